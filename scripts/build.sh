@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Configures and builds Parlavent into a build folder (default: build/).
+#   scripts/build.sh [--sanitize] [build-folder]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+sanitize=OFF
+if [[ ${1:-} == --sanitize ]]; then
+    sanitize=ON
+    shift
+fi
+build="${1:-$root/build}"
+cmake -S "$root" -B "$build" -G Ninja -DPARLAVENT_SANITIZE="$sanitize" >/dev/null
+cmake --build "$build"

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs a command inside a private headless desktop: a session D-Bus, an X server (Xvfb), the
+# openbox window manager, a system tray (trayer) and the accessibility bus.
+#   scripts/with-desktop.sh COMMAND [ARGS...]
+set -euo pipefail
+if [[ -z ${PARLAVENT_IN_DBUS_SESSION:-} ]]; then
+    export PARLAVENT_IN_DBUS_SESSION=1
+    exec dbus-run-session -- "$0" "$@"
+fi
+
+cleanup() {
+    for pid in ${children:-}; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+children=""
+
+# Pick a free display number.
+display=99
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+children="$children $!"
+export DISPLAY=":$display"
+for _ in $(seq 100); do
+    [[ -e /tmp/.X11-unix/X$display ]] && break
+    sleep 0.1
+done
+
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/parlavent-runtime.XXXXXX)}"
+chmod 700 "$XDG_RUNTIME_DIR"
+export XDG_SESSION_TYPE=x11
+export QT_QPA_PLATFORM=xcb
+export NO_AT_BRIDGE=0
+
+openbox >/dev/null 2>&1 &
+children="$children $!"
+trayer --edge top --align right --widthtype request --height 24 --transparent false >/dev/null 2>&1 &
+children="$children $!"
+# The accessibility bus starts on demand through the session bus (at-spi-bus-launcher).
+sleep 1
+
+status=0
+"$@" || status=$?
+exit $status

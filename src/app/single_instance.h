@@ -1,0 +1,20 @@
+#pragma once
+// Only one Parlavent runs per user: the first process holds a lock in the runtime folder; a
+// later one finds it held and ends at once. A lock left by a process that died is taken over.
+
+#include <QLockFile>
+#include <QString>
+
+#include <memory>
+
+class SingleInstance {
+public:
+    explicit SingleInstance(QString lockPath = defaultLockPath());
+
+    static QString defaultLockPath();
+    // True when this process now holds the lock; false when another running process holds it.
+    bool acquire();
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// Runs an action once a quiet period has passed since the last trigger: each trigger cancels
+// the wait before it. Inline checking waits this way after the last change of a paragraph.
+
+#include "common/clock.h"
+
+#include <functional>
+#include <stop_token>
+
+class Debouncer {
+public:
+    Debouncer(Clock& clock, std::chrono::milliseconds quietPeriod, std::function<void()> action);
+    ~Debouncer();
+    Debouncer(const Debouncer&) = delete;
+    Debouncer& operator=(const Debouncer&) = delete;
+
+    // (Re)starts the quiet period.
+    void trigger();
+    // Drops a pending run.
+    void cancel();
+    bool isPending() const { return m_pending; }
+
+private:
+    QCoro::Task<> waitThenRun(std::stop_token token);
+
+    Clock& m_clock;
+    std::chrono::milliseconds m_quietPeriod;
+    std::function<void()> m_action;
+    std::stop_source m_pendingStop;
+    bool m_pending = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,144 @@
+#include "common/json.h"
+
+#include <QRegularExpression>
+#include <QTimeZone>
+
+JsonDecodeError JsonDecodeError::keyNotFound(std::string_view key)
+{
+    return {Kind::keyNotFound, "No value associated with key \"" + std::string(key) + "\"."};
+}
+
+JsonDecodeError JsonDecodeError::typeMismatch(std::string_view key, std::string_view expected)
+{
+    std::string message = "Expected to decode " + std::string(expected) + " but found another type";
+    if (!key.empty())
+        message += " for key \"" + std::string(key) + "\"";
+    return {Kind::typeMismatch, message + "."};
+}
+
+JsonDecodeError JsonDecodeError::dataCorrupted(std::string_view detail)
+{
+    return {Kind::dataCorrupted, "The data is not valid: " + std::string(detail)};
+}
+
+JsonDecodeError JsonDecodeError::invalidNumberOfKeys()
+{
+    return {Kind::typeMismatch, "Invalid number of keys found, expected one."};
+}
+
+namespace json {
+
+Json parse(QByteArrayView bytes)
+{
+    try {
+        return Json::parse(bytes.begin(), bytes.end());
+    } catch (const nlohmann::json::parse_error& error) {
+        throw JsonDecodeError::dataCorrupted(error.what());
+    }
+}
+
+QByteArray serialize(const Json& value)
+{
+    return QByteArray::fromStdString(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+QString isoDate(const QDateTime& date)
+{
+    const QDateTime utc = date.toUTC();
+    return utc.toString(utc.time().msec() == 0 ? Qt::ISODate : Qt::ISODateWithMs);
+}
+
+std::optional<QDateTime> parseIsoDate(QStringView text)
+{
+    // Only full dates with a time and a zone: a bare date would silently mean local midnight.
+    static const QRegularExpression shape(QStringLiteral(
+        R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(\.\d+)?(Z|[+-]\d{2}:?\d{2})$)"));
+    if (!shape.match(text).hasMatch())
+        return std::nullopt;
+    QDateTime parsed = QDateTime::fromString(text.toString(), Qt::ISODateWithMs);
+    if (!parsed.isValid())
+        return std::nullopt;
+    return parsed.toUTC();
+}
+
+static const QDateTime& referenceDate()
+{
+    static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+    return reference;
+}
+
+double secondsSinceReferenceDate(const QDateTime& date)
+{
+    return double(referenceDate().msecsTo(date)) / 1000.0;
+}
+
+QDateTime dateFromReferenceSeconds(double seconds)
+{
+    return referenceDate().addMSecs(qint64(std::llround(seconds * 1000.0)));
+}
+
+std::string oneKeyCase(const Json& object, std::initializer_list<std::string_view> caseKeys)
+{
+    if (!object.is_object())
+        throw JsonDecodeError::typeMismatch({}, "Dictionary");
+    std::string found;
+    int count = 0;
+    for (const auto& key : caseKeys) {
+        if (object.contains(key)) {
+            found = std::string(key);
+            ++count;
+        }
+    }
+    if (count != 1)
+        throw JsonDecodeError::invalidNumberOfKeys();
+    return found;
+}
+
+} // namespace json
+
+namespace nlohmann {
+
+void adl_serializer<QDateTime>::from_json(const ordered_json& j, QDateTime& d)
+{
+    const auto parsed = ::json::parseIsoDate(::json::decode<QString>(j));
+    if (!parsed)
+        throw JsonDecodeError::dataCorrupted("Expected date string to be ISO8601-formatted.");
+    d = *parsed;
+}
+
+void adl_serializer<QUuid>::to_json(ordered_json& j, const QUuid& u)
+{
+    j = uuidText(u).toStdString();
+}
+
+void adl_serializer<QUuid>::from_json(const ordered_json& j, QUuid& u)
+{
+    const auto parsed = parseUuid(::json::decode<QString>(j));
+    if (!parsed)
+        throw JsonDecodeError::dataCorrupted("Attempted to decode UUID from invalid UUID string.");
+    u = *parsed;
+}
+
+void adl_serializer<QUrl>::from_json(const ordered_json& j, QUrl& u)
+{
+    const QUrl url(::json::decode<QString>(j), QUrl::StrictMode);
+    if (!url.isValid() || url.isEmpty())
+        throw JsonDecodeError::dataCorrupted("Invalid URL string.");
+    u = url;
+}
+
+} // namespace nlohmann
+
+QString uuidText(const QUuid& uuid)
+{
+    return uuid.toString(QUuid::WithoutBraces).toUpper();
+}
+
+std::optional<QUuid> parseUuid(QStringView text)
+{
+    static const QRegularExpression shape(QStringLiteral(
+        "^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
+    if (!shape.match(text).hasMatch())
+        return std::nullopt;
+    return QUuid::fromString(text);
+}

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The app starts under a desktop with a tray, shows its icon, refuses a second instance,
+# and quits cleanly on SIGTERM.   app_start_test.sh PATH-TO-parlavent
+set -euo pipefail
+app="$1"
+if [[ -z ${DISPLAY:-} ]]; then
+    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
+    exit 0
+fi
+work="$(mktemp -d)"
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+log="$work/app.log"
+
+"$app" >"$log" 2>&1 &
+pid=$!
+
+wait_for() {
+    for _ in $(seq 150); do
+        grep -q "$1" "$log" && return 0
+        sleep 0.1
+    done
+    echo "FAIL: no '$1' in the log:"; cat "$log"; exit 1
+}
+wait_for "start: version"
+wait_for "install: tray available: true"
+wait_for "install: icon placed at QRect("
+
+# A second instance ends at once, leaving the first running.
+second_log="$work/second.log"
+timeout 10 "$app" >"$second_log" 2>&1 || { echo "FAIL: the second instance did not end by itself"; exit 1; }
+grep -q "another instance is running" "$second_log" || { echo "FAIL: second instance:"; cat "$second_log"; exit 1; }
+kill -0 "$pid" || { echo "FAIL: the first instance ended"; exit 1; }
+
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[[ $status -eq 0 ]] || { echo "FAIL: exit status $status after SIGTERM"; cat "$log"; exit 1; }
+grep -q "quit: done" "$log" || { echo "FAIL: no clean quit"; cat "$log"; exit 1; }
+echo "1 passed, 0 failed"

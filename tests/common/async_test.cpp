@@ -1,0 +1,90 @@
+#include "common/async.h"
+#include "common/debouncer.h"
+#include "support/manual_clock.h"
+
+#include <QCoreApplication>
+#include <QtConcurrent>
+#include <QCoro/QCoroFuture>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+TEST(Debouncer, RunsOnceAfterTheQuietPeriodSinceTheLastTrigger)
+{
+    ManualClock clock;
+    int runs = 0;
+    Debouncer debouncer(clock, 1000ms, [&] { ++runs; });
+
+    debouncer.trigger();
+    clock.advance(600ms);
+    debouncer.trigger();  // restarts the wait
+    QCoreApplication::processEvents();
+    clock.advance(600ms);
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(debouncer.isPending());
+    clock.advance(400ms);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(debouncer.isPending());
+    clock.advance(5000ms);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(clock.sleeperCount(), 0u);
+}
+
+TEST(Debouncer, CancelDropsThePendingRun)
+{
+    ManualClock clock;
+    int runs = 0;
+    Debouncer debouncer(clock, 1000ms, [&] { ++runs; });
+    debouncer.trigger();
+    debouncer.cancel();
+    QCoreApplication::processEvents();
+    clock.advance(2000ms);
+    EXPECT_EQ(runs, 0);
+}
+
+TEST(Async, SleepEndsWithCancelledWhenStopped)
+{
+    std::stop_source stop;
+    bool cancelled = false;
+    bool finished = false;
+    auto task = [&]() -> QCoro::Task<> {
+        try {
+            co_await Clock::system().sleep(10s, stop.get_token());
+        } catch (const Cancelled&) {
+            cancelled = true;
+        }
+        finished = true;
+    }();
+    stop.request_stop();
+    for (int i = 0; i < 10 && !finished; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(cancelled);
+}
+
+TEST(Async, SystemClockSleepsAndUptimeAdvances)
+{
+    const auto before = Clock::system().uptime();
+    bool done = false;
+    auto task = [&]() -> QCoro::Task<> {
+        co_await Clock::system().sleep(20ms);
+        done = true;
+    }();
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_GE(Clock::system().uptime() - before, 20ms);
+}
+
+TEST(Async, ResumesOnTheMainThreadAfterWorkElsewhere)
+{
+    bool onMain = false;
+    bool done = false;
+    auto task = [&]() -> QCoro::Task<> {
+        const int result = co_await QtConcurrent::run([] { return 6 * 7; });
+        co_await resumeOnMainThread();
+        onMain = QThread::currentThread() == QCoreApplication::instance()->thread() && result == 42;
+        done = true;
+    }();
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_TRUE(onMain);
+}

@@ -1,0 +1,11 @@
+// Entry point of the desktop test executables: they talk to the X server and session bus
+// that scripts/test.sh starts, so the platform is left as the environment sets it.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
