@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 
+#include <cstring>
+
 #include <xcb/xcb.h>
 
 PARLAVENT_LOGGER(lcWorkspace, "Workspace")
@@ -48,8 +50,11 @@ struct X11Workspace::Private {
         QList<quint32> result;
         if (format != 32)
             return result;
-        for (qsizetype offset = 0; offset + 4 <= value.size(); offset += 4)
-            result.append(*reinterpret_cast<const quint32*>(value.constData() + offset));
+        for (qsizetype offset = 0; offset + 4 <= value.size(); offset += 4) {
+            quint32 item = 0;
+            std::memcpy(&item, value.constData() + offset, sizeof item);
+            result.append(item);
+        }
         return result;
     }
 
