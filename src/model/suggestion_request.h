@@ -21,7 +21,8 @@ QString clipInstructions(QStringView text);
 // 1...10, so every context holds valid values.
 class SuggestionSteeringContext {
 public:
-    explicit SuggestionSteeringContext(DomainProfile domainProfile = DomainProfile::businessFinance,
+    SuggestionSteeringContext() : SuggestionSteeringContext(DomainProfile::businessFinance) {}
+    explicit SuggestionSteeringContext(DomainProfile domainProfile,
                                        QStringView customInstructions = {},
                                        ReplacementScope replacementScope = ReplacementScope::wholeSelection,
                                        qint64 variationCount = 3,
