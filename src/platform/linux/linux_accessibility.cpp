@@ -126,10 +126,22 @@ bool hasState(AtspiAccessible* object, AtspiStateType state)
     return states && atspi_state_set_contains(states.get(), state);
 }
 
-bool isWindowRole(AtspiRole role)
+bool isTopLevel(AtspiAccessible* object)
 {
+    GError* error = nullptr;
+    GRef<AtspiAccessible> parent(atspi_accessible_get_parent(object, &error));
+    if (error != nullptr) {
+        g_error_free(error);
+        return false;
+    }
+    return parent && atspi_accessible_get_role(parent.get(), nullptr) == ATSPI_ROLE_APPLICATION;
+}
+
+bool isWindow(AtspiAccessible* object)
+{
+    const AtspiRole role = atspi_accessible_get_role(object, nullptr);
     return role == ATSPI_ROLE_FRAME || role == ATSPI_ROLE_WINDOW || role == ATSPI_ROLE_DIALOG
-        || role == ATSPI_ROLE_ALERT || role == ATSPI_ROLE_FILE_CHOOSER;
+        || role == ATSPI_ROLE_ALERT || role == ATSPI_ROLE_FILE_CHOOSER || isTopLevel(object);
 }
 
 QString objectAttribute(AtspiAccessible* object, const char* name)
@@ -404,14 +416,15 @@ AXError replaceRange(AtspiAccessible* object, const ElementText& model, AXRange 
             return AXError::cannotComplete;
     }
     if (!replacement.isEmpty()) {
+        // Toolkits disagree on the unit of the length (GTK counts bytes, others characters and
+        // clamp): the byte length covers the whole text in both readings.
         const QByteArray utf8 = replacement.toUtf8();
-        const int length = int(model.countsUnits ? replacement.size() : codePointCount(replacement));
-        const bool inserted = atspi_editable_text_insert_text(editable.get(), start, utf8.constData(), length, &error);
+        const bool inserted = atspi_editable_text_insert_text(editable.get(), start, utf8.constData(), int(utf8.size()), &error);
         const AXError failed = takeError(error);
         if (failed != AXError::success || !inserted) {
             if (end > start) {
                 const QByteArray removed = model.text.mid(range.location, range.length).toUtf8();
-                atspi_editable_text_insert_text(editable.get(), start, removed.constData(), end - start, &error);
+                atspi_editable_text_insert_text(editable.get(), start, removed.constData(), int(removed.size()), &error);
                 takeError(error);
             }
             qCWarning(lcAccessibility) << "replace: the app refused the insertion, the removed text was put back";
@@ -483,7 +496,9 @@ QString roleName(AtspiAccessible* object)
     case ATSPI_ROLE_EDITBAR:
     case ATSPI_ROLE_TERMINAL:
     case ATSPI_ROLE_DOCUMENT_TEXT:
-        if (hasState(object, ATSPI_STATE_SINGLE_LINE) || role == ATSPI_ROLE_ENTRY || role == ATSPI_ROLE_PASSWORD_TEXT)
+        // Qt marks only its multi-line fields, GTK both kinds.
+        if (role == ATSPI_ROLE_ENTRY || role == ATSPI_ROLE_PASSWORD_TEXT || hasState(object, ATSPI_STATE_SINGLE_LINE)
+            || !hasState(object, ATSPI_STATE_MULTI_LINE))
             return AXRole::textField;
         return AXRole::textArea;
     case ATSPI_ROLE_SPIN_BUTTON:
@@ -512,6 +527,9 @@ QString roleName(AtspiAccessible* object)
         return AXRole::button;
     case ATSPI_ROLE_PANEL:
     case ATSPI_ROLE_FILLER:
+        // A top-level element of an app is one of its windows whatever its role (Qt gives plain
+        // widget windows the filler role).
+        return isTopLevel(object) ? AXRole::window : AXRole::group;
     case ATSPI_ROLE_SECTION:
     case ATSPI_ROLE_PARAGRAPH:
     case ATSPI_ROLE_FORM:
@@ -725,8 +743,7 @@ AXResult<AXValue> LinuxAccessibility::copyAttribute(const AXElement& element, co
         AXElement current = parentOf(object);
         for (int depth = 0; !current.isNull() && depth < searchDepthLimit; ++depth) {
             AtspiAccessible* node = nativeOf(current);
-            if (wantsWindow ? isWindowRole(atspi_accessible_get_role(node, nullptr))
-                            : hasState(node, ATSPI_STATE_EDITABLE))
+            if (wantsWindow ? isWindow(node) : hasState(node, ATSPI_STATE_EDITABLE))
                 return AXValue(current);
             current = parentOf(node);
         }
