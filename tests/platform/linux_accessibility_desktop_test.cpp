@@ -128,6 +128,9 @@ protected:
         // Replace the clef (two units) on the second line by text with another emoji.
         const qint64 clef = text.indexOf(QStringLiteral("\U0001D11E"));
         ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedTextRange, AXRange{clef, 2}), AXError::success);
+        ASSERT_TRUE(waitFor([&] {
+            return axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()) == AXRange{clef, 2};
+        }, 3000));
         ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedText, QStringLiteral("\U0001F3B5 ok")), AXError::success);
         QString expected = text;
         expected.replace(clef, 2, QStringLiteral("\U0001F3B5 ok"));

@@ -318,6 +318,13 @@ void onAtspiEvent(AtspiEvent* event, void* data)
     g_boxed_free(ATSPI_TYPE_EVENT, event);
 }
 
+bool isQt(AtspiAccessible* object)
+{
+    GError* error = nullptr;
+    GCharPtr toolkit{atspi_accessible_get_toolkit_name(object, &error)};
+    return takeError(error) == AXError::success && toolkit.toString().compare(QLatin1String("Qt"), Qt::CaseInsensitive) == 0;
+}
+
 // Reads the whole text of a Text element.
 AXResult<ElementText> readText(AtspiAccessible* object)
 {
@@ -329,10 +336,14 @@ AXResult<ElementText> readText(AtspiAccessible* object)
     if (const auto failed = takeError(error); failed != AXError::success)
         return failed;
     ElementText result{raw.toString(), false};
-    const qint64 characters = atspi_text_get_character_count(text.get(), &error);
-    if (takeError(error) == AXError::success && characters == result.text.size()
-        && characters != codePointCount(result.text))
-        result.countsUnits = true;
+    const qint64 codePoints = codePointCount(result.text);
+    if (codePoints != result.text.size()) {
+        const qint64 characters = atspi_text_get_character_count(text.get(), &error);
+        result.countsUnits = takeError(error) == AXError::success && characters == result.text.size();
+    } else {
+        // Nothing in the text tells; Qt's bridge counts UTF-16 units.
+        result.countsUnits = isQt(object);
+    }
     return result;
 }
 
@@ -396,6 +407,15 @@ AXError selectRange(AtspiAccessible* object, const ElementText& model, AXRange r
     return done ? AXError::success : AXError::cannotComplete;
 }
 
+// The length argument of an insertion. Toolkits behind the ATK bridge (GTK, Chromium, Firefox)
+// read it in UTF-8 bytes; Qt reads it in its own units and pads a longer length with NULs.
+int insertLength(AtspiAccessible* object, const ElementText& model, const QString& text)
+{
+    if (isQt(object))
+        return int(model.countsUnits ? text.size() : codePointCount(text));
+    return int(text.toUtf8().size());
+}
+
 // Replaces the range with the text as one operation: delete, then insert; when the insert is
 // refused the deleted text is put back.
 AXError replaceRange(AtspiAccessible* object, const ElementText& model, AXRange range, const QString& replacement)
@@ -416,15 +436,15 @@ AXError replaceRange(AtspiAccessible* object, const ElementText& model, AXRange 
             return AXError::cannotComplete;
     }
     if (!replacement.isEmpty()) {
-        // Toolkits disagree on the unit of the length (GTK counts bytes, others characters and
-        // clamp): the byte length covers the whole text in both readings.
         const QByteArray utf8 = replacement.toUtf8();
-        const bool inserted = atspi_editable_text_insert_text(editable.get(), start, utf8.constData(), int(utf8.size()), &error);
+        const bool inserted = atspi_editable_text_insert_text(editable.get(), start, utf8.constData(),
+            insertLength(object, model, replacement), &error);
         const AXError failed = takeError(error);
         if (failed != AXError::success || !inserted) {
             if (end > start) {
                 const QByteArray removed = model.text.mid(range.location, range.length).toUtf8();
-                atspi_editable_text_insert_text(editable.get(), start, removed.constData(), int(removed.size()), &error);
+                atspi_editable_text_insert_text(editable.get(), start, removed.constData(),
+                    insertLength(object, model, model.text.mid(range.location, range.length)), &error);
                 takeError(error);
             }
             qCWarning(lcAccessibility) << "replace: the app refused the insertion, the removed text was put back";
