@@ -1,5 +1,7 @@
 #include "platform/linux/linux_accessibility.h"
 
+#include "platform/linux/text_offsets.h"
+
 #include "common/logging.h"
 
 #include <QAbstractEventDispatcher>
@@ -70,54 +72,6 @@ AXElement wrap(AtspiAccessible* object)  // takes the reference
     const QString bus = base->app != nullptr ? QString::fromUtf8(base->app->bus_name) : QString();
     const QString identity = bus + QLatin1Char(':') + QString::fromUtf8(base->path);
     return AXElement(identity, std::shared_ptr<void>(object, [](void* p) { g_object_unref(p); }));
-}
-
-// --- Offsets: UTF-16 units here, characters (code points) on the bus ---
-
-struct ElementText {
-    QString text;
-    bool countsUnits = false;  // the app counts UTF-16 units itself
-
-    qint64 toCharacters(qint64 units) const
-    {
-        if (countsUnits)
-            return units;
-        qint64 characters = 0;
-        for (qint64 i = 0; i < units && i < text.size(); ++i) {
-            if (!text[i].isLowSurrogate())
-                ++characters;
-        }
-        return characters;
-    }
-    qint64 toUnits(qint64 characters) const
-    {
-        if (countsUnits)
-            return std::clamp<qint64>(characters, 0, text.size());
-        qint64 units = 0;
-        for (qint64 seen = 0; seen < characters && units < text.size(); ++seen)
-            units += text[units].isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
-        return units;
-    }
-    // Inside the text and not cutting a surrogate pair.
-    bool holds(AXRange range) const
-    {
-        qint64 end = 0;
-        if (range.location < 0 || range.length < 0 || __builtin_add_overflow(range.location, range.length, &end)
-            || end > text.size())
-            return false;
-        const auto splits = [this](qint64 at) { return at > 0 && at < text.size() && text[at].isLowSurrogate(); };
-        return !splits(range.location) && !splits(end);
-    }
-};
-
-qint64 codePointCount(const QString& text)
-{
-    qint64 count = 0;
-    for (const QChar unit : text) {
-        if (!unit.isLowSurrogate())
-            ++count;
-    }
-    return count;
 }
 
 bool hasState(AtspiAccessible* object, AtspiStateType state)
@@ -326,7 +280,7 @@ bool isQt(AtspiAccessible* object)
 }
 
 // Reads the whole text of a Text element.
-AXResult<ElementText> readText(AtspiAccessible* object)
+AXResult<TextOffsets> readText(AtspiAccessible* object)
 {
     GRef<AtspiText> text(atspi_accessible_get_text_iface(object));
     if (!text)
@@ -335,7 +289,7 @@ AXResult<ElementText> readText(AtspiAccessible* object)
     GCharPtr raw{atspi_text_get_text(text.get(), 0, -1, &error)};
     if (const auto failed = takeError(error); failed != AXError::success)
         return failed;
-    ElementText result{raw.toString(), false};
+    TextOffsets result{raw.toString(), false};
     const qint64 codePoints = codePointCount(result.text);
     if (codePoints != result.text.size()) {
         const qint64 characters = atspi_text_get_character_count(text.get(), &error);
@@ -347,7 +301,7 @@ AXResult<ElementText> readText(AtspiAccessible* object)
     return result;
 }
 
-AXResult<AXRange> readSelection(AtspiAccessible* object, const ElementText& model)
+AXResult<AXRange> readSelection(AtspiAccessible* object, const TextOffsets& model)
 {
     GRef<AtspiText> text(atspi_accessible_get_text_iface(object));
     if (!text)
@@ -371,14 +325,14 @@ AXResult<AXRange> readSelection(AtspiAccessible* object, const ElementText& mode
             return failed;
     }
     // Offsets outside the text are the app's fault: never trusted.
-    const qint64 characters = model.countsUnits ? model.text.size() : codePointCount(model.text);
+    const qint64 characters = model.lengthOf(model.text);
     if (start < 0 || end > characters)
         return AXError::cannotComplete;
     const qint64 location = model.toUnits(start);
     return AXRange{location, model.toUnits(end) - location};
 }
 
-AXError selectRange(AtspiAccessible* object, const ElementText& model, AXRange range)
+AXError selectRange(AtspiAccessible* object, const TextOffsets& model, AXRange range)
 {
     GRef<AtspiText> text(atspi_accessible_get_text_iface(object));
     if (!text)
@@ -409,16 +363,16 @@ AXError selectRange(AtspiAccessible* object, const ElementText& model, AXRange r
 
 // The length argument of an insertion. Toolkits behind the ATK bridge (GTK, Chromium, Firefox)
 // read it in UTF-8 bytes; Qt reads it in its own units and pads a longer length with NULs.
-int insertLength(AtspiAccessible* object, const ElementText& model, const QString& text)
+int insertLength(AtspiAccessible* object, const TextOffsets& model, const QString& text)
 {
     if (isQt(object))
-        return int(model.countsUnits ? text.size() : codePointCount(text));
+        return int(model.lengthOf(text));
     return int(text.toUtf8().size());
 }
 
 // Replaces the range with the text as one operation: delete, then insert; when the insert is
 // refused the deleted text is put back.
-AXError replaceRange(AtspiAccessible* object, const ElementText& model, AXRange range, const QString& replacement)
+AXError replaceRange(AtspiAccessible* object, const TextOffsets& model, AXRange range, const QString& replacement)
 {
     GRef<AtspiEditableText> editable(atspi_accessible_get_editable_text_iface(object));
     if (!editable)
@@ -453,7 +407,7 @@ AXError replaceRange(AtspiAccessible* object, const ElementText& model, AXRange 
     }
     // The caret goes after the written text, as a typed replacement leaves it.
     if (GRef<AtspiText> text{atspi_accessible_get_text_iface(object)}) {
-        const int caret = start + int(model.countsUnits ? replacement.size() : codePointCount(replacement));
+        const int caret = start + int(model.lengthOf(replacement));
         atspi_text_set_caret_offset(text.get(), caret, &error);
         takeError(error);
     }
