@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -12,6 +13,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -186,9 +189,44 @@ TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAQtApp)
     EXPECT_TRUE(waitFor([&] { return target.reported(QStringLiteral("area")) == expected; }, 3000));
     EXPECT_TRUE(waitFor([&] { return seen.contains(AXNotification::valueChanged); }, 3000));
 
+    // Focus moves: the observer of the application hears it, and the app's focused element follows.
+    std::optional<AXElement> focusedTo;
+    auto focusObserver = ax.createObserver(target.process.processId(),
+        [&](const AXElement& element, const QString& notification) {
+            if (notification == AXNotification::focusedUIElementChanged)
+                focusedTo = element;
+        });
+    ASSERT_NE(focusObserver, nullptr);
+    EXPECT_EQ(focusObserver->addNotification(app, AXNotification::focusedUIElementChanged), AXError::success);
+    target.process.write("focus line\n");
+    EXPECT_TRUE(waitFor([&] { return focusedTo == line; }, 5000));
+    EXPECT_EQ(axElementAttribute(ax, app, AXAttribute::focusedUIElement), line);
+    EXPECT_EQ(axElementAttribute(ax, ax.systemWideElement(), AXAttribute::focusedUIElement), line);
+
     // Writing the whole value.
     ASSERT_EQ(ax.setAttribute(*line, AXAttribute::value, QStringLiteral("\U0001F600!")), AXError::success);
     EXPECT_TRUE(waitFor([&] { return target.reported(QStringLiteral("line")) == QStringLiteral("\U0001F600!"); }, 3000));
+}
+
+TEST_F(AccessibilityDesktopTest, CallsToAHungAppEndAtTheMessagingTimeout)
+{
+    const QString program = qEnvironmentVariable("PARLAVENT_TEXT_APP");
+    ASSERT_FALSE(program.isEmpty());
+    TargetApp target(program, {QStringLiteral("--area"), QStringLiteral("still here")},
+        {QStringLiteral("QT_ACCESSIBILITY=1"), QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")});
+    const AXElement app = waitForApp(target);
+    const auto area = findByRole(ax, app, AXRole::textArea);
+    ASSERT_TRUE(area.has_value());
+    ASSERT_EQ(axValueText(ax, *area), QStringLiteral("still here"));
+
+    ASSERT_EQ(ax.setMessagingTimeout(*area, 0.3), AXError::success);
+    ::kill(pid_t(target.process.processId()), SIGSTOP);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(ax.copyAttribute(*area, AXAttribute::value).error(), AXError::cannotComplete);
+    EXPECT_LT(clock.elapsed(), 1500);
+    ::kill(pid_t(target.process.processId()), SIGCONT);
+    EXPECT_TRUE(waitFor([&] { return axValueText(ax, *area) == QStringLiteral("still here"); }, 5000));
 }
 
 TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAGtkEditor)

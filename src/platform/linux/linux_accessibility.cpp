@@ -25,7 +25,8 @@ namespace {
 const QString systemWideIdentity = QStringLiteral("atspi:system-wide");
 const QString noAppPrefix = QStringLiteral("atspi:no-app:");
 constexpr int defaultTimeoutMs = 800;  // libatspi's own default
-constexpr int startupTimeoutMs = 15000;
+// No grace period for apps that started recently: a timeout holds from the first call.
+constexpr int noStartupGrace = -1;
 constexpr int searchNodeLimit = 2000;
 constexpr int searchDepthLimit = 40;
 
@@ -153,7 +154,7 @@ struct LinuxAccessibility::Private {
         double seconds = timeouts.value(element.identity(), 0);
         if (seconds <= 0)
             seconds = timeouts.value(systemWideIdentity, 0);
-        atspi_set_timeout(seconds > 0 ? int(seconds * 1000) : defaultTimeoutMs, startupTimeoutMs);
+        atspi_set_timeout(seconds > 0 ? int(seconds * 1000) : defaultTimeoutMs, noStartupGrace);
     }
 
     void onEvent(AtspiEvent* event);

@@ -2,16 +2,19 @@
 // that desktop tests read and write from outside.
 //   parlavent_text_app [--line TEXT] [--area TEXT]
 // It prints "ready" once shown, and "area <base64 of UTF-8>" / "line <…>" after each change of a
-// field, so a test can check a write without going through accessibility.
+// field, so a test can check a write without going through accessibility. A line "focus line" or
+// "focus area" on its input moves the keyboard focus.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +55,20 @@ int main(int argc, char** argv)
     window.show();
     window.activateWindow();
     textEdit->setFocus();
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[256];
+        const ssize_t size = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (size <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        const QByteArray command = QByteArray(buffer, int(size)).trimmed();
+        if (command == "focus line")
+            lineEdit->setFocus();
+        else if (command == "focus area")
+            textEdit->setFocus();
+    });
     QTimer::singleShot(300, [] {
         std::printf("ready\n");
         std::fflush(stdout);
