@@ -65,6 +65,13 @@ AXError takeError(GError* error)
 
 AtspiAccessible* nativeOf(const AXElement& element) { return element.handle<AtspiAccessible>(); }
 
+// The bus name of the app that owns the element.
+QString busOf(const AXElement& element)
+{
+    const auto* object = reinterpret_cast<const AtspiObject*>(nativeOf(element));
+    return object != nullptr && object->app != nullptr ? QString::fromUtf8(object->app->bus_name) : QString();
+}
+
 AXElement wrap(AtspiAccessible* object)  // takes the reference
 {
     if (object == nullptr)
@@ -186,19 +193,30 @@ public:
         if (m_watched.contains(key))
             return AXError::notificationAlreadyRegistered;
         m_watched.insert(key);
+        // Registered on an application element, it covers every element of the app.
+        if (atspi_accessible_get_role(nativeOf(element), nullptr) == ATSPI_ROLE_APPLICATION)
+            m_appWide.insert(std::pair(busOf(element), notification));
         return AXError::success;
     }
     AXError removeNotification(const AXElement& element, const QString& notification) override
     {
-        return m_watched.remove(std::pair(element.identity(), notification)) ? AXError::success
-                                                                            : AXError::notificationNotRegistered;
+        if (!m_watched.remove(std::pair(element.identity(), notification)))
+            return AXError::notificationNotRegistered;
+        m_appWide.remove(std::pair(busOf(element), notification));
+        return AXError::success;
+    }
+
+    bool watches(const AXElement& element, const QString& notification) const
+    {
+        return m_watched.contains(std::pair(element.identity(), notification))
+            || m_appWide.contains(std::pair(busOf(element), notification));
     }
 
     LinuxAccessibility::Private* m_d;
     qint64 m_pid;
     Callback m_callback;
     QSet<std::pair<QString, QString>> m_watched;
-    QString m_appIdentity;
+    QSet<std::pair<QString, QString>> m_appWide;  // (bus name, notification)
 };
 
 void LinuxAccessibility::Private::deliver(const AXElement& element, qint64 pid, const QString& notification)
@@ -207,13 +225,7 @@ void LinuxAccessibility::Private::deliver(const AXElement& element, qint64 pid, 
     for (auto* observer : current) {
         if (std::find(observers.begin(), observers.end(), observer) == observers.end() || observer->m_pid != pid)
             continue;
-        // Registered on the element itself or on its application element.
-        const bool watched = observer->m_watched.contains(std::pair(element.identity(), notification))
-            || std::any_of(observer->m_watched.begin(), observer->m_watched.end(), [&](const auto& key) {
-                   return key.second == notification && key.first.endsWith(QLatin1String(":/org/a11y/atspi/accessible/root"))
-                       && element.identity().startsWith(key.first.left(key.first.indexOf(QLatin1Char(':'), 1) + 1));
-               });
-        if (watched)
+        if (observer->watches(element, notification))
             observer->m_callback(element, notification);
     }
 }
