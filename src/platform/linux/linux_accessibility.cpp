@@ -350,10 +350,10 @@ AXError selectRange(AtspiAccessible* object, const TextOffsets& model, AXRange r
     GRef<AtspiText> text(atspi_accessible_get_text_iface(object));
     if (!text)
         return AXError::attributeUnsupported;
-    if (!model.holds(range))
+    const auto characters = model.toCharacterRange(range);
+    if (!characters)
         return AXError::illegalArgument;
-    const int start = int(model.toCharacters(range.location));
-    const int end = int(model.toCharacters(range.location + range.length));
+    const auto [start, end] = *characters;
     GError* error = nullptr;
     const int selections = atspi_text_get_n_selections(text.get(), &error);
     if (const auto failed = takeError(error); failed != AXError::success)
@@ -390,10 +390,10 @@ AXError replaceRange(AtspiAccessible* object, const TextOffsets& model, AXRange 
     GRef<AtspiEditableText> editable(atspi_accessible_get_editable_text_iface(object));
     if (!editable)
         return AXError::attributeUnsupported;
-    if (!model.holds(range))
+    const auto characters = model.toCharacterRange(range);
+    if (!characters)
         return AXError::illegalArgument;
-    const int start = int(model.toCharacters(range.location));
-    const int end = int(model.toCharacters(range.location + range.length));
+    const auto [start, end] = *characters;
     GError* error = nullptr;
     if (end > start) {
         const bool deleted = atspi_editable_text_delete_text(editable.get(), start, end, &error);
@@ -811,15 +811,15 @@ AXResult<AXValue> LinuxAccessibility::copyParameterizedAttribute(const AXElement
     const auto text = readText(object);
     if (!text.ok())
         return text.error() == AXError::attributeUnsupported ? AXError::parameterizedAttributeUnsupported : text.error();
-    if (!text->holds(*range))
+    const auto characters = text->toCharacterRange(*range);
+    if (!characters)
         return AXError::illegalArgument;
     const QString slice = text->text.mid(range->location, range->length);
     if (attribute == AXParameterizedAttribute::stringForRange)
         return AXValue(slice);
 
     GRef<AtspiText> textInterface(atspi_accessible_get_text_iface(object));
-    const int start = int(text->toCharacters(range->location));
-    const int end = int(text->toCharacters(range->location + range->length));
+    const auto [start, end] = *characters;
     GError* error = nullptr;
     if (attribute == AXParameterizedAttribute::boundsForRange) {
         AtspiRect* rect = atspi_text_get_range_extents(textInterface.get(), start, end, ATSPI_COORD_TYPE_SCREEN, &error);

@@ -40,3 +40,10 @@ bool TextOffsets::holds(AXRange range) const
     };
     return !splits(range.location) && !splits(end);
 }
+
+std::optional<std::pair<int, int>> TextOffsets::toCharacterRange(AXRange range) const
+{
+    if (!holds(range))
+        return std::nullopt;
+    return std::pair(int(toCharacters(range.location)), int(toCharacters(range.location + range.length)));
+}

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 struct TextOffsets {
     QString text;
     // The app counts UTF-16 units itself (Qt's bridge): offsets pass unchanged.
@@ -17,6 +20,8 @@ struct TextOffsets {
     qint64 lengthOf(QStringView part) const;
     // Inside the text, and no end cuts a surrogate pair.
     bool holds(AXRange range) const;
+    // The start and end of the range in the app's offsets; none when the text does not hold it.
+    std::optional<std::pair<int, int>> toCharacterRange(AXRange range) const;
 };
 
 qint64 codePointCount(QStringView text);
