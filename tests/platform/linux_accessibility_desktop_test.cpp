@@ -85,8 +85,12 @@ class AccessibilityDesktopTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!ax.isAvailable())
+        // Under the test desktop the bus must be there; elsewhere there is nothing to test.
+        if (!ax.isAvailable()) {
+            if (qEnvironmentVariableIsSet("PARLAVENT_IN_DBUS_SESSION"))
+                FAIL() << "the accessibility bus cannot be reached";
             GTEST_SKIP() << "no accessibility bus";
+        }
     }
 
     // The application element once the app has joined the accessibility bus.

@@ -564,14 +564,31 @@ bool writeStatus(const QString& property, bool on)
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
+// libatspi ends the process when its bus cannot be reached, and reports success to a second
+// initialisation after a failed first one: ask the session bus first, and initialise once.
+bool initialiseAtspi()
+{
+    static const bool initialised = [] {
+        if (!QDBusConnection::sessionBus().isConnected())
+            return false;
+        QDBusInterface bus(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
+            QDBusConnection::sessionBus());
+        bus.setTimeout(2000);
+        const QDBusReply<QString> address = bus.call(QStringLiteral("GetAddress"));
+        if (!address.isValid() || address.value().isEmpty())
+            return false;
+        return atspi_init() == 0;
+    }();
+    return initialised;
+}
+
 }  // namespace
 
 // --- LinuxAccessibility ---
 
 LinuxAccessibility::LinuxAccessibility(QObject* parent) : QObject(parent), d(std::make_unique<Private>())
 {
-    const int status = atspi_init();
-    d->available = status == 0 || status == 1;  // 1: already initialised
+    d->available = initialiseAtspi();
     if (!d->available) {
         qCWarning(lcAccessibility) << "init: the accessibility bus cannot be reached";
         return;
