@@ -9,6 +9,7 @@
 //
 // LinuxAccessibility (platform/linux) speaks AT-SPI2; tests use SimulatedDesktop (tests/support).
 
+#include <QHashFunctions>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
