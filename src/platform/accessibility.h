@@ -241,9 +241,6 @@ public:
     // True when the element belongs to a Chromium- or Electron-based app.
     virtual bool isChromiumElement(const AXElement& element) = 0;
 
-    // Whether this process may read other apps' elements; with prompt, asks for it when not.
-    virtual bool isProcessTrusted(bool prompt) = 0;
-
     // An observer of the process's elements, or none when one cannot be made.
     virtual std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) = 0;
 };

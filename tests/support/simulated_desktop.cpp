@@ -616,13 +616,6 @@ bool SimulatedDesktop::isChromiumElement(const AXElement& element)
     return app != nullptr && app->chromium;
 }
 
-bool SimulatedDesktop::isProcessTrusted(bool prompt)
-{
-    if (prompt && !m_trusted)
-        ++m_trustPrompts;
-    return m_trusted;
-}
-
 std::unique_ptr<AXObserver> SimulatedDesktop::createObserver(qint64 processId, AXObserver::Callback callback)
 {
     if (m_failObservers)

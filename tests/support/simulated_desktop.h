@@ -121,8 +121,6 @@ public:
     SimulatedElement* frontApp() const { return m_frontApp; }
 
     // --- Failures and state on demand ---
-    void setTrusted(bool trusted) { m_trusted = trusted; }
-    int trustPrompts() const { return m_trustPrompts; }
     void failObserverCreation(bool fails) { m_failObservers = fails; }
     // The next `times` registrations of notifications give the error.
     void failNotificationRegistration(AXError error, int times);
@@ -154,7 +152,6 @@ public:
     AXResult<qint64> processIdentifier(const AXElement& element) override;
     AXError setMessagingTimeout(const AXElement& element, double seconds) override;
     bool isChromiumElement(const AXElement& element) override;
-    bool isProcessTrusted(bool prompt) override;
     std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) override;
 
 private:
@@ -176,8 +173,6 @@ private:
     std::vector<std::unique_ptr<SimulatedElement>> m_elements;
     std::map<qint64, App> m_apps;
     SimulatedElement* m_frontApp = nullptr;
-    bool m_trusted = true;
-    int m_trustPrompts = 0;
     bool m_failObservers = false;
     AXError m_registrationError = AXError::success;
     int m_registrationFailures = 0;

@@ -965,19 +965,6 @@ bool LinuxAccessibility::isChromiumElement(const AXElement& element)
     return toolkit.toString().contains(QLatin1String("chrom"), Qt::CaseInsensitive);
 }
 
-bool LinuxAccessibility::isProcessTrusted(bool prompt)
-{
-    if (!d->available)
-        return false;
-    // Nothing guards the bus on Linux; what can be missing is the switch that makes toolkits
-    // expose their apps. Asking turns it on.
-    if (readStatus(QStringLiteral("IsEnabled")))
-        return true;
-    if (prompt)
-        writeStatus(QStringLiteral("IsEnabled"), true);
-    return false;
-}
-
 std::unique_ptr<AXObserver> LinuxAccessibility::createObserver(qint64 processId, AXObserver::Callback callback)
 {
     if (!d->available || d->listener == nullptr)

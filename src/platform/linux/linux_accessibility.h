@@ -9,9 +9,8 @@
 // Events come through libatspi's D-Bus connection on the default GLib main context, which Qt's
 // event dispatcher runs on Linux; with another dispatcher a timer pumps the context.
 //
-// The Chromium/Electron switch ("AXManualAccessibility") and the trust check map to the session
-// bus's org.a11y.Status properties IsEnabled and ScreenReaderEnabled, which those apps and the
-// toolkits honour.
+// The Chromium/Electron switch ("AXManualAccessibility") maps to the session bus's org.a11y.Status
+// properties IsEnabled and ScreenReaderEnabled, which those apps and the toolkits honour.
 
 #include "platform/accessibility.h"
 
@@ -39,7 +38,6 @@ public:
     AXResult<qint64> processIdentifier(const AXElement& element) override;
     AXError setMessagingTimeout(const AXElement& element, double seconds) override;
     bool isChromiumElement(const AXElement& element) override;
-    bool isProcessTrusted(bool prompt) override;
     std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) override;
 
     struct Private;
