@@ -201,6 +201,16 @@ QString composed(QStringView text)
     return U_FAILURE(status) ? text.toString() : fromIcu(result);
 }
 
+bool canonicallyEqual(QStringView a, QStringView b)
+{
+    return a == b || composed(a) == composed(b);
+}
+
+bool canonicallyEqualOptional(const std::optional<QString>& a, const std::optional<QString>& b)
+{
+    return a.has_value() == b.has_value() && (!a || canonicallyEqual(*a, *b));
+}
+
 QStringList splitAtWhiteSpace(QStringView text)
 {
     QStringList pieces;

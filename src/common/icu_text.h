@@ -66,6 +66,10 @@ QString lowercased(QStringView text);
 // Canonical composition (NFC).
 QString composed(QStringView text);
 
+// Equal as Unicode canonical equivalents (the same NFC form).
+bool canonicallyEqual(QStringView a, QStringView b);
+bool canonicallyEqualOptional(const std::optional<QString>& a, const std::optional<QString>& b);
+
 // The text split at runs of white space (the White_Space property), without empty pieces.
 QStringList splitAtWhiteSpace(QStringView text);
 
