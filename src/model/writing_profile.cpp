@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::array<std::string_view, 6> knownKeys{"id", "name", "variationCount", "customInstructions",
                                                     "context", "replacementScope"};
-constexpr qsizetype instructionsLimit = 200;
 
 bool isKnownKey(std::string_view key)
 {
@@ -60,6 +59,13 @@ void to_json(Json& json, const WritingProfile& profile)
     json["customInstructions"] = profile.customInstructions;
 }
 
+SuggestionSteeringContext WritingProfile::steeringContext() const
+{
+    const auto context = contextSlug ? json::fromRawValue<DomainProfile>(*contextSlug) : std::nullopt;
+    return SuggestionSteeringContext(context.value_or(DomainProfile::businessFinance), customInstructions,
+                                     ReplacementScope::sentence, variationCount);
+}
+
 JSONValue WritingProfile::syncObject(const std::optional<QString>& identifierText, bool writeDefaultScope) const
 {
     JSONValue object = extra.isObject() ? extra : JSONValue::object();
@@ -71,7 +77,7 @@ JSONValue WritingProfile::syncObject(const std::optional<QString>& identifierTex
     else
         object.remove("replacementScope");
     object.insert("variationCount", variationCount);
-    object.insert("customInstructions", clipUTF16(customInstructions, instructionsLimit));
+    object.insert("customInstructions", clipInstructions(customInstructions));
     return object;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/json.h"
 #include "common/json_value.h"
+#include "model/suggestion_request.h"
 
 #include <QList>
 #include <QString>
@@ -23,6 +24,10 @@ struct WritingProfile {
     qint64 variationCount = defaultVariationCount;
     QString customInstructions;
     JSONValue extra = JSONValue::object();  // an object of the keys this version does not know
+
+    // How a check with this profile is steered: its writing context and instructions, scope
+    // `sentence`, mode `check`; callers set scope, mode, Markdown and language for their check.
+    SuggestionSteeringContext steeringContext() const;
 
     // The profile as an object of the synced settings. `identifierText` is the "id" text of the
     // object last synced for this profile, so that the same text goes out again;

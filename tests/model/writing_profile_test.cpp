@@ -79,6 +79,21 @@ TEST(WritingProfile, NamesAndInstructionsAreNotShortenedWhenDecoded)
     EXPECT_EQ(profile.customInstructions, longName);
 }
 
+TEST(WritingProfile, SteeringContext)
+{
+    WritingProfile profile;
+    profile.contextSlug = QStringLiteral("legal");
+    profile.variationCount = 14;
+    profile.customInstructions = QString(250, QLatin1Char('i'));
+    EXPECT_EQ(profile.steeringContext(),
+              SuggestionSteeringContext(DomainProfile::legal, QString(200, QLatin1Char('i')), ReplacementScope::sentence, 10,
+                                        SuggestionMode::check, false, std::nullopt));
+    profile.contextSlug = QStringLiteral("Legal");
+    EXPECT_EQ(profile.steeringContext().domainProfile(), DomainProfile::businessFinance);
+    profile.contextSlug.reset();
+    EXPECT_EQ(profile.steeringContext().domainProfile(), DomainProfile::businessFinance);
+}
+
 TEST(WritingProfile, SyncObject)
 {
     WritingProfile profile = named(QString(45, QLatin1Char('a')));
