@@ -211,6 +211,26 @@ bool canonicallyEqualOptional(const std::optional<QString>& a, const std::option
     return a.has_value() == b.has_value() && (!a || canonicallyEqual(*a, *b));
 }
 
+QString searchFolded(QStringView text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    icu::UnicodeString decomposed = U_SUCCESS(status) ? nfd->normalize(view(text), status) : icu::UnicodeString(view(text));
+    if (U_FAILURE(status))
+        decomposed = icu::UnicodeString(view(text));
+    icu::UnicodeString stripped;
+    for (int32_t i = 0; i < decomposed.length();) {
+        const UChar32 codePoint = decomposed.char32At(i);
+        if (u_charType(codePoint) != U_NON_SPACING_MARK)
+            stripped.append(codePoint);
+        i += U16_LENGTH(codePoint);
+    }
+    stripped.foldCase();
+    return fromIcu(stripped);
+}
+
+bool isControl(char32_t codePoint) { return u_charType(UChar32(codePoint)) == U_CONTROL_CHAR; }
+
 QStringList splitAtWhiteSpace(QStringView text)
 {
     QStringList pieces;

@@ -70,6 +70,11 @@ QString composed(QStringView text);
 bool canonicallyEqual(QStringView a, QStringView b);
 bool canonicallyEqualOptional(const std::optional<QString>& a, const std::optional<QString>& b);
 
+// A form for case- and diacritic-insensitive containment: decomposed, without combining marks,
+// case-folded.
+QString searchFolded(QStringView text);
+bool isControl(char32_t codePoint);  // general category Cc
+
 // The text split at runs of white space (the White_Space property), without empty pieces.
 QStringList splitAtWhiteSpace(QStringView text);
 
