@@ -48,14 +48,16 @@ bool Regex::matchesWhole(QStringView text) const
     return U_SUCCESS(status) && result;
 }
 
-std::optional<Match> Regex::find(QStringView text, qsizetype from) const
+namespace {
+
+// Runs `attempt` (find, lookingAt, …) on a matcher of the text and returns its match.
+template <typename Attempt>
+std::optional<Match> firstMatch(const icu::RegexPattern& pattern, QStringView text, Attempt attempt)
 {
-    if (!isValid() || from > text.size())
-        return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString input = view(text);
-    std::unique_ptr<icu::RegexMatcher> matcher(m_compiled->pattern->matcher(input, status));
-    if (U_FAILURE(status) || !matcher->find(int64_t(from), status) || U_FAILURE(status))
+    std::unique_ptr<icu::RegexMatcher> matcher(pattern.matcher(input, status));
+    if (U_FAILURE(status) || !attempt(*matcher, status) || U_FAILURE(status))
         return std::nullopt;
     const auto start = matcher->start(status);
     const auto end = matcher->end(status);
@@ -64,20 +66,24 @@ std::optional<Match> Regex::find(QStringView text, qsizetype from) const
     return Match{start, end};
 }
 
+} // namespace
+
+std::optional<Match> Regex::find(QStringView text, qsizetype from) const
+{
+    if (!isValid() || from > text.size())
+        return std::nullopt;
+    return firstMatch(*m_compiled->pattern, text, [from](icu::RegexMatcher& matcher, UErrorCode& status) {
+        return bool(matcher.find(int64_t(from), status));
+    });
+}
+
 std::optional<Match> Regex::matchAtStart(QStringView text) const
 {
     if (!isValid())
         return std::nullopt;
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString input = view(text);
-    std::unique_ptr<icu::RegexMatcher> matcher(m_compiled->pattern->matcher(input, status));
-    if (U_FAILURE(status) || !matcher->lookingAt(status) || U_FAILURE(status))
-        return std::nullopt;
-    const auto start = matcher->start(status);
-    const auto end = matcher->end(status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    return Match{start, end};
+    return firstMatch(*m_compiled->pattern, text, [](icu::RegexMatcher& matcher, UErrorCode& status) {
+        return bool(matcher.lookingAt(status));
+    });
 }
 
 std::vector<Match> Regex::findAll(QStringView text) const
