@@ -78,7 +78,7 @@ void from_json(const Json& json, SuggestionSteeringContext& context)
     const auto profile = json::fromRawValue<DomainProfile>(json::lenient<QString>(json, "domainProfile", {}));
     const auto mode = json::fromRawValue<SuggestionMode>(json::lenient<QString>(json, "mode", {}));
     context = SuggestionSteeringContext(
-        profile.value_or(DomainProfile::businessFinance),
+        profile.value_or(defaultDomainProfile),
         json::lenient<QString>(json, "customInstructions", {}),
         json::lenient<QString>(json, "replacementScope", {}) == u"sentence" ? ReplacementScope::sentence
                                                                              : ReplacementScope::wholeSelection,

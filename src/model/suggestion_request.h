@@ -21,7 +21,7 @@ QString clipInstructions(QStringView text);
 // 1...10, so every context holds valid values.
 class SuggestionSteeringContext {
 public:
-    SuggestionSteeringContext() : SuggestionSteeringContext(DomainProfile::businessFinance) {}
+    SuggestionSteeringContext() : SuggestionSteeringContext(defaultDomainProfile) {}
     explicit SuggestionSteeringContext(DomainProfile domainProfile,
                                        QStringView customInstructions = {},
                                        ReplacementScope replacementScope = ReplacementScope::wholeSelection,

@@ -62,7 +62,7 @@ void to_json(Json& json, const WritingProfile& profile)
 SuggestionSteeringContext WritingProfile::steeringContext() const
 {
     const auto context = contextSlug ? json::fromRawValue<DomainProfile>(*contextSlug) : std::nullopt;
-    return SuggestionSteeringContext(context.value_or(DomainProfile::businessFinance), customInstructions,
+    return SuggestionSteeringContext(context.value_or(defaultDomainProfile), customInstructions,
                                      ReplacementScope::sentence, variationCount);
 }
 
