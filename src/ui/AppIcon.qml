@@ -14,6 +14,7 @@ Item {
     Image {
         objectName: "appIconArtwork"
         anchors.centerIn: parent
+        anchors.alignWhenCentered: false // the overflow is fractional
         width: appIcon.artworkSide
         height: appIcon.artworkSide
         sourceSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio), Math.ceil(height * Screen.devicePixelRatio))

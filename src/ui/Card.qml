@@ -6,8 +6,8 @@ import Parlavent
 Item {
     id: card
     default property alias content: holder.data
-    property color fill: Palette.panelBackground
-    property color borderColor: Palette.panelSeparator
+    property color fill: Colors.panelBackground
+    property color borderColor: Colors.panelSeparator
     property real horizontalPadding: 10
     property real verticalPadding: 9
     property real radius: 8

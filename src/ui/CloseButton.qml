@@ -8,7 +8,7 @@ import Parlavent
 Item {
     id: button
     property string label: qsTr("Close")
-    property color tint: Palette.textSecondary
+    property color tint: Colors.textSecondary
     property string key: ""
     readonly property string helpText: KeyNames.closeButtonHelp(key)
     readonly property bool hovered: hover.hovered
@@ -25,7 +25,7 @@ Item {
         objectName: "closeButtonWash"
         anchors.fill: parent
         radius: 5
-        color: hover.hovered ? Palette.controlFill : "transparent"
+        color: hover.hovered ? Colors.controlFill : "transparent"
     }
     SymbolIcon {
         anchors.centerIn: parent

@@ -24,7 +24,7 @@ Item {
     implicitWidth: look === "field" ? 160 : chip.implicitWidth + 20
     implicitHeight: look === "field" ? fieldRow.implicitHeight + 14 : controlHeight
     Accessible.role: Accessible.ComboBox
-    Accessible.value: shownText
+    Accessible.name: shownText
     Accessible.onPressAction: field.open()
 
     function open() {
@@ -52,11 +52,11 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 6
-        color: field.look === "field" ? Palette.fieldBackground : Palette.controlFill
+        color: field.look === "field" ? Colors.fieldBackground : Colors.controlFill
         antialiasing: true
         CardBorder {
             radius: 6
-            borderColor: Palette.controlBorder
+            borderColor: Colors.controlBorder
         }
     }
     Row {
@@ -73,7 +73,7 @@ Item {
             text: field.shownText
             textFormat: Text.PlainText
             font: Typography.font(12.5)
-            color: field.hasSelection ? Palette.textPrimary : Palette.textSecondary
+            color: field.hasSelection ? Colors.textPrimary : Colors.textSecondary
             maximumLineCount: 1
             elide: Text.ElideRight
         }
@@ -83,7 +83,7 @@ Item {
             name: "chevron.down"
             size: 8.5
             weight: Font.DemiBold
-            color: Palette.textSecondary
+            color: Colors.textSecondary
         }
     }
     Row {
@@ -98,7 +98,7 @@ Item {
             text: field.shownText
             textFormat: Text.PlainText
             font: Typography.font(11.5)
-            color: Palette.textPrimary
+            color: Colors.textPrimary
             maximumLineCount: 1
         }
         SymbolIcon {
@@ -106,7 +106,7 @@ Item {
             name: "chevron.down"
             size: 7.5
             weight: Font.Bold
-            color: Palette.textSecondary
+            color: Colors.textSecondary
         }
     }
     HoverWash {

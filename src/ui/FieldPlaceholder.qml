@@ -7,7 +7,7 @@ Text {
     visible: show
     width: show ? implicitWidth : 0
     height: show ? implicitHeight : 0
-    color: Palette.textTertiary
+    color: Colors.textTertiary
     textFormat: Text.PlainText
     maximumLineCount: 1
     elide: Text.ElideRight

@@ -13,7 +13,7 @@ Rectangle {
 
     anchors.fill: parent
     radius: cornerRadius
-    color: Palette.hoverWash
+    color: Colors.hoverWash
     opacity: showing ? 1 : 0
     z: 1000
     Accessible.ignored: true

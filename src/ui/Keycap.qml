@@ -10,7 +10,7 @@ Item {
     property real horizontalPadding: 10
     property real verticalPadding: 6
     property var font: undefined // a font, or undefined for the monospaced system font of `size`
-    property color foreground: Palette.textPrimary
+    property color foreground: Colors.textPrimary
     property real cornerRadius: 5
 
     implicitWidth: text.implicitWidth + 2 * horizontalPadding
@@ -21,7 +21,7 @@ Item {
         objectName: "keycapRim"
         anchors.fill: parent
         radius: keycap.cornerRadius
-        color: Palette.controlBorder
+        color: Colors.controlBorder
     }
     Rectangle {
         objectName: "keycapFace"
@@ -31,7 +31,7 @@ Item {
         anchors.topMargin: 1
         anchors.bottomMargin: 2
         radius: Math.max(0, keycap.cornerRadius - 1)
-        color: Palette.controlFill
+        color: Colors.controlFill
     }
     Text {
         id: text

@@ -10,7 +10,7 @@ Item {
     property string text
     property real size: 11
     property int weight: Font.Medium
-    property color foreground: Palette.textSecondary
+    property color foreground: Colors.textSecondary
     property color fill: "transparent"
     property color borderColor: "transparent"
     property bool hasBorder: false

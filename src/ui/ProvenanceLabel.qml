@@ -16,7 +16,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         name: "cloud"
         size: label.size - 1.5
-        color: Palette.textTertiary
+        color: Colors.textTertiary
     }
     Text {
         objectName: "provenanceText"
@@ -24,7 +24,7 @@ Row {
         text: label.text
         textFormat: Text.PlainText
         font: Typography.font(label.size)
-        color: Palette.textTertiary
+        color: Colors.textTertiary
         wrapMode: Text.NoWrap
         Accessible.ignored: true
     }

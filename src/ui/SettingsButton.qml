@@ -24,11 +24,11 @@ Item {
         objectName: "buttonBody"
         anchors.fill: parent
         radius: 6
-        color: Palette[button.colors.fill]
+        color: Colors[button.colors.fill]
         antialiasing: true
         CardBorder {
             radius: parent.radius
-            borderColor: Palette[button.colors.border]
+            borderColor: Colors[button.colors.border]
         }
     }
     Text {
@@ -37,7 +37,7 @@ Item {
         anchors.centerIn: parent
         text: button.text
         font: Typography.font(11.5)
-        color: button.colors.text === "white" ? "white" : Palette[button.colors.text]
+        color: button.colors.text === "white" ? "white" : Colors[button.colors.text]
         elide: Text.ElideRight
         maximumLineCount: 1
         width: Math.min(implicitWidth, button.width - 24)

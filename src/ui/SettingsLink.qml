@@ -11,7 +11,7 @@ Text {
     font.family: Typography.font(size).family
     font.pointSize: Typography.font(size).pointSize
     font.underline: underline.underlined
-    color: Palette.teal
+    color: Colors.teal
     opacity: pressed ? 0.7 : 1
     textFormat: Text.PlainText
     Accessible.role: Accessible.Link

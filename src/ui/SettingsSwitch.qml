@@ -33,7 +33,7 @@ Item {
         objectName: "switchTrack"
         anchors.fill: parent
         radius: height / 2
-        color: control.checked ? Palette.accent : Palette.switchOffTrack
+        color: control.checked ? Colors.accent : Colors.switchOffTrack
         Behavior on color {
             enabled: control.animateNext
             ColorAnimation { duration: 150; easing.type: Easing.InOutQuad }
@@ -47,7 +47,7 @@ Item {
         radius: 6.5
         y: 2
         x: control.checked ? control.width - 15 : 2
-        color: control.checked ? Palette.windowBackground : Palette.switchOffKnob
+        color: control.checked ? Colors.windowBackground : Colors.switchOffKnob
         Behavior on x {
             enabled: control.animateNext
             NumberAnimation { duration: 150; easing.type: Easing.InOutQuad }

@@ -78,7 +78,7 @@ Item {
             }
             if (item.children.length === 0) {
                 const q = item.mapToItem(holder, 0, 0)
-                shapes.push({ x: q.x, y: q.y, width: item.width, height: item.height, color: faint(Palette.textPrimary) })
+                shapes.push({ x: q.x, y: q.y, width: item.width, height: item.height, color: faint(Colors.textPrimary) })
                 return
             }
             for (let k = 0; k < item.children.length; ++k)

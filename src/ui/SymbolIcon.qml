@@ -6,7 +6,7 @@ import Parlavent
 Image {
     id: icon
     property string name
-    property color color: Palette.textPrimary
+    property color color: Colors.textPrimary
     property real size: 12
     property int weight: Font.Normal
 

@@ -4,8 +4,17 @@
 
 #include <QQmlEngine>
 
+// Resources compiled into a static library register only when something refers to them
+// (Q_INIT_RESOURCE must be used outside any namespace).
+static void initResources()
+{
+    Q_INIT_RESOURCE(app);
+    Q_INIT_RESOURCE(symbols);
+}
+
 void setUpQmlEngine(QQmlEngine& engine)
 {
+    initResources();
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     if (!engine.imageProvider(QStringLiteral("symbol")))
         engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);

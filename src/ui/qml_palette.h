@@ -1,7 +1,7 @@
 #pragma once
-// The palette as QML sees it: the singleton Palette, whose keys are the token names
-// (Palette.textPrimary, Palette.hoverWash, …) resolved for the current appearance. Bindings that
-// read a token follow light/dark changes by themselves.
+// The palette as QML sees it: the singleton Colors (QtQuick already has a type named Palette),
+// whose keys are the token names (Colors.textPrimary, Colors.hoverWash, …) resolved for the
+// current appearance. Bindings that read a token follow light/dark changes by themselves.
 
 #include "ui/palette.h"
 
@@ -10,7 +10,7 @@
 
 class QmlPalette final : public QQmlPropertyMap {
     Q_OBJECT
-    QML_NAMED_ELEMENT(Palette)
+    QML_NAMED_ELEMENT(Colors)
     QML_SINGLETON
     Q_PROPERTY(bool isDark READ isDark NOTIFY colorSchemeChanged)
 public:

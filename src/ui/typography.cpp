@@ -28,6 +28,7 @@ double measureLineHeight(double size)
     layout.beginLayout();
     double height = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(1e6);
         line.setPosition(QPointF(0, height));
         height += line.height();
     }

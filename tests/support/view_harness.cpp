@@ -32,7 +32,11 @@ ViewHarness::~ViewHarness()
 
 bool ViewHarness::load(const QString& typeOrQml, const QVariantMap& properties)
 {
-    return m_host.load(typeOrQml, properties);
+    if (!m_host.load(typeOrQml, properties))
+        return false;
+    // The pointer starts outside the view, wherever an earlier test left it.
+    hoverAway();
+    return true;
 }
 
 QList<QQuickItem*> ViewHarness::findAll(const QString& name) const

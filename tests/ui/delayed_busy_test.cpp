@@ -70,9 +70,9 @@ TEST(DelayedBusy, BusyAgainWhileHidingKeepsTheFirstShownAt)
     t.step(500ms);
     t.busy.setBusy(true); // pending hide is cancelled; no second show
     t.step(600ms);
-    t.busy.setBusy(false); // 0.5 s from 0.3 s has passed: hides at once
+    t.busy.setBusy(false); // the 0.5 s still count from the first show at 0.3 s
     t.step(2000ms);
-    EXPECT_EQ(t.changes, (Changes{{300ms, true}, {600ms, false}}));
+    EXPECT_EQ(t.changes, (Changes{{300ms, true}, {800ms, false}}));
 }
 
 TEST(DelayedBusy, FailingWhileAHideIsPendingDoesNotShortenIt)

@@ -12,8 +12,8 @@ TEST(PaletteView, TokensResolveForTheCurrentAppearanceAndFollowChanges)
         Rectangle {
             objectName: "box"
             width: 10; height: 10
-            color: Palette.textPrimary
-            property bool dark: Palette.isDark
+            color: Colors.textPrimary
+            property bool dark: Colors.isDark
         })")) << view.errors().toStdString();
     EXPECT_EQ(view.root()->property("color").value<QColor>(), srgbColor(0x18213F));
     EXPECT_FALSE(view.root()->property("dark").toBool());
@@ -34,9 +34,9 @@ TEST(PaletteView, EveryTokenIsAvailableToViews)
         import QtQuick
         import Parlavent
         Item {
-            function colorOf(name) { return Palette[name] }
-            property var ask: Palette.askGradient
-            property var brand: Palette.brandGradientColors
+            function colorOf(name) { return Colors[name] }
+            property var ask: Colors.askGradient
+            property var brand: Colors.brandGradientColors
         })")) << view.errors().toStdString();
     for (int i = 0; i < paletteTokenCount; ++i) {
         const auto token = PaletteToken(i);

@@ -16,7 +16,13 @@ struct FaderFixture : ::testing::Test {
     PanelWindow window;
 
     void SetUp() override { window.resize(100, 60); }
-    void settle() { QTest::qWait(20); }
+    // Keys reach the focused item of the active window only.
+    void showActive()
+    {
+        window.show();
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
 };
 
 // Counts the key presses that reach the window's content.
@@ -82,7 +88,7 @@ TEST_F(FaderFixture, ALeavingPanelDropsKeysAndShortcuts)
     auto* counter = new KeyCounter;
     counter->setParentItem(window.contentItem());
     counter->setFocus(true);
-    window.show();
+    showActive();
     QTest::keyClick(&window, Qt::Key_A);
     EXPECT_EQ(counter->presses, 1);
 
@@ -99,7 +105,7 @@ TEST_F(FaderFixture, ShowingAgainWhileLeavingCancelsTheDismissalAndRestoresInput
     auto* counter = new KeyCounter;
     counter->setParentItem(window.contentItem());
     counter->setFocus(true);
-    window.show();
+    showActive();
     fader.fadeOutAndDismiss(&window, true, 150ms);
     clock.advance(50ms);
     fader.fadeInRising(&window, 100ms, 0);

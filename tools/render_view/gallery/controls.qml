@@ -5,7 +5,7 @@ import Parlavent
 Rectangle {
     width: 520
     height: column.implicitHeight + 40
-    color: Palette.windowBackground
+    color: Colors.windowBackground
 
     Column {
         id: column
@@ -33,11 +33,11 @@ Rectangle {
         }
         Row {
             spacing: 8
-            Pill { text: "Formal"; fill: Palette.slateTint; foreground: Palette.slate }
-            Pill { text: "Grammar"; fill: Palette.issueTint; foreground: Palette.issueInk }
-            Pill { text: "On this computer"; glyph: "mac"; hasBorder: true; borderColor: Palette.pillOutline }
-            Pill { text: "Cloud"; glyph: "cloud"; fill: Palette.tealHighlight; foreground: Palette.tealText }
-            Pill { text: "Beta"; fill: Palette.betaBadgeFill; foreground: Palette.betaBadgeText; weight: Font.DemiBold }
+            Pill { text: "Formal"; fill: Colors.slateTint; foreground: Colors.slate }
+            Pill { text: "Grammar"; fill: Colors.issueTint; foreground: Colors.issueInk }
+            Pill { text: "On this computer"; glyph: "mac"; hasBorder: true; borderColor: Colors.pillOutline }
+            Pill { text: "Cloud"; glyph: "cloud"; fill: Colors.tealHighlight; foreground: Colors.tealText }
+            Pill { text: "Beta"; fill: Colors.betaBadgeFill; foreground: Colors.betaBadgeText; weight: Font.DemiBold }
         }
         Row {
             spacing: 10
@@ -49,13 +49,13 @@ Rectangle {
         Row {
             spacing: 12
             Card {
-                Text { text: "A card with its border"; font: Typography.font(12.5); color: Palette.textPrimary }
+                Text { text: "A card with its border"; font: Typography.font(12.5); color: Colors.textPrimary }
             }
             Skeleton {
                 active: true
                 Column {
-                    Text { text: "Credits left today: 1,234"; font: Typography.font(12.5); color: Palette.textPrimary }
-                    Text { text: "Resets at midnight"; font: Typography.font(11); color: Palette.textSecondary }
+                    Text { text: "Credits left today: 1,234"; font: Typography.font(12.5); color: Colors.textPrimary }
+                    Text { text: "Resets at midnight"; font: Typography.font(11); color: Colors.textSecondary }
                 }
             }
         }
@@ -76,7 +76,7 @@ Rectangle {
                     "list.number", "list.bullet.rectangle", "laptopcomputer.and.iphone",
                     "character.cursor.ibeam", "chevron.left.forwardslash.chevron.right",
                     "puzzlepiece.extension.fill"]
-                SymbolIcon { name: modelData; size: 18; color: Palette.textPrimary }
+                SymbolIcon { name: modelData; size: 18; color: Colors.textPrimary }
             }
         }
     }
