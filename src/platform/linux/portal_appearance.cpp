@@ -36,8 +36,9 @@ PortalAppearance::PortalAppearance(QDBusConnection bus, QString service, QObject
         qCInfo(lcAppearance) << "start: no session bus; following the palette";
         return;
     }
-    m_bus.connect(m_service, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-                  SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    if (!m_bus.connect(m_service, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
+                       SLOT(onSettingChanged(QString,QString,QDBusVariant))))
+        qCWarning(lcAppearance) << "start: cannot follow appearance changes";
 
     auto call = QDBusMessage::createMethodCall(m_service, portalPath, settingsInterface, QStringLiteral("Read"));
     call << appearanceNamespace << colorSchemeKey;
