@@ -1,6 +1,9 @@
 // Entry point of the view test executables: views load offscreen, drawn by the software backend.
 #include <QApplication>
+#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
 
 int main(int argc, char** argv)
 {

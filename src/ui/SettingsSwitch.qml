@@ -1,0 +1,67 @@
+import QtQuick
+import Parlavent
+
+// The app's own switch: a 30 × 17 capsule whose knob slides. `label` is not drawn (callers put
+// their own text beside it); assistive software reads it with the switch's state.
+Item {
+    id: control
+    property bool checked: false
+    property string label
+    signal toggled()
+    property bool animateNext: false
+
+    implicitWidth: 30
+    implicitHeight: 17
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: label
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onToggleAction: control.flip()
+    Accessible.onPressAction: control.flip()
+
+    function flip() {
+        if (!enabled)
+            return
+        // Only a click slides the knob; changes made elsewhere jump.
+        animateNext = true
+        checked = !checked
+        settle.restart()
+        toggled()
+    }
+
+    Rectangle {
+        objectName: "switchTrack"
+        anchors.fill: parent
+        radius: height / 2
+        color: control.checked ? Colors.accent : Colors.switchOffTrack
+        Behavior on color {
+            enabled: control.animateNext
+            ColorAnimation { duration: 150; easing.type: Easing.InOutQuad }
+        }
+    }
+    Rectangle {
+        id: knob
+        objectName: "switchKnob"
+        width: 13
+        height: 13
+        radius: 6.5
+        y: 2
+        x: control.checked ? control.width - 15 : 2
+        color: control.checked ? Colors.windowBackground : Colors.switchOffKnob
+        Behavior on x {
+            enabled: control.animateNext
+            NumberAnimation { duration: 150; easing.type: Easing.InOutQuad }
+        }
+    }
+    Timer {
+        id: settle
+        interval: 150
+        onTriggered: control.animateNext = false
+    }
+    HoverWash {
+        cornerRadius: 8.5
+    }
+    TapHandler {
+        onTapped: control.flip()
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The names of keys that hints and tooltips mention, and the tooltip of an action with a key.
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace key_names {
+QString returnKey();
+QString deleteKey();
+QString escape();
+QString space();
+QString commandReturn();
+QString shiftCommandReturn();
+QString optionCommandReturn();
+} // namespace key_names
+
+// "Accept · Return"; empty (no tooltip) without a key.
+QString keyHelp(const QString& title, const std::optional<QString>& key);
+// The close button's tooltip: "Close", or "Close · esc" with a key.
+QString closeButtonHelp(const std::optional<QString>& key);
+
+class QmlKeyNames final : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(KeyNames)
+    QML_SINGLETON
+    Q_PROPERTY(QString returnKey READ returnKey CONSTANT)
+    Q_PROPERTY(QString deleteKey READ deleteKey CONSTANT)
+    Q_PROPERTY(QString escape READ escape CONSTANT)
+    Q_PROPERTY(QString space READ space CONSTANT)
+    Q_PROPERTY(QString commandReturn READ commandReturn CONSTANT)
+    Q_PROPERTY(QString shiftCommandReturn READ shiftCommandReturn CONSTANT)
+    Q_PROPERTY(QString optionCommandReturn READ optionCommandReturn CONSTANT)
+public:
+    using QObject::QObject;
+    QString returnKey() const { return key_names::returnKey(); }
+    QString deleteKey() const { return key_names::deleteKey(); }
+    QString escape() const { return key_names::escape(); }
+    QString space() const { return key_names::space(); }
+    QString commandReturn() const { return key_names::commandReturn(); }
+    QString shiftCommandReturn() const { return key_names::shiftCommandReturn(); }
+    QString optionCommandReturn() const { return key_names::optionCommandReturn(); }
+
+    // An empty key means none.
+    Q_INVOKABLE QString keyHelp(const QString& title, const QString& key) const;
+    Q_INVOKABLE QString closeButtonHelp(const QString& key) const;
+};

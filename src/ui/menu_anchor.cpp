@@ -1,0 +1,87 @@
+#include "ui/menu_anchor.h"
+
+#include <QMenu>
+#include <QQuickWindow>
+
+void MenuAnchor::setView(QQuickItem* view)
+{
+    if (view == m_view)
+        return;
+    m_view = view;
+    Q_EMIT viewChanged();
+}
+
+bool MenuAnchor::viewIsPlaced() const
+{
+    return m_view && m_view->window();
+}
+
+QAction* MenuAnchor::menuItem(const QString& title, std::function<void()> action, QObject* parent)
+{
+    auto* item = new QAction(title, parent);
+    QObject::connect(item, &QAction::triggered, item, [action = std::move(action)] {
+        if (action)
+            action();
+    });
+    return item;
+}
+
+void MenuAnchor::popUpChoices(const QList<Choice>& choices)
+{
+    if (!viewIsPlaced())
+        return;
+    auto* menu = new QMenu;
+    QAction* positioning = nullptr;
+    for (const auto& choice : choices) {
+        auto* item = menuItem(choice.title, choice.action, menu);
+        item->setCheckable(true);
+        item->setChecked(choice.checked);
+        item->setEnabled(choice.enabled);
+        menu->addAction(item);
+        if (choice.checked && !positioning)
+            positioning = item;
+    }
+    // The left edge, 4 points below the top: the checked item shows over the view.
+    pop(menu, QPointF(0, 4), positioning);
+}
+
+void MenuAnchor::popUpBelow(QMenu* menu)
+{
+    if (!menu)
+        return;
+    if (!viewIsPlaced()) {
+        menu->deleteLater();
+        return;
+    }
+    pop(menu, QPointF(0, m_view->height() + 4), nullptr);
+}
+
+void MenuAnchor::popUpChoices(const QJSValue& choices)
+{
+    QList<Choice> list;
+    const int count = choices.property(QStringLiteral("length")).toInt();
+    for (int i = 0; i < count; ++i) {
+        const QJSValue entry = choices.property(quint32(i));
+        Choice choice;
+        choice.title = entry.property(QStringLiteral("title")).toString();
+        choice.checked = entry.property(QStringLiteral("checked")).toBool();
+        const QJSValue enabled = entry.property(QStringLiteral("enabled"));
+        choice.enabled = enabled.isUndefined() ? true : enabled.toBool();
+        const QJSValue action = entry.property(QStringLiteral("action"));
+        if (action.isCallable())
+            choice.action = [action]() mutable { action.call(); };
+        list.append(choice);
+    }
+    popUpChoices(list);
+}
+
+void MenuAnchor::pop(QMenu* menu, QPointF localPoint, QAction* positioningAction)
+{
+    if (m_openMenu)
+        m_openMenu->close();
+    m_openMenu = menu;
+    // The menu and its actions go once it closes, chosen or not.
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QPoint global = m_view->mapToGlobal(localPoint).toPoint();
+    menu->popup(global, positioningAction);
+}

@@ -1,0 +1,191 @@
+#include "ui/motion.h"
+
+#include "common/async.h"
+#include "common/logging.h"
+
+#include <QPropertyAnimation>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariantAnimation>
+
+PARLAVENT_LOGGER(lcMotion, "Motion")
+
+namespace motion {
+QEasingCurve easing(Bezier curve)
+{
+    QEasingCurve easing(QEasingCurve::BezierSpline);
+    easing.addCubicBezierSegment(QPointF(curve.x1, curve.y1), QPointF(curve.x2, curve.y2), QPointF(1, 1));
+    return easing;
+}
+
+namespace {
+Clock* overriddenClock = nullptr;
+}
+
+Clock& uiClock()
+{
+    return overriddenClock ? *overriddenClock : Clock::system();
+}
+
+void setUiClock(Clock* clock)
+{
+    overriddenClock = clock;
+}
+} // namespace motion
+
+namespace {
+// What the fader keeps for one window, as a child object of the window.
+class FadeState final : public QObject {
+public:
+    explicit FadeState(QWindow* window) : QObject(window) { setObjectName(QStringLiteral("parlaventFadeState")); }
+
+    quint64 generation = 0;
+    bool madeInputTransparent = false;
+    QPointer<QVariantAnimation> opacity;
+    QPointer<QPropertyAnimation> rise;
+    std::stop_source pendingDismissal;
+};
+
+FadeState* stateOf(QWindow* window)
+{
+    auto* state = window->findChild<FadeState*>(QStringLiteral("parlaventFadeState"), Qt::FindDirectChildrenOnly);
+    return state ? state : new FadeState(window);
+}
+
+void stopAnimations(FadeState* state)
+{
+    if (state->opacity)
+        state->opacity->stop();
+    if (state->rise)
+        state->rise->stop();
+    delete state->opacity;
+    delete state->rise;
+}
+
+void setLeaving(QWindow* window, bool leaving)
+{
+    if (window->metaObject()->indexOfProperty("isLeaving") >= 0)
+        window->setProperty("isLeaving", leaving);
+}
+
+QVariantAnimation* animateOpacity(QWindow* window, qreal to, std::chrono::milliseconds duration, motion::Bezier curve)
+{
+    auto* animation = new QVariantAnimation(window);
+    animation->setStartValue(window->opacity());
+    animation->setEndValue(to);
+    animation->setDuration(int(duration.count()));
+    animation->setEasingCurve(motion::easing(curve));
+    QObject::connect(animation, &QVariantAnimation::valueChanged, window,
+                     [window](const QVariant& value) { window->setOpacity(value.toReal()); });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    return animation;
+}
+
+void dismiss(QWindow* window, bool close)
+{
+    if (close)
+        window->close();
+    else
+        window->hide();
+}
+} // namespace
+
+WindowFader& WindowFader::shared()
+{
+    // Reads the ui clock on each wait, so tests that replace it steer the shared fader too.
+    struct UiClockProxy final : Clock {
+        QDateTime now() const override { return motion::uiClock().now(); }
+        std::chrono::milliseconds uptime() const override { return motion::uiClock().uptime(); }
+        QCoro::Task<> sleep(std::chrono::milliseconds d, std::stop_token token) override
+        {
+            return motion::uiClock().sleep(d, std::move(token));
+        }
+    };
+    static UiClockProxy proxy;
+    static WindowFader fader(proxy);
+    return fader;
+}
+
+quint64 WindowFader::generation(const QWindow* window)
+{
+    auto* state = window->findChild<FadeState*>(QStringLiteral("parlaventFadeState"), Qt::FindDirectChildrenOnly);
+    return state ? state->generation : 0;
+}
+
+void WindowFader::fadeInRising(QWindow* window, std::chrono::milliseconds duration, double rise,
+                               const std::function<void()>& show)
+{
+    if (!window)
+        return;
+    auto* state = stateOf(window);
+    ++state->generation;
+    state->pendingDismissal.request_stop();
+    stopAnimations(state);
+    // A window shown again while it was leaving takes input and keys again.
+    if (state->madeInputTransparent) {
+        window->setFlag(Qt::WindowTransparentForInput, false);
+        state->madeInputTransparent = false;
+    }
+    setLeaving(window, false);
+
+    window->setOpacity(0);
+    if (show)
+        show();
+    else
+        window->show();
+    state->opacity = animateOpacity(window, 1.0, duration, motion::arrivalCurve);
+
+    if (rise == 0)
+        return;
+    auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+    if (!quickWindow || !quickWindow->contentItem())
+        return;
+    auto* animation = new QPropertyAnimation(quickWindow->contentItem(), "y", window);
+    animation->setStartValue(rise); // y grows downwards: the content starts below its place
+    animation->setEndValue(0.0);
+    animation->setDuration(int(duration.count()));
+    animation->setEasingCurve(motion::easing(motion::arrivalCurve));
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    state->rise = animation;
+}
+
+void WindowFader::fadeOutAndDismiss(QWindow* window, bool close, std::chrono::milliseconds duration)
+{
+    if (!window)
+        return;
+    auto* state = stateOf(window);
+    ++state->generation;
+    state->pendingDismissal.request_stop();
+    if (!window->isVisible()) {
+        stopAnimations(state);
+        dismiss(window, close);
+        return;
+    }
+    stopAnimations(state);
+    if (!window->flags().testFlag(Qt::WindowTransparentForInput)) {
+        window->setFlag(Qt::WindowTransparentForInput, true);
+        state->madeInputTransparent = true;
+    }
+    setLeaving(window, true);
+    state->opacity = animateOpacity(window, 0.0, duration, motion::departureCurve);
+    state->pendingDismissal = std::stop_source();
+    dismissLater(window, close, duration, state->generation);
+}
+
+QCoro::Task<> WindowFader::dismissLater(QPointer<QWindow> window, bool close, std::chrono::milliseconds duration,
+                                        quint64 generation)
+{
+    auto* state = stateOf(window);
+    const std::stop_token token = state->pendingDismissal.get_token();
+    try {
+        co_await m_clock.sleep(duration, token);
+    } catch (const Cancelled&) {
+        // Only a newer arrival or departure cancels; it owns the window now.
+        co_return;
+    }
+    if (!window || WindowFader::generation(window) != generation) {
+        qCDebug(lcMotion) << "dismiss: superseded";
+        co_return;
+    }
+    dismiss(window, close);
+}

@@ -1,0 +1,21 @@
+#include "ui/qml_engine.h"
+
+#include "ui/symbol_image_provider.h"
+
+#include <QQmlEngine>
+
+// Resources compiled into a static library register only when something refers to them
+// (Q_INIT_RESOURCE must be used outside any namespace).
+static void initResources()
+{
+    Q_INIT_RESOURCE(app);
+    Q_INIT_RESOURCE(symbols);
+}
+
+void setUpQmlEngine(QQmlEngine& engine)
+{
+    initResources();
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    if (!engine.imageProvider(QStringLiteral("symbol")))
+        engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+}

@@ -1,0 +1,39 @@
+#include "ui/qml_typography.h"
+
+#include "ui/typography.h"
+
+#include <QFontDatabase>
+
+QFont QmlTypography::font(double size, int weight) const
+{
+    return systemFont(size, QFont::Weight(weight));
+}
+
+QFont QmlTypography::monospacedFont(double size, int weight) const
+{
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont base = systemFont(size, QFont::Weight(weight));
+    fixed.setPointSizeF(base.pointSizeF());
+    fixed.setWeight(QFont::Weight(weight));
+    return fixed;
+}
+
+double QmlTypography::fontLineHeight(double size) const
+{
+    return ::fontLineHeight(size);
+}
+
+double QmlTypography::lineHeight(double factor, double size) const
+{
+    return ::fontLineHeight(size) + textLineSpacing(factor, size).spacing;
+}
+
+double QmlTypography::linePadding(double factor, double size) const
+{
+    return textLineSpacing(factor, size).padding;
+}
+
+QString QmlTypography::inflected(const QString& text) const
+{
+    return inflectedText(text);
+}

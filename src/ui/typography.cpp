@@ -1,0 +1,120 @@
+#include "ui/typography.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+#include <cmath>
+#include <map>
+
+namespace {
+std::map<double, double>& lineHeightCache()
+{
+    static std::map<double, double> cache; // main thread only
+    return cache;
+}
+int measurements = 0;
+
+double measureLineHeight(double size)
+{
+    ++measurements;
+    QString text = QStringLiteral("A\nA\nA\nA");
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, systemFont(size));
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(1e6);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return height * 0.25;
+}
+
+QString plural(const QString& noun)
+{
+    if (noun.endsWith(u's') || noun.endsWith(u'x') || noun.endsWith(QLatin1String("ch")) || noun.endsWith(QLatin1String("sh")))
+        return noun + QLatin1String("es");
+    if (noun.size() > 1 && noun.endsWith(u'y') && !QStringLiteral("aeiou").contains(noun.at(noun.size() - 2)))
+        return noun.chopped(1) + QLatin1String("ies");
+    return noun + u's';
+}
+} // namespace
+
+QFont systemFont(double size, QFont::Weight weight)
+{
+    QFont font = QGuiApplication::font();
+    // Qt's pixel sizes are whole numbers: fractional sizes go through points at the font DPI.
+    font.setPointSizeF(size * 72.0 / 96.0);
+    font.setWeight(weight);
+    return font;
+}
+
+double fontLineHeight(double size)
+{
+    auto& cache = lineHeightCache();
+    if (const auto found = cache.find(size); found != cache.end())
+        return found->second;
+    const double height = measureLineHeight(size);
+    cache.emplace(size, height);
+    return height;
+}
+
+void preloadFontLineHeights()
+{
+    for (int half = 18; half <= 48; ++half)
+        fontLineHeight(half * 0.5);
+}
+
+QList<double> cachedLineHeightSizes()
+{
+    QList<double> sizes;
+    for (const auto& [size, height] : lineHeightCache())
+        sizes.append(size);
+    return sizes;
+}
+
+int lineHeightMeasurementCount()
+{
+    return measurements;
+}
+
+LineSpacing textLineSpacing(double factor, double size)
+{
+    double spacing = factor * size - fontLineHeight(size);
+    if (!(spacing > 0)) // also NaN
+        spacing = 0;
+    return {spacing, spacing * 0.5};
+}
+
+QString textFromInterpolations(const QStringList& pieces)
+{
+    return pieces.join(QString());
+}
+
+QString verbatimFragment(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString inflectedText(const QString& text)
+{
+    static const QRegularExpression counted(QStringLiteral(R"(\^\[(-?\d+)\s+([^\]]+?)\]\(inflect:\s*true\))"));
+    QString result;
+    qsizetype last = 0;
+    for (auto it = counted.globalMatch(text); it.hasNext();) {
+        const auto match = it.next();
+        result += text.mid(last, match.capturedStart() - last);
+        const QString count = match.captured(1);
+        const QString noun = match.captured(2);
+        result += count + u' ' + (count == QLatin1String("1") ? noun : plural(noun));
+        last = match.capturedEnd();
+    }
+    result += text.mid(last);
+    return result;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Text measures shared by every view: the measured line height of the system font at a size
+// (cached for the process), the extra line spacing that gives a wanted line height, one text
+// from separately styled pieces, and counted phrases whose noun agrees with the count.
+
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The system sans at `size` device-independent pixels (sizes may be fractional).
+QFont systemFont(double size, QFont::Weight weight = QFont::Normal);
+
+// Line height in pixels of the system font at `size`: four laid-out lines of "A", divided by four.
+double fontLineHeight(double size);
+// Measures the sizes 9 to 24 in half steps, unless cached already.
+void preloadFontLineHeights();
+// The sizes cached so far, in increasing order.
+QList<double> cachedLineHeightSizes();
+// How many measurements have run in this process.
+int lineHeightMeasurementCount();
+
+// Extra spacing between lines (and half of it above the first and below the last line) for lines
+// of height factor × size; never negative.
+struct LineSpacing {
+    double spacing = 0;
+    double padding = 0; // top and bottom, each
+};
+LineSpacing textLineSpacing(double factor, double size);
+
+// Joins pieces of styled text (rich-text fragments) into one text.
+QString textFromInterpolations(const QStringList& pieces);
+// Escapes plain text for a rich-text fragment.
+QString verbatimFragment(const QString& text);
+
+// Resolves counted phrases written "^[<count> <noun>](inflect: true)": the noun takes its
+// plural unless the count is 1; the markup is removed. Other text is kept as it stands.
+QString inflectedText(const QString& text);

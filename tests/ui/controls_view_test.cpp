@@ -1,0 +1,316 @@
+#include "support/view_harness.h"
+#include "ui/palette.h"
+#include "ui/menu_anchor.h"
+#include "ui/qml_motion.h"
+
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+QColor token(PaletteToken t, ColorScheme scheme = ColorScheme::light)
+{
+    return paletteColor(t).resolve(scheme);
+}
+QColor colorOf(QQuickItem* item)
+{
+    return item ? item->property("color").value<QColor>() : QColor();
+}
+} // namespace
+
+TEST(CloseButtonView, NamesItsKeyInTheTooltipWashesWhileHoveredAndClicks)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load("CloseButton", {{"label", "Close suggestions"}, {"key", "esc"}})) << view.errors().toStdString();
+    EXPECT_EQ(view.root()->property("helpText").toString(), QString::fromUtf8("Close \u00B7 esc"));
+    EXPECT_EQ(view.root()->size(), QSizeF(22, 22));
+
+    auto* wash = view.find("closeButtonWash");
+    EXPECT_EQ(colorOf(wash).alpha(), 0);
+    view.hover(view.root(), QPointF(1, 1)); // a transparent corner still counts
+    EXPECT_EQ(colorOf(wash), token(PaletteToken::controlFill));
+    view.hoverAway();
+    EXPECT_EQ(colorOf(wash).alpha(), 0);
+
+    QSignalSpy clicked(view.root(), SIGNAL(clicked()));
+    view.click(view.root(), QPointF(21, 21));
+    EXPECT_EQ(clicked.size(), 1);
+
+    ViewHarness plain;
+    ASSERT_TRUE(plain.load("CloseButton"));
+    EXPECT_EQ(plain.root()->property("helpText").toString(), "Close");
+}
+
+TEST(PillView, BorderAndFixedWidthFollowTheLayoutRules)
+{
+    ViewHarness bare;
+    ASSERT_TRUE(bare.load("Pill", {{"text", "Beta"}, {"horizontalPadding", 6}, {"verticalPadding", 2}}));
+    const QSizeF content = bare.find("pillContent")->size();
+    EXPECT_EQ(bare.root()->width(), content.width() + 12);
+    EXPECT_EQ(bare.root()->height(), content.height() + 4);
+
+    ViewHarness bordered;
+    ASSERT_TRUE(bordered.load("Pill", {{"text", "Beta"}, {"horizontalPadding", 6}, {"verticalPadding", 2},
+                                       {"hasBorder", true}, {"borderColor", QColor(Qt::red)}}));
+    EXPECT_EQ(bordered.root()->width(), bare.root()->width() + 2); // one point on each side
+    EXPECT_EQ(bordered.root()->height(), bare.root()->height() + 2);
+
+    ViewHarness fixed;
+    ASSERT_TRUE(fixed.load("Pill", {{"text", "On"}, {"fixedWidth", 80}, {"horizontalPadding", 6}, {"hasBorder", true}}));
+    EXPECT_EQ(fixed.root()->width(), 80);
+    EXPECT_EQ(fixed.root()->property("frameWidth").toReal(), 66);
+
+    ViewHarness overflowing;
+    const QString longText = "A label much wider than sixty-six points";
+    ASSERT_TRUE(overflowing.load("Pill", {{"text", longText}, {"fixedWidth", 80}, {"hasBorder", true}}));
+    EXPECT_EQ(overflowing.text("pillText"), longText); // shown whole
+    const QRectF text = overflowing.geometry(overflowing.find("pillText"));
+    EXPECT_GT(text.width(), 66);
+    EXPECT_NEAR(text.center().x(), 40, 1); // centred on the pill
+}
+
+TEST(PillView, GlyphsAreTheirSymbolsAtTheirSizes)
+{
+    ViewHarness mac;
+    ASSERT_TRUE(mac.load("Pill", {{"text", "On this computer"}, {"glyph", "mac"}}));
+    EXPECT_EQ(mac.property("pillGlyph", "name").toString(), "display");
+    EXPECT_EQ(mac.property("pillGlyph", "size").toReal(), 8);
+    ViewHarness cloud;
+    ASSERT_TRUE(cloud.load("Pill", {{"text", "Cloud"}, {"glyph", "cloud"}}));
+    EXPECT_EQ(cloud.property("pillGlyph", "name").toString(), "cloud");
+    EXPECT_EQ(cloud.property("pillGlyph", "size").toReal(), 8.5);
+
+    ViewHarness provenance;
+    ASSERT_TRUE(provenance.load("ProvenanceLabel", {{"text", "From the cloud"}, {"size", 11}}));
+    EXPECT_EQ(provenance.property("provenanceSymbol", "size").toReal(), 9.5);
+    EXPECT_EQ(provenance.property("provenanceText", "color").value<QColor>(), token(PaletteToken::textTertiary));
+}
+
+TEST(KeycapView, DrawsARimWithADeeperLip)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load("Keycap", {{"label", "D"}, {"verticalPadding", 6}, {"cornerRadius", 1}}));
+    const QRectF whole = view.geometry(view.root());
+    const QRectF face = view.geometry(view.find("keycapFace"));
+    const QRectF label = view.geometry(view.find("keycapLabel"));
+    EXPECT_EQ(face.top() - whole.top(), 1);
+    EXPECT_EQ(whole.bottom() - face.bottom(), 2);
+    EXPECT_EQ(face.left() - whole.left(), 1);
+    EXPECT_EQ(label.top() - whole.top(), 6);
+    EXPECT_EQ(whole.bottom() - label.bottom(), 7);
+    EXPECT_EQ(view.property("keycapFace", "radius").toReal(), 0); // square inside a radius-1 key
+}
+
+TEST(SettingsButtonView, ColoursFollowHoverPressAndEnabled)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load("SettingsButton", {{"text", "A rather long title for a button"}}));
+    auto* body = view.find("buttonBody");
+    EXPECT_EQ(view.root()->height(), 24);
+    EXPECT_EQ(colorOf(body), token(PaletteToken::controlFill));
+    view.hover(view.root());
+    EXPECT_EQ(colorOf(body), token(PaletteToken::controlFillHover));
+    view.press(view.root());
+    EXPECT_EQ(colorOf(body), token(PaletteToken::controlFillPressed));
+    QSignalSpy clicked(view.root(), SIGNAL(clicked()));
+    view.release(view.root());
+    EXPECT_EQ(clicked.size(), 1);
+    EXPECT_EQ(colorOf(body), token(PaletteToken::controlFillHover));
+
+    ViewHarness disabled;
+    ASSERT_TRUE(disabled.load("SettingsButton", {{"text", "Save"}, {"prominent", true}, {"enabled", false}}));
+    disabled.hover(disabled.root());
+    EXPECT_EQ(colorOf(disabled.find("buttonBody")), token(PaletteToken::accent));
+    EXPECT_EQ(disabled.property("buttonLabel", "color").value<QColor>(), token(PaletteToken::onAccent));
+    EXPECT_DOUBLE_EQ(disabled.root()->opacity(), 0.45);
+
+    ViewHarness destructive;
+    ASSERT_TRUE(destructive.load("SettingsButton", {{"text", "Delete"}, {"prominent", true}, {"destructive", true}}));
+    EXPECT_EQ(colorOf(destructive.find("buttonBody")), token(PaletteToken::destructive));
+    EXPECT_EQ(destructive.property("buttonLabel", "color").value<QColor>(), QColor(Qt::white));
+}
+
+TEST(SettingsLinkView, UnderlinesOnHoverUnlessDisabledAndDimsWhilePressed)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load("SettingsLink", {{"text", "Learn more"}}));
+    EXPECT_EQ(colorOf(view.root()), token(PaletteToken::teal));
+    view.hover(view.root());
+    EXPECT_TRUE(view.root()->property("font").value<QFont>().underline());
+    view.press(view.root());
+    EXPECT_DOUBLE_EQ(view.root()->opacity(), 0.7);
+    view.release(view.root());
+
+    ViewHarness disabled;
+    ASSERT_TRUE(disabled.load("SettingsLink", {{"text", "Learn more"}, {"enabled", false}}));
+    disabled.hover(disabled.root());
+    EXPECT_FALSE(disabled.root()->property("font").value<QFont>().underline());
+}
+
+TEST(SettingsSwitchView, AClickFlipsOnceAndTheLabelIsOnlyForAssistiveSoftware)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load("SettingsSwitch", {{"label", "Check as I type"}}));
+    EXPECT_EQ(view.root()->size(), QSizeF(30, 17));
+    EXPECT_EQ(colorOf(view.find("switchTrack")), token(PaletteToken::switchOffTrack));
+    EXPECT_EQ(view.find("switchKnob")->x(), 2);
+    view.click(view.root());
+    EXPECT_TRUE(view.root()->property("checked").toBool());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.find("switchKnob")->x() == 15; }, 2000)); // travels 13 points
+    EXPECT_EQ(colorOf(view.find("switchKnob")), token(PaletteToken::windowBackground));
+    // The label is nowhere on screen.
+    for (auto* item : view.root()->childItems())
+        EXPECT_NE(item->property("text").toString(), "Check as I type");
+}
+
+TEST(HoverWashView, ShowsOnlyWhenHoveredEnabledAndActive)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load(R"(
+        import QtQuick
+        import Parlavent
+        Rectangle {
+            width: 60; height: 30
+            color: "white"
+            property alias washActive: wash.active
+            HoverWash { id: wash; objectName: "wash"; cornerRadius: 6; active: false }
+            TapHandler { objectName: "tap" }
+        })"));
+    auto* wash = view.find("wash");
+    view.hover(view.root());
+    EXPECT_TRUE(wash->property("hovered").toBool());
+    EXPECT_FALSE(wash->property("showing").toBool());
+    view.root()->setProperty("washActive", true); // under the pointer already: shows at once
+    EXPECT_TRUE(wash->property("showing").toBool());
+    view.root()->setEnabled(false);
+    EXPECT_FALSE(wash->property("showing").toBool());
+}
+
+TEST(FieldMenuView, ShowsTheChoiceOrThePlaceholderAndOpensAChoiceMenu)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load(R"(
+        import QtQuick
+        import Parlavent
+        FieldMenu {
+            width: 200
+            options: ["en", "de", "fr"]
+            title: function(o) { return { en: "English", de: "German", fr: "French" }[o] }
+            menuTitle: function(o) { return "Menu " + o }
+            disabledOptions: ["fr"]
+            placeholder: "Choose"
+            property var chosen: []
+            onSelected: function(option) { chosen = chosen.concat([option]) }
+        })")) << view.errors().toStdString();
+    EXPECT_EQ(view.text("fieldMenuText"), "Choose");
+    EXPECT_EQ(view.property("fieldMenuText", "color").value<QColor>(), token(PaletteToken::textSecondary));
+
+    view.click(view.root());
+    auto* anchor = view.root()->property("menuAnchor").value<MenuAnchor*>();
+    ASSERT_TRUE(anchor && anchor->openMenu());
+    auto actions = anchor->openMenu()->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0]->text(), "Menu en");
+    for (auto* action : actions)
+        EXPECT_FALSE(action->isChecked());
+    EXPECT_FALSE(actions[2]->isEnabled());
+    actions[1]->trigger();
+    EXPECT_EQ(view.root()->property("chosen").toStringList(), QStringList{"de"});
+    anchor->openMenu()->close();
+
+    view.root()->setProperty("selection", "de");
+    view.settle();
+    EXPECT_EQ(view.text("fieldMenuText"), "German"); // the field keeps `title`
+    EXPECT_EQ(view.property("fieldMenuText", "color").value<QColor>(), token(PaletteToken::textPrimary));
+    view.click(view.root());
+    ASSERT_TRUE(anchor->openMenu());
+    actions = anchor->openMenu()->actions();
+    EXPECT_TRUE(actions[1]->isChecked());
+    actions[1]->trigger(); // the checked item again: selected again
+    EXPECT_EQ(view.root()->property("chosen").toStringList(), (QStringList{"de", "de"}));
+}
+
+TEST(FieldMenuView, ControlLookAndOpenAction)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load(R"(
+        import QtQuick
+        import Parlavent
+        FieldMenu {
+            look: "control"
+            options: ["a", "b"]
+            placeholder: "Model"
+            property int opened: 0
+            openAction: function() { opened += 1 }
+        })"));
+    EXPECT_EQ(view.root()->height(), 24);
+    EXPECT_EQ(view.property("fieldMenuControlText", "color").value<QColor>(), token(PaletteToken::textPrimary));
+    view.click(view.root());
+    EXPECT_EQ(view.root()->property("opened").toInt(), 1);
+    EXPECT_FALSE(view.root()->property("menuAnchor").value<MenuAnchor*>()->openMenu());
+}
+
+TEST(SkeletonView, KeepsTheContentsSizeAndDrawsBarsInstead)
+{
+    const QString source = R"(
+        import QtQuick
+        import Parlavent
+        Skeleton {
+            Text { text: "1,234 credits left today"; font: Typography.font(15) }
+        })";
+    ViewHarness plain;
+    ASSERT_TRUE(plain.load(source));
+    EXPECT_TRUE(plain.findAll("skeletonBar").isEmpty());
+    const QSizeF size = plain.root()->size();
+
+    ViewHarness loading;
+    ASSERT_TRUE(loading.load(source, {{"active", true}}));
+    EXPECT_EQ(loading.root()->size(), size);
+    const auto bars = loading.findAll("skeletonBar");
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_GT(bars[0]->height(), 15 * 0.6); // a line of the 15-point text
+    EXPECT_EQ(loading.find("skeletonContent")->opacity(), 0);
+}
+
+TEST(FadeInView, DrawsStillContentAtFullOpacityAtOnce)
+{
+    QmlMotion::setDrawsStillEverywhere(true);
+    ViewHarness view;
+    ASSERT_TRUE(view.load("import QtQuick\nimport Parlavent\nFadeIn { Rectangle { width: 10; height: 10 } }"));
+    EXPECT_EQ(view.root()->opacity(), 1);
+    QmlMotion::setDrawsStillEverywhere(false);
+
+    ViewHarness moving;
+    ASSERT_TRUE(moving.load("import QtQuick\nimport Parlavent\nFadeIn { Rectangle { width: 10; height: 10 } }"));
+    EXPECT_TRUE(moving.root()->property("shown").toBool());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return moving.root()->opacity() == 1; }, 2000));
+}
+
+TEST(DelayedBusyView, RunsOnTheViewClock)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load(R"(
+        import QtQuick
+        import Parlavent
+        Item {
+            property alias busy: gate.busy
+            property alias shown: gate.shown
+            DelayedBusy { id: gate; busy: true }
+        })"));
+    EXPECT_FALSE(view.root()->property("shown").toBool());
+    view.clock.advance(300ms);
+    EXPECT_TRUE(view.root()->property("shown").toBool());
+}
+
+TEST(AppIconView, LaysOutAsItsTileWhileTheArtworkOverflows)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load("AppIcon", {{"tile", 64}}));
+    EXPECT_EQ(view.root()->size(), QSizeF(64, 64));
+    const QRectF artwork = view.geometry(view.find("appIconArtwork"));
+    EXPECT_NEAR(artwork.width(), 79.53, 0.01);
+    EXPECT_NEAR(artwork.left(), -7.77, 0.01);
+}

@@ -1,0 +1,85 @@
+#include "support/view_harness.h"
+#include "ui/menu_anchor.h"
+#include "ui/symbol_image_provider.h"
+
+#include <QDir>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+TEST(MenuAnchorView, OpensNothingWithoutAViewOnScreen)
+{
+    MenuAnchor anchor;
+    int runs = 0;
+    anchor.popUpChoices(QList<MenuAnchor::Choice>{{"One", true, true, [&] { ++runs; }}});
+    EXPECT_EQ(anchor.openMenu(), nullptr);
+    QQuickItem detached;
+    anchor.setView(&detached);
+    anchor.popUpChoices(QList<MenuAnchor::Choice>{{"One", true, true, [&] { ++runs; }}});
+    EXPECT_EQ(anchor.openMenu(), nullptr);
+    EXPECT_EQ(runs, 0);
+}
+
+TEST(MenuAnchorView, ChoicesRunOnlyTheirOwnActionAndPlaceTheFirstCheckedOne)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load("import QtQuick\nItem { width: 120; height: 24 }"));
+    MenuAnchor anchor;
+    anchor.setView(view.root());
+    QStringList ran;
+    anchor.popUpChoices(QList<MenuAnchor::Choice>{{"A", false, true, [&] { ran << "A"; }},
+                                                 {"B", true, true, [&] { ran << "B"; }},
+                                                 {"C", true, false, [&] { ran << "C"; }}});
+    QMenu* menu = anchor.openMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->actions()[1]->isChecked());
+    EXPECT_TRUE(menu->actions()[2]->isChecked());
+    EXPECT_FALSE(menu->actions()[2]->isEnabled());
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(ran, QStringList{"A"});
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(anchor.openMenu(), nullptr); // released once closed
+}
+
+TEST(MenuAnchorView, MenuBelowOpensUnderTheViewsLeftEdge)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load("import QtQuick\nItem { width: 120; height: 24 }"));
+    MenuAnchor anchor;
+    anchor.setView(view.root());
+    auto* menu = new QMenu;
+    menu->addAction(MenuAnchor::menuItem("Copy", [] {}, menu));
+    anchor.popUpBelow(menu);
+    ASSERT_EQ(anchor.openMenu(), menu);
+    const QPoint expected = view.root()->mapToGlobal(QPointF(0, 28)).toPoint();
+    EXPECT_EQ(menu->pos(), expected);
+    menu->close();
+}
+
+TEST(Symbols, EverySymbolDrawsSomethingInItsColour)
+{
+    const QStringList names = QDir(":/symbols").entryList({"*.svg"});
+    EXPECT_GE(names.size(), 50);
+    for (QString name : names) {
+        name.chop(4);
+        const QImage image = SymbolImageProvider::render(name, QColor(0x0A6F84), 400, QSize(24, 24));
+        ASSERT_FALSE(image.isNull()) << name.toStdString();
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qAlpha(pixel) >= 200) {
+                    ++inked;
+                    const QColor color = QColor::fromRgba(qUnpremultiply(pixel));
+                    EXPECT_NEAR(color.red(), 0x0A, 3) << name.toStdString();
+                    EXPECT_NEAR(color.green(), 0x6F, 3) << name.toStdString();
+                    EXPECT_NEAR(color.blue(), 0x84, 3) << name.toStdString();
+                }
+            }
+        }
+        EXPECT_GT(inked, 3) << name.toStdString();
+    }
+    for (const char* used : {"xmark", "chevron.down", "cloud", "display", "speaker.wave.2", "checkmark.circle.fill"})
+        EXPECT_TRUE(SymbolImageProvider::hasSymbol(used)) << used;
+    EXPECT_FALSE(SymbolImageProvider::hasSymbol("no.such.symbol"));
+}

@@ -1,0 +1,55 @@
+#include "support/view_harness.h"
+#include "ui/typography.h"
+
+#include <gtest/gtest.h>
+
+TEST(Typography, LineHeightsAreMeasuredOncePerSize)
+{
+    const int before = lineHeightMeasurementCount();
+    const double first = fontLineHeight(13.25);
+    EXPECT_GT(first, 13.25);
+    EXPECT_LT(first, 13.25 * 2);
+    EXPECT_EQ(fontLineHeight(13.25), first);
+    EXPECT_EQ(lineHeightMeasurementCount(), before + 1);
+    EXPECT_TRUE(cachedLineHeightSizes().contains(13.25));
+    EXPECT_FALSE(cachedLineHeightSizes().contains(13.0));
+    // Larger type, taller lines.
+    EXPECT_GT(fontLineHeight(24), fontLineHeight(9));
+}
+
+TEST(Typography, PreloadFillsTheHalfPointSizesOnce)
+{
+    preloadFontLineHeights();
+    const auto sizes = cachedLineHeightSizes();
+    for (int half = 18; half <= 48; ++half)
+        EXPECT_TRUE(sizes.contains(half * 0.5)) << half * 0.5;
+    const int measured = lineHeightMeasurementCount();
+    preloadFontLineHeights();
+    EXPECT_EQ(lineHeightMeasurementCount(), measured);
+}
+
+TEST(Typography, LineSpacingNeverGoesNegative)
+{
+    const double measured = fontLineHeight(12.5);
+    const auto spaced = textLineSpacing(1.5, 12.5);
+    EXPECT_NEAR(spaced.spacing, 1.5 * 12.5 - measured, 1e-9);
+    EXPECT_NEAR(spaced.padding, spaced.spacing / 2, 1e-9);
+    const auto tight = textLineSpacing(0.5, 12.5);
+    EXPECT_EQ(tight.spacing, 0);
+    EXPECT_EQ(tight.padding, 0);
+}
+
+TEST(Typography, InflectedTextAgreesWithItsCount)
+{
+    EXPECT_EQ(inflectedText("^[1 option](inflect: true)"), "1 option");
+    EXPECT_EQ(inflectedText("^[3 option](inflect: true) left"), "3 options left");
+    EXPECT_EQ(inflectedText("^[0 proposal](inflect: true)"), "0 proposals");
+    EXPECT_EQ(inflectedText("In ^[2 day](inflect: true), ^[1 draft](inflect: true)"), "In 2 days, 1 draft");
+    EXPECT_EQ(inflectedText("No markup"), "No markup");
+}
+
+TEST(Typography, JoinsStyledPieces)
+{
+    EXPECT_EQ(textFromInterpolations({}), QString());
+    EXPECT_EQ(textFromInterpolations({"<b>a</b>", verbatimFragment("<c>")}), "<b>a</b>&lt;c&gt;");
+}
