@@ -78,17 +78,17 @@ QCoro::Task<> MenuBarAppDelegate::finishPushesThenReply()
     Q_EMIT terminationReplied(true);
 }
 
-void MenuBarAppDelegate::terminate()
+bool MenuBarAppDelegate::terminate()
 {
     if (m_terminationPending)
-        return;
+        return true;
     switch (shouldTerminate()) {
     case TerminateReply::cancel:
-        return;
+        return false;
     case TerminateReply::now:
         qCInfo(lcDelegate) << "terminate: quitting";
         m_targets.exit();
-        return;
+        return true;
     case TerminateReply::later:
         m_terminationPending = true;
         connect(this, &MenuBarAppDelegate::terminationReplied, this, [this](bool proceed) {
@@ -98,8 +98,9 @@ void MenuBarAppDelegate::terminate()
                 m_targets.exit();
             }
         }, Qt::SingleShotConnection);
-        return;
+        return true;
     }
+    return false;
 }
 
 void MenuBarAppDelegate::commitData([[maybe_unused]] QSessionManager& manager)

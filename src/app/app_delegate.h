@@ -47,8 +47,8 @@ public:
     // follows when they have (at most about 3 seconds).
     TerminateReply shouldTerminate(bool allowInteraction = true);
     // Quits through the quit checks (the Quit command and SIGTERM). A quit already waiting for
-    // uploads is not started twice.
-    void terminate();
+    // uploads is not started twice. Returns whether the quit is under way.
+    bool terminate();
     // The desktop session is ending: the same checks, waiting in place, cancelling the logout
     // when the user keeps the app open.
     void commitData(QSessionManager& manager);
