@@ -20,6 +20,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 #include <QWindow>
 
 #ifndef QT_NO_SESSIONMANAGER
@@ -44,24 +46,10 @@ bool hasVisibleWindow()
         return window->isVisible() && (window->type() == Qt::Window || window->type() == Qt::Dialog);
     });
 }
-}
 
-int runParlavent(int argc, char** argv)
+// The app's life from the display connection to the end of its event loop.
+int runApp(int argc, char** argv, InstanceChannel& channel, const InstanceRequest& launchRequest)
 {
-    installLoggingDefaults();
-    const InstanceRequest launchRequest = InstanceRequest::fromArguments(argumentList(argc, argv));
-
-    // Decided before any window system connection, so that a second process ends at once,
-    // handing its request (a sign-in link, a service, a reopen) to the running one.
-    SingleInstance instance;
-    InstanceChannel channel;
-    if (!instance.acquire()) {
-        const bool delivered = channel.send(launchRequest);
-        qCInfo(lcApp) << "start: another instance is running;" << (delivered ? "handed the request over;" : "could not reach it;")
-                      << "exiting";
-        return 0;
-    }
-
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("parlavent"));
     QApplication::setApplicationDisplayName(QStringLiteral("Parlavent"));
@@ -162,10 +150,30 @@ int runParlavent(int argc, char** argv)
 
     const int code = QApplication::exec();
     relaunch::setQuitter(nullptr);
+    channel.close();
+    return code;
+}
+}
+
+int runParlavent(int argc, char** argv)
+{
+    installLoggingDefaults();
+    const InstanceRequest launchRequest = InstanceRequest::fromArguments(argumentList(argc, argv));
+
+    // Decided before any window system connection, so that a second process ends at once,
+    // handing its request (a sign-in link, a service, a reopen) to the running one.
+    SingleInstance instance;
+    InstanceChannel channel;
+    if (!instance.acquire()) {
+        const bool delivered = channel.send(launchRequest);
+        qCInfo(lcApp) << "start: another instance is running;" << (delivered ? "handed the request over;" : "could not reach it;")
+                      << "exiting";
+        return 0;
+    }
+    const QByteArray binary = QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+    const int code = runApp(argc, argv, channel, launchRequest);
     qCInfo(lcApp) << "quit: done";
     if (relaunch::isRequested()) {
-        const QByteArray binary = QCoreApplication::applicationFilePath().toLocal8Bit();
-        channel.close();
         instance.release();
         relaunch::execBinary(binary.constData());
     }

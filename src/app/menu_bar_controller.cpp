@@ -187,9 +187,8 @@ void MenuBarController::act(TrayTile tile)
         targets.updateCard.show(targets.statusItemFrame ? targets.statusItemFrame() : std::nullopt);
         break;
     case TrayTile::setup: {
-        const auto list = m_model.checklist();
-        const bool sourceReady = m_model.sources() && list.aiSourceReady;
-        targets.setup.show(!sourceReady ? SetupStep::signIn : !list.accessibilityGranted ? SetupStep::accessibility : SetupStep::demos);
+        const auto list = m_model.checklist();  // the AI source is not ready while not loaded
+        targets.setup.show(!list.aiSourceReady ? SetupStep::signIn : !list.accessibilityGranted ? SetupStep::accessibility : SetupStep::demos);
         break;
     }
     case TrayTile::shortcut:
