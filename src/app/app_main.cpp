@@ -17,6 +17,7 @@
 #include "common/clock.h"
 #include "common/logging.h"
 #include "platform/linux/json_file_defaults.h"
+#include "platform/linux/x11_hotkey_center.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -63,9 +64,9 @@ int runApp(int argc, char** argv, InstanceChannel& channel, const InstanceReques
     JsonFileDefaults defaults;
     Clock& clock = Clock::system();
     UpdatedNotice updatedNotice(defaults);
+    X11HotkeyCenter shortcuts(defaults);
 
     // Services of subsystems still to come; each is replaced when its subsystem lands.
-    standin::Shortcuts shortcuts;
     standin::Updater updater;
     standin::NoUpdateRequired updateRequired;
     standin::UpdateCard updateCard;

@@ -1,7 +1,6 @@
 #include "app/app_startup.h"
 
 #include "accessibility/hotkey_press_router.h"
-#include "app/global_shortcuts.h"
 #include "app/launch_at_login.h"
 #include "app/updated_notice.h"
 #include "cloud/account/account_model.h"
@@ -9,6 +8,7 @@
 #include "common/logging.h"
 #include "inline/inline_settings.h"
 #include "platform/defaults.h"
+#include "platform/hotkey_center.h"
 #include "profiles/device_reset.h"
 #include "profiles/profile_sync.h"
 #include "review/selection_action_windows.h"
@@ -28,9 +28,9 @@ void AppStartup::initialize()
     s.deviceReset.runIfNeeded(s.defaults, s.draftsFolder);
     s.inlineSettings.settleAutoCheckDefault(s.defaults, s.deviceReset.ranThisLaunch());
 
-    s.shortcuts.onKeyUp(shortcuts::check, [this] { checkPressed(); });
-    s.shortcuts.onKeyUp(shortcuts::translate, [this] { selectionActionPressed(SelectionAction::translate); });
-    s.shortcuts.onKeyUp(shortcuts::pronounce, [this] { selectionActionPressed(SelectionAction::pronounce); });
+    s.shortcuts.onKeyUp(ShortcutName::readSelection, [this] { checkPressed(); });
+    s.shortcuts.onKeyUp(ShortcutName::translateSelection, [this] { selectionActionPressed(SelectionAction::translate); });
+    s.shortcuts.onKeyUp(ShortcutName::pronounceSelection, [this] { selectionActionPressed(SelectionAction::pronounce); });
     s.hotkeyStatus.refresh();
 
     run();

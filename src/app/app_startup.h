@@ -16,7 +16,7 @@ class CloudOperations;
 class Defaults;
 class DeviceReset;
 class DictionarySync;
-class GlobalShortcuts;
+class HotkeyCenter;
 class HotkeyPressRouter;
 class HotkeyStatus;
 class InlineSettings;
@@ -31,7 +31,7 @@ struct AppStartupServices {
     Defaults& defaults;
     DeviceReset& deviceReset;
     InlineSettings& inlineSettings;
-    GlobalShortcuts& shortcuts;
+    HotkeyCenter& shortcuts;
     HotkeyStatus& hotkeyStatus;
     OnboardingProgress& onboarding;
     SetupWindowController& setup;

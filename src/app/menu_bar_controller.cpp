@@ -3,7 +3,6 @@
 #include "accessibility/hotkey_press_router.h"
 #include "app/app_updater.h"
 #include "app/feedback_link.h"
-#include "app/global_shortcuts.h"
 #include "app/open_settings.h"
 #include "app/updated_notice.h"
 #include "app/web_links.h"
@@ -13,6 +12,7 @@
 #include "common/clock.h"
 #include "common/logging.h"
 #include "inline/inline_settings.h"
+#include "platform/hotkey_center.h"
 #include "review/selection_action_windows.h"
 #include "review/update_card.h"
 #include "settings/hotkey_status.h"
@@ -54,7 +54,8 @@ void MenuBarController::openPanel()
         if (*alive)
             closePanel();
     });
-    inputs.shortcuts.setEnabled(shortcuts::all(), false);
+    for (const auto& name : HotkeyCenter::allShortcutNames())
+        inputs.shortcuts.setEnabled(name, false);
     m_model.setFocused(std::nullopt);
     m_model.setNow(inputs.clock.now());
 
@@ -92,7 +93,8 @@ void MenuBarController::closePanel()
     m_layers.pop(layer);
     m_pauseEnds.request_stop();
     const auto& inputs = m_model.inputs();
-    inputs.shortcuts.setEnabled(shortcuts::all(), true);
+    for (const auto& name : HotkeyCenter::allShortcutNames())
+        inputs.shortcuts.setEnabled(name, true);
     inputs.hotkeyStatus.refresh();
     m_model.setFocused(std::nullopt);
     qCInfo(lcMenuBar) << "closePanel: closed";

@@ -3,12 +3,12 @@
 #include "accessibility/accessibility_trust.h"
 #include "app/app_updater.h"
 #include "app/feedback_link.h"
-#include "app/global_shortcuts.h"
 #include "app/updated_notice.h"
 #include "cloud/account/account_model.h"
 #include "common/async.h"
 #include "common/clock.h"
 #include "inline/inline_settings.h"
+#include "platform/hotkey_center.h"
 #include "review/update_card.h"
 #include "settings/hotkey_status.h"
 
@@ -190,7 +190,7 @@ AnimatedMark::Mood MenuBarModel::restingMood() const
 bool MenuBarModel::hasShortcutProblem() const
 {
     const auto problems = m_inputs.hotkeyStatus.problems();
-    for (const auto& name : shortcuts::all())
+    for (const auto& name : HotkeyCenter::allShortcutNames())
         if (problems.contains(name))
             return true;
     return false;
@@ -199,9 +199,12 @@ bool MenuBarModel::hasShortcutProblem() const
 std::optional<QString> MenuBarModel::shortcutProblemKeys() const
 {
     const auto problems = m_inputs.hotkeyStatus.problems();
-    for (const auto& name : shortcuts::all())
-        if (problems.contains(name))
-            return m_inputs.shortcuts.keysText(name);
+    for (const auto& name : HotkeyCenter::allShortcutNames()) {
+        if (!problems.contains(name))
+            continue;
+        const auto keys = m_inputs.shortcuts.shortcut(name);
+        return keys ? HotkeyCenter::displayText(*keys) : QString();
+    }
     return std::nullopt;
 }
 

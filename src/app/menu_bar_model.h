@@ -22,7 +22,7 @@ class AccountViewModel;
 class AppUpdater;
 class Clock;
 class FeedbackLink;
-class GlobalShortcuts;
+class HotkeyCenter;
 class HotkeyStatus;
 class InlineSettings;
 class UpdatedNotice;
@@ -40,7 +40,7 @@ struct MenuBarInputs {
     AccessibilityTrust& accessibilityTrust;
     AccountViewModel& account;
     FeedbackLink& feedback;
-    GlobalShortcuts& shortcuts;
+    HotkeyCenter& shortcuts;
     // How long a mood's one-shot motion lasts.
     std::function<std::chrono::milliseconds(const AnimatedMark::Mood&)> moodDuration;
 };

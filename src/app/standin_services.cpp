@@ -7,23 +7,6 @@ PARLAVENT_LOGGER(lcStandin, "Standin")
 
 namespace standin {
 
-void Shortcuts::onKeyUp(const QString& name, std::function<void()> handler)
-{
-    m_handlers[name] = std::move(handler);
-    qCInfo(lcStandin) << "shortcuts: handler for" << name << "(no key grab yet)";
-}
-
-void Shortcuts::setEnabled(const QStringList& names, bool enabled)
-{
-    qCInfo(lcStandin) << "shortcuts:" << names.size() << (enabled ? "enabled" : "disabled");
-}
-
-QString Shortcuts::keysText(const QString& name) const
-{
-    const QChar letter = name == shortcuts::translate ? u'T' : name == shortcuts::pronounce ? u'P' : u'D';
-    return QStringLiteral("Ctrl+Shift+Meta+") + letter;
-}
-
 void Updater::checkForUpdates()
 {
     qCInfo(lcStandin) << "updater: no update service yet";

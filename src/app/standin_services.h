@@ -8,7 +8,6 @@
 #include "accessibility/services_provider.h"
 #include "app/app_updater.h"
 #include "app/feedback_link.h"
-#include "app/global_shortcuts.h"
 #include "app/launch_at_login.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
@@ -25,16 +24,6 @@
 #include <map>
 
 namespace standin {
-
-class Shortcuts final : public GlobalShortcuts {
-public:
-    void onKeyUp(const QString& name, std::function<void()> handler) override;
-    void setEnabled(const QStringList& names, bool enabled) override;
-    QString keysText(const QString& name) const override;
-
-private:
-    std::map<QString, std::function<void()>> m_handlers;
-};
 
 class Updater final : public AppUpdater {
 public:

@@ -19,11 +19,3 @@ public:
 Q_SIGNALS:
     void problemsChanged();
 };
-
-// The three global shortcut names, in their order.
-namespace shortcuts {
-inline const QString check = QStringLiteral("readSelection");
-inline const QString translate = QStringLiteral("translateSelection");
-inline const QString pronounce = QStringLiteral("pronounceSelection");
-inline QStringList all() { return {check, translate, pronounce}; }
-}

@@ -1,6 +1,7 @@
 #include "app/app_startup.h"
 #include "app/updated_notice.h"
 #include "support/app_fakes.h"
+#include "support/simulated_hotkey_center.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -11,7 +12,8 @@ struct StartupFixture {
     InMemoryDefaults defaults;
     FakeDeviceReset deviceReset{log};
     FakeInlineSettings inlineSettings;
-    FakeGlobalShortcuts shortcuts;
+    InMemoryDefaults shortcutDefaults;
+    SimulatedHotkeyCenter shortcuts{shortcutDefaults};
     FakeHotkeyStatus hotkeyStatus;
     FakeOnboarding onboarding;
     FakeSetup setup{log};
@@ -55,7 +57,8 @@ TEST(AppStartup, BringsServicesUpInTheFixedOrder)
     EXPECT_EQ(f.deviceReset.draftsFolder, "/drafts");
     EXPECT_EQ(f.inlineSettings.settledFresh, std::vector<bool>{false});
     EXPECT_EQ(f.hotkeyStatus.refreshes, 1);
-    EXPECT_EQ(f.shortcuts.handlers.size(), 3u);
+    for (const auto& name : HotkeyCenter::allShortcutNames())
+        EXPECT_TRUE(f.shortcuts.isRegistered(name)) << name.toStdString();
     EXPECT_EQ(f.questionsBeforeStatusItem, 1);
 }
 
@@ -110,19 +113,20 @@ TEST(AppStartup, ShortcutHandlers)
     StartupFixture f;
     f.start();
     f.log.clear();
+    const auto press = [&](const QString& name) { f.shortcuts.release(*HotkeyCenter::defaultShortcut(name)); };
 
     f.setup.demoTakesPress = true;
-    f.shortcuts.press("readSelection");
+    press("readSelection");
     EXPECT_TRUE(f.onboarding.visited.contains("shortcuts"));
     EXPECT_TRUE(f.log.isEmpty());
 
     f.setup.demoTakesPress = false;
-    f.shortcuts.press("readSelection");
+    press("readSelection");
     f.router.readable = false;
-    f.shortcuts.press("translateSelection");
+    press("translateSelection");
     f.router.readable = true;
-    f.shortcuts.press("pronounceSelection");
-    f.shortcuts.press("translateSelection");
+    press("pronounceSelection");
+    press("translateSelection");
     EXPECT_EQ(f.log, (QStringList{"router.checkPress default", "router.read 1", "router.read 2", "actionWindows.showPronounce",
                                   "router.read 1", "actionWindows.showTranslate"}));
 }

@@ -18,13 +18,13 @@ TEST(MenuBarController, OpeningRegistersTheTrayAndSwitchesShortcutsOffUntilClose
     EXPECT_EQ(cardCloses, 1);
     ASSERT_EQ(f.layers.stack().size(), 1u);
     EXPECT_EQ(f.layers.stack().front()->kind(), Layers::Kind::tray);
-    EXPECT_EQ(f.shortcuts.enabledByName.value("readSelection", true), false);
+    EXPECT_FALSE(f.shortcuts.isEnabled(ShortcutName::readSelection));
     EXPECT_EQ(f.model.focused(), std::nullopt);
 
     // Another overlay closes the tray through its layer.
     f.layers.push(Layers::Kind::review, [] {});
     EXPECT_FALSE(f.controller.isOpen());
-    EXPECT_EQ(f.shortcuts.enabledByName.value("pronounceSelection"), true);
+    EXPECT_TRUE(f.shortcuts.isEnabled(ShortcutName::pronounceSelection));
     EXPECT_EQ(f.hotkeyStatus.refreshes, 1);
     ASSERT_EQ(f.layers.stack().size(), 1u);
     EXPECT_EQ(f.layers.stack().front()->kind(), Layers::Kind::review);

@@ -6,6 +6,7 @@
 #include "app/updated_notice.h"
 #include "support/app_fakes.h"
 #include "support/manual_clock.h"
+#include "support/simulated_hotkey_center.h"
 
 #include <QCoreApplication>
 
@@ -22,7 +23,8 @@ struct MenuBarFixture {
     FakeAccessibilityTrust trust;
     FakeAccount account{log};
     FakeFeedbackLink feedback;
-    FakeGlobalShortcuts shortcuts;
+    InMemoryDefaults shortcutDefaults;
+    SimulatedHotkeyCenter shortcuts{shortcutDefaults};
     std::chrono::milliseconds moodLength{1000};
     MenuBarModel model{MenuBarInputs{clock, updater, updateRequired, notice, inlineSettings, hotkeyStatus, onboarding, trust,
                                      account, feedback, shortcuts, [this](const AnimatedMark::Mood&) { return moodLength; }}};

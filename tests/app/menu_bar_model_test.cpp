@@ -136,11 +136,11 @@ TEST(MenuBarModel, ShortcutProblemKeysOfTheFirstNameWithAProblem)
 {
     MenuBarFixture f;
     EXPECT_EQ(f.model.shortcutProblemKeys(), std::nullopt);
-    f.shortcuts.keys["translateSelection"] = "Ctrl+Shift+Meta+T";
+    f.shortcuts.setShortcut(ShortcutName::pronounceSelection, std::nullopt);
     f.hotkeyStatus.problemTexts["pronounceSelection"] = "In use";
     EXPECT_EQ(f.model.shortcutProblemKeys(), QString(""));  // no keys set: the empty text
     f.hotkeyStatus.problemTexts["translateSelection"] = "In use";
-    EXPECT_EQ(f.model.shortcutProblemKeys(), QString("Ctrl+Shift+Meta+T"));
+    EXPECT_EQ(f.model.shortcutProblemKeys(), QStringLiteral("\u2303\u21E7\u2318T"));
 }
 
 TEST(MenuBarModel, ASecondOneShotMoodPlaysItsFullLength)

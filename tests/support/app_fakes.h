@@ -6,7 +6,6 @@
 #include "accessibility/hotkey_press_router.h"
 #include "app/app_updater.h"
 #include "app/feedback_link.h"
-#include "app/global_shortcuts.h"
 #include "app/launch_at_login.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
@@ -29,22 +28,6 @@
 
 // Calls in the order they were made, shared by the doubles of one test.
 using CallLog = QStringList;
-
-class FakeGlobalShortcuts final : public GlobalShortcuts {
-public:
-    void onKeyUp(const QString& name, std::function<void()> handler) override { handlers[name] = std::move(handler); }
-    void setEnabled(const QStringList& names, bool enabled) override
-    {
-        for (const auto& name : names)
-            enabledByName[name] = enabled;
-    }
-    QString keysText(const QString& name) const override { return keys.value(name); }
-    void press(const QString& name) { handlers.at(name)(); }
-
-    std::map<QString, std::function<void()>> handlers;
-    QMap<QString, bool> enabledByName;
-    QMap<QString, QString> keys;
-};
 
 class FakeAppUpdater final : public AppUpdater {
 public:
