@@ -14,6 +14,8 @@ public:
     static QString defaultLockPath();
     // True when this process now holds the lock; false when another running process holds it.
     bool acquire();
+    // Lets the lock go (before the binary re-executes itself).
+    void release();
 
 private:
     std::unique_ptr<QLockFile> m_lock;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The app starts under a desktop with a tray, shows its icon, refuses a second instance,
-# and quits cleanly on SIGTERM.   app_start_test.sh PATH-TO-parlavent
+# The app starts under a desktop with a tray, shows its icon, refuses a second instance (which
+# hands its sign-in link, service or reopen request to the running one), answers its D-Bus
+# services, and quits cleanly on SIGTERM.   app_start_test.sh PATH-TO-parlavent
 set -euo pipefail
 app="$1"
 if [[ -z ${DISPLAY:-} ]]; then
@@ -18,7 +19,7 @@ pid=$!
 
 wait_for() {
     for _ in $(seq 150); do
-        grep -q "$1" "$log" && return 0
+        grep -q -- "$1" "$log" && return 0
         sleep 0.1
     done
     echo "FAIL: no '$1' in the log:"; cat "$log"; exit 1
@@ -32,6 +33,23 @@ second_log="$work/second.log"
 timeout 10 "$app" >"$second_log" 2>&1 || { echo "FAIL: the second instance did not end by itself"; exit 1; }
 grep -q "another instance is running" "$second_log" || { echo "FAIL: second instance:"; cat "$second_log"; exit 1; }
 kill -0 "$pid" || { echo "FAIL: the first instance ended"; exit 1; }
+wait_for "request: reopen"
+
+# The sign-in link is handed to the running instance; only the exact link is acted on.
+timeout 10 "$app" "parlavent://signed-in" >"$second_log" 2>&1
+grep -q "handed the request over" "$second_log" || { echo "FAIL: link hand-over:"; cat "$second_log"; exit 1; }
+wait_for "openURLs: signed-in link"
+wait_for "account: signed-in link received"
+timeout 10 "$app" "parlavent://signed-in?next=elsewhere" >/dev/null 2>&1
+wait_for "openURLs: ignored a link"
+[[ $(grep -c "openURLs: signed-in link" "$log") -eq 1 ]] || { echo "FAIL: a near-miss link was acted on"; exit 1; }
+
+# The services: the desktop entry's action and the D-Bus interface.
+timeout 10 "$app" --pronounce-selection >/dev/null 2>&1
+wait_for "router: read for action 2"
+dbus-send --session --print-reply --dest=com.tessivan.parlavent /com/tessivan/parlavent \
+    com.tessivan.parlavent.Services.TranslateSelection >/dev/null
+wait_for "service: translate selection"
 
 kill -TERM "$pid"
 status=0

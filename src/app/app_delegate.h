@@ -1,0 +1,67 @@
+#pragma once
+// The app's delegate duties: reopening Settings after a relaunch for a language change,
+// answering a reopen request and the sign-in link, publishing the system services, and
+// guarding quitting (unsaved Write text, pending profile and draft uploads). Quit, SIGTERM and
+// the end of the desktop session all go through the same checks.
+
+#include <QObject>
+#include <QCoro/QCoroTask>
+#include <QStringList>
+
+#include <functional>
+
+class AccountViewModel;
+class Defaults;
+class DraftSync;
+class ManualInputWindowController;
+class ProfileSync;
+class QSessionManager;
+class SettingsOpener;
+
+struct AppDelegateTargets {
+    Defaults& defaults;
+    SettingsOpener& settings;
+    AccountViewModel& account;
+    ManualInputWindowController& write;
+    ProfileSync& profileSync;
+    DraftSync& draftSync;
+    // Ends the event loop once the quit checks let the app go.
+    std::function<void()> exit;
+};
+
+class MenuBarAppDelegate : public QObject {
+    Q_OBJECT
+public:
+    explicit MenuBarAppDelegate(AppDelegateTargets targets, QObject* parent = nullptr);
+
+    enum class TerminateReply { now, cancel, later };
+
+    // After start-up: reopens Settings at General after a relaunch for a language change.
+    void didFinishLaunching();
+    // The app was launched again while running: with no visible window, Settings opens.
+    void handleReopen(bool hasVisibleWindows);
+    // Only the exact "parlavent://signed-in" is acted on; two of them act twice.
+    void openUrls(const QStringList& urls);
+
+    // The quit checks. `later` means the pending uploads are being finished; terminationReplied
+    // follows when they have (at most about 3 seconds).
+    TerminateReply shouldTerminate(bool allowInteraction = true);
+    // Quits through the quit checks (the Quit command and SIGTERM). A quit already waiting for
+    // uploads is not started twice. Returns whether the quit is under way.
+    bool terminate();
+    // The desktop session is ending: the same checks, waiting in place, cancelling the logout
+    // when the user keeps the app open.
+    void commitData(QSessionManager& manager);
+
+    static constexpr auto reopenSettingsKey = "appLanguageReopenSettings";
+    static constexpr auto signedInLink = "parlavent://signed-in";
+
+Q_SIGNALS:
+    void terminationReplied(bool proceed);
+
+private:
+    QCoro::Task<> finishPushesThenReply();
+
+    AppDelegateTargets m_targets;
+    bool m_terminationPending = false;
+};

@@ -1,0 +1,94 @@
+#include "app/app_startup.h"
+
+#include "accessibility/hotkey_press_router.h"
+#include "app/launch_at_login.h"
+#include "app/updated_notice.h"
+#include "cloud/account/account_model.h"
+#include "cloud/cloud_operations.h"
+#include "common/logging.h"
+#include "inline/inline_settings.h"
+#include "platform/defaults.h"
+#include "platform/hotkey_center.h"
+#include "profiles/device_reset.h"
+#include "profiles/profile_sync.h"
+#include "review/selection_action_windows.h"
+#include "settings/hotkey_status.h"
+#include "setup/onboarding_progress.h"
+#include "setup/setup_window_controller.h"
+
+PARLAVENT_LOGGER(lcStartup, "ParlaventApp")
+
+AppStartup::AppStartup(AppStartupServices services) : m_services(std::move(services))
+{
+}
+
+void AppStartup::initialize()
+{
+    auto& s = m_services;
+    s.deviceReset.runIfNeeded(s.defaults, s.draftsFolder);
+    s.inlineSettings.settleAutoCheckDefault(s.defaults, s.deviceReset.ranThisLaunch());
+
+    s.shortcuts.onKeyUp(ShortcutName::readSelection, [this] { checkPressed(); });
+    s.shortcuts.onKeyUp(ShortcutName::translateSelection, [this] { selectionActionPressed(SelectionAction::translate); });
+    s.shortcuts.onKeyUp(ShortcutName::pronounceSelection, [this] { selectionActionPressed(SelectionAction::pronounce); });
+    s.hotkeyStatus.refresh();
+
+    run();
+}
+
+void AppStartup::checkPressed()
+{
+    m_services.onboarding.markTabVisited(SettingsTab::shortcuts);
+    if (m_services.setup.consumeShortcutPress())
+        return;
+    m_services.router.checkPress(std::nullopt);
+}
+
+void AppStartup::selectionActionPressed(SelectionAction action)
+{
+    const auto context = m_services.router.read(action);
+    if (!context)
+        return;
+    if (action == SelectionAction::pronounce)
+        m_services.actionWindows.showPronounce(*context);
+    else
+        m_services.actionWindows.showTranslate(*context);
+}
+
+QCoro::Task<> AppStartup::run()
+{
+    auto& s = m_services;
+    const bool fresh = !s.defaults.boolValue(QString::fromLatin1(launchAtLoginAppliedKey)).value_or(false)
+        || s.deviceReset.ranThisLaunch();
+    s.launchAtLogin.applyFirstLaunchDefault(s.defaults);
+    s.updatedNotice.record(s.version, fresh);
+
+    // The status item waits for this decision, so the tray never shows a switch about to flip.
+    co_await switchInlineOffOnceForOwnKey();
+    s.installStatusItem();
+
+    s.account.apply(co_await s.account.sessionStatus());
+    s.account.startObserving();
+    s.startInlineAssistant();
+    s.startSelectionPill();
+    s.startProbeReporter();
+    s.dictionarySync.followStoreChanges();
+    s.profileSync.start();
+    s.setup.showIfNeeded();
+    m_done = true;
+    qCInfo(lcStartup) << "start: services up";
+}
+
+QCoro::Task<> AppStartup::switchInlineOffOnceForOwnKey()
+{
+    auto& inlineSettings = m_services.inlineSettings;
+    const auto guardKey = QString::fromLatin1(inlineSwitchOffGuardKey);
+    if (inlineSettings.defaults().boolValue(guardKey).value_or(false))
+        co_return;
+    const std::optional<bool> ownProvider = co_await m_services.cloud.selectsOwnProvider();
+    if (!ownProvider)
+        co_return;  // nothing stored yet: ask again at the next launch
+    if (*ownProvider)
+        inlineSettings.setOn(false);
+    inlineSettings.defaults().setBool(guardKey, true);
+}

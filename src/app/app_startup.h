@@ -1,0 +1,78 @@
+#pragma once
+// Start-up in its fixed order: the preferences that must be right before anything reads them,
+// the three global shortcuts with their handlers, then one start-up task on the main thread
+// that brings every long-lived service up.
+
+#include "accessibility/selection_context.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <functional>
+
+class AccountViewModel;
+class Clock;
+class CloudOperations;
+class Defaults;
+class DeviceReset;
+class DictionarySync;
+class HotkeyCenter;
+class HotkeyPressRouter;
+class HotkeyStatus;
+class InlineSettings;
+class LaunchAtLogin;
+class OnboardingProgress;
+class ProfileSync;
+class SelectionActionWindows;
+class SetupWindowController;
+class UpdatedNotice;
+
+struct AppStartupServices {
+    Defaults& defaults;
+    DeviceReset& deviceReset;
+    InlineSettings& inlineSettings;
+    HotkeyCenter& shortcuts;
+    HotkeyStatus& hotkeyStatus;
+    OnboardingProgress& onboarding;
+    SetupWindowController& setup;
+    HotkeyPressRouter& router;
+    SelectionActionWindows& actionWindows;
+    LaunchAtLogin& launchAtLogin;
+    UpdatedNotice& updatedNotice;
+    CloudOperations& cloud;
+    AccountViewModel& account;
+    ProfileSync& profileSync;
+    DictionarySync& dictionarySync;
+    std::function<void()> installStatusItem;
+    std::function<void()> startInlineAssistant;
+    std::function<void()> startSelectionPill;
+    std::function<void()> startProbeReporter;
+    QString draftsFolder;
+    // This build's short version ("" when unknown).
+    QString version;
+};
+
+class AppStartup {
+public:
+    explicit AppStartup(AppStartupServices services);
+
+    // Settles the preferences, registers the shortcuts, and starts the start-up task (without
+    // waiting for it). Runs once, only in the one instance that may live.
+    void initialize();
+    // The start-up task; `done` is set when it has run its last step.
+    QCoro::Task<> run();
+    bool isDone() const { return m_done; }
+
+    // The shortcut handlers.
+    void checkPressed();
+    void selectionActionPressed(SelectionAction action);
+
+    static constexpr auto inlineSwitchOffGuardKey = "hostedProviderChangePausedUnderlines";
+    static constexpr auto launchAtLoginAppliedKey = "launchAtLoginDefaultApplied";
+
+private:
+    QCoro::Task<> switchInlineOffOnceForOwnKey();
+
+    AppStartupServices m_services;
+    bool m_done = false;
+};

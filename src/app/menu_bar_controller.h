@@ -1,0 +1,81 @@
+#pragma once
+// Owns the tray: opens and closes it (registering it as an overlay layer and switching the
+// global shortcuts off while it is open), drives it from the keyboard, and turns each tray
+// command into its effect.
+
+#include "app/layers.h"
+#include "app/menu_bar_model.h"
+
+#include <QObject>
+#include <QCoro/QCoroTask>
+#include <QRect>
+#include <QUrl>
+
+#include <functional>
+#include <stop_token>
+
+class CloudOperations;
+class HotkeyPressRouter;
+class ManualInputWindowController;
+class SelectionActionWindows;
+class SettingsOpener;
+class SetupWindowController;
+class UpdateCardWindow;
+
+// Where the tray's commands lead; all outlive the controller.
+struct TrayCommandTargets {
+    SettingsOpener& settings;
+    SetupWindowController& setup;
+    HotkeyPressRouter& router;
+    SelectionActionWindows& actionWindows;
+    ManualInputWindowController& write;
+    UpdateCardWindow& updateCard;
+    CloudOperations& cloud;
+    // Opens a web page in the default browser; a failure is not reported.
+    std::function<void(const QUrl&)> openUrl;
+    // Quits the app through the quit checks.
+    std::function<void()> quit;
+    // The status item's frame on screen, when known.
+    std::function<std::optional<QRect>()> statusItemFrame;
+};
+
+// Keys the open tray handles. Command-Q and Command-comma are Ctrl+Q and Ctrl+comma here.
+enum class TrayKey { escape, activate, left, right, up, down, quit, settings, other };
+
+class MenuBarController : public QObject {
+    Q_OBJECT
+public:
+    MenuBarController(MenuBarModel& model, Layers& layers, TrayCommandTargets targets, QObject* parent = nullptr);
+    ~MenuBarController() override;
+
+    MenuBarModel& model() { return m_model; }
+    bool isOpen() const { return m_open; }
+    int opens() const { return m_opens; }
+
+    void togglePanel();
+    void openPanel();
+    void closePanel();
+    // The tray's command dispatcher: closes the tray first unless the tile keeps it open.
+    void act(TrayTile tile);
+    // Returns whether the key was handled (and so consumed).
+    bool handleKey(TrayKey key);
+    // (Re)starts the wait for the end of the inline pause.
+    void schedulePauseEnd();
+    // Reads the active AI source into the model.
+    QCoro::Task<> loadSources();
+
+Q_SIGNALS:
+    // The tray view shows and hides with these.
+    void panelOpened();
+    void panelClosed();
+
+private:
+    MenuBarModel& m_model;
+    Layers& m_layers;
+    TrayCommandTargets m_targets;
+    bool m_open = false;
+    int m_opens = 0;
+    Layers::LayerRef m_layer;
+    std::stop_source m_pauseEnds;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,132 @@
+#include "app/standin_services.h"
+
+#include "common/logging.h"
+#include "platform/defaults.h"
+
+PARLAVENT_LOGGER(lcStandin, "Standin")
+
+namespace standin {
+
+void Updater::checkForUpdates()
+{
+    qCInfo(lcStandin) << "updater: no update service yet";
+}
+
+void UpdateCard::show(std::optional<QRect>)
+{
+    qCInfo(lcStandin) << "updateCard: no card yet";
+}
+
+bool Inline::isOn() const
+{
+    return m_defaults.boolValue(QStringLiteral("inlineOn")).value_or(false);
+}
+
+void Inline::setOn(bool on)
+{
+    m_defaults.setBool(QStringLiteral("inlineOn"), on);
+    Q_EMIT changed();
+}
+
+std::optional<QDateTime> Inline::pauseEnd(const QDateTime& now) const
+{
+    if (m_pausedUntil && *m_pausedUntil > now && now.secsTo(*m_pausedUntil) <= 3600)
+        return m_pausedUntil;
+    return std::nullopt;
+}
+
+void Inline::pauseForAnHour(const QDateTime& now)
+{
+    m_pausedUntil = pauseEnd(now) ? std::nullopt : std::optional(now.addSecs(3600));
+    Q_EMIT changed();
+}
+
+QSet<QString> Onboarding::visitedTabs() const
+{
+    const auto tabs = m_defaults.stringListValue(QStringLiteral("onboardingVisitedTabs")).value_or(QStringList());
+    return QSet<QString>(tabs.begin(), tabs.end());
+}
+
+bool Onboarding::trayMet() const
+{
+    return m_defaults.boolValue(QStringLiteral("onboardingTrayMet")).value_or(false);
+}
+
+void Onboarding::markTabVisited(SettingsTab tab)
+{
+    auto tabs = m_defaults.stringListValue(QStringLiteral("onboardingVisitedTabs")).value_or(QStringList());
+    if (tabs.contains(settings::tabId(tab)))
+        return;
+    tabs.append(settings::tabId(tab));
+    m_defaults.setStringList(QStringLiteral("onboardingVisitedTabs"), tabs);
+    Q_EMIT changed();
+}
+
+void Onboarding::markTrayMet()
+{
+    if (trayMet())
+        return;
+    m_defaults.setBool(QStringLiteral("onboardingTrayMet"), true);
+    Q_EMIT changed();
+}
+
+void Setup::show(SetupStep step)
+{
+    qCInfo(lcStandin) << "setup: no Setup window yet, step" << int(step);
+}
+
+void Account::apply(const AccountStatus& status)
+{
+    if (status == m_status)
+        return;
+    m_status = status;
+    Q_EMIT statusChanged();
+}
+
+QCoro::Task<> Account::startSignIn(bool)
+{
+    qCInfo(lcStandin) << "account: no sign-in yet";
+    co_return;
+}
+
+QCoro::Task<> Account::handleSignedInLink()
+{
+    qCInfo(lcStandin) << "account: signed-in link received";
+    co_return;
+}
+
+QString Account::allowanceText(const std::optional<HostedCredits>& credits) const
+{
+    if (!credits)
+        return QStringLiteral("1,000 credits a day");
+    return QStringLiteral("%1 of %2 credits today").arg(credits->used).arg(credits->limit);
+}
+
+QString Account::resetText(const std::optional<QDateTime>& resetsAt) const
+{
+    return resetsAt ? QStringLiteral("Resets at ") + QLocale().toString(resetsAt->toLocalTime().time(), QLocale::ShortFormat)
+                    : QStringLiteral("Resets daily");
+}
+
+void Router::checkPress(std::optional<QString>)
+{
+    qCInfo(lcStandin) << "router: check pressed (no selection reader yet)";
+}
+
+std::optional<SelectionContext> Router::read(SelectionAction action)
+{
+    qCInfo(lcStandin) << "router: read for action" << int(action) << "(no selection reader yet)";
+    return std::nullopt;
+}
+
+void Write::show()
+{
+    qCInfo(lcStandin) << "write: no Write window yet";
+}
+
+void LoginItem::applyFirstLaunchDefault(Defaults& defaults)
+{
+    defaults.setBool(QStringLiteral("launchAtLoginDefaultApplied"), true);
+}
+
+}

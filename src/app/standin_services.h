@@ -1,0 +1,180 @@
+#pragma once
+// Stand-ins for the services of subsystems that are not built yet, so the app starts, shows its
+// tray and quits cleanly. Each is replaced by the real service when its subsystem lands; until
+// then it does the least its callers need and logs what it was asked.
+
+#include "accessibility/accessibility_trust.h"
+#include "accessibility/hotkey_press_router.h"
+#include "accessibility/services_provider.h"
+#include "app/app_updater.h"
+#include "app/feedback_link.h"
+#include "app/launch_at_login.h"
+#include "cloud/account/account_model.h"
+#include "cloud/cloud_operations.h"
+#include "inline/inline_settings.h"
+#include "profiles/device_reset.h"
+#include "profiles/profile_sync.h"
+#include "review/selection_action_windows.h"
+#include "review/update_card.h"
+#include "settings/hotkey_status.h"
+#include "setup/onboarding_progress.h"
+#include "setup/setup_window_controller.h"
+#include "write/write_services.h"
+
+#include <map>
+
+namespace standin {
+
+class Updater final : public AppUpdater {
+public:
+    bool updateAvailable() const override { return false; }
+    std::optional<QString> availableVersion() const override { return std::nullopt; }
+    void checkForUpdates() override;
+};
+
+class NoUpdateRequired final : public UpdateRequired {
+public:
+    bool isOutdated() const override { return false; }
+};
+
+class UpdateCard final : public UpdateCardWindow {
+public:
+    void show(std::optional<QRect> anchor) override;
+};
+
+class Inline final : public InlineSettings {
+public:
+    explicit Inline(Defaults& defaults) : m_defaults(defaults) {}
+    bool isOn() const override;
+    void setOn(bool on) override;
+    void settleAutoCheckDefault(Defaults&, bool) override {}
+    void chooseAutoCheck(bool on, AutoCheckSource) override { setOn(on); }
+    bool needsAssistant() const override { return isOn(); }
+    std::optional<QDateTime> pauseEnd(const QDateTime& now) const override;
+    void pauseForAnHour(const QDateTime& now) override;
+    Defaults& defaults() override { return m_defaults; }
+
+private:
+    Defaults& m_defaults;
+    std::optional<QDateTime> m_pausedUntil;
+};
+
+class Hotkeys final : public HotkeyStatus {
+public:
+    QMap<QString, QString> problems() const override { return {}; }
+    void refresh() override {}
+};
+
+class Onboarding final : public OnboardingProgress {
+public:
+    explicit Onboarding(Defaults& defaults) : m_defaults(defaults) {}
+    QSet<QString> visitedTabs() const override;
+    bool hasSeenSuggestion() const override { return false; }
+    bool demoRan() const override { return false; }
+    bool trayMet() const override;
+    void markTabVisited(SettingsTab tab) override;
+    void markTrayMet() override;
+
+private:
+    Defaults& m_defaults;
+};
+
+class Setup final : public SetupWindowController {
+public:
+    void show(SetupStep step) override;
+    void showIfNeeded() override {}
+    bool consumeShortcutPress() override { return false; }
+};
+
+class Trust final : public AccessibilityTrust {
+public:
+    bool isGranted() const override { return false; }
+};
+
+class Account final : public AccountViewModel {
+public:
+    AccountStatus status() const override { return m_status; }
+    QCoro::Task<AccountStatus> sessionStatus() override { co_return AccountStatus{}; }
+    void apply(const AccountStatus& status) override;
+    void startObserving() override {}
+    QCoro::Task<> startSignIn(bool reauthenticate) override;
+    QCoro::Task<> handleSignedInLink() override;
+    QString allowanceText(const std::optional<HostedCredits>& credits) const override;
+    QString resetText(const std::optional<QDateTime>& resetsAt) const override;
+
+private:
+    AccountStatus m_status;
+};
+
+class Feedback final : public FeedbackLink {
+public:
+    bool isConfigured() const override { return false; }
+    void open() override {}
+};
+
+class Cloud final : public CloudOperations {
+public:
+    QCoro::Task<std::optional<bool>> selectsOwnProvider() override { co_return std::nullopt; }
+    QCoro::Task<CheckSources> activeSources() override { co_return CheckSources{}; }
+};
+
+class Router final : public HotkeyPressRouter {
+public:
+    void checkPress(std::optional<QString> profileId) override;
+    std::optional<SelectionContext> read(SelectionAction action) override;
+};
+
+class ActionWindows final : public SelectionActionWindows {
+public:
+    void showTranslate(const SelectionContext&) override {}
+    void showPronounce(const SelectionContext&) override {}
+};
+
+class Write final : public ManualInputWindowController {
+public:
+    void show() override;
+    bool hasModel() const override { return false; }
+    bool saveDraft() override { return true; }
+    bool confirmClose(const QString&) override { return true; }
+};
+
+class Drafts final : public DraftSync {
+public:
+    bool hasPendingPush() const override { return false; }
+    QCoro::Task<> pushBeforeQuit() override { co_return; }
+};
+
+class Profiles final : public ProfileSync {
+public:
+    void start() override {}
+    bool hasPendingPush() const override { return false; }
+    QCoro::Task<> finishPending() override { co_return; }
+};
+
+class Dictionary final : public DictionarySync {
+public:
+    void followStoreChanges() override {}
+};
+
+class Reset final : public DeviceReset {
+public:
+    void runIfNeeded(Defaults&, const QString&) override {}
+    bool ranThisLaunch() const override { return false; }
+};
+
+class LoginItem final : public LaunchAtLogin {
+public:
+    void applyFirstLaunchDefault(Defaults& defaults) override;
+};
+
+class Services final : public ServicesProvider {
+public:
+    explicit Services(HotkeyPressRouter& router) : m_router(router) {}
+    void translateSelection() override { m_router.read(SelectionAction::translate); }
+    void pronounceSelection() override { m_router.read(SelectionAction::pronounce); }
+
+private:
+    HotkeyPressRouter& m_router;
+};
+
+}

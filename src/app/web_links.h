@@ -1,0 +1,24 @@
+#pragma once
+// The addresses of the product's web pages. Campaign items are added only by campaignLink.
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace webLinks {
+// The web site ("/download", "/pricing", …), the web app's root page, the browser extension's
+// store page, the documentation short links and the changelog pages.
+QUrl siteURL(const QString& path);
+QUrl webAppURL();
+QUrl extensionStoreLink();
+QUrl docsBaseURL();
+// A documentation short link: the base with one path component appended ("help").
+QUrl docsLink(const QString& component);
+// The changelog page of a version: the changelog base with every "." of the version as "-".
+QUrl changelogURL(const QString& version);
+}
+
+// The link with "utm_source" = "mac", "utm_medium" = "app" and, when given, "utm_campaign"
+// appended after any query it already has.
+QUrl campaignLink(const QUrl& url, const std::optional<QString>& campaign = std::nullopt);

@@ -1,0 +1,24 @@
+#include "cloud/account/hosted_credits.h"
+
+#include <algorithm>
+
+namespace {
+int usedAt(const HostedCredits& credits, const QDateTime& date)
+{
+    return credits.resetsAt && *credits.resetsAt <= date ? 0 : credits.used;
+}
+}
+
+bool HostedCredits::asOf(const HostedCredits& credits, const QDateTime& date)
+{
+    if (credits.limit < 1)
+        return false;
+    return usedAt(credits, date) >= credits.limit;
+}
+
+std::optional<double> HostedCredits::usedShare(const std::optional<HostedCredits>& credits, const QDateTime& now)
+{
+    if (!credits)
+        return std::nullopt;
+    return std::min(1.0, double(usedAt(*credits, now)) / double(std::max(1, credits->limit)));
+}

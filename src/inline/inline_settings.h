@@ -1,0 +1,36 @@
+#pragma once
+// The inline-checking switches, as the app shell reads and toggles them.
+
+#include "cloud/hosted/auto_check_source.h"
+
+#include <QDateTime>
+#include <QObject>
+
+#include <optional>
+
+class Defaults;
+
+class InlineSettings : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Auto-check: inline checking as the user types.
+    virtual bool isOn() const = 0;
+    virtual void setOn(bool on) = 0;
+    // Runs once per machine: settles the Auto-check default from earlier versions' settings.
+    virtual void settleAutoCheckDefault(Defaults& defaults, bool fresh) = 0;
+    // Sets the switch as the user chose it and reports a turn-on with its source.
+    virtual void chooseAutoCheck(bool on, AutoCheckSource source) = 0;
+    // Whether the inline assistant must run (inline checking or predictions are on).
+    virtual bool needsAssistant() const = 0;
+    // The end of a pause running at `now` (at most an hour ahead), or none.
+    virtual std::optional<QDateTime> pauseEnd(const QDateTime& now) const = 0;
+    // Ends a pause running at `now`, or else pauses for an hour from `now`.
+    virtual void pauseForAnHour(const QDateTime& now) = 0;
+    // The defaults store these settings keep (the start-up guard is kept there too).
+    virtual Defaults& defaults() = 0;
+
+Q_SIGNALS:
+    void changed();
+};

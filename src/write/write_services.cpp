@@ -1,0 +1,8 @@
+#include "write/write_services.h"
+
+#include <QStandardPaths>
+
+QString draftsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Drafts");
+}

@@ -1,0 +1,32 @@
+#pragma once
+// What the app shell uses of Write: the Write window, the draft save before quitting, the
+// pending draft uploads and the Drafts folder.
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+class ManualInputWindowController {
+public:
+    virtual ~ManualInputWindowController() = default;
+
+    // Opens the Write window (built on first use) with a new draft and brings it forward.
+    virtual void show() = 0;
+    // Whether the Write window holds a Write model (it was opened in this launch).
+    virtual bool hasModel() const = 0;
+    // Saves the current draft; false when writing failed.
+    virtual bool saveDraft() = 0;
+    // Asks whether to go on after a failed save; `proceedTitle` names the going-on button.
+    virtual bool confirmClose(const QString& proceedTitle) = 0;
+};
+
+class DraftSync {
+public:
+    virtual ~DraftSync() = default;
+
+    virtual bool hasPendingPush() const = 0;
+    // Runs the pending upload at once and waits for it, at most 3 seconds.
+    virtual QCoro::Task<> pushBeforeQuit() = 0;
+};
+
+// The Drafts folder in the app's data folder.
+QString draftsFolder();

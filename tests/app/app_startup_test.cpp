@@ -1,0 +1,132 @@
+#include "app/app_startup.h"
+#include "app/updated_notice.h"
+#include "support/app_fakes.h"
+#include "support/simulated_hotkey_center.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+struct StartupFixture {
+    CallLog log;
+    InMemoryDefaults defaults;
+    FakeDeviceReset deviceReset{log};
+    FakeInlineSettings inlineSettings;
+    InMemoryDefaults shortcutDefaults;
+    SimulatedHotkeyCenter shortcuts{shortcutDefaults};
+    FakeHotkeyStatus hotkeyStatus;
+    FakeOnboarding onboarding;
+    FakeSetup setup{log};
+    FakeRouter router{log};
+    FakeActionWindows actionWindows{log};
+    FakeLaunchAtLogin launchAtLogin{log};
+    UpdatedNotice notice{defaults};
+    FakeCloudOperations cloud;
+    FakeAccount account{log};
+    FakeProfileSync profileSync{log};
+    FakeDictionarySync dictionarySync{log};
+    int questionsBeforeStatusItem = -1;
+    AppStartup startup{AppStartupServices{
+        defaults, deviceReset, inlineSettings, shortcuts, hotkeyStatus, onboarding, setup, router, actionWindows, launchAtLogin,
+        notice, cloud, account, profileSync, dictionarySync,
+        [this] {
+            log << "installStatusItem";
+            questionsBeforeStatusItem = cloud.ownProviderQuestions;
+        },
+        [this] { log << "inlineAssistant.start"; }, [this] { log << "selectionPill.start"; },
+        [this] { log << "probeReporter.start"; }, "/drafts", "2.0"}};
+
+    void start()
+    {
+        startup.initialize();
+        for (int i = 0; i < 5 && !startup.isDone(); ++i)
+            QCoreApplication::processEvents();
+    }
+};
+}
+
+TEST(AppStartup, BringsServicesUpInTheFixedOrder)
+{
+    StartupFixture f;
+    f.start();
+    ASSERT_TRUE(f.startup.isDone());
+    EXPECT_EQ(f.log, (QStringList{"deviceReset.runIfNeeded", "launchAtLogin.applyFirstLaunchDefault", "installStatusItem",
+                                  "account.sessionStatus", "account.apply", "account.startObserving", "inlineAssistant.start",
+                                  "selectionPill.start", "probeReporter.start", "dictionarySync.followStoreChanges",
+                                  "profileSync.start", "setup.showIfNeeded"}));
+    EXPECT_EQ(f.deviceReset.draftsFolder, "/drafts");
+    EXPECT_EQ(f.inlineSettings.settledFresh, std::vector<bool>{false});
+    EXPECT_EQ(f.hotkeyStatus.refreshes, 1);
+    for (const auto& name : HotkeyCenter::allShortcutNames())
+        EXPECT_TRUE(f.shortcuts.isRegistered(name)) << name.toStdString();
+    EXPECT_EQ(f.questionsBeforeStatusItem, 1);
+}
+
+TEST(AppStartup, AFirstLaunchOrADeviceResetIsFreshForTheUpdatedNote)
+{
+    struct Case {
+        bool launchAtLoginApplied, resetRequested, noteExpected;
+    };
+    for (const auto& c : std::vector<Case>{{false, false, false}, {true, true, false}, {true, false, true}}) {
+        StartupFixture f;
+        f.defaults.setString("lastRunVersion", "1.0");
+        if (c.launchAtLoginApplied)
+            f.defaults.setBool("launchAtLoginDefaultApplied", true);
+        f.deviceReset.requested = c.resetRequested;
+        f.start();
+        EXPECT_EQ(f.notice.version().has_value(), c.noteExpected) << c.launchAtLoginApplied << c.resetRequested;
+        EXPECT_EQ(f.inlineSettings.settledFresh, std::vector<bool>{c.resetRequested});
+    }
+}
+
+TEST(AppStartup, InlineCheckingIsSwitchedOffOnceForAnOwnKey)
+{
+    struct Case {
+        std::optional<bool> ownProvider;
+        bool inlineOnAfter;
+        std::optional<bool> guardAfter;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, true, std::nullopt},  // nothing stored: asked again next launch
+        {true, false, true},
+        {false, true, true},
+    };
+    for (const auto& c : cases) {
+        StartupFixture f;
+        f.cloud.ownProvider = c.ownProvider;
+        f.start();
+        EXPECT_EQ(f.inlineSettings.on, c.inlineOnAfter);
+        EXPECT_EQ(f.inlineSettings.store.boolValue("hostedProviderChangePausedUnderlines"), c.guardAfter);
+    }
+
+    // Once the guard is set, a later own key leaves the user's choice alone.
+    StartupFixture f;
+    f.inlineSettings.store.setBool("hostedProviderChangePausedUnderlines", true);
+    f.cloud.ownProvider = true;
+    f.start();
+    EXPECT_TRUE(f.inlineSettings.on);
+    EXPECT_EQ(f.cloud.ownProviderQuestions, 0);
+}
+
+TEST(AppStartup, ShortcutHandlers)
+{
+    StartupFixture f;
+    f.start();
+    f.log.clear();
+    const auto press = [&](const QString& name) { f.shortcuts.release(*HotkeyCenter::defaultShortcut(name)); };
+
+    f.setup.demoTakesPress = true;
+    press("readSelection");
+    EXPECT_TRUE(f.onboarding.visited.contains("shortcuts"));
+    EXPECT_TRUE(f.log.isEmpty());
+
+    f.setup.demoTakesPress = false;
+    press("readSelection");
+    f.router.readable = false;
+    press("translateSelection");
+    f.router.readable = true;
+    press("pronounceSelection");
+    press("translateSelection");
+    EXPECT_EQ(f.log, (QStringList{"router.checkPress default", "router.read 1", "router.read 2", "actionWindows.showPronounce",
+                                  "router.read 1", "actionWindows.showTranslate"}));
+}

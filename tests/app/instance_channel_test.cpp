@@ -1,0 +1,59 @@
+#include "app/instance_channel.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using Kind = InstanceRequest::Kind;
+
+TEST(InstanceRequest, CommandLinesAndMessages)
+{
+    EXPECT_EQ(InstanceRequest::fromArguments({"parlavent"}), (InstanceRequest{Kind::reopen, {}}));
+    EXPECT_EQ(InstanceRequest::fromArguments({"parlavent", "parlavent://signed-in"}), (InstanceRequest{Kind::openUrl, "parlavent://signed-in"}));
+    EXPECT_EQ(InstanceRequest::fromArguments({"parlavent", "--pronounce-selection"}), (InstanceRequest{Kind::service, "pronounce"}));
+    EXPECT_EQ(InstanceRequest::fromArguments({"parlavent", "/some/file"}), (InstanceRequest{Kind::reopen, {}}));
+
+    for (const auto& request : {InstanceRequest{Kind::reopen, {}}, InstanceRequest{Kind::openUrl, "parlavent://signed-in"},
+                                InstanceRequest{Kind::service, "translate"}}) {
+        QByteArray line = request.encode();
+        ASSERT_TRUE(line.endsWith('\n'));
+        line.chop(1);
+        EXPECT_EQ(InstanceRequest::decode(line), request);
+    }
+    for (const QByteArray& junk : {QByteArray("open "), QByteArray("service rm -rf"), QByteArray("reopen now"), QByteArray("")})
+        EXPECT_EQ(InstanceRequest::decode(junk), std::nullopt) << junk.constData();
+}
+
+TEST(InstanceChannel, HandsARequestToTheRunningInstanceAndDropsJunk)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("parlavent.socket");
+    InstanceChannel running(path);
+    ASSERT_TRUE(running.listen());
+    std::vector<InstanceRequest> received;
+    QObject::connect(&running, &InstanceChannel::requested, [&](const InstanceRequest& request) { received.push_back(request); });
+
+    QLocalSocket junk;
+    junk.connectToServer(path);
+    ASSERT_TRUE(junk.waitForConnected(1000));
+    junk.write("open \n" + QByteArray(5000, 'x') + "\n");
+    junk.flush();
+
+    InstanceChannel newcomer(path);
+    EXPECT_TRUE(newcomer.send({Kind::openUrl, "parlavent://signed-in"}));
+    QElapsedTimer timer;
+    timer.start();
+    while (received.empty() && timer.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0], (InstanceRequest{Kind::openUrl, "parlavent://signed-in"}));
+}
+
+TEST(InstanceChannel, SendingWithNoOneListeningGivesUp)
+{
+    QTemporaryDir folder;
+    InstanceChannel newcomer(folder.filePath("parlavent.socket"));
+    EXPECT_FALSE(newcomer.send({Kind::reopen, {}}, 200));
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The menu bar model and controller over doubles of everything they read and call.
+
+#include "app/menu_bar_controller.h"
+#include "app/open_settings.h"
+#include "app/updated_notice.h"
+#include "support/app_fakes.h"
+#include "support/manual_clock.h"
+#include "support/simulated_hotkey_center.h"
+
+#include <QCoreApplication>
+
+struct MenuBarFixture {
+    CallLog log;
+    ManualClock clock;
+    FakeAppUpdater updater;
+    FakeUpdateRequired updateRequired;
+    InMemoryDefaults defaults;
+    UpdatedNotice notice{defaults};
+    FakeInlineSettings inlineSettings;
+    FakeHotkeyStatus hotkeyStatus;
+    FakeOnboarding onboarding;
+    FakeAccessibilityTrust trust;
+    FakeAccount account{log};
+    FakeFeedbackLink feedback;
+    InMemoryDefaults shortcutDefaults;
+    SimulatedHotkeyCenter shortcuts{shortcutDefaults};
+    std::chrono::milliseconds moodLength{1000};
+    MenuBarModel model{MenuBarInputs{clock, updater, updateRequired, notice, inlineSettings, hotkeyStatus, onboarding, trust,
+                                     account, feedback, shortcuts, [this](const AnimatedMark::Mood&) { return moodLength; }}};
+
+    // Controller side.
+    SettingsNavigator navigator;
+    int activations = 0;
+    int settingsWindowOpens = 0;
+    SettingsOpener settings{navigator, [this] { ++activations; }};
+    FakeSetup setup{log};
+    FakeRouter router{log};
+    FakeActionWindows actionWindows{log};
+    FakeWrite write;
+    FakeUpdateCard updateCard;
+    FakeCloudOperations cloud;
+    std::vector<QUrl> opened;
+    int quits = 0;
+    std::optional<QRect> statusFrame = QRect(1500, 0, 24, 24);
+    Layers layers;
+    MenuBarController controller{model, layers,
+                                 TrayCommandTargets{settings, setup, router, actionWindows, write, updateCard, cloud,
+                                                    [this](const QUrl& url) { opened.push_back(url); }, [this] { ++quits; },
+                                                    [this] { return statusFrame; }}};
+
+    MenuBarFixture()
+    {
+        settings.setWindowOpener([this] { ++settingsWindowOpens; });
+        // A set-up user: hosted source ready, everything on the checklist done.
+        CheckSources::Cloud hosted{"Parlavent", "Parlavent", "account", true, false, std::nullopt};
+        model.setSources(CheckSources{hosted});
+        cloud.sources = CheckSources{hosted};
+        onboarding.visited = {"shortcuts"};
+        onboarding.suggestionSeen = true;
+        onboarding.met = true;
+    }
+
+    // Cancelled waits resume through the event loop: let them unwind while the clock lives.
+    ~MenuBarFixture()
+    {
+        controller.closePanel();
+        model.playOneShot(std::nullopt);
+        settle();
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+};

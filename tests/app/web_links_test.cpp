@@ -1,0 +1,60 @@
+#include "app/relaunch.h"
+#include "app/web_links.h"
+#include "cloud/account/hosted_credits.h"
+#include "setup/onboarding_progress.h"
+
+#include <gtest/gtest.h>
+
+TEST(CampaignLink, AppendsTheItemsAfterAnyExistingQuery)
+{
+    EXPECT_EQ(campaignLink(QUrl("https://parlavent.com/download")).query(), "utm_source=mac&utm_medium=app");
+    EXPECT_EQ(campaignLink(QUrl("https://parlavent.com/pricing"), QString("upgrade")).query(),
+              "utm_source=mac&utm_medium=app&utm_campaign=upgrade");
+    EXPECT_EQ(campaignLink(QUrl("https://parlavent.com/feedback?client=mac&v=2.3.1")).query(),
+              "client=mac&v=2.3.1&utm_source=mac&utm_medium=app");
+}
+
+TEST(WebLinks, DocumentationAndChangelogPages)
+{
+    EXPECT_EQ(webLinks::docsLink("help").path(), "/go/help");
+    EXPECT_EQ(webLinks::changelogURL("2.3.1").path(), "/mac/2-3-1");
+    EXPECT_EQ(webLinks::docsBaseURL().scheme(), "https");
+}
+
+TEST(HostedCredits, UsedUpAndUsedShare)
+{
+    const QDateTime now(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC);
+    EXPECT_FALSE(HostedCredits::asOf({5, 0, std::nullopt}, now));  // no limit: never used up
+    EXPECT_TRUE(HostedCredits::asOf({10, 10, now.addSecs(60)}, now));
+    EXPECT_FALSE(HostedCredits::asOf({10, 10, now}, now));  // the reset time has come
+    EXPECT_EQ(HostedCredits::usedShare(std::nullopt, now), std::nullopt);
+    EXPECT_EQ(HostedCredits::usedShare(HostedCredits{30, 0, std::nullopt}, now), 1.0);
+    EXPECT_EQ(HostedCredits::usedShare(HostedCredits{5, 20, std::nullopt}, now), 0.25);
+}
+
+TEST(GettingStarted, NextStepInChecklistOrder)
+{
+    GettingStartedChecklist list;
+    EXPECT_EQ(gettingStartedNextStep(list), GettingStartedStep::aiSource);
+    list.aiSourceReady = true;
+    EXPECT_EQ(gettingStartedNextStep(list), GettingStartedStep::accessibility);
+    list.accessibilityGranted = true;
+    EXPECT_EQ(gettingStartedNextStep(list), GettingStartedStep::shortcuts);
+    list.shortcutsTabVisited = true;
+    EXPECT_EQ(gettingStartedNextStep(list), GettingStartedStep::tryCheck);
+    list.demoRan = true;
+    EXPECT_EQ(gettingStartedNextStep(list), std::nullopt);
+}
+
+TEST(Relaunch, AQuitTheUserCancelsIsNoRelaunch)
+{
+    relaunchApp();  // before the app runs: nothing
+    EXPECT_FALSE(relaunch::isRequested());
+    relaunch::setQuitter([] { return false; });
+    relaunchApp();
+    EXPECT_FALSE(relaunch::isRequested());
+    relaunch::setQuitter([] { return true; });
+    relaunchApp();
+    EXPECT_TRUE(relaunch::isRequested());
+    relaunch::setQuitter(nullptr);
+}

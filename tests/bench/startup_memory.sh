@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Start-up time (process start to tray icon shown) and idle resident memory of Parlavent, each
+# as a ratio to a minimal Qt program that only shows a tray icon, measured in the same run.
+#   tests/bench/startup_memory.sh [BUILD_DIR] [RUNS]     (default: build, 7 runs of each)
+# Runs inside the headless desktop of scripts/with-desktop.sh (started here when needed). The
+# icon counts as shown once the tray has embedded its window; memory is VmRSS after 2 s idle.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+runs="${2:-7}"
+if [[ -z ${DISPLAY:-} ]]; then
+    exec "$root/scripts/with-desktop.sh" "$0" "$build" "$runs"
+fi
+app="$build/src/parlavent"
+baseline="$build/tests/bench/minimal_tray"
+for binary in "$app" "$baseline"; do
+    [[ -x $binary ]] || { echo "missing $binary: build first (ninja -C $build parlavent minimal_tray)"; exit 1; }
+done
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# The tray's panel holds the program's icon window, named by its window class.
+icon_embedded() {
+    xwininfo -root -tree 2>/dev/null | awk -v class="(\"$1\" " '
+        /"panel": \("panel" "trayer"\)/ { inPanel = 1; next }
+        inPanel && index($0, class) { found = 1 }
+        END { exit found ? 0 : 1 }'
+}
+
+# One run: prints "startup_ms rss_kib".
+measure() {
+    local binary="$1" class="$2" work pid start shown rss
+    work="$(mktemp -d)"
+    mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
+    start=$(now_ms)
+    XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+        QT_LOGGING_RULES="*.info=false" "$binary" >/dev/null 2>&1 &
+    pid=$!
+    shown=""
+    for _ in $(seq 1000); do
+        if icon_embedded "$class"; then shown=$(now_ms); break; fi
+        sleep 0.005
+    done
+    [[ -n $shown ]] || { kill "$pid"; echo "the tray icon of $class never showed" >&2; exit 1; }
+    sleep 2
+    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+    kill -TERM "$pid"
+    wait "$pid" 2>/dev/null || true
+    rm -rf "$work"
+    echo "$((shown - start)) $rss"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+measure "$baseline" minimal_tray >/dev/null  # warm the file cache for both
+measure "$app" parlavent >/dev/null
+: >"/tmp/bench-$$-base"
+: >"/tmp/bench-$$-app"
+for _ in $(seq "$runs"); do
+    measure "$baseline" minimal_tray >>"/tmp/bench-$$-base"
+    measure "$app" parlavent >>"/tmp/bench-$$-app"
+done
+base_ms=$(cut -d' ' -f1 "/tmp/bench-$$-base" | median)
+base_kib=$(cut -d' ' -f2 "/tmp/bench-$$-base" | median)
+app_ms=$(cut -d' ' -f1 "/tmp/bench-$$-app" | median)
+app_kib=$(cut -d' ' -f2 "/tmp/bench-$$-app" | median)
+rm -f "/tmp/bench-$$-base" "/tmp/bench-$$-app"
+
+awk -v bm="$base_ms" -v am="$app_ms" -v bk="$base_kib" -v ak="$app_kib" -v runs="$runs" 'BEGIN {
+    printf "median of %d runs      minimal tray   Parlavent   ratio (target <= 1.5)\n", runs
+    printf "start-up to icon (ms)  %12.0f %11.0f   %.2f\n", bm, am, am / bm
+    printf "idle resident (MiB)    %12.1f %11.1f   %.2f\n", bk / 1024, ak / 1024, ak / bk
+}'
