@@ -3,6 +3,7 @@
 #include "cloud/hosted/cloud_adapter_error.h"
 #include "cloud/providers/http1_codec.h"
 #include "cloud/providers/provider_registry_error.h"
+#include "cloud/providers/signal_wait.h"
 #include "cloud/providers/transport_error.h"
 #include "common/async.h"
 
@@ -110,38 +111,8 @@ private:
     // Waits until the socket reports anything (data, progress, a state change, an error).
     QCoro::Task<> changed(std::stop_token token)
     {
-        auto event = std::make_shared<AsyncEvent>();
-        QSslSocket* socket = m_socket.get();
-        // Resume through the event loop, never inside the socket's own signal: the step may
-        // end the connection and delete the socket.
-        const auto wake = [event] {
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [event] {
-                    if (!event->isSet())
-                        event->set();
-                },
-                Qt::QueuedConnection);
-        };
-        const QList<QMetaObject::Connection> connections{
-            QObject::connect(socket, &QAbstractSocket::stateChanged, socket, wake),
-            QObject::connect(socket, &QAbstractSocket::errorOccurred, socket, wake),
-            QObject::connect(socket, &QIODevice::readyRead, socket, wake),
-            QObject::connect(socket, &QIODevice::bytesWritten, socket, wake),
-            QObject::connect(socket, &QSslSocket::encrypted, socket, wake),
-            QObject::connect(socket, &QSslSocket::sslErrors, socket, wake),
-        };
-        const std::shared_ptr<bool> timedOut = m_timedOut;
-        std::exception_ptr failure;
-        try {
-            co_await event->wait(token);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        for (const auto& connection : connections)
-            QObject::disconnect(connection);
-        if (failure)
-            std::rethrow_exception(failure);
+        return anySignal(m_socket.get(), std::move(token), &QAbstractSocket::stateChanged, &QAbstractSocket::errorOccurred,
+                         &QIODevice::readyRead, &QIODevice::bytesWritten, &QSslSocket::encrypted, &QSslSocket::sslErrors);
     }
 
     // At the deadline the connection is aborted, which ends whatever step is waiting.
