@@ -1,4 +1,4 @@
-// fuzz-sources: cloud/providers/http1_codec.cpp cloud/providers/http_message.cpp cloud/hosted/hosted_endpoint.cpp cloud/hosted/cloud_adapter_error.cpp
+// fuzz-sources: cloud/providers/http1_codec.cpp cloud/providers/http_message.cpp cloud/hosted/hosted_endpoint.cpp cloud/hosted/cloud_adapter_error.cpp common/json.cpp
 // libFuzzer target: the response side of the HTTP/1.1 codec must never crash, hang or read out of
 // bounds on any bytes a server sends, and the whole and incremental decoders must agree.
 #include "cloud/hosted/cloud_adapter_error.h"
