@@ -9,5 +9,6 @@ if [[ ${1:-} == --sanitize ]]; then
     shift
 fi
 build="${1:-$root/build}"
-cmake -S "$root" -B "$build" -G Ninja -DPARLAVENT_SANITIZE="$sanitize" >/dev/null
+# The sanitizer build needs only the library and the unit tests.
+cmake -S "$root" -B "$build" -G Ninja -DPARLAVENT_SANITIZE="$sanitize" -DPARLAVENT_UNIT_TESTS_ONLY="$sanitize" >/dev/null
 cmake --build "$build"

@@ -47,14 +47,16 @@ TEST(Async, SleepEndsWithCancelledWhenStopped)
     std::stop_source stop;
     bool cancelled = false;
     bool finished = false;
-    auto task = [&]() -> QCoro::Task<> {
+    // A capturing coroutine lambda must outlive its coroutine: keep it in a variable.
+    auto body = [&]() -> QCoro::Task<> {
         try {
             co_await Clock::system().sleep(10s, stop.get_token());
         } catch (const Cancelled&) {
             cancelled = true;
         }
         finished = true;
-    }();
+    };
+    auto task = body();
     stop.request_stop();
     for (int i = 0; i < 10 && !finished; ++i)
         QCoreApplication::processEvents();
@@ -65,10 +67,11 @@ TEST(Async, SystemClockSleepsAndUptimeAdvances)
 {
     const auto before = Clock::system().uptime();
     bool done = false;
-    auto task = [&]() -> QCoro::Task<> {
+    auto body = [&]() -> QCoro::Task<> {
         co_await Clock::system().sleep(20ms);
         done = true;
-    }();
+    };
+    auto task = body();
     while (!done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_GE(Clock::system().uptime() - before, 20ms);
@@ -78,12 +81,13 @@ TEST(Async, ResumesOnTheMainThreadAfterWorkElsewhere)
 {
     bool onMain = false;
     bool done = false;
-    auto task = [&]() -> QCoro::Task<> {
+    auto body = [&]() -> QCoro::Task<> {
         const int result = co_await QtConcurrent::run([] { return 6 * 7; });
         co_await resumeOnMainThread();
         onMain = QThread::currentThread() == QCoreApplication::instance()->thread() && result == 42;
         done = true;
-    }();
+    };
+    auto task = body();
     while (!done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_TRUE(onMain);

@@ -4,11 +4,12 @@ QCoro::Task<> ManualClock::sleep(std::chrono::milliseconds duration, std::stop_t
 {
     throwIfCancelled(token);
     auto event = std::make_shared<AsyncEvent>();
-    auto entry = m_sleepers.emplace(m_elapsed + duration, event);
+    const auto sleepers = m_sleepers;
+    auto entry = sleepers->emplace(m_elapsed + duration, event);
     try {
         co_await event->wait(token);
     } catch (const Cancelled&) {
-        m_sleepers.erase(entry);
+        sleepers->erase(entry);
         throw;
     }
 }
@@ -16,8 +17,8 @@ QCoro::Task<> ManualClock::sleep(std::chrono::milliseconds duration, std::stop_t
 void ManualClock::advance(std::chrono::milliseconds by)
 {
     const auto target = m_elapsed + by;
-    while (!m_sleepers.empty() && m_sleepers.begin()->first <= target) {
-        auto node = m_sleepers.extract(m_sleepers.begin());
+    while (!m_sleepers->empty() && m_sleepers->begin()->first <= target) {
+        auto node = m_sleepers->extract(m_sleepers->begin());
         m_elapsed = std::max(m_elapsed, node.key());
         node.mapped()->set();
     }

@@ -20,10 +20,12 @@ public:
 
     // Moves time forward, waking each sleeper whose deadline is reached, at its deadline.
     void advance(std::chrono::milliseconds by);
-    std::size_t sleeperCount() const { return m_sleepers.size(); }
+    std::size_t sleeperCount() const { return m_sleepers->size(); }
 
 private:
     QDateTime m_start;
     std::chrono::milliseconds m_elapsed{0};
-    std::multimap<std::chrono::milliseconds, std::shared_ptr<AsyncEvent>> m_sleepers;
+    using Sleepers = std::multimap<std::chrono::milliseconds, std::shared_ptr<AsyncEvent>>;
+    // Shared with sleeping coroutines, whose cancellation may unwind after the clock is gone.
+    std::shared_ptr<Sleepers> m_sleepers = std::make_shared<Sleepers>();
 };

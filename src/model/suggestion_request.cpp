@@ -1,0 +1,129 @@
+#include "model/suggestion_request.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+namespace {
+
+constexpr qsizetype maximumInstructionsLength = 200;
+
+qint64 clampedVariationCount(qint64 count)
+{
+    return std::clamp<qint64>(count, 1, 10);
+}
+
+} // namespace
+
+QString clipInstructions(QStringView text)
+{
+    if (text.size() <= maximumInstructionsLength)
+        return text.toString();
+    // One character iterator per thread: making one loads the break rules.
+    thread_local std::unique_ptr<icu::BreakIterator> characters = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> iterator(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        return U_SUCCESS(status) ? std::move(iterator) : nullptr;
+    }();
+    if (!characters) {
+        // Without break rules, at least never split a surrogate pair.
+        qsizetype end = maximumInstructionsLength;
+        if (text.at(end - 1).isHighSurrogate())
+            --end;
+        return text.left(end).toString();
+    }
+    const icu::UnicodeString buffer(false, reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
+    characters->setText(buffer);
+    // The last boundary at or before unit 200: the prefix up to it holds only whole characters.
+    const int32_t end = characters->preceding(int32_t(maximumInstructionsLength + 1));
+    characters->setText(icu::UnicodeString());
+    return text.left(qMax(end, 0)).toString();
+}
+
+SuggestionSteeringContext::SuggestionSteeringContext(DomainProfile domainProfile,
+                                                     QStringView customInstructions,
+                                                     ReplacementScope replacementScope,
+                                                     qint64 variationCount,
+                                                     SuggestionMode mode,
+                                                     bool isMarkdown,
+                                                     std::optional<QString> language)
+    : m_domainProfile(domainProfile)
+    , m_customInstructions(clipInstructions(customInstructions))
+    , m_replacementScope(replacementScope)
+    , m_variationCount(clampedVariationCount(variationCount))
+    , m_mode(mode)
+    , m_isMarkdown(isMarkdown)
+    , m_language(std::move(language))
+{
+}
+
+void to_json(Json& json, const SuggestionSteeringContext& context)
+{
+    json = Json::object();
+    json["domainProfile"] = context.domainProfile();
+    json["customInstructions"] = context.customInstructions();
+    json["replacementScope"] = context.replacementScope();
+    json["variationCount"] = context.variationCount();
+    json["mode"] = context.mode();
+    json["isMarkdown"] = context.isMarkdown();
+}
+
+void from_json(const Json& json, SuggestionSteeringContext& context)
+{
+    if (!json.is_object())
+        throw JsonDecodeError::typeMismatch({}, "Dictionary");
+    // Each key falls back on its own: contexts cross versions, and a bad key must not cost the rest.
+    const auto profile = json::fromRawValue<DomainProfile>(json::lenient<QString>(json, "domainProfile", {}));
+    const auto mode = json::fromRawValue<SuggestionMode>(json::lenient<QString>(json, "mode", {}));
+    context = SuggestionSteeringContext(
+        profile.value_or(defaultDomainProfile),
+        json::lenient<QString>(json, "customInstructions", {}),
+        json::lenient<QString>(json, "replacementScope", {}) == u"sentence" ? ReplacementScope::sentence
+                                                                             : ReplacementScope::wholeSelection,
+        json::lenient<qint64>(json, "variationCount", 3),
+        mode.value_or(SuggestionMode::check),
+        json::lenient<bool>(json, "isMarkdown", false));
+}
+
+void to_json(Json& json, const SuggestionRequest& request)
+{
+    json = Json::object();
+    json["text"] = request.text;
+    json["steering"] = request.steering;
+}
+
+void from_json(const Json& json, SuggestionRequest& request)
+{
+    QString text = json::required<QString>(json, "text");
+    SuggestionSteeringContext steering;
+    if (const auto found = json.find("steering"); found != json.end()) {
+        // Steering that cannot be read is replaced by the default, not reported.
+        try {
+            steering = found->get<SuggestionSteeringContext>();
+        } catch (const std::exception&) {
+            steering = SuggestionSteeringContext();
+        }
+    }
+    request = SuggestionRequest{std::move(text), std::move(steering)};
+}
+
+void to_json(Json& json, const SuggestionResponse& response)
+{
+    json = Json::object();
+    json["suggestions"] = response.suggestions;
+    json::putOptional(json, "requestID", response.requestID);
+    json["leftOutCount"] = response.leftOutCount;
+    json::putOptional(json, "answer", response.answer);
+}
+
+void from_json(const Json& json, SuggestionResponse& response)
+{
+    SuggestionResponse decoded;
+    decoded.suggestions = json::required<std::vector<Suggestion>>(json, "suggestions");
+    decoded.requestID = json::optional<QString>(json, "requestID");
+    decoded.leftOutCount = json::required<qint64>(json, "leftOutCount");
+    decoded.answer = json::optional<SuggestionReport::Answer>(json, "answer");
+    response = std::move(decoded);
+}
