@@ -1,10 +1,13 @@
 #include "cloud/providers/provider_destination_validator.h"
 
 #include "cloud/hosted/cloud_adapter_error.h"
+#include "cloud/providers/provider_registry.h"
 #include "cloud/providers/provider_registry_error.h"
 #include "common/async.h"
 
 #include <QNetworkProxyFactory>
+#include <QRegularExpression>
+#include <QSet>
 #include <QThreadPool>
 #include <QtConcurrent>
 #include <QCoro/QCoroFuture>
@@ -342,4 +345,28 @@ bool ProviderDestinationValidator::isSameOrigin(const QUrl& a, const QUrl& b)
     if (schemeA != schemeB || a.host().toLower() != b.host().toLower())
         return false;
     return a.port(defaultPort(schemeA)) == b.port(defaultPort(schemeB));
+}
+
+bool areAcceptableCustomHeaders(const QList<QPair<QString, QString>>& headers)
+{
+    static const QRegularExpression nameShape(QStringLiteral("^[A-Za-z0-9-]{1,64}$"));
+    if (headers.size() > 32)
+        return false;
+    QSet<QString> seen;
+    for (const auto& [name, value] : headers) {
+        const QString lower = name.toLower();
+        if (seen.contains(lower) || reservedHeaderNames().contains(lower) || !nameShape.match(name).hasMatch())
+            return false;
+        seen.insert(lower);
+        if (value.toUtf8().size() > 1024 || value.contains(u'\r') || value.contains(u'\n') || looksLikeSecretHeader(name, value))
+            return false;
+    }
+    return true;
+}
+
+bool isAcceptableEnvironmentVariable(const QString& name, const QString& providerID)
+{
+    static const QRegularExpression shape(QStringLiteral("^[A-Z_][A-Z0-9_]{0,127}$"));
+    return shape.match(name).hasMatch() && (name.endsWith(QLatin1String("_KEY")) || name.endsWith(QLatin1String("_TOKEN")))
+           && ProviderRegistry::mayUseEnvironmentVariable(name, providerID);
 }

@@ -154,3 +154,28 @@ TEST(DestinationValidator, SystemResolverGivesNumericAddresses)
     EXPECT_EQ(resolveHostAddresses("127.0.0.1"), QStringList{"127.0.0.1"});
     EXPECT_THROW(resolveHostAddresses("name.invalid"), CloudAdapterError);
 }
+
+TEST(DestinationValidator, DefinitionHeaderAndVariableRules)
+{
+    using Headers = QList<QPair<QString, QString>>;
+    EXPECT_TRUE(areAcceptableCustomHeaders({{"X-Team", "blue"}, {"OpenAI-Organization", "org-1"}}));
+    EXPECT_FALSE(areAcceptableCustomHeaders({{"X-Auth-Team", "blue"}}));
+    EXPECT_FALSE(areAcceptableCustomHeaders({{"X-Org", "Bearer abc"}}));
+    EXPECT_FALSE(areAcceptableCustomHeaders({{"X-Team", "a"}, {"x-team", "b"}}));
+    EXPECT_FALSE(areAcceptableCustomHeaders({{"Content-Type", "text/plain"}}));
+    EXPECT_FALSE(areAcceptableCustomHeaders({{"X Team", "a"}}));
+    EXPECT_FALSE(areAcceptableCustomHeaders({{"X-Team", "a\nb"}}));
+    EXPECT_FALSE(areAcceptableCustomHeaders({{"X-Team", QString(1025, u'a')}}));
+    Headers many;
+    for (int i = 0; i < 33; ++i)
+        many.append({QStringLiteral("X-H%1").arg(i), "v"});
+    EXPECT_FALSE(areAcceptableCustomHeaders(many));
+    many.removeLast();
+    EXPECT_TRUE(areAcceptableCustomHeaders(many));
+
+    EXPECT_TRUE(isAcceptableEnvironmentVariable("GITHUB_TOKEN", "my-service"));
+    EXPECT_TRUE(isAcceptableEnvironmentVariable("MY_SERVICE_KEY", "my-service"));
+    EXPECT_FALSE(isAcceptableEnvironmentVariable("OPENAI_API_KEY", "my-service"));
+    EXPECT_FALSE(isAcceptableEnvironmentVariable("my_service_key", "my-service"));
+    EXPECT_FALSE(isAcceptableEnvironmentVariable("MY_SERVICE_SECRET", "my-service"));
+}
