@@ -36,8 +36,15 @@ openbox >/dev/null 2>&1 &
 children="$children $!"
 trayer --edge top --align right --widthtype request --height 24 --transparent false >/dev/null 2>&1 &
 children="$children $!"
-# The accessibility bus starts on demand through the session bus (at-spi-bus-launcher).
-sleep 1
+# The accessibility bus and its registry, started before any app so that every app finds them
+# when it starts (apps that come first would not join the bus later).
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+children="$children $!"
+for _ in $(seq 50); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    sleep 0.1
+done
+sleep 0.5
 
 status=0
 "$@" || status=$?

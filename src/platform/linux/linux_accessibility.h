@@ -1,0 +1,47 @@
+#pragma once
+// The accessibility port over AT-SPI2 (libatspi).
+//
+// AT-SPI counts text offsets in characters (code points); this port counts UTF-16 units and
+// converts both ways against the element's text, read afresh for each call. Apps that answer in
+// UTF-16 units themselves (their character count equals the UTF-16 length of a text that holds
+// characters outside the BMP) are left unconverted.
+//
+// Events come through libatspi's D-Bus connection on the default GLib main context, which Qt's
+// event dispatcher runs on Linux; with another dispatcher a timer pumps the context.
+//
+// The Chromium/Electron switch ("AXManualAccessibility") maps to the session bus's org.a11y.Status
+// properties IsEnabled and ScreenReaderEnabled, which those apps and the toolkits honour.
+
+#include "platform/accessibility.h"
+
+#include <QHash>
+#include <QObject>
+#include <QRect>
+
+#include <memory>
+
+class LinuxAccessibility final : public QObject, public Accessibility {
+public:
+    explicit LinuxAccessibility(QObject* parent = nullptr);
+    ~LinuxAccessibility() override;
+
+    // Whether the accessibility bus could be reached.
+    bool isAvailable() const;
+
+    AXElement systemWideElement() override;
+    AXElement applicationElement(qint64 processId) override;
+    AXResult<AXValue> copyAttribute(const AXElement& element, const QString& attribute) override;
+    AXResult<AXValue> copyParameterizedAttribute(const AXElement& element, const QString& attribute,
+        const AXValue& parameter) override;
+    AXError setAttribute(const AXElement& element, const QString& attribute, const AXValue& value) override;
+    AXResult<bool> isAttributeSettable(const AXElement& element, const QString& attribute) override;
+    AXResult<qint64> processIdentifier(const AXElement& element) override;
+    AXError setMessagingTimeout(const AXElement& element, double seconds) override;
+    bool isChromiumElement(const AXElement& element) override;
+    std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) override;
+
+    struct Private;
+
+private:
+    std::unique_ptr<Private> d;
+};

@@ -1,0 +1,49 @@
+#include "platform/linux/text_offsets.h"
+
+qint64 codePointCount(QStringView text)
+{
+    qint64 count = 0;
+    for (const QChar unit : text) {
+        if (!unit.isLowSurrogate())
+            ++count;
+    }
+    return count;
+}
+
+qint64 TextOffsets::toCharacters(qint64 units) const
+{
+    if (countsUnits)
+        return units;
+    return codePointCount(QStringView(text).first(std::clamp<qint64>(units, 0, text.size())));
+}
+
+qint64 TextOffsets::toUnits(qint64 characters) const
+{
+    if (countsUnits)
+        return std::clamp<qint64>(characters, 0, text.size());
+    qint64 units = 0;
+    for (qint64 seen = 0; seen < characters && units < text.size(); ++seen)
+        units += text[units].isHighSurrogate() && units + 1 < text.size() && text[units + 1].isLowSurrogate() ? 2 : 1;
+    return units;
+}
+
+qint64 TextOffsets::lengthOf(QStringView part) const { return countsUnits ? part.size() : codePointCount(part); }
+
+bool TextOffsets::holds(AXRange range) const
+{
+    qint64 end = 0;
+    if (range.location < 0 || range.length < 0 || __builtin_add_overflow(range.location, range.length, &end)
+        || end > text.size())
+        return false;
+    const auto splits = [this](qint64 at) {
+        return at > 0 && at < text.size() && text[at].isLowSurrogate() && text[at - 1].isHighSurrogate();
+    };
+    return !splits(range.location) && !splits(end);
+}
+
+std::optional<std::pair<int, int>> TextOffsets::toCharacterRange(AXRange range) const
+{
+    if (!holds(range))
+        return std::nullopt;
+    return std::pair(int(toCharacters(range.location)), int(toCharacters(range.location + range.length)));
+}

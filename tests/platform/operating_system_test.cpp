@@ -1,0 +1,36 @@
+#include "platform/operating_system.h"
+
+#include <gtest/gtest.h>
+
+TEST(OperatingSystem, TextsFromOsReleaseAndKernel)
+{
+    const QString debian = QStringLiteral("PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian GNU/Linux\"\n"
+                                          "VERSION_ID=\"12\"\nID=debian\n");
+    EXPECT_EQ(operatingSystemTextsFrom(debian, QStringLiteral("6.1.0-18-amd64\n")),
+              (OperatingSystemTexts{QStringLiteral("Debian GNU/Linux 12"), QStringLiteral("6.1.0-18-amd64")}));
+    EXPECT_EQ(operatingSystemTextsFrom(QStringLiteral("NAME=Arch\\ Linux\n"), QStringLiteral("6.9.1-arch1-1")).os,
+              QStringLiteral("Arch Linux"));
+    EXPECT_EQ(operatingSystemTextsFrom(QString(), QString()), (OperatingSystemTexts{QStringLiteral("Linux"), QString()}));
+    // Odd shapes are not sent.
+    EXPECT_EQ(operatingSystemTextsFrom(QStringLiteral("NAME=\"Bad;Name\"\n"), QStringLiteral("not a build")),
+              (OperatingSystemTexts{QStringLiteral("Linux"), QString()}));
+}
+
+TEST(OperatingSystem, ReportableShapesAcceptMacAndLinuxForms)
+{
+    for (const char* os : {"macOS 15.4", "macOS 15.4.1", "Debian GNU/Linux 12", "Ubuntu 24.04", "Linux"})
+        EXPECT_TRUE(isReportableOsText(QString::fromUtf8(os))) << os;
+    for (const char* os : {"", "12 Debian", "Debian\n12", "Name; rm"})
+        EXPECT_FALSE(isReportableOsText(QString::fromUtf8(os))) << os;
+    for (const char* build : {"24E248", "6.1.0-18-amd64"})
+        EXPECT_TRUE(isReportableOsBuild(QString::fromUtf8(build))) << build;
+    for (const char* build : {"", "amd64", "6.1 0"})
+        EXPECT_FALSE(isReportableOsBuild(QString::fromUtf8(build))) << build;
+}
+
+TEST(OperatingSystem, ThisMachineGivesReportableTexts)
+{
+    const auto texts = currentOperatingSystemTexts();
+    EXPECT_TRUE(isReportableOsText(texts.os)) << texts.os.toStdString();
+    EXPECT_TRUE(isReportableOsBuild(texts.osBuild)) << texts.osBuild.toStdString();
+}

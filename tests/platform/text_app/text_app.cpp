@@ -1,0 +1,77 @@
+// A small app with a one-line and a multi-line text field, exposed over the accessibility bus,
+// that desktop tests read and write from outside.
+//   parlavent_text_app [--line TEXT] [--area TEXT]
+// It prints "ready" once shown, and "area <base64 of UTF-8>" / "line <…>" after each change of a
+// field, so a test can check a write without going through accessibility. A line "focus line" or
+// "focus area" on its input moves the keyboard focus.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void report(const char* field, const QString& text)
+{
+    std::printf("%s %s\n", field, text.toUtf8().toBase64().constData());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("parlavent-text-app"));
+    QCommandLineParser parser;
+    QCommandLineOption line(QStringLiteral("line"), QStringLiteral("Text of the one-line field."), QStringLiteral("text"));
+    QCommandLineOption area(QStringLiteral("area"), QStringLiteral("Text of the multi-line field."), QStringLiteral("text"));
+    parser.addOptions({line, area});
+    parser.process(app);
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Text app"));
+    auto* layout = new QVBoxLayout(&window);
+    auto* lineEdit = new QLineEdit(parser.value(line));
+    lineEdit->setAccessibleName(QStringLiteral("line"));
+    auto* textEdit = new QTextEdit;
+    textEdit->setAcceptRichText(false);
+    textEdit->setPlainText(parser.value(area));
+    textEdit->setAccessibleName(QStringLiteral("area"));
+    layout->addWidget(lineEdit);
+    layout->addWidget(textEdit);
+    QObject::connect(lineEdit, &QLineEdit::textChanged, [](const QString& text) { report("line", text); });
+    QObject::connect(textEdit, &QTextEdit::textChanged, [textEdit] { report("area", textEdit->toPlainText()); });
+
+    window.resize(500, 300);
+    window.move(50, 50);
+    window.show();
+    window.activateWindow();
+    textEdit->setFocus();
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[256];
+        const ssize_t size = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (size <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        const QByteArray command = QByteArray(buffer, int(size)).trimmed();
+        if (command == "focus line")
+            lineEdit->setFocus();
+        else if (command == "focus area")
+            textEdit->setFocus();
+    });
+    QTimer::singleShot(300, [] {
+        std::printf("ready\n");
+        std::fflush(stdout);
+    });
+    return app.exec();
+}
