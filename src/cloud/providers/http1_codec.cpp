@@ -1,0 +1,363 @@
+#include "cloud/providers/http1_codec.h"
+
+#include "cloud/hosted/cloud_adapter_error.h"
+#include "cloud/hosted/hosted_endpoint.h"
+#include "cloud/providers/provider_registry_error.h"
+
+#include <limits>
+
+namespace HTTP1 {
+
+namespace {
+
+[[noreturn]] void failNetwork()
+{
+    throw CloudAdapterError::network();
+}
+
+bool hasLineBreak(QStringView text)
+{
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x85: case 0x2028: case 0x2029:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+bool isReservedRequestHeader(const QString& lowerName)
+{
+    return lowerName == u"host" || lowerName == u"content-length" || lowerName == u"connection"
+           || lowerName == u"transfer-encoding" || lowerName == u"accept-encoding";
+}
+
+// A signed integer in `base` with an optional sign; none when it is not a number or does not fit.
+std::optional<qint64> parseInteger(QStringView text, int base)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    bool negative = false;
+    qsizetype i = 0;
+    if (text[0] == u'+' || text[0] == u'-') {
+        negative = text[0] == u'-';
+        i = 1;
+    }
+    if (i == text.size())
+        return std::nullopt;
+    // Accumulate as a negative number so that the most negative value fits too.
+    qint64 value = 0;
+    const qint64 lowest = std::numeric_limits<qint64>::min();
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        int digit;
+        if (c >= u'0' && c <= u'9')
+            digit = c - u'0';
+        else if (base == 16 && c >= u'a' && c <= u'f')
+            digit = c - u'a' + 10;
+        else if (base == 16 && c >= u'A' && c <= u'F')
+            digit = c - u'A' + 10;
+        else
+            return std::nullopt;
+        if (value < (lowest + digit) / base)
+            return std::nullopt;
+        value = value * base - digit;
+    }
+    if (negative)
+        return value;
+    if (value == lowest)
+        return std::nullopt;
+    return -value;
+}
+
+QString trimmedHorizontal(QStringView text)
+{
+    qsizetype start = 0, end = text.size();
+    auto isBlank = [](QChar c) { return c == u' ' || c == u'\t' || c.category() == QChar::Separator_Space; };
+    while (start < end && isBlank(text[start]))
+        ++start;
+    while (end > start && isBlank(text[end - 1]))
+        --end;
+    return text.mid(start, end - start).toString();
+}
+
+// The size of a chunk from its size line (extensions after ";" ignored).
+qint64 chunkSize(QByteArrayView line)
+{
+    const QString text = QString::fromUtf8(line);
+    QString first;
+    for (const auto& part : text.split(u';'))
+        if (!part.isEmpty()) {
+            first = part;
+            break;
+        }
+    const auto size = parseInteger(QStringView(first).trimmed(), 16);
+    if (!size || *size < 0 || *size > largestChunkSize)
+        failNetwork();
+    return *size;
+}
+
+std::optional<qint64> contentLength(const HttpHeaders& headers)
+{
+    const auto value = headerValue(u"content-length", headers);
+    if (!value || value->isEmpty())
+        return std::nullopt;
+    const auto length = parseInteger(*value, 10);
+    if (length && *length < 0)
+        failNetwork();
+    return length;
+}
+
+bool isChunked(const HttpHeaders& headers)
+{
+    const auto value = headerValue(u"transfer-encoding", headers);
+    return value && value->toLower().contains(u"chunked");
+}
+
+} // namespace
+
+QByteArray serializeRequest(const HttpRequest& request)
+{
+    const QUrl& url = request.url;
+    if (url.isEmpty() || !url.isValid() || url.host().isEmpty())
+        failNetwork();
+
+    QString target = url.path(QUrl::FullyEncoded);
+    if (target.isEmpty())
+        target = QStringLiteral("/");
+    if (url.hasQuery())
+        target += u'?' + url.query(QUrl::FullyEncoded);
+
+    const QString host = url.host(QUrl::FullyEncoded);
+    QString head = (request.method.isEmpty() ? QStringLiteral("GET") : request.method) + u' ' + target
+                   + QStringLiteral(" HTTP/1.1\r\nHost: ") + (host.contains(u':') ? u'[' + host + u']' : host);
+    if (url.port() != -1)
+        head += u':' + QString::number(url.port());
+    head += QStringLiteral("\r\n");
+
+    bool hasUserAgent = false;
+    for (const auto& [name, value] : request.headers.fields()) {
+        const QString lower = name.toLower();
+        if (isReservedRequestHeader(lower))
+            continue;
+        if (hasLineBreak(name) || hasLineBreak(value))
+            throw ProviderRegistryError::unsafeDestination();
+        hasUserAgent = hasUserAgent || lower == u"user-agent";
+        head += name + QStringLiteral(": ") + value + QStringLiteral("\r\n");
+    }
+    if (!hasUserAgent)
+        head += QStringLiteral("User-Agent: ") + userAgentProduct() + QStringLiteral("\r\n");
+
+    const bool hasBody = request.body && !request.body->isEmpty();
+    if (hasBody)
+        head += QStringLiteral("Content-Length: ") + QString::number(request.body->size()) + QStringLiteral("\r\n");
+    else if (request.method == u"POST")
+        head += QStringLiteral("Content-Length: 0\r\n");
+    head += QStringLiteral("Accept-Encoding: identity\r\nConnection: close\r\n\r\n");
+
+    QByteArray bytes = head.toUtf8();
+    if (hasBody)
+        bytes += *request.body;
+    return bytes;
+}
+
+std::optional<Head> parseResponseHead(QByteArrayView buffer, bool closed)
+{
+    QByteArrayView current = buffer;
+    for (;;) {
+        const qsizetype end = current.indexOf(QByteArrayView("\r\n\r\n"));
+        if (end < 0) {
+            if (closed)
+                failNetwork();
+            return std::nullopt;
+        }
+        const QStringList lines = QString::fromUtf8(current.first(end)).split(QStringLiteral("\r\n"));
+
+        const QString& statusLine = lines.front();
+        QStringList parts;
+        {
+            qsizetype i = 0;
+            const qsizetype n = statusLine.size();
+            while (parts.size() < 2) {
+                while (i < n && statusLine[i] == u' ')
+                    ++i;
+                if (i >= n)
+                    break;
+                qsizetype j = i;
+                while (j < n && statusLine[j] != u' ')
+                    ++j;
+                parts.append(statusLine.mid(i, j - i));
+                i = j;
+            }
+        }
+        if (parts.size() < 2 || !parts[0].startsWith(QStringLiteral("HTTP/1.")))
+            failNetwork();
+        const auto status = parseInteger(parts[1], 10);
+        if (!status)
+            failNetwork();
+
+        Head head;
+        head.status = *status;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QString& line = lines[i];
+            const qsizetype colon = line.indexOf(u':');
+            if (colon < 0)
+                continue;
+            const QString name = line.left(colon);
+            const QString value = trimmedHorizontal(QStringView(line).mid(colon + 1));
+            bool replaced = false;
+            for (const auto& field : head.headers.fields())
+                if (field.first == name) {
+                    replaced = true;
+                    break;
+                }
+            if (replaced) {
+                HttpHeaders kept;
+                for (const auto& field : head.headers.fields())
+                    kept.append(field.first, field.first == name ? value : field.second);
+                head.headers = kept;
+            } else {
+                head.headers.append(name, value);
+            }
+        }
+        current = current.sliced(end + 4);
+        if (head.status >= 100 && head.status <= 199)
+            continue;
+        head.rest = current.toByteArray();
+        return head;
+    }
+}
+
+std::optional<Body> readBody(QByteArrayView buffer, bool closed)
+{
+    auto head = parseResponseHead(buffer, closed);
+    if (!head)
+        return std::nullopt;
+    Body result{head->status, head->headers, {}};
+    if (head->status == 304 || head->status == 204)
+        return result;
+    if (isChunked(head->headers)) {
+        auto body = decodeChunked(head->rest, closed);
+        if (!body)
+            return std::nullopt;
+        result.body = *body;
+        return result;
+    }
+    if (const auto length = contentLength(head->headers)) {
+        if (head->rest.size() >= *length) {
+            result.body = head->rest.first(*length);
+            return result;
+        }
+        if (closed)
+            failNetwork();
+        return std::nullopt;
+    }
+    if (!closed)
+        return std::nullopt;
+    result.body = head->rest;
+    return result;
+}
+
+std::optional<QByteArray> decodeChunked(QByteArrayView bytes, bool closed)
+{
+    QByteArray output;
+    qsizetype position = 0;
+    for (;;) {
+        const qsizetype lineEnd = bytes.indexOf(QByteArrayView("\r\n"), position);
+        if (lineEnd < 0)
+            break;
+        const qint64 size = chunkSize(bytes.sliced(position, lineEnd - position));
+        if (size == 0)
+            return output;
+        const qsizetype dataStart = lineEnd + 2;
+        // Compare without adding to the server's number: it may be near the top of the range.
+        const qint64 available = bytes.size() - dataStart;
+        if (available < 2 || available - 2 < size)
+            break;
+        output += bytes.sliced(dataStart, qsizetype(size));
+        position = dataStart + qsizetype(size) + 2;
+    }
+    if (closed)
+        failNetwork();
+    return std::nullopt;
+}
+
+BodyDecoder bodyFraming(qint64 status, const HttpHeaders& headers)
+{
+    BodyDecoder decoder;
+    if (status == 204 || status == 304) {
+        decoder.remaining = 0;
+        return decoder;
+    }
+    const auto length = contentLength(headers);  // a negative length fails here too
+    decoder.isChunked = isChunked(headers);
+    if (!decoder.isChunked)
+        decoder.remaining = length;
+    return decoder;
+}
+
+std::pair<QByteArray, bool> streamBody(QByteArrayView piece, bool closed, BodyDecoder& decoder)
+{
+    QByteArray output;
+    if (decoder.remaining) {
+        const qint64 take = std::min<qint64>(*decoder.remaining, piece.size());
+        output = piece.first(qsizetype(take)).toByteArray();
+        *decoder.remaining -= take;
+        if (*decoder.remaining > 0 && closed)
+            failNetwork();
+        return {output, *decoder.remaining == 0};
+    }
+    if (!decoder.isChunked) {
+        output = piece.toByteArray();
+        return {output, closed};
+    }
+
+    decoder.buffer += piece;
+    qsizetype consumed = 0;
+    const auto moreNeeded = [&]() -> std::pair<QByteArray, bool> {
+        decoder.buffer.remove(0, consumed);
+        if (closed)
+            failNetwork();
+        return {output, false};
+    };
+    for (;;) {
+        const qsizetype available = decoder.buffer.size() - consumed;
+        if (decoder.chunkState >= 1) {
+            const qsizetype take = qsizetype(std::min<qint64>(decoder.chunkState, available));
+            output += QByteArrayView(decoder.buffer).sliced(consumed, take);
+            consumed += take;
+            decoder.chunkState -= take;
+            if (decoder.chunkState >= 1)
+                return moreNeeded();
+            decoder.chunkState = -2;
+        } else if (decoder.chunkState == -2) {
+            if (available < 2)
+                return moreNeeded();
+            consumed += 2;
+            decoder.chunkState = 0;
+        } else {
+            const qsizetype lineEnd = decoder.buffer.indexOf("\r\n", consumed);
+            if (lineEnd < 0)
+                return moreNeeded();
+            const qint64 size = chunkSize(QByteArrayView(decoder.buffer).sliced(consumed, lineEnd - consumed));
+            consumed = lineEnd + 2;
+            if (size == 0) {
+                decoder.buffer.remove(0, consumed);
+                return {output, true};
+            }
+            decoder.chunkState = size;
+        }
+    }
+}
+
+std::optional<QString> headerValue(QStringView name, const HttpHeaders& headers)
+{
+    for (const auto& field : headers.fields())
+        if (field.first.toLower() == name)
+            return field.second;
+    return std::nullopt;
+}
+
+} // namespace HTTP1

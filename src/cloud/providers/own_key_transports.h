@@ -1,0 +1,21 @@
+#pragma once
+// The transports an own-key adapter is given. Built-in providers stream through the same-origin
+// line stream; a user-defined provider gets a destination check, a data transport and a stream
+// transport bound to its own destination validator (the pinned transport).
+
+#include "cloud/providers/pinned_transport.h"
+#include "cloud/providers/provider_destination_validator.h"
+#include "cloud/providers/transport_types.h"
+
+#include <functional>
+
+// Checks a URL before anything is sent: resolves its host once, then validates with that answer.
+using DestinationCheck = std::function<QCoro::Task<>(QUrl url)>;
+
+StreamTransport sameOriginStreamTransport();
+DestinationCheck destinationCheck(ProviderDestinationValidator validator);
+// The pinned transport of a validator, whose proxied road uses the hosted session and the
+// same-origin line stream.
+PinnedTransport pinnedTransport(const ProviderDestinationValidator& validator);
+DataTransport pinnedDataTransport(ProviderDestinationValidator validator);
+StreamTransport pinnedStreamTransport(ProviderDestinationValidator validator);

@@ -1,0 +1,61 @@
+#pragma once
+// Where a request that carries the user's key may go. A destination must use HTTPS (plain HTTP
+// only to this machine), carry no credentials or fragment, and every address its host resolves
+// to must be of one kind: all public, or all non-public for a service saved as private-network.
+// Failures are ProviderRegistryError::unsafeDestination, or the resolver's error.
+
+#include <QCoro/QCoroTask>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+class ProviderDestinationValidator {
+public:
+    // Host name -> numeric address texts; throws when the name cannot be resolved.
+    using Resolver = std::function<QStringList(const QString& host)>;
+    using ProxyTest = std::function<bool(const QUrl& url)>;
+
+    Resolver resolve;
+    ProxyTest proxied;
+    bool allowsPrivate = false;
+
+    // The live validator: the system resolver and proxy settings, private addresses refused.
+    static ProviderDestinationValidator live();
+    ProviderDestinationValidator withAllowsPrivate(bool value) const;
+
+    void validate(const QUrl& url) const;
+    // Whether the URL's host resolves only to non-public addresses (then validated as such).
+    bool isPrivateDestination(const QUrl& url) const;
+
+    // Resolves the URL's host once, off the main thread, and returns a validator that answers
+    // that host from the captured result, so that checking and connecting use one resolution.
+    static QCoro::Task<ProviderDestinationValidator> lookUp(QUrl url, ProviderDestinationValidator validator);
+
+    static void vetAddresses(const QStringList& addresses, const QUrl& url, bool allowsPrivate);
+    static bool isAllowedURL(const QUrl& url);
+    // Same scheme, host and port; an absent port is the scheme's default (80 for http, 443 for https).
+    static bool isSameOrigin(const QUrl& a, const QUrl& b);
+};
+
+bool isLoopbackLiteral(QStringView text);
+bool isPublicAddress(QStringView text);
+bool isPrivateAddressLiteral(QStringView text);
+bool looksLikeSecretHeader(const QString& name, const QString& value);
+bool isProxiedURL(const QUrl& url);
+// The system resolver's numeric addresses for a host, in its order; CloudAdapterError::network
+// when it fails. Blocks: call it off the main thread (lookUp does).
+QStringList resolveHostAddresses(const QString& host);
+
+// Rules of a user-defined service's definition: at most 32 headers, names unique without regard
+// to case, not reserved, of 1 to 64 letters, digits and "-", values of at most 1024 UTF-8 bytes
+// without line breaks, nothing that looks like a secret.
+bool areAcceptableCustomHeaders(const QList<QPair<QString, QString>>& headers);
+// A variable named like "^[A-Z_][A-Z0-9_]{0,127}$", ending in "_KEY" or "_TOKEN", that the
+// provider may use.
+bool isAcceptableEnvironmentVariable(const QString& name, const QString& providerID);
+
+// Header names a user-defined service may not set, and environment variables that usually hold
+// another service's credential.
+const QStringList& reservedHeaderNames();
+const QStringList& foreignServiceVariables();

@@ -1,0 +1,289 @@
+#include "cloud/providers/redirect_safe_transports.h"
+
+#include "cloud/hosted/cloud_adapter_error.h"
+#include "cloud/providers/provider_destination_validator.h"
+#include "cloud/providers/signal_wait.h"
+#include "cloud/providers/transport_error.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto resourceTimeout = 90s;
+constexpr int redirectLimit = 16;
+
+// Keeps no cookie, ever.
+class NoCookies final : public QNetworkCookieJar {
+public:
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+};
+
+class SystemProxies final : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override { return systemProxyForQuery(query); }
+};
+
+// An ephemeral session: its own access manager with no cookies, no cache and no stored
+// credentials, redirects handled here; made on first use and kept for the process.
+QNetworkAccessManager* makeSession()
+{
+    auto* manager = new QNetworkAccessManager;
+    manager->setCookieJar(new NoCookies);
+    manager->setProxyFactory(new SystemProxies);
+    manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    manager->setAutoDeleteReplies(false);
+    return manager;
+}
+
+QNetworkAccessManager& streamSession()
+{
+    static QNetworkAccessManager* manager = makeSession();
+    return *manager;
+}
+
+QNetworkAccessManager& hostedSession()
+{
+    static QNetworkAccessManager* manager = makeSession();
+    return *manager;
+}
+
+QNetworkAccessManager& redirectRefusingSession()
+{
+    static QNetworkAccessManager* manager = makeSession();
+    return *manager;
+}
+
+struct ReplyDeleter {
+    void operator()(QNetworkReply* reply) const
+    {
+        if (!reply)
+            return;
+        reply->disconnect();
+        if (reply->isRunning())
+            reply->abort();
+        reply->deleteLater();
+    }
+};
+using ReplyPointer = std::unique_ptr<QNetworkReply, ReplyDeleter>;
+
+// One transfer with the session's whole-transfer limit.
+struct Transfer {
+    ReplyPointer reply;
+    std::shared_ptr<bool> timedOut = std::make_shared<bool>(false);
+    std::unique_ptr<QTimer> limit;
+};
+
+Transfer start(QNetworkAccessManager& manager, const HttpRequest& request)
+{
+    QNetworkRequest network(request.url);
+    for (const auto& [name, value] : request.headers.fields())
+        network.setRawHeader(name.toUtf8(), value.toUtf8());
+    network.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    network.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    network.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    network.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    network.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    if (request.timeoutInterval > 0)
+        network.setTransferTimeout(int(request.timeoutInterval * 1000));
+    const QByteArray method = request.method.isEmpty() ? QByteArrayLiteral("GET") : request.method.toUtf8();
+
+    Transfer transfer;
+    transfer.reply.reset(manager.sendCustomRequest(network, method, request.body.value_or(QByteArray())));
+    transfer.limit = std::make_unique<QTimer>();
+    transfer.limit->setSingleShot(true);
+    QPointer<QNetworkReply> guard(transfer.reply.get());
+    QObject::connect(transfer.limit.get(), &QTimer::timeout, [guard, timedOut = transfer.timedOut] {
+        *timedOut = true;
+        if (guard)
+            guard->abort();
+    });
+    transfer.limit->start(resourceTimeout);
+    return transfer;
+}
+
+bool headArrived(QNetworkReply& reply)
+{
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+}
+
+void throwIfFailed(const Transfer& transfer, std::stop_token token)
+{
+    throwIfCancelled(token);
+    QNetworkReply& reply = *transfer.reply;
+    if (*transfer.timedOut)
+        throw TransportError(TransportError::Kind::timedOut, int(reply.error()), QStringLiteral("timed out"));
+    const auto error = reply.error();
+    if (error == QNetworkReply::NoError)
+        return;
+    // Statuses that Qt reports as errors are ordinary replies here.
+    const bool httpStatus = headArrived(reply) && ((error >= 201 && error <= 299) || (error >= 401 && error <= 499));
+    if (httpStatus)
+        return;
+    const bool tls = error == QNetworkReply::SslHandshakeFailedError;
+    throw TransportError(tls ? TransportError::Kind::tls : TransportError::Kind::connectionFailed, int(error),
+                         reply.errorString());
+}
+
+HttpResponse responseOf(QNetworkReply& reply, const QUrl& url)
+{
+    HttpResponse response;
+    response.url = url;
+    response.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString version = reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool() ? QStringLiteral("HTTP/2")
+                                                                                           : QStringLiteral("HTTP/1.1");
+    response.httpVersion = version;
+    for (const auto& [name, value] : reply.rawHeaderPairs())
+        response.headers.append(QString::fromUtf8(name), QString::fromUtf8(value));
+    return response;
+}
+
+// The request for a followed redirect: 303, and 301/302 after a POST, become a GET without body.
+HttpRequest redirected(const HttpRequest& previous, const QUrl& to, int status)
+{
+    HttpRequest next = previous;
+    next.url = to;
+    const QString method = previous.method.isEmpty() ? QStringLiteral("GET") : previous.method;
+    if ((status == 303 && method != u"HEAD") || ((status == 301 || status == 302) && method == u"POST")) {
+        next.method = QStringLiteral("GET");
+        next.body.reset();
+        next.headers.remove(u"Content-Type");
+        next.headers.remove(u"Content-Length");
+    }
+    return next;
+}
+
+std::optional<QUrl> proposedRedirect(QNetworkReply& reply, const QUrl& current)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 300 || status > 399 || status == 304)
+        return std::nullopt;
+    const QByteArray location = reply.rawHeader("Location");
+    if (location.isEmpty())
+        return std::nullopt;
+    return current.resolved(QUrl::fromEncoded(location));
+}
+
+// Sends the request, following redirects the decision allows, until a head arrives that is
+// final. With `wholeBody` the transfer is awaited to its end.
+QCoro::Task<Transfer> send(QNetworkAccessManager& manager, HttpRequest request, std::optional<OpenAIRedirectSafeTransport> policy,
+                           bool wholeBody, std::stop_token token)
+{
+    if (request.url.isEmpty() || !request.url.isValid())
+        throw CloudAdapterError::network();
+    for (int hop = 0;; ++hop) {
+        Transfer transfer = start(manager, request);
+        QNetworkReply* reply = transfer.reply.get();
+        while (!reply->isFinished() && !headArrived(*reply)) {
+            auto waiting = anySignal(reply, token, &QNetworkReply::metaDataChanged, &QNetworkReply::finished,
+                                     &QIODevice::readyRead, &QNetworkReply::errorOccurred);
+            co_await std::move(waiting);
+        }
+        throwIfFailed(transfer, token);
+        if (!headArrived(*reply))
+            throw CloudAdapterError::network();
+        const auto proposed = proposedRedirect(*reply, request.url);
+        if (proposed && policy && hop < redirectLimit && policy->follows(*proposed)) {
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            request = redirected(request, *proposed, status);
+            continue;
+        }
+        if (wholeBody) {
+            while (!reply->isFinished()) {
+                auto waiting = anySignal(reply, token, &QNetworkReply::finished, &QNetworkReply::errorOccurred);
+                co_await std::move(waiting);
+            }
+            throwIfFailed(transfer, token);
+        }
+        co_return transfer;
+    }
+}
+
+LineStream lines(Transfer transfer, std::stop_token token)
+{
+    QNetworkReply* reply = transfer.reply.get();
+    LineSplitter splitter;
+    for (;;) {
+        QStringList complete = splitter.feed(reply->readAll());
+        for (QString& line : complete)
+            co_yield std::move(line);
+        if (reply->isFinished() && reply->bytesAvailable() == 0) {
+            throwIfFailed(transfer, token);
+            if (auto last = splitter.finish())
+                co_yield std::move(*last);
+            co_return;
+        }
+        auto waiting = anySignal(reply, token, &QIODevice::readyRead, &QNetworkReply::finished, &QNetworkReply::errorOccurred);
+        co_await std::move(waiting);
+    }
+}
+
+QCoro::Task<std::pair<QByteArray, HttpResponse>> wholeData(QNetworkAccessManager& manager, HttpRequest request,
+                                                           std::optional<OpenAIRedirectSafeTransport> policy,
+                                                           std::stop_token token)
+{
+    const QUrl origin = request.url;
+    auto sending = send(manager, request, policy, true, token);
+    Transfer transfer = co_await std::move(sending);
+    const QUrl finalURL = transfer.reply->url();
+    if (policy && !policy->follows(finalURL))
+        throw CloudAdapterError::network();
+    co_return std::pair{transfer.reply->readAll(), responseOf(*transfer.reply, finalURL)};
+}
+
+} // namespace
+
+bool OpenAIRedirectSafeTransport::follows(const std::optional<QUrl>& proposed) const
+{
+    return proposed && proposed->isValid() && ProviderDestinationValidator::isSameOrigin(m_origin, *proposed);
+}
+
+QCoro::Task<StreamedReply> redirectSafeLineStream(HttpRequest request, std::stop_token token)
+{
+    if (request.url.isEmpty())
+        throw CloudAdapterError::network();
+    const OpenAIRedirectSafeTransport policy(request.url);
+    auto sending = send(streamSession(), request, policy, false, token);
+    Transfer transfer = co_await std::move(sending);
+    const QUrl finalURL = transfer.reply->url();
+    if (!policy.follows(finalURL))
+        throw CloudAdapterError::network();
+    HttpResponse response = responseOf(*transfer.reply, finalURL);
+    co_return StreamedReply{lines(std::move(transfer), token), std::move(response)};
+}
+
+QCoro::Task<std::pair<QByteArray, HttpResponse>> redirectSafeData(HttpRequest request, std::stop_token token)
+{
+    if (request.url.isEmpty())
+        throw CloudAdapterError::network();
+    OpenAIRedirectSafeTransport policy(request.url);
+    return wholeData(streamSession(), std::move(request), std::move(policy), std::move(token));
+}
+
+QCoro::Task<std::pair<QByteArray, HttpResponse>> hostedSessionData(HttpRequest request, std::stop_token token)
+{
+    return wholeData(hostedSession(), std::move(request), std::nullopt, std::move(token));
+}
+
+QCoro::Task<std::pair<QByteArray, HttpResponse>> redirectRefusingData(HttpRequest request, std::stop_token token)
+{
+    return wholeData(redirectRefusingSession(), std::move(request), std::nullopt, std::move(token));
+}
+
+std::optional<QString> requestIDHeader(const HttpResponse& response)
+{
+    static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9._:-]{1,128}$"));
+    const auto value = response.header(u"X-Request-Id");
+    if (!value || !shape.match(*value).hasMatch())
+        return std::nullopt;
+    return value;
+}

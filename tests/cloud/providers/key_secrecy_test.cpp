@@ -1,0 +1,94 @@
+// A recognisable key goes through the key store, the pinned transport (a reply, a refusal and a
+// failed connection) and the key verdicts; it must appear in no log line and no file under the
+// test's config and data folders.
+#include "cloud/cloud_error_log_text.h"
+#include "cloud/providers/cloud_api_key_store.h"
+#include "cloud/providers/key_check.h"
+#include "cloud/providers/pinned_transport.h"
+#include "support/in_memory_keychain.h"
+#include "support/run_task.h"
+#include "support/test_http_server.h"
+
+#include <QDirIterator>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString secretKey = QStringLiteral("sk-parlavent-secret-7f3a9c1e5b");
+QStringList* capturedLines = nullptr;
+
+void capture(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    if (capturedLines)
+        capturedLines->append(QString::fromUtf8(context.category ? context.category : "") + u' ' + message);
+}
+
+} // namespace
+
+TEST(KeySecrecy, KeysReachNoLogLineAndNoFile)
+{
+    QTemporaryDir home;
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME"), oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+
+    QStringList lines;
+    capturedLines = &lines;
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(capture);
+
+    InMemoryKeychain keychain;
+    const CloudAPIKeyStore store(keychain, CloudAPIKeyStore::cloudKeysService);
+    runTask(store.save(stored_credential::encode(StoredKeyCredential{secretKey}), "openai"));
+    EXPECT_TRUE(runTask(store.readCredential("openai")));
+
+    TestHttpServer server;
+    server.reply([](const QByteArray& request) {
+        return TestHttpServer::whole(request.contains("/v1/models")
+                                         ? QByteArray("HTTP/1.1 401 Unauthorized\r\nContent-Length: 2\r\n\r\n{}")
+                                         : QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"));
+    });
+    PinnedTransport transport;
+    transport.resolve = [](const QString&) { return QStringList{"127.0.0.1"}; };
+    transport.proxied = [](const QUrl&) { return false; };
+    transport.allowsPrivate = true;
+    const auto send = [&](const QString& url) {
+        HttpRequest request{QUrl(url)};
+        request.headers.set("Authorization", "Bearer " + secretKey);
+        request.timeoutInterval = 5;
+        return request;
+    };
+    const QString base = QStringLiteral("http://localhost:%1").arg(server.port());
+    EXPECT_EQ(runTask(transport.data(send(base + "/v1/chat/completions"))).second.status, 200);
+    const auto [body, refusal] = runTask(transport.data(send(base + "/v1/models")));
+    EXPECT_EQ(KeyCheck::judge(body, refusal), KeyCheck::Outcome::refused);
+    try {
+        runTask(transport.data(send(QStringLiteral("http://localhost:1/v1/models"))));
+        ADD_FAILURE() << "the connection should fail";
+    } catch (...) {
+        EXPECT_EQ(KeyCheck::noAnswer(std::current_exception()), KeyCheck::Outcome::unverified);
+    }
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_TRUE(server.requests().front().contains(secretKey.toUtf8()));  // the key did travel
+
+    qInstallMessageHandler(previous);
+    capturedLines = nullptr;
+    QLoggingCategory::setFilterRules(QString());
+
+    EXPECT_FALSE(lines.isEmpty());  // the verdicts were logged
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains(secretKey)) << line.toStdString();
+    QDirIterator files(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains(secretKey.toUtf8())) << file.fileName().toStdString();
+    }
+    QStandardPaths::setTestModeEnabled(false);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    qputenv("XDG_DATA_HOME", oldData);
+}

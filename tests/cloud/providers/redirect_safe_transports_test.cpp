@@ -1,0 +1,132 @@
+#include "cloud/hosted/cloud_adapter_error.h"
+#include "cloud/providers/redirect_safe_transports.h"
+#include "support/line_stream_helpers.h"
+#include "support/run_task.h"
+#include "support/test_http_server.h"
+
+#include <gtest/gtest.h>
+
+using Script = TestHttpServer::Script;
+
+namespace {
+
+QString at(const TestHttpServer& server, const char* path, const char* host = "127.0.0.1")
+{
+    return QStringLiteral("http://%1:%2%3").arg(QString::fromUtf8(host)).arg(server.port()).arg(QString::fromUtf8(path));
+}
+
+QByteArray redirectTo(const QString& location, int status = 302)
+{
+    return "HTTP/1.1 " + QByteArray::number(status) + " Moved\r\nLocation: " + location.toUtf8()
+           + "\r\nContent-Length: 5\r\n\r\nmoved";
+}
+
+const QByteArray okReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nX-Request-Id: req_1.a:b-c\r\n\r\nok";
+
+// Answers "/start" with `first` and every other path with 200 "ok".
+void serveRedirect(TestHttpServer& server, QByteArray first)
+{
+    server.reply([first](const QByteArray& request) {
+        return TestHttpServer::whole(request.contains(" /start ") ? first : okReply);
+    });
+}
+
+HttpRequest get(const QString& url)
+{
+    return HttpRequest{QUrl(url)};
+}
+
+} // namespace
+
+TEST(RedirectSafeTransports, SameOriginRedirectIsFollowed)
+{
+    TestHttpServer server;
+    serveRedirect(server, redirectTo("/next"));
+    const auto [body, response] = runTask(redirectSafeData(get(at(server, "/start"))));
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(body, QByteArray("ok"));
+    EXPECT_EQ(response.url, QUrl(at(server, "/next")));
+    EXPECT_EQ(requestIDHeader(response), QStringLiteral("req_1.a:b-c"));
+    EXPECT_EQ(server.requests().size(), 2);
+}
+
+TEST(RedirectSafeTransports, RedirectsToAnotherOriginAreReturnedNotFollowed)
+{
+    TestHttpServer server, other;
+    other.reply(TestHttpServer::whole(okReply));
+    for (const QString& location : {at(other, "/x"), at(server, "/x", "localhost"), QStringLiteral("https://127.0.0.1/x")}) {
+        serveRedirect(server, redirectTo(location, 307));
+        const auto [body, response] = runTask(redirectSafeData(get(at(server, "/start"))));
+        EXPECT_EQ(response.status, 307) << location.toStdString();
+        EXPECT_EQ(body, QByteArray("moved"));
+    }
+    EXPECT_EQ(other.requests().size(), 0);
+}
+
+TEST(RedirectSafeTransports, RefusingSessionsFollowNoRedirectAtAll)
+{
+    TestHttpServer server;
+    serveRedirect(server, redirectTo("/next", 301));
+    EXPECT_EQ(runTask(redirectRefusingData(get(at(server, "/start")))).second.status, 301);
+    EXPECT_EQ(runTask(hostedSessionData(get(at(server, "/start")))).second.status, 301);
+    EXPECT_EQ(server.requests().size(), 2);
+}
+
+TEST(RedirectSafeTransports, PostBecomesGetAfter302)
+{
+    TestHttpServer server;
+    serveRedirect(server, redirectTo("/next", 302));
+    HttpRequest post = get(at(server, "/start"));
+    post.method = "POST";
+    post.body = QByteArray("{}");
+    runTask(redirectSafeData(post));
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_TRUE(server.requests()[1].startsWith("GET /next "));
+}
+
+TEST(RedirectSafeTransports, LineStreamSplitsLines)
+{
+    TestHttpServer server;
+    server.reply(Script{TestHttpServer::Step{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\na\r\nb\r\n"},
+                        TestHttpServer::Step{"4\r\n\n\n\xff" "c\r\n1\r\n\n\r\n0\r\n\r\n", std::chrono::milliseconds(50)}});
+    auto reply = runTask(redirectSafeLineStream(get(at(server, "/stream"))));
+    EXPECT_EQ(reply.response.status, 200);
+    EXPECT_EQ(runTask(collectLines(std::move(reply.lines))), (QStringList{"a", "b", "", QStringLiteral("\uFFFDc")}));
+
+    TestHttpServer last;
+    last.reply(TestHttpServer::whole("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nx\nyz"));
+    auto unterminated = runTask(redirectSafeLineStream(get(at(last, "/"))));
+    EXPECT_EQ(runTask(collectLines(std::move(unterminated.lines))), (QStringList{"x", "yz"}));
+}
+
+TEST(RedirectSafeTransports, RequestsWithoutAddressOrServerFail)
+{
+    EXPECT_THROW(runTask(redirectSafeData(HttpRequest{})), CloudAdapterError);
+    EXPECT_THROW(runTask(redirectSafeLineStream(HttpRequest{})), CloudAdapterError);
+    EXPECT_ANY_THROW(runTask(redirectSafeData(get(QStringLiteral("http://127.0.0.1:1/")))));
+}
+
+TEST(RedirectSafeTransports, RequestIdentifierShape)
+{
+    HttpResponse response;
+    EXPECT_EQ(requestIDHeader(response), std::nullopt);
+    response.headers.set("x-request-id", QString(128, u'a'));
+    EXPECT_TRUE(requestIDHeader(response));
+    response.headers.set("X-Request-Id", QString(129, u'a'));
+    EXPECT_FALSE(requestIDHeader(response));
+    response.headers.set("X-Request-Id", "a b");
+    EXPECT_FALSE(requestIDHeader(response));
+    response.headers.set("X-Request-Id", "");
+    EXPECT_FALSE(requestIDHeader(response));
+}
+
+TEST(RedirectSafeTransports, OriginDecision)
+{
+    const OpenAIRedirectSafeTransport https(QUrl("https://api.example.com/v1/chat"));
+    EXPECT_TRUE(https.follows(QUrl("https://API.example.com:443/v2")));
+    EXPECT_FALSE(https.follows(QUrl("http://api.example.com/v1")));
+    EXPECT_FALSE(https.follows(std::nullopt));
+    const OpenAIRedirectSafeTransport http(QUrl("http://localhost/v1"));
+    EXPECT_TRUE(http.follows(QUrl("http://localhost:80/v2")));
+    EXPECT_FALSE(http.follows(QUrl("http://localhost:443/v2")));
+}

@@ -1,0 +1,61 @@
+#pragma once
+// A secret store held in memory, for tests. A status set with failNext() is returned by the
+// next operation of that kind instead of doing it.
+
+#include "platform/keychain.h"
+
+#include <QHash>
+#include <QPair>
+
+#include <optional>
+
+class InMemoryKeychain final : public Keychain {
+public:
+    enum class Operation { write, read, remove };
+
+    QCoro::Task<int> write(QString service, QString account, QByteArray data) override
+    {
+        if (auto status = takeFailure(Operation::write))
+            co_return *status;
+        m_items[{service, account}] = data;
+        co_return keychain_status::success;
+    }
+    QCoro::Task<ReadResult> read(QString service, QString account) override
+    {
+        if (auto status = takeFailure(Operation::read))
+            co_return ReadResult{*status, {}};
+        const auto found = m_items.find({service, account});
+        if (found == m_items.end())
+            co_return ReadResult{keychain_status::itemNotFound, {}};
+        co_return ReadResult{keychain_status::success, *found};
+    }
+    QCoro::Task<int> remove(QString service, QString account) override
+    {
+        if (auto status = takeFailure(Operation::remove))
+            co_return *status;
+        co_return m_items.remove({service, account}) > 0 ? keychain_status::success : keychain_status::itemNotFound;
+    }
+
+    void failNext(Operation operation, int status) { m_failures[int(operation)] = status; }
+    std::optional<QByteArray> item(const QString& service, const QString& account) const
+    {
+        const auto found = m_items.find({service, account});
+        return found == m_items.end() ? std::nullopt : std::optional(*found);
+    }
+    void setItem(const QString& service, const QString& account, const QByteArray& data) { m_items[{service, account}] = data; }
+    qsizetype size() const { return m_items.size(); }
+
+private:
+    std::optional<int> takeFailure(Operation operation)
+    {
+        const auto found = m_failures.find(int(operation));
+        if (found == m_failures.end())
+            return std::nullopt;
+        const int status = *found;
+        m_failures.erase(found);
+        return status;
+    }
+
+    QHash<QPair<QString, QString>, QByteArray> m_items;
+    QHash<int, int> m_failures;
+};
