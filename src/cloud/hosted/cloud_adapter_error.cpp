@@ -1,0 +1,42 @@
+#include "cloud/hosted/cloud_adapter_error.h"
+
+CloudAdapterError CloudAdapterError::rateLimited(std::optional<std::chrono::milliseconds> retryAfter)
+{
+    CloudAdapterError error(Kind::rateLimited);
+    error.m_retryAfter = retryAfter;
+    return error;
+}
+
+CloudAdapterError CloudAdapterError::busy(std::optional<std::chrono::milliseconds> retryAfter)
+{
+    CloudAdapterError error(Kind::busy);
+    error.m_retryAfter = retryAfter;
+    return error;
+}
+
+CloudAdapterError CloudAdapterError::clientOutdated(std::optional<QString> message)
+{
+    CloudAdapterError error(Kind::clientOutdated);
+    error.m_message = std::move(message);
+    return error;
+}
+
+const char* CloudAdapterError::what() const noexcept
+{
+    switch (m_kind) {
+    case Kind::rateLimited: return "rateLimited";
+    case Kind::busy: return "busy";
+    case Kind::creditsExhausted: return "creditsExhausted";
+    case Kind::clientOutdated: return "clientOutdated";
+    case Kind::invalidKey: return "invalidKey";
+    case Kind::network: return "network";
+    case Kind::billing: return "billing";
+    case Kind::modelNotFound: return "modelNotFound";
+    case Kind::requestTooLong: return "requestTooLong";
+    case Kind::alreadyAnswered: return "alreadyAnswered";
+    case Kind::declined: return "declined";
+    case Kind::unexpectedStatus: return "unexpectedStatus";
+    case Kind::malformedResponse: return "malformedResponse";
+    }
+    return "unknown";
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The one error vocabulary of the adapters and hosted clients. Cloud operations maps each case
+// onto what the features show; logs name the case only.
+
+#include <QString>
+
+#include <chrono>
+#include <exception>
+#include <optional>
+
+class CloudAdapterError : public std::exception {
+public:
+    enum class Kind {
+        rateLimited,
+        busy,
+        creditsExhausted,
+        clientOutdated,
+        invalidKey,
+        network,
+        billing,
+        modelNotFound,
+        requestTooLong,
+        alreadyAnswered,
+        declined,
+        unexpectedStatus,
+        malformedResponse,
+    };
+
+    explicit CloudAdapterError(Kind kind) : m_kind(kind) {}
+
+    static CloudAdapterError network() { return CloudAdapterError(Kind::network); }
+    static CloudAdapterError rateLimited(std::optional<std::chrono::milliseconds> retryAfter);
+    static CloudAdapterError busy(std::optional<std::chrono::milliseconds> retryAfter);
+    static CloudAdapterError clientOutdated(std::optional<QString> message);
+
+    Kind kind() const { return m_kind; }
+    // The payload of rateLimited and busy.
+    const std::optional<std::chrono::milliseconds>& retryAfter() const { return m_retryAfter; }
+    // The payload of clientOutdated.
+    const std::optional<QString>& message() const { return m_message; }
+
+    // The case name, as log lines print it.
+    const char* what() const noexcept override;
+
+    friend bool operator==(const CloudAdapterError& a, const CloudAdapterError& b)
+    {
+        return a.m_kind == b.m_kind && a.m_retryAfter == b.m_retryAfter && a.m_message == b.m_message;
+    }
+
+private:
+    Kind m_kind;
+    std::optional<std::chrono::milliseconds> m_retryAfter;
+    std::optional<QString> m_message;
+};

@@ -1,0 +1,28 @@
+#include "cloud/providers/http_message.h"
+
+std::optional<QString> HttpHeaders::value(QStringView name) const
+{
+    for (const auto& field : m_fields)
+        if (field.first.compare(name, Qt::CaseInsensitive) == 0)
+            return field.second;
+    return std::nullopt;
+}
+
+void HttpHeaders::set(const QString& name, const QString& value)
+{
+    for (qsizetype i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].first.compare(name, Qt::CaseInsensitive) == 0) {
+            m_fields[i] = {name, value};
+            for (qsizetype j = m_fields.size() - 1; j > i; --j)
+                if (m_fields[j].first.compare(name, Qt::CaseInsensitive) == 0)
+                    m_fields.removeAt(j);
+            return;
+        }
+    }
+    m_fields.append({name, value});
+}
+
+void HttpHeaders::remove(QStringView name)
+{
+    m_fields.removeIf([&](const Field& field) { return field.first.compare(name, Qt::CaseInsensitive) == 0; });
+}

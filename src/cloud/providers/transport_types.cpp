@@ -1,0 +1,29 @@
+#include "cloud/providers/transport_types.h"
+
+QStringList LineSplitter::feed(QByteArrayView bytes)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype lineFeed = bytes.indexOf('\n', start);
+        if (lineFeed < 0) {
+            m_pending += bytes.sliced(start);
+            return lines;
+        }
+        m_pending += bytes.sliced(start, lineFeed - start);
+        if (m_pending.endsWith('\r'))
+            m_pending.chop(1);
+        lines.append(QString::fromUtf8(m_pending));
+        m_pending.clear();
+        start = lineFeed + 1;
+    }
+}
+
+std::optional<QString> LineSplitter::finish()
+{
+    if (m_pending.isEmpty())
+        return std::nullopt;
+    QString last = QString::fromUtf8(m_pending);
+    m_pending.clear();
+    return last;
+}
