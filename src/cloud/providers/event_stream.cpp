@@ -3,6 +3,9 @@
 #include <QChar>
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <utility>
 
 std::optional<ServerSentEvent> ServerSentEventAccumulator::accumulateServerSentEvent(QByteArrayView utf8Line)
@@ -73,6 +76,25 @@ qsizetype spaceLength(const char* data, qsizetype at, qsizetype size)
     return decoded.size() == 1 && first.isSpace() ? length : 0;
 }
 
+// The index of the first double quote or backslash at or after `at`, or `size`.
+qsizetype quoteOrBackslash(const char* data, qsizetype at, qsizetype size)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    for (; at + 16 <= size; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)));
+        if (mask)
+            return at + __builtin_ctz(unsigned(mask));
+    }
+#endif
+    for (; at < size; ++at)
+        if (data[at] == '"' || data[at] == '\\')
+            return at;
+    return size;
+}
+
 // Trims Unicode white space and line breaks at both ends.
 QByteArray trimmedElement(const QByteArray& element)
 {
@@ -129,17 +151,14 @@ void StreamSplitter::walk(QByteArrayView piece, Emit&& emit)
                 ++i;
                 continue;
             }
-            const void* quote = std::memchr(data + i, '"', size_t(size - i));
-            const qsizetype limit = quote ? static_cast<const char*>(quote) - data : size;
-            const void* backslash = std::memchr(data + i, '\\', size_t(limit - i));
-            if (backslash) {
+            i = quoteOrBackslash(data, i, size);
+            if (i == size)
+                continue;
+            if (data[i] == '\\') {
                 m_escaped = true;
-                i = static_cast<const char*>(backslash) - data + 1;
+                ++i;
                 continue;
             }
-            i = limit;
-            if (!quote)
-                continue;
             m_inString = false;
             ++i;
             if (m_depth == 1) {

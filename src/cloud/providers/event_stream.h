@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -87,7 +88,8 @@ bool ServerSentEventAccumulator::accumulate(QByteArrayView line, OnEvent&& onEve
         m_hasData = false;
         return true;
     }
-    const qsizetype colon = line.indexOf(':');
+    const void* found = line.isEmpty() ? nullptr : std::memchr(line.data(), ':', size_t(line.size()));
+    const qsizetype colon = found ? static_cast<const char*>(found) - line.data() : -1;
     const QByteArrayView field = colon < 0 ? line : line.first(colon);
     QByteArrayView value = colon < 0 ? QByteArrayView() : line.sliced(colon + 1);
     if (value.startsWith(' '))
