@@ -1,5 +1,29 @@
 #include "cloud/hosted/cloud_adapter_error.h"
 
+#include "common/json.h"
+
+std::optional<ProviderErrorDetail> CloudAdapterError::providerDetail(QByteArrayView body)
+{
+    Json document;
+    try {
+        document = json::parse(body);
+    } catch (const JsonDecodeError&) {
+        return std::nullopt;
+    }
+    if (!document.is_object())
+        return std::nullopt;
+    const auto error = document.find("error");
+    if (error == document.end() || !error->is_object())
+        return std::nullopt;
+    const auto text = [&](const char* key) -> std::optional<QString> {
+        const auto found = error->find(key);
+        if (found == error->end() || !found->is_string())
+            return std::nullopt;
+        return QString::fromStdString(found->get<std::string>());
+    };
+    return ProviderErrorDetail{text("type"), text("code"), text("param"), text("message")};
+}
+
 CloudAdapterError CloudAdapterError::rateLimited(std::optional<std::chrono::milliseconds> retryAfter)
 {
     CloudAdapterError error(Kind::rateLimited);

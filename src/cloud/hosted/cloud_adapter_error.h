@@ -2,11 +2,22 @@
 // The one error vocabulary of the adapters and hosted clients. Cloud operations maps each case
 // onto what the features show; logs name the case only.
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <chrono>
 #include <exception>
 #include <optional>
+
+// The error object of a provider's error reply: {"error": {"type", "code", "param", "message"}};
+// a member of another type than text reads as absent.
+struct ProviderErrorDetail {
+    std::optional<QString> type;
+    std::optional<QString> code;
+    std::optional<QString> param;
+    std::optional<QString> message;
+    friend bool operator==(const ProviderErrorDetail&, const ProviderErrorDetail&) = default;
+};
 
 class CloudAdapterError : public std::exception {
 public:
@@ -32,6 +43,9 @@ public:
     static CloudAdapterError rateLimited(std::optional<std::chrono::milliseconds> retryAfter);
     static CloudAdapterError busy(std::optional<std::chrono::milliseconds> retryAfter);
     static CloudAdapterError clientOutdated(std::optional<QString> message);
+
+    // The provider error object of a reply body, when it has one.
+    static std::optional<ProviderErrorDetail> providerDetail(QByteArrayView body);
 
     Kind kind() const { return m_kind; }
     // The payload of rateLimited and busy.
