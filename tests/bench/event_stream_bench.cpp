@@ -98,8 +98,8 @@ int main()
         std::fprintf(stderr, "event stream: chunked and whole runs disagree\n");
         return 2;
     }
-    const double oneSeconds = bestSeconds([&] { benchmark::DoNotOptimize(parse(stream, stream.size())); }, 7);
-    const double chunkSeconds = bestSeconds([&] { benchmark::DoNotOptimize(parse(stream, 16)); }, 7);
+    const double oneSeconds = bestSeconds([&] { benchmark::DoNotOptimize(parse(stream, stream.size())); }, 15);
+    const double chunkSeconds = bestSeconds([&] { benchmark::DoNotOptimize(parse(stream, 16)); }, 15);
     const double scanSeconds = bestSeconds([&] { benchmark::DoNotOptimize(newlineScan(stream)); }, 21);
 
     const double chunkRatio = chunkSeconds / oneSeconds;

@@ -30,6 +30,8 @@ void EventStreamParser::feed(QByteArrayView bytes, const OnEvent& onEvent)
     while (start < size) {
         const void* found = std::memchr(data + start, '\n', size_t(size - start));
         if (!found) {
+            if (m_pending.capacity() < 1024)
+                m_pending.reserve(1024);
             m_pending.append(data + start, size - start);
             return;
         }
