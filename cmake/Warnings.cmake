@@ -2,3 +2,13 @@
 function(parlavent_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
+
+# AUTOMOC does not notice files added to a globbed source list in an existing build: record the
+# list in a file that changes with it, and make the target's autogen step depend on that file.
+function(parlavent_autogen_follows_sources target)
+    get_target_property(sources ${target} SOURCES)
+    list(JOIN sources "\n" listing)
+    set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt")
+    file(CONFIGURE OUTPUT "${stamp}" CONTENT "${listing}\n")
+    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS "${stamp}")
+endfunction()

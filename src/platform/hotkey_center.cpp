@@ -1,0 +1,200 @@
+#include "platform/hotkey_center.h"
+
+#include "common/logging.h"
+#include "platform/defaults.h"
+
+#include <QKeySequence>
+
+PARLAVENT_LOGGER(lcHotkeys, "HotkeyCenter")
+
+HotkeyCenter::HotkeyCenter(Defaults& defaults, QObject* parent) : QObject(parent), m_defaults(defaults)
+{
+    connect(&m_defaults, &Defaults::changed, this, [this](const QString& key) {
+        if (m_states.contains(key))
+            sync(key);
+    });
+}
+
+HotkeyCenter::~HotkeyCenter() = default;
+
+QStringList HotkeyCenter::allShortcutNames()
+{
+    return {ShortcutName::readSelection, ShortcutName::translateSelection, ShortcutName::pronounceSelection};
+}
+
+std::optional<QKeyCombination> HotkeyCenter::defaultShortcut(const QString& name)
+{
+    const auto modifiers = Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier;
+    if (name == ShortcutName::readSelection)
+        return QKeyCombination(modifiers, Qt::Key_D);
+    if (name == ShortcutName::translateSelection)
+        return QKeyCombination(modifiers, Qt::Key_T);
+    if (name == ShortcutName::pronounceSelection)
+        return QKeyCombination(modifiers, Qt::Key_P);
+    return std::nullopt;
+}
+
+QString HotkeyCenter::displayText(QKeyCombination shortcut)
+{
+    QString text;
+    const auto modifiers = shortcut.keyboardModifiers();
+    if (modifiers & Qt::ControlModifier)
+        text += u'⌃';
+    if (modifiers & Qt::AltModifier)
+        text += u'⌥';
+    if (modifiers & Qt::ShiftModifier)
+        text += u'⇧';
+    if (modifiers & Qt::MetaModifier)
+        text += u'⌘';
+    return text + QKeySequence(shortcut.key()).toString(QKeySequence::NativeText);
+}
+
+QString HotkeyCenter::keyCharacter(QKeyCombination shortcut)
+{
+    const QString key = QKeySequence(shortcut.key()).toString(QKeySequence::PortableText);
+    return key.size() == 1 ? key.toLower() : QString();
+}
+
+// Stored as the combination's portable text ("Ctrl+Shift+Meta+D"); the empty text is a cleared
+// shortcut, and a missing or unreadable value stands for the default.
+std::optional<QKeyCombination> HotkeyCenter::shortcut(const QString& name) const
+{
+    const auto stored = m_defaults.stringValue(name);
+    if (!stored)
+        return defaultShortcut(name);
+    if (stored->isEmpty())
+        return std::nullopt;
+    const QKeySequence sequence = QKeySequence::fromString(*stored, QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+        qCWarning(lcHotkeys) << "shortcut: unreadable stored shortcut for" << name;
+        return defaultShortcut(name);
+    }
+    return sequence[0];
+}
+
+void HotkeyCenter::setShortcut(const QString& name, std::optional<QKeyCombination> shortcut)
+{
+    m_defaults.setString(name, shortcut ? QKeySequence(*shortcut).toString(QKeySequence::PortableText) : QString());
+    sync(name);
+}
+
+void HotkeyCenter::resetToDefault(const QString& name)
+{
+    m_defaults.remove(name);
+    sync(name);
+}
+
+void HotkeyCenter::onKeyUp(const QString& name, std::function<void()> handler)
+{
+    m_states[name].handler = std::move(handler);
+    sync(name);
+}
+
+void HotkeyCenter::removeHandler(const QString& name)
+{
+    const auto state = m_states.find(name);
+    if (state == m_states.end())
+        return;
+    dropUse(name);
+    m_states.erase(state);
+    Q_EMIT registrationChanged();
+}
+
+void HotkeyCenter::setEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    syncAll();
+}
+
+void HotkeyCenter::setEnabled(const QString& name, bool enabled)
+{
+    if (isEnabled(name) == enabled)
+        return;
+    if (enabled)
+        m_disabledNames.removeAll(name);
+    else
+        m_disabledNames.append(name);
+    sync(name);
+}
+
+bool HotkeyCenter::isRegistered(const QString& name) const
+{
+    const auto state = m_states.find(name);
+    if (state == m_states.end() || !state->second.grabbed)
+        return false;
+    const auto grab = m_grabs.find(state->second.grabbed->toCombined());
+    return grab != m_grabs.end() && grab->second.taken;
+}
+
+bool HotkeyCenter::isReservedBySystem(QKeyCombination) const
+{
+    return false;
+}
+
+void HotkeyCenter::deliverKeyUp(QKeyCombination shortcut)
+{
+    // Handlers may change registrations: collect first, then run.
+    std::vector<std::function<void()>> handlers;
+    for (const auto& [name, state] : m_states) {
+        if (state.grabbed == shortcut && state.handler)
+            handlers.push_back(state.handler);
+    }
+    for (const auto& handler : handlers)
+        handler();
+}
+
+void HotkeyCenter::releaseAll()
+{
+    for (const auto& [combined, grab] : m_grabs) {
+        if (grab.taken)
+            ungrab(QKeyCombination::fromCombined(combined));
+    }
+    m_grabs.clear();
+    for (auto& [name, state] : m_states)
+        state.grabbed.reset();
+}
+
+void HotkeyCenter::syncAll()
+{
+    QStringList names;
+    for (const auto& [name, state] : m_states)
+        names.append(name);
+    for (const auto& name : names)
+        sync(name);
+}
+
+void HotkeyCenter::dropUse(const QString& name)
+{
+    auto& state = m_states[name];
+    if (!state.grabbed)
+        return;
+    const auto grab = m_grabs.find(state.grabbed->toCombined());
+    if (grab != m_grabs.end() && --grab->second.users == 0) {
+        if (grab->second.taken)
+            ungrab(*state.grabbed);
+        m_grabs.erase(grab);
+    }
+    state.grabbed.reset();
+}
+
+void HotkeyCenter::sync(const QString& name)
+{
+    auto& state = m_states[name];
+    const std::optional<QKeyCombination> wanted =
+        m_enabled && isEnabled(name) && state.handler ? shortcut(name) : std::nullopt;
+    if (state.grabbed == wanted)
+        return;
+    dropUse(name);
+    if (wanted) {
+        auto& entry = m_grabs[wanted->toCombined()];
+        if (entry.users++ == 0) {
+            entry.taken = grab(*wanted);
+            if (!entry.taken)
+                qCWarning(lcHotkeys) << "register: the desktop refused the shortcut of" << name;
+        }
+        state.grabbed = wanted;
+    }
+    Q_EMIT registrationChanged();
+}

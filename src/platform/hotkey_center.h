@@ -1,0 +1,94 @@
+#pragma once
+// Global keyboard shortcuts, by name. Each name has a stored key combination (its default until
+// the user records another, or none when the user cleared it) kept in the user defaults under the
+// name itself. A name is grabbed from the whole desktop while a key-up handler is registered for
+// it and both the name and the whole center are enabled; handlers run on the main thread when the
+// shortcut's key is released.
+//
+// The Command key of the shortcuts' conventional glyphs is the Super key: Qt::MetaModifier.
+
+#include <QKeyCombination>
+#include <QObject>
+
+#include <functional>
+#include <map>
+
+class Defaults;
+
+namespace ShortcutName {
+inline const QString readSelection = QStringLiteral("readSelection");
+inline const QString translateSelection = QStringLiteral("translateSelection");
+inline const QString pronounceSelection = QStringLiteral("pronounceSelection");
+}
+
+class HotkeyCenter : public QObject {
+    Q_OBJECT
+public:
+    explicit HotkeyCenter(Defaults& defaults, QObject* parent = nullptr);
+    ~HotkeyCenter() override;
+
+    // The three names, in the order they are always listed.
+    static QStringList allShortcutNames();
+    // Control-Shift-Super with D, T and P; none for other names.
+    static std::optional<QKeyCombination> defaultShortcut(const QString& name);
+
+    // The display text: the modifier glyphs ⌃ (Control), ⌥ (Alt), ⇧ (Shift), ⌘ (Super) in that
+    // order, then the key ("⌃⇧⌘D").
+    static QString displayText(QKeyCombination shortcut);
+    // The character of the key as a menu shows it ("d"); empty for keys without one.
+    static QString keyCharacter(QKeyCombination shortcut);
+
+    std::optional<QKeyCombination> shortcut(const QString& name) const;
+    // Stores a combination for the name, or none to leave the name without a shortcut.
+    void setShortcut(const QString& name, std::optional<QKeyCombination> shortcut);
+    void resetToDefault(const QString& name);
+
+    // Registers the handler run when the name's shortcut is released (replacing an earlier one).
+    void onKeyUp(const QString& name, std::function<void()> handler);
+    void removeHandler(const QString& name);
+
+    // All shortcuts at once (switched off while a shortcut is being recorded).
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    bool isEnabled(const QString& name) const { return !m_disabledNames.contains(name); }
+    void setEnabled(const QString& name, bool enabled);
+
+    // Whether the name's shortcut is taken for this process right now: false while switched off,
+    // without a handler or shortcut, or when the desktop refused the combination (another
+    // program holds it).
+    bool isRegistered(const QString& name) const;
+    // Whether the desktop itself uses the combination, so it never reaches any program.
+    virtual bool isReservedBySystem(QKeyCombination shortcut) const;
+
+Q_SIGNALS:
+    // The registration of some name changed (taken, released or refused).
+    void registrationChanged();
+
+protected:
+    // Takes the combination for this process from the whole desktop. False when refused.
+    virtual bool grab(QKeyCombination shortcut) = 0;
+    virtual void ungrab(QKeyCombination shortcut) = 0;
+    // The backend reports a grabbed combination's key release.
+    void deliverKeyUp(QKeyCombination shortcut);
+    // A subclass's destructor calls it while its grabs can still be released.
+    void releaseAll();
+
+private:
+    struct Grab {
+        bool taken = false;
+        int users = 0;
+    };
+    struct State {
+        std::function<void()> handler;
+        std::optional<QKeyCombination> grabbed;  // the combination this name holds a use of
+    };
+    void sync(const QString& name);
+    void syncAll();
+    void dropUse(const QString& name);
+
+    Defaults& m_defaults;
+    bool m_enabled = true;
+    QStringList m_disabledNames;
+    std::map<QString, State> m_states;
+    std::map<int, Grab> m_grabs;  // by QKeyCombination::toCombined()
+};

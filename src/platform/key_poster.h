@@ -1,0 +1,31 @@
+#pragma once
+// Posts key presses to the app in front as if the user typed them (simulated copy, paste, undo),
+// and reads the state of the keyboard that such posting depends on.
+// Key codes are the hardware key codes of the desktop (X11: 8...255). Every event posted is noted
+// in postedKeys(), so that our own key taps can let it pass.
+
+#include "platform/posted_key_registry.h"
+
+#include <QObject>
+
+class KeyPoster : public QObject {
+    Q_OBJECT
+public:
+    explicit KeyPoster(const Clock& clock = Clock::system(), QObject* parent = nullptr)
+        : QObject(parent), m_postedKeys(clock) {}
+
+    // The first key code, in increasing order, whose key types `character` in the current
+    // keyboard layout (its base level, as shortcut keys are matched); none when no key does or
+    // no layout is known.
+    virtual std::optional<int> keyCodeForCharacter(const QString& character) = 0;
+    // Presses and releases the key with exactly `modifiers` held: modifiers the user still holds
+    // are released first, so that they do not change the shortcut.
+    virtual void postKeystroke(int keyCode, Qt::KeyboardModifiers modifiers) = 0;
+    // The modifiers held down on the keyboard right now.
+    virtual Qt::KeyboardModifiers heldModifiers() = 0;
+
+    PostedKeyRegistry& postedKeys() { return m_postedKeys; }
+
+private:
+    PostedKeyRegistry m_postedKeys;
+};

@@ -1,0 +1,230 @@
+#include "platform/linux/x11_hotkey_center.h"
+
+#include "common/logging.h"
+
+#include <QSocketNotifier>
+
+#include <map>
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib-xcb.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <xcb/xcb.h>
+
+PARLAVENT_LOGGER(lcX11Hotkeys, "HotkeyCenter")
+
+namespace {
+// The X keysym of a Qt key: Latin-1 keys share their code (letters in lower case), the rest are
+// the function and editing keys a shortcut may use.
+KeySym keysymForKey(Qt::Key key)
+{
+    if (key >= 0x20 && key <= 0xff)
+        return key >= Qt::Key_A && key <= Qt::Key_Z ? KeySym(key + 0x20) : KeySym(key);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
+        return XK_F1 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Return: return XK_Return;
+    case Qt::Key_Enter: return XK_KP_Enter;
+    case Qt::Key_Tab: return XK_Tab;
+    case Qt::Key_Escape: return XK_Escape;
+    case Qt::Key_Backspace: return XK_BackSpace;
+    case Qt::Key_Delete: return XK_Delete;
+    case Qt::Key_Insert: return XK_Insert;
+    case Qt::Key_Home: return XK_Home;
+    case Qt::Key_End: return XK_End;
+    case Qt::Key_PageUp: return XK_Page_Up;
+    case Qt::Key_PageDown: return XK_Page_Down;
+    case Qt::Key_Left: return XK_Left;
+    case Qt::Key_Right: return XK_Right;
+    case Qt::Key_Up: return XK_Up;
+    case Qt::Key_Down: return XK_Down;
+    default: return NoSymbol;
+    }
+}
+
+constexpr uint8_t badAccess = 10;
+}
+
+struct X11HotkeyCenter::Private {
+    Display* display = nullptr;
+    QSocketNotifier* notifier = nullptr;
+    bool readScheduled = false;
+    unsigned altMask = 0, superMask = 0;
+    QList<unsigned> lockVariants;  // every combination of the lock modifiers, none included
+    struct Grabbed {
+        KeyCode keyCode;
+        unsigned mask;
+    };
+    std::map<int, Grabbed> grabs;      // by QKeyCombination::toCombined()
+    std::map<KeyCode, int> pressed;    // key code held down → its combination
+
+    unsigned relevantMask() const { return ControlMask | ShiftMask | altMask | superMask; }
+
+    std::optional<Grabbed> resolve(QKeyCombination shortcut) const
+    {
+        const KeySym keysym = keysymForKey(shortcut.key());
+        const KeyCode keyCode = keysym == NoSymbol ? 0 : XKeysymToKeycode(display, keysym);
+        if (keyCode == 0)
+            return std::nullopt;
+        const auto modifiers = shortcut.keyboardModifiers();
+        unsigned mask = 0;
+        if (modifiers & Qt::ControlModifier)
+            mask |= ControlMask;
+        if (modifiers & Qt::ShiftModifier)
+            mask |= ShiftMask;
+        if (modifiers & Qt::AltModifier) {
+            if (altMask == 0)
+                return std::nullopt;
+            mask |= altMask;
+        }
+        if (modifiers & Qt::MetaModifier) {
+            if (superMask == 0)
+                return std::nullopt;
+            mask |= superMask;
+        }
+        return Grabbed{keyCode, mask};
+    }
+
+    // Sends one request per lock variant and collects the errors; true when none failed.
+    template<typename Request>
+    bool allVariants(const Grabbed& grabbed, Request request, uint8_t* firstError = nullptr) const
+    {
+        xcb_connection_t* connection = XGetXCBConnection(display);
+        std::vector<xcb_void_cookie_t> cookies;
+        for (const unsigned lock : lockVariants)
+            cookies.push_back(request(connection, uint16_t(grabbed.mask | lock)));
+        bool ok = true;
+        for (const auto cookie : cookies) {
+            if (xcb_generic_error_t* error = xcb_request_check(connection, cookie)) {
+                if (ok && firstError)
+                    *firstError = error->error_code;
+                ok = false;
+                free(error);
+            }
+        }
+        return ok;
+    }
+};
+
+X11HotkeyCenter::X11HotkeyCenter(Defaults& defaults, QObject* parent) : HotkeyCenter(defaults, parent), d(std::make_unique<Private>())
+{
+    d->display = XOpenDisplay(nullptr);
+    if (!d->display) {
+        qCWarning(lcX11Hotkeys) << "connect: no X display; global shortcuts are off";
+        return;
+    }
+    // Held keys repeat as press-release pairs unless the server is told to report only presses.
+    XkbSetDetectableAutoRepeat(d->display, True, nullptr);
+    d->altMask = XkbKeysymToModifiers(d->display, XK_Alt_L);
+    d->superMask = XkbKeysymToModifiers(d->display, XK_Super_L);
+    QList<unsigned> locks{LockMask};
+    for (const KeySym lock : {KeySym(XK_Num_Lock), KeySym(XK_Scroll_Lock)}) {
+        const unsigned mask = XkbKeysymToModifiers(d->display, lock);
+        if (mask != 0 && !locks.contains(mask))
+            locks.append(mask);
+    }
+    for (unsigned subset = 0; subset < (1u << locks.size()); ++subset) {
+        unsigned variant = 0;
+        for (qsizetype bit = 0; bit < locks.size(); ++bit) {
+            if (subset & (1u << bit))
+                variant |= locks[bit];
+        }
+        if (!d->lockVariants.contains(variant))
+            d->lockVariants.append(variant);
+    }
+    d->notifier = new QSocketNotifier(ConnectionNumber(d->display), QSocketNotifier::Read, this);
+    connect(d->notifier, &QSocketNotifier::activated, this, &X11HotkeyCenter::readEvents);
+}
+
+X11HotkeyCenter::~X11HotkeyCenter()
+{
+    releaseAll();
+    if (d->display)
+        XCloseDisplay(d->display);
+}
+
+bool X11HotkeyCenter::isConnected() const
+{
+    return d->display != nullptr;
+}
+
+bool X11HotkeyCenter::grab(QKeyCombination shortcut)
+{
+    if (!d->display)
+        return false;
+    const auto grabbed = d->resolve(shortcut);
+    if (!grabbed) {
+        qCWarning(lcX11Hotkeys) << "grab: no key or modifier on this keyboard for" << HotkeyCenter::displayText(shortcut);
+        return false;
+    }
+    const xcb_window_t root = DefaultRootWindow(d->display);
+    uint8_t error = 0;
+    const bool ok = d->allVariants(*grabbed, [&](xcb_connection_t* connection, uint16_t modifiers) {
+        return xcb_grab_key_checked(connection, 1, root, modifiers, grabbed->keyCode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    }, &error);
+    if (!ok) {
+        // Take back the variants that were granted: a shortcut held in part is no use.
+        d->allVariants(*grabbed, [&](xcb_connection_t* connection, uint16_t modifiers) {
+            return xcb_ungrab_key_checked(connection, grabbed->keyCode, root, modifiers);
+        });
+        qCInfo(lcX11Hotkeys) << "grab: refused," << (error == badAccess ? "another client holds" : "error for")
+                             << HotkeyCenter::displayText(shortcut);
+        scheduleRead();
+        return false;
+    }
+    d->grabs[shortcut.toCombined()] = *grabbed;
+    scheduleRead();
+    return true;
+}
+
+void X11HotkeyCenter::ungrab(QKeyCombination shortcut)
+{
+    const auto found = d->grabs.find(shortcut.toCombined());
+    if (!d->display || found == d->grabs.end())
+        return;
+    const xcb_window_t root = DefaultRootWindow(d->display);
+    const KeyCode keyCode = found->second.keyCode;
+    d->allVariants(found->second, [&](xcb_connection_t* connection, uint16_t modifiers) {
+        return xcb_ungrab_key_checked(connection, keyCode, root, modifiers);
+    });
+    d->grabs.erase(found);
+    scheduleRead();
+}
+
+// Replies waited for above may have queued events that the socket will not announce again.
+void X11HotkeyCenter::scheduleRead()
+{
+    if (d->readScheduled)
+        return;
+    d->readScheduled = true;
+    QMetaObject::invokeMethod(this, &X11HotkeyCenter::readEvents, Qt::QueuedConnection);
+}
+
+void X11HotkeyCenter::readEvents()
+{
+    d->readScheduled = false;
+    if (!d->display)
+        return;
+    std::vector<int> released;
+    while (XPending(d->display) > 0) {
+        XEvent event;
+        XNextEvent(d->display, &event);
+        if (event.type == KeyPress) {
+            const unsigned state = event.xkey.state & d->relevantMask();
+            for (const auto& [combined, grabbed] : d->grabs) {
+                if (grabbed.keyCode == event.xkey.keycode && grabbed.mask == state)
+                    d->pressed[KeyCode(event.xkey.keycode)] = combined;
+            }
+        } else if (event.type == KeyRelease) {
+            // The modifiers may be gone by now: the press decided which shortcut this is.
+            const auto held = d->pressed.find(KeyCode(event.xkey.keycode));
+            if (held != d->pressed.end()) {
+                released.push_back(held->second);
+                d->pressed.erase(held);
+            }
+        }
+    }
+    for (const int combined : released)
+        deliverKeyUp(QKeyCombination::fromCombined(combined));
+}

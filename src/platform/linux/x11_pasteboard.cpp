@@ -1,0 +1,67 @@
+#include "platform/linux/x11_pasteboard.h"
+
+#include "common/logging.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+PARLAVENT_LOGGER(lcPasteboard, "Pasteboard")
+
+X11Pasteboard::X11Pasteboard(QObject* parent) : Pasteboard(parent), m_clipboard(QGuiApplication::clipboard())
+{
+    connect(m_clipboard, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard)
+            ++m_changeCount;
+    });
+}
+
+QList<QStringList> X11Pasteboard::itemTypes()
+{
+    const QMimeData* mime = m_clipboard->mimeData(QClipboard::Clipboard);
+    if (!mime)
+        return {};
+    const QStringList formats = mime->formats();
+    return formats.isEmpty() ? QList<QStringList>{} : QList<QStringList>{formats};
+}
+
+std::optional<QByteArray> X11Pasteboard::data(qsizetype item, const QString& type)
+{
+    const QMimeData* mime = m_clipboard->mimeData(QClipboard::Clipboard);
+    if (item != 0 || !mime || !mime->hasFormat(type))
+        return std::nullopt;
+    QByteArray bytes = mime->data(type);
+    // A failed conversion and empty data look alike here; the marker types are empty by design.
+    if (bytes.isEmpty() && type != PasteboardType::transient && type != PasteboardType::concealed)
+        return std::nullopt;
+    return bytes;
+}
+
+bool X11Pasteboard::write(const QList<PasteboardItem>& items, PasteboardWriteOptions)
+{
+    // No clipboard sharing between machines exists here, so currentHostOnly needs nothing.
+    if (items.isEmpty()) {
+        m_clipboard->clear(QClipboard::Clipboard);
+        return !m_clipboard->ownsClipboard();
+    }
+    auto* mime = new QMimeData;
+    bool concealed = false;
+    // One selection holds one item: later items add only the types the first lacks.
+    for (const auto& item : items) {
+        for (const auto& entry : item) {
+            if (mime->hasFormat(entry.type))
+                continue;
+            mime->setData(entry.type, entry.data);
+            concealed = concealed || entry.type == PasteboardType::concealed;
+        }
+    }
+    if (items.size() > 1)
+        qCInfo(lcPasteboard) << "write:" << items.size() << "items merged into the one the clipboard holds";
+    if (concealed && !mime->hasFormat(PasteboardType::passwordManagerHint))
+        mime->setData(PasteboardType::passwordManagerHint, QByteArrayLiteral("secret"));
+    m_clipboard->setMimeData(mime, QClipboard::Clipboard);
+    const bool owned = m_clipboard->ownsClipboard();
+    if (!owned)
+        qCWarning(lcPasteboard) << "write: the clipboard was not taken";
+    return owned;
+}

@@ -1,0 +1,248 @@
+#include "platform/linux/x11_workspace.h"
+
+#include "common/logging.h"
+#include "platform/linux/desktop_entries.h"
+
+#include <QFileInfo>
+#include <QSocketNotifier>
+
+#include <cstring>
+
+#include <xcb/xcb.h>
+
+PARLAVENT_LOGGER(lcWorkspace, "Workspace")
+
+namespace {
+enum AtomIndex { NetActiveWindow, NetClientList, NetClientListStacking, NetWmPid, NetWmName, Utf8String, GtkApplicationId, KdeDesktopFile, AtomCount };
+const char* const atomNames[AtomCount] = {"_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING", "_NET_WM_PID",
+                                          "_NET_WM_NAME", "UTF8_STRING", "_GTK_APPLICATION_ID", "_KDE_NET_WM_DESKTOP_FILE"};
+}
+
+struct X11Workspace::Private {
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t root = 0;
+    xcb_atom_t atoms[AtomCount] = {};
+    QSocketNotifier* notifier = nullptr;
+    bool readScheduled = false;
+    std::optional<QStringList> applicationFolders;
+    std::unique_ptr<DesktopEntryIndex> entries;
+
+    // The raw value of a property; empty when the window or property is missing.
+    QByteArray property(xcb_window_t window, xcb_atom_t atom, xcb_atom_t type, uint8_t* format = nullptr) const
+    {
+        const auto cookie = xcb_get_property(connection, 0, window, atom, type, 0, 1 << 20);
+        xcb_generic_error_t* error = nullptr;
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, &error);
+        free(error);
+        if (!reply)
+            return {};
+        QByteArray value(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply) * (reply->format / 8));
+        if (format)
+            *format = reply->format;
+        free(reply);
+        return value;
+    }
+
+    QList<quint32> cardinals(xcb_window_t window, xcb_atom_t atom, xcb_atom_t type) const
+    {
+        uint8_t format = 0;
+        const QByteArray value = property(window, atom, type, &format);
+        QList<quint32> result;
+        if (format != 32)
+            return result;
+        for (qsizetype offset = 0; offset + 4 <= value.size(); offset += 4) {
+            quint32 item = 0;
+            std::memcpy(&item, value.constData() + offset, sizeof item);
+            result.append(item);
+        }
+        return result;
+    }
+
+    QString text(xcb_window_t window, xcb_atom_t atom, xcb_atom_t type) const
+    {
+        QByteArray value = property(window, atom, type);
+        if (value.endsWith('\0'))
+            value.chop(1);
+        return QString::fromUtf8(value);
+    }
+
+    qint64 pidOf(xcb_window_t window) const
+    {
+        const auto pid = cardinals(window, atoms[NetWmPid], XCB_ATOM_CARDINAL);
+        return pid.isEmpty() ? 0 : qint64(pid[0]);
+    }
+};
+
+X11Workspace::X11Workspace(QObject* parent, std::optional<QStringList> applicationFolders)
+    : Workspace(parent), d(std::make_unique<Private>())
+{
+    d->applicationFolders = std::move(applicationFolders);
+    int screenNumber = 0;
+    d->connection = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(d->connection)) {
+        qCWarning(lcWorkspace) << "connect: no X display; the front app is unknown";
+        xcb_disconnect(d->connection);
+        d->connection = nullptr;
+        return;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(d->connection));
+    for (int index = 0; index < screenNumber && screens.rem > 0; ++index)
+        xcb_screen_next(&screens);
+    d->root = screens.data->root;
+
+    xcb_intern_atom_cookie_t cookies[AtomCount];
+    for (int index = 0; index < AtomCount; ++index)
+        cookies[index] = xcb_intern_atom(d->connection, 0, uint16_t(qstrlen(atomNames[index])), atomNames[index]);
+    for (int index = 0; index < AtomCount; ++index) {
+        if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(d->connection, cookies[index], nullptr)) {
+            d->atoms[index] = reply->atom;
+            free(reply);
+        }
+    }
+    const uint32_t eventMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(d->connection, d->root, XCB_CW_EVENT_MASK, &eventMask);
+    xcb_flush(d->connection);
+    d->notifier = new QSocketNotifier(xcb_get_file_descriptor(d->connection), QSocketNotifier::Read, this);
+    connect(d->notifier, &QSocketNotifier::activated, this, &X11Workspace::readEvents);
+}
+
+X11Workspace::~X11Workspace()
+{
+    if (d->connection)
+        xcb_disconnect(d->connection);
+}
+
+bool X11Workspace::isConnected() const
+{
+    return d->connection != nullptr;
+}
+
+const DesktopEntryIndex& X11Workspace::entries()
+{
+    if (!d->entries)
+        d->entries = std::make_unique<DesktopEntryIndex>(d->applicationFolders.value_or(DesktopEntryIndex::standardFolders()));
+    return *d->entries;
+}
+
+std::optional<quint64> X11Workspace::activeWindow()
+{
+    if (!d->connection)
+        return std::nullopt;
+    const auto active = d->cardinals(d->root, d->atoms[NetActiveWindow], XCB_ATOM_WINDOW);
+    scheduleRead();
+    return active.isEmpty() || active[0] == 0 ? std::nullopt : std::optional<quint64>(active[0]);
+}
+
+std::optional<RunningApplication> X11Workspace::frontmostApplication()
+{
+    const auto active = activeWindow();
+    return active ? applicationOfWindow(*active) : std::nullopt;
+}
+
+std::optional<RunningApplication> X11Workspace::applicationOfWindow(quint64 window)
+{
+    if (!d->connection)
+        return std::nullopt;
+    const auto id = xcb_window_t(window);
+    RunningApplication app;
+    app.processIdentifier = d->pidOf(id);
+    if (app.processIdentifier <= 0)
+        return std::nullopt;
+    AppHints hints;
+    hints.applicationId = d->text(id, d->atoms[GtkApplicationId], d->atoms[Utf8String]);
+    if (hints.applicationId.isEmpty())
+        hints.applicationId = d->text(id, d->atoms[KdeDesktopFile], d->atoms[Utf8String]);
+    const QList<QByteArray> windowClass = d->property(id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
+    hints.wmInstance = QString::fromLocal8Bit(windowClass.value(0));
+    hints.wmClass = QString::fromLocal8Bit(windowClass.value(1));
+    hints.executable = QFileInfo(QFileInfo(QStringLiteral("/proc/%1/exe").arg(app.processIdentifier)).symLinkTarget()).fileName();
+    scheduleRead();
+
+    if (const auto entry = entries().find(hints)) {
+        app.bundleIdentifier = entry->id;
+        app.localizedName = entry->name;
+        app.categories = entry->categories;
+    } else {
+        // No desktop entry: the window class is the best name the app gives itself.
+        const QString name = !hints.wmClass.isEmpty() ? hints.wmClass : hints.executable;
+        app.bundleIdentifier = name.toLower();
+        app.localizedName = name;
+    }
+    return app;
+}
+
+QList<WindowInfo> X11Workspace::windows()
+{
+    QList<WindowInfo> result;
+    if (!d->connection)
+        return result;
+    auto ids = d->cardinals(d->root, d->atoms[NetClientListStacking], XCB_ATOM_WINDOW);
+    if (ids.isEmpty())
+        ids = d->cardinals(d->root, d->atoms[NetClientList], XCB_ATOM_WINDOW);
+    for (const quint32 id : ids) {
+        const auto geometryCookie = xcb_get_geometry(d->connection, id);
+        const auto placeCookie = xcb_translate_coordinates(d->connection, id, d->root, 0, 0);
+        xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(d->connection, geometryCookie, nullptr);
+        xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(d->connection, placeCookie, nullptr);
+        if (geometry && place) {
+            WindowInfo info;
+            info.id = id;
+            info.processIdentifier = d->pidOf(id);
+            info.title = d->text(id, d->atoms[NetWmName], d->atoms[Utf8String]);
+            if (info.title.isEmpty())
+                info.title = d->text(id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
+            info.frame = QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
+            result.append(info);
+        }
+        free(geometry);
+        free(place);
+    }
+    scheduleRead();
+    return result;
+}
+
+bool X11Workspace::activateWindow(quint64 window)
+{
+    if (!d->connection || window == 0)
+        return false;
+    // The request of a pager (source 2), which window managers follow without second-guessing.
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window);
+    message.type = d->atoms[NetActiveWindow];
+    message.data.data32[0] = 2;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    const auto cookie = xcb_send_event_checked(d->connection, 0, d->root,
+                                               XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                                               reinterpret_cast<const char*>(&message));
+    xcb_generic_error_t* error = xcb_request_check(d->connection, cookie);
+    const bool sent = error == nullptr;
+    free(error);
+    scheduleRead();
+    return sent;
+}
+
+void X11Workspace::scheduleRead()
+{
+    if (d->readScheduled)
+        return;
+    d->readScheduled = true;
+    QMetaObject::invokeMethod(this, &X11Workspace::readEvents, Qt::QueuedConnection);
+}
+
+void X11Workspace::readEvents()
+{
+    d->readScheduled = false;
+    if (!d->connection)
+        return;
+    bool activeChanged = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(d->connection)) {
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+            && reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == d->atoms[NetActiveWindow])
+            activeChanged = true;
+        free(event);
+    }
+    if (activeChanged)
+        Q_EMIT activeWindowChanged();
+}

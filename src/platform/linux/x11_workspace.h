@@ -1,0 +1,34 @@
+#pragma once
+// Running apps and windows on an X11 desktop, as the window manager publishes them (EWMH):
+// the active window (_NET_ACTIVE_WINDOW), the window list (_NET_CLIENT_LIST_STACKING), each
+// window's process (_NET_WM_PID); an app's identity comes from its desktop entry.
+
+#include "platform/workspace.h"
+
+class DesktopEntryIndex;
+
+class X11Workspace final : public Workspace {
+    Q_OBJECT
+public:
+    // `applicationFolders`: where desktop entries are looked up (the XDG folders by default).
+    explicit X11Workspace(QObject* parent = nullptr, std::optional<QStringList> applicationFolders = std::nullopt);
+    ~X11Workspace() override;
+
+    bool isConnected() const;
+
+    std::optional<RunningApplication> frontmostApplication() override;
+    std::optional<quint64> activeWindow() override;
+    QList<WindowInfo> windows() override;
+    bool activateWindow(quint64 window) override;
+
+    // The identity of the app that owns a window.
+    std::optional<RunningApplication> applicationOfWindow(quint64 window);
+
+private:
+    void readEvents();
+    void scheduleRead();
+    const DesktopEntryIndex& entries();
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};

@@ -1,0 +1,11 @@
+#include "platform/workspace.h"
+
+bool Workspace::activateApplication(qint64 processIdentifier)
+{
+    const auto all = windows();
+    for (auto window = all.rbegin(); window != all.rend(); ++window) {
+        if (window->processIdentifier == processIdentifier)
+            return activateWindow(window->id);
+    }
+    return false;
+}

@@ -1,0 +1,105 @@
+// The clipboard loan against the X server: another client (xclip) owns the user's clipboard, and a
+// text field of this process takes the posted copy and paste.
+#include "accessibility/marked_keystroke.h"
+#include "accessibility/pasteboard_loan.h"
+#include "platform/linux/x11_key_poster.h"
+#include "platform/linux/x11_pasteboard.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+// Runs xclip on the CLIPBOARD selection while this process keeps serving its own selection.
+QByteArray xclip(const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess process;
+    process.start(QStringLiteral("xclip"), QStringList{QStringLiteral("-selection"), QStringLiteral("clipboard")} + arguments);
+    if (!process.waitForStarted(3000))
+        return "<xclip missing>";
+    process.write(input);
+    process.closeWriteChannel();
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 5000))
+        process.kill();
+    return process.readAllStandardOutput();
+}
+
+QByteArray clipboardText() { return xclip({QStringLiteral("-o")}); }
+
+// Another app copies: xclip stays in the background as the selection's owner.
+void copyInOtherApp(X11Pasteboard& pasteboard, const QByteArray& text)
+{
+    const qint64 before = pasteboard.changeCount();
+    xclip({QStringLiteral("-i")}, text);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pasteboard.changeCount() > before; }, 3000));
+}
+}
+
+TEST(X11Clipboard, ALoanLendsTheFixAndGivesBackTheUsersClipboardAfterItsOwnerLeft)
+{
+    X11Pasteboard pasteboard;
+    copyInOtherApp(pasteboard, "user's text");
+    EXPECT_EQ(pasteboard.string(), QStringLiteral("user's text"));
+
+    auto loan = PasteboardLoan::make(pasteboard);
+    ASSERT_TRUE(loan);
+    ASSERT_TRUE(loan->lendFix(QStringLiteral("fixed")));
+    EXPECT_EQ(clipboardText(), "fixed");
+    const QByteArray targets = xclip({QStringLiteral("-o"), QStringLiteral("-t"), QStringLiteral("TARGETS")});
+    EXPECT_TRUE(targets.contains("org.nspasteboard.TransientType")) << targets.constData();
+    EXPECT_TRUE(targets.contains("org.nspasteboard.ConcealedType"));
+    EXPECT_EQ(xclip({QStringLiteral("-o"), QStringLiteral("-t"), QStringLiteral("x-kde-passwordManagerHint")}), "secret");
+
+    // Taking the selection ended the other app's ownership: only the eager copy can restore it.
+    EXPECT_TRUE(loan->giveBack());
+    EXPECT_EQ(clipboardText(), "user's text");
+}
+
+TEST(X11Clipboard, ACopyMadeWhileLentStays)
+{
+    X11Pasteboard pasteboard;
+    copyInOtherApp(pasteboard, "user's text");
+    auto loan = PasteboardLoan::make(pasteboard);
+    ASSERT_TRUE(loan);
+    ASSERT_TRUE(loan->lendFix(QStringLiteral("fixed")));
+    copyInOtherApp(pasteboard, "newer");
+    EXPECT_FALSE(loan->giveBack());
+    EXPECT_EQ(clipboardText(), "newer");
+}
+
+TEST(X11Clipboard, PostedCopyAndPasteThroughALoanKeepTheUsersClipboard)
+{
+    X11Pasteboard pasteboard;
+    X11KeyPoster poster;
+    copyInOtherApp(pasteboard, "user's text");
+
+    QLineEdit field;
+    field.setText(QStringLiteral("selected words"));
+    field.show();
+    field.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&field, 5000));
+    field.setFocus();
+    field.selectAll();
+
+    // Copy: the app's copy becomes the lent content, then the user's clipboard comes back.
+    auto copyLoan = PasteboardLoan::make(pasteboard);
+    ASSERT_TRUE(copyLoan);
+    const qint64 before = pasteboard.changeCount();
+    postMarkedKeystroke(poster, QStringLiteral("c"), FallbackKeyCode::c);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pasteboard.changeCount() != before; }, 3000));
+    copyLoan->setLent(pasteboard.changeCount());
+    EXPECT_EQ(pasteboard.string(), QStringLiteral("selected words"));
+    EXPECT_TRUE(copyLoan->giveBack());
+    EXPECT_EQ(clipboardText(), "user's text");
+
+    // Paste: the fix goes in through the clipboard, which is given back afterwards.
+    auto pasteLoan = PasteboardLoan::make(pasteboard);
+    ASSERT_TRUE(pasteLoan);
+    ASSERT_TRUE(pasteLoan->lendFix(QStringLiteral("fixed words")));
+    postMarkedKeystroke(poster, QStringLiteral("v"), FallbackKeyCode::v);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field.text() == QStringLiteral("fixed words"); }, 3000)) << field.text().toStdString();
+    EXPECT_TRUE(pasteLoan->giveBack());
+    EXPECT_EQ(clipboardText(), "user's text");
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Running apps and windows in memory; activating a window makes its app the front app.
+
+#include "platform/workspace.h"
+
+class SimulatedWorkspace final : public Workspace {
+    Q_OBJECT
+public:
+    std::optional<RunningApplication> frontmostApplication() override
+    {
+        const auto active = activeWindow();
+        if (!active)
+            return std::nullopt;
+        for (const auto& window : windowList) {
+            if (window.id != *active)
+                continue;
+            for (const auto& app : applications) {
+                if (app.processIdentifier == window.processIdentifier)
+                    return app;
+            }
+        }
+        return std::nullopt;
+    }
+    std::optional<quint64> activeWindow() override { return active; }
+    QList<WindowInfo> windows() override { return windowList; }
+    bool activateWindow(quint64 window) override
+    {
+        const bool known = std::any_of(windowList.begin(), windowList.end(), [&](const WindowInfo& info) { return info.id == window; });
+        if (!known)
+            return false;
+        if (active != window) {
+            active = window;
+            Q_EMIT activeWindowChanged();
+        }
+        return true;
+    }
+
+    // Adds an app with one window, at the top.
+    quint64 launch(const RunningApplication& app, const QString& title = {}, QRect frame = {100, 100, 600, 400})
+    {
+        applications.append(app);
+        const quint64 id = ++m_lastWindow;
+        windowList.append({id, app.processIdentifier, title, frame});
+        return id;
+    }
+
+    QList<RunningApplication> applications;
+    QList<WindowInfo> windowList;
+    std::optional<quint64> active;
+
+private:
+    quint64 m_lastWindow = 0x400000;
+};
