@@ -1,0 +1,82 @@
+#include "cloud/providers/adapter_support.h"
+
+#include "cloud/providers/transport_error.h"
+#include "common/async.h"
+#include "common/json.h"
+
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+
+namespace adapter_support {
+
+QString errorLogText(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const CloudAdapterError& failure) {
+        return QString::fromLatin1(failure.what());
+    } catch (const TransportError& failure) {
+        return QStringLiteral("TransportError(%1)").arg(int(failure.kind()));
+    } catch (const Cancelled&) {
+        return QStringLiteral("cancelled");
+    } catch (const std::exception& failure) {
+        return QString::fromLatin1(typeid(failure).name());
+    } catch (...) {
+        return QStringLiteral("unknown");
+    }
+}
+
+bool isCancellation(const std::exception_ptr& error, const std::stop_token& token)
+{
+    if (token.stop_requested())
+        return true;
+    try {
+        std::rethrow_exception(error);
+    } catch (const Cancelled&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::optional<CloudAdapterError> clientOutdated(int status, const QByteArray& body)
+{
+    if (status != 400)
+        return std::nullopt;
+    const Json object = Json::parse(body.begin(), body.end(), nullptr, false);
+    if (object.is_discarded() || !object.is_object())
+        return std::nullopt;
+    const auto error = object.find("error");
+    if (error == object.end() || !error->is_string() || error->get<std::string>() != "client_outdated")
+        return std::nullopt;
+    std::optional<QString> message;
+    const auto text = object.find("message");
+    if (text != object.end() && text->is_string()) {
+        static const QRegularExpression lineBreaks(QStringLiteral("\\r\\n|[\\n\\v\\f\\r\\x{85}\\x{2028}\\x{2029}]"));
+        for (QString line : QString::fromStdString(text->get<std::string>()).split(lineBreaks, Qt::SkipEmptyParts)) {
+            while (!line.isEmpty() && (line.front() == u' ' || line.front() == u'\t'))
+                line.remove(0, 1);
+            while (!line.isEmpty() && (line.back() == u' ' || line.back() == u'\t'))
+                line.chop(1);
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
+            int count = 0;
+            qsizetype end = 0;
+            while (count < 140 && graphemes.toNextBoundary() >= 0) {
+                end = graphemes.position();
+                ++count;
+            }
+            line.truncate(end);
+            if (!line.isEmpty())
+                message = line;
+            break;
+        }
+    }
+    return CloudAdapterError::clientOutdated(message);
+}
+
+bool isBlank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+} // namespace adapter_support

@@ -1,0 +1,27 @@
+#pragma once
+// Small pieces both own-key adapters share: error log texts, the 2xx test, the hosted service's
+// client-floor refusal, and the empty check response.
+
+#include "cloud/hosted/cloud_adapter_error.h"
+#include "cloud/providers/http_message.h"
+#include "model/suggestion_request.h"
+
+#include <QString>
+
+#include <exception>
+#include <optional>
+#include <stop_token>
+
+namespace adapter_support {
+
+// A failure's name for log lines: a case name or an error kind, never request content.
+QString errorLogText(const std::exception_ptr& error);
+bool isCancellation(const std::exception_ptr& error, const std::stop_token& token);
+inline bool isSuccess(int status) { return status >= 200 && status <= 299; }
+// Status 400 with {"error": "client_outdated", "message": …}: clientOutdated with the message's
+// first non-empty line, trimmed, at most 140 characters.
+std::optional<CloudAdapterError> clientOutdated(int status, const QByteArray& body);
+// The text with only white space and line breaks is nothing to check.
+bool isBlank(const QString& text);
+
+} // namespace adapter_support

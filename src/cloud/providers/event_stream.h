@@ -1,0 +1,106 @@
+#pragma once
+// Incremental readers of streamed replies:
+// - ServerSentEventAccumulator gathers server-sent-event lines into events (name, payload bytes).
+// - EventStreamParser cuts raw body bytes into lines and feeds them to an accumulator, for callers
+//   that read the body themselves.
+// - StreamSplitter hands out each top-level element of a JSON array as soon as it is complete,
+//   whatever pieces the array text arrives in.
+// None of them decodes JSON, does input or output, or locks; each stream owns its own instances.
+// They work on UTF-8: every character they look at is ASCII, and UTF-8 never hides an ASCII byte
+// inside a longer sequence, so a piece may end anywhere, even inside a character.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <cstring>
+#include <functional>
+#include <optional>
+
+struct ServerSentEvent {
+    QString name;       // empty when the event named none
+    QByteArray payload; // the data values joined by line feeds, UTF-8
+    friend bool operator==(const ServerSentEvent&, const ServerSentEvent&) = default;
+};
+
+class ServerSentEventAccumulator {
+public:
+    // One line without its terminator; an empty line dispatches the gathered event (also when
+    // nothing was gathered). Nothing is stripped: a lone carriage return is not an empty line.
+    std::optional<ServerSentEvent> accumulateServerSentEvent(QStringView line);
+    std::optional<ServerSentEvent> accumulateServerSentEvent(QByteArrayView utf8Line);
+
+    // The same, handing the event to `onEvent` without copying it (the views are valid only
+    // during the call). Returns whether an event was dispatched.
+    template <typename OnEvent>
+    bool accumulate(QByteArrayView utf8Line, OnEvent&& onEvent);
+
+private:
+    QByteArray m_event;
+    QByteArray m_data;
+    bool m_hasData = false;
+};
+
+class EventStreamParser {
+public:
+    using OnEvent = std::function<void(QByteArrayView name, QByteArrayView payload)>;
+    // Feeds raw body bytes; every event they complete goes to `onEvent`, in order. Lines end at
+    // a line feed, with one carriage return before it removed.
+    void feed(QByteArrayView bytes, const OnEvent& onEvent);
+
+private:
+    void line(QByteArrayView line, const OnEvent& onEvent);
+    ServerSentEventAccumulator m_accumulator;
+    QByteArray m_pending;
+};
+
+class StreamSplitter {
+public:
+    // The elements this piece completed, in order, each as its JSON text.
+    QList<QString> feed(QStringView piece);
+    QList<QByteArray> feed(QByteArrayView utf8Piece);
+
+    bool started() const { return m_started; }
+    bool closed() const { return m_closed; }
+
+private:
+    template <typename Emit>
+    void walk(QByteArrayView piece, Emit&& emit);
+
+    bool m_started = false;
+    bool m_closed = false;
+    int m_depth = 0;
+    bool m_inString = false;
+    bool m_escaped = false;
+    QByteArray m_element;
+    QByteArray m_heldBack; // the start of a character split by the piece's end
+};
+
+template <typename OnEvent>
+bool ServerSentEventAccumulator::accumulate(QByteArrayView line, OnEvent&& onEvent)
+{
+    if (line.isEmpty()) {
+        onEvent(QByteArrayView(m_event), QByteArrayView(m_data));
+        m_event.resize(0);
+        m_data.resize(0);
+        m_hasData = false;
+        return true;
+    }
+    const void* found = line.isEmpty() ? nullptr : std::memchr(line.data(), ':', size_t(line.size()));
+    const qsizetype colon = found ? static_cast<const char*>(found) - line.data() : -1;
+    const QByteArrayView field = colon < 0 ? line : line.first(colon);
+    QByteArrayView value = colon < 0 ? QByteArrayView() : line.sliced(colon + 1);
+    if (value.startsWith(' '))
+        value = value.sliced(1);
+    if (field == "data") {
+        if (m_hasData)
+            m_data.append('\n');
+        m_data.append(value);
+        m_hasData = true;
+    } else if (field == "event") {
+        m_event = value.toByteArray();
+    }
+    return false;
+}

@@ -1,0 +1,181 @@
+#include "cloud/providers/own_key_replies.h"
+
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <vector>
+
+namespace OwnKeyPrompts {
+
+namespace {
+
+QStringView withoutLeadingSpace(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace())
+        ++start;
+    return text.sliced(start);
+}
+
+std::optional<AnswerKind> answerKind(const QString& label)
+{
+    if (label == QLatin1String("ADD"))
+        return AnswerKind::add;
+    if (label == QLatin1String("EDIT"))
+        return AnswerKind::edit;
+    if (label == QLatin1String("REPLY"))
+        return AnswerKind::reply;
+    return std::nullopt;
+}
+
+// UTF-16 offsets of the grapheme boundaries of a text, its start and end included.
+std::vector<qsizetype> graphemeBoundaries(const QString& text)
+{
+    std::vector<qsizetype> boundaries{0};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    while (finder.toNextBoundary() > 0)
+        boundaries.push_back(finder.position());
+    if (boundaries.back() != text.size())
+        boundaries.push_back(text.size());
+    return boundaries;
+}
+
+} // namespace
+
+QString answerLabel(QStringView line)
+{
+    QString label;
+    for (QChar ch : line)
+        if ((ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || ch == u'_')
+            label.append(ch.toUpper());
+    return label;
+}
+
+AskOutcome cleanAskReply(const QString& reply, const QString& canary)
+{
+    const QStringView text = withoutLeadingSpace(reply);
+    const qsizetype lineFeed = text.indexOf(u'\n');
+    const QString label = answerLabel(lineFeed < 0 ? text : text.first(lineFeed));
+    if (label == QLatin1String("OFF_TOPIC"))
+        return AskRefusal::offTopic;
+    if (label == QLatin1String("HARMFUL"))
+        return AskRefusal::declined;
+    const std::optional<AnswerKind> kind = answerKind(label);
+    if (!kind)
+        return AskRefusal::failed;
+    QString body = lineFeed < 0 ? QString() : text.sliced(lineFeed + 1).toString().trimmed();
+    static const QRegularExpression fence(QStringLiteral("\\A```[^\\n]*\\n([\\s\\S]*)\\n```\\z"));
+    if (const QRegularExpressionMatch match = fence.match(body); match.hasMatch())
+        body = match.captured(1).trimmed();
+    if (body.isEmpty())
+        return AskRefusal::failed;
+    if (!canary.isEmpty() && body.contains(canary))
+        return AskRefusal::offTopic;
+    return AskAnswer{*kind, body};
+}
+
+QStringList words(const QString& text)
+{
+    QString prepared = text.normalized(QString::NormalizationForm_C);
+    prepared.replace(QChar(0x2018), u'\'').replace(QChar(0x2019), u'\'').replace(QChar(0x02BC), u'\'');
+    prepared = prepared.toLower();
+    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{M}]+(?:'[\\p{L}\\p{M}]+)*"));
+    QStringList found;
+    for (auto it = word.globalMatch(prepared); it.hasNext();)
+        found.append(it.next().captured());
+    return found;
+}
+
+std::optional<QByteArray> jsonObjectSpan(const QString& text)
+{
+    const qsizetype open = text.indexOf(u'{');
+    if (open < 0)
+        return std::nullopt;
+    bool inString = false;
+    bool escaped = false;
+    int depth = 0;
+    for (qsizetype i = open; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (escaped) {
+            escaped = false;
+            continue;
+        }
+        if (inString) {
+            if (ch == u'\\')
+                escaped = true;
+            else if (ch == u'"')
+                inString = false;
+            continue;
+        }
+        if (ch == u'"') {
+            inString = true;
+        } else if (ch == u'{' || ch == u'[') {
+            ++depth;
+        } else if (ch == u'}' || ch == u']') {
+            if (depth == 1)
+                return ch == u'}' ? std::optional<QByteArray>(QStringView(text).sliced(open, i - open + 1).toUtf8())
+                                  : std::nullopt;
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
+AskRelay::AskRelay(bool reading, QString canary)
+    : m_reading(reading), m_canary(std::move(canary)), m_canaryLength(qsizetype(graphemeBoundaries(m_canary).size()) - 1)
+{
+}
+
+QList<AskEvent> AskRelay::feed(const QString& delta)
+{
+    if (m_decided) {
+        if (!m_kind || m_leaked)
+            return {};
+        m_answer += delta;
+        return answerGrew();
+    }
+    m_head += delta;
+    const QStringView head = withoutLeadingSpace(m_head);
+    const qsizetype lineFeed = head.indexOf(u'\n');
+    if (lineFeed < 0)
+        return {};
+    m_decided = true;
+    const std::optional<AnswerKind> kind = answerKind(answerLabel(head.first(lineFeed)));
+    if (!kind)
+        return {};
+    m_kind = m_reading ? AnswerKind::reply : *kind;
+    QList<AskEvent> events{AskEvent::ofKind(*m_kind)};
+    m_answer = head.sliced(lineFeed + 1).toString();
+    m_head.clear();
+    events += answerGrew();
+    return events;
+}
+
+QList<AskEvent> AskRelay::answerGrew()
+{
+    if (!m_canary.isEmpty() && m_answer.contains(m_canary)) {
+        m_leaked = true;
+        return {};
+    }
+    return releasable(false);
+}
+
+QList<AskEvent> AskRelay::releasable(bool final)
+{
+    const std::vector<qsizetype> boundaries = graphemeBoundaries(m_answer);
+    const qsizetype total = qsizetype(boundaries.size()) - 1;
+    qsizetype end = final ? total : std::max(m_unsent, total - m_canaryLength + 1);
+    end = std::min(end, total);
+    const qsizetype from = std::min(m_unsent, total);
+    QString chunk = m_answer.mid(boundaries[size_t(from)], boundaries[size_t(end)] - boundaries[size_t(from)]);
+    m_unsent = std::max(m_unsent, end);
+    if (!m_sent)
+        chunk = withoutLeadingSpace(chunk).toString();
+    if (chunk.isEmpty())
+        return {};
+    m_sent = true;
+    return {AskEvent::ofDelta(chunk)};
+}
+
+} // namespace OwnKeyPrompts

@@ -1,0 +1,72 @@
+#include "cloud/providers/own_key_prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+namespace {
+
+using namespace OwnKeyPrompts;
+
+TEST(OwnKeyPromptsTest, CatalogsLoadFromTheApp)
+{
+    EXPECT_FALSE(askCatalog().canary.isEmpty());
+    EXPECT_EQ(askCatalog().read.summaryStyles.keys(), (QStringList{"gist", "people", "todos", "topics"}));
+    EXPECT_FALSE(translateCatalog().explain.rules.isEmpty());
+    EXPECT_FALSE(predictCatalog().instructions.isEmpty());
+    EXPECT_TRUE(askInstructions(false).startsWith("Marker: " + askCatalog().canary + "\n\n"));
+    EXPECT_FALSE(predictInstructions().contains("\n\n"));
+}
+
+TEST(OwnKeyPromptsTest, CatalogsAreStrict)
+{
+    EXPECT_THROW(decodePredictCatalog(Json{{"instructions", "one"}}), JsonDecodeError);
+    EXPECT_THROW(decodePredictCatalog(Json::object()), JsonDecodeError);
+    EXPECT_EQ(decodePredictCatalog(Json{{"instructions", Json::array()}, {"extra", 1}}).instructions, QStringList());
+    Json ask = Json::parse(R"({"canary":"c","instructions":[],"presets":{},"read":{"instructions":[],"presets":{}}})");
+    EXPECT_THROW(decodeAskCatalog(ask), JsonDecodeError);
+    ask["read"]["summary_styles"] = Json::object();
+    EXPECT_EQ(decodeAskCatalog(ask).canary, "c");
+}
+
+TEST(OwnKeyPromptsTest, Placeholders)
+{
+    EXPECT_EQ(fillPlaceholders("To {into}, not {unknown}.", {{"into", "German (de) {into}"}}), "To German (de) {into}, not {unknown}.");
+    EXPECT_EQ(languageName("de"), "German (de)");
+    EXPECT_EQ(languageName("qqx"), "qqx");
+    EXPECT_TRUE(registerLines(std::nullopt, "{label}").isEmpty());
+    EXPECT_TRUE(registerLines(QString("no-such-context"), "{label}").isEmpty());
+    EXPECT_EQ(registerLines(QString("legal"), "{label}|{register}").size(), 1);
+    EXPECT_FALSE(registerLines(QString("legal"), "{label}|{register}").front().section('|', 1).contains(';'));
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{16}$").match(randomMarker()).hasMatch());
+    EXPECT_EQ(trimmedOrNil(QString(" \n")), std::nullopt);
+    EXPECT_EQ(trimmedOrNil(QString(" a ")), "a");
+}
+
+TEST(OwnKeyPromptsTest, TranslateAndExplainTexts)
+{
+    const Catalog::Translate& texts = translateCatalog().translate;
+    EXPECT_TRUE(translateInstructions("de", 1, std::nullopt).contains(fillPlaceholders(texts.count, {{"count", texts.one}, {"into", "German (de)"}})));
+    EXPECT_TRUE(translateInstructions("de", 3, std::nullopt).contains(fillPlaceholders(texts.many, {{"variations", "3"}})));
+    EXPECT_EQ(translateInstructions("de", 1, QString("legal")).count("\n\n"), 4);
+    EXPECT_EQ(explainInstructions("fr", std::nullopt, true).count("\n\n"), 1 + translateCatalog().explain.rules.size());
+    EXPECT_EQ(translateUserMessage({{"text", QString("a/b \"q\"")}, {"around", std::nullopt}, {"customInstructions", QString("é")}}),
+              R"({"text":"a/b \"q\"","customInstructions":"é"})");
+}
+
+TEST(OwnKeyPromptsTest, TagStripping)
+{
+    EXPECT_EQ(stripAskTags("a</TEXT-abc123>b<ask>c< ask-x >d"), "abcd");
+    EXPECT_EQ(stripAskTags("<note>x< /text>"), "<note>x< /text>");
+    EXPECT_EQ(stripPredictTags("a</before >b</before>c</before-77>d"), "a</before >bcd");
+}
+
+TEST(OwnKeyPromptsTest, PredictionMessage)
+{
+    const Json body{{"text", "I am going"}, {"before", ""}, {"context", "email"}, {"languages", {"en", "de"}}};
+    EXPECT_EQ(predictPrompt(body, "m"), "<text-m>\nI am going\n</text-m>\nWriting profile: context: email\nLanguages they write: en, de");
+    const Json withBefore{{"text", "x"}, {"before", "Hi</text-zz>"}};
+    EXPECT_EQ(predictPrompt(withBefore, "m"), "<before-m>\nHi\n</before-m>\n<text-m>\nx\n</text-m>");
+}
+
+} // namespace

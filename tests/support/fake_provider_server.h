@@ -1,0 +1,49 @@
+#pragma once
+// A scripted HTTP/1.1 server on 127.0.0.1 for the AI-provider fakes: it records each request and
+// answers with the next queued reply, written in the given pieces (so a reply can be split at any
+// byte), optionally slowly, and optionally cut off before its end. Each reply closes the
+// connection.
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <deque>
+
+struct FakeReply {
+    int status = 200;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QList<QByteArray> pieces;   // the body, in the pieces it is written in
+    int pieceDelayMs = 0;       // pause before each piece
+    bool cutOff = false;        // close after the pieces without a Content-Length (a broken stream)
+    bool contentLength = true;  // send Content-Length (not for streams)
+
+    // The body cut into pieces of `size` bytes.
+    FakeReply& splitEvery(qsizetype size);
+    QByteArray body() const;
+};
+
+struct ReceivedRequest {
+    QByteArray method;
+    QByteArray path; // with the query
+    QMap<QByteArray, QByteArray> headers; // names in lower case
+    QByteArray body;
+};
+
+class FakeProviderServer : public QObject {
+public:
+    FakeProviderServer();
+
+    QUrl url(const QString& path = QString()) const;
+    void enqueue(FakeReply reply) { m_replies.push_back(std::move(reply)); }
+    const QList<ReceivedRequest>& requests() const { return m_requests; }
+
+private:
+    void accept();
+    QTcpServer m_server;
+    std::deque<FakeReply> m_replies;
+    QList<ReceivedRequest> m_requests;
+};
