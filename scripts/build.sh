@@ -9,6 +9,8 @@ if [[ ${1:-} == --sanitize ]]; then
     shift
 fi
 build="${1:-$root/build}"
+# Let ccache reuse objects across checkouts in other folders (debug info names relative paths).
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 # The sanitizer build needs only the library and the unit tests.
 cmake -S "$root" -B "$build" -G Ninja -DPARLAVENT_SANITIZE="$sanitize" -DPARLAVENT_UNIT_TESTS_ONLY="$sanitize" >/dev/null
 cmake --build "$build"

@@ -15,5 +15,6 @@ if [[ ${1:-} == --sanitize ]]; then
 else
     "$root/scripts/build.sh" "$root/build"
     cd "$root/build"
-    "$root/scripts/with-desktop.sh" ctest --output-on-failure -j "$jobs"
+    # Benchmarks run apart (scripts/bench.sh): their timings need a quiet machine.
+    "$root/scripts/with-desktop.sh" ctest --output-on-failure -j "$jobs" -LE bench
 fi

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs the benchmarks of an existing build (default build/) one at a time and prints their ratios.
+# A benchmark whose ratio misses its target exits non-zero; this script reports each miss and
+# exits with the number of misses, so callers decide whether a miss stops them.
+set -uo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$root/build}"
+cd "$build"
+missed=0
+for bench in tests/bench/bench_*; do
+    [[ -x $bench ]] || continue
+    echo "== $(basename "$bench")"
+    if ! "$bench" --benchmark_min_time=0.05; then
+        echo "TARGET MISSED: $(basename "$bench")"
+        missed=$((missed + 1))
+    fi
+done
+exit $missed
