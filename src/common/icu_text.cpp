@@ -1,0 +1,270 @@
+#include "common/icu_text.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/regex.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace icu_text {
+
+namespace {
+
+// A read-only ICU view of UTF-16 text; nothing is copied.
+icu::UnicodeString alias(QStringView text)
+{
+    return icu::UnicodeString(false, reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
+}
+
+QString fromIcu(const icu::UnicodeString& text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+// Break iterators are costly to make (they load their rules): one of each kind per thread.
+icu::BreakIterator* sentenceIterator()
+{
+    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        // "ss=standard" keeps common abbreviations ("Mr.", "e.g.") from ending a sentence.
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createSentenceInstance(icu::Locale("en@ss=standard"), status));
+        if (U_FAILURE(status)) {
+            status = U_ZERO_ERROR;
+            made.reset(icu::BreakIterator::createSentenceInstance(icu::Locale::getRoot(), status));
+        }
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    return iterator.get();
+}
+
+icu::BreakIterator* characterIterator()
+{
+    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    return iterator.get();
+}
+
+// Runs f(iterator) with the iterator set on the text, and detaches the text afterwards so that
+// the iterator never keeps a view of a text that has gone.
+template <typename F>
+auto withText(icu::BreakIterator& iterator, QStringView text, F&& f)
+{
+    const icu::UnicodeString view = alias(text);
+    iterator.setText(view);
+    struct Detach {
+        icu::BreakIterator& iterator;
+        ~Detach() { iterator.setText(icu::UnicodeString()); }
+    } detach{iterator};
+    return f(iterator);
+}
+
+bool isUnpairedOrUnit(char16_t unit)
+{
+    return QChar::isSurrogate(unit);
+}
+
+} // namespace
+
+struct Regex::Compiled {
+    std::unique_ptr<icu::RegexPattern> pattern;
+};
+
+Regex::Regex(QStringView pattern) : m_compiled(std::make_unique<Compiled>())
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError parseError{};
+    m_compiled->pattern.reset(icu::RegexPattern::compile(alias(pattern), 0, parseError, status));
+    if (U_FAILURE(status)) {
+        std::fprintf(stderr, "invalid regular expression at offset %d: %s\n", parseError.offset, u_errorName(status));
+        std::abort();
+    }
+}
+
+Regex::~Regex() = default;
+
+std::optional<Span> Regex::firstMatch(QStringView text) const
+{
+    const icu::UnicodeString input = alias(text);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(m_compiled->pattern->matcher(input, status));
+    if (U_FAILURE(status) || !matcher->find(status) || U_FAILURE(status))
+        return std::nullopt;
+    const int32_t start = matcher->start(status);
+    const int32_t end = matcher->end(status);
+    return Span{start, end - start};
+}
+
+std::vector<Span> Regex::allMatches(QStringView text) const
+{
+    std::vector<Span> spans;
+    const icu::UnicodeString input = alias(text);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(m_compiled->pattern->matcher(input, status));
+    if (U_FAILURE(status))
+        return spans;
+    while (matcher->find(status) && U_SUCCESS(status)) {
+        const int32_t start = matcher->start(status);
+        const int32_t end = matcher->end(status);
+        spans.push_back({start, end - start});
+    }
+    return spans;
+}
+
+std::vector<Span> sentenceSpans(QStringView text)
+{
+    std::vector<Span> spans;
+    if (text.isEmpty())
+        return spans;
+    icu::BreakIterator* iterator = sentenceIterator();
+    if (!iterator) {
+        spans.push_back({0, text.size()});
+        return spans;
+    }
+    withText(*iterator, text, [&](icu::BreakIterator& sentences) {
+        int32_t start = sentences.first();
+        for (int32_t end = sentences.next(); end != icu::BreakIterator::DONE; end = sentences.next()) {
+            spans.push_back({start, end - start});
+            start = end;
+        }
+        return 0;
+    });
+    return spans;
+}
+
+std::vector<qsizetype> graphemeBoundaries(QStringView text)
+{
+    std::vector<qsizetype> boundaries{0};
+    if (text.isEmpty())
+        return boundaries;
+    icu::BreakIterator* iterator = characterIterator();
+    if (!iterator) {
+        // Without break rules, at least keep surrogate pairs whole.
+        for (qsizetype i = 1; i <= text.size(); ++i)
+            if (i == text.size() || !text[i].isLowSurrogate())
+                boundaries.push_back(i);
+        return boundaries;
+    }
+    withText(*iterator, text, [&](icu::BreakIterator& characters) {
+        characters.first();
+        for (int32_t end = characters.next(); end != icu::BreakIterator::DONE; end = characters.next())
+            boundaries.push_back(end);
+        return 0;
+    });
+    return boundaries;
+}
+
+qsizetype graphemeCount(QStringView text)
+{
+    return qsizetype(graphemeBoundaries(text).size()) - 1;
+}
+
+qsizetype graphemeBoundaryAtOrBefore(QStringView text, qsizetype offset)
+{
+    if (offset <= 0)
+        return 0;
+    if (offset >= text.size())
+        return text.size();
+    icu::BreakIterator* iterator = characterIterator();
+    if (!iterator)
+        return text[offset].isLowSurrogate() ? offset - 1 : offset;
+    return withText(*iterator, text, [&](icu::BreakIterator& characters) {
+        return qsizetype(qMax(characters.preceding(int32_t(offset + 1)), 0));
+    });
+}
+
+bool isWhiteSpace(char32_t scalar)
+{
+    return u_isUWhiteSpace(UChar32(scalar));
+}
+
+bool isHorizontalWhiteSpace(char32_t scalar)
+{
+    return scalar == U'\t' || u_charType(UChar32(scalar)) == U_SPACE_SEPARATOR;
+}
+
+bool isLetter(char32_t scalar)
+{
+    return u_isalpha(UChar32(scalar));
+}
+
+bool containsLetter(QStringView text)
+{
+    bool found = false;
+    forEachScalar(text, [&](char32_t scalar) { found = found || isLetter(scalar); });
+    return found;
+}
+
+Span trimmedSpan(QStringView text, Span span)
+{
+    qsizetype start = span.location;
+    qsizetype end = span.end();
+    const auto blank = [&](qsizetype i) {
+        const char16_t unit = text[i].unicode();
+        return !isUnpairedOrUnit(unit) && isWhiteSpace(unit);
+    };
+    while (start < end && blank(start))
+        ++start;
+    while (end > start && blank(end - 1))
+        --end;
+    return {start, end - start};
+}
+
+QStringView trimmed(QStringView text)
+{
+    const Span span = trimmedSpan(text, {0, text.size()});
+    return text.mid(span.location, span.length);
+}
+
+QStringView trimmedHorizontally(QStringView text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && !text[start].isSurrogate() && isHorizontalWhiteSpace(text[start].unicode()))
+        ++start;
+    while (end > start && !text[end - 1].isSurrogate() && isHorizontalWhiteSpace(text[end - 1].unicode()))
+        --end;
+    return text.mid(start, end - start);
+}
+
+QString nfc(QStringView text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status))
+        return text.toString();
+    const icu::UnicodeString normalized = normalizer->normalize(alias(text), status);
+    return U_SUCCESS(status) ? fromIcu(normalized) : text.toString();
+}
+
+QString lowercasedRoot(QStringView text)
+{
+    icu::UnicodeString copy(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
+    copy.toLower(icu::Locale::getRoot());
+    return fromIcu(copy);
+}
+
+std::optional<QString> englishLanguageName(QStringView code)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icu::Locale::forLanguageTag(code.toString().replace(QLatin1Char('_'), QLatin1Char('-')).toStdString(), status);
+    if (U_FAILURE(status) || locale.isBogus() || *locale.getLanguage() == '\0')
+        return std::nullopt;
+    icu::UnicodeString name;
+    locale.getDisplayLanguage(icu::Locale::getEnglish(), name);
+    const QString result = fromIcu(name);
+    // ICU gives the code back when it has no name for it.
+    if (result.isEmpty() || result == QString::fromLatin1(locale.getLanguage()))
+        return std::nullopt;
+    return result;
+}
+
+} // namespace icu_text

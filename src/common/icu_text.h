@@ -1,0 +1,94 @@
+#pragma once
+// The text services every text rule uses, on ICU and on UTF-16 as QString holds it: regular
+// expressions in ICU syntax, sentence and character (grapheme cluster) boundaries, Unicode scalars,
+// white space, NFC and root lower-casing. Every offset and length is in UTF-16 units.
+
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace icu_text {
+
+// A span of a text in UTF-16 units.
+struct Span {
+    qsizetype location = 0;
+    qsizetype length = 0;
+
+    qsizetype end() const { return location + length; }
+    friend bool operator==(const Span&, const Span&) = default;
+};
+
+// A regular expression in ICU syntax, compiled once when made (keep it in a function-local
+// static). Matching is thread-safe. An invalid pattern is a programming error and aborts.
+class Regex {
+public:
+    explicit Regex(QStringView pattern);
+    ~Regex();
+    Regex(const Regex&) = delete;
+    Regex& operator=(const Regex&) = delete;
+
+    // The first match anywhere in the text, or none.
+    std::optional<Span> firstMatch(QStringView text) const;
+    // All matches, left to right and without overlap.
+    std::vector<Span> allMatches(QStringView text) const;
+    bool matches(QStringView text) const { return firstMatch(text).has_value(); }
+
+private:
+    struct Compiled;
+    std::unique_ptr<Compiled> m_compiled;
+};
+
+// The sentences of a text as ICU's sentence rules find them (abbreviations such as "Mr." do not
+// end a sentence), untrimmed, in order and covering the whole text.
+std::vector<Span> sentenceSpans(QStringView text);
+
+// Offsets of the character (extended grapheme cluster) boundaries of a text: 0, …, text.size().
+std::vector<qsizetype> graphemeBoundaries(QStringView text);
+qsizetype graphemeCount(QStringView text);
+// The last character boundary at or before `offset` (0 ≤ offset ≤ text.size()).
+qsizetype graphemeBoundaryAtOrBefore(QStringView text, qsizetype offset);
+
+// Calls f(scalar) for each Unicode scalar of the text; a lone surrogate is passed as it stands.
+template <typename F>
+void forEachScalar(QStringView text, F&& f)
+{
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = text[i].unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            f(char32_t(QChar::surrogateToUcs4(unit, text[i + 1].unicode())));
+            ++i;
+        } else {
+            f(char32_t(unit));
+        }
+    }
+}
+
+// Unicode White_Space, line breaks included (the same set as space separators, tab, LF, VT, FF,
+// CR, NEL, LS and PS). A UTF-16 unit of a surrogate pair is never white space.
+bool isWhiteSpace(char32_t scalar);
+// Space separators and the tab: white space that does not break a line.
+bool isHorizontalWhiteSpace(char32_t scalar);
+// Unicode general category L (any letter).
+bool isLetter(char32_t scalar);
+// Whether any scalar of the text is a letter.
+bool containsLetter(QStringView text);
+
+// The span of `span` within `text` without white space (line breaks included) at either end.
+Span trimmedSpan(QStringView text, Span span);
+// The text without white space (line breaks included) at either end.
+QStringView trimmed(QStringView text);
+// The text without horizontal white space at either end.
+QStringView trimmedHorizontally(QStringView text);
+
+// Canonical composition (NFC).
+QString nfc(QStringView text);
+// Lower case by the root locale's rules (no language-specific mappings).
+QString lowercasedRoot(QStringView text);
+// The English name of the language of a code ("de" → "German"), or none when ICU knows none.
+std::optional<QString> englishLanguageName(QStringView code);
+
+} // namespace icu_text
