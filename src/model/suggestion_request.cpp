@@ -1,6 +1,7 @@
 #include "model/suggestion_request.h"
 
 #include "common/icu_text.h"
+#include "model/check_size_limits.h"
 
 #include <algorithm>
 
@@ -20,6 +21,15 @@ QString clipInstructions(QStringView text)
     if (text.size() <= maximumInstructionsLength)
         return text.toString();
     return text.left(icu_text::graphemeBoundaryAtOrBefore(text, maximumInstructionsLength)).toString();
+}
+
+bool SuggestionRequest::wantsToneReading(bool hasToneObserver) const
+{
+    constexpr qsizetype minimumToneTextLength = 150;
+    return hasToneObserver && steering.mode() == SuggestionMode::check
+        && icu_text::trimmed(text).size() >= minimumToneTextLength
+        && fitsReplyTokenBudget(text, steering.replacementScope() == ReplacementScope::wholeSelection,
+                                steering.variationCount());
 }
 
 SuggestionSteeringContext::SuggestionSteeringContext(DomainProfile domainProfile,

@@ -55,6 +55,10 @@ struct SuggestionRequest {
     QString text;
     SuggestionSteeringContext steering;
 
+    // Whether to ask for a tone reading: only with a tone observer, in check mode, for a text of
+    // at least 150 units (trimmed) whose reply fits its budget with room for the extra element.
+    bool wantsToneReading(bool hasToneObserver) const;
+
     // Pending checks are keyed by this equality.
     friend bool operator==(const SuggestionRequest&, const SuggestionRequest&) = default;
 };
