@@ -7,7 +7,9 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <atomic>
 #include <cstdio>
+#include <unordered_map>
 #include <cstdlib>
 
 namespace icu_text {
@@ -76,12 +78,46 @@ bool isUnpairedOrUnit(char16_t unit)
 
 struct Regex::Compiled {
     std::unique_ptr<icu::RegexPattern> pattern;
+    quint64 id = 0;
 };
+
+namespace {
+
+// A text that lives for the whole process, for matchers between uses.
+const icu::UnicodeString& emptyText()
+{
+    static const icu::UnicodeString empty;
+    return empty;
+}
+
+// Making a matcher costs more than most matches: each thread keeps one per expression, keyed by
+// an id that is never reused (so a matcher of a destroyed expression is never picked up again).
+std::atomic<quint64> nextRegexId{1};
+
+icu::RegexMatcher* threadMatcher(const icu::RegexPattern& pattern, quint64 id, const icu::UnicodeString& input)
+{
+    thread_local std::unordered_map<quint64, std::unique_ptr<icu::RegexMatcher>> matchers;
+    std::unique_ptr<icu::RegexMatcher>& matcher = matchers[id];
+    UErrorCode status = U_ZERO_ERROR;
+    if (!matcher) {
+        matcher.reset(pattern.matcher(input, status));
+        if (U_FAILURE(status)) {
+            matcher.reset();
+            return nullptr;
+        }
+        return matcher.get();
+    }
+    matcher->reset(input);
+    return matcher.get();
+}
+
+} // namespace
 
 Regex::Regex(QStringView pattern) : m_compiled(std::make_unique<Compiled>())
 {
     UErrorCode status = U_ZERO_ERROR;
     UParseError parseError{};
+    m_compiled->id = nextRegexId++;
     m_compiled->pattern.reset(icu::RegexPattern::compile(alias(pattern), 0, parseError, status));
     if (U_FAILURE(status)) {
         std::fprintf(stderr, "invalid regular expression at offset %d: %s\n", parseError.offset, u_errorName(status));
@@ -94,28 +130,33 @@ Regex::~Regex() = default;
 std::optional<Span> Regex::firstMatch(QStringView text) const
 {
     const icu::UnicodeString input = alias(text);
+    icu::RegexMatcher* matcher = threadMatcher(*m_compiled->pattern, m_compiled->id, input);
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexMatcher> matcher(m_compiled->pattern->matcher(input, status));
-    if (U_FAILURE(status) || !matcher->find(status) || U_FAILURE(status))
-        return std::nullopt;
-    const int32_t start = matcher->start(status);
-    const int32_t end = matcher->end(status);
-    return Span{start, end - start};
+    std::optional<Span> found;
+    if (matcher && matcher->find(status) && U_SUCCESS(status)) {
+        const int32_t start = matcher->start(status);
+        found = Span{start, matcher->end(status) - start};
+    }
+    if (matcher)
+        matcher->reset(emptyText());
+    return found;
 }
 
 std::vector<Span> Regex::allMatches(QStringView text) const
 {
     std::vector<Span> spans;
     const icu::UnicodeString input = alias(text);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexMatcher> matcher(m_compiled->pattern->matcher(input, status));
-    if (U_FAILURE(status))
+    icu::RegexMatcher* matcher = threadMatcher(*m_compiled->pattern, m_compiled->id, input);
+    if (!matcher)
         return spans;
+    UErrorCode status = U_ZERO_ERROR;
     while (matcher->find(status) && U_SUCCESS(status)) {
         const int32_t start = matcher->start(status);
         const int32_t end = matcher->end(status);
         spans.push_back({start, end - start});
     }
+    // The matcher must not keep a view of a text that may go.
+    matcher->reset(emptyText());
     return spans;
 }
 

@@ -99,9 +99,19 @@ CheckTargets::CheckTargets(QStringView text, bool whole, bool plain)
         targets.push_back({index++, sentence.range, std::move(sentence.text), Kind::prose});
 }
 
+// Every protected span holds a backtick, a slash or an at sign: a text without them needs no scan.
+bool mayHoldProtectedSpans(QStringView text)
+{
+    for (QChar c : text)
+        if (c == QLatin1Char('`') || c == QLatin1Char('/') || c == QLatin1Char('@'))
+            return true;
+    return text.contains(u"www.", Qt::CaseSensitive);
+}
+
 Masked CheckTargets::mask(QStringView text)
 {
-    const std::vector<icu_text::Span> matches = protectedSpanPattern().allMatches(text);
+    const std::vector<icu_text::Span> matches =
+        mayHoldProtectedSpans(text) ? protectedSpanPattern().allMatches(text) : std::vector<icu_text::Span>{};
     Masked masked;
     for (const icu_text::Span& match : matches)
         masked.spans.push_back(text.mid(match.location, match.length).toString());

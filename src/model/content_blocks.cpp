@@ -33,6 +33,36 @@ const icu_text::Regex& headingPattern()
     return pattern;
 }
 
+// Quick tests that no match is possible, so that most lines never reach the expressions.
+bool mayStartWithListMarker(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    if (i >= text.size())
+        return false;
+    const char16_t first = text[i].unicode();
+    if (QStringView(u"•◦▪-*–+").contains(QChar(first)) || (first >= u'0' && first <= u'9'))
+        return true;
+    return first >= u'a' && first <= u'z' && i + 1 < text.size()
+        && (text[i + 1] == QLatin1Char('.') || text[i + 1] == QLatin1Char(')'));
+}
+
+std::optional<Span> listMarker(QStringView text)
+{
+    return mayStartWithListMarker(text) ? listMarkerPattern().firstMatch(text) : std::nullopt;
+}
+
+std::optional<Span> headingMarker(QStringView text)
+{
+    return text.startsWith(QLatin1Char('#')) ? headingPattern().firstMatch(text) : std::nullopt;
+}
+
+bool isSeparatorRow(QStringView text)
+{
+    return text.contains(u"---") && separatorRowPattern().matches(text);
+}
+
 bool isLineTerminator(char16_t unit)
 {
     return unit == u'\n' || unit == u'\r' || unit == u'\u2028' || unit == u'\u2029';
@@ -180,7 +210,7 @@ private:
     qsizetype tabCount(size_t index) const
     {
         const QStringView text = pieceText(index);
-        if (listMarkerPattern().matches(text))
+        if (listMarker(text))
             return 0;
         qsizetype i = 0;
         while (i < text.size() && isSpaceOrTab(text[i]))
@@ -192,7 +222,7 @@ private:
     {
         size_t b = group.first;
         while (b <= group.last) {
-            if (b < group.last && pieceText(b).contains(QLatin1Char('|')) && separatorRowPattern().matches(pieceText(b + 1))) {
+            if (b < group.last && pieceText(b).contains(QLatin1Char('|')) && isSeparatorRow(pieceText(b + 1))) {
                 size_t last = b + 1;
                 while (last + 1 <= group.last && pieceText(last + 1).contains(QLatin1Char('|')))
                     ++last;
@@ -286,7 +316,7 @@ private:
         qint64 symbols = 0;
         for (size_t index = group.first; index <= group.last; ++index) {
             QStringView text = pieceText(index);
-            if (const auto marker = listMarkerPattern().firstMatch(text))
+            if (const auto marker = listMarker(text))
                 text = text.mid(marker->end());
             icu_text::forEachScalar(text, [&](char32_t scalar) {
                 if (icu_text::isHorizontalWhiteSpace(scalar))
@@ -312,10 +342,10 @@ private:
             if (piece.claimed || piece.blank)
                 continue;
             const QStringView text = pieceText(index);
-            std::optional<Span> marker = listMarkerPattern().firstMatch(text);
+            std::optional<Span> marker = listMarker(text);
             Kind kind = Kind::listItem;
             if (!marker) {
-                marker = headingPattern().firstMatch(text);
+                marker = headingMarker(text);
                 kind = Kind::heading;
             }
             if (!marker)
@@ -338,7 +368,8 @@ private:
         if (!moreText)
             return false;
         const QStringView text = trimmedText(group.first);
-        if (text.isEmpty() || icu_text::graphemeCount(text) > headingShapeMaximumCharacters)
+        if (text.isEmpty()
+            || (text.size() > headingShapeMaximumCharacters && icu_text::graphemeCount(text) > headingShapeMaximumCharacters))
             return false;
         return !QStringView(u".!?:,;").contains(text.back());
     }

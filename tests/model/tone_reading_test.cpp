@@ -3,6 +3,7 @@
 #include "model/tone_reading.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QCoro/QCoroTimer>
 
@@ -78,8 +79,10 @@ Suggestion suggestion(qint64 item)
 // Runs the event loop until the flag is set.
 void runUntil(const bool& done)
 {
-    for (int i = 0; i < 1000 && !done; ++i)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 10);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!done && elapsed.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 QCoro::Task<> pause()
