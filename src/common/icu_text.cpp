@@ -160,6 +160,28 @@ std::vector<Span> Regex::allMatches(QStringView text) const
     return spans;
 }
 
+std::vector<Span> Regex::allMatches(QStringView text, Span region) const
+{
+    std::vector<Span> spans;
+    const icu::UnicodeString input = alias(text);
+    icu::RegexMatcher* matcher = threadMatcher(*m_compiled->pattern, m_compiled->id, input);
+    if (!matcher)
+        return spans;
+    UErrorCode status = U_ZERO_ERROR;
+    matcher->region(int32_t(region.location), int32_t(region.end()), status);
+    matcher->useTransparentBounds(true);
+    matcher->useAnchoringBounds(false);
+    while (U_SUCCESS(status) && matcher->find(status) && U_SUCCESS(status)) {
+        const int32_t start = matcher->start(status);
+        const int32_t end = matcher->end(status);
+        spans.push_back({start, end - start});
+    }
+    matcher->useTransparentBounds(false);
+    matcher->useAnchoringBounds(true);
+    matcher->reset(emptyText());
+    return spans;
+}
+
 std::vector<Span> sentenceSpans(QStringView text)
 {
     std::vector<Span> spans;
@@ -224,16 +246,22 @@ qsizetype graphemeBoundaryAtOrBefore(QStringView text, qsizetype offset)
 
 bool isWhiteSpace(char32_t scalar)
 {
+    if (scalar < 0x80)
+        return scalar == U' ' || (scalar >= U'\t' && scalar <= U'\r');
     return u_isUWhiteSpace(UChar32(scalar));
 }
 
 bool isHorizontalWhiteSpace(char32_t scalar)
 {
+    if (scalar < 0x80)
+        return scalar == U' ' || scalar == U'\t';
     return scalar == U'\t' || u_charType(UChar32(scalar)) == U_SPACE_SEPARATOR;
 }
 
 bool isLetter(char32_t scalar)
 {
+    if (scalar < 0x80)
+        return (scalar >= U'a' && scalar <= U'z') || (scalar >= U'A' && scalar <= U'Z');
     return u_isalpha(UChar32(scalar));
 }
 

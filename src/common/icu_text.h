@@ -34,6 +34,9 @@ public:
     std::optional<Span> firstMatch(QStringView text) const;
     // All matches, left to right and without overlap.
     std::vector<Span> allMatches(QStringView text) const;
+    // All matches that lie inside `region`; look-behind, look-ahead and \b still see the text
+    // around it.
+    std::vector<Span> allMatches(QStringView text, Span region) const;
     bool matches(QStringView text) const { return firstMatch(text).has_value(); }
 
 private:

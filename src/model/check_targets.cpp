@@ -99,19 +99,42 @@ CheckTargets::CheckTargets(QStringView text, bool whole, bool plain)
         targets.push_back({index++, sentence.range, std::move(sentence.text), Kind::prose});
 }
 
-// Every protected span holds a backtick, a slash or an at sign: a text without them needs no scan.
-bool mayHoldProtectedSpans(QStringView text)
+namespace {
+
+// Every protected span holds a backtick, a slash, an at sign or "www.", and only inline code can
+// hold white space. Without a backtick, the expression need only run over the words (runs without
+// white space) that hold one of the others: the matches are the same, found far sooner.
+std::vector<icu_text::Span> protectedSpans(QStringView text)
 {
-    for (QChar c : text)
-        if (c == QLatin1Char('`') || c == QLatin1Char('/') || c == QLatin1Char('@'))
-            return true;
-    return text.contains(u"www.", Qt::CaseSensitive);
+    if (text.contains(QLatin1Char('`')))
+        return protectedSpanPattern().allMatches(text);
+    std::vector<icu_text::Span> spans;
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size) {
+        while (i < size && icu_text::isWhiteSpace(text[i].unicode()))
+            ++i;
+        const qsizetype start = i;
+        bool candidate = false;
+        while (i < size && !icu_text::isWhiteSpace(text[i].unicode())) {
+            const QChar c = text[i];
+            candidate = candidate || c == QLatin1Char('/') || c == QLatin1Char('@')
+                     || (c == QLatin1Char('w') && text.mid(i, 4) == u"www.");
+            ++i;
+        }
+        if (candidate) {
+            const auto found = protectedSpanPattern().allMatches(text, {start, i - start});
+            spans.insert(spans.end(), found.begin(), found.end());
+        }
+    }
+    return spans;
 }
+
+} // namespace
 
 Masked CheckTargets::mask(QStringView text)
 {
-    const std::vector<icu_text::Span> matches =
-        mayHoldProtectedSpans(text) ? protectedSpanPattern().allMatches(text) : std::vector<icu_text::Span>{};
+    const std::vector<icu_text::Span> matches = protectedSpans(text);
     Masked masked;
     for (const icu_text::Span& match : matches)
         masked.spans.push_back(text.mid(match.location, match.length).toString());
