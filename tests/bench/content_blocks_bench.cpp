@@ -54,6 +54,15 @@ void blocksAndTargets(benchmark::State& state)
 }
 BENCHMARK(blocksAndTargets)->Unit(benchmark::kMicrosecond);
 
+// The block split alone, to show where the time of the whole goes.
+void blocksOnly(benchmark::State& state)
+{
+    const QString& text = mixedText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ContentBlocks::blocks(text));
+}
+BENCHMARK(blocksOnly)->Unit(benchmark::kMicrosecond);
+
 // Keeps the mean time of each benchmark while printing as usual.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
