@@ -46,6 +46,18 @@ bool isChecked(Kind kind)
     return kind == Kind::prose || kind == Kind::heading || kind == Kind::listItem || kind == Kind::cell;
 }
 
+// The raw value of a kind, made once per kind rather than once per item.
+const QString& kindName(Kind kind)
+{
+    static const std::vector<QString> names = [] {
+        std::vector<QString> all;
+        for (Kind each : json::allCases<Kind>())
+            all.push_back(json::rawValue(each));
+        return all;
+    }();
+    return names[size_t(kind)];
+}
+
 SuggestionRange shifted(SuggestionRange range, qint64 by)
 {
     return {range.location + by, range.length};
@@ -81,7 +93,7 @@ CheckTargets::CheckTargets(QStringView text, bool whole, bool plain)
                 Masked masked = mask(pieceText);
                 if (block.kind == Kind::cell)
                     cellItems.insert(pieceText, id);
-                items->push_back({id, json::rawValue(block.kind), block.column, masked.text});
+                items->push_back({id, kindName(block.kind), block.column, masked.text});
                 targets.push_back({id, range, std::move(pieceText), block.kind});
                 masks.push_back(std::move(masked));
             }

@@ -85,6 +85,9 @@ struct Piece {
     bool blank = false;
     bool attachment = false;
     bool claimed = false;
+    // The list marker at the piece's start, found once: three passes ask for it.
+    mutable bool markerKnown = false;
+    mutable std::optional<Span> marker;
 };
 
 // A maximal run of consecutive unclaimed pieces: indexes first…last.
@@ -123,6 +126,16 @@ private:
 
     QStringView trimmedText(size_t index) const { return icu_text::trimmed(pieceText(index)); }
 
+    const std::optional<Span>& pieceListMarker(size_t index) const
+    {
+        const Piece& piece = m_pieces[index];
+        if (!piece.markerKnown) {
+            piece.marker = listMarker(pieceText(index));
+            piece.markerKnown = true;
+        }
+        return piece.marker;
+    }
+
     void addBlock(Kind kind, Span span, std::optional<QString> column = std::nullopt)
     {
         const Span trimmed = icu_text::trimmedSpan(m_text, span);
@@ -135,7 +148,7 @@ private:
     void addPiece(qsizetype start, qsizetype end)
     {
         const bool blank = isBlank(m_text.mid(start, end - start));
-        m_pieces.push_back({start, end, blank, false, blank});
+        m_pieces.push_back({start, end, blank, false, blank, false, std::nullopt});
     }
 
     // Lines end at LF, CR, CR LF, LS and PS; each line is split at its attachments.
@@ -153,7 +166,7 @@ private:
                     continue;
                 addPiece(pieceStart, i);
                 m_blocks.push_back({Kind::attachment, {i, 1}, QString(QChar(attachmentCharacter)), std::nullopt});
-                m_pieces.push_back({i, i, true, true, true});
+                m_pieces.push_back({i, i, true, true, true, false, std::nullopt});
                 pieceStart = i + 1;
             }
             addPiece(pieceStart, lineEnd);
@@ -209,9 +222,9 @@ private:
 
     qsizetype tabCount(size_t index) const
     {
-        const QStringView text = pieceText(index);
-        if (listMarker(text))
+        if (pieceListMarker(index))
             return 0;
+        const QStringView text = pieceText(index);
         qsizetype i = 0;
         while (i < text.size() && isSpaceOrTab(text[i]))
             ++i;
@@ -316,7 +329,7 @@ private:
         qint64 symbols = 0;
         for (size_t index = group.first; index <= group.last; ++index) {
             QStringView text = pieceText(index);
-            if (const auto marker = listMarker(text))
+            if (const auto& marker = pieceListMarker(index))
                 text = text.mid(marker->end());
             icu_text::forEachScalar(text, [&](char32_t scalar) {
                 if (icu_text::isHorizontalWhiteSpace(scalar))
@@ -342,7 +355,7 @@ private:
             if (piece.claimed || piece.blank)
                 continue;
             const QStringView text = pieceText(index);
-            std::optional<Span> marker = listMarker(text);
+            std::optional<Span> marker = pieceListMarker(index);
             Kind kind = Kind::listItem;
             if (!marker) {
                 marker = headingMarker(text);
