@@ -1,136 +1,274 @@
 #include "common/icu_text.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/regex.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <atomic>
+#include <cstdio>
+#include <unordered_map>
+#include <cstdlib>
+
 namespace icu_text {
 
 namespace {
 
-// A read-only ICU view of Qt's UTF-16 (no copy).
-icu::UnicodeString view(QStringView text)
+// A read-only ICU view of UTF-16 text; nothing is copied.
+icu::UnicodeString alias(QStringView text)
 {
-    return icu::UnicodeString(false, reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()));
+    return icu::UnicodeString(false, reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
+}
+
+QString fromIcu(const icu::UnicodeString& text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+// Break iterators are costly to make (they load their rules): one of each kind per thread.
+icu::BreakIterator* sentenceIterator()
+{
+    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        // "ss=standard" keeps common abbreviations ("Mr.", "e.g.") from ending a sentence.
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createSentenceInstance(icu::Locale("en@ss=standard"), status));
+        if (U_FAILURE(status)) {
+            status = U_ZERO_ERROR;
+            made.reset(icu::BreakIterator::createSentenceInstance(icu::Locale::getRoot(), status));
+        }
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    return iterator.get();
+}
+
+icu::BreakIterator* characterIterator()
+{
+    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    return iterator.get();
+}
+
+// Runs f(iterator) with the iterator set on the text, and detaches the text afterwards so that
+// the iterator never keeps a view of a text that has gone.
+template <typename F>
+auto withText(icu::BreakIterator& iterator, QStringView text, F&& f)
+{
+    const icu::UnicodeString view = alias(text);
+    iterator.setText(view);
+    struct Detach {
+        icu::BreakIterator& iterator;
+        ~Detach() { iterator.setText(icu::UnicodeString()); }
+    } detach{iterator};
+    return f(iterator);
+}
+
+bool isUnpairedOrUnit(char16_t unit)
+{
+    return QChar::isSurrogate(unit);
 }
 
 } // namespace
 
 struct Regex::Compiled {
     std::unique_ptr<icu::RegexPattern> pattern;
+    quint64 id = 0;
 };
-
-Regex::Regex(QStringView pattern) : m_compiled(std::make_unique<Compiled>())
-{
-    UErrorCode status = U_ZERO_ERROR;
-    UParseError parseError;
-    m_compiled->pattern.reset(icu::RegexPattern::compile(icu::UnicodeString(view(pattern)), 0, parseError, status));
-    if (U_FAILURE(status))
-        m_compiled->pattern.reset();
-}
-
-Regex::~Regex() = default;
-
-bool Regex::isValid() const { return m_compiled->pattern != nullptr; }
-
-bool Regex::matchesWhole(QStringView text) const
-{
-    if (!isValid())
-        return false;
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString input = view(text);
-    std::unique_ptr<icu::RegexMatcher> matcher(m_compiled->pattern->matcher(input, status));
-    if (U_FAILURE(status))
-        return false;
-    const bool result = matcher->matches(status);
-    return U_SUCCESS(status) && result;
-}
 
 namespace {
 
-// Runs `attempt` (find, lookingAt, …) on a matcher of the text and returns its match.
-template <typename Attempt>
-std::optional<Match> firstMatch(const icu::RegexPattern& pattern, QStringView text, Attempt attempt)
+// A text that lives for the whole process, for matchers between uses.
+const icu::UnicodeString& emptyText()
 {
+    static const icu::UnicodeString empty;
+    return empty;
+}
+
+// Making a matcher costs more than most matches: each thread keeps one per expression, keyed by
+// an id that is never reused (so a matcher of a destroyed expression is never picked up again).
+std::atomic<quint64> nextRegexId{1};
+
+icu::RegexMatcher* threadMatcher(const icu::RegexPattern& pattern, quint64 id, const icu::UnicodeString& input)
+{
+    thread_local std::unordered_map<quint64, std::unique_ptr<icu::RegexMatcher>> matchers;
+    std::unique_ptr<icu::RegexMatcher>& matcher = matchers[id];
     UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString input = view(text);
-    std::unique_ptr<icu::RegexMatcher> matcher(pattern.matcher(input, status));
-    if (U_FAILURE(status) || !attempt(*matcher, status) || U_FAILURE(status))
-        return std::nullopt;
-    const auto start = matcher->start(status);
-    const auto end = matcher->end(status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    return Match{start, end};
+    if (!matcher) {
+        matcher.reset(pattern.matcher(input, status));
+        if (U_FAILURE(status)) {
+            matcher.reset();
+            return nullptr;
+        }
+        return matcher.get();
+    }
+    matcher->reset(input);
+    return matcher.get();
 }
 
 } // namespace
 
-std::optional<Match> Regex::find(QStringView text, qsizetype from) const
+Regex::Regex(QStringView pattern) : m_compiled(std::make_unique<Compiled>())
 {
-    if (!isValid() || from > text.size())
-        return std::nullopt;
-    return firstMatch(*m_compiled->pattern, text, [from](icu::RegexMatcher& matcher, UErrorCode& status) {
-        return bool(matcher.find(int64_t(from), status));
-    });
-}
-
-std::optional<Match> Regex::matchAtStart(QStringView text) const
-{
-    if (!isValid())
-        return std::nullopt;
-    return firstMatch(*m_compiled->pattern, text, [](icu::RegexMatcher& matcher, UErrorCode& status) {
-        return bool(matcher.lookingAt(status));
-    });
-}
-
-std::vector<Match> Regex::findAll(QStringView text) const
-{
-    std::vector<Match> matches;
-    if (!isValid())
-        return matches;
     UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString input = view(text);
-    std::unique_ptr<icu::RegexMatcher> matcher(m_compiled->pattern->matcher(input, status));
-    if (U_FAILURE(status))
-        return matches;
-    while (matcher->find(status) && U_SUCCESS(status)) {
-        const auto start = matcher->start(status);
-        const auto end = matcher->end(status);
-        if (U_FAILURE(status))
-            break;
-        matches.push_back({start, end});
+    UParseError parseError{};
+    m_compiled->id = nextRegexId++;
+    m_compiled->pattern.reset(icu::RegexPattern::compile(alias(pattern), 0, parseError, status));
+    if (U_FAILURE(status)) {
+        std::fprintf(stderr, "invalid regular expression at offset %d: %s\n", parseError.offset, u_errorName(status));
+        std::abort();
     }
-    return matches;
 }
 
-std::vector<qsizetype> characterBoundaries(QStringView text)
+Regex::~Regex() = default;
+
+std::optional<Span> Regex::firstMatch(QStringView text) const
+{
+    const icu::UnicodeString input = alias(text);
+    icu::RegexMatcher* matcher = threadMatcher(*m_compiled->pattern, m_compiled->id, input);
+    UErrorCode status = U_ZERO_ERROR;
+    std::optional<Span> found;
+    if (matcher && matcher->find(status) && U_SUCCESS(status)) {
+        const int32_t start = matcher->start(status);
+        found = Span{start, matcher->end(status) - start};
+    }
+    if (matcher)
+        matcher->reset(emptyText());
+    return found;
+}
+
+std::optional<Span> Regex::matchAtStart(QStringView text) const
+{
+    const icu::UnicodeString input = alias(text);
+    icu::RegexMatcher* matcher = threadMatcher(*m_compiled->pattern, m_compiled->id, input);
+    UErrorCode status = U_ZERO_ERROR;
+    std::optional<Span> found;
+    if (matcher && matcher->lookingAt(status) && U_SUCCESS(status)) {
+        const int32_t start = matcher->start(status);
+        found = Span{start, matcher->end(status) - start};
+    }
+    if (matcher)
+        matcher->reset(emptyText());
+    return found;
+}
+
+bool Regex::matchesWhole(QStringView text) const
+{
+    const icu::UnicodeString input = alias(text);
+    icu::RegexMatcher* matcher = threadMatcher(*m_compiled->pattern, m_compiled->id, input);
+    if (!matcher)
+        return false;
+    UErrorCode status = U_ZERO_ERROR;
+    const bool whole = matcher->matches(status) && U_SUCCESS(status);
+    matcher->reset(emptyText());
+    return whole;
+}
+
+std::vector<Span> Regex::allMatches(QStringView text) const
+{
+    std::vector<Span> spans;
+    const icu::UnicodeString input = alias(text);
+    icu::RegexMatcher* matcher = threadMatcher(*m_compiled->pattern, m_compiled->id, input);
+    if (!matcher)
+        return spans;
+    UErrorCode status = U_ZERO_ERROR;
+    while (matcher->find(status) && U_SUCCESS(status)) {
+        const int32_t start = matcher->start(status);
+        const int32_t end = matcher->end(status);
+        spans.push_back({start, end - start});
+    }
+    // The matcher must not keep a view of a text that may go.
+    matcher->reset(emptyText());
+    return spans;
+}
+
+std::vector<Span> Regex::allMatches(QStringView text, Span region) const
+{
+    std::vector<Span> spans;
+    const icu::UnicodeString input = alias(text);
+    icu::RegexMatcher* matcher = threadMatcher(*m_compiled->pattern, m_compiled->id, input);
+    if (!matcher)
+        return spans;
+    UErrorCode status = U_ZERO_ERROR;
+    matcher->region(int32_t(region.location), int32_t(region.end()), status);
+    matcher->useTransparentBounds(true);
+    matcher->useAnchoringBounds(false);
+    while (U_SUCCESS(status) && matcher->find(status) && U_SUCCESS(status)) {
+        const int32_t start = matcher->start(status);
+        const int32_t end = matcher->end(status);
+        spans.push_back({start, end - start});
+    }
+    matcher->useTransparentBounds(false);
+    matcher->useAnchoringBounds(true);
+    matcher->reset(emptyText());
+    return spans;
+}
+
+std::vector<Span> sentenceSpans(QStringView text)
+{
+    std::vector<Span> spans;
+    if (text.isEmpty())
+        return spans;
+    icu::BreakIterator* iterator = sentenceIterator();
+    if (!iterator) {
+        spans.push_back({0, text.size()});
+        return spans;
+    }
+    withText(*iterator, text, [&](icu::BreakIterator& sentences) {
+        int32_t start = sentences.first();
+        for (int32_t end = sentences.next(); end != icu::BreakIterator::DONE; end = sentences.next()) {
+            spans.push_back({start, end - start});
+            start = end;
+        }
+        return 0;
+    });
+    return spans;
+}
+
+std::vector<qsizetype> graphemeBoundaries(QStringView text)
 {
     std::vector<qsizetype> boundaries{0};
     if (text.isEmpty())
         return boundaries;
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> iterator(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status)) {
-        // Without break rules, fall back to code points so that no surrogate pair is split.
-        for (qsizetype i = 0; i < text.size();) {
-            i += (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
-            boundaries.push_back(i);
-        }
+    icu::BreakIterator* iterator = characterIterator();
+    if (!iterator) {
+        // Without break rules, at least keep surrogate pairs whole.
+        for (qsizetype i = 1; i <= text.size(); ++i)
+            if (i == text.size() || !text[i].isLowSurrogate())
+                boundaries.push_back(i);
         return boundaries;
     }
-    const icu::UnicodeString input = view(text);
-    iterator->setText(input);
-    for (int32_t next = iterator->next(); next != icu::BreakIterator::DONE; next = iterator->next())
-        boundaries.push_back(next);
+    withText(*iterator, text, [&](icu::BreakIterator& characters) {
+        characters.first();
+        for (int32_t end = characters.next(); end != icu::BreakIterator::DONE; end = characters.next())
+            boundaries.push_back(end);
+        return 0;
+    });
     return boundaries;
 }
 
-qsizetype characterCount(QStringView text)
+qsizetype graphemeCount(QStringView text)
 {
-    return qsizetype(characterBoundaries(text).size()) - 1;
+    return qsizetype(graphemeBoundaries(text).size()) - 1;
+}
+
+qsizetype graphemeBoundaryAtOrBefore(QStringView text, qsizetype offset)
+{
+    if (offset <= 0)
+        return 0;
+    if (offset >= text.size())
+        return text.size();
+    icu::BreakIterator* iterator = characterIterator();
+    if (!iterator)
+        return text[offset].isLowSurrogate() ? offset - 1 : offset;
+    return withText(*iterator, text, [&](icu::BreakIterator& characters) {
+        return qsizetype(qMax(characters.preceding(int32_t(offset + 1)), 0));
+    });
 }
 
 char32_t codePointAt(QStringView text, qsizetype index)
@@ -141,75 +279,93 @@ char32_t codePointAt(QStringView text, qsizetype index)
     return unit.unicode();
 }
 
-bool isWhiteSpace(char32_t codePoint) { return u_hasBinaryProperty(UChar32(codePoint), UCHAR_WHITE_SPACE); }
-
-bool isLetterOrNumber(char32_t codePoint)
+bool isWhiteSpace(char32_t scalar)
 {
-    const auto mask = U_GET_GC_MASK(UChar32(codePoint));
-    return (mask & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
+    if (scalar < 0x80)
+        return scalar == U' ' || (scalar >= U'\t' && scalar <= U'\r');
+    return u_isUWhiteSpace(UChar32(scalar));
 }
 
-bool isHorizontalWhiteSpace(char32_t codePoint)
+bool isHorizontalWhiteSpace(char32_t scalar)
 {
-    return codePoint == U'\t' || u_charType(UChar32(codePoint)) == U_SPACE_SEPARATOR;
+    if (scalar < 0x80)
+        return scalar == U' ' || scalar == U'\t';
+    return scalar == U'\t' || u_charType(UChar32(scalar)) == U_SPACE_SEPARATOR;
 }
 
-namespace {
+bool isLetter(char32_t scalar)
+{
+    if (scalar < 0x80)
+        return (scalar >= U'a' && scalar <= U'z') || (scalar >= U'A' && scalar <= U'Z');
+    return u_isalpha(UChar32(scalar));
+}
 
-template <typename Predicate>
-QString trimmedBy(QStringView text, Predicate drop)
+bool containsLetter(QStringView text)
+{
+    bool found = false;
+    forEachScalar(text, [&](char32_t scalar) { found = found || isLetter(scalar); });
+    return found;
+}
+
+bool isLetterOrNumber(char32_t scalar)
+{
+    return (U_GET_GC_MASK(UChar32(scalar)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
+}
+
+bool isControl(char32_t scalar) { return u_charType(UChar32(scalar)) == U_CONTROL_CHAR; }
+
+Span trimmedSpan(QStringView text, Span span)
+{
+    qsizetype start = span.location;
+    qsizetype end = span.end();
+    const auto blank = [&](qsizetype i) {
+        const char16_t unit = text[i].unicode();
+        return !isUnpairedOrUnit(unit) && isWhiteSpace(unit);
+    };
+    while (start < end && blank(start))
+        ++start;
+    while (end > start && blank(end - 1))
+        --end;
+    return {start, end - start};
+}
+
+QStringView trimmed(QStringView text)
+{
+    const Span span = trimmedSpan(text, {0, text.size()});
+    return text.mid(span.location, span.length);
+}
+
+QStringView trimmedHorizontally(QStringView text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
-    while (start < end) {
-        const char32_t codePoint = codePointAt(text, start);
-        if (!drop(codePoint))
-            break;
-        start += codePoint > 0xFFFF ? 2 : 1;
-    }
-    while (end > start) {
-        const qsizetype last = (end - 2 >= start && text[end - 1].isLowSurrogate() && text[end - 2].isHighSurrogate())
-            ? end - 2 : end - 1;
-        if (!drop(codePointAt(text, last)))
-            break;
-        end = last;
-    }
-    return text.mid(start, end - start).toString();
+    while (start < end && !text[start].isSurrogate() && isHorizontalWhiteSpace(text[start].unicode()))
+        ++start;
+    while (end > start && !text[end - 1].isSurrogate() && isHorizontalWhiteSpace(text[end - 1].unicode()))
+        --end;
+    return text.mid(start, end - start);
 }
 
-} // namespace
-
-QString trimmedWhiteSpace(QStringView text) { return trimmedBy(text, isWhiteSpace); }
-
-QString trimmedHorizontalWhiteSpace(QStringView text) { return trimmedBy(text, isHorizontalWhiteSpace); }
-
-namespace {
-QString fromIcu(const icu::UnicodeString& text)
+QString nfc(QStringView text)
 {
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status))
+        return text.toString();
+    const icu::UnicodeString normalized = normalizer->normalize(alias(text), status);
+    return U_SUCCESS(status) ? fromIcu(normalized) : text.toString();
 }
-} // namespace
 
-QString lowercased(QStringView text)
+QString lowercasedRoot(QStringView text)
 {
-    icu::UnicodeString copy(view(text));
+    icu::UnicodeString copy(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
     copy.toLower(icu::Locale::getRoot());
     return fromIcu(copy);
 }
 
-QString composed(QStringView text)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-    if (U_FAILURE(status))
-        return text.toString();
-    const icu::UnicodeString result = nfc->normalize(view(text), status);
-    return U_FAILURE(status) ? text.toString() : fromIcu(result);
-}
-
 bool canonicallyEqual(QStringView a, QStringView b)
 {
-    return a == b || composed(a) == composed(b);
+    return a == b || nfc(a) == nfc(b);
 }
 
 bool canonicallyEqualOptional(const std::optional<QString>& a, const std::optional<QString>& b)
@@ -221,42 +377,53 @@ QString searchFolded(QStringView text)
 {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
-    icu::UnicodeString decomposed = U_SUCCESS(status) ? nfd->normalize(view(text), status) : icu::UnicodeString(view(text));
+    icu::UnicodeString decomposed = U_SUCCESS(status) ? nfd->normalize(alias(text), status) : icu::UnicodeString();
     if (U_FAILURE(status))
-        decomposed = icu::UnicodeString(view(text));
+        decomposed = icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
     icu::UnicodeString stripped;
     for (int32_t i = 0; i < decomposed.length();) {
-        const UChar32 codePoint = decomposed.char32At(i);
-        if (u_charType(codePoint) != U_NON_SPACING_MARK)
-            stripped.append(codePoint);
-        i += U16_LENGTH(codePoint);
+        const UChar32 scalar = decomposed.char32At(i);
+        if (u_charType(scalar) != U_NON_SPACING_MARK)
+            stripped.append(scalar);
+        i += U16_LENGTH(scalar);
     }
     stripped.foldCase();
     return fromIcu(stripped);
 }
 
-bool isControl(char32_t codePoint) { return u_charType(UChar32(codePoint)) == U_CONTROL_CHAR; }
-
 QStringList splitAtWhiteSpace(QStringView text)
 {
     QStringList pieces;
     qsizetype pieceStart = -1;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const char32_t codePoint = codePointAt(text, i);
-        const qsizetype width = codePoint > 0xFFFF ? 2 : 1;
-        if (isWhiteSpace(codePoint)) {
+    for (qsizetype i = 0; i < text.size();) {
+        const char32_t scalar = codePointAt(text, i);
+        if (isWhiteSpace(scalar)) {
             if (pieceStart >= 0)
                 pieces.append(text.mid(pieceStart, i - pieceStart).toString());
             pieceStart = -1;
         } else if (pieceStart < 0) {
             pieceStart = i;
         }
-        i += width;
+        i += scalar > 0xFFFF ? 2 : 1;
     }
     if (pieceStart >= 0)
         pieces.append(text.mid(pieceStart).toString());
     return pieces;
+}
+
+std::optional<QString> englishLanguageName(QStringView code)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icu::Locale::forLanguageTag(code.toString().replace(QLatin1Char('_'), QLatin1Char('-')).toStdString(), status);
+    if (U_FAILURE(status) || locale.isBogus() || *locale.getLanguage() == '\0')
+        return std::nullopt;
+    icu::UnicodeString name;
+    locale.getDisplayLanguage(icu::Locale::getEnglish(), name);
+    const QString result = fromIcu(name);
+    // ICU gives the code back when it has no name for it.
+    if (result.isEmpty() || result == QString::fromLatin1(locale.getLanguage()))
+        return std::nullopt;
+    return result;
 }
 
 } // namespace icu_text

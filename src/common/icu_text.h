@@ -1,6 +1,7 @@
 #pragma once
-// ICU on Qt text: regular expressions in ICU syntax and character (grapheme cluster) boundaries,
-// both working on UTF-16 so that every offset is a QString offset.
+// The text services every text rule uses, on ICU and on UTF-16 as QString holds it: regular
+// expressions in ICU syntax, sentence and character (grapheme cluster) boundaries, Unicode scalars,
+// white space, NFC and root lower-casing. Every offset and length is in UTF-16 units.
 
 #include <QString>
 #include <QStringList>
@@ -12,14 +13,17 @@
 
 namespace icu_text {
 
-// One match of a pattern: UTF-16 offsets into the searched text.
-struct Match {
-    qsizetype start = 0;
-    qsizetype end = 0;
-    qsizetype length() const { return end - start; }
+// A span of a text in UTF-16 units.
+struct Span {
+    qsizetype location = 0;
+    qsizetype length = 0;
+
+    qsizetype end() const { return location + length; }
+    friend bool operator==(const Span&, const Span&) = default;
 };
 
-// A compiled ICU regular expression. A pattern that does not compile matches nothing.
+// A regular expression in ICU syntax, compiled once when made (keep it in a function-local
+// static). Matching is thread-safe. An invalid pattern is a programming error and aborts.
 class Regex {
 public:
     explicit Regex(QStringView pattern);
@@ -27,55 +31,87 @@ public:
     Regex(const Regex&) = delete;
     Regex& operator=(const Regex&) = delete;
 
-    bool isValid() const;
-    // The whole text matches.
+    // The first match anywhere in the text, or none.
+    std::optional<Span> firstMatch(QStringView text) const;
+    // All matches, left to right and without overlap.
+    std::vector<Span> allMatches(QStringView text) const;
+    // All matches that lie inside `region`; look-behind, look-ahead and \b still see the text
+    // around it.
+    std::vector<Span> allMatches(QStringView text, Span region) const;
+    bool matches(QStringView text) const { return firstMatch(text).has_value(); }
+    // The match that begins at the start of the text, if any.
+    std::optional<Span> matchAtStart(QStringView text) const;
+    // Whether the whole text matches.
     bool matchesWhole(QStringView text) const;
-    // The first match at or after `from`.
-    std::optional<Match> find(QStringView text, qsizetype from = 0) const;
-    // The match that starts at the start of the text, if any (lookingAt).
-    std::optional<Match> matchAtStart(QStringView text) const;
-    // Every match, left to right.
-    std::vector<Match> findAll(QStringView text) const;
 
 private:
     struct Compiled;
     std::unique_ptr<Compiled> m_compiled;
 };
 
-// Offsets at which characters (extended grapheme clusters) start, followed by the text's length.
-// An empty text gives {0}.
-std::vector<qsizetype> characterBoundaries(QStringView text);
-// The number of characters of a text.
-qsizetype characterCount(QStringView text);
+// The sentences of a text as ICU's sentence rules find them (abbreviations such as "Mr." do not
+// end a sentence), untrimmed, in order and covering the whole text.
+std::vector<Span> sentenceSpans(QStringView text);
 
-// Unicode properties of the code point that starts at `index` (a whole surrogate pair).
+// Offsets of the character (extended grapheme cluster) boundaries of a text: 0, …, text.size().
+std::vector<qsizetype> graphemeBoundaries(QStringView text);
+qsizetype graphemeCount(QStringView text);
+// The last character boundary at or before `offset` (0 ≤ offset ≤ text.size()).
+qsizetype graphemeBoundaryAtOrBefore(QStringView text, qsizetype offset);
+
+// Calls f(scalar) for each Unicode scalar of the text; a lone surrogate is passed as it stands.
+template <typename F>
+void forEachScalar(QStringView text, F&& f)
+{
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = text[i].unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            f(char32_t(QChar::surrogateToUcs4(unit, text[i + 1].unicode())));
+            ++i;
+        } else {
+            f(char32_t(unit));
+        }
+    }
+}
+
+// The Unicode scalar that starts at `index` (a whole surrogate pair; a lone surrogate as it stands).
 char32_t codePointAt(QStringView text, qsizetype index);
-bool isWhiteSpace(char32_t codePoint);      // the White_Space property
-bool isLetterOrNumber(char32_t codePoint);  // general categories L* and N*
 
-// The text without white space (the White_Space property: spaces, tabs and line breaks) at
-// either end.
-QString trimmedWhiteSpace(QStringView text);
-// The text without horizontal white space (space separators and the tab) at either end; line
-// breaks stay.
-QString trimmedHorizontalWhiteSpace(QStringView text);
-bool isHorizontalWhiteSpace(char32_t codePoint);
+// Unicode White_Space, line breaks included (the same set as space separators, tab, LF, VT, FF,
+// CR, NEL, LS and PS). A UTF-16 unit of a surrogate pair is never white space.
+bool isWhiteSpace(char32_t scalar);
+// Space separators and the tab: white space that does not break a line.
+bool isHorizontalWhiteSpace(char32_t scalar);
+// Unicode general category L (any letter).
+bool isLetter(char32_t scalar);
+// Whether any scalar of the text is a letter.
+bool containsLetter(QStringView text);
+// Unicode general categories L and N.
+bool isLetterOrNumber(char32_t scalar);
+// Unicode general category Cc.
+bool isControl(char32_t scalar);
 
-// Locale-independent full lower-casing (the root locale's rules).
-QString lowercased(QStringView text);
+// The span of `span` within `text` without white space (line breaks included) at either end.
+Span trimmedSpan(QStringView text, Span span);
+// The text without white space (line breaks included) at either end.
+QStringView trimmed(QStringView text);
+// The text without horizontal white space at either end.
+QStringView trimmedHorizontally(QStringView text);
+
 // Canonical composition (NFC).
-QString composed(QStringView text);
-
+QString nfc(QStringView text);
+// Lower case by the root locale's rules (no language-specific mappings).
+QString lowercasedRoot(QStringView text);
 // Equal as Unicode canonical equivalents (the same NFC form).
 bool canonicallyEqual(QStringView a, QStringView b);
 bool canonicallyEqualOptional(const std::optional<QString>& a, const std::optional<QString>& b);
-
 // A form for case- and diacritic-insensitive containment: decomposed, without combining marks,
 // case-folded.
 QString searchFolded(QStringView text);
-bool isControl(char32_t codePoint);  // general category Cc
-
-// The text split at runs of white space (the White_Space property), without empty pieces.
+// The text split at runs of white space, without empty pieces.
 QStringList splitAtWhiteSpace(QStringView text);
+// The English name of the language of a code ("de" → "German"), or none when ICU knows none.
+std::optional<QString> englishLanguageName(QStringView code);
 
 } // namespace icu_text

@@ -18,7 +18,7 @@ std::optional<QString> withoutSuffix(const QString& text, const QString& suffix)
     if (!text.endsWith(suffix))
         return std::nullopt;
     // Compare by characters: a suffix whose first unit only begins a longer character is no suffix.
-    const auto boundaries = icu_text::characterBoundaries(text);
+    const auto boundaries = icu_text::graphemeBoundaries(text);
     const qsizetype cut = text.size() - suffix.size();
     if (std::find(boundaries.begin(), boundaries.end(), cut) == boundaries.end())
         return std::nullopt;
@@ -29,7 +29,7 @@ bool isApostrophe(char32_t codePoint) { return codePoint == U'\'' || codePoint =
 
 } // namespace
 
-QString dictionaryKey(const QString& word) { return icu_text::lowercased(icu_text::composed(word)); }
+QString dictionaryKey(const QString& word) { return icu_text::lowercasedRoot(icu_text::nfc(word)); }
 
 DictionaryMatcher::DictionaryMatcher(const QStringList& words)
 {
@@ -72,7 +72,7 @@ bool looksLikeWord(const QString& text)
 {
     if (text.isEmpty())
         return false;
-    const auto boundaries = icu_text::characterBoundaries(text);
+    const auto boundaries = icu_text::graphemeBoundaries(text);
     const auto characterAt = [&](std::size_t index) { return icu_text::codePointAt(text, boundaries[index]); };
     const std::size_t count = boundaries.size() - 1;
     if (!icu_text::isLetterOrNumber(characterAt(0)) || !icu_text::isLetterOrNumber(characterAt(count - 1)))
@@ -126,10 +126,10 @@ QStringList applyQueue(const QList<Change>& queue, const QStringList& synchronis
 
 CleanedEntry cleanEntry(const QString& typed)
 {
-    const QString trimmed = icu_text::trimmedWhiteSpace(typed);
+    const QString trimmed = icu_text::trimmed(typed).toString();
     if (trimmed.isEmpty())
         return {CleanedEntry::Kind::empty, {}};
-    const QString word = icu_text::composed(trimmed);
+    const QString word = icu_text::nfc(trimmed);
     for (qsizetype i = 0; i < word.size();) {
         const char32_t codePoint = icu_text::codePointAt(word, i);
         if (icu_text::isWhiteSpace(codePoint) || icu_text::isControl(codePoint))
@@ -143,7 +143,7 @@ CleanedEntry cleanEntry(const QString& typed)
 
 QStringList search(const QString& query, const QStringList& words)
 {
-    const QString trimmed = icu_text::trimmedWhiteSpace(query);
+    const QString trimmed = icu_text::trimmed(query).toString();
     if (trimmed.isEmpty())
         return words;
     const QString folded = icu_text::searchFolded(trimmed);

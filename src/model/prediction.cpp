@@ -63,7 +63,7 @@ QString cutAtSentenceEnd(const QString& text)
         if (kept.size() >= wordLimit)
             break;
         kept.append(word);
-        if (endsSentence.find(word))
+        if (endsSentence.matches(word))
             break;
     }
     return kept.join(QLatin1Char(' '));
@@ -73,5 +73,5 @@ QString PredictReply::firstWord(const QString& text)
 {
     static const icu_text::Regex firstWordPattern(u"^\\s*\\S+\\s?");
     const auto match = firstWordPattern.matchAtStart(text);
-    return match ? text.mid(match->start, match->length()) : text;
+    return match ? text.mid(match->location, match->length) : text;
 }

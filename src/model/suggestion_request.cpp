@@ -1,9 +1,9 @@
 #include "model/suggestion_request.h"
 
-#include <unicode/brkiter.h>
-#include <unicode/unistr.h>
+#include "common/icu_text.h"
+#include "model/check_size_limits.h"
 
-#include <memory>
+#include <algorithm>
 
 namespace {
 
@@ -16,30 +16,25 @@ qint64 clampedVariationCount(qint64 count)
 
 } // namespace
 
+QString clipUTF16(QStringView text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text.toString();
+    return text.left(icu_text::graphemeBoundaryAtOrBefore(text, limit)).toString();
+}
+
 QString clipInstructions(QStringView text)
 {
-    if (text.size() <= maximumInstructionsLength)
-        return text.toString();
-    // One character iterator per thread: making one loads the break rules.
-    thread_local std::unique_ptr<icu::BreakIterator> characters = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> iterator(
-            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-        return U_SUCCESS(status) ? std::move(iterator) : nullptr;
-    }();
-    if (!characters) {
-        // Without break rules, at least never split a surrogate pair.
-        qsizetype end = maximumInstructionsLength;
-        if (text.at(end - 1).isHighSurrogate())
-            --end;
-        return text.left(end).toString();
-    }
-    const icu::UnicodeString buffer(false, reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
-    characters->setText(buffer);
-    // The last boundary at or before unit 200: the prefix up to it holds only whole characters.
-    const int32_t end = characters->preceding(int32_t(maximumInstructionsLength + 1));
-    characters->setText(icu::UnicodeString());
-    return text.left(qMax(end, 0)).toString();
+    return clipUTF16(text, maximumInstructionsLength);
+}
+
+bool SuggestionRequest::wantsToneReading(bool hasToneObserver) const
+{
+    constexpr qsizetype minimumToneTextLength = 150;
+    return hasToneObserver && steering.mode() == SuggestionMode::check
+        && icu_text::trimmed(text).size() >= minimumToneTextLength
+        && fitsReplyTokenBudget(text, steering.replacementScope() == ReplacementScope::wholeSelection,
+                                steering.variationCount());
 }
 
 SuggestionSteeringContext::SuggestionSteeringContext(DomainProfile domainProfile,

@@ -13,8 +13,10 @@
 #include <optional>
 #include <vector>
 
-// The longest prefix of whole characters (extended grapheme clusters) of at most 200 UTF-16 units:
-// custom instructions pass through it wherever they are stored or sent.
+// The longest prefix of whole characters (extended grapheme clusters) whose UTF-16 length is at
+// most `limit`.
+QString clipUTF16(QStringView text, qsizetype limit);
+// clipUTF16 at 200 units: custom instructions pass through it wherever they are stored or sent.
 QString clipInstructions(QStringView text);
 
 // How to check a text. Building one clips the instructions and clamps the variation count into
@@ -54,6 +56,10 @@ private:
 struct SuggestionRequest {
     QString text;
     SuggestionSteeringContext steering;
+
+    // Whether to ask for a tone reading: only with a tone observer, in check mode, for a text of
+    // at least 150 units (trimmed) whose reply fits its budget with room for the extra element.
+    bool wantsToneReading(bool hasToneObserver) const;
 
     // Pending checks are keyed by this equality.
     friend bool operator==(const SuggestionRequest&, const SuggestionRequest&) = default;

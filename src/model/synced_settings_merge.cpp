@@ -65,7 +65,7 @@ QString profileIdentity(const JSONValue& profile)
 {
     const auto id = profile.value("id");
     const auto text = id ? id->toString() : std::nullopt;
-    return text ? icu_text::lowercased(*text) : QString();
+    return text ? icu_text::lowercasedRoot(*text) : QString();
 }
 
 std::optional<QString> normalisedProfileName(const JSONValue& profile)
@@ -74,7 +74,7 @@ std::optional<QString> normalisedProfileName(const JSONValue& profile)
     const auto text = name ? name->toString() : std::nullopt;
     if (!text)
         return std::nullopt;
-    return icu_text::lowercased(icu_text::trimmedHorizontalWhiteSpace(*text));
+    return icu_text::lowercasedRoot(icu_text::trimmedHorizontally(*text));
 }
 
 QList<JSONValue> profilesArray(const SyncedSettings& settings)
@@ -233,10 +233,10 @@ QList<JSONValue> dedupeProfileNames(const QList<JSONValue>& profiles, const QSet
     }
 
     const auto normalised = [](const QString& name) {
-        return icu_text::lowercased(icu_text::trimmedHorizontalWhiteSpace(name));
+        return icu_text::lowercasedRoot(icu_text::trimmedHorizontally(name));
     };
     const auto withAppended = [](const QString& name, const QString& appended) {
-        const QString base = clipUTF16(icu_text::trimmedHorizontalWhiteSpace(name),
+        const QString base = clipUTF16(icu_text::trimmedHorizontally(name),
                                        std::max<qsizetype>(0, WritingProfile::nameLimit - appended.size()));
         return base + appended;
     };

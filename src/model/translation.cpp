@@ -38,7 +38,7 @@ std::optional<QString> presentText(const Json& object, const char* key)
     const auto found = object.find(key);
     if (found == object.end() || !found->is_string())
         return std::nullopt;
-    const QString trimmed = icu_text::trimmedWhiteSpace(json::fromStd(found->get<std::string>()));
+    const QString trimmed = icu_text::trimmed(json::fromStd(found->get<std::string>())).toString();
     if (trimmed.isEmpty())
         return std::nullopt;
     return trimmed;
@@ -65,7 +65,7 @@ void from_json(const Json& json, Explanation& explanation)
         for (const auto& element : *examples) {
             if (!element.is_string())
                 continue;
-            const QString example = icu_text::trimmedWhiteSpace(json::fromStd(element.get<std::string>()));
+            const QString example = icu_text::trimmed(json::fromStd(element.get<std::string>())).toString();
             if (!example.isEmpty())
                 explanation.examples.push_back(example);
         }
@@ -190,11 +190,11 @@ std::optional<QString> sentenceAround(const QString& text, const QString& select
     qsizetype start = 0;
     qsizetype end = collapsedText.size();
     const qsizetype selectionEnd = location + collapsedSelection.size();
-    for (const auto& match : sentenceEnd.findAll(collapsedText)) {
-        if (match.end <= location) {
-            start = match.end;
-        } else if (match.start >= selectionEnd) {
-            end = match.end - 1;
+    for (const auto& match : sentenceEnd.allMatches(collapsedText)) {
+        if (match.end() <= location) {
+            start = match.end();
+        } else if (match.location >= selectionEnd) {
+            end = match.end() - 1;
             break;
         }
     }

@@ -84,7 +84,7 @@ JSONValue WritingProfile::syncObject(const std::optional<QString>& identifierTex
 ProfileNameCheck profileNameCheck(const QString& name, const std::optional<QUuid>& except,
                                   const QList<WritingProfile>& profiles)
 {
-    const QString trimmed = icu_text::trimmedWhiteSpace(name);
+    const QString trimmed = icu_text::trimmed(name).toString();
     if (trimmed.isEmpty())
         return ProfileNameCheck::empty;
     for (const auto& profile : profiles) {
@@ -98,28 +98,15 @@ ProfileNameCheck profileNameCheck(const QString& name, const std::optional<QUuid
 
 QString uniqueProfileName(const QString& name, const QList<WritingProfile>& profiles)
 {
-    const QString base = icu_text::trimmedWhiteSpace(name).isEmpty() ? QStringLiteral("Profile") : name;
-    const auto boundaries = icu_text::characterBoundaries(base);
+    const QString base = icu_text::trimmed(name).isEmpty() ? QStringLiteral("Profile") : name;
+    const auto boundaries = icu_text::graphemeBoundaries(base);
     const qsizetype baseCharacters = qsizetype(boundaries.size()) - 1;
     for (qint64 k = 1;; ++k) {
         const QString suffix = k == 1 ? QString() : QStringLiteral(" %1").arg(k);
-        const qsizetype keep = std::min(baseCharacters, WritingProfile::nameLimit - icu_text::characterCount(suffix));
+        const qsizetype keep = std::min(baseCharacters, WritingProfile::nameLimit - icu_text::graphemeCount(suffix));
         const QString candidate = base.left(boundaries[std::size_t(keep)]) + suffix;
         if (profileNameCheck(candidate, std::nullopt, profiles) == ProfileNameCheck::fine)
             return candidate;
     }
 }
 
-QString clipUTF16(const QString& text, qsizetype limit)
-{
-    if (text.size() <= limit)
-        return text;
-    const auto boundaries = icu_text::characterBoundaries(text);
-    qsizetype end = 0;
-    for (const qsizetype boundary : boundaries) {
-        if (boundary > limit)
-            break;
-        end = boundary;
-    }
-    return text.left(end);
-}

@@ -56,5 +56,3 @@ ProfileNameCheck profileNameCheck(const QString& name, const std::optional<QUuid
 // `name` (or "Profile" when blank), numbered when taken, within 40 characters.
 QString uniqueProfileName(const QString& name, const QList<WritingProfile>& profiles);
 
-// The longest prefix of whole characters whose UTF-16 length is at most `limit`.
-QString clipUTF16(const QString& text, qsizetype limit);

@@ -1,0 +1,228 @@
+#include "model/check_targets.h"
+
+#include "common/icu_text.h"
+
+#include <QHash>
+
+using Kind = ContentBlocks::Block::Kind;
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Spans the model must leave alone: inline code, web and e-mail addresses, mentions, paths and
+// file names with a path. Compiled on first use and shared by every thread.
+const icu_text::Regex& protectedSpanPattern()
+{
+    static const icu_text::Regex pattern(
+        uR"(`[^`\n]+`)"
+        uR"(|(?:https?://|www\.)[^\s<>"]*[^\s<>".,;:!?)\]])"
+        uR"(|[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(?:\.[A-Za-z0-9-]+)+)"
+        uR"(|(?<![\w@])@[A-Za-z0-9_]+)"
+        uR"(|(?<![\w/])~?/[^\s,;:!?)\]]*[^\s.,;:!?)\]])"
+        uR"(|\b[\w.-]+/[\w./-]*\.[A-Za-z0-9]{1,5}\b)");
+    return pattern;
+}
+
+const icu_text::Regex& placeholderPattern()
+{
+    static const icu_text::Regex pattern(u"⟦\\d+⟧");
+    return pattern;
+}
+
+QString placeholder(qsizetype position)
+{
+    return u"⟦"_s + QString::number(position) + u"⟧"_s;
+}
+
+bool isLineBreak(QChar c)
+{
+    const char16_t unit = c.unicode();
+    return (unit >= 0x0A && unit <= 0x0D) || unit == 0x85 || unit == 0x2028 || unit == 0x2029;
+}
+
+bool isChecked(Kind kind)
+{
+    return kind == Kind::prose || kind == Kind::heading || kind == Kind::listItem || kind == Kind::cell;
+}
+
+// The raw value of a kind, made once per kind rather than once per item.
+const QString& kindName(Kind kind)
+{
+    static const std::vector<QString> names = [] {
+        std::vector<QString> all;
+        for (Kind each : json::allCases<Kind>())
+            all.push_back(json::rawValue(each));
+        return all;
+    }();
+    return names[size_t(kind)];
+}
+
+SuggestionRange shifted(SuggestionRange range, qint64 by)
+{
+    return {range.location + by, range.length};
+}
+
+} // namespace
+
+CheckTargets::CheckTargets(QStringView text, bool whole, bool plain)
+{
+    if (!plain)
+        blocks = ContentBlocks::blocks(text);
+    if (ContentBlocks::hasStructuredBlocks(blocks)) {
+        items.emplace();
+        QHash<QString, qint64> cellItems;
+        for (const ContentBlocks::Block& block : blocks) {
+            if (!isChecked(block.kind))
+                continue;
+            std::vector<std::pair<SuggestionRange, QString>> pieces;
+            if (block.kind == Kind::prose && !whole) {
+                for (SentenceSegmenter::Segment& sentence : SentenceSegmenter::sentences(block.text))
+                    pieces.emplace_back(shifted(sentence.range, block.range.location), std::move(sentence.text));
+            } else {
+                pieces.emplace_back(block.range, block.text);
+            }
+            for (auto& [range, pieceText] : pieces) {
+                if (block.kind == Kind::cell) {
+                    if (const auto known = cellItems.constFind(pieceText); known != cellItems.cend()) {
+                        targets.push_back({*known, range, pieceText, block.kind});
+                        continue;
+                    }
+                }
+                const qint64 id = qint64(items->size());
+                Masked masked = mask(pieceText);
+                if (block.kind == Kind::cell)
+                    cellItems.insert(pieceText, id);
+                items->push_back({id, kindName(block.kind), block.column, masked.text});
+                targets.push_back({id, range, std::move(pieceText), block.kind});
+                masks.push_back(std::move(masked));
+            }
+        }
+        return;
+    }
+    if (whole) {
+        const icu_text::Span trimmed = icu_text::trimmedSpan(text, {0, text.size()});
+        if (trimmed.length > 0)
+            targets.push_back({0, {trimmed.location, trimmed.length}, text.mid(trimmed.location, trimmed.length).toString(), Kind::prose});
+        return;
+    }
+    qint64 index = 0;
+    for (SentenceSegmenter::Segment& sentence : SentenceSegmenter::sentences(text))
+        targets.push_back({index++, sentence.range, std::move(sentence.text), Kind::prose});
+}
+
+namespace {
+
+// Every protected span holds a backtick, a slash, an at sign or "www.", and only inline code can
+// hold white space. Without a backtick, the expression need only run over the words (runs without
+// white space) that hold one of the others: the matches are the same, found far sooner.
+std::vector<icu_text::Span> protectedSpans(QStringView text)
+{
+    if (text.contains(QLatin1Char('`')))
+        return protectedSpanPattern().allMatches(text);
+    std::vector<icu_text::Span> spans;
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size) {
+        while (i < size && icu_text::isWhiteSpace(text[i].unicode()))
+            ++i;
+        const qsizetype start = i;
+        bool candidate = false;
+        while (i < size && !icu_text::isWhiteSpace(text[i].unicode())) {
+            const QChar c = text[i];
+            candidate = candidate || c == QLatin1Char('/') || c == QLatin1Char('@')
+                     || (c == QLatin1Char('w') && text.mid(i, 4) == u"www.");
+            ++i;
+        }
+        if (candidate) {
+            const auto found = protectedSpanPattern().allMatches(text, {start, i - start});
+            spans.insert(spans.end(), found.begin(), found.end());
+        }
+    }
+    return spans;
+}
+
+} // namespace
+
+Masked CheckTargets::mask(QStringView text)
+{
+    const std::vector<icu_text::Span> matches = protectedSpans(text);
+    Masked masked;
+    for (const icu_text::Span& match : matches)
+        masked.spans.push_back(text.mid(match.location, match.length).toString());
+    masked.text = text.toString();
+    if (text.contains(u"⟦") || text.contains(u"⟧"))
+        return masked;
+    for (qsizetype i = qsizetype(matches.size()) - 1; i >= 0; --i)
+        masked.text.replace(matches[size_t(i)].location, matches[size_t(i)].length, placeholder(i + 1));
+    masked.usesPlaceholders = true;
+    return masked;
+}
+
+std::optional<QString> CheckTargets::unmask(QStringView replacement, const std::vector<QString>& spans, bool usesPlaceholders)
+{
+    if (!usesPlaceholders) {
+        qsizetype from = 0;
+        for (const QString& span : spans) {
+            const qsizetype found = replacement.indexOf(span, from);
+            if (found < 0)
+                return std::nullopt;
+            from = found + span.size();
+        }
+        return replacement.toString();
+    }
+    const std::vector<icu_text::Span> matches = placeholderPattern().allMatches(replacement);
+    if (matches.size() != spans.size())
+        return std::nullopt;
+    for (size_t i = 0; i < matches.size(); ++i)
+        if (replacement.mid(matches[i].location, matches[i].length) != placeholder(qsizetype(i) + 1))
+            return std::nullopt;
+    QString restored = replacement.toString();
+    for (qsizetype i = qsizetype(matches.size()) - 1; i >= 0; --i)
+        restored.replace(matches[size_t(i)].location, matches[size_t(i)].length, spans[size_t(i)]);
+    return restored;
+}
+
+std::optional<QString> CheckTargets::unmaskReplacement(QStringView replacement, qint64 item,
+                                                       const std::optional<std::vector<Item>>& items,
+                                                       const std::vector<Target>& targets, const std::vector<Masked>& masks)
+{
+    if (!items)
+        return replacement.toString();
+    if (item < 0 || item >= qint64(masks.size()))
+        return std::nullopt;
+    const auto target = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.item == item; });
+    if (target == targets.end())
+        return std::nullopt;
+    const Masked& masked = masks[size_t(item)];
+    std::optional<QString> restored = unmask(replacement, masked.spans, masked.usesPlaceholders);
+    if (!restored)
+        return std::nullopt;
+    const QStringView trimmed = icu_text::trimmed(*restored);
+    if (trimmed.count(QLatin1Char('\t')) != target->text.count(QLatin1Char('\t')))
+        return std::nullopt;
+    if (trimmed.contains(QChar(0xFFFC)))
+        return std::nullopt;
+    if (target->kind != Kind::prose && std::any_of(trimmed.begin(), trimmed.end(), isLineBreak))
+        return std::nullopt;
+    return restored;
+}
+
+void to_json(Json& json, const CheckTargets::Item& item)
+{
+    json = Json::object();
+    json["id"] = item.id;
+    json["kind"] = item.kind;
+    json::putOptional(json, "column", item.column);
+    json["text"] = item.text;
+}
+
+void from_json(const Json& json, CheckTargets::Item& item)
+{
+    if (!json.is_object())
+        throw JsonDecodeError::typeMismatch({}, "Dictionary");
+    item.id = json::required<qint64>(json, "id");
+    item.kind = json::required<QString>(json, "kind");
+    item.column = json::optional<QString>(json, "column");
+    item.text = json::required<QString>(json, "text");
+}

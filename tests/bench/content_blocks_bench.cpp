@@ -1,0 +1,98 @@
+// Splitting a long mixed Markdown text into content blocks and check targets, against one ICU
+// sentence pass over the same text. Exits non-zero when the split takes more than three passes.
+
+#include "common/icu_text.h"
+#include "model/check_targets.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr double targetRatio = 3.0;
+
+// 20,000 UTF-16 units of prose, headings, lists, tables and code.
+const QString& mixedText()
+{
+    static const QString text = [] {
+        QString built;
+        for (int section = 0; built.size() < 20000; ++section) {
+            const QString n = QString::number(section);
+            built += QStringLiteral("## Section ") + n + QStringLiteral("\n\n");
+            built += QStringLiteral("This paragraph explains part ") + n
+                   + QStringLiteral(" of the plan in plain words. Mr. Smith reviewed it on Monday, and the notes are "
+                                    "at https://example.com/notes/") + n
+                   + QStringLiteral(". Nothing here should change; still, we check every sentence once!\n\n");
+            built += QStringLiteral("- first point about the budget\n- second point, with `inline code`\n"
+                                    "1. a numbered step for ann@example.org\n- [x] a finished task\n\n");
+            built += QStringLiteral("| Name | Amount | Note |\n|---|---:|---|\n| Paper | 12 | for the office |\n"
+                                    "| Ink | 3 | black only |\n| Paper | 7 | again |\n\n");
+            built += QStringLiteral("```\nfor (int i = 0; i < n; ++i) {\n    total += values[i];\n}\n```\n\n");
+            built += QStringLiteral("City\tCountry\nRome\tItaly\nLyon\tFrance\n\n");
+        }
+        return built.left(20000);
+    }();
+    return text;
+}
+
+void sentencePass(benchmark::State& state)
+{
+    const QString& text = mixedText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(icu_text::sentenceSpans(text));
+}
+BENCHMARK(sentencePass)->Unit(benchmark::kMicrosecond);
+
+void blocksAndTargets(benchmark::State& state)
+{
+    const QString& text = mixedText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CheckTargets(text, false, false));
+}
+BENCHMARK(blocksAndTargets)->Unit(benchmark::kMicrosecond);
+
+// The block split alone, to show where the time of the whole goes.
+void blocksOnly(benchmark::State& state)
+{
+    const QString& text = mixedText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ContentBlocks::blocks(text));
+}
+BENCHMARK(blocksOnly)->Unit(benchmark::kMicrosecond);
+
+// Keeps the mean time of each benchmark while printing as usual.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double pass = reporter.seconds["sentencePass"];
+    const double split = reporter.seconds["blocksAndTargets"];
+    if (pass <= 0 || split <= 0) {
+        std::printf("content blocks: both benchmarks must run to compute the ratio\n");
+        return 1;
+    }
+    const double ratio = split / pass;
+    std::printf("content blocks and check targets / one sentence pass: %.2f (target at most %.1f), text of %lld units\n",
+                ratio, targetRatio, static_cast<long long>(mixedText().size()));
+    return ratio <= targetRatio ? 0 : 1;
+}

@@ -1,0 +1,111 @@
+#include "model/content_blocks.h"
+
+#include <gtest/gtest.h>
+
+using ContentBlocks::Block;
+using Kind = ContentBlocks::Block::Kind;
+
+namespace {
+
+struct Expected {
+    Kind kind;
+    QString text;
+    std::optional<QString> column = std::nullopt;
+};
+
+void expectBlocks(const QString& text, const std::vector<Expected>& expected)
+{
+    const std::vector<Block> blocks = ContentBlocks::blocks(text);
+    ASSERT_EQ(blocks.size(), expected.size()) << text.toStdString();
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(json::rawValue(blocks[i].kind).toStdString(), json::rawValue(expected[i].kind).toStdString());
+        EXPECT_EQ(blocks[i].text.toStdString(), expected[i].text.toStdString());
+        EXPECT_EQ(blocks[i].column, expected[i].column);
+        // The range always points at the block's text.
+        EXPECT_EQ(text.mid(blocks[i].range.location, blocks[i].range.length), blocks[i].text);
+    }
+}
+
+TEST(ContentBlocks, SplitsTextsIntoTypedBlocks)
+{
+    const QString obj(QChar(0xFFFC));
+    struct Case {
+        const char* name;
+        QString text;
+        std::vector<Expected> blocks;
+    } cases[] = {
+        {"empty", "", {}},
+        {"markdown heading and paragraph", "# Title\n\nOne sentence. Two sentences.",
+         {{Kind::heading, "Title"}, {Kind::prose, "One sentence. Two sentences."}}},
+        {"hash without blank, then more text", "#Title\n\nMore text here.",
+         {{Kind::heading, "#Title"}, {Kind::prose, "More text here."}}},
+        {"hash without blank as last line", "Some text.\n\n#Title", {{Kind::prose, "Some text."}, {Kind::prose, "#Title"}}},
+        {"checkbox item", "- [x] milk", {{Kind::listItem, "milk"}}},
+        {"upper-case letter and point is no list item", "A. Not a list", {{Kind::prose, "A. Not a list"}}},
+        {"lower-case letter and parenthesis", "a) first", {{Kind::listItem, "first"}}},
+        {"numbered and bulleted items", "1. one\n2) two\n• three\n* four",
+         {{Kind::listItem, "one"}, {Kind::listItem, "two"}, {Kind::listItem, "three"}, {Kind::listItem, "four"}}},
+        {"marker alone gives no block", "- \nText", {{Kind::prose, "Text"}}},
+        {"pipe table", "| Name | Qty |\n|---|---|\n| apple | 2 |",
+         {{Kind::cell, "Name"}, {Kind::cell, "Qty"}, {Kind::cell, "apple", "Name"}, {Kind::fixed, "2"}}},
+        {"escaped pipe keeps the cell", "a | b\n--- | ---\nx \\| y | z",
+         {{Kind::cell, "a"}, {Kind::cell, "b"}, {Kind::cell, "x \\| y", "a"}, {Kind::cell, "z", "b"}}},
+        {"tab table", "Name\tCity\nAnn\tRome",
+         {{Kind::cell, "Name"}, {Kind::cell, "City"}, {Kind::cell, "Ann", "Name"}, {Kind::cell, "Rome", "City"}}},
+        {"single tabbed line", "Name\tCity", {{Kind::prose, "Name\tCity"}}},
+        {"tabbed list items are no table", "- a\tb\n- c\td", {{Kind::listItem, "a\tb"}, {Kind::listItem, "c\td"}}},
+        {"fence", "Intro.\n\n```\ncode here\n```\nAfter.",
+         {{Kind::prose, "Intro."}, {Kind::code, "```\ncode here\n```"}, {Kind::prose, "After."}}},
+        {"unclosed fence runs to the last non-blank line", "```\nint x;\n\n\n",
+         {{Kind::code, "```\nint x;"}}},
+        {"symbol-dense paragraph", "x = {a: 1};\ny = [b, c];", {{Kind::code, "x = {a: 1};\ny = [b, c];"}}},
+        {"symbols on one line stay prose", "x = {a: 1};", {{Kind::prose, "x = {a: 1};"}}},
+        {"attachment between words", "word" + obj + "word",
+         {{Kind::prose, "word"}, {Kind::attachment, obj}, {Kind::prose, "word"}}},
+        {"short line before only an image", "Title\n\n" + obj, {{Kind::prose, "Title"}, {Kind::attachment, obj}}},
+        {"short line with a colon is prose", "Note:\n\nMore.", {{Kind::prose, "Note:"}, {Kind::prose, "More."}}},
+        {"CR LF and line separators end lines", "- a\r\n- b\u2028- c",
+         {{Kind::listItem, "a"}, {Kind::listItem, "b"}, {Kind::listItem, "c"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectBlocks(c.text, c.blocks);
+    }
+}
+
+TEST(ContentBlocks, StructuredBlocksAreAnyButProseAndHeadings)
+{
+    EXPECT_FALSE(ContentBlocks::hasStructuredBlocks({}));
+    EXPECT_FALSE(ContentBlocks::hasStructuredBlocks(ContentBlocks::blocks(u"# Title\n\nA paragraph.")));
+    EXPECT_TRUE(ContentBlocks::hasStructuredBlocks(ContentBlocks::blocks(u"Intro.\n- item")));
+}
+
+TEST(ContentBlocks, KindRawValuesAreTheCaseNames)
+{
+    EXPECT_EQ(json::fromRawValue<Kind>(u"listItem"), Kind::listItem);
+    EXPECT_EQ(json::fromRawValue<Kind>(u"ListItem"), std::nullopt);
+    EXPECT_EQ(json::allCases<Kind>().size(), 7u);
+}
+
+TEST(SentenceSegmenter, TrimsSentencesToTheirText)
+{
+    const QString text = u"  First one.  Second one?  "_qs;
+    const auto sentences = SentenceSegmenter::sentences(text);
+    ASSERT_EQ(sentences.size(), 2u);
+    EXPECT_EQ(sentences[0], (SentenceSegmenter::Segment{{2, 10}, "First one."}));
+    EXPECT_EQ(sentences[1], (SentenceSegmenter::Segment{{14, 11}, "Second one?"}));
+    EXPECT_TRUE(SentenceSegmenter::sentences(u"").empty());
+    EXPECT_TRUE(SentenceSegmenter::sentences(u" \n ").empty());
+}
+
+TEST(SentenceSegmenter, KeepsAbbreviationsAndSurrogatePairsInside)
+{
+    const QString text = QString::fromUtf8("Mr. Smith came \U0001F600 home. He left.");
+    const auto sentences = SentenceSegmenter::sentences(text);
+    ASSERT_EQ(sentences.size(), 2u);
+    EXPECT_EQ(sentences[0].text, QString::fromUtf8("Mr. Smith came \U0001F600 home."));
+    EXPECT_EQ(sentences[1].range.location, text.indexOf(u"He"));
+}
+
+} // namespace
