@@ -58,6 +58,8 @@ const QString& kindName(Kind kind)
     return names[size_t(kind)];
 }
 
+Masked maskShared(const QString& text);
+
 SuggestionRange shifted(SuggestionRange range, qint64 by)
 {
     return {range.location + by, range.length};
@@ -72,30 +74,38 @@ CheckTargets::CheckTargets(QStringView text, bool whole, bool plain)
     if (ContentBlocks::hasStructuredBlocks(blocks)) {
         items.emplace();
         QHash<QString, qint64> cellItems;
+        const auto addPiece = [&](const ContentBlocks::Block& block, SuggestionRange range, const QString& pieceText) {
+            if (block.kind == Kind::cell) {
+                if (const auto known = cellItems.constFind(pieceText); known != cellItems.cend()) {
+                    targets.push_back({*known, range, pieceText, block.kind});
+                    return;
+                }
+                cellItems.insert(pieceText, qint64(items->size()));
+            }
+            const qint64 id = qint64(items->size());
+            Masked masked = maskShared(pieceText);
+            items->push_back({id, kindName(block.kind), block.column, masked.text});
+            targets.push_back({id, range, pieceText, block.kind});
+            masks.push_back(std::move(masked));
+        };
         for (const ContentBlocks::Block& block : blocks) {
             if (!isChecked(block.kind))
                 continue;
-            std::vector<std::pair<SuggestionRange, QString>> pieces;
-            if (block.kind == Kind::prose && !whole) {
-                for (SentenceSegmenter::Segment& sentence : SentenceSegmenter::sentences(block.text))
-                    pieces.emplace_back(shifted(sentence.range, block.range.location), std::move(sentence.text));
-            } else {
-                pieces.emplace_back(block.range, block.text);
+            if (block.kind != Kind::prose || whole) {
+                addPiece(block, block.range, block.text);
+                continue;
             }
-            for (auto& [range, pieceText] : pieces) {
-                if (block.kind == Kind::cell) {
-                    if (const auto known = cellItems.constFind(pieceText); known != cellItems.cend()) {
-                        targets.push_back({*known, range, pieceText, block.kind});
-                        continue;
-                    }
-                }
-                const qint64 id = qint64(items->size());
-                Masked masked = mask(pieceText);
-                if (block.kind == Kind::cell)
-                    cellItems.insert(pieceText, id);
-                items->push_back({id, kindName(block.kind), block.column, masked.text});
-                targets.push_back({id, range, std::move(pieceText), block.kind});
-                masks.push_back(std::move(masked));
+            // The sentences of the block, as SentenceSegmenter::sentences gives them; a sentence
+            // that is the whole block shares its text.
+            for (const icu_text::Span& sentence : icu_text::sentenceSpans(block.text)) {
+                const icu_text::Span trimmed = icu_text::trimmedSpan(block.text, sentence);
+                if (trimmed.length == 0)
+                    continue;
+                const SuggestionRange range = shifted({trimmed.location, trimmed.length}, block.range.location);
+                if (trimmed.location == 0 && trimmed.length == block.text.size())
+                    addPiece(block, range, block.text);
+                else
+                    addPiece(block, range, block.text.mid(trimmed.location, trimmed.length));
             }
         }
         return;
@@ -142,21 +152,28 @@ std::vector<icu_text::Span> protectedSpans(QStringView text)
     return spans;
 }
 
-} // namespace
-
-Masked CheckTargets::mask(QStringView text)
+// The masking of a text held in a QString: without protected spans the masked text shares it.
+Masked maskShared(const QString& text)
 {
     const std::vector<icu_text::Span> matches = protectedSpans(text);
     Masked masked;
+    masked.spans.reserve(matches.size());
     for (const icu_text::Span& match : matches)
-        masked.spans.push_back(text.mid(match.location, match.length).toString());
-    masked.text = text.toString();
+        masked.spans.push_back(text.mid(match.location, match.length));
+    masked.text = text;
     if (text.contains(u"⟦") || text.contains(u"⟧"))
         return masked;
     for (qsizetype i = qsizetype(matches.size()) - 1; i >= 0; --i)
         masked.text.replace(matches[size_t(i)].location, matches[size_t(i)].length, placeholder(i + 1));
     masked.usesPlaceholders = true;
     return masked;
+}
+
+} // namespace
+
+Masked CheckTargets::mask(QStringView text)
+{
+    return maskShared(text.toString());
 }
 
 std::optional<QString> CheckTargets::unmask(QStringView replacement, const std::vector<QString>& spans, bool usesPlaceholders)
