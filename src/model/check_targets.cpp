@@ -88,25 +88,36 @@ CheckTargets::CheckTargets(QStringView text, bool whole, bool plain)
             targets.push_back({id, range, pieceText, block.kind});
             masks.push_back(std::move(masked));
         };
-        for (const ContentBlocks::Block& block : blocks) {
+        // The pieces first, so that the lists are made at their final size (growing them costs
+        // more than the pieces themselves): a block and a range of its text.
+        std::vector<std::pair<size_t, icu_text::Span>> pieces;
+        pieces.reserve(blocks.size() + blocks.size() / 2);
+        for (size_t index = 0; index < blocks.size(); ++index) {
+            const ContentBlocks::Block& block = blocks[index];
             if (!isChecked(block.kind))
                 continue;
             if (block.kind != Kind::prose || whole) {
-                addPiece(block, block.range, block.text);
+                pieces.emplace_back(index, icu_text::Span{0, block.text.size()});
                 continue;
             }
-            // The sentences of the block, as SentenceSegmenter::sentences gives them; a sentence
-            // that is the whole block shares its text.
+            // The sentences of the block, as SentenceSegmenter::sentences gives them.
             for (const icu_text::Span& sentence : icu_text::sentenceSpans(block.text)) {
                 const icu_text::Span trimmed = icu_text::trimmedSpan(block.text, sentence);
-                if (trimmed.length == 0)
-                    continue;
-                const SuggestionRange range = shifted({trimmed.location, trimmed.length}, block.range.location);
-                if (trimmed.location == 0 && trimmed.length == block.text.size())
-                    addPiece(block, range, block.text);
-                else
-                    addPiece(block, range, block.text.mid(trimmed.location, trimmed.length));
+                if (trimmed.length > 0)
+                    pieces.emplace_back(index, trimmed);
             }
+        }
+        items->reserve(pieces.size());
+        targets.reserve(pieces.size());
+        masks.reserve(pieces.size());
+        for (const auto& [index, span] : pieces) {
+            const ContentBlocks::Block& block = blocks[index];
+            // A piece that is the whole block shares its text.
+            if (span.location == 0 && span.length == block.text.size())
+                addPiece(block, block.range, block.text);
+            else
+                addPiece(block, shifted({span.location, span.length}, block.range.location),
+                         block.text.mid(span.location, span.length));
         }
         return;
     }
