@@ -58,6 +58,8 @@ const QString& kindName(Kind kind)
     return names[size_t(kind)];
 }
 
+Masked maskShared(const QString& text);
+
 SuggestionRange shifted(SuggestionRange range, qint64 by)
 {
     return {range.location + by, range.length};
@@ -72,31 +74,50 @@ CheckTargets::CheckTargets(QStringView text, bool whole, bool plain)
     if (ContentBlocks::hasStructuredBlocks(blocks)) {
         items.emplace();
         QHash<QString, qint64> cellItems;
-        for (const ContentBlocks::Block& block : blocks) {
+        const auto addPiece = [&](const ContentBlocks::Block& block, SuggestionRange range, const QString& pieceText) {
+            if (block.kind == Kind::cell) {
+                if (const auto known = cellItems.constFind(pieceText); known != cellItems.cend()) {
+                    targets.push_back({*known, range, pieceText, block.kind});
+                    return;
+                }
+                cellItems.insert(pieceText, qint64(items->size()));
+            }
+            const qint64 id = qint64(items->size());
+            Masked masked = maskShared(pieceText);
+            items->push_back({id, kindName(block.kind), block.column, masked.text});
+            targets.push_back({id, range, pieceText, block.kind});
+            masks.push_back(std::move(masked));
+        };
+        // The pieces first, so that the lists are made at their final size (growing them costs
+        // more than the pieces themselves): a block and a range of its text.
+        std::vector<std::pair<size_t, icu_text::Span>> pieces;
+        pieces.reserve(blocks.size() + blocks.size() / 2);
+        for (size_t index = 0; index < blocks.size(); ++index) {
+            const ContentBlocks::Block& block = blocks[index];
             if (!isChecked(block.kind))
                 continue;
-            std::vector<std::pair<SuggestionRange, QString>> pieces;
-            if (block.kind == Kind::prose && !whole) {
-                for (SentenceSegmenter::Segment& sentence : SentenceSegmenter::sentences(block.text))
-                    pieces.emplace_back(shifted(sentence.range, block.range.location), std::move(sentence.text));
-            } else {
-                pieces.emplace_back(block.range, block.text);
+            if (block.kind != Kind::prose || whole) {
+                pieces.emplace_back(index, icu_text::Span{0, block.text.size()});
+                continue;
             }
-            for (auto& [range, pieceText] : pieces) {
-                if (block.kind == Kind::cell) {
-                    if (const auto known = cellItems.constFind(pieceText); known != cellItems.cend()) {
-                        targets.push_back({*known, range, pieceText, block.kind});
-                        continue;
-                    }
-                }
-                const qint64 id = qint64(items->size());
-                Masked masked = mask(pieceText);
-                if (block.kind == Kind::cell)
-                    cellItems.insert(pieceText, id);
-                items->push_back({id, kindName(block.kind), block.column, masked.text});
-                targets.push_back({id, range, std::move(pieceText), block.kind});
-                masks.push_back(std::move(masked));
+            // The sentences of the block, as SentenceSegmenter::sentences gives them.
+            for (const icu_text::Span& sentence : icu_text::sentenceSpans(block.text)) {
+                const icu_text::Span trimmed = icu_text::trimmedSpan(block.text, sentence);
+                if (trimmed.length > 0)
+                    pieces.emplace_back(index, trimmed);
             }
+        }
+        items->reserve(pieces.size());
+        targets.reserve(pieces.size());
+        masks.reserve(pieces.size());
+        for (const auto& [index, span] : pieces) {
+            const ContentBlocks::Block& block = blocks[index];
+            // A piece that is the whole block shares its text.
+            if (span.location == 0 && span.length == block.text.size())
+                addPiece(block, block.range, block.text);
+            else
+                addPiece(block, shifted({span.location, span.length}, block.range.location),
+                         block.text.mid(span.location, span.length));
         }
         return;
     }
@@ -142,21 +163,28 @@ std::vector<icu_text::Span> protectedSpans(QStringView text)
     return spans;
 }
 
-} // namespace
-
-Masked CheckTargets::mask(QStringView text)
+// The masking of a text held in a QString: without protected spans the masked text shares it.
+Masked maskShared(const QString& text)
 {
     const std::vector<icu_text::Span> matches = protectedSpans(text);
     Masked masked;
+    masked.spans.reserve(matches.size());
     for (const icu_text::Span& match : matches)
-        masked.spans.push_back(text.mid(match.location, match.length).toString());
-    masked.text = text.toString();
+        masked.spans.push_back(text.mid(match.location, match.length));
+    masked.text = text;
     if (text.contains(u"⟦") || text.contains(u"⟧"))
         return masked;
     for (qsizetype i = qsizetype(matches.size()) - 1; i >= 0; --i)
         masked.text.replace(matches[size_t(i)].location, matches[size_t(i)].length, placeholder(i + 1));
     masked.usesPlaceholders = true;
     return masked;
+}
+
+} // namespace
+
+Masked CheckTargets::mask(QStringView text)
+{
+    return maskShared(text.toString());
 }
 
 std::optional<QString> CheckTargets::unmask(QStringView replacement, const std::vector<QString>& spans, bool usesPlaceholders)

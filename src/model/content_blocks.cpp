@@ -90,6 +90,15 @@ struct Piece {
     mutable std::optional<Span> marker;
 };
 
+// A block before its text is made: texts are made once, after the blocks are put in order.
+struct RawBlock {
+    qsizetype location = 0;
+    qsizetype length = 0;
+    Kind kind = Kind::prose;
+    int column = -1;  // index into the column headers, or -1
+    unsigned order = 0;  // the order blocks were made in, to keep it among blocks at one location
+};
+
 // A maximal run of consecutive unclaimed pieces: indexes first…last.
 struct Group {
     size_t first = 0;
@@ -102,6 +111,9 @@ public:
 
     std::vector<ContentBlocks::Block> run()
     {
+        // About one piece per line and a block per piece: enough that the vectors seldom grow.
+        m_pieces.reserve(size_t(m_text.size() / 24 + 8));
+        m_blocks.reserve(size_t(m_text.size() / 24 + 8));
         makePieces();
         findFencedCode();
         for (const Group& group : groups())
@@ -111,10 +123,20 @@ public:
         findListItemsAndHeadings();
         for (const Group& group : groups())
             addProse(group);
-        std::stable_sort(m_blocks.begin(), m_blocks.end(), [](const auto& a, const auto& b) {
-            return a.range.location < b.range.location;
+        std::sort(m_blocks.begin(), m_blocks.end(), [](const RawBlock& a, const RawBlock& b) {
+            return a.location != b.location ? a.location < b.location : a.order < b.order;
         });
-        return std::move(m_blocks);
+        std::vector<ContentBlocks::Block> made;
+        made.reserve(m_blocks.size());
+        for (const RawBlock& raw : m_blocks) {
+            ContentBlocks::Block& block = made.emplace_back();
+            block.kind = raw.kind;
+            block.range = {raw.location, raw.length};
+            block.text = m_text.mid(raw.location, raw.length).toString();
+            if (raw.column >= 0)
+                block.column = m_columns[size_t(raw.column)];
+        }
+        return made;
     }
 
 private:
@@ -136,13 +158,12 @@ private:
         return piece.marker;
     }
 
-    void addBlock(Kind kind, Span span, std::optional<QString> column = std::nullopt)
+    void addBlock(Kind kind, Span span, int column = -1)
     {
         const Span trimmed = icu_text::trimmedSpan(m_text, span);
         if (trimmed.length == 0)
             return;
-        m_blocks.push_back({kind, {trimmed.location, trimmed.length}, m_text.mid(trimmed.location, trimmed.length).toString(),
-                            std::move(column)});
+        m_blocks.push_back({trimmed.location, trimmed.length, kind, column, unsigned(m_blocks.size())});
     }
 
     void addPiece(qsizetype start, qsizetype end)
@@ -165,7 +186,7 @@ private:
                 if (m_text[i].unicode() != attachmentCharacter)
                     continue;
                 addPiece(pieceStart, i);
-                m_blocks.push_back({Kind::attachment, {i, 1}, QString(QChar(attachmentCharacter)), std::nullopt});
+                m_blocks.push_back({i, 1, Kind::attachment, -1, unsigned(m_blocks.size())});
                 m_pieces.push_back({i, i, true, true, true, false, std::nullopt});
                 pieceStart = i + 1;
             }
@@ -299,7 +320,8 @@ private:
 
     void emitTable(size_t first, size_t last, bool pipes)
     {
-        std::vector<QString> headers;
+        // Indexes into m_columns of the header cells that hold a letter, or -1.
+        std::vector<int> headers;
         for (size_t index = first; index <= last; ++index) {
             m_pieces[index].claimed = true;
             if (pipes && index == first + 1)
@@ -309,14 +331,17 @@ private:
             const std::vector<Span> cells = pipes ? pipeCells(row) : tabCells(row);
             for (size_t column = 0; column < cells.size(); ++column) {
                 const QStringView cellText = icu_text::trimmed(row.mid(cells[column].location, cells[column].length));
-                if (index == first)
-                    headers.push_back(cellText.toString());
                 const bool hasLetter = icu_text::containsLetter(cellText);
-                std::optional<QString> header;
-                if (index != first && column < headers.size() && hasLetter && icu_text::containsLetter(headers[column]))
+                if (index == first) {
+                    headers.push_back(hasLetter ? int(m_columns.size()) : -1);
+                    if (hasLetter)
+                        m_columns.push_back(cellText.toString());
+                }
+                int header = -1;
+                if (index != first && column < headers.size() && hasLetter)
                     header = headers[column];
                 addBlock(hasLetter ? Kind::cell : Kind::fixed, {rowStart + cells[column].location, cells[column].length},
-                         std::move(header));
+                         header);
             }
         }
     }
@@ -395,7 +420,8 @@ private:
 
     QStringView m_text;
     std::vector<Piece> m_pieces;
-    std::vector<ContentBlocks::Block> m_blocks;
+    std::vector<RawBlock> m_blocks;
+    std::vector<QString> m_columns;  // header texts of table columns
 };
 
 } // namespace
