@@ -1,9 +1,13 @@
 #include "ui/typography.h"
 
+#include "ui/palette.h"
+
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTextLayout>
+#include <QThread>
 
 #include <cmath>
 #include <map>
@@ -100,6 +104,32 @@ QString textFromInterpolations(const QStringList& pieces)
 QString verbatimFragment(const QString& text)
 {
     return text.toHtmlEscaped();
+}
+
+QString styledRunsText(const std::vector<EditRun>& runs, ColorScheme scheme)
+{
+    Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
+    QStringList pieces;
+    pieces.reserve(qsizetype(runs.size()));
+    for (const auto& run : runs) {
+        const QString text = verbatimFragment(run.text);
+        switch (run.kind) {
+        case EditRun::Kind::kept:
+            pieces.append(text);
+            break;
+        case EditRun::Kind::takenOut: {
+            const QString colour = paletteColor(PaletteToken::removedText).resolve(scheme).name(QColor::HexArgb);
+            pieces.append(QStringLiteral("<span style=\"color:%1; text-decoration:line-through\">%2</span>").arg(colour, text));
+            break;
+        }
+        case EditRun::Kind::putIn: {
+            const QString colour = paletteColor(PaletteToken::tealText).resolve(scheme).name(QColor::HexArgb);
+            pieces.append(QStringLiteral("<span style=\"color:%1; font-weight:600\">%2</span>").arg(colour, text));
+            break;
+        }
+        }
+    }
+    return textFromInterpolations(pieces);
 }
 
 QString inflectedText(const QString& text)

@@ -3,10 +3,15 @@
 // (cached for the process), the extra line spacing that gives a wanted line height, one text
 // from separately styled pieces, and counted phrases whose noun agrees with the count.
 
+#include "platform/appearance.h"
+#include "review/suggestion_diff.h"
+
 #include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // The system sans at `size` device-independent pixels (sizes may be fractional).
 QFont systemFont(double size, QFont::Weight weight = QFont::Normal);
@@ -32,6 +37,10 @@ LineSpacing textLineSpacing(double factor, double size);
 QString textFromInterpolations(const QStringList& pieces);
 // Escapes plain text for a rich-text fragment.
 QString verbatimFragment(const QString& text);
+
+// A fix's word diff as one rich text: kept words unstyled, taken-out words struck through in the
+// removed colour, put-in words semibold in teal. Main thread only.
+QString styledRunsText(const std::vector<EditRun>& runs, ColorScheme scheme);
 
 // Resolves counted phrases written "^[<count> <noun>](inflect: true)": the noun takes its
 // plural unless the count is 1; the markup is removed. Other text is kept as it stands.

@@ -1,5 +1,9 @@
 #include "support/view_harness.h"
+#include "ui/palette.h"
 #include "ui/typography.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -52,4 +56,29 @@ TEST(Typography, JoinsStyledPieces)
 {
     EXPECT_EQ(textFromInterpolations({}), QString());
     EXPECT_EQ(textFromInterpolations({"<b>a</b>", verbatimFragment("<c>")}), "<b>a</b>&lt;c&gt;");
+}
+
+TEST(Typography, StyledRunsShowTheWordDiffAsOneText)
+{
+    const std::vector<EditRun> runs{{QStringLiteral("I "), EditRun::Kind::kept},
+                                    {QStringLiteral("has"), EditRun::Kind::takenOut},
+                                    {QStringLiteral("have"), EditRun::Kind::putIn},
+                                    {QStringLiteral(" it <b>"), EditRun::Kind::kept}};
+    const QString light = styledRunsText(runs, ColorScheme::light);
+    QTextDocument document;
+    document.setHtml(light);
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("I hashave it <b>"));  // markup in the text stays text
+
+    const auto formatAt = [&](int position) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(position + 1);
+        return cursor.charFormat();
+    };
+    EXPECT_TRUE(formatAt(2).fontStrikeOut());
+    EXPECT_EQ(formatAt(2).foreground().color(), paletteColor(PaletteToken::removedText).light);
+    EXPECT_EQ(formatAt(5).fontWeight(), QFont::DemiBold);
+    EXPECT_EQ(formatAt(5).foreground().color(), paletteColor(PaletteToken::tealText).light);
+    EXPECT_FALSE(formatAt(0).fontStrikeOut());
+    EXPECT_NE(styledRunsText(runs, ColorScheme::dark), light);
+    EXPECT_TRUE(styledRunsText({}, ColorScheme::light).isEmpty());
 }
