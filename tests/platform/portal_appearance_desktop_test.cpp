@@ -29,6 +29,31 @@ private:
 };
 } // namespace
 
+TEST(PortalAppearanceOnTheBus, FollowsChangesLive)
+{
+    auto bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fakePortalLive");
+    ASSERT_TRUE(bus.isConnected());
+    const QString service = "org.tessivan.parlavent.TestPortalLive";
+    FakeSettingsPortal portal(bus);
+    portal.colorScheme = 2;
+    ASSERT_TRUE(bus.registerObject("/org/freedesktop/portal/desktop", &portal, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(bus.registerService(service));
+
+    PortalAppearance appearance(QDBusConnection::sessionBus(), service);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return appearance.colorScheme() == ColorScheme::light; }, 5000));
+
+    auto changed = QDBusMessage::createSignal("/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings",
+                                              "SettingChanged");
+    changed << QString("org.freedesktop.appearance") << QString("color-scheme")
+            << QVariant::fromValue(QDBusVariant(uint(1)));
+    ASSERT_TRUE(bus.send(changed));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return appearance.colorScheme() == ColorScheme::dark; }, 5000));
+
+    bus.unregisterService(service);
+    bus.unregisterObject("/org/freedesktop/portal/desktop");
+    QDBusConnection::disconnectFromBus("fakePortalLive");
+}
+
 TEST(PortalAppearanceOnTheBus, ReadsTheSchemeAtStart)
 {
     // The portal has a connection of its own, as a separate process would.

@@ -36,6 +36,9 @@ PortalAppearance::PortalAppearance(QDBusConnection bus, QString service, QObject
         qCInfo(lcAppearance) << "start: no session bus; following the palette";
         return;
     }
+    // The slot's signature is matched through the meta-type system, which knows QDBusVariant
+    // only once it has been registered.
+    qRegisterMetaType<QDBusVariant>();
     if (!m_bus.connect(m_service, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
                        SLOT(onSettingChanged(QString,QString,QDBusVariant))))
         qCWarning(lcAppearance) << "start: cannot follow appearance changes";
