@@ -17,7 +17,9 @@
 #include "common/clock.h"
 #include "common/logging.h"
 #include "platform/linux/json_file_defaults.h"
+#include "platform/linux/portal_appearance.h"
 #include "platform/linux/x11_hotkey_center.h"
+#include "ui/current_appearance.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -60,6 +62,10 @@ int runApp(int argc, char** argv, InstanceChannel& channel, const InstanceReques
     QApplication::setQuitOnLastWindowClosed(false);
     qCInfo(lcApp) << "start: version" << PARLAVENT_VERSION << "platform" << QApplication::platformName();
     channel.listen();
+
+    // Every view follows the desktop's light or dark setting, live.
+    PortalAppearance appearance;
+    CurrentAppearance::instance().setAppearance(&appearance);
 
     JsonFileDefaults defaults;
     Clock& clock = Clock::system();
