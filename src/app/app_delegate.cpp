@@ -3,6 +3,7 @@
 #include "app/open_settings.h"
 #include "cloud/account/account_model.h"
 #include "common/logging.h"
+#include "platform/accessibility.h"
 #include "platform/defaults.h"
 #include "profiles/profile_sync.h"
 #include "write/write_services.h"
@@ -24,6 +25,8 @@ MenuBarAppDelegate::MenuBarAppDelegate(AppDelegateTargets targets, QObject* pare
 
 void MenuBarAppDelegate::didFinishLaunching()
 {
+    if (auto* accessibility = m_targets.accessibility)
+        accessibility->setMessagingTimeout(accessibility->systemWideElement(), accessibilityMessagingTimeout);
     const auto key = QString::fromLatin1(reopenSettingsKey);
     if (m_targets.defaults.boolValue(key).value_or(false)) {
         m_targets.defaults.remove(key);

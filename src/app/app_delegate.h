@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class Accessibility;
 class AccountViewModel;
 class Defaults;
 class DraftSync;
@@ -27,6 +28,8 @@ struct AppDelegateTargets {
     DraftSync& draftSync;
     // Ends the event loop once the quit checks let the app go.
     std::function<void()> exit;
+    // Other apps' accessibility; the delegate bounds every call on it at launch.
+    Accessibility* accessibility = nullptr;
 };
 
 class MenuBarAppDelegate : public QObject {
@@ -36,7 +39,8 @@ public:
 
     enum class TerminateReply { now, cancel, later };
 
-    // After start-up: reopens Settings at General after a relaunch for a language change.
+    // After start-up: bounds every accessibility call at one second (an app that hangs must not
+    // hang us), and reopens Settings at General after a relaunch for a language change.
     void didFinishLaunching();
     // The app was launched again while running: with no visible window, Settings opens.
     void handleReopen(bool hasVisibleWindows);
@@ -55,6 +59,7 @@ public:
 
     static constexpr auto reopenSettingsKey = "appLanguageReopenSettings";
     static constexpr auto signedInLink = "parlavent://signed-in";
+    static constexpr double accessibilityMessagingTimeout = 1.0;
 
 Q_SIGNALS:
     void terminationReplied(bool proceed);

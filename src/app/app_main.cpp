@@ -17,6 +17,7 @@
 #include "common/clock.h"
 #include "common/logging.h"
 #include "platform/linux/json_file_defaults.h"
+#include "platform/linux/linux_accessibility.h"
 #include "platform/linux/portal_appearance.h"
 #include "platform/linux/x11_hotkey_center.h"
 #include "ui/current_appearance.h"
@@ -67,6 +68,8 @@ int runApp(int argc, char** argv, InstanceChannel& channel, const InstanceReques
     PortalAppearance appearance;
     CurrentAppearance::instance().setAppearance(&appearance);
 
+    LinuxAccessibility accessibility;
+
     JsonFileDefaults defaults;
     Clock& clock = Clock::system();
     UpdatedNotice updatedNotice(defaults);
@@ -110,7 +113,7 @@ int runApp(int argc, char** argv, InstanceChannel& channel, const InstanceReques
     StatusItem statusItem(controller);
     statusItemPointer = &statusItem;
 
-    MenuBarAppDelegate delegate(AppDelegateTargets{defaults, settings, account, write, profileSync, draftSync, [] { QCoreApplication::quit(); }});
+    MenuBarAppDelegate delegate(AppDelegateTargets{defaults, settings, account, write, profileSync, draftSync, [] { QCoreApplication::quit(); }, &accessibility});
     delegatePointer = &delegate;
     relaunch::setQuitter([&delegate] { return delegate.terminate(); });
 

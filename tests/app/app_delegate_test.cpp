@@ -2,6 +2,7 @@
 #include "app/open_settings.h"
 #include "support/app_fakes.h"
 #include "support/manual_clock.h"
+#include "support/simulated_desktop.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -33,6 +34,17 @@ struct DelegateFixture {
             QCoreApplication::processEvents();
     }
 };
+}
+
+TEST(MenuBarAppDelegate, BoundsAccessibilityCallsAtOneSecondAtLaunch)
+{
+    DelegateFixture f;
+    SimulatedDesktop desktop;
+    MenuBarAppDelegate delegate{AppDelegateTargets{f.defaults, f.settings, f.account, f.write, f.profileSync,
+                                                   f.draftSync, [] {}, &desktop}};
+    EXPECT_EQ(desktop.messagingTimeout(desktop.systemWideElement()), 0.0);
+    delegate.didFinishLaunching();
+    EXPECT_EQ(desktop.messagingTimeout(desktop.systemWideElement()), 1.0);
 }
 
 TEST(MenuBarAppDelegate, ReopensSettingsAtGeneralOnceAfterALanguageRelaunch)
