@@ -12,5 +12,9 @@ build="${1:-$root/build}"
 # Let ccache reuse objects across checkouts in other folders (debug info names relative paths).
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 # The sanitizer build needs only the library and the unit tests.
-cmake -S "$root" -B "$build" -G Ninja -DPARLAVENT_SANITIZE="$sanitize" -DPARLAVENT_UNIT_TESTS_ONLY="$sanitize" >/dev/null
+# It is optimised lightly, with line tables only: it compiles faster and still reports file and line.
+flags=()
+[[ $sanitize == ON ]] && flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" \
+    -DPARLAVENT_SANITIZE="$sanitize" -DPARLAVENT_UNIT_TESTS_ONLY="$sanitize" >/dev/null
 cmake --build "$build"
