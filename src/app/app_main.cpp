@@ -21,6 +21,7 @@
 #include "platform/linux/portal_appearance.h"
 #include "platform/linux/x11_hotkey_center.h"
 #include "ui/current_appearance.h"
+#include "ui/qml_engine.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -64,6 +65,7 @@ int runApp(int argc, char** argv, InstanceChannel& channel, const InstanceReques
     qCInfo(lcApp) << "start: version" << PARLAVENT_VERSION << "platform" << QApplication::platformName();
     channel.listen();
 
+    initBundledResources();
     // Every view follows the desktop's light or dark setting, live.
     PortalAppearance appearance;
     CurrentAppearance::instance().setAppearance(&appearance);

@@ -6,7 +6,7 @@
 
 // Resources compiled into a static library register only when something refers to them
 // (Q_INIT_RESOURCE must be used outside any namespace).
-static void initResources()
+void initBundledResources()
 {
     Q_INIT_RESOURCE(app);
     Q_INIT_RESOURCE(symbols);
@@ -14,7 +14,7 @@ static void initResources()
 
 void setUpQmlEngine(QQmlEngine& engine)
 {
-    initResources();
+    initBundledResources();
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     if (!engine.imageProvider(QStringLiteral("symbol")))
         engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);

@@ -10,3 +10,7 @@
 class QQmlEngine;
 
 void setUpQmlEngine(QQmlEngine& engine);
+
+// Registers the app's compiled-in resources (icons, symbols). Resources in a static library
+// register only when something asks; the app calls this before showing its tray icon.
+void initBundledResources();

@@ -27,6 +27,9 @@ wait_for() {
 wait_for "start: version"
 wait_for "install: tray available: true"
 wait_for "install: icon placed at QRect("
+if grep -q -e "No Icon set" -e "Cannot open file" "$log"; then
+    echo "FAIL: the tray icon has no image:"; cat "$log"; exit 1
+fi
 
 # A second instance ends at once, leaving the first running.
 second_log="$work/second.log"
