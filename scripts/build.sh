@@ -11,6 +11,7 @@ fi
 build="${1:-$root/build}"
 # Let ccache reuse objects across checkouts in other folders (debug info names relative paths).
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 # The sanitizer build needs only the library and the unit tests.
 # It is optimised lightly, with line tables only: it compiles faster and still reports file and line.
 flags=()
