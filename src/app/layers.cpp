@@ -29,8 +29,10 @@ Layers& Layers::shared()
     return registry;
 }
 
-void Layers::closeLayer(const LayerRef& layer)
+void Layers::closeLayer(const LayerRef& ref)
 {
+    // Hold the layer: `ref` may be the stack's own entry, which the erase below destroys.
+    const LayerRef layer = ref;
     // Out first, so a close action that pops its own layer finds nothing to do.
     std::erase(m_stack, layer);
     layer->close();
