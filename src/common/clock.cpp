@@ -19,9 +19,9 @@ QDateTime SystemClock::now() const
 
 std::chrono::milliseconds SystemClock::uptime() const
 {
-    timespec spec{};
-    clock_gettime(CLOCK_BOOTTIME, &spec);
-    return std::chrono::seconds(spec.tv_sec) + std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds(spec.tv_nsec));
+    timespec reading{};
+    clock_gettime(CLOCK_BOOTTIME, &reading);
+    return std::chrono::seconds(reading.tv_sec) + std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds(reading.tv_nsec));
 }
 
 QCoro::Task<> SystemClock::sleep(std::chrono::milliseconds duration, std::stop_token token)

@@ -242,7 +242,7 @@ struct adl_serializer<QString> {
     static void from_json(const ordered_json& j, QString& s) { s = ::json::decode<QString>(j); }
 };
 
-// Dates as ISO 8601 text in UTC (Parts that store seconds since 2001 use the json:: helpers).
+// Dates as ISO 8601 text in UTC (values stored as seconds since 2001 use the json:: helpers).
 template <>
 struct adl_serializer<QDateTime> {
     static void to_json(ordered_json& j, const QDateTime& d) { j = ::json::isoDate(d).toStdString(); }

@@ -40,22 +40,22 @@ Item {
             Item {
                 id: part
                 objectName: "demoPart"
-                readonly property var spec: modelData
-                readonly property real zoom: spec.zoom !== undefined ? spec.zoom : 1
+                readonly property var definition: modelData
+                readonly property real zoom: definition.zoom !== undefined ? definition.zoom : 1
                 readonly property real naturalWidth: loader.item ? loader.item.implicitWidth : 0
                 readonly property real naturalHeight: loader.item ? loader.item.implicitHeight : 0
-                readonly property point origin: DemoPlayer.partOrigin(spec.at, spec.anchor !== undefined ? spec.anchor : Qt.point(0, 0),
+                readonly property point origin: DemoPlayer.partOrigin(definition.at, definition.anchor !== undefined ? definition.anchor : Qt.point(0, 0),
                                                                       naturalWidth * zoom, naturalHeight * zoom)
-                x: origin.x + DemoPlayer.partValue(spec.tracks || [], "x", stage.time, stage.loop)
-                y: origin.y + DemoPlayer.partValue(spec.tracks || [], "y", stage.time, stage.loop)
-                width: naturalWidth * zoom * DemoPlayer.partValue(spec.tracks || [], "reveal", stage.time, stage.loop)
+                x: origin.x + DemoPlayer.partValue(definition.tracks || [], "x", stage.time, stage.loop)
+                y: origin.y + DemoPlayer.partValue(definition.tracks || [], "y", stage.time, stage.loop)
+                width: naturalWidth * zoom * DemoPlayer.partValue(definition.tracks || [], "reveal", stage.time, stage.loop)
                 height: naturalHeight * zoom
-                opacity: DemoPlayer.partValue(spec.tracks || [], "opacity", stage.time, stage.loop)
+                opacity: DemoPlayer.partValue(definition.tracks || [], "opacity", stage.time, stage.loop)
                 clip: true
 
                 Loader {
                     id: loader
-                    sourceComponent: part.spec.view
+                    sourceComponent: part.definition.view
                     scale: part.zoom
                     transformOrigin: Item.TopLeft
                 }
