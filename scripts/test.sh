@@ -16,5 +16,5 @@ else
     "$root/scripts/build.sh" "$root/build"
     cd "$root/build"
     # Benchmarks run apart (scripts/bench.sh): their timings need a quiet machine.
-    "$root/scripts/with-desktop.sh" ctest --output-on-failure -j "$jobs" -LE bench
+    "$root/scripts/with-desktop.sh" ctest --output-on-failure -j "$jobs"
 fi
