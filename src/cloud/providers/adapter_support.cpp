@@ -1,6 +1,5 @@
 #include "cloud/providers/adapter_support.h"
 
-#include "cloud/providers/transport_error.h"
 #include "common/async.h"
 #include "common/json.h"
 
@@ -8,23 +7,6 @@
 #include <QTextBoundaryFinder>
 
 namespace adapter_support {
-
-QString errorLogText(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const CloudAdapterError& failure) {
-        return QString::fromLatin1(failure.what());
-    } catch (const TransportError& failure) {
-        return QStringLiteral("TransportError(%1)").arg(int(failure.kind()));
-    } catch (const Cancelled&) {
-        return QStringLiteral("cancelled");
-    } catch (const std::exception& failure) {
-        return QString::fromLatin1(typeid(failure).name());
-    } catch (...) {
-        return QStringLiteral("unknown");
-    }
-}
 
 bool isCancellation(const std::exception_ptr& error, const std::stop_token& token)
 {

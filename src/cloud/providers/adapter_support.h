@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces both own-key adapters share: error log texts, the 2xx test, the hosted service's
+// Small pieces both own-key adapters share: the cancellation test, the 2xx test, the hosted service's
 // client-floor refusal, and the empty check response.
 
 #include "cloud/hosted/cloud_adapter_error.h"
@@ -14,8 +14,6 @@
 
 namespace adapter_support {
 
-// A failure's name for log lines: a case name or an error kind, never request content.
-QString errorLogText(const std::exception_ptr& error);
 bool isCancellation(const std::exception_ptr& error, const std::stop_token& token);
 inline bool isSuccess(int status) { return status >= 200 && status <= 299; }
 // Status 400 with {"error": "client_outdated", "message": …}: clientOutdated with the message's

@@ -1,5 +1,6 @@
 #include "cloud/providers/anthropic_model_port_adapter.h"
 
+#include "cloud/cloud_error_log_text.h"
 #include "cloud/hosted/retry_after.h"
 #include "cloud/providers/adapter_support.h"
 #include "cloud/providers/provider_auth_header.h"
@@ -180,7 +181,7 @@ QCoro::Task<std::pair<QByteArray, HttpResponse>> AnthropicModelPortAdapter::perf
     if (isCancellation(failure, token))
         qCDebug(lcAnthropicAdapter, "Anthropic request cancelled");
     else
-        qCCritical(lcAnthropicAdapter, "Anthropic transport error: %s", qUtf8Printable(errorLogText(failure)));
+        qCCritical(lcAnthropicAdapter, "Anthropic transport error: %s", qUtf8Printable(cloudErrorLogText(failure)));
     throw CloudAdapterError::network();
 }
 
@@ -221,7 +222,7 @@ QCoro::Task<QString> AnthropicModelPortAdapter::stream(ModelPrompt prompt, OnDel
     }
     if (failure) {
         if (!isCancellation(failure, token))
-            qCCritical(lcAnthropicAdapter, "Anthropic transport error: %s", qUtf8Printable(errorLogText(failure)));
+            qCCritical(lcAnthropicAdapter, "Anthropic transport error: %s", qUtf8Printable(cloudErrorLogText(failure)));
         throw CloudAdapterError::network();
     }
     const HttpResponse response = reply->response;

@@ -1,5 +1,6 @@
 #include "cloud/providers/openai_model_port_adapter.h"
 
+#include "cloud/cloud_error_log_text.h"
 #include "cloud/hosted/retry_after.h"
 #include "cloud/providers/adapter_support.h"
 #include "cloud/providers/provider_auth_header.h"
@@ -237,7 +238,7 @@ QCoro::Task<std::pair<QByteArray, HttpResponse>> OpenAIModelPortAdapter::perform
     if (isCancellation(failure, token))
         qCDebug(lcOpenAIAdapter, "%s request cancelled", label.constData());
     else
-        qCCritical(lcOpenAIAdapter, "%s transport error: %s", label.constData(), qUtf8Printable(errorLogText(failure)));
+        qCCritical(lcOpenAIAdapter, "%s transport error: %s", label.constData(), qUtf8Printable(cloudErrorLogText(failure)));
     throw CloudAdapterError::network();
 }
 
@@ -310,7 +311,7 @@ QCoro::Task<QString> OpenAIModelPortAdapter::stream(ModelPrompt prompt, OnDelta 
     if (failure) {
         if (!isCancellation(failure, token))
             qCCritical(lcOpenAIAdapter, "%s transport error: %s", qUtf8Printable(providerLabel()),
-                       qUtf8Printable(errorLogText(failure)));
+                       qUtf8Printable(cloudErrorLogText(failure)));
         throw CloudAdapterError::network();
     }
     const HttpResponse response = reply->response;
