@@ -8,6 +8,25 @@
 
 namespace adapter_support {
 
+QUrl endpointUnder(const QUrl& base, const QString& word, QLatin1String endpointSuffix, QLatin1String versionSuffix)
+{
+    QUrl fallback = base;
+    fallback.setPath(base.path() + (base.path().endsWith(u'/') ? QString() : QStringLiteral("/")) + word);
+    if (!base.isValid())
+        return fallback;
+    QString path = base.path(QUrl::FullyEncoded);
+    while (path.endsWith(u'/'))
+        path.chop(1);
+    if (path.endsWith(endpointSuffix))
+        path.chop(endpointSuffix.size());
+    if (!versionSuffix.isEmpty() && !path.endsWith(versionSuffix))
+        path += versionSuffix;
+    QUrl url = base;
+    url.setPath(path + u'/' + word, QUrl::TolerantMode);
+    url.setFragment(QString());
+    return url.isValid() ? url : fallback;
+}
+
 bool isCancellation(const std::exception_ptr& error, const std::stop_token& token)
 {
     if (token.stop_requested())

@@ -7,6 +7,7 @@
 #include "model/suggestion_request.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <exception>
 #include <optional>
@@ -14,6 +15,12 @@
 
 namespace adapter_support {
 
+// The endpoint `word` under a provider's base URL: the base path without its trailing slashes
+// and without `endpointSuffix` (a base given as the endpoint itself), then `versionSuffix` when
+// set and the path lacks it, then "/" and `word`; no fragment. An invalid base or result gives
+// the base path joined with `word` as it stands.
+QUrl endpointUnder(const QUrl& base, const QString& word, QLatin1String endpointSuffix,
+                   QLatin1String versionSuffix = QLatin1String());
 bool isCancellation(const std::exception_ptr& error, const std::stop_token& token);
 inline bool isSuccess(int status) { return status >= 200 && status <= 299; }
 // Status 400 with {"error": "client_outdated", "message": …}: clientOutdated with the message's

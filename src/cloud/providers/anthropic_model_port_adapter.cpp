@@ -37,21 +37,7 @@ const QUrl& AnthropicModelPortAdapter::anthropicModelsURL()
 
 QUrl AnthropicModelPortAdapter::endpointURL(const QUrl& base, const QString& word)
 {
-    QUrl fallback = base;
-    fallback.setPath(base.path() + (base.path().endsWith(u'/') ? QString() : QStringLiteral("/")) + word);
-    if (!base.isValid())
-        return fallback;
-    QString path = base.path(QUrl::FullyEncoded);
-    while (path.endsWith(u'/'))
-        path.chop(1);
-    if (path.endsWith(QLatin1String("/messages")))
-        path.chop(9);
-    if (!path.endsWith(QLatin1String("/v1")))
-        path += QLatin1String("/v1");
-    QUrl url = base;
-    url.setPath(path + u'/' + word, QUrl::TolerantMode);
-    url.setFragment(QString());
-    return url.isValid() ? url : fallback;
+    return endpointUnder(base, word, QLatin1String("/messages"), QLatin1String("/v1"));
 }
 
 qint64 AnthropicModelPortAdapter::maxTokensFor(int budget)

@@ -92,19 +92,7 @@ const QUrl& OpenAIModelPortAdapter::openAIBaseURL()
 
 QUrl OpenAIModelPortAdapter::endpointURL(const QUrl& base, const QString& word)
 {
-    QUrl fallback = base;
-    fallback.setPath(base.path() + (base.path().endsWith(u'/') ? QString() : QStringLiteral("/")) + word);
-    if (!base.isValid())
-        return fallback;
-    QString path = base.path(QUrl::FullyEncoded);
-    while (path.endsWith(u'/'))
-        path.chop(1);
-    if (path.endsWith(QLatin1String("/chat/completions")))
-        path.chop(17);
-    QUrl url = base;
-    url.setPath(path + u'/' + word, QUrl::TolerantMode);
-    url.setFragment(QString());
-    return url.isValid() ? url : fallback;
+    return endpointUnder(base, word, QLatin1String("/chat/completions"));
 }
 
 bool OpenAIModelPortAdapter::isOpenAI() const
