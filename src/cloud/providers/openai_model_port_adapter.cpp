@@ -214,6 +214,13 @@ QString OpenAIModelPortAdapter::evaluateReply(const QByteArray& body, const Http
     throw CloudAdapterError(Kind::malformedResponse);
 }
 
+std::pair<QString, bool> OpenAIModelPortAdapter::firstAsk() const
+{
+    if (isOpenAI())
+        return {maxTokens, false};
+    return {m_config.tokenFields->taken(m_endpoint).value_or(maxTokens), !m_config.tokenFields->thinkingRefused(m_endpoint)};
+}
+
 QCoro::Task<std::pair<QByteArray, HttpResponse>> OpenAIModelPortAdapter::perform(HttpRequest request, std::stop_token token)
 {
     std::exception_ptr failure;
@@ -234,12 +241,7 @@ QCoro::Task<QString> OpenAIModelPortAdapter::complete(ModelPrompt prompt, std::s
 {
     if (m_config.validateDestination)
         co_await m_config.validateDestination(m_endpoint);
-    QString field = maxTokens;
-    bool thinking = false;
-    if (!isOpenAI()) {
-        field = m_config.tokenFields->taken(m_endpoint).value_or(maxTokens);
-        thinking = !m_config.tokenFields->thinkingRefused(m_endpoint);
-    }
+    auto [field, thinking] = firstAsk();
     auto [body, response] = co_await perform(makeRequest(prompt, field, thinking), token);
     if (!isOpenAI()) {
         bool askedAgain = false;
@@ -282,12 +284,7 @@ QCoro::Task<QString> OpenAIModelPortAdapter::stream(ModelPrompt prompt, OnDelta 
     }
     if (m_config.validateDestination)
         co_await m_config.validateDestination(m_endpoint);
-    QString field = maxTokens;
-    bool thinking = false;
-    if (!isOpenAI()) {
-        field = m_config.tokenFields->taken(m_endpoint).value_or(maxTokens);
-        thinking = !m_config.tokenFields->thinkingRefused(m_endpoint);
-    }
+    auto [field, thinking] = firstAsk();
     const HttpRequest request = streamingRequest(makeRequest(prompt, field, thinking));
     std::optional<StreamedReply> reply;
     std::exception_ptr failure;
