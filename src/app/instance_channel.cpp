@@ -1,13 +1,12 @@
 #include "app/instance_channel.h"
 
+#include "app/single_instance.h"
 #include "common/logging.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 
 PARLAVENT_LOGGER(lcChannel, "InstanceChannel")
@@ -73,10 +72,7 @@ InstanceChannel::~InstanceChannel()
 
 QString InstanceChannel::defaultSocketPath()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder + QStringLiteral("/parlavent.socket");
+    return runtimeFilePath(QStringLiteral("parlavent.socket"));
 }
 
 bool InstanceChannel::listen()

@@ -8,7 +8,6 @@
 #include "app/web_links.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
-#include "common/async.h"
 #include "common/clock.h"
 #include "common/logging.h"
 #include "inline/inline_settings.h"
@@ -25,14 +24,14 @@ using Mood = AnimatedMark::Mood;
 using MoodKind = AnimatedMark::MoodKind;
 
 MenuBarController::MenuBarController(MenuBarModel& model, Layers& layers, TrayCommandTargets targets, QObject* parent)
-    : QObject(parent), m_model(model), m_layers(layers), m_targets(std::move(targets))
+    : QObject(parent), m_model(model), m_layers(layers), m_targets(std::move(targets)),
+      m_pauseEnd(model.inputs().clock, std::chrono::milliseconds(0), [this] { pauseEnded(); })
 {
 }
 
 MenuBarController::~MenuBarController()
 {
     *m_alive = false;
-    m_pauseEnds.request_stop();
 }
 
 void MenuBarController::togglePanel()
@@ -91,7 +90,7 @@ void MenuBarController::closePanel()
     m_open = false;
     const auto layer = std::exchange(m_layer, nullptr);
     m_layers.pop(layer);
-    m_pauseEnds.request_stop();
+    m_pauseEnd.cancel();
     const auto& inputs = m_model.inputs();
     for (const auto& name : HotkeyCenter::allShortcutNames())
         inputs.shortcuts.setEnabled(name, true);
@@ -111,28 +110,21 @@ QCoro::Task<> MenuBarController::loadSources()
 
 void MenuBarController::schedulePauseEnd()
 {
-    m_pauseEnds.request_stop();
+    m_pauseEnd.cancel();
     const auto& inputs = m_model.inputs();
     const auto end = inputs.inlineSettings.pauseEnd(m_model.now());
     if (!end)
         return;
-    m_pauseEnds = std::stop_source();
     const auto remaining = std::max<qint64>(0, inputs.clock.now().msecsTo(*end));
-    [](MenuBarController* self, std::shared_ptr<bool> alive, std::chrono::milliseconds wait, std::stop_token token) -> QCoro::Task<> {
-        Clock& clock = self->m_model.inputs().clock;
-        try {
-            co_await clock.sleep(wait, token);
-        } catch (const Cancelled&) {
-            co_return;
-        }
-        if (!*alive || token.stop_requested())
-            co_return;
-        auto& model = self->m_model;
-        model.setNow(clock.now());
-        const auto& inlineSettings = model.inputs().inlineSettings;
-        if (inlineSettings.isOn() && !inlineSettings.pauseEnd(model.now()))
-            model.playOneShot(Mood::of(MoodKind::wake));
-    }(this, m_alive, std::chrono::milliseconds(remaining + 50), m_pauseEnds.get_token());
+    m_pauseEnd.trigger(std::chrono::milliseconds(remaining + 50));
+}
+
+void MenuBarController::pauseEnded()
+{
+    const auto& inputs = m_model.inputs();
+    m_model.setNow(inputs.clock.now());
+    if (inputs.inlineSettings.isOn() && !inputs.inlineSettings.pauseEnd(m_model.now()))
+        m_model.playOneShot(Mood::of(MoodKind::wake));
 }
 
 bool MenuBarController::handleKey(TrayKey key)

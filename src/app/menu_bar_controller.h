@@ -5,6 +5,7 @@
 
 #include "app/layers.h"
 #include "app/menu_bar_model.h"
+#include "common/debouncer.h"
 
 #include <QObject>
 #include <QCoro/QCoroTask>
@@ -12,7 +13,6 @@
 #include <QUrl>
 
 #include <functional>
-#include <stop_token>
 
 class CloudOperations;
 class HotkeyPressRouter;
@@ -70,12 +70,15 @@ Q_SIGNALS:
     void panelClosed();
 
 private:
+    // The pause ended while the tray is open: the times move on and the mascot wakes.
+    void pauseEnded();
+
     MenuBarModel& m_model;
     Layers& m_layers;
     TrayCommandTargets m_targets;
     bool m_open = false;
     int m_opens = 0;
     Layers::LayerRef m_layer;
-    std::stop_source m_pauseEnds;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Debouncer m_pauseEnd;  // last: its action uses the fields above
 };

@@ -5,29 +5,15 @@
 #include "app/feedback_link.h"
 #include "app/updated_notice.h"
 #include "cloud/account/account_model.h"
-#include "common/async.h"
 #include "common/clock.h"
 #include "inline/inline_settings.h"
 #include "platform/hotkey_center.h"
 #include "review/update_card.h"
 #include "settings/hotkey_status.h"
 
-namespace {
-QCoro::Task<> endOneShotAfter(Clock& clock, std::chrono::milliseconds duration, std::stop_token token,
-                              std::shared_ptr<bool> alive, std::function<void()> end)
-{
-    try {
-        co_await clock.sleep(duration, token);
-    } catch (const Cancelled&) {
-        co_return;  // a newer mood took over
-    }
-    if (*alive && !token.stop_requested())
-        end();
-}
-}
-
 MenuBarModel::MenuBarModel(MenuBarInputs inputs, QObject* parent)
-    : QObject(parent), m_inputs(std::move(inputs)), m_now(m_inputs.clock.now())
+    : QObject(parent), m_inputs(std::move(inputs)), m_now(m_inputs.clock.now()),
+      m_oneShotEnd(m_inputs.clock, std::chrono::milliseconds(0), [this] { endOneShot(); })
 {
     // The views follow every model the menu bar reads.
     connect(&m_inputs.updater, &AppUpdater::changed, this, &MenuBarModel::changed);
@@ -38,12 +24,6 @@ MenuBarModel::MenuBarModel(MenuBarInputs inputs, QObject* parent)
     connect(&m_inputs.onboarding, &OnboardingProgress::changed, this, &MenuBarModel::changed);
     connect(&m_inputs.accessibilityTrust, &AccessibilityTrust::changed, this, &MenuBarModel::changed);
     connect(&m_inputs.account, &AccountViewModel::statusChanged, this, &MenuBarModel::changed);
-}
-
-MenuBarModel::~MenuBarModel()
-{
-    *m_alive = false;
-    m_oneShotEnds.request_stop();
 }
 
 void MenuBarModel::setSources(const std::optional<CheckSources>& sources)
@@ -249,8 +229,7 @@ TrayRows MenuBarModel::rows() const
 
 void MenuBarModel::playOneShot(std::optional<AnimatedMark::Mood> mood)
 {
-    m_oneShotEnds.request_stop();
-    m_oneShotEnds = std::stop_source();
+    m_oneShotEnd.cancel();  // a newer mood takes over
     if (mood != m_oneShot) {
         m_oneShot = mood;
         Q_EMIT changed();
@@ -258,10 +237,13 @@ void MenuBarModel::playOneShot(std::optional<AnimatedMark::Mood> mood)
     if (!mood)
         return;
     const auto duration = m_inputs.moodDuration ? m_inputs.moodDuration(*mood) : std::chrono::milliseconds(0);
-    endOneShotAfter(m_inputs.clock, duration, m_oneShotEnds.get_token(), m_alive, [this] {
-        if (m_oneShot) {
-            m_oneShot.reset();
-            Q_EMIT changed();
-        }
-    });
+    m_oneShotEnd.trigger(duration);
+}
+
+void MenuBarModel::endOneShot()
+{
+    if (m_oneShot) {
+        m_oneShot.reset();
+        Q_EMIT changed();
+    }
 }

@@ -4,6 +4,7 @@
 // derived from them and the app's other models (checklist, badge key, source line, rows, …).
 
 #include "app/tray_tile.h"
+#include "common/debouncer.h"
 #include "mascot/animated_mark.h"
 #include "review/check_sources.h"
 #include "setup/onboarding_progress.h"
@@ -13,9 +14,7 @@
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <stop_token>
 
 class AccessibilityTrust;
 class AccountViewModel;
@@ -55,7 +54,6 @@ class MenuBarModel : public QObject {
     Q_OBJECT
 public:
     explicit MenuBarModel(MenuBarInputs inputs, QObject* parent = nullptr);
-    ~MenuBarModel() override;
 
     const std::optional<CheckSources>& sources() const { return m_sources; }
     void setSources(const std::optional<CheckSources>& sources);
@@ -94,13 +92,14 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void endOneShot();
+
     MenuBarInputs m_inputs;
     std::optional<CheckSources> m_sources;
     std::optional<TrayTile> m_focused;
     QDateTime m_now;
     std::optional<AnimatedMark::Mood> m_oneShot;
-    std::stop_source m_oneShotEnds;
     bool m_updatedGreeted = false;
     std::optional<QString> m_badgeSeen;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Debouncer m_oneShotEnd;  // last: its action uses the fields above
 };

@@ -10,12 +10,17 @@ SingleInstance::SingleInstance(QString lockPath) : m_lock(std::make_unique<QLock
     m_lock->setStaleLockTime(0);  // only a dead owner makes the lock stale, never its age
 }
 
-QString SingleInstance::defaultLockPath()
+QString runtimeFilePath(const QString& name)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    return folder + QStringLiteral("/parlavent.lock");
+    return folder + u'/' + name;
+}
+
+QString SingleInstance::defaultLockPath()
+{
+    return runtimeFilePath(QStringLiteral("parlavent.lock"));
 }
 
 bool SingleInstance::acquire()

@@ -7,6 +7,9 @@
 
 #include <memory>
 
+// A file of the user's runtime folder (the temporary folder where there is none).
+QString runtimeFilePath(const QString& name);
+
 class SingleInstance {
 public:
     explicit SingleInstance(QString lockPath = defaultLockPath());

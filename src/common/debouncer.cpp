@@ -15,10 +15,15 @@ Debouncer::~Debouncer()
 
 void Debouncer::trigger()
 {
+    trigger(m_quietPeriod);
+}
+
+void Debouncer::trigger(std::chrono::milliseconds wait)
+{
     m_pendingStop.request_stop();
     m_pendingStop = std::stop_source();
     m_pending = true;
-    waitThenRun(m_pendingStop.get_token());
+    waitThenRun(wait, m_pendingStop.get_token());
 }
 
 void Debouncer::cancel()
@@ -27,12 +32,12 @@ void Debouncer::cancel()
     m_pending = false;
 }
 
-QCoro::Task<> Debouncer::waitThenRun(std::stop_token token)
+QCoro::Task<> Debouncer::waitThenRun(std::chrono::milliseconds wait, std::stop_token token)
 {
     // The coroutine may outlive this object while its cancelled wait unwinds.
     const auto alive = m_alive;
     try {
-        co_await m_clock.sleep(m_quietPeriod, token);
+        co_await m_clock.sleep(wait, token);
     } catch (const Cancelled&) {
         co_return;
     }

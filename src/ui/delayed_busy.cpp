@@ -1,16 +1,12 @@
 #include "ui/delayed_busy.h"
 
-#include "common/async.h"
 #include "ui/motion.h"
 
 DelayedBusy::DelayedBusy(QObject* parent) : DelayedBusy(motion::uiClock(), parent) {}
 
-DelayedBusy::DelayedBusy(Clock& clock, QObject* parent) : QObject(parent), m_clock(clock) {}
-
-DelayedBusy::~DelayedBusy()
+DelayedBusy::DelayedBusy(Clock& clock, QObject* parent)
+    : QObject(parent), m_clock(clock), m_settle(clock, showDelay, [this] { settle(); })
 {
-    *m_alive = false;
-    m_task.request_stop();
 }
 
 void DelayedBusy::setBusy(bool busy)
@@ -24,7 +20,7 @@ void DelayedBusy::setBusy(bool busy)
 
 void DelayedBusy::setFailed(bool failed)
 {
-    // Read when the task runs; a change alone starts nothing.
+    // Read when busy ends; a change alone starts nothing.
     if (failed == m_failed)
         return;
     m_failed = failed;
@@ -33,41 +29,30 @@ void DelayedBusy::setFailed(bool failed)
 
 void DelayedBusy::restart()
 {
-    m_task.request_stop();
-    m_task = std::stop_source();
-    run(m_task.get_token());
-}
-
-QCoro::Task<> DelayedBusy::run(std::stop_token token)
-{
-    const auto alive = m_alive;
+    m_settle.cancel();
     if (m_busy) {
-        if (m_shown)
-            co_return;
-        try {
-            co_await m_clock.sleep(showDelay, token);
-        } catch (const Cancelled&) {
-            co_return;
-        }
-        if (!*alive || token.stop_requested())
-            co_return;
-        m_shownAt = m_clock.uptime();
-        setShown(true);
-        co_return;
+        if (!m_shown)
+            m_settle.trigger(showDelay);
+        return;
     }
     if (!m_shown || !m_shownAt)
-        co_return;
+        return;
     auto remaining = std::chrono::milliseconds(0);
     if (!m_failed)
         remaining = std::max(std::chrono::milliseconds(0), minimumShown - (m_clock.uptime() - *m_shownAt));
-    if (remaining > std::chrono::milliseconds(0)) {
-        try {
-            co_await m_clock.sleep(remaining, token);
-        } catch (const Cancelled&) {
-            co_return;
-        }
-        if (!*alive || token.stop_requested())
-            co_return;
+    if (remaining > std::chrono::milliseconds(0))
+        m_settle.trigger(remaining);
+    else
+        settle();
+}
+
+// The end of restart()'s wait: busy work draws the indicator, ended work takes it away.
+void DelayedBusy::settle()
+{
+    if (m_busy) {
+        m_shownAt = m_clock.uptime();
+        setShown(true);
+        return;
     }
     m_shownAt.reset();
     setShown(false);

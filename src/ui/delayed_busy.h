@@ -4,13 +4,12 @@
 //   DelayedBusy { id: busyGate; busy: model.loading; failed: model.failed }
 //   BusyIndicator { visible: busyGate.shown }
 
-#include "common/clock.h"
+#include "common/debouncer.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
-#include <stop_token>
 
 class DelayedBusy : public QObject {
     Q_OBJECT
@@ -24,7 +23,6 @@ public:
 
     explicit DelayedBusy(QObject* parent = nullptr); // the ui clock
     explicit DelayedBusy(Clock& clock, QObject* parent = nullptr);
-    ~DelayedBusy() override;
 
     bool busy() const { return m_busy; }
     void setBusy(bool busy);
@@ -39,7 +37,7 @@ Q_SIGNALS:
 
 private:
     void restart();
-    QCoro::Task<> run(std::stop_token token);
+    void settle();
     void setShown(bool shown);
 
     Clock& m_clock;
@@ -47,6 +45,5 @@ private:
     bool m_failed = false;
     bool m_shown = false;
     std::optional<std::chrono::milliseconds> m_shownAt;
-    std::stop_source m_task;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    Debouncer m_settle;  // last: its action uses the fields above
 };

@@ -42,6 +42,18 @@ TEST(Debouncer, CancelDropsThePendingRun)
     EXPECT_EQ(runs, 0);
 }
 
+TEST(Debouncer, AWaitGivenWithTheTriggerReplacesTheQuietPeriod)
+{
+    ManualClock clock;
+    int runs = 0;
+    Debouncer debouncer(clock, 1000ms, [&] { ++runs; });
+    debouncer.trigger(300ms);
+    clock.advance(299ms);
+    EXPECT_EQ(runs, 0);
+    clock.advance(1ms);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST(Async, SleepEndsWithCancelledWhenStopped)
 {
     std::stop_source stop;

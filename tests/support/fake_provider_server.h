@@ -1,14 +1,15 @@
 #pragma once
-// A scripted HTTP/1.1 server on 127.0.0.1 for the AI-provider fakes: it records each request and
+// The AI-provider fakes' server on 127.0.0.1, a TestHttpServer that records each request and
 // answers with the next queued reply, written in the given pieces (so a reply can be split at any
 // byte), optionally slowly, and optionally cut off before its end. Each reply closes the
 // connection.
+
+#include "support/test_http_server.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QObject>
-#include <QTcpServer>
 #include <QUrl>
 
 #include <deque>
@@ -42,8 +43,8 @@ public:
     const QList<ReceivedRequest>& requests() const { return m_requests; }
 
 private:
-    void accept();
-    QTcpServer m_server;
+    TestHttpServer::Script answer(const QByteArray& request);
+    TestHttpServer m_server;
     std::deque<FakeReply> m_replies;
     QList<ReceivedRequest> m_requests;
 };

@@ -1,6 +1,5 @@
 #include "cloud/providers/adapter_support.h"
 
-#include "cloud/providers/transport_error.h"
 #include "common/async.h"
 #include "common/json.h"
 
@@ -9,21 +8,23 @@
 
 namespace adapter_support {
 
-QString errorLogText(const std::exception_ptr& error)
+QUrl endpointUnder(const QUrl& base, const QString& word, QLatin1String endpointSuffix, QLatin1String versionSuffix)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const CloudAdapterError& failure) {
-        return QString::fromLatin1(failure.what());
-    } catch (const TransportError& failure) {
-        return QStringLiteral("TransportError(%1)").arg(int(failure.kind()));
-    } catch (const Cancelled&) {
-        return QStringLiteral("cancelled");
-    } catch (const std::exception& failure) {
-        return QString::fromLatin1(typeid(failure).name());
-    } catch (...) {
-        return QStringLiteral("unknown");
-    }
+    QUrl fallback = base;
+    fallback.setPath(base.path() + (base.path().endsWith(u'/') ? QString() : QStringLiteral("/")) + word);
+    if (!base.isValid())
+        return fallback;
+    QString path = base.path(QUrl::FullyEncoded);
+    while (path.endsWith(u'/'))
+        path.chop(1);
+    if (path.endsWith(endpointSuffix))
+        path.chop(endpointSuffix.size());
+    if (!versionSuffix.isEmpty() && !path.endsWith(versionSuffix))
+        path += versionSuffix;
+    QUrl url = base;
+    url.setPath(path + u'/' + word, QUrl::TolerantMode);
+    url.setFragment(QString());
+    return url.isValid() ? url : fallback;
 }
 
 bool isCancellation(const std::exception_ptr& error, const std::stop_token& token)

@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces both own-key adapters share: error log texts, the 2xx test, the hosted service's
+// Small pieces both own-key adapters share: the cancellation test, the 2xx test, the hosted service's
 // client-floor refusal, and the empty check response.
 
 #include "cloud/hosted/cloud_adapter_error.h"
@@ -7,6 +7,7 @@
 #include "model/suggestion_request.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <exception>
 #include <optional>
@@ -14,8 +15,12 @@
 
 namespace adapter_support {
 
-// A failure's name for log lines: a case name or an error kind, never request content.
-QString errorLogText(const std::exception_ptr& error);
+// The endpoint `word` under a provider's base URL: the base path without its trailing slashes
+// and without `endpointSuffix` (a base given as the endpoint itself), then `versionSuffix` when
+// set and the path lacks it, then "/" and `word`; no fragment. An invalid base or result gives
+// the base path joined with `word` as it stands.
+QUrl endpointUnder(const QUrl& base, const QString& word, QLatin1String endpointSuffix,
+                   QLatin1String versionSuffix = QLatin1String());
 bool isCancellation(const std::exception_ptr& error, const std::stop_token& token);
 inline bool isSuccess(int status) { return status >= 200 && status <= 299; }
 // Status 400 with {"error": "client_outdated", "message": …}: clientOutdated with the message's

@@ -1,5 +1,6 @@
 #include "cloud/providers/anthropic_model_port_adapter.h"
 
+#include "cloud/cloud_error_log_text.h"
 #include "cloud/hosted/retry_after.h"
 #include "cloud/providers/adapter_support.h"
 #include "cloud/providers/provider_auth_header.h"
@@ -36,21 +37,7 @@ const QUrl& AnthropicModelPortAdapter::anthropicModelsURL()
 
 QUrl AnthropicModelPortAdapter::endpointURL(const QUrl& base, const QString& word)
 {
-    QUrl fallback = base;
-    fallback.setPath(base.path() + (base.path().endsWith(u'/') ? QString() : QStringLiteral("/")) + word);
-    if (!base.isValid())
-        return fallback;
-    QString path = base.path(QUrl::FullyEncoded);
-    while (path.endsWith(u'/'))
-        path.chop(1);
-    if (path.endsWith(QLatin1String("/messages")))
-        path.chop(9);
-    if (!path.endsWith(QLatin1String("/v1")))
-        path += QLatin1String("/v1");
-    QUrl url = base;
-    url.setPath(path + u'/' + word, QUrl::TolerantMode);
-    url.setFragment(QString());
-    return url.isValid() ? url : fallback;
+    return endpointUnder(base, word, QLatin1String("/messages"), QLatin1String("/v1"));
 }
 
 qint64 AnthropicModelPortAdapter::maxTokensFor(int budget)
@@ -180,7 +167,7 @@ QCoro::Task<std::pair<QByteArray, HttpResponse>> AnthropicModelPortAdapter::perf
     if (isCancellation(failure, token))
         qCDebug(lcAnthropicAdapter, "Anthropic request cancelled");
     else
-        qCCritical(lcAnthropicAdapter, "Anthropic transport error: %s", qUtf8Printable(errorLogText(failure)));
+        qCCritical(lcAnthropicAdapter, "Anthropic transport error: %s", qUtf8Printable(cloudErrorLogText(failure)));
     throw CloudAdapterError::network();
 }
 
@@ -221,7 +208,7 @@ QCoro::Task<QString> AnthropicModelPortAdapter::stream(ModelPrompt prompt, OnDel
     }
     if (failure) {
         if (!isCancellation(failure, token))
-            qCCritical(lcAnthropicAdapter, "Anthropic transport error: %s", qUtf8Printable(errorLogText(failure)));
+            qCCritical(lcAnthropicAdapter, "Anthropic transport error: %s", qUtf8Printable(cloudErrorLogText(failure)));
         throw CloudAdapterError::network();
     }
     const HttpResponse response = reply->response;

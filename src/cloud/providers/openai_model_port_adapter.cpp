@@ -1,5 +1,6 @@
 #include "cloud/providers/openai_model_port_adapter.h"
 
+#include "cloud/cloud_error_log_text.h"
 #include "cloud/hosted/retry_after.h"
 #include "cloud/providers/adapter_support.h"
 #include "cloud/providers/provider_auth_header.h"
@@ -91,19 +92,7 @@ const QUrl& OpenAIModelPortAdapter::openAIBaseURL()
 
 QUrl OpenAIModelPortAdapter::endpointURL(const QUrl& base, const QString& word)
 {
-    QUrl fallback = base;
-    fallback.setPath(base.path() + (base.path().endsWith(u'/') ? QString() : QStringLiteral("/")) + word);
-    if (!base.isValid())
-        return fallback;
-    QString path = base.path(QUrl::FullyEncoded);
-    while (path.endsWith(u'/'))
-        path.chop(1);
-    if (path.endsWith(QLatin1String("/chat/completions")))
-        path.chop(17);
-    QUrl url = base;
-    url.setPath(path + u'/' + word, QUrl::TolerantMode);
-    url.setFragment(QString());
-    return url.isValid() ? url : fallback;
+    return endpointUnder(base, word, QLatin1String("/chat/completions"));
 }
 
 bool OpenAIModelPortAdapter::isOpenAI() const
@@ -225,6 +214,13 @@ QString OpenAIModelPortAdapter::evaluateReply(const QByteArray& body, const Http
     throw CloudAdapterError(Kind::malformedResponse);
 }
 
+std::pair<QString, bool> OpenAIModelPortAdapter::firstAsk() const
+{
+    if (isOpenAI())
+        return {maxTokens, false};
+    return {m_config.tokenFields->taken(m_endpoint).value_or(maxTokens), !m_config.tokenFields->thinkingRefused(m_endpoint)};
+}
+
 QCoro::Task<std::pair<QByteArray, HttpResponse>> OpenAIModelPortAdapter::perform(HttpRequest request, std::stop_token token)
 {
     std::exception_ptr failure;
@@ -237,7 +233,7 @@ QCoro::Task<std::pair<QByteArray, HttpResponse>> OpenAIModelPortAdapter::perform
     if (isCancellation(failure, token))
         qCDebug(lcOpenAIAdapter, "%s request cancelled", label.constData());
     else
-        qCCritical(lcOpenAIAdapter, "%s transport error: %s", label.constData(), qUtf8Printable(errorLogText(failure)));
+        qCCritical(lcOpenAIAdapter, "%s transport error: %s", label.constData(), qUtf8Printable(cloudErrorLogText(failure)));
     throw CloudAdapterError::network();
 }
 
@@ -245,12 +241,7 @@ QCoro::Task<QString> OpenAIModelPortAdapter::complete(ModelPrompt prompt, std::s
 {
     if (m_config.validateDestination)
         co_await m_config.validateDestination(m_endpoint);
-    QString field = maxTokens;
-    bool thinking = false;
-    if (!isOpenAI()) {
-        field = m_config.tokenFields->taken(m_endpoint).value_or(maxTokens);
-        thinking = !m_config.tokenFields->thinkingRefused(m_endpoint);
-    }
+    auto [field, thinking] = firstAsk();
     auto [body, response] = co_await perform(makeRequest(prompt, field, thinking), token);
     if (!isOpenAI()) {
         bool askedAgain = false;
@@ -293,12 +284,7 @@ QCoro::Task<QString> OpenAIModelPortAdapter::stream(ModelPrompt prompt, OnDelta 
     }
     if (m_config.validateDestination)
         co_await m_config.validateDestination(m_endpoint);
-    QString field = maxTokens;
-    bool thinking = false;
-    if (!isOpenAI()) {
-        field = m_config.tokenFields->taken(m_endpoint).value_or(maxTokens);
-        thinking = !m_config.tokenFields->thinkingRefused(m_endpoint);
-    }
+    auto [field, thinking] = firstAsk();
     const HttpRequest request = streamingRequest(makeRequest(prompt, field, thinking));
     std::optional<StreamedReply> reply;
     std::exception_ptr failure;
@@ -310,7 +296,7 @@ QCoro::Task<QString> OpenAIModelPortAdapter::stream(ModelPrompt prompt, OnDelta 
     if (failure) {
         if (!isCancellation(failure, token))
             qCCritical(lcOpenAIAdapter, "%s transport error: %s", qUtf8Printable(providerLabel()),
-                       qUtf8Printable(errorLogText(failure)));
+                       qUtf8Printable(cloudErrorLogText(failure)));
         throw CloudAdapterError::network();
     }
     const HttpResponse response = reply->response;

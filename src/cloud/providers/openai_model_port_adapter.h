@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <variant>
 
 // Checks a destination before anything is sent; its failure passes through unchanged.
@@ -65,6 +66,9 @@ public:
 
 private:
     bool isOpenAI() const;
+    // The token-limit field and whether to disable thinking for a first ask: what a custom
+    // provider's endpoint was last found to take, else max_tokens with thinking disabled.
+    std::pair<QString, bool> firstAsk() const;
     QCoro::Task<std::pair<QByteArray, HttpResponse>> perform(HttpRequest request, std::stop_token token);
 
     Configuration m_config;

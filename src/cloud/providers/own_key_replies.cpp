@@ -1,5 +1,7 @@
 #include "cloud/providers/own_key_replies.h"
 
+#include "cloud/providers/json_brackets.h"
+
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
@@ -92,34 +94,11 @@ std::optional<QByteArray> jsonObjectSpan(const QString& text)
     const qsizetype open = text.indexOf(u'{');
     if (open < 0)
         return std::nullopt;
-    bool inString = false;
-    bool escaped = false;
-    int depth = 0;
-    for (qsizetype i = open; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (escaped) {
-            escaped = false;
-            continue;
-        }
-        if (inString) {
-            if (ch == u'\\')
-                escaped = true;
-            else if (ch == u'"')
-                inString = false;
-            continue;
-        }
-        if (ch == u'"') {
-            inString = true;
-        } else if (ch == u'{' || ch == u'[') {
-            ++depth;
-        } else if (ch == u'}' || ch == u']') {
-            if (depth == 1)
-                return ch == u'}' ? std::optional<QByteArray>(QStringView(text).sliced(open, i - open + 1).toUtf8())
-                                  : std::nullopt;
-            --depth;
-        }
-    }
-    return std::nullopt;
+    const QStringView object = QStringView(text).sliced(open);
+    const std::optional<qsizetype> close = closingBracket(object, u"{[", u"}]");
+    if (!close || object[*close] != u'}')
+        return std::nullopt;
+    return object.first(*close + 1).toUtf8();
 }
 
 AskRelay::AskRelay(bool reading, QString canary)

@@ -86,22 +86,25 @@ bool isPublicV6(const Bytes16& a)
     return true;
 }
 
-std::optional<Bytes4> parseV4(QStringView text)
+// The address in its textual form for `family` (AF_INET or AF_INET6), or nothing.
+template <typename Bytes>
+std::optional<Bytes> parseAddress(int family, QStringView text)
 {
-    Bytes4 bytes{};
+    Bytes bytes{};
     const QByteArray latin = text.toLatin1();
-    if (text.size() != latin.size() || inet_pton(AF_INET, latin.constData(), bytes.data()) != 1)
+    if (text.size() != latin.size() || inet_pton(family, latin.constData(), bytes.data()) != 1)
         return std::nullopt;
     return bytes;
 }
 
+std::optional<Bytes4> parseV4(QStringView text)
+{
+    return parseAddress<Bytes4>(AF_INET, text);
+}
+
 std::optional<Bytes16> parseV6(QStringView text)
 {
-    Bytes16 bytes{};
-    const QByteArray latin = text.toLatin1();
-    if (text.size() != latin.size() || inet_pton(AF_INET6, latin.constData(), bytes.data()) != 1)
-        return std::nullopt;
-    return bytes;
+    return parseAddress<Bytes16>(AF_INET6, text);
 }
 
 QStringView withoutBrackets(QStringView text)

@@ -1,5 +1,7 @@
 #include "cloud/providers/suggestion_output_parser.h"
 
+#include "cloud/providers/json_brackets.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,31 +26,7 @@ QString stripThinking(const QString& text)
 
 std::optional<qsizetype> jsonArraySpan(QStringView text)
 {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (ch == u'\\')
-                escaped = true;
-            else if (ch == u'"')
-                inString = false;
-            continue;
-        }
-        if (ch == u'"') {
-            inString = true;
-        } else if (ch == u'[') {
-            ++depth;
-        } else if (ch == u']') {
-            if (depth == 1)
-                return i;
-            --depth;
-        }
-    }
-    return std::nullopt;
+    return closingBracket(text, u"[", u"]");
 }
 
 QString describeShape(const Json& element)

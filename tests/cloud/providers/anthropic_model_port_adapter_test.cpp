@@ -2,6 +2,7 @@
 
 #include "support/fake_anthropic_server.h"
 #include "support/loopback_transport.h"
+#include "support/prompt_port_fixture.h"
 #include "support/run_task.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 using Kind = CloudAdapterError::Kind;
 using Outcome = std::variant<QString, Kind>;
 
-class AnthropicAdapterTest : public ::testing::Test {
+class AnthropicAdapterTest : public PromptPortFixture {
 protected:
     AnthropicModelPortAdapter adapter(bool custom = true, bool streams = true)
     {
@@ -30,34 +31,6 @@ protected:
         config.tokenFields = &fields;
         return AnthropicModelPortAdapter(std::move(config));
     }
-
-    Outcome complete(AnthropicModelPortAdapter& port)
-    {
-        try {
-            return runTask(port.complete(prompt));
-        } catch (const CloudAdapterError& error) {
-            return error.kind();
-        }
-    }
-
-    Outcome stream(AnthropicModelPortAdapter& port, QStringList* deltas)
-    {
-        OnDelta onDelta = [deltas](QString piece) -> QCoro::Task<> {
-            deltas->append(piece);
-            co_return;
-        };
-        try {
-            return runTask(port.stream(prompt, onDelta));
-        } catch (const CloudAdapterError& error) {
-            return error.kind();
-        }
-    }
-
-    Json body(qsizetype request) const { return json::parse(server.requests().at(request).body); }
-
-    FakeProviderServer server;
-    TokenFields fields;
-    ModelPrompt prompt{"", "Hello", 8192};
 };
 
 TEST(AnthropicEndpointTest, PathRuleAndBuiltInRequests)

@@ -2,6 +2,7 @@
 
 #include "support/fake_openai_server.h"
 #include "support/loopback_transport.h"
+#include "support/prompt_port_fixture.h"
 #include "support/run_task.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,10 @@ namespace {
 
 using Kind = CloudAdapterError::Kind;
 
-class OpenAIAdapterTest : public ::testing::Test {
+class OpenAIAdapterTest : public PromptPortFixture {
 protected:
+    OpenAIAdapterTest() { prompt.system = "Be brief."; }
+
     OpenAIModelPortAdapter adapter(const QString& providerID = "custom-one", bool streams = true)
     {
         OpenAIModelPortAdapter::Configuration config;
@@ -27,34 +30,6 @@ protected:
             config.streamTransport = loopbackStreamTransport();
         return OpenAIModelPortAdapter(std::move(config));
     }
-
-    Json body(qsizetype request) const { return json::parse(server.requests().at(request).body); }
-
-    std::variant<QString, Kind> complete(OpenAIModelPortAdapter& port)
-    {
-        try {
-            return runTask(port.complete(prompt));
-        } catch (const CloudAdapterError& error) {
-            return error.kind();
-        }
-    }
-
-    std::variant<QString, Kind> stream(OpenAIModelPortAdapter& port, QStringList* deltas)
-    {
-        OnDelta onDelta = [deltas](QString piece) -> QCoro::Task<> {
-            deltas->append(piece);
-            co_return;
-        };
-        try {
-            return runTask(port.stream(prompt, onDelta));
-        } catch (const CloudAdapterError& error) {
-            return error.kind();
-        }
-    }
-
-    FakeProviderServer server;
-    TokenFields fields;
-    ModelPrompt prompt{"Be brief.", "Hello", 8192};
 };
 
 TEST(OpenAIEndpointTest, PathRule)
