@@ -1,5 +1,6 @@
 #include "cloud/providers/adapter_support.h"
 
+#include "cloud/cloud_error_log_text.h"
 #include "common/async.h"
 #include "common/json.h"
 
@@ -78,6 +79,48 @@ std::optional<CloudAdapterError> clientOutdated(int status, const QByteArray& bo
 bool isBlank(const QString& text)
 {
     return text.trimmed().isEmpty();
+}
+
+QCoro::Task<std::pair<QByteArray, HttpResponse>> performRequest(const DataTransport& transport, HttpRequest request,
+                                                                std::stop_token token, LogCategory category,
+                                                                QByteArray label)
+{
+    std::exception_ptr failure;
+    try {
+        co_return co_await transport(std::move(request), token);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (isCancellation(failure, token))
+        qCDebug(category, "%s request cancelled", label.constData());
+    else
+        qCCritical(category, "%s transport error: %s", label.constData(), qUtf8Printable(cloudErrorLogText(failure)));
+    throw CloudAdapterError::network();
+}
+
+QCoro::Task<StreamingOutcome> sendStreaming(const StreamTransport& transport, HttpRequest request, OnDelta onDelta,
+                                            std::stop_token token, LogCategory category, QByteArray label)
+{
+    std::optional<StreamedReply> reply;
+    std::exception_ptr failure;
+    try {
+        reply.emplace(co_await transport(std::move(request), token));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        if (!isCancellation(failure, token))
+            qCCritical(category, "%s transport error: %s", label.constData(), qUtf8Printable(cloudErrorLogText(failure)));
+        throw CloudAdapterError::network();
+    }
+    StreamingOutcome outcome;
+    outcome.response = reply->response;
+    const QString contentType = outcome.response.header(u"Content-Type").value_or(QString()).toLower();
+    if (isSuccess(outcome.response.status) && contentType.startsWith(QLatin1String("text/event-stream")))
+        outcome.streamedText = co_await readProviderEventStream(std::move(reply->lines), std::move(onDelta), token);
+    else
+        outcome.body = co_await collectLineStream(std::move(reply->lines));
+    co_return outcome;
 }
 
 } // namespace adapter_support

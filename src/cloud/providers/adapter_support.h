@@ -1,11 +1,15 @@
 #pragma once
 // Small pieces both own-key adapters share: the cancellation test, the 2xx test, the hosted service's
-// client-floor refusal, and the empty check response.
+// client-floor refusal, the blank-text test, and the sending of a request, whole or streamed.
 
 #include "cloud/hosted/cloud_adapter_error.h"
 #include "cloud/providers/http_message.h"
+#include "cloud/providers/provider_stream.h"
+#include "cloud/providers/transport_types.h"
 #include "model/suggestion_request.h"
 
+#include <QByteArray>
+#include <QLoggingCategory>
 #include <QString>
 #include <QUrl>
 
@@ -28,5 +32,27 @@ inline bool isSuccess(int status) { return status >= 200 && status <= 299; }
 std::optional<CloudAdapterError> clientOutdated(int status, const QByteArray& body);
 // The text with only white space and line breaks is nothing to check.
 bool isBlank(const QString& text);
+
+// An adapter's logging category, as PARLAVENT_LOGGER defines it.
+using LogCategory = const QLoggingCategory& (*)();
+
+// Sends one request and returns the whole reply. A failure is logged under `label` ("… request
+// cancelled" at debug level for a cancellation, else "… transport error: …") and becomes network.
+QCoro::Task<std::pair<QByteArray, HttpResponse>> performRequest(const DataTransport& transport, HttpRequest request,
+                                                                std::stop_token token, LogCategory category,
+                                                                QByteArray label);
+
+// A streaming request's outcome: the text of an event stream (its pieces already handed to
+// onDelta), or any other reply gathered whole for the adapter to judge.
+struct StreamingOutcome {
+    std::optional<QString> streamedText;
+    QByteArray body;
+    HttpResponse response;
+};
+
+// Sends a streaming request. A failure to send is logged under `label` ("… transport error: …",
+// not for a cancellation) and becomes network.
+QCoro::Task<StreamingOutcome> sendStreaming(const StreamTransport& transport, HttpRequest request, OnDelta onDelta,
+                                            std::stop_token token, LogCategory category, QByteArray label);
 
 } // namespace adapter_support

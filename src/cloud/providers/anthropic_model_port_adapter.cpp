@@ -1,15 +1,14 @@
 #include "cloud/providers/anthropic_model_port_adapter.h"
 
-#include "cloud/cloud_error_log_text.h"
 #include "cloud/hosted/retry_after.h"
 #include "cloud/providers/adapter_support.h"
+#include "cloud/providers/prompt_check.h"
 #include "cloud/providers/provider_auth_header.h"
 #include "common/logging.h"
 
 #include <QDateTime>
 
 #include <cmath>
-#include <stdexcept>
 
 PARLAVENT_LOGGER(lcAnthropicAdapter, "AnthropicModelPortAdapter")
 
@@ -158,17 +157,7 @@ QString AnthropicModelPortAdapter::evaluateReply(const QByteArray& body, const H
 
 QCoro::Task<std::pair<QByteArray, HttpResponse>> AnthropicModelPortAdapter::perform(HttpRequest request, std::stop_token token)
 {
-    std::exception_ptr failure;
-    try {
-        co_return co_await m_config.transport(std::move(request), token);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (isCancellation(failure, token))
-        qCDebug(lcAnthropicAdapter, "Anthropic request cancelled");
-    else
-        qCCritical(lcAnthropicAdapter, "Anthropic transport error: %s", qUtf8Printable(cloudErrorLogText(failure)));
-    throw CloudAdapterError::network();
+    return performRequest(m_config.transport, std::move(request), token, lcAnthropicAdapter, QByteArrayLiteral("Anthropic"));
 }
 
 QCoro::Task<QString> AnthropicModelPortAdapter::complete(ModelPrompt prompt, std::stop_token token)
@@ -198,37 +187,25 @@ QCoro::Task<QString> AnthropicModelPortAdapter::stream(ModelPrompt prompt, OnDel
     if (m_config.validateDestination)
         co_await m_config.validateDestination(url);
     const bool sent = disablesThinking();
-    const HttpRequest request = streamingRequest(messagesRequest(prompt, sent));
-    std::optional<StreamedReply> reply;
-    std::exception_ptr failure;
-    try {
-        reply.emplace(co_await (*m_config.streamTransport)(request, token));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        if (!isCancellation(failure, token))
-            qCCritical(lcAnthropicAdapter, "Anthropic transport error: %s", qUtf8Printable(cloudErrorLogText(failure)));
-        throw CloudAdapterError::network();
-    }
-    const HttpResponse response = reply->response;
-    const QString contentType = response.header(u"Content-Type").value_or(QString()).toLower();
-    if (isSuccess(response.status) && contentType.startsWith(QLatin1String("text/event-stream")))
-        co_return co_await readProviderEventStream(std::move(reply->lines), std::move(onDelta), token);
-    const QByteArray body = co_await collectLineStream(std::move(reply->lines));
+    StreamingOutcome reply = co_await sendStreaming(*m_config.streamTransport, streamingRequest(messagesRequest(prompt, sent)),
+                                                    onDelta, token, lcAnthropicAdapter, QByteArrayLiteral("Anthropic"));
+    if (reply.streamedText)
+        co_return *reply.streamedText;
     QString text;
-    if (shouldRetryWithoutThinking(response, body, sent))
+    if (shouldRetryWithoutThinking(reply.response, reply.body, sent))
         text = co_await complete(prompt, token);
     else
-        text = evaluateReply(body, response);
+        text = evaluateReply(reply.body, reply.response);
     co_await onDelta(text);
     co_return text;
 }
 
-QCoro::Task<SuggestionResponse> AnthropicModelPortAdapter::suggestions(SuggestionRequest request, std::stop_token)
+QCoro::Task<SuggestionResponse> AnthropicModelPortAdapter::suggestions(SuggestionRequest request, CheckObservers observers,
+                                                                       std::stop_token token)
 {
-    if (isBlank(request.text))
+    const std::optional<ModelPrompt> prompt = checkPrompt(request, observers);
+    if (!prompt)
         co_return SuggestionResponse{};
-    // The own-key check needs the check prompt and the suggestion reader, which this build lacks.
-    throw std::logic_error("own-key check is not available");
+    co_return co_await promptCheck(*this, std::move(request), *prompt, QStringLiteral("anthropic:") + m_config.model,
+                                   std::move(observers), token);
 }

@@ -49,7 +49,8 @@ public:
     bool shouldRetryWithoutThinking(const HttpResponse& response, const QByteArray& body, bool sent) const;
     HttpRequest messagesRequest(const ModelPrompt& prompt, bool thinking) const;
 
-    QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest request, std::stop_token token = {}) override;
+    QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest request, CheckObservers observers = {},
+                                                std::stop_token token = {}) override;
     QCoro::Task<QString> complete(ModelPrompt prompt, std::stop_token token = {}) override;
     QCoro::Task<QString> stream(ModelPrompt prompt, OnDelta onDelta, std::stop_token token = {}) override;
 

@@ -3,6 +3,7 @@
 // a text; a PromptPort also sends a free prompt, whole or streamed.
 
 #include "cloud/providers/provider_stream.h"
+#include "model/check_observers.h"
 #include "model/suggestion_request.h"
 
 #include <QCoro/QCoroTask>
@@ -20,7 +21,10 @@ struct ModelPrompt {
 class ModelPort {
 public:
     virtual ~ModelPort() = default;
-    virtual QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest request, std::stop_token token = {}) = 0;
+    // `observers` are those of the feature that started the check: streamed groups go to the
+    // suggestion observer, a tone reading to the tone observer, all before the call returns.
+    virtual QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest request, CheckObservers observers = {},
+                                                        std::stop_token token = {}) = 0;
 };
 
 class PromptPort : public ModelPort {

@@ -1,14 +1,13 @@
 #include "cloud/providers/openai_model_port_adapter.h"
 
-#include "cloud/cloud_error_log_text.h"
 #include "cloud/hosted/retry_after.h"
 #include "cloud/providers/adapter_support.h"
+#include "cloud/providers/prompt_check.h"
 #include "cloud/providers/provider_auth_header.h"
 #include "common/logging.h"
 
 #include <QDateTime>
 
-#include <stdexcept>
 
 PARLAVENT_LOGGER(lcOpenAIAdapter, "OpenAIModelPortAdapter")
 
@@ -223,18 +222,7 @@ std::pair<QString, bool> OpenAIModelPortAdapter::firstAsk() const
 
 QCoro::Task<std::pair<QByteArray, HttpResponse>> OpenAIModelPortAdapter::perform(HttpRequest request, std::stop_token token)
 {
-    std::exception_ptr failure;
-    try {
-        co_return co_await m_config.transport(std::move(request), token);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    const QByteArray label = providerLabel().toUtf8();
-    if (isCancellation(failure, token))
-        qCDebug(lcOpenAIAdapter, "%s request cancelled", label.constData());
-    else
-        qCCritical(lcOpenAIAdapter, "%s transport error: %s", label.constData(), qUtf8Printable(cloudErrorLogText(failure)));
-    throw CloudAdapterError::network();
+    return performRequest(m_config.transport, std::move(request), token, lcOpenAIAdapter, providerLabel().toUtf8());
 }
 
 QCoro::Task<QString> OpenAIModelPortAdapter::complete(ModelPrompt prompt, std::stop_token token)
@@ -285,25 +273,13 @@ QCoro::Task<QString> OpenAIModelPortAdapter::stream(ModelPrompt prompt, OnDelta 
     if (m_config.validateDestination)
         co_await m_config.validateDestination(m_endpoint);
     auto [field, thinking] = firstAsk();
-    const HttpRequest request = streamingRequest(makeRequest(prompt, field, thinking));
-    std::optional<StreamedReply> reply;
-    std::exception_ptr failure;
-    try {
-        reply.emplace(co_await (*m_config.streamTransport)(request, token));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        if (!isCancellation(failure, token))
-            qCCritical(lcOpenAIAdapter, "%s transport error: %s", qUtf8Printable(providerLabel()),
-                       qUtf8Printable(cloudErrorLogText(failure)));
-        throw CloudAdapterError::network();
-    }
-    const HttpResponse response = reply->response;
-    const QString contentType = response.header(u"Content-Type").value_or(QString()).toLower();
-    if (isSuccess(response.status) && contentType.startsWith(QLatin1String("text/event-stream")))
-        co_return co_await readProviderEventStream(std::move(reply->lines), std::move(onDelta), token);
-    const QByteArray body = co_await collectLineStream(std::move(reply->lines));
+    StreamingOutcome reply = co_await sendStreaming(*m_config.streamTransport,
+                                                    streamingRequest(makeRequest(prompt, field, thinking)),
+                                                    onDelta, token, lcOpenAIAdapter, providerLabel().toUtf8());
+    if (reply.streamedText)
+        co_return *reply.streamedText;
+    const QByteArray& body = reply.body;
+    const HttpResponse& response = reply.response;
     QString text;
     if (!isOpenAI()
         && ((response.status == 400 && refusesTokenField(field, body)) || (thinking && refusesThinking(response, body))))
@@ -314,10 +290,12 @@ QCoro::Task<QString> OpenAIModelPortAdapter::stream(ModelPrompt prompt, OnDelta 
     co_return text;
 }
 
-QCoro::Task<SuggestionResponse> OpenAIModelPortAdapter::suggestions(SuggestionRequest request, std::stop_token)
+QCoro::Task<SuggestionResponse> OpenAIModelPortAdapter::suggestions(SuggestionRequest request, CheckObservers observers,
+                                                                    std::stop_token token)
 {
-    if (isBlank(request.text))
+    const std::optional<ModelPrompt> prompt = checkPrompt(request, observers);
+    if (!prompt)
         co_return SuggestionResponse{};
-    // The own-key check needs the check prompt and the suggestion reader, which this build lacks.
-    throw std::logic_error("own-key check is not available");
+    co_return co_await promptCheck(*this, std::move(request), *prompt, m_config.providerID + u':' + m_config.model,
+                                   std::move(observers), token);
 }

@@ -49,7 +49,8 @@ public:
     Json requestBody(const ModelPrompt& prompt, const QString& tokenField, bool thinking) const;
     HttpRequest makeRequest(const ModelPrompt& prompt, const QString& tokenField, bool thinking) const;
 
-    QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest request, std::stop_token token = {}) override;
+    QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest request, CheckObservers observers = {},
+                                                std::stop_token token = {}) override;
     QCoro::Task<QString> complete(ModelPrompt prompt, std::stop_token token = {}) override;
     QCoro::Task<QString> stream(ModelPrompt prompt, OnDelta onDelta, std::stop_token token = {}) override;
 

@@ -1,6 +1,8 @@
 #include "cloud/providers/own_key_replies.h"
 
 #include "cloud/providers/json_brackets.h"
+#include "model/language_tags.h"
+#include "model/prediction.h"
 
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
@@ -99,6 +101,145 @@ std::optional<QByteArray> jsonObjectSpan(const QString& text)
     if (!close || object[*close] != u'}')
         return std::nullopt;
     return object.first(*close + 1).toUtf8();
+}
+
+namespace {
+
+QStringList whiteSpaceWords(const QString& text)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+    return text.split(space, Qt::SkipEmptyParts);
+}
+
+std::optional<Json> replyObject(const QString& reply)
+{
+    const std::optional<QByteArray> span = jsonObjectSpan(reply);
+    if (!span)
+        return std::nullopt;
+    Json object = Json::parse(span->begin(), span->end(), nullptr, false);
+    if (object.is_discarded() || !object.is_object())
+        return std::nullopt;
+    return object;
+}
+
+QString replySource(const Json& object)
+{
+    const auto source = object.find("source");
+    return source == object.end() ? QStringLiteral("und") : normalizedLanguage(*source).value_or(QStringLiteral("und"));
+}
+
+} // namespace
+
+QString cleanPrediction(const QString& reply, const QString& typed)
+{
+    static const QRegularExpression quotes(
+        QStringLiteral("^\\s*[\"'\u201C\u2018`]+|[\"'\u201D\u2019`]+\\s*$"), QRegularExpression::UseUnicodePropertiesOption);
+    QString unquoted = reply;
+    unquoted.replace(quotes, QString());
+    QStringList replyWords = whiteSpaceWords(unquoted);
+    if (replyWords.isEmpty())
+        return QString();
+    static const QRegularExpression none(QStringLiteral("^NONE[.!]?$"), QRegularExpression::CaseInsensitiveOption);
+    if (none.match(replyWords.join(u' ')).hasMatch())
+        return QString();
+    QStringList typedWords = whiteSpaceWords(typed);
+    if (typedWords.size() > 8)
+        typedWords = typedWords.mid(typedWords.size() - 8);
+    for (qsizetype k = std::min(typedWords.size(), replyWords.size()); k >= 1; --k) {
+        if (typedWords.mid(typedWords.size() - k) == replyWords.mid(0, k)) {
+            replyWords.remove(0, k);
+            break;
+        }
+    }
+    return cutAtSentenceEnd(replyWords.join(u' '));
+}
+
+std::optional<QString> normalizedLanguage(const Json& value)
+{
+    if (!value.is_string())
+        return std::nullopt;
+    const QString tag = QString::fromStdString(value.get<std::string>());
+    if (!isLanguageTag(tag))
+        return std::nullopt;
+    const auto allLetters = [](const QString& piece) {
+        return std::all_of(piece.begin(), piece.end(), [](QChar ch) { return ch.isLetter(); });
+    };
+    const auto allDigits = [](const QString& piece) {
+        return std::all_of(piece.begin(), piece.end(), [](QChar ch) { return ch.isDigit(); });
+    };
+    QStringList subtags = tag.split(u'-', Qt::SkipEmptyParts);
+    for (qsizetype index = 0; index < subtags.size(); ++index) {
+        QString& piece = subtags[index];
+        if (index > 0 && piece.size() == 4 && allLetters(piece))
+            piece = piece.left(1).toUpper() + piece.mid(1).toLower();
+        else if (index > 0 && piece.size() == 2 && allLetters(piece))
+            piece = piece.toUpper();
+        else if (!(index > 0 && piece.size() == 3 && allDigits(piece)))
+            piece = piece.toLower();
+    }
+    return subtags.join(u'-');
+}
+
+std::optional<TranslationReply> parseTranslations(const QString& reply)
+{
+    const std::optional<Json> object = replyObject(reply);
+    if (!object)
+        return std::nullopt;
+    const auto translations = object->find("translations");
+    if (translations == object->end() || !translations->is_array())
+        return std::nullopt;
+    TranslationReply result;
+    for (const Json& element : *translations) {
+        if (!element.is_string())
+            continue;
+        const QString text = QString::fromStdString(element.get<std::string>()).trimmed();
+        if (text.isEmpty() || std::find(result.translations.begin(), result.translations.end(), text) != result.translations.end())
+            continue;
+        result.translations.push_back(text);
+    }
+    if (result.translations.empty())
+        return std::nullopt;
+    result.source = replySource(*object);
+    return result;
+}
+
+std::optional<ExplanationReply> parseTranslation(const QString& reply)
+{
+    const std::optional<Json> object = replyObject(reply);
+    if (!object)
+        return std::nullopt;
+    ExplanationReply result;
+    try {
+        result.explanation = object->get<Explanation>();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    Explanation& explanation = result.explanation;
+    using Kind = Explanation::Kind;
+    if (explanation.kind != Kind::acronym)
+        explanation.expansion.reset();
+    std::vector<QString> examples;
+    for (QString& example : explanation.examples)
+        if (std::find(examples.begin(), examples.end(), example) == examples.end())
+            examples.push_back(std::move(example));
+    explanation.examples = std::move(examples);
+    if (explanation.kind == Kind::sentence) {
+        explanation.examples.clear();
+        if (explanation.terms.size() > 4)
+            explanation.terms.resize(4);
+        for (Explanation::Term& term : explanation.terms)
+            if (term.kind != Kind::acronym)
+                term.expansion.reset();
+    } else {
+        if (explanation.examples.size() > 3)
+            explanation.examples.resize(3);
+        explanation.terms.clear();
+    }
+    const auto translation = object->find("translation");
+    if (translation != object->end() && translation->is_string())
+        result.translation = QString::fromStdString(translation->get<std::string>()).trimmed();
+    result.source = replySource(*object);
+    return result;
 }
 
 AskRelay::AskRelay(bool reading, QString canary)

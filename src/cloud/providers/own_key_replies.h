@@ -1,9 +1,12 @@
 #pragma once
 // Reading own-key replies: the judgement of a whole Ask reply, the Ask relay that streams an
 // answer while holding back its first line and anything that could be the catalog's canary, the
-// words of a text, and the span of the first JSON object in a reply.
+// words of a text, the span of the first JSON object in a reply, and the readers of prediction,
+// translation and explanation replies.
 
 #include "cloud/hosted/ask_event.h"
+#include "common/json.h"
+#include "model/translation.h"
 
 #include <QByteArray>
 #include <QList>
@@ -34,6 +37,30 @@ QStringList words(const QString& text);
 
 // The UTF-8 bytes of the first balanced JSON object in the text (from its first "{"), or none.
 std::optional<QByteArray> jsonObjectSpan(const QString& text);
+
+// The continuation to show: quotes around the reply and a "NONE" answer dropped, the typed words
+// the model repeated cut off its front, then cut at the first sentence end (at most 8 words).
+QString cleanPrediction(const QString& reply, const QString& typed);
+
+// A language tag re-cased ("zh-hant-tw" gives "zh-Hant-TW"); none unless the value is a valid tag.
+std::optional<QString> normalizedLanguage(const Json& value);
+
+struct TranslationReply {
+    QString source; // a tag, or "und"
+    std::vector<QString> translations; // distinct, trimmed, never empty
+    friend bool operator==(const TranslationReply&, const TranslationReply&) = default;
+};
+// The object of a Translate reply; none when it holds no translation.
+std::optional<TranslationReply> parseTranslations(const QString& reply);
+
+struct ExplanationReply {
+    QString source;      // a tag, or "und"
+    QString translation; // trimmed; empty when absent
+    Explanation explanation;
+    friend bool operator==(const ExplanationReply&, const ExplanationReply&) = default;
+};
+// The object of an Explain reply with its explanation tidied; none when it holds none.
+std::optional<ExplanationReply> parseTranslation(const QString& reply);
 
 // Follows one streamed Ask reply. Characters are grapheme clusters.
 class AskRelay {

@@ -44,6 +44,70 @@ QString deltasOf(const QList<AskEvent>& events)
     return text;
 }
 
+TEST(OwnKeyRepliesTest, CleansPredictions)
+{
+    struct Case {
+        QString reply;
+        QString typed;
+        QString expected;
+    } cases[] = {
+        {"\u201Cthe store today\u201D", "", "the store today"},
+        {" \" ' ", "", ""},
+        {"none", "", ""},
+        {"NONE.", "", ""},
+        {"None!", "", ""},
+        {"NONE THEN", "", "NONE THEN"},
+        {"going to the store now", "I am going to the", "store now"},
+        {"going to The store", "I am going to the", "going to The store"},
+        {"going to the", "I am going to the", ""},
+        // Only the last 8 typed words count.
+        {"a b c d e f g h i next", "a b c d e f g h i", "a b c d e f g h"},
+        {"b c d e f g h i next", "a b c d e f g h i", "next"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cleanPrediction(c.reply, c.typed), c.expected) << c.reply.toStdString();
+}
+
+TEST(OwnKeyRepliesTest, ReadsTranslationAndExplanationReplies)
+{
+    EXPECT_EQ(normalizedLanguage(Json("zh-hant-tw")), "zh-Hant-TW");
+    EXPECT_EQ(normalizedLanguage(Json("EN")), "en");
+    EXPECT_EQ(normalizedLanguage(Json("es-419")), "es-419");
+    EXPECT_EQ(normalizedLanguage(Json("en_US")), std::nullopt);
+    EXPECT_EQ(normalizedLanguage(Json(7)), std::nullopt);
+
+    EXPECT_EQ(parseTranslations(R"(Here: {"translations": [" Hallo ", "Hallo", "", 3, "Servus"], "source": "EN"})"),
+              (TranslationReply{"en", {"Hallo", "Servus"}}));
+    EXPECT_EQ(parseTranslations(R"({"translations": ["Hallo"], "source": "english"})")->source, "und");
+    EXPECT_EQ(parseTranslations(R"({"translations": ["Hallo"]})")->source, "und");
+    EXPECT_EQ(parseTranslations(R"({"translations": ["", 1]})"), std::nullopt);
+    EXPECT_EQ(parseTranslations(R"({"translations": "Hallo"})"), std::nullopt);
+    EXPECT_EQ(parseTranslations("no object"), std::nullopt);
+
+    const auto word = parseTranslation(
+        R"({"kind": "word", "expansion": "x", "meaning": "m", "examples": ["a", "a", "b", "c", "d", "e"],)"
+        R"( "terms": [{"text": "t", "kind": "word", "meaning": "tm"}], "translation": " Wort ", "source": "de"})");
+    ASSERT_TRUE(word);
+    EXPECT_EQ(word->explanation.expansion, std::nullopt);
+    EXPECT_EQ(word->explanation.examples, (std::vector<QString>{"a", "b", "c"}));
+    EXPECT_TRUE(word->explanation.terms.empty());
+    EXPECT_EQ(word->translation, "Wort");
+    EXPECT_EQ(word->source, "de");
+
+    const auto sentence = parseTranslation(
+        R"({"kind": "sentence", "meaning": "m", "examples": ["a"], "terms": [)"
+        R"({"text": "1", "kind": "acronym", "expansion": "e", "meaning": "m"}, {"text": "2", "kind": "word", "expansion": "e", "meaning": "m"},)"
+        R"({"text": "3", "kind": "word", "meaning": "m"}, {"text": "4", "kind": "word", "meaning": "m"}, {"text": "5", "kind": "word", "meaning": "m"}]})");
+    ASSERT_TRUE(sentence);
+    EXPECT_TRUE(sentence->explanation.examples.empty());
+    ASSERT_EQ(sentence->explanation.terms.size(), 4u);
+    EXPECT_EQ(sentence->explanation.terms[0].expansion, "e");
+    EXPECT_EQ(sentence->explanation.terms[1].expansion, std::nullopt);
+    EXPECT_EQ(sentence->translation, "");
+    EXPECT_EQ(sentence->source, "und");
+    EXPECT_EQ(parseTranslation(R"({"kind": "word"})"), std::nullopt);
+}
+
 TEST(AskRelayTest, HoldsTheFirstLineUntilItEnds)
 {
     AskRelay relay(false, canary);
