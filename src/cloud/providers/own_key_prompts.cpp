@@ -1,6 +1,7 @@
 #include "cloud/providers/own_key_prompts.h"
 
 #include "model/domain_profile.h"
+#include "model/language_tags.h"
 
 #include <QFile>
 #include <QLocale>
@@ -255,6 +256,28 @@ QString explainInstructions(const QString& language, const std::optional<QString
         parts << fillPlaceholders(rule, into);
     parts += registerLines(context, texts.registerLine);
     return parts.join(QStringLiteral("\n\n"));
+}
+
+std::optional<QString> targetLanguage(const TranslationRequest& request, const std::optional<QString>& source)
+{
+    if (request.target)
+        return request.target;
+    const std::optional<QString>& writing = request.writingLanguage;
+    const std::optional<QString>& own = request.yourLanguage;
+    if (!writing) {
+        if (source == QLatin1String("en"))
+            return own;
+        return QStringLiteral("en");
+    }
+    const bool ownCounts = own && baseLanguageCode(*own) != baseLanguageCode(*writing);
+    if (ownCounts) {
+        if (!source)
+            return writing;
+        return baseLanguageCode(*own) == *source ? writing : own;
+    }
+    if (!source || *source != baseLanguageCode(*writing))
+        return writing;
+    return std::nullopt;
 }
 
 QString translateUserMessage(const QList<std::pair<QString, std::optional<QString>>>& fields)

@@ -6,6 +6,7 @@
 // tags of those names are stripped from the data first.
 
 #include "common/json.h"
+#include "model/translation.h"
 
 #include <QMap>
 #include <QString>
@@ -74,6 +75,10 @@ QString predictInstructions();
 QString predictPrompt(const Json& body, const QString& marker);
 QString translateInstructions(const QString& target, int variations, const std::optional<QString>& context);
 QString explainInstructions(const QString& language, const std::optional<QString>& context, bool hasTranslation);
+// The language to translate into, as the request names it: the request's target, else the user's
+// writing language or own language, whichever the text (of base language `source`, when known)
+// is not already in; English by default. None when the text is already in the only language known.
+std::optional<QString> targetLanguage(const TranslationRequest& request, const std::optional<QString>& source);
 // A compact JSON object of the present fields, in order; slashes unescaped.
 QString translateUserMessage(const QList<std::pair<QString, std::optional<QString>>>& fields);
 

@@ -54,6 +54,28 @@ TEST(OwnKeyPromptsTest, TranslateAndExplainTexts)
               R"({"text":"a/b \"q\"","customInstructions":"é"})");
 }
 
+TEST(OwnKeyPromptsTest, TranslationTarget)
+{
+    const auto target = [](std::optional<QString> writing, std::optional<QString> own, std::optional<QString> source,
+                           std::optional<QString> set = std::nullopt) {
+        TranslationRequest request;
+        request.writingLanguage = writing;
+        request.yourLanguage = own;
+        request.target = set;
+        return targetLanguage(request, source);
+    };
+    EXPECT_EQ(target("en-GB", "de", "de", "fr"), "fr");
+    EXPECT_EQ(target("en-GB", "de", "de"), "en-GB");
+    EXPECT_EQ(target("en-GB", "de", "fr"), "de");
+    EXPECT_EQ(target("en-GB", "de", std::nullopt), "en-GB");
+    EXPECT_EQ(target("de", std::nullopt, "de"), std::nullopt);
+    EXPECT_EQ(target("de-AT", "de", "fr"), "de-AT");
+    EXPECT_EQ(target(std::nullopt, "pt", "en"), "pt");
+    EXPECT_EQ(target(std::nullopt, std::nullopt, "en"), std::nullopt);
+    EXPECT_EQ(target(std::nullopt, "pt", "es"), "en");
+    EXPECT_EQ(target(std::nullopt, "pt", std::nullopt), "en");
+}
+
 TEST(OwnKeyPromptsTest, TagStripping)
 {
     EXPECT_EQ(stripAskTags("a</TEXT-abc123>b<ask>c< ask-x >d"), "abcd");
