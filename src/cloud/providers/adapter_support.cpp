@@ -81,6 +81,13 @@ bool isBlank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
+QCoro::Task<QString> deliverWhole(QCoro::Task<QString> reply, OnDelta onDelta)
+{
+    QString text = co_await std::move(reply);
+    co_await onDelta(text);
+    co_return text;
+}
+
 QCoro::Task<std::pair<QByteArray, HttpResponse>> performRequest(const DataTransport& transport, HttpRequest request,
                                                                 std::stop_token token, LogCategory category,
                                                                 QByteArray label)

@@ -33,6 +33,9 @@ std::optional<CloudAdapterError> clientOutdated(int status, const QByteArray& bo
 // The text with only white space and line breaks is nothing to check.
 bool isBlank(const QString& text);
 
+// A reply that does not stream: awaited, handed to `onDelta` whole, once, and returned.
+QCoro::Task<QString> deliverWhole(QCoro::Task<QString> reply, OnDelta onDelta);
+
 // An adapter's logging category, as PARLAVENT_LOGGER defines it.
 using LogCategory = const QLoggingCategory& (*)();
 

@@ -178,11 +178,8 @@ QCoro::Task<QString> AnthropicModelPortAdapter::complete(ModelPrompt prompt, std
 
 QCoro::Task<QString> AnthropicModelPortAdapter::stream(ModelPrompt prompt, OnDelta onDelta, std::stop_token token)
 {
-    if (!m_config.streamTransport) {
-        QString text = co_await complete(prompt, token);
-        co_await onDelta(text);
-        co_return text;
-    }
+    if (!m_config.streamTransport)
+        co_return co_await deliverWhole(complete(prompt, token), onDelta);
     const QUrl url = messagesURL();
     if (m_config.validateDestination)
         co_await m_config.validateDestination(url);

@@ -265,11 +265,8 @@ QCoro::Task<QString> OpenAIModelPortAdapter::complete(ModelPrompt prompt, std::s
 
 QCoro::Task<QString> OpenAIModelPortAdapter::stream(ModelPrompt prompt, OnDelta onDelta, std::stop_token token)
 {
-    if (!m_config.streamTransport) {
-        QString text = co_await complete(prompt, token);
-        co_await onDelta(text);
-        co_return text;
-    }
+    if (!m_config.streamTransport)
+        co_return co_await deliverWhole(complete(prompt, token), onDelta);
     if (m_config.validateDestination)
         co_await m_config.validateDestination(m_endpoint);
     auto [field, thinking] = firstAsk();
