@@ -1,5 +1,6 @@
 #include "platform/linux/linux_accessibility.h"
 
+#include "platform/linux/accessibility_bus.h"
 #include "platform/linux/text_offsets.h"
 
 #include "common/logging.h"
@@ -7,10 +8,6 @@
 #include <QAbstractEventDispatcher>
 #include <QColor>
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusReply>
-#include <QDBusVariant>
 #include <QSet>
 #include <QTimer>
 
@@ -543,25 +540,10 @@ AXResult<AXValue> subroleOf(AtspiAccessible* object)
     return AXError::noValue;
 }
 
-QDBusInterface statusInterface()
+bool turnStatusOn(const QString& property)
 {
-    return QDBusInterface(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-        QStringLiteral("org.freedesktop.DBus.Properties"), QDBusConnection::sessionBus());
-}
-
-bool readStatus(const QString& property)
-{
-    auto status = statusInterface();
-    const QDBusReply<QDBusVariant> reply = status.call(QStringLiteral("Get"), QStringLiteral("org.a11y.Status"), property);
-    return reply.isValid() && reply.value().variant().toBool();
-}
-
-bool writeStatus(const QString& property, bool on)
-{
-    auto status = statusInterface();
-    const QDBusMessage reply = status.call(QStringLiteral("Set"), QStringLiteral("org.a11y.Status"), property,
-        QVariant::fromValue(QDBusVariant(on)));
-    return reply.type() == QDBusMessage::ReplyMessage;
+    return accessibility_bus::setStatus(QDBusConnection::sessionBus(), property, true).type()
+        == QDBusMessage::ReplyMessage;
 }
 
 // libatspi ends the process when its bus cannot be reached, and reports success to a second
@@ -571,11 +553,7 @@ bool initialiseAtspi()
     static const bool initialised = [] {
         if (!QDBusConnection::sessionBus().isConnected())
             return false;
-        QDBusInterface bus(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-            QDBusConnection::sessionBus());
-        bus.setTimeout(2000);
-        const QDBusReply<QString> address = bus.call(QStringLiteral("GetAddress"));
-        if (!address.isValid() || address.value().isEmpty())
+        if (accessibility_bus::address(QDBusConnection::sessionBus(), 2000).isEmpty())
             return false;
         return atspi_init() == 0;
     }();
@@ -808,7 +786,7 @@ AXResult<AXValue> LinuxAccessibility::copyAttribute(const AXElement& element, co
         return AXValue(element.identity());
     }
     if (attribute == AXAttribute::manualAccessibility)
-        return AXValue(readStatus(QStringLiteral("ScreenReaderEnabled")));
+        return AXValue(accessibility_bus::status(QDBusConnection::sessionBus(), QStringLiteral("ScreenReaderEnabled")));
     return AXError::attributeUnsupported;
 }
 
@@ -879,8 +857,8 @@ AXError LinuxAccessibility::setAttribute(const AXElement& element, const QString
             return AXError::illegalArgument;
         if (!*on)
             return AXError::success;  // the switch is shared by every app: never turned off here
-        const bool enabled = writeStatus(QStringLiteral("IsEnabled"), true);
-        const bool screenReader = writeStatus(QStringLiteral("ScreenReaderEnabled"), true);
+        const bool enabled = turnStatusOn(QStringLiteral("IsEnabled"));
+        const bool screenReader = turnStatusOn(QStringLiteral("ScreenReaderEnabled"));
         return enabled && screenReader ? AXError::success : AXError::cannotComplete;
     }
     if (attribute != AXAttribute::selectedTextRange && attribute != AXAttribute::selectedText
