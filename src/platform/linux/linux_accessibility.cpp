@@ -438,7 +438,7 @@ AXElement parentOf(AtspiAccessible* object)
 }
 
 // Depth-first search for an element in the given state, bounded.
-AXElement findInState(AtspiAccessible* root, AtspiStateType state, int depth, int& visited)
+AXElement searchInState(AtspiAccessible* root, AtspiStateType state, int depth, int& visited)
 {
     if (depth > searchDepthLimit || ++visited > searchNodeLimit)
         return {};
@@ -453,10 +453,25 @@ AXElement findInState(AtspiAccessible* root, AtspiStateType state, int depth, in
         GRef<AtspiAccessible> owned(child);
         if (hasState(child, state) && (state != ATSPI_STATE_FOCUSED || !hasState(child, ATSPI_STATE_DEFUNCT)))
             return wrap(static_cast<AtspiAccessible*>(g_object_ref(child)));
-        if (auto found = findInState(child, state, depth + 1, visited); !found.isNull())
+        if (auto found = searchInState(child, state, depth + 1, visited); !found.isNull())
             return found;
     }
     return {};
+}
+
+AXElement findInState(AtspiAccessible* root, AtspiStateType state)
+{
+    int visited = 0;
+    return searchInState(root, state, 0, visited);
+}
+
+// The element that focus events named last, while it still has the focus; else the focused
+// element a search below the root finds.
+AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed)
+{
+    if (!lastNamed.isNull() && hasState(nativeOf(lastNamed), ATSPI_STATE_FOCUSED))
+        return lastNamed;
+    return findInState(root, ATSPI_STATE_FOCUSED);
 }
 
 QString roleName(AtspiAccessible* object)
@@ -642,11 +657,7 @@ AXResult<AXValue> LinuxAccessibility::copyAttribute(const AXElement& element, co
     if (element.identity() == systemWideIdentity) {
         if (attribute != AXAttribute::focusedUIElement && attribute != AXAttribute::focusedApplication)
             return AXError::attributeUnsupported;
-        AXElement focused = d->lastFocused;
-        if (focused.isNull() || !hasState(nativeOf(focused), ATSPI_STATE_FOCUSED)) {
-            int visited = 0;
-            focused = findInState(object, ATSPI_STATE_FOCUSED, 0, visited);
-        }
+        const AXElement focused = focusedBelow(object, d->lastFocused);
         if (focused.isNull())
             return AXError::noValue;
         if (attribute == AXAttribute::focusedUIElement)
@@ -699,19 +710,14 @@ AXResult<AXValue> LinuxAccessibility::copyAttribute(const AXElement& element, co
         const qint64 pid = atspi_accessible_get_process_id(object, &error);
         if (const auto failed = takeError(error); failed != AXError::success)
             return failed;
-        AXElement focused = d->focusedByProcess.value(pid);
-        if (focused.isNull() || !hasState(nativeOf(focused), ATSPI_STATE_FOCUSED)) {
-            int visited = 0;
-            focused = findInState(object, ATSPI_STATE_FOCUSED, 0, visited);
-        }
+        const AXElement focused = focusedBelow(object, d->focusedByProcess.value(pid));
         if (attribute == AXAttribute::focusedUIElement)
             return focused.isNull() ? AXResult<AXValue>(AXError::noValue) : AXValue(focused);
         if (!focused.isNull()) {
             if (auto window = copyAttribute(focused, AXAttribute::window); window.ok())
                 return window;
         }
-        int visited = 0;
-        const AXElement active = findInState(object, ATSPI_STATE_ACTIVE, 0, visited);
+        const AXElement active = findInState(object, ATSPI_STATE_ACTIVE);
         return active.isNull() ? AXResult<AXValue>(AXError::noValue) : AXValue(active);
     }
     if (attribute == AXAttribute::focused)
