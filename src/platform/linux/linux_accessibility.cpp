@@ -62,20 +62,21 @@ AXError takeError(GError* error)
 
 AtspiAccessible* nativeOf(const AXElement& element) { return element.handle<AtspiAccessible>(); }
 
-// The bus name of the app that owns the element.
-QString busOf(const AXElement& element)
+// The bus name of the app that owns the object.
+QString busOf(AtspiAccessible* object)
 {
-    const auto* object = reinterpret_cast<const AtspiObject*>(nativeOf(element));
-    return object != nullptr && object->app != nullptr ? QString::fromUtf8(object->app->bus_name) : QString();
+    const auto* base = reinterpret_cast<const AtspiObject*>(object);
+    return base != nullptr && base->app != nullptr ? QString::fromUtf8(base->app->bus_name) : QString();
 }
+
+QString busOf(const AXElement& element) { return busOf(nativeOf(element)); }
 
 AXElement wrap(AtspiAccessible* object)  // takes the reference
 {
     if (object == nullptr)
         return {};
-    const auto* base = reinterpret_cast<AtspiObject*>(object);
-    const QString bus = base->app != nullptr ? QString::fromUtf8(base->app->bus_name) : QString();
-    const QString identity = bus + QLatin1Char(':') + QString::fromUtf8(base->path);
+    const auto* base = reinterpret_cast<const AtspiObject*>(object);
+    const QString identity = busOf(object) + QLatin1Char(':') + QString::fromUtf8(base->path);
     return AXElement(identity, std::shared_ptr<void>(object, [](void* p) { g_object_unref(p); }));
 }
 
