@@ -52,13 +52,14 @@ double plainEstimate(QStringView text, bool whole, qint64 variationCount, double
     return whole ? (h + tokensPerElement) * double(variationCount) : h + double(sentenceCount) * tokensPerElement;
 }
 
-// The length of the own-key prompt of a check of the text, as the size limit builds it.
+// The length of the own-key prompt of a check of the text, as the size limit builds it (the
+// context clamps the variation count itself).
 std::optional<qsizetype> measuringPromptLength(QStringView text, bool whole, qint64 variationCount)
 {
     try {
         const SuggestionSteeringContext steering(DomainProfile::businessFinance, {},
                                                  whole ? ReplacementScope::wholeSelection : ReplacementScope::sentence,
-                                                 std::clamp<qint64>(variationCount, 1, 10), SuggestionMode::check, false,
+                                                 variationCount, SuggestionMode::check, false,
                                                  std::nullopt);
         const auto prompt = DetectionRequestPayload::prompt({text.toString(), steering}, false);
         return prompt.system.size() + prompt.user.size();

@@ -3,42 +3,14 @@
 #include <QCoreApplication>
 
 namespace key_names {
-// Made on first use, for the current locale's translation.
-QString returnKey()
-{
-    static const QString name = QCoreApplication::translate("KeyNames", "Return");
-    return name;
-}
-QString deleteKey()
-{
-    static const QString name = QCoreApplication::translate("KeyNames", "Delete");
-    return name;
-}
-QString escape()
-{
-    static const QString name = QCoreApplication::translate("KeyNames", "Esc");
-    return name;
-}
-QString space()
-{
-    static const QString name = QCoreApplication::translate("KeyNames", "Space");
-    return name;
-}
-QString commandReturn()
-{
-    static const QString name = QCoreApplication::translate("KeyNames", "\u2318 Return");
-    return name;
-}
-QString shiftCommandReturn()
-{
-    static const QString name = QCoreApplication::translate("KeyNames", "\u21E7\u2318 Return");
-    return name;
-}
-QString optionCommandReturn()
-{
-    static const QString name = QCoreApplication::translate("KeyNames", "\u2325\u2318 Return");
-    return name;
-}
+// Looked up on each use, so a name follows the current translation.
+QString returnKey() { return QCoreApplication::translate("KeyNames", "Return"); }
+QString deleteKey() { return QCoreApplication::translate("KeyNames", "Delete"); }
+QString escape() { return QCoreApplication::translate("KeyNames", "Esc"); }
+QString space() { return QCoreApplication::translate("KeyNames", "Space"); }
+QString commandReturn() { return QCoreApplication::translate("KeyNames", "\u2318 Return"); }
+QString shiftCommandReturn() { return QCoreApplication::translate("KeyNames", "\u21E7\u2318 Return"); }
+QString optionCommandReturn() { return QCoreApplication::translate("KeyNames", "\u2325\u2318 Return"); }
 } // namespace key_names
 
 QString keyHelp(const QString& title, const std::optional<QString>& key)

@@ -1,21 +1,13 @@
 #include "platform/linux/atspi_accessibility_switch.h"
 
-#include "common/logging.h"
+#include "platform/linux/accessibility_bus.h"
 
-#include <QDBusMessage>
-#include <QDBusReply>
-#include <QDBusVariant>
+#include "common/logging.h"
 
 PARLAVENT_LOGGER(lcAccessibilitySwitch, "AccessibilitySwitch")
 
 namespace {
-const QString busService = QStringLiteral("org.a11y.Bus");
-const QString busPath = QStringLiteral("/org/a11y/bus");
-const QString statusInterface = QStringLiteral("org.a11y.Status");
-const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString probeConnection = QStringLiteral("parlavent-accessibility-probe");
-// The check runs every second while the permission is watched: never let it hang the interface.
-constexpr int callTimeoutMs = 1000;
 }
 
 AtSpiAccessibilitySwitch::AtSpiAccessibilitySwitch(QDBusConnection sessionBus, QObject* parent)
@@ -31,24 +23,19 @@ AtSpiAccessibilitySwitch::~AtSpiAccessibilitySwitch()
 
 bool AtSpiAccessibilitySwitch::isTrusted()
 {
-    auto get = QDBusMessage::createMethodCall(busService, busPath, properties, QStringLiteral("Get"));
-    get << statusInterface << QStringLiteral("IsEnabled");
-    const QDBusReply<QDBusVariant> enabled = m_sessionBus.call(get, QDBus::Block, callTimeoutMs);
-    if (!enabled.isValid() || !enabled.value().variant().toBool())
-        return false;
-    return isBusReachable();
+    // The check runs every second while the permission is watched; each call is bounded.
+    return accessibility_bus::status(m_sessionBus, QStringLiteral("IsEnabled")) && isBusReachable();
 }
 
 bool AtSpiAccessibilitySwitch::isBusReachable()
 {
-    const auto getAddress = QDBusMessage::createMethodCall(busService, busPath, busService, QStringLiteral("GetAddress"));
-    const QDBusReply<QString> address = m_sessionBus.call(getAddress, QDBus::Block, callTimeoutMs);
-    if (!address.isValid() || address.value().isEmpty())
+    const QString address = accessibility_bus::address(m_sessionBus);
+    if (address.isEmpty())
         return false;
-    if (address.value() != m_connectedAddress) {
+    if (address != m_connectedAddress) {
         if (!m_connectedAddress.isEmpty())
             QDBusConnection::disconnectFromBus(probeConnection);
-        m_connectedAddress = address.value();
+        m_connectedAddress = address;
         QDBusConnection::connectToBus(m_connectedAddress, probeConnection);
     }
     const QDBusConnection bus(probeConnection);
@@ -63,9 +50,7 @@ bool AtSpiAccessibilitySwitch::isBusReachable()
 
 bool AtSpiAccessibilitySwitch::requestAccess()
 {
-    auto set = QDBusMessage::createMethodCall(busService, busPath, properties, QStringLiteral("Set"));
-    set << statusInterface << QStringLiteral("IsEnabled") << QVariant::fromValue(QDBusVariant(true));
-    const QDBusMessage reply = m_sessionBus.call(set, QDBus::Block, callTimeoutMs);
+    const QDBusMessage reply = accessibility_bus::setStatus(m_sessionBus, QStringLiteral("IsEnabled"), true);
     if (reply.type() == QDBusMessage::ErrorMessage) {
         qCWarning(lcAccessibilitySwitch) << "requestAccess: the desktop refused:" << reply.errorName();
         return false;

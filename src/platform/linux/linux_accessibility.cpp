@@ -1,5 +1,6 @@
 #include "platform/linux/linux_accessibility.h"
 
+#include "platform/linux/accessibility_bus.h"
 #include "platform/linux/text_offsets.h"
 
 #include "common/logging.h"
@@ -7,10 +8,6 @@
 #include <QAbstractEventDispatcher>
 #include <QColor>
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusReply>
-#include <QDBusVariant>
 #include <QSet>
 #include <QTimer>
 
@@ -65,20 +62,21 @@ AXError takeError(GError* error)
 
 AtspiAccessible* nativeOf(const AXElement& element) { return element.handle<AtspiAccessible>(); }
 
-// The bus name of the app that owns the element.
-QString busOf(const AXElement& element)
+// The bus name of the app that owns the object.
+QString busOf(AtspiAccessible* object)
 {
-    const auto* object = reinterpret_cast<const AtspiObject*>(nativeOf(element));
-    return object != nullptr && object->app != nullptr ? QString::fromUtf8(object->app->bus_name) : QString();
+    const auto* base = reinterpret_cast<const AtspiObject*>(object);
+    return base != nullptr && base->app != nullptr ? QString::fromUtf8(base->app->bus_name) : QString();
 }
+
+QString busOf(const AXElement& element) { return busOf(nativeOf(element)); }
 
 AXElement wrap(AtspiAccessible* object)  // takes the reference
 {
     if (object == nullptr)
         return {};
-    const auto* base = reinterpret_cast<AtspiObject*>(object);
-    const QString bus = base->app != nullptr ? QString::fromUtf8(base->app->bus_name) : QString();
-    const QString identity = bus + QLatin1Char(':') + QString::fromUtf8(base->path);
+    const auto* base = reinterpret_cast<const AtspiObject*>(object);
+    const QString identity = busOf(object) + QLatin1Char(':') + QString::fromUtf8(base->path);
     return AXElement(identity, std::shared_ptr<void>(object, [](void* p) { g_object_unref(p); }));
 }
 
@@ -441,7 +439,7 @@ AXElement parentOf(AtspiAccessible* object)
 }
 
 // Depth-first search for an element in the given state, bounded.
-AXElement findInState(AtspiAccessible* root, AtspiStateType state, int depth, int& visited)
+AXElement searchInState(AtspiAccessible* root, AtspiStateType state, int depth, int& visited)
 {
     if (depth > searchDepthLimit || ++visited > searchNodeLimit)
         return {};
@@ -456,10 +454,25 @@ AXElement findInState(AtspiAccessible* root, AtspiStateType state, int depth, in
         GRef<AtspiAccessible> owned(child);
         if (hasState(child, state) && (state != ATSPI_STATE_FOCUSED || !hasState(child, ATSPI_STATE_DEFUNCT)))
             return wrap(static_cast<AtspiAccessible*>(g_object_ref(child)));
-        if (auto found = findInState(child, state, depth + 1, visited); !found.isNull())
+        if (auto found = searchInState(child, state, depth + 1, visited); !found.isNull())
             return found;
     }
     return {};
+}
+
+AXElement findInState(AtspiAccessible* root, AtspiStateType state)
+{
+    int visited = 0;
+    return searchInState(root, state, 0, visited);
+}
+
+// The element that focus events named last, while it still has the focus; else the focused
+// element a search below the root finds.
+AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed)
+{
+    if (!lastNamed.isNull() && hasState(nativeOf(lastNamed), ATSPI_STATE_FOCUSED))
+        return lastNamed;
+    return findInState(root, ATSPI_STATE_FOCUSED);
 }
 
 QString roleName(AtspiAccessible* object)
@@ -543,25 +556,10 @@ AXResult<AXValue> subroleOf(AtspiAccessible* object)
     return AXError::noValue;
 }
 
-QDBusInterface statusInterface()
+bool turnStatusOn(const QString& property)
 {
-    return QDBusInterface(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-        QStringLiteral("org.freedesktop.DBus.Properties"), QDBusConnection::sessionBus());
-}
-
-bool readStatus(const QString& property)
-{
-    auto status = statusInterface();
-    const QDBusReply<QDBusVariant> reply = status.call(QStringLiteral("Get"), QStringLiteral("org.a11y.Status"), property);
-    return reply.isValid() && reply.value().variant().toBool();
-}
-
-bool writeStatus(const QString& property, bool on)
-{
-    auto status = statusInterface();
-    const QDBusMessage reply = status.call(QStringLiteral("Set"), QStringLiteral("org.a11y.Status"), property,
-        QVariant::fromValue(QDBusVariant(on)));
-    return reply.type() == QDBusMessage::ReplyMessage;
+    return accessibility_bus::setStatus(QDBusConnection::sessionBus(), property, true).type()
+        == QDBusMessage::ReplyMessage;
 }
 
 // libatspi ends the process when its bus cannot be reached, and reports success to a second
@@ -571,11 +569,7 @@ bool initialiseAtspi()
     static const bool initialised = [] {
         if (!QDBusConnection::sessionBus().isConnected())
             return false;
-        QDBusInterface bus(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-            QDBusConnection::sessionBus());
-        bus.setTimeout(2000);
-        const QDBusReply<QString> address = bus.call(QStringLiteral("GetAddress"));
-        if (!address.isValid() || address.value().isEmpty())
+        if (accessibility_bus::address(QDBusConnection::sessionBus(), 2000).isEmpty())
             return false;
         return atspi_init() == 0;
     }();
@@ -664,11 +658,7 @@ AXResult<AXValue> LinuxAccessibility::copyAttribute(const AXElement& element, co
     if (element.identity() == systemWideIdentity) {
         if (attribute != AXAttribute::focusedUIElement && attribute != AXAttribute::focusedApplication)
             return AXError::attributeUnsupported;
-        AXElement focused = d->lastFocused;
-        if (focused.isNull() || !hasState(nativeOf(focused), ATSPI_STATE_FOCUSED)) {
-            int visited = 0;
-            focused = findInState(object, ATSPI_STATE_FOCUSED, 0, visited);
-        }
+        const AXElement focused = focusedBelow(object, d->lastFocused);
         if (focused.isNull())
             return AXError::noValue;
         if (attribute == AXAttribute::focusedUIElement)
@@ -721,19 +711,14 @@ AXResult<AXValue> LinuxAccessibility::copyAttribute(const AXElement& element, co
         const qint64 pid = atspi_accessible_get_process_id(object, &error);
         if (const auto failed = takeError(error); failed != AXError::success)
             return failed;
-        AXElement focused = d->focusedByProcess.value(pid);
-        if (focused.isNull() || !hasState(nativeOf(focused), ATSPI_STATE_FOCUSED)) {
-            int visited = 0;
-            focused = findInState(object, ATSPI_STATE_FOCUSED, 0, visited);
-        }
+        const AXElement focused = focusedBelow(object, d->focusedByProcess.value(pid));
         if (attribute == AXAttribute::focusedUIElement)
             return focused.isNull() ? AXResult<AXValue>(AXError::noValue) : AXValue(focused);
         if (!focused.isNull()) {
             if (auto window = copyAttribute(focused, AXAttribute::window); window.ok())
                 return window;
         }
-        int visited = 0;
-        const AXElement active = findInState(object, ATSPI_STATE_ACTIVE, 0, visited);
+        const AXElement active = findInState(object, ATSPI_STATE_ACTIVE);
         return active.isNull() ? AXResult<AXValue>(AXError::noValue) : AXValue(active);
     }
     if (attribute == AXAttribute::focused)
@@ -808,7 +793,7 @@ AXResult<AXValue> LinuxAccessibility::copyAttribute(const AXElement& element, co
         return AXValue(element.identity());
     }
     if (attribute == AXAttribute::manualAccessibility)
-        return AXValue(readStatus(QStringLiteral("ScreenReaderEnabled")));
+        return AXValue(accessibility_bus::status(QDBusConnection::sessionBus(), QStringLiteral("ScreenReaderEnabled")));
     return AXError::attributeUnsupported;
 }
 
@@ -879,8 +864,8 @@ AXError LinuxAccessibility::setAttribute(const AXElement& element, const QString
             return AXError::illegalArgument;
         if (!*on)
             return AXError::success;  // the switch is shared by every app: never turned off here
-        const bool enabled = writeStatus(QStringLiteral("IsEnabled"), true);
-        const bool screenReader = writeStatus(QStringLiteral("ScreenReaderEnabled"), true);
+        const bool enabled = turnStatusOn(QStringLiteral("IsEnabled"));
+        const bool screenReader = turnStatusOn(QStringLiteral("ScreenReaderEnabled"));
         return enabled && screenReader ? AXError::success : AXError::cannotComplete;
     }
     if (attribute != AXAttribute::selectedTextRange && attribute != AXAttribute::selectedText

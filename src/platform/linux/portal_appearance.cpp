@@ -20,7 +20,7 @@ const QString colorSchemeKey = QStringLiteral("color-scheme");
 // The older Read method wraps the value in one more variant; unwrap every level.
 QVariant unwrap(QVariant value)
 {
-    while (value.canConvert<QDBusVariant>() && value.metaType() == QMetaType::fromType<QDBusVariant>())
+    while (value.metaType() == QMetaType::fromType<QDBusVariant>())
         value = value.value<QDBusVariant>().variant();
     return value;
 }
@@ -53,7 +53,7 @@ PortalAppearance::PortalAppearance(QDBusConnection bus, QString service, QObject
             qCInfo(lcAppearance) << "read: no portal answer; following the palette:" << reply.error().name();
             return;
         }
-        apply(schemeFromPortalValue(unwrap(reply.value())));
+        apply(schemeFromPortalValue(reply.value()));
     });
 }
 
