@@ -31,6 +31,13 @@ CloudAdapterError CloudAdapterError::rateLimited(std::optional<std::chrono::mill
     return error;
 }
 
+CloudAdapterError CloudAdapterError::creditsExhausted(CreditsSpent spent)
+{
+    CloudAdapterError error(Kind::creditsExhausted);
+    error.m_creditsSpent = std::move(spent);
+    return error;
+}
+
 CloudAdapterError CloudAdapterError::busy(std::optional<std::chrono::milliseconds> retryAfter)
 {
     CloudAdapterError error(Kind::busy);

@@ -2,6 +2,8 @@
 // The one error vocabulary of the adapters and hosted clients. Cloud operations maps each case
 // onto what the features show; logs name the case only.
 
+#include "cloud/account/account_values.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -43,6 +45,7 @@ public:
     static CloudAdapterError rateLimited(std::optional<std::chrono::milliseconds> retryAfter);
     static CloudAdapterError busy(std::optional<std::chrono::milliseconds> retryAfter);
     static CloudAdapterError clientOutdated(std::optional<QString> message);
+    static CloudAdapterError creditsExhausted(CreditsSpent spent);
 
     // The provider error object of a reply body, when it has one.
     static std::optional<ProviderErrorDetail> providerDetail(QByteArrayView body);
@@ -52,17 +55,21 @@ public:
     const std::optional<std::chrono::milliseconds>& retryAfter() const { return m_retryAfter; }
     // The payload of clientOutdated.
     const std::optional<QString>& message() const { return m_message; }
+    // The payload of creditsExhausted.
+    const CreditsSpent& creditsSpent() const { return m_creditsSpent; }
 
     // The case name, as log lines print it.
     const char* what() const noexcept override;
 
     friend bool operator==(const CloudAdapterError& a, const CloudAdapterError& b)
     {
-        return a.m_kind == b.m_kind && a.m_retryAfter == b.m_retryAfter && a.m_message == b.m_message;
+        return a.m_kind == b.m_kind && a.m_retryAfter == b.m_retryAfter && a.m_message == b.m_message
+            && a.m_creditsSpent == b.m_creditsSpent;
     }
 
 private:
     Kind m_kind;
     std::optional<std::chrono::milliseconds> m_retryAfter;
     std::optional<QString> m_message;
+    CreditsSpent m_creditsSpent;
 };

@@ -2,11 +2,72 @@
 
 #include "cloud/cloud_error_log_text.h"
 #include "cloud/hosted/cloud_adapter_error.h"
+#include "cloud/providers/anthropic_model_port_adapter.h"
+#include "cloud/providers/openai_model_port_adapter.h"
+#include "cloud/providers/own_key_transports.h"
+#include "cloud/providers/provider_auth_header.h"
+#include "cloud/providers/provider_registry.h"
+#include "cloud/providers/redirect_safe_transports.h"
 #include "common/logging.h"
 
 PARLAVENT_LOGGER(lcKeyCheck, "KeyCheck")
 
 namespace KeyCheck {
+
+std::optional<Destination> destination(const ResolvedProvider& provider)
+{
+    if (provider.baseURL)
+        return Custom{*provider.baseURL, provider.headers, provider.auth, provider.format, provider.isPrivate};
+    if (provider.descriptor.id == QStringLiteral("openai"))
+        return OpenAI{};
+    if (provider.descriptor.id == QStringLiteral("anthropic"))
+        return Anthropic{};
+    return std::nullopt;
+}
+
+HttpRequest request(const Destination& destination, const QString& key)
+{
+    if (std::holds_alternative<Anthropic>(destination))
+        return AnthropicModelPortAdapter::modelsRequest(key, std::nullopt);
+    if (const auto* custom = std::get_if<Custom>(&destination); custom && custom->format == CustomWireFormat::anthropic)
+        return AnthropicModelPortAdapter::modelsRequest(key, AnthropicModelPortAdapter::Custom{custom->baseURL, custom->headers, custom->auth});
+
+    const auto* custom = std::get_if<Custom>(&destination);
+    HttpRequest listing(OpenAIModelPortAdapter::endpointURL(custom ? custom->baseURL : OpenAIModelPortAdapter::openAIBaseURL(),
+                                                            QStringLiteral("models")));
+    listing.method = QStringLiteral("GET");
+    listing.timeoutInterval = 15;
+    if (custom)
+        for (auto it = custom->headers.cbegin(); it != custom->headers.cend(); ++it)
+            listing.headers.set(it.key(), it.value());
+    providerAuthHeader(key, custom ? custom->auth : CustomAuthStyle::bearer, listing.headers);
+    return listing;
+}
+
+Transports Transports::live()
+{
+    return {[](HttpRequest request, std::stop_token token) { return hostedSessionData(std::move(request), std::move(token)); },
+            [](ProviderDestinationValidator validator) { return pinnedDataTransport(std::move(validator)); }};
+}
+
+QCoro::Task<Outcome> check(Destination destination, QString key, ProviderDestinationValidator validator,
+                           Transports transports, std::stop_token token)
+{
+    DataTransport send = transports.builtIn;
+    if (const auto* custom = std::get_if<Custom>(&destination))
+        send = transports.custom(validator.withAllowsPrivate(custom->privateNetwork));
+    std::optional<std::pair<QByteArray, HttpResponse>> reply;
+    std::exception_ptr failure;
+    try {
+        auto sending = send(request(destination, key), std::move(token));
+        reply = co_await std::move(sending);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        co_return noAnswer(failure);
+    co_return judge(reply->first, reply->second);
+}
 
 Outcome judge(QByteArrayView body, const std::optional<HttpResponse>& response)
 {

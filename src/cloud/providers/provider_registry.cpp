@@ -1,5 +1,7 @@
 #include "cloud/providers/provider_registry.h"
 
+#include "common/icu_text.h"
+
 #include <QProcessEnvironment>
 
 const QHash<QString, QString>& environmentVariableOwners()
@@ -19,12 +21,101 @@ std::optional<QString> processEnvironmentValue(const QString& name)
     return environment.value(name);
 }
 
-namespace ProviderRegistry {
+const std::vector<CloudProviderDescriptor>& builtInProviderCatalog()
+{
+    static const std::vector<CloudProviderDescriptor> catalog{
+        {ProviderRegistry::hostedProviderID, QStringLiteral("parlavent"), QStringLiteral("Parlavent Engine"), std::nullopt},
+        {QStringLiteral("openai"), QStringLiteral("openai"), QStringLiteral("OpenAI"),
+         QUrl(QStringLiteral("https://platform.openai.com/api-keys"))},
+        {QStringLiteral("anthropic"), QStringLiteral("anthropic"), QStringLiteral("Anthropic"),
+         QUrl(QStringLiteral("https://console.anthropic.com/settings/keys"))},
+    };
+    return catalog;
+}
 
-bool mayUseEnvironmentVariable(const QString& name, const QString& providerID)
+const std::vector<CloudModelDescriptor>& builtInModelCatalog()
+{
+    static const std::vector<CloudModelDescriptor> catalog{
+        {ProviderRegistry::hostedProviderID, ProviderRegistry::hostedProviderID, QStringLiteral("Parlavent Engine"), true},
+        {QStringLiteral("gpt-4o-mini"), QStringLiteral("openai"), QStringLiteral("GPT-4o mini"), true},
+        {QStringLiteral("claude-haiku-5-5"), QStringLiteral("anthropic"), QStringLiteral("Claude Haiku 5.5"), true},
+    };
+    return catalog;
+}
+
+ProviderRegistry::ProviderRegistry(bool ownKeysEnabled, Environment environment)
+    : environment(std::move(environment)), ownKeysEnabled(ownKeysEnabled)
+{
+    const auto methods = [](const QString& label, const QString& variable) {
+        return std::vector<AuthenticationMethod>{{AuthenticationMethod::ApiKey{label}},
+                                                 {AuthenticationMethod::Environment{{variable}}}};
+    };
+    integrations[QStringLiteral("openai")] = methods(QStringLiteral("OpenAI API key"), QStringLiteral("OPENAI_API_KEY"));
+    integrations[QStringLiteral("anthropic")] =
+        methods(QStringLiteral("Anthropic API key"), QStringLiteral("ANTHROPIC_API_KEY"));
+}
+
+ProviderRegistry ProviderRegistry::live()
+{
+    return ProviderRegistry(false, processEnvironmentValue);
+}
+
+std::vector<AuthenticationMethod> ProviderRegistry::authenticationMethods(
+    const CloudProviderDescriptor& descriptor, const std::vector<CustomProviderDefinition>& definitions) const
+{
+    if (const auto found = integrations.find(descriptor.id); found != integrations.end())
+        return usableMethods(found->second);
+    const auto definition = std::find_if(definitions.begin(), definitions.end(),
+                                         [&](const CustomProviderDefinition& d) { return d.id == descriptor.id; });
+    if (definition == definitions.end())
+        return {};
+    std::vector<AuthenticationMethod> methods{{AuthenticationMethod::ApiKey{}}};
+    if (definition->environmentVariable && mayUseEnvironmentVariable(*definition->environmentVariable, descriptor.id))
+        methods.push_back({AuthenticationMethod::Environment{{*definition->environmentVariable}}});
+    return usableMethods(methods);
+}
+
+std::vector<AuthenticationMethod> ProviderRegistry::usableMethods(const std::vector<AuthenticationMethod>& methods) const
+{
+    std::vector<AuthenticationMethod> usable;
+    for (const AuthenticationMethod& method : methods) {
+        const auto* variables = std::get_if<AuthenticationMethod::Environment>(&method.method);
+        if (!variables) {
+            usable.push_back(method);
+            continue;
+        }
+        AuthenticationMethod::Environment kept;
+        for (const QString& name : variables->variableNames) {
+            const auto value = environment ? environment(name) : std::nullopt;
+            if (value && !icu_text::trimmed(*value).isEmpty())
+                kept.variableNames.push_back(name);
+        }
+        if (!kept.variableNames.empty())
+            usable.push_back({std::move(kept)});
+    }
+    return usable;
+}
+
+std::vector<CloudModelDescriptor> ProviderRegistry::models(const QString& providerID,
+                                                           const std::vector<CustomProviderDefinition>& definitions)
+{
+    std::vector<CloudModelDescriptor> models;
+    for (const CloudModelDescriptor& model : builtInModelCatalog())
+        if (model.providerID == providerID)
+            models.push_back(model);
+    if (!models.empty())
+        return models;
+    const auto definition = std::find_if(definitions.begin(), definitions.end(),
+                                         [&](const CustomProviderDefinition& d) { return d.id == providerID; });
+    if (definition == definitions.end())
+        return {};
+    for (const CustomModel& model : definition->models)
+        models.push_back({model.id, providerID, model.name, true});
+    return models;
+}
+
+bool ProviderRegistry::mayUseEnvironmentVariable(const QString& name, const QString& providerID)
 {
     const auto owner = environmentVariableOwners().find(name);
     return owner == environmentVariableOwners().end() || *owner == providerID;
 }
-
-} // namespace ProviderRegistry

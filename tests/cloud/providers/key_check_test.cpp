@@ -1,6 +1,10 @@
 #include "cloud/hosted/cloud_adapter_error.h"
 #include "cloud/providers/key_check.h"
+#include "cloud/providers/provider_registry.h"
 #include "cloud/providers/transport_error.h"
+#include "support/fake_provider_server.h"
+#include "support/loopback_transport.h"
+#include "support/run_task.h"
 
 #include <gtest/gtest.h>
 
@@ -49,4 +53,119 @@ TEST(KeyCheck, ProviderErrorDetail)
     EXPECT_EQ(CloudAdapterError::providerDetail(R"({"error":"flat"})"), std::nullopt);
     EXPECT_EQ(CloudAdapterError::providerDetail("[]"), std::nullopt);
     EXPECT_EQ(CloudAdapterError::providerDetail("nope"), std::nullopt);
+}
+
+namespace {
+
+// The live validator's shape, answering every host with this machine.
+ProviderDestinationValidator loopbackValidator()
+{
+    ProviderDestinationValidator validator;
+    validator.resolve = [](const QString&) { return QStringList{"127.0.0.1"}; };
+    validator.proxied = [](const QUrl&) { return false; };
+    return validator;
+}
+
+// Built-in listings go to the fake server instead of the provider's host.
+KeyCheck::Transports toServer(const FakeProviderServer& server)
+{
+    KeyCheck::Transports transports = KeyCheck::Transports::live();
+    transports.builtIn = [&server](HttpRequest request, std::stop_token token) {
+        QUrl url = server.url(request.url.path());
+        request.url = url;
+        return loopbackDataTransport()(std::move(request), std::move(token));
+    };
+    return transports;
+}
+
+KeyCheck::Custom custom(const QUrl& base, CustomWireFormat format = CustomWireFormat::openai)
+{
+    return {base, {{"X-Team", "blue"}}, format == CustomWireFormat::openai ? CustomAuthStyle::apiKey : CustomAuthStyle::xAPIKey,
+            format, true};
+}
+
+FakeReply reply(int status, QByteArray body = "{}") { return FakeReply{status, {}, {std::move(body)}}; }
+
+} // namespace
+
+TEST(KeyCheck, Requests)
+{
+    const HttpRequest openai = KeyCheck::request(KeyCheck::OpenAI{}, "sk-1");
+    EXPECT_EQ(openai.url, QUrl("https://api.openai.com/v1/models"));
+    EXPECT_EQ(openai.method, "GET");
+    EXPECT_EQ(openai.timeoutInterval, 15);
+    EXPECT_EQ(openai.headers, (HttpHeaders{{"Authorization", "Bearer sk-1"}}));
+    EXPECT_TRUE(KeyCheck::request(KeyCheck::OpenAI{}, "").headers.isEmpty());
+
+    const HttpRequest anthropic = KeyCheck::request(KeyCheck::Anthropic{}, "sk-a");
+    EXPECT_EQ(anthropic.url.path(), "/v1/models");
+    EXPECT_EQ(anthropic.headers, (HttpHeaders{{"x-api-key", "sk-a"}, {"anthropic-version", "2023-06-01"}}));
+
+    EXPECT_EQ(KeyCheck::request(custom(QUrl("https://m.example/v1/chat/completions/")), "k").url,
+              QUrl("https://m.example/v1/models"));
+    EXPECT_EQ(KeyCheck::request(custom(QUrl("https://m.example/api"), CustomWireFormat::anthropic), "k").url,
+              QUrl("https://m.example/api/v1/models"));
+    EXPECT_EQ(KeyCheck::request(custom(QUrl("https://m.example/v1")), "k").headers,
+              (HttpHeaders{{"X-Team", "blue"}, {"api-key", "k"}}));
+}
+
+TEST(KeyCheck, Destinations)
+{
+    ResolvedProvider provider;
+    provider.descriptor.id = "openai";
+    EXPECT_EQ(KeyCheck::destination(provider), KeyCheck::Destination(KeyCheck::OpenAI{}));
+    provider.descriptor.id = "anthropic";
+    EXPECT_EQ(KeyCheck::destination(provider), KeyCheck::Destination(KeyCheck::Anthropic{}));
+    provider.descriptor.id = ProviderRegistry::hostedProviderID;
+    EXPECT_EQ(KeyCheck::destination(provider), std::nullopt);
+    provider.descriptor.id = "team";
+    provider.baseURL = QUrl("https://m.example/v1");
+    provider.auth = CustomAuthStyle::xAPIKey;
+    provider.isPrivate = true;
+    EXPECT_EQ(KeyCheck::destination(provider),
+              KeyCheck::Destination(KeyCheck::Custom{*provider.baseURL, {}, CustomAuthStyle::xAPIKey, CustomWireFormat::openai, true}));
+}
+
+TEST(KeyCheck, ChecksBuiltInProviders)
+{
+    FakeProviderServer server;
+    server.enqueue(reply(200, R"({"data":[]})"));
+    server.enqueue(reply(401, R"({"error":{"code":"invalid_api_key"}})"));
+    server.enqueue(reply(403, R"({"error":{"code":"unsupported_country_region_territory"}})"));
+    server.enqueue(reply(429));
+    using KeyCheck::Outcome;
+    EXPECT_EQ(runTask(KeyCheck::check(KeyCheck::OpenAI{}, "sk-1", loopbackValidator(), toServer(server))), Outcome::accepted);
+    EXPECT_EQ(runTask(KeyCheck::check(KeyCheck::OpenAI{}, "sk-1", loopbackValidator(), toServer(server))), Outcome::refused);
+    EXPECT_EQ(runTask(KeyCheck::check(KeyCheck::Anthropic{}, "sk-a", loopbackValidator(), toServer(server))), Outcome::unverified);
+    EXPECT_EQ(runTask(KeyCheck::check(KeyCheck::OpenAI{}, "", loopbackValidator(), toServer(server))), Outcome::unverified);
+    ASSERT_EQ(server.requests().size(), 4);
+    EXPECT_EQ(server.requests()[0].path, "/v1/models");
+    EXPECT_EQ(server.requests()[0].headers.value("authorization"), "Bearer sk-1");
+    EXPECT_EQ(server.requests()[2].headers.value("x-api-key"), "sk-a");
+    EXPECT_FALSE(server.requests()[3].headers.contains("authorization"));
+}
+
+TEST(KeyCheck, ChecksCustomServicesOnThePinnedTransport)
+{
+    FakeProviderServer server;
+    server.enqueue(reply(200));
+    server.enqueue(reply(401, "not json"));
+    using KeyCheck::Outcome;
+    EXPECT_EQ(runTask(KeyCheck::check(custom(server.url("/v1/chat/completions/")), "k1", loopbackValidator())), Outcome::accepted);
+    EXPECT_EQ(runTask(KeyCheck::check(custom(server.url("/api"), CustomWireFormat::anthropic), "k2", loopbackValidator())),
+              Outcome::refused);
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests()[0].path, "/v1/models");
+    EXPECT_EQ(server.requests()[0].headers.value("api-key"), "k1");
+    EXPECT_EQ(server.requests()[0].headers.value("x-team"), "blue");
+    EXPECT_EQ(server.requests()[1].path, "/api/v1/models");
+    EXPECT_EQ(server.requests()[1].headers.value("x-api-key"), "k2");
+
+    // No answer, and destinations the validator refuses, are no verdict; nothing is sent.
+    KeyCheck::Custom closed = custom(QUrl("http://127.0.0.1:1/v1"));
+    EXPECT_EQ(runTask(KeyCheck::check(closed, "k", loopbackValidator())), Outcome::unverified);
+    KeyCheck::Custom publicOnly = custom(server.url("/v1"));
+    publicOnly.privateNetwork = false;  // loopback addresses are then refused
+    EXPECT_EQ(runTask(KeyCheck::check(publicOnly, "k", loopbackValidator())), Outcome::unverified);
+    EXPECT_EQ(server.requests().size(), 2);
 }

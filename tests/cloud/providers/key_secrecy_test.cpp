@@ -1,10 +1,13 @@
 // A recognisable key goes through the key store, the pinned transport (a reply, a refusal and a
-// failed connection) and the key verdicts; it must appear in no log line and no file under the
-// test's config and data folders.
+// failed connection), the key verdicts, key checks and the credential manager (a key saved, one
+// refused, one the secret store failed to keep); it must appear in no log line and no file
+// under the test's config and data folders.
 #include "cloud/cloud_error_log_text.h"
 #include "cloud/providers/cloud_api_key_store.h"
 #include "cloud/providers/key_check.h"
 #include "cloud/providers/pinned_transport.h"
+#include "cloud/providers/provider_credential_manager.h"
+#include "support/fake_provider_server.h"
 #include "support/in_memory_keychain.h"
 #include "support/run_task.h"
 #include "support/test_http_server.h"
@@ -74,6 +77,35 @@ TEST(KeySecrecy, KeysReachNoLogLineAndNoFile)
     }
     ASSERT_EQ(server.requests().size(), 2);
     EXPECT_TRUE(server.requests().front().contains(secretKey.toUtf8()));  // the key did travel
+
+    // Key checks: a refusal, an acceptance and no answer.
+    FakeProviderServer provider;
+    for (int status : {401, 401, 200, 200})
+        provider.enqueue(FakeReply{status, {}, {R"({"error":{"code":"invalid_api_key"}})"}});
+    ProviderDestinationValidator validator;
+    validator.resolve = transport.resolve;
+    validator.proxied = transport.proxied;
+    const KeyCheck::Custom service{provider.url("/v1"), {}, CustomAuthStyle::bearer, CustomWireFormat::openai, true};
+    EXPECT_EQ(runTask(KeyCheck::check(service, secretKey, validator)), KeyCheck::Outcome::refused);
+    KeyCheck::Custom closed = service;
+    closed.baseURL = QUrl("http://127.0.0.1:1/v1");
+    EXPECT_EQ(runTask(KeyCheck::check(closed, secretKey, validator)), KeyCheck::Outcome::unverified);
+
+    // The credential manager, with its configuration file among the scanned folders.
+    ProviderConfigurationStore configuration(home.filePath("data/Parlavent/Providers"));
+    ProviderCredentialManager manager(store, configuration, [](const QString&) { return std::optional(secretKey); });
+    ResolvedProvider team;
+    team.descriptor.id = "team";
+    const std::vector<AuthenticationMethod> methods{{AuthenticationMethod::ApiKey{}}};
+    const ProviderCredentialManager::Verification checking = [&](QString key) {
+        return KeyCheck::check(service, std::move(key), validator);
+    };
+    EXPECT_THROW(runTask(manager.saveKey(team, secretKey, methods, checking)), std::exception);  // refused
+    EXPECT_EQ(runTask(manager.saveKey(team, secretKey, methods, checking)), KeyCheck::Outcome::accepted);
+    EXPECT_EQ(runTask(manager.secret(team, ProviderConfigurationStore::ActiveCredentialSource::key())), secretKey);
+    keychain.failNext(InMemoryKeychain::Operation::write, keychain_status::authFailed);
+    EXPECT_THROW(runTask(manager.saveKey(team, secretKey, methods, checking)), CloudAPIKeyStore::StoreError);
+    EXPECT_TRUE(QFile::exists(configuration.filePath()));
 
     qInstallMessageHandler(previous);
     capturedLines = nullptr;
