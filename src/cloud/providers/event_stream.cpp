@@ -78,135 +78,196 @@ qsizetype spaceLength(const char* data, qsizetype at, qsizetype size)
     return decoded.size() == 1 && first.isSpace() ? length : 0;
 }
 
-// The index of the first double quote or backslash at or after `at`, or `size`.
-qsizetype quoteOrBackslash(const char* data, qsizetype at, qsizetype size)
+// The first byte in [at, end) that is one of `targets`, or `end`. Looks at 16 bytes at a time,
+// so stretches of ordinary text (most of a string, most of a nested object) cost little.
+template <char... targets>
+inline __attribute__((always_inline)) const char* findAny(const char* at, const char* end)
 {
 #if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i backslash = _mm_set1_epi8('\\');
-    for (; at + 16 <= size; at += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)));
+    for (; end - at >= 16; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const int mask = _mm_movemask_epi8((_mm_cmpeq_epi8(block, _mm_set1_epi8(targets)) | ...));
         if (mask)
             return at + __builtin_ctz(unsigned(mask));
     }
 #endif
-    for (; at < size; ++at)
-        if (data[at] == '"' || data[at] == '\\')
+    for (; at < end; ++at)
+        if (((*at == targets) || ...))
             return at;
-    return size;
+    return end;
 }
 
-// Trims Unicode white space and line breaks at both ends.
-QByteArray trimmedElement(const QByteArray& element)
+// Bit i of the result is the XOR of bits 0 to i of `bits` (16 bits).
+unsigned prefixXor(unsigned bits)
 {
-    qsizetype begin = 0;
-    qsizetype end = element.size();
-    while (begin < end && isAsciiSpace(element[begin]))
-        ++begin;
-    while (end > begin && isAsciiSpace(element[end - 1]))
-        --end;
-    if (begin < end && ((element[begin] & 0x80) || (element[end - 1] & 0x80)))
-        return QString::fromUtf8(element.constData() + begin, end - begin).trimmed().toUtf8();
-    return element.sliced(begin, end - begin);
+    bits ^= bits << 1;
+    bits ^= bits << 2;
+    bits ^= bits << 4;
+    bits ^= bits << 8;
+    return bits & 0xFFFF;
+}
+
+// Trims ASCII white space at both ends; Unicode white space too when an end is not ASCII (then
+// the result lives in `storage`).
+QByteArrayView trimmedElement(QByteArrayView element, QByteArray& storage)
+{
+    while (!element.isEmpty() && isAsciiSpace(element.front()))
+        element = element.sliced(1);
+    while (!element.isEmpty() && isAsciiSpace(element.back()))
+        element.chop(1);
+    if (!element.isEmpty() && ((element.front() & 0x80) || (element.back() & 0x80))) {
+        storage = QString::fromUtf8(element).trimmed().toUtf8();
+        return storage;
+    }
+    return element;
 }
 
 } // namespace
 
+// Inside a nested array or object, crosses whole 16-byte blocks at once instead of stopping at
+// every quote: the block's quotes, by a running XOR, mark the bytes that lie inside strings, and
+// only the brackets outside strings change the depth. Returns where it stopped: before the
+// bracket that brings the depth back to 1, before a block holding a backslash (escapes are
+// followed byte by byte), or where fewer than 16 bytes are left.
+const char* StreamSplitter::skipNested(const char* at, const char* end)
+{
+#if defined(__SSE2__)
+    for (; end - at >= 16; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))))
+            return at;
+        const unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('"'))));
+        // "[" and "{", and "]" and "}", differ only in bit 5.
+        const __m128i folded = _mm_or_si128(block, _mm_set1_epi8(0x20));
+        const unsigned opens = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, _mm_set1_epi8('{'))));
+        const unsigned closes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, _mm_set1_epi8('}'))));
+        // Bit i set: byte i lies inside a string (an opening quote counts as inside, a closing one not).
+        const unsigned inString = prefixXor(quotes) ^ (m_inString ? 0xFFFFu : 0u);
+        for (unsigned brackets = (opens | closes) & ~inString; brackets; brackets &= brackets - 1) {
+            const int i = __builtin_ctz(brackets);
+            const int depth = m_depth + ((opens >> i) & 1 ? 1 : -1);
+            if (depth == 1) {
+                m_inString = false;
+                return at + i;
+            }
+            m_depth = depth;
+        }
+        m_inString = (inString >> 15) & 1;
+    }
+#endif
+    return at;
+}
+
+// The element being gathered is m_element (from earlier pieces) followed by this piece's bytes
+// from `run` up to the current position. Bytes are copied only when the piece ends in the middle
+// of an element, or when an element that began in an earlier piece is complete.
 template <typename Emit>
 void StreamSplitter::walk(QByteArrayView piece, Emit&& emit)
 {
-    const char* data = piece.data();
-    const qsizetype size = piece.size();
-    qsizetype i = 0;
-    qsizetype run = -1; // start of the bytes of this piece not yet copied into the element
-    auto take = [&](qsizetype at) {
-        if (run < 0)
-            run = at;
-    };
-    auto flush = [&](qsizetype end) {
-        if (run >= 0) {
-            m_element.append(data + run, end - run);
-            run = -1;
+    const char* at = piece.data();
+    const char* const end = at + piece.size();
+    const char* run = at;
+    QByteArray trimmedStorage;
+    // Hands out the element that ends just before `last` (trimmed when it is bare text) and
+    // starts the next one at `next`.
+    auto complete = [&](const char* last, const char* next, bool trim) {
+        QByteArrayView element(run, last);
+        if (!m_element.isEmpty()) {
+            m_element.append(element);
+            element = m_element;
         }
-    };
-    auto emitElement = [&] {
-        if (!m_element.isEmpty())
-            emit(m_element);
-        m_element.clear();
+        if (trim)
+            element = trimmedElement(element, trimmedStorage);
+        if (!element.isEmpty())
+            emit(element);
+        m_element.resize(0); // keeps the buffer for the next element
+        run = next;
     };
 
-    while (i < size && !m_closed) {
-        if (!m_started) {
-            const void* open = std::memchr(data + i, '[', size_t(size - i));
-            if (!open)
-                return;
-            i = static_cast<const char*>(open) - data + 1;
-            m_started = true;
-            m_depth = 1;
-            continue;
+    if (at == end)
+        return;
+    if (!m_started) {
+        const void* open = std::memchr(at, '[', size_t(end - at));
+        if (!open)
+            return;
+        at = static_cast<const char*>(open) + 1;
+        run = at;
+        m_started = true;
+        m_depth = 1;
+    }
+    while (at < end) {
+        if (m_depth != 1 && !m_escaped) {
+            at = skipNested(at, end);
+            if (at == end)
+                break;
         }
         if (m_inString) {
-            take(i);
             if (m_escaped) {
                 m_escaped = false;
-                ++i;
+                ++at;
                 continue;
             }
-            i = quoteOrBackslash(data, i, size);
-            if (i == size)
-                continue;
-            if (data[i] == '\\') {
+            at = findAny<'"', '\\'>(at, end);
+            if (at == end)
+                break;
+            if (*at++ == '\\') {
                 m_escaped = true;
-                ++i;
                 continue;
             }
             m_inString = false;
-            ++i;
-            if (m_depth == 1) {
-                flush(i);
-                emitElement();
+            if (m_depth == 1) // the string is itself an element
+                complete(at, at, false);
+            continue;
+        }
+        if (m_depth != 1) {
+            // Inside a nested array or object (or below the top level after a stray closer):
+            // only strings and brackets matter until the depth is back to 1.
+            at = findAny<'"', '[', ']', '{', '}'>(at, end);
+            if (at == end)
+                break;
+            const char ch = *at++;
+            if (ch == '"')
+                m_inString = true;
+            else if (ch == '[' || ch == '{')
+                ++m_depth;
+            else if (--m_depth == 1)
+                complete(at, at, false);
+            continue;
+        }
+        // Directly inside the array: between elements, or in a bare value.
+        const char ch = *at;
+        if (ch == ',' || ch == ']') {
+            complete(at, at + 1, true);
+            ++at;
+            if (ch == ']') {
+                m_closed = true;
+                return;
             }
             continue;
         }
-        const char ch = data[i];
-        const int before = m_depth;
-        if (before == 1 && (ch == ',' || ch == ']')) {
-            flush(i);
-            m_element = trimmedElement(m_element);
-            emitElement();
-            if (ch == ']')
-                m_closed = true;
-            ++i;
-            continue;
-        }
-        if (before == 1 && run < 0 && m_element.isEmpty()) {
-            const qsizetype space = spaceLength(data, i, size);
+        if (run == at && m_element.isEmpty()) {
+            // White space between elements never enters one.
+            const qsizetype space = spaceLength(at, 0, end - at);
             if (space < 0) {
                 // The piece ends inside a character that may be white space: decide with the next.
-                m_heldBack = QByteArray(data + i, size - i);
+                m_heldBack = QByteArray(at, end - at);
                 return;
             }
             if (space > 0) {
-                i += space;
+                at += space;
+                run = at;
                 continue;
             }
         }
-        take(i);
-        ++i;
-        if (ch == '"') {
+        ++at;
+        if (ch == '"')
             m_inString = true;
-        } else if (ch == '[' || ch == '{') {
+        else if (ch == '[' || ch == '{')
             ++m_depth;
-        } else if (ch == ']' || ch == '}') {
+        else if (ch == '}')
             --m_depth;
-            if (before == 2) {
-                flush(i);
-                emitElement();
-            }
-        }
     }
-    flush(i);
+    m_element.append(QByteArrayView(run, end));
 }
 
 QList<QByteArray> StreamSplitter::feed(QByteArrayView utf8Piece)
@@ -218,7 +279,8 @@ QList<QByteArray> StreamSplitter::feed(QByteArrayView utf8Piece)
         joined.append(utf8Piece);
         utf8Piece = joined;
     }
-    walk(utf8Piece, [&](const QByteArray& element) { elements.append(element); });
+    if (!m_closed)
+        walk(utf8Piece, [&](QByteArrayView element) { elements.append(element.toByteArray()); });
     return elements;
 }
 
@@ -228,6 +290,7 @@ QList<QString> StreamSplitter::feed(QStringView piece)
     if (piece.isEmpty())
         return elements;
     const QByteArray utf8 = std::exchange(m_heldBack, {}) + piece.toUtf8();
-    walk(utf8, [&](const QByteArray& element) { elements.append(QString::fromUtf8(element)); });
+    if (!m_closed)
+        walk(utf8, [&](QByteArrayView element) { elements.append(QString::fromUtf8(element)); });
     return elements;
 }

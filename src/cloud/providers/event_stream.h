@@ -68,6 +68,7 @@ public:
 private:
     template <typename Emit>
     void walk(QByteArrayView piece, Emit&& emit);
+    const char* skipNested(const char* at, const char* end);
 
     bool m_started = false;
     bool m_closed = false;
