@@ -8,6 +8,35 @@
 #endif
 #include <utility>
 
+namespace {
+
+// The first byte in [at, end) that is one of `targets`, or `end`. Looks at 16 bytes at a time, so
+// stretches of ordinary text cost little. Bytes from `readable` on may be read: when there are 16
+// of them, the last block is the 16 bytes that end at `end`, with no byte-by-byte tail.
+template <char... targets>
+inline __attribute__((always_inline)) const char* findAny(const char* readable, const char* at, const char* end)
+{
+#if defined(__SSE2__)
+    const auto matches = [](const char* from) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        return unsigned(_mm_movemask_epi8((_mm_cmpeq_epi8(block, _mm_set1_epi8(targets)) | ...)));
+    };
+    for (; end - at >= 16; at += 16)
+        if (const unsigned mask = matches(at))
+            return at + __builtin_ctz(mask);
+    if (at < end && end - readable >= 16) {
+        const unsigned mask = matches(end - 16) >> (16 - (end - at)); // bit 0 is now `at`
+        return mask ? at + __builtin_ctz(mask) : end;
+    }
+#endif
+    for (; at < end; ++at)
+        if (((*at == targets) || ...))
+            return at;
+    return end;
+}
+
+} // namespace
+
 std::optional<ServerSentEvent> ServerSentEventAccumulator::accumulateServerSentEvent(QByteArrayView utf8Line)
 {
     std::optional<ServerSentEvent> event;
@@ -24,26 +53,22 @@ std::optional<ServerSentEvent> ServerSentEventAccumulator::accumulateServerSentE
 
 void EventStreamParser::feed(QByteArrayView bytes, const OnEvent& onEvent)
 {
-    const char* data = bytes.data();
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    while (start < size) {
-        const void* found = std::memchr(data + start, '\n', size_t(size - start));
-        if (!found) {
-            if (m_pending.capacity() < 1024)
-                m_pending.reserve(1024);
-            m_pending.append(data + start, size - start);
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (at < end) {
+        const char* lineFeed = findAny<'\n'>(bytes.data(), at, end);
+        if (lineFeed == end) {
+            m_pending.append(at, size_t(end - at));
             return;
         }
-        const qsizetype end = static_cast<const char*>(found) - data;
-        if (m_pending.isEmpty()) {
-            line(QByteArrayView(data + start, end - start), onEvent);
+        if (m_pending.empty()) {
+            line(QByteArrayView(at, lineFeed), onEvent);
         } else {
-            m_pending.append(data + start, end - start);
-            line(m_pending, onEvent);
-            m_pending.resize(0);
+            m_pending.append(at, size_t(lineFeed - at));
+            line(QByteArrayView(m_pending.data(), qsizetype(m_pending.size())), onEvent);
+            m_pending.clear();
         }
-        start = end + 1;
+        at = lineFeed + 1;
     }
 }
 
@@ -76,25 +101,6 @@ qsizetype spaceLength(const char* data, qsizetype at, qsizetype size)
     const QString decoded = QString::fromUtf8(data + at, length);
     const QChar first = decoded.isEmpty() ? QChar() : decoded.front();
     return decoded.size() == 1 && first.isSpace() ? length : 0;
-}
-
-// The first byte in [at, end) that is one of `targets`, or `end`. Looks at 16 bytes at a time,
-// so stretches of ordinary text (most of a string, most of a nested object) cost little.
-template <char... targets>
-inline __attribute__((always_inline)) const char* findAny(const char* at, const char* end)
-{
-#if defined(__SSE2__)
-    for (; end - at >= 16; at += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        const int mask = _mm_movemask_epi8((_mm_cmpeq_epi8(block, _mm_set1_epi8(targets)) | ...));
-        if (mask)
-            return at + __builtin_ctz(unsigned(mask));
-    }
-#endif
-    for (; at < end; ++at)
-        if (((*at == targets) || ...))
-            return at;
-    return end;
 }
 
 // Bit i of the result is the XOR of bits 0 to i of `bits` (16 bits).
@@ -172,15 +178,15 @@ void StreamSplitter::walk(QByteArrayView piece, Emit&& emit)
     // starts the next one at `next`.
     auto complete = [&](const char* last, const char* next, bool trim) {
         QByteArrayView element(run, last);
-        if (!m_element.isEmpty()) {
-            m_element.append(element);
-            element = m_element;
+        if (!m_element.empty()) {
+            m_element.append(run, size_t(last - run));
+            element = QByteArrayView(m_element.data(), qsizetype(m_element.size()));
         }
         if (trim)
             element = trimmedElement(element, trimmedStorage);
         if (!element.isEmpty())
             emit(element);
-        m_element.resize(0); // keeps the buffer for the next element
+        m_element.clear(); // keeps the buffer for the next element
         run = next;
     };
 
@@ -207,7 +213,7 @@ void StreamSplitter::walk(QByteArrayView piece, Emit&& emit)
                 ++at;
                 continue;
             }
-            at = findAny<'"', '\\'>(at, end);
+            at = findAny<'"', '\\'>(piece.data(), at, end);
             if (at == end)
                 break;
             if (*at++ == '\\') {
@@ -222,7 +228,7 @@ void StreamSplitter::walk(QByteArrayView piece, Emit&& emit)
         if (m_depth != 1) {
             // Inside a nested array or object (or below the top level after a stray closer):
             // only strings and brackets matter until the depth is back to 1.
-            at = findAny<'"', '[', ']', '{', '}'>(at, end);
+            at = findAny<'"', '[', ']', '{', '}'>(piece.data(), at, end);
             if (at == end)
                 break;
             const char ch = *at++;
@@ -245,7 +251,7 @@ void StreamSplitter::walk(QByteArrayView piece, Emit&& emit)
             }
             continue;
         }
-        if (run == at && m_element.isEmpty()) {
+        if (run == at && m_element.empty()) {
             // White space between elements never enters one.
             const qsizetype space = spaceLength(at, 0, end - at);
             if (space < 0) {
@@ -267,7 +273,7 @@ void StreamSplitter::walk(QByteArrayView piece, Emit&& emit)
         else if (ch == '}')
             --m_depth;
     }
-    m_element.append(QByteArrayView(run, end));
+    m_element.append(run, size_t(end - run));
 }
 
 QList<QByteArray> StreamSplitter::feed(QByteArrayView utf8Piece)
