@@ -167,8 +167,8 @@ const char* StreamSplitter::skipNested(const char* at, const char* end)
 // The element being gathered is m_element (from earlier pieces) followed by this piece's bytes
 // from `run` up to the current position. Bytes are copied only when the piece ends in the middle
 // of an element, or when an element that began in an earlier piece is complete.
-template <typename Emit>
-void StreamSplitter::walk(QByteArrayView piece, Emit&& emit)
+template <typename OnElement>
+void StreamSplitter::walk(QByteArrayView piece, OnElement&& onElement)
 {
     const char* at = piece.data();
     const char* const end = at + piece.size();
@@ -185,7 +185,7 @@ void StreamSplitter::walk(QByteArrayView piece, Emit&& emit)
         if (trim)
             element = trimmedElement(element, trimmedStorage);
         if (!element.isEmpty())
-            emit(element);
+            onElement(element);
         m_element.clear(); // keeps the buffer for the next element
         run = next;
     };

@@ -70,8 +70,8 @@ public:
     bool closed() const { return m_closed; }
 
 private:
-    template <typename Emit>
-    void walk(QByteArrayView piece, Emit&& emit);
+    template <typename OnElement>
+    void walk(QByteArrayView piece, OnElement&& onElement);
     const char* skipNested(const char* at, const char* end);
 
     bool m_started = false;
