@@ -56,6 +56,8 @@ std::vector<Span> sentenceSpans(QStringView text);
 // Offsets of the character (extended grapheme cluster) boundaries of a text: 0, …, text.size().
 std::vector<qsizetype> graphemeBoundaries(QStringView text);
 qsizetype graphemeCount(QStringView text);
+// Whether the text has more than `count` characters; stops counting there.
+bool hasMoreGraphemesThan(QStringView text, qsizetype count);
 // The last character boundary at or before `offset` (0 ≤ offset ≤ text.size()).
 qsizetype graphemeBoundaryAtOrBefore(QStringView text, qsizetype offset);
 
@@ -87,6 +89,8 @@ bool isHorizontalWhiteSpace(char32_t scalar);
 bool isLetter(char32_t scalar);
 // Whether any scalar of the text is a letter.
 bool containsLetter(QStringView text);
+// Unicode general category Nd (what \d matches in a regular expression).
+bool isDecimalDigit(char32_t scalar);
 // Unicode general categories L and N.
 bool isLetterOrNumber(char32_t scalar);
 // Unicode general category Cc.
