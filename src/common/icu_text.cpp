@@ -298,10 +298,8 @@ char32_t codePointAt(QStringView text, qsizetype index)
     return unit.unicode();
 }
 
-bool isWhiteSpace(char32_t scalar)
+bool isWhiteSpaceBeyondAscii(char32_t scalar)
 {
-    if (scalar < 0x80)
-        return scalar == U' ' || (scalar >= U'\t' && scalar <= U'\r');
     return u_isUWhiteSpace(UChar32(scalar));
 }
 

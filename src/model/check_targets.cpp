@@ -188,7 +188,7 @@ Masked maskShared(const QString& text)
     for (const icu_text::Span& match : matches)
         masked.spans.push_back(text.mid(match.location, match.length));
     masked.text = text;
-    if (text.contains(u"⟦") || text.contains(u"⟧"))
+    if (text.contains(QChar(u'⟦')) || text.contains(QChar(u'⟧')))
         return masked;
     for (qsizetype i = qsizetype(matches.size()) - 1; i >= 0; --i)
         masked.text.replace(matches[size_t(i)].location, matches[size_t(i)].length, placeholder(i + 1));
