@@ -111,6 +111,27 @@ icu::RegexMatcher* threadMatcher(const icu::RegexPattern& pattern, quint64 id, c
     return matcher.get();
 }
 
+enum class MatchFrom { anywhere, start };
+
+// The first match of the thread's matcher: anywhere in the text, or only one that begins at its start.
+std::optional<Span> singleMatch(const icu::RegexPattern& pattern, quint64 id, QStringView text, MatchFrom from)
+{
+    const icu::UnicodeString input = alias(text);
+    icu::RegexMatcher* matcher = threadMatcher(pattern, id, input);
+    if (!matcher)
+        return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    std::optional<Span> found;
+    const bool matched = from == MatchFrom::start ? matcher->lookingAt(status) : matcher->find(status);
+    if (matched && U_SUCCESS(status)) {
+        const int32_t start = matcher->start(status);
+        found = Span{start, matcher->end(status) - start};
+    }
+    // The matcher must not keep a view of a text that may go.
+    matcher->reset(emptyText());
+    return found;
+}
+
 } // namespace
 
 Regex::Regex(QStringView pattern) : m_compiled(std::make_unique<Compiled>())
@@ -129,32 +150,12 @@ Regex::~Regex() = default;
 
 std::optional<Span> Regex::firstMatch(QStringView text) const
 {
-    const icu::UnicodeString input = alias(text);
-    icu::RegexMatcher* matcher = threadMatcher(*m_compiled->pattern, m_compiled->id, input);
-    UErrorCode status = U_ZERO_ERROR;
-    std::optional<Span> found;
-    if (matcher && matcher->find(status) && U_SUCCESS(status)) {
-        const int32_t start = matcher->start(status);
-        found = Span{start, matcher->end(status) - start};
-    }
-    if (matcher)
-        matcher->reset(emptyText());
-    return found;
+    return singleMatch(*m_compiled->pattern, m_compiled->id, text, MatchFrom::anywhere);
 }
 
 std::optional<Span> Regex::matchAtStart(QStringView text) const
 {
-    const icu::UnicodeString input = alias(text);
-    icu::RegexMatcher* matcher = threadMatcher(*m_compiled->pattern, m_compiled->id, input);
-    UErrorCode status = U_ZERO_ERROR;
-    std::optional<Span> found;
-    if (matcher && matcher->lookingAt(status) && U_SUCCESS(status)) {
-        const int32_t start = matcher->start(status);
-        found = Span{start, matcher->end(status) - start};
-    }
-    if (matcher)
-        matcher->reset(emptyText());
-    return found;
+    return singleMatch(*m_compiled->pattern, m_compiled->id, text, MatchFrom::start);
 }
 
 bool Regex::matchesWhole(QStringView text) const
@@ -257,6 +258,24 @@ qsizetype graphemeCount(QStringView text)
     return qsizetype(graphemeBoundaries(text).size()) - 1;
 }
 
+bool hasMoreGraphemesThan(QStringView text, qsizetype count)
+{
+    // Every character holds at least one UTF-16 unit.
+    if (text.size() <= count)
+        return false;
+    icu::BreakIterator* iterator = characterIterator();
+    if (!iterator)
+        return graphemeCount(text) > count;
+    return withText(*iterator, text, [&](icu::BreakIterator& characters) {
+        characters.first();
+        qsizetype seen = 0;
+        while (characters.next() != icu::BreakIterator::DONE)
+            if (++seen > count)
+                return true;
+        return false;
+    });
+}
+
 qsizetype graphemeBoundaryAtOrBefore(QStringView text, qsizetype offset)
 {
     if (offset <= 0)
@@ -279,10 +298,8 @@ char32_t codePointAt(QStringView text, qsizetype index)
     return unit.unicode();
 }
 
-bool isWhiteSpace(char32_t scalar)
+bool isWhiteSpaceBeyondAscii(char32_t scalar)
 {
-    if (scalar < 0x80)
-        return scalar == U' ' || (scalar >= U'\t' && scalar <= U'\r');
     return u_isUWhiteSpace(UChar32(scalar));
 }
 
@@ -305,6 +322,13 @@ bool containsLetter(QStringView text)
     bool found = false;
     forEachScalar(text, [&](char32_t scalar) { found = found || isLetter(scalar); });
     return found;
+}
+
+bool isDecimalDigit(char32_t scalar)
+{
+    if (scalar < 0x80)
+        return scalar >= U'0' && scalar <= U'9';
+    return u_charType(UChar32(scalar)) == U_DECIMAL_DIGIT_NUMBER;
 }
 
 bool isLetterOrNumber(char32_t scalar)

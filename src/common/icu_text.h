@@ -56,6 +56,8 @@ std::vector<Span> sentenceSpans(QStringView text);
 // Offsets of the character (extended grapheme cluster) boundaries of a text: 0, …, text.size().
 std::vector<qsizetype> graphemeBoundaries(QStringView text);
 qsizetype graphemeCount(QStringView text);
+// Whether the text has more than `count` characters; stops counting there.
+bool hasMoreGraphemesThan(QStringView text, qsizetype count);
 // The last character boundary at or before `offset` (0 ≤ offset ≤ text.size()).
 qsizetype graphemeBoundaryAtOrBefore(QStringView text, qsizetype offset);
 
@@ -78,15 +80,25 @@ void forEachScalar(QStringView text, F&& f)
 // The Unicode scalar that starts at `index` (a whole surrogate pair; a lone surrogate as it stands).
 char32_t codePointAt(QStringView text, qsizetype index);
 
+bool isWhiteSpaceBeyondAscii(char32_t scalar);
+
 // Unicode White_Space, line breaks included (the same set as space separators, tab, LF, VT, FF,
-// CR, NEL, LS and PS). A UTF-16 unit of a surrogate pair is never white space.
-bool isWhiteSpace(char32_t scalar);
+// CR, NEL, LS and PS). A UTF-16 unit of a surrogate pair is never white space. Inline for the
+// ASCII case: every text rule asks it for each unit.
+inline bool isWhiteSpace(char32_t scalar)
+{
+    if (scalar < 0x80)
+        return scalar == U' ' || (scalar >= U'\t' && scalar <= U'\r');
+    return isWhiteSpaceBeyondAscii(scalar);
+}
 // Space separators and the tab: white space that does not break a line.
 bool isHorizontalWhiteSpace(char32_t scalar);
 // Unicode general category L (any letter).
 bool isLetter(char32_t scalar);
 // Whether any scalar of the text is a letter.
 bool containsLetter(QStringView text);
+// Unicode general category Nd (what \d matches in a regular expression).
+bool isDecimalDigit(char32_t scalar);
 // Unicode general categories L and N.
 bool isLetterOrNumber(char32_t scalar);
 // Unicode general category Cc.

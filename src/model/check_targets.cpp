@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 using Kind = ContentBlocks::Block::Kind;
 
 using namespace Qt::Literals::StringLiterals;
@@ -134,14 +136,16 @@ CheckTargets::CheckTargets(QStringView text, bool whole, bool plain)
 
 namespace {
 
-// Every protected span holds a backtick, a slash, an at sign or "www.", and only inline code can
-// hold white space. Without a backtick, the expression need only run over the words (runs without
-// white space) that hold one of the others: the matches are the same, found far sooner.
+// Every protected span lies either between two backticks (inline code) or inside a word (a run
+// without white space) that holds a slash, an at sign or "www." (all the other kinds). The
+// expression need only run over those stretches, merged where they overlap: the matches are the
+// same as over the whole text (look-behind and \b still see around each stretch), found far sooner.
 std::vector<icu_text::Span> protectedSpans(QStringView text)
 {
-    if (text.contains(QLatin1Char('`')))
-        return protectedSpanPattern().allMatches(text);
-    std::vector<icu_text::Span> spans;
+    std::vector<icu_text::Span> stretches;
+    const qsizetype firstBacktick = text.indexOf(QLatin1Char('`'));
+    if (firstBacktick >= 0)
+        stretches.push_back({firstBacktick, text.lastIndexOf(QLatin1Char('`')) - firstBacktick + 1});
     const qsizetype size = text.size();
     qsizetype i = 0;
     while (i < size) {
@@ -155,10 +159,22 @@ std::vector<icu_text::Span> protectedSpans(QStringView text)
                      || (c == QLatin1Char('w') && text.mid(i, 4) == u"www.");
             ++i;
         }
-        if (candidate) {
-            const auto found = protectedSpanPattern().allMatches(text, {start, i - start});
-            spans.insert(spans.end(), found.begin(), found.end());
+        if (candidate)
+            stretches.push_back({start, i - start});
+    }
+    // The words come in order; only the backtick stretch may be out of place.
+    if (firstBacktick >= 0)
+        std::sort(stretches.begin(), stretches.end(),
+                  [](const icu_text::Span& a, const icu_text::Span& b) { return a.location < b.location; });
+    std::vector<icu_text::Span> spans;
+    for (size_t k = 0; k < stretches.size();) {
+        icu_text::Span merged = stretches[k++];
+        while (k < stretches.size() && stretches[k].location <= merged.end()) {
+            merged.length = std::max(merged.end(), stretches[k].end()) - merged.location;
+            ++k;
         }
+        const auto found = protectedSpanPattern().allMatches(text, merged);
+        spans.insert(spans.end(), found.begin(), found.end());
     }
     return spans;
 }
@@ -172,7 +188,7 @@ Masked maskShared(const QString& text)
     for (const icu_text::Span& match : matches)
         masked.spans.push_back(text.mid(match.location, match.length));
     masked.text = text;
-    if (text.contains(u"⟦") || text.contains(u"⟧"))
+    if (text.contains(QChar(u'⟦')) || text.contains(QChar(u'⟧')))
         return masked;
     for (qsizetype i = qsizetype(matches.size()) - 1; i >= 0; --i)
         masked.text.replace(matches[size_t(i)].location, matches[size_t(i)].length, placeholder(i + 1));

@@ -13,7 +13,7 @@ constexpr char16_t attachmentCharacter = u'\uFFFC';
 constexpr qsizetype headingShapeMaximumCharacters = 80;
 constexpr double codeSymbolShare = 0.3;
 
-// The block patterns are compiled on first use and shared by every thread.
+// The separator-row pattern is compiled on first use and shared by every thread.
 const icu_text::Regex& separatorRowPattern()
 {
     static const icu_text::Regex pattern(
@@ -21,41 +21,73 @@ const icu_text::Regex& separatorRowPattern()
     return pattern;
 }
 
-const icu_text::Regex& listMarkerPattern()
+bool isSpaceOrTab(QChar c)
 {
-    static const icu_text::Regex pattern(uR"(^[ \t]*(?:[•◦▪\-*–+]|\d{1,3}[.)]|[a-z][.)])[ \t]+(?:\[[ xX]\][ \t]+)?)");
-    return pattern;
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
-const icu_text::Regex& headingPattern()
+qsizetype skipSpacesAndTabs(QStringView text, qsizetype from)
 {
-    static const icu_text::Regex pattern(uR"(^#{1,6}[ \t]+)");
-    return pattern;
+    while (from < text.size() && isSpaceOrTab(text[from]))
+        ++from;
+    return from;
 }
 
-// Quick tests that no match is possible, so that most lines never reach the expressions.
-bool mayStartWithListMarker(QStringView text)
+bool isPointOrParenthesis(QChar c)
 {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+    return c == QLatin1Char('.') || c == QLatin1Char(')');
+}
+
+// The list and heading markers are plain character tests (a line is tested up to three times, and
+// a regular expression run costs more than the rest of the line's work). They match exactly what
+// these expressions would:
+//   list marker  ^[ \t]*(?:[•◦▪\-*–+]|\d{1,3}[.)]|[a-z][.)])[ \t]+(?:\[[ xX]\][ \t]+)?
+//   heading      ^#{1,6}[ \t]+
+// where \d is any decimal digit (Unicode Nd). Both give the length of the marker.
+std::optional<qsizetype> listMarker(QStringView text)
+{
+    const qsizetype size = text.size();
+    qsizetype i = skipSpacesAndTabs(text, 0);
+    if (i >= size)
+        return std::nullopt;
+    const QChar first = text[i];
+    if (QStringView(u"•◦▪-*–+").contains(first)) {
         ++i;
-    if (i >= text.size())
-        return false;
-    const char16_t first = text[i].unicode();
-    if (QStringView(u"•◦▪-*–+").contains(QChar(first)) || (first >= u'0' && first <= u'9'))
-        return true;
-    return first >= u'a' && first <= u'z' && i + 1 < text.size()
-        && (text[i + 1] == QLatin1Char('.') || text[i + 1] == QLatin1Char(')'));
+    } else if (first >= QLatin1Char('a') && first <= QLatin1Char('z')) {
+        if (i + 1 >= size || !isPointOrParenthesis(text[i + 1]))
+            return std::nullopt;
+        i += 2;
+    } else {
+        int digits = 0;
+        while (i < size && digits <= 3) {
+            const char32_t scalar = icu_text::codePointAt(text, i);
+            if (!icu_text::isDecimalDigit(scalar))
+                break;
+            ++digits;
+            i += scalar > 0xFFFF ? 2 : 1;
+        }
+        if (digits == 0 || digits > 3 || i >= size || !isPointOrParenthesis(text[i]))
+            return std::nullopt;
+        ++i;
+    }
+    const qsizetype afterBlanks = skipSpacesAndTabs(text, i);
+    if (afterBlanks == i)
+        return std::nullopt;
+    i = afterBlanks;
+    const bool checkbox = i + 3 < size && text[i] == QLatin1Char('[') && QStringView(u" xX").contains(text[i + 1])
+                       && text[i + 2] == QLatin1Char(']') && isSpaceOrTab(text[i + 3]);
+    return checkbox ? skipSpacesAndTabs(text, i + 3) : i;
 }
 
-std::optional<Span> listMarker(QStringView text)
+std::optional<qsizetype> headingMarker(QStringView text)
 {
-    return mayStartWithListMarker(text) ? listMarkerPattern().firstMatch(text) : std::nullopt;
-}
-
-std::optional<Span> headingMarker(QStringView text)
-{
-    return text.startsWith(QLatin1Char('#')) ? headingPattern().firstMatch(text) : std::nullopt;
+    qsizetype hashes = 0;
+    while (hashes < text.size() && text[hashes] == QLatin1Char('#'))
+        ++hashes;
+    if (hashes == 0 || hashes > 6)
+        return std::nullopt;
+    const qsizetype end = skipSpacesAndTabs(text, hashes);
+    return end > hashes ? std::optional<qsizetype>(end) : std::nullopt;
 }
 
 bool isSeparatorRow(QStringView text)
@@ -73,11 +105,6 @@ bool isBlank(QStringView text)
     return icu_text::trimmedSpan(text, {0, text.size()}).length == 0;
 }
 
-bool isSpaceOrTab(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
-
 // A line, or the part of a line between attachments.
 struct Piece {
     qsizetype start = 0;
@@ -85,9 +112,6 @@ struct Piece {
     bool blank = false;
     bool attachment = false;
     bool claimed = false;
-    // The list marker at the piece's start, found once: three passes ask for it.
-    mutable bool markerKnown = false;
-    mutable std::optional<Span> marker;
 };
 
 // A block before its text is made: texts are made once, after the blocks are put in order.
@@ -148,16 +172,6 @@ private:
 
     QStringView trimmedText(size_t index) const { return icu_text::trimmed(pieceText(index)); }
 
-    const std::optional<Span>& pieceListMarker(size_t index) const
-    {
-        const Piece& piece = m_pieces[index];
-        if (!piece.markerKnown) {
-            piece.marker = listMarker(pieceText(index));
-            piece.markerKnown = true;
-        }
-        return piece.marker;
-    }
-
     void addBlock(Kind kind, Span span, int column = -1)
     {
         const Span trimmed = icu_text::trimmedSpan(m_text, span);
@@ -169,7 +183,7 @@ private:
     void addPiece(qsizetype start, qsizetype end)
     {
         const bool blank = isBlank(m_text.mid(start, end - start));
-        m_pieces.push_back({start, end, blank, false, blank, false, std::nullopt});
+        m_pieces.push_back({start, end, blank, false, blank});
     }
 
     // Lines end at LF, CR, CR LF, LS and PS; each line is split at its attachments.
@@ -187,7 +201,7 @@ private:
                     continue;
                 addPiece(pieceStart, i);
                 m_blocks.push_back({i, 1, Kind::attachment, -1, unsigned(m_blocks.size())});
-                m_pieces.push_back({i, i, true, true, true, false, std::nullopt});
+                m_pieces.push_back({i, i, true, true, true});
                 pieceStart = i + 1;
             }
             addPiece(pieceStart, lineEnd);
@@ -243,13 +257,10 @@ private:
 
     qsizetype tabCount(size_t index) const
     {
-        if (pieceListMarker(index))
-            return 0;
         const QStringView text = pieceText(index);
-        qsizetype i = 0;
-        while (i < text.size() && isSpaceOrTab(text[i]))
-            ++i;
-        return text.mid(i).count(QLatin1Char('\t'));
+        if (listMarker(text))
+            return 0;
+        return text.mid(skipSpacesAndTabs(text, 0)).count(QLatin1Char('\t'));
     }
 
     void findTables(const Group& group)
@@ -277,58 +288,56 @@ private:
         }
     }
 
-    // The cells of a row, relative to the row's start; empty cells keep their column position.
-    static std::vector<Span> pipeCells(QStringView row)
+    // The cells of a row into m_cells, relative to the row's start; empty cells keep their column
+    // position. The buffers are kept from row to row.
+    void pipeCells(QStringView row)
     {
-        std::vector<qsizetype> bounds{-1};
+        std::vector<qsizetype>& bounds = m_cellBounds;
+        bounds.assign(1, -1);
         for (qsizetype i = 0; i < row.size(); ++i)
             if (row[i] == QLatin1Char('|') && (i == 0 || row[i - 1] != QLatin1Char('\\')))
                 bounds.push_back(i);
         bounds.push_back(row.size());
-        const auto blankAcross = [&](qsizetype from, qsizetype to) {
-            for (qsizetype i = from; i < to; ++i)
-                if (!isSpaceOrTab(row[i]))
-                    return false;
-            return true;
-        };
+        const auto blankAcross = [&](qsizetype from, qsizetype to) { return skipSpacesAndTabs(row.first(to), from) == to; };
         if (bounds.size() > 2) {
             if (blankAcross(0, bounds[1]))
                 bounds.erase(bounds.begin());
             if (blankAcross(bounds[bounds.size() - 2] + 1, row.size()))
                 bounds.pop_back();
         }
-        std::vector<Span> cells;
+        m_cells.clear();
         for (size_t i = 0; i + 1 < bounds.size(); ++i)
-            cells.push_back({bounds[i] + 1, bounds[i + 1] - bounds[i] - 1});
-        return cells;
+            m_cells.push_back({bounds[i] + 1, bounds[i + 1] - bounds[i] - 1});
     }
 
-    static std::vector<Span> tabCells(QStringView row)
+    void tabCells(QStringView row)
     {
-        std::vector<Span> cells;
-        qsizetype start = 0;
-        while (start < row.size() && isSpaceOrTab(row[start]))
-            ++start;
+        m_cells.clear();
+        qsizetype start = skipSpacesAndTabs(row, 0);
         for (qsizetype i = start; i <= row.size(); ++i) {
             if (i == row.size() || row[i] == QLatin1Char('\t')) {
-                cells.push_back({start, i - start});
+                m_cells.push_back({start, i - start});
                 start = i + 1;
             }
         }
-        return cells;
     }
 
     void emitTable(size_t first, size_t last, bool pipes)
     {
         // Indexes into m_columns of the header cells that hold a letter, or -1.
-        std::vector<int> headers;
+        std::vector<int>& headers = m_headers;
+        headers.clear();
         for (size_t index = first; index <= last; ++index) {
             m_pieces[index].claimed = true;
             if (pipes && index == first + 1)
                 continue;  // the separator row
             const QStringView row = pieceText(index);
             const qsizetype rowStart = m_pieces[index].start;
-            const std::vector<Span> cells = pipes ? pipeCells(row) : tabCells(row);
+            if (pipes)
+                pipeCells(row);
+            else
+                tabCells(row);
+            const std::vector<Span>& cells = m_cells;
             for (size_t column = 0; column < cells.size(); ++column) {
                 const QStringView cellText = icu_text::trimmed(row.mid(cells[column].location, cells[column].length));
                 const bool hasLetter = icu_text::containsLetter(cellText);
@@ -354,8 +363,8 @@ private:
         qint64 symbols = 0;
         for (size_t index = group.first; index <= group.last; ++index) {
             QStringView text = pieceText(index);
-            if (const auto& marker = pieceListMarker(index))
-                text = text.mid(marker->end());
+            if (const std::optional<qsizetype> marker = listMarker(text))
+                text = text.mid(*marker);
             icu_text::forEachScalar(text, [&](char32_t scalar) {
                 if (icu_text::isHorizontalWhiteSpace(scalar))
                     return;
@@ -380,7 +389,7 @@ private:
             if (piece.claimed || piece.blank)
                 continue;
             const QStringView text = pieceText(index);
-            std::optional<Span> marker = pieceListMarker(index);
+            std::optional<qsizetype> marker = listMarker(text);
             Kind kind = Kind::listItem;
             if (!marker) {
                 marker = headingMarker(text);
@@ -389,7 +398,7 @@ private:
             if (!marker)
                 continue;
             piece.claimed = true;
-            addBlock(kind, {piece.start + marker->end(), piece.end - piece.start - marker->end()});
+            addBlock(kind, {piece.start + *marker, piece.end - piece.start - *marker});
         }
     }
 
@@ -405,11 +414,10 @@ private:
                                           [](const Piece& piece) { return !piece.blank; });
         if (!moreText)
             return false;
+        // The closing mark first: most paragraphs end with one, and counting characters is slower.
         const QStringView text = trimmedText(group.first);
-        if (text.isEmpty()
-            || (text.size() > headingShapeMaximumCharacters && icu_text::graphemeCount(text) > headingShapeMaximumCharacters))
-            return false;
-        return !QStringView(u".!?:,;").contains(text.back());
+        return !text.isEmpty() && !QStringView(u".!?:,;").contains(text.back())
+            && !icu_text::hasMoreGraphemesThan(text, headingShapeMaximumCharacters);
     }
 
     void addProse(const Group& group)
@@ -422,6 +430,10 @@ private:
     std::vector<Piece> m_pieces;
     std::vector<RawBlock> m_blocks;
     std::vector<QString> m_columns;  // header texts of table columns
+    // Work buffers of emitTable, kept from table to table.
+    std::vector<int> m_headers;
+    std::vector<qsizetype> m_cellBounds;
+    std::vector<Span> m_cells;
 };
 
 } // namespace

@@ -59,7 +59,7 @@ Result parse(const QByteArray& stream, qsizetype piece)
         result.elements += splitter.feed(payload).size();
     };
     for (qsizetype at = 0; at < stream.size(); at += piece)
-        parser.feed(QByteArrayView(stream).sliced(at, std::min(piece, stream.size() - at)), onEvent);
+        parser.feed(QByteArrayView(stream.constData() + at, std::min(piece, stream.size() - at)), onEvent);
     return result;
 }
 
@@ -76,15 +76,11 @@ qsizetype newlineScan(const QByteArray& stream)
 }
 
 template <typename F>
-double bestSeconds(F&& run, int rounds)
+double seconds(F&& run)
 {
-    double best = 1e9;
-    for (int i = 0; i < rounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 } // namespace
@@ -98,9 +94,16 @@ int main()
         std::fprintf(stderr, "event stream: chunked and whole runs disagree\n");
         return 2;
     }
-    const double oneSeconds = bestSeconds([&] { benchmark::DoNotOptimize(parse(stream, stream.size())); }, 15);
-    const double chunkSeconds = bestSeconds([&] { benchmark::DoNotOptimize(parse(stream, 16)); }, 15);
-    const double scanSeconds = bestSeconds([&] { benchmark::DoNotOptimize(newlineScan(stream)); }, 21);
+    // Best of several rounds; the three runs take turns, so that a busy spell on a shared machine
+    // slows all of them rather than one.
+    double oneSeconds = 1e9;
+    double chunkSeconds = 1e9;
+    double scanSeconds = 1e9;
+    for (int round = 0; round < 25; ++round) {
+        oneSeconds = std::min(oneSeconds, seconds([&] { benchmark::DoNotOptimize(parse(stream, stream.size())); }));
+        chunkSeconds = std::min(chunkSeconds, seconds([&] { benchmark::DoNotOptimize(parse(stream, 16)); }));
+        scanSeconds = std::min(scanSeconds, seconds([&] { benchmark::DoNotOptimize(newlineScan(stream)); }));
+    }
 
     const double chunkRatio = chunkSeconds / oneSeconds;
     const double throughputRatio = scanSeconds / oneSeconds;

@@ -10,7 +10,8 @@ namespace {
 
 struct Read {
     QList<QByteArray> events;
-    QList<QByteArray> elements;
+    QList<QByteArray> elements; // from the events' payloads
+    QList<QByteArray> fromBytes; // from the raw bytes (kept apart: the two interleave by piece size)
     bool closed = false;
 };
 
@@ -27,8 +28,7 @@ Read readInPieces(QByteArrayView bytes, size_t piece)
     for (qsizetype at = 0; at < bytes.size(); at += qsizetype(piece)) {
         const QByteArrayView part = bytes.sliced(at, std::min<qsizetype>(qsizetype(piece), bytes.size() - at));
         parser.feed(part, onEvent);
-        for (const QByteArray& element : direct.feed(part))
-            read.elements.append("direct:" + element);
+        read.fromBytes += direct.feed(part);
     }
     read.closed = direct.closed();
     return read;
@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArrayView bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     const Read whole = readInPieces(bytes, bytes.size() + 1);
     const Read pieces = readInPieces(bytes, piece);
-    if (whole.events != pieces.events || whole.elements != pieces.elements || whole.closed != pieces.closed)
+    if (whole.events != pieces.events || whole.elements != pieces.elements || whole.fromBytes != pieces.fromBytes
+        || whole.closed != pieces.closed)
         std::abort();
     // The text entry must agree with the byte entry on valid text.
     const QString text = QString::fromUtf8(bytes);

@@ -44,6 +44,9 @@ TEST(ContentBlocks, SplitsTextsIntoTypedBlocks)
         {"checkbox item", "- [x] milk", {{Kind::listItem, "milk"}}},
         {"upper-case letter and point is no list item", "A. Not a list", {{Kind::prose, "A. Not a list"}}},
         {"lower-case letter and parenthesis", "a) first", {{Kind::listItem, "first"}}},
+        // Numbers in any script's decimal digits, up to three of them, mark items too.
+        {"arabic-indic digits", u"\u0661\u0662. first\n\u0661\u0662\u0663\u0664. second"_qs,
+         {{Kind::listItem, "first"}, {Kind::prose, u"\u0661\u0662\u0663\u0664. second"_qs}}},
         {"numbered and bulleted items", "1. one\n2) two\n• three\n* four",
          {{Kind::listItem, "one"}, {Kind::listItem, "two"}, {Kind::listItem, "three"}, {Kind::listItem, "four"}}},
         {"marker alone gives no block", "- \nText", {{Kind::prose, "Text"}}},

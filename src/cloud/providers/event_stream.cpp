@@ -8,6 +8,35 @@
 #endif
 #include <utility>
 
+namespace {
+
+// The first byte in [at, end) that is one of `targets`, or `end`. Looks at 16 bytes at a time, so
+// stretches of ordinary text cost little. Bytes from `readable` on may be read: when there are 16
+// of them, the last block is the 16 bytes that end at `end`, with no byte-by-byte tail.
+template <char... targets>
+inline __attribute__((always_inline)) const char* findAny(const char* readable, const char* at, const char* end)
+{
+#if defined(__SSE2__)
+    const auto matches = [](const char* from) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        return unsigned(_mm_movemask_epi8((_mm_cmpeq_epi8(block, _mm_set1_epi8(targets)) | ...)));
+    };
+    for (; end - at >= 16; at += 16)
+        if (const unsigned mask = matches(at))
+            return at + __builtin_ctz(mask);
+    if (at < end && end - readable >= 16) {
+        const unsigned mask = matches(end - 16) >> (16 - (end - at)); // bit 0 is now `at`
+        return mask ? at + __builtin_ctz(mask) : end;
+    }
+#endif
+    for (; at < end; ++at)
+        if (((*at == targets) || ...))
+            return at;
+    return end;
+}
+
+} // namespace
+
 std::optional<ServerSentEvent> ServerSentEventAccumulator::accumulateServerSentEvent(QByteArrayView utf8Line)
 {
     std::optional<ServerSentEvent> event;
@@ -24,26 +53,22 @@ std::optional<ServerSentEvent> ServerSentEventAccumulator::accumulateServerSentE
 
 void EventStreamParser::feed(QByteArrayView bytes, const OnEvent& onEvent)
 {
-    const char* data = bytes.data();
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    while (start < size) {
-        const void* found = std::memchr(data + start, '\n', size_t(size - start));
-        if (!found) {
-            if (m_pending.capacity() < 1024)
-                m_pending.reserve(1024);
-            m_pending.append(data + start, size - start);
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (at < end) {
+        const char* lineFeed = findAny<'\n'>(bytes.data(), at, end);
+        if (lineFeed == end) {
+            m_pending.append(at, size_t(end - at));
             return;
         }
-        const qsizetype end = static_cast<const char*>(found) - data;
-        if (m_pending.isEmpty()) {
-            line(QByteArrayView(data + start, end - start), onEvent);
+        if (m_pending.empty()) {
+            line(QByteArrayView(at, lineFeed), onEvent);
         } else {
-            m_pending.append(data + start, end - start);
-            line(m_pending, onEvent);
-            m_pending.resize(0);
+            m_pending.append(at, size_t(lineFeed - at));
+            line(QByteArrayView(m_pending.data(), qsizetype(m_pending.size())), onEvent);
+            m_pending.clear();
         }
-        start = end + 1;
+        at = lineFeed + 1;
     }
 }
 
@@ -78,135 +103,177 @@ qsizetype spaceLength(const char* data, qsizetype at, qsizetype size)
     return decoded.size() == 1 && first.isSpace() ? length : 0;
 }
 
-// The index of the first double quote or backslash at or after `at`, or `size`.
-qsizetype quoteOrBackslash(const char* data, qsizetype at, qsizetype size)
+// Bit i of the result is the XOR of bits 0 to i of `bits` (16 bits).
+unsigned prefixXor(unsigned bits)
 {
-#if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i backslash = _mm_set1_epi8('\\');
-    for (; at + 16 <= size; at += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)));
-        if (mask)
-            return at + __builtin_ctz(unsigned(mask));
-    }
-#endif
-    for (; at < size; ++at)
-        if (data[at] == '"' || data[at] == '\\')
-            return at;
-    return size;
+    bits ^= bits << 1;
+    bits ^= bits << 2;
+    bits ^= bits << 4;
+    bits ^= bits << 8;
+    return bits & 0xFFFF;
 }
 
-// Trims Unicode white space and line breaks at both ends.
-QByteArray trimmedElement(const QByteArray& element)
+// Trims ASCII white space at both ends; Unicode white space too when an end is not ASCII (then
+// the result lives in `storage`).
+QByteArrayView trimmedElement(QByteArrayView element, QByteArray& storage)
 {
-    qsizetype begin = 0;
-    qsizetype end = element.size();
-    while (begin < end && isAsciiSpace(element[begin]))
-        ++begin;
-    while (end > begin && isAsciiSpace(element[end - 1]))
-        --end;
-    if (begin < end && ((element[begin] & 0x80) || (element[end - 1] & 0x80)))
-        return QString::fromUtf8(element.constData() + begin, end - begin).trimmed().toUtf8();
-    return element.sliced(begin, end - begin);
+    while (!element.isEmpty() && isAsciiSpace(element.front()))
+        element = element.sliced(1);
+    while (!element.isEmpty() && isAsciiSpace(element.back()))
+        element.chop(1);
+    if (!element.isEmpty() && ((element.front() & 0x80) || (element.back() & 0x80))) {
+        storage = QString::fromUtf8(element).trimmed().toUtf8();
+        return storage;
+    }
+    return element;
 }
 
 } // namespace
 
-template <typename Emit>
-void StreamSplitter::walk(QByteArrayView piece, Emit&& emit)
+// Inside a nested array or object, crosses whole 16-byte blocks at once instead of stopping at
+// every quote: the block's quotes, by a running XOR, mark the bytes that lie inside strings, and
+// only the brackets outside strings change the depth. Returns where it stopped: before the
+// bracket that brings the depth back to 1, before a block holding a backslash (escapes are
+// followed byte by byte), or where fewer than 16 bytes are left.
+const char* StreamSplitter::skipNested(const char* at, const char* end)
 {
-    const char* data = piece.data();
-    const qsizetype size = piece.size();
-    qsizetype i = 0;
-    qsizetype run = -1; // start of the bytes of this piece not yet copied into the element
-    auto take = [&](qsizetype at) {
-        if (run < 0)
-            run = at;
-    };
-    auto flush = [&](qsizetype end) {
-        if (run >= 0) {
-            m_element.append(data + run, end - run);
-            run = -1;
+#if defined(__SSE2__)
+    for (; end - at >= 16; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))))
+            return at;
+        const unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('"'))));
+        // "[" and "{", and "]" and "}", differ only in bit 5.
+        const __m128i folded = _mm_or_si128(block, _mm_set1_epi8(0x20));
+        const unsigned opens = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, _mm_set1_epi8('{'))));
+        const unsigned closes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, _mm_set1_epi8('}'))));
+        // Bit i set: byte i lies inside a string (an opening quote counts as inside, a closing one not).
+        const unsigned inString = prefixXor(quotes) ^ (m_inString ? 0xFFFFu : 0u);
+        for (unsigned brackets = (opens | closes) & ~inString; brackets; brackets &= brackets - 1) {
+            const int i = __builtin_ctz(brackets);
+            const int depth = m_depth + ((opens >> i) & 1 ? 1 : -1);
+            if (depth == 1) {
+                m_inString = false;
+                return at + i;
+            }
+            m_depth = depth;
         }
-    };
-    auto emitElement = [&] {
-        if (!m_element.isEmpty())
-            emit(m_element);
-        m_element.clear();
+        m_inString = (inString >> 15) & 1;
+    }
+#endif
+    return at;
+}
+
+// The element being gathered is m_element (from earlier pieces) followed by this piece's bytes
+// from `run` up to the current position. Bytes are copied only when the piece ends in the middle
+// of an element, or when an element that began in an earlier piece is complete.
+template <typename OnElement>
+void StreamSplitter::walk(QByteArrayView piece, OnElement&& onElement)
+{
+    const char* at = piece.data();
+    const char* const end = at + piece.size();
+    const char* run = at;
+    QByteArray trimmedStorage;
+    // Hands out the element that ends just before `last` (trimmed when it is bare text) and
+    // starts the next one at `next`.
+    auto complete = [&](const char* last, const char* next, bool trim) {
+        QByteArrayView element(run, last);
+        if (!m_element.empty()) {
+            m_element.append(run, size_t(last - run));
+            element = QByteArrayView(m_element.data(), qsizetype(m_element.size()));
+        }
+        if (trim)
+            element = trimmedElement(element, trimmedStorage);
+        if (!element.isEmpty())
+            onElement(element);
+        m_element.clear(); // keeps the buffer for the next element
+        run = next;
     };
 
-    while (i < size && !m_closed) {
-        if (!m_started) {
-            const void* open = std::memchr(data + i, '[', size_t(size - i));
-            if (!open)
-                return;
-            i = static_cast<const char*>(open) - data + 1;
-            m_started = true;
-            m_depth = 1;
-            continue;
+    if (at == end)
+        return;
+    if (!m_started) {
+        const void* open = std::memchr(at, '[', size_t(end - at));
+        if (!open)
+            return;
+        at = static_cast<const char*>(open) + 1;
+        run = at;
+        m_started = true;
+        m_depth = 1;
+    }
+    while (at < end) {
+        if (m_depth != 1 && !m_escaped) {
+            at = skipNested(at, end);
+            if (at == end)
+                break;
         }
         if (m_inString) {
-            take(i);
             if (m_escaped) {
                 m_escaped = false;
-                ++i;
+                ++at;
                 continue;
             }
-            i = quoteOrBackslash(data, i, size);
-            if (i == size)
-                continue;
-            if (data[i] == '\\') {
+            at = findAny<'"', '\\'>(piece.data(), at, end);
+            if (at == end)
+                break;
+            if (*at++ == '\\') {
                 m_escaped = true;
-                ++i;
                 continue;
             }
             m_inString = false;
-            ++i;
-            if (m_depth == 1) {
-                flush(i);
-                emitElement();
+            if (m_depth == 1) // the string is itself an element
+                complete(at, at, false);
+            continue;
+        }
+        if (m_depth != 1) {
+            // Inside a nested array or object (or below the top level after a stray closer):
+            // only strings and brackets matter until the depth is back to 1.
+            at = findAny<'"', '[', ']', '{', '}'>(piece.data(), at, end);
+            if (at == end)
+                break;
+            const char ch = *at++;
+            if (ch == '"')
+                m_inString = true;
+            else if (ch == '[' || ch == '{')
+                ++m_depth;
+            else if (--m_depth == 1)
+                complete(at, at, false);
+            continue;
+        }
+        // Directly inside the array: between elements, or in a bare value.
+        const char ch = *at;
+        if (ch == ',' || ch == ']') {
+            complete(at, at + 1, true);
+            ++at;
+            if (ch == ']') {
+                m_closed = true;
+                return;
             }
             continue;
         }
-        const char ch = data[i];
-        const int before = m_depth;
-        if (before == 1 && (ch == ',' || ch == ']')) {
-            flush(i);
-            m_element = trimmedElement(m_element);
-            emitElement();
-            if (ch == ']')
-                m_closed = true;
-            ++i;
-            continue;
-        }
-        if (before == 1 && run < 0 && m_element.isEmpty()) {
-            const qsizetype space = spaceLength(data, i, size);
+        if (run == at && m_element.empty()) {
+            // White space between elements never enters one.
+            const qsizetype space = spaceLength(at, 0, end - at);
             if (space < 0) {
                 // The piece ends inside a character that may be white space: decide with the next.
-                m_heldBack = QByteArray(data + i, size - i);
+                m_heldBack = QByteArray(at, end - at);
                 return;
             }
             if (space > 0) {
-                i += space;
+                at += space;
+                run = at;
                 continue;
             }
         }
-        take(i);
-        ++i;
-        if (ch == '"') {
+        ++at;
+        if (ch == '"')
             m_inString = true;
-        } else if (ch == '[' || ch == '{') {
+        else if (ch == '[' || ch == '{')
             ++m_depth;
-        } else if (ch == ']' || ch == '}') {
+        else if (ch == '}')
             --m_depth;
-            if (before == 2) {
-                flush(i);
-                emitElement();
-            }
-        }
     }
-    flush(i);
+    m_element.append(run, size_t(end - run));
 }
 
 QList<QByteArray> StreamSplitter::feed(QByteArrayView utf8Piece)
@@ -218,7 +285,8 @@ QList<QByteArray> StreamSplitter::feed(QByteArrayView utf8Piece)
         joined.append(utf8Piece);
         utf8Piece = joined;
     }
-    walk(utf8Piece, [&](const QByteArray& element) { elements.append(element); });
+    if (!m_closed)
+        walk(utf8Piece, [&](QByteArrayView element) { elements.append(element.toByteArray()); });
     return elements;
 }
 
@@ -228,6 +296,7 @@ QList<QString> StreamSplitter::feed(QStringView piece)
     if (piece.isEmpty())
         return elements;
     const QByteArray utf8 = std::exchange(m_heldBack, {}) + piece.toUtf8();
-    walk(utf8, [&](const QByteArray& element) { elements.append(QString::fromUtf8(element)); });
+    if (!m_closed)
+        walk(utf8, [&](QByteArrayView element) { elements.append(QString::fromUtf8(element)); });
     return elements;
 }

@@ -18,6 +18,8 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 struct ServerSentEvent {
     QString name;       // empty when the event named none
@@ -38,8 +40,10 @@ public:
     bool accumulate(QByteArrayView utf8Line, OnEvent&& onEvent);
 
 private:
-    QByteArray m_event;
-    QByteArray m_data;
+    // The buffers are std::string: appending a short piece to one costs far less than to a
+    // QByteArray, and they keep their capacity from event to event.
+    std::string m_event;
+    std::string m_data;
     bool m_hasData = false;
 };
 
@@ -53,7 +57,7 @@ public:
 private:
     void line(QByteArrayView line, const OnEvent& onEvent);
     ServerSentEventAccumulator m_accumulator;
-    QByteArray m_pending;
+    std::string m_pending; // the start of a line that the bytes so far have not ended
 };
 
 class StreamSplitter {
@@ -66,15 +70,16 @@ public:
     bool closed() const { return m_closed; }
 
 private:
-    template <typename Emit>
-    void walk(QByteArrayView piece, Emit&& emit);
+    template <typename OnElement>
+    void walk(QByteArrayView piece, OnElement&& onElement);
+    const char* skipNested(const char* at, const char* end);
 
     bool m_started = false;
     bool m_closed = false;
     int m_depth = 0;
     bool m_inString = false;
     bool m_escaped = false;
-    QByteArray m_element;
+    std::string m_element; // the part of the element that earlier pieces brought
     QByteArray m_heldBack; // the start of a character split by the piece's end
 };
 
@@ -82,25 +87,33 @@ template <typename OnEvent>
 bool ServerSentEventAccumulator::accumulate(QByteArrayView line, OnEvent&& onEvent)
 {
     if (line.isEmpty()) {
-        onEvent(QByteArrayView(m_event), QByteArrayView(m_data));
-        m_event.resize(0);
-        m_data.resize(0);
+        onEvent(QByteArrayView(m_event.data(), qsizetype(m_event.size())),
+                QByteArrayView(m_data.data(), qsizetype(m_data.size())));
+        m_event.clear();
+        m_data.clear();
         m_hasData = false;
         return true;
     }
-    const void* found = line.isEmpty() ? nullptr : std::memchr(line.data(), ':', size_t(line.size()));
-    const qsizetype colon = found ? static_cast<const char*>(found) - line.data() : -1;
-    const QByteArrayView field = colon < 0 ? line : line.first(colon);
-    QByteArrayView value = colon < 0 ? QByteArrayView() : line.sliced(colon + 1);
+    const auto startsWith = [&](std::string_view prefix) {
+        return size_t(line.size()) >= prefix.size() && std::memcmp(line.data(), prefix.data(), prefix.size()) == 0;
+    };
+    // Nearly every line is a data line: know it by its start before searching for the colon.
+    qsizetype colon = 4;
+    if (!startsWith("data:")) {
+        const void* found = std::memchr(line.data(), ':', size_t(line.size()));
+        colon = found ? static_cast<const char*>(found) - line.data() : line.size();
+    }
+    const std::string_view field(line.data(), size_t(colon));
+    QByteArrayView value = colon < line.size() ? line.sliced(colon + 1) : QByteArrayView();
     if (value.startsWith(' '))
         value = value.sliced(1);
     if (field == "data") {
         if (m_hasData)
-            m_data.append('\n');
-        m_data.append(value);
+            m_data.push_back('\n');
+        m_data.append(value.data(), size_t(value.size()));
         m_hasData = true;
     } else if (field == "event") {
-        m_event = value.toByteArray();
+        m_event.assign(value.data(), size_t(value.size()));
     }
     return false;
 }
