@@ -10,7 +10,10 @@ namespace {
 class HostedStandIn : public ModelPort {
 public:
     explicit HostedStandIn(QString token) : token(std::move(token)) {}
-    QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest, std::stop_token) override { co_return SuggestionResponse{}; }
+    QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest, CheckObservers, std::stop_token) override
+    {
+        co_return SuggestionResponse{};
+    }
     QString token;
 };
 
