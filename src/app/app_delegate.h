@@ -42,6 +42,8 @@ public:
     // After start-up: bounds every accessibility call at one second (an app that hangs must not
     // hang us), and reopens Settings at General after a relaunch for a language change.
     void didFinishLaunching();
+    // The accessibility port, when it is made after the delegate (before didFinishLaunching).
+    void setAccessibility(Accessibility* accessibility) { m_targets.accessibility = accessibility; }
     // The app was launched again while running: with no visible window, Settings opens.
     void handleReopen(bool hasVisibleWindows);
     // Only the exact "parlavent://signed-in" is acted on; two of them act twice.

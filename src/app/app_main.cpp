@@ -24,10 +24,13 @@
 #include "ui/qml_engine.h"
 
 #include <QApplication>
+#include <QCoro/QCoroTimer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QWindow>
+
+#include <optional>
 
 #ifndef QT_NO_SESSIONMANAGER
 #include <QSessionManager>
@@ -66,11 +69,10 @@ int runApp(int argc, char** argv, InstanceChannel& channel, const InstanceReques
     channel.listen();
 
     initBundledResources();
-    // Every view follows the desktop's light or dark setting, live.
-    PortalAppearance appearance;
-    CurrentAppearance::instance().setAppearance(&appearance);
-
-    LinuxAccessibility accessibility;
+    // Made when launching finishes, once the tray icon shows (each waits on D-Bus): every view
+    // follows the desktop's light or dark setting, and other apps are read over AT-SPI.
+    std::optional<PortalAppearance> appearance;
+    std::optional<LinuxAccessibility> accessibility;
 
     JsonFileDefaults defaults;
     Clock& clock = Clock::system();
@@ -115,7 +117,7 @@ int runApp(int argc, char** argv, InstanceChannel& channel, const InstanceReques
     StatusItem statusItem(controller);
     statusItemPointer = &statusItem;
 
-    MenuBarAppDelegate delegate(AppDelegateTargets{defaults, settings, account, write, profileSync, draftSync, [] { QCoreApplication::quit(); }, &accessibility});
+    MenuBarAppDelegate delegate(AppDelegateTargets{defaults, settings, account, write, profileSync, draftSync, [] { QCoreApplication::quit(); }});
     delegatePointer = &delegate;
     relaunch::setQuitter([&delegate] { return delegate.terminate(); });
 
@@ -148,17 +150,30 @@ int runApp(int argc, char** argv, InstanceChannel& channel, const InstanceReques
     QObject::connect(&channel, &InstanceChannel::requested, &delegate, handleRequest);
 
     ServicesBus servicesBus(servicesProvider);
-    servicesBus.publish();
 
+    // The tray icon comes first: what blocks on D-Bus waits until the icon has had a turn of
+    // the event loop to show, and is done before the start-up task reads the account.
+    const auto installStatusItem = [&statusItem] {
+        statusItem.install();
+        QGuiApplication::sync();  // the tray gets the icon's window now, not at the next turn
+    };
+    const auto finishLaunching = [&]() -> QCoro::Task<> {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        appearance.emplace();
+        CurrentAppearance::instance().setAppearance(&*appearance);
+        accessibility.emplace();
+        delegate.setAccessibility(&*accessibility);
+        servicesBus.publish();
+        delegate.didFinishLaunching();
+        // A first launch for a link or a service acts on it as a running instance would.
+        if (launchRequest.kind != InstanceRequest::Kind::reopen)
+            QTimer::singleShot(0, &delegate, [&] { handleRequest(launchRequest); });
+    };
     AppStartup startup(AppStartupServices{
         defaults, deviceReset, inlineSettings, shortcuts, hotkeyStatus, onboarding, setup, router, actionWindows, launchAtLogin,
-        updatedNotice, cloud, account, profileSync, dictionarySync, [&statusItem] { statusItem.install(); }, [] {}, [] {}, [] {},
-        draftsFolder(), QStringLiteral(PARLAVENT_VERSION)});
+        updatedNotice, cloud, account, profileSync, dictionarySync, installStatusItem, [] {}, [] {}, [] {},
+        draftsFolder(), QStringLiteral(PARLAVENT_VERSION), finishLaunching});
     startup.initialize();
-    delegate.didFinishLaunching();
-    // A first launch for a link or a service acts on it as a running instance would.
-    if (launchRequest.kind != InstanceRequest::Kind::reopen)
-        QTimer::singleShot(0, &delegate, [&] { handleRequest(launchRequest); });
 
     const int code = QApplication::exec();
     relaunch::setQuitter(nullptr);

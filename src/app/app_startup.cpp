@@ -66,6 +66,8 @@ QCoro::Task<> AppStartup::run()
     // The status item waits for this decision, so the tray never shows a switch about to flip.
     co_await switchInlineOffOnceForOwnKey();
     s.installStatusItem();
+    if (s.afterStatusItem)
+        co_await s.afterStatusItem();
 
     s.account.apply(co_await s.account.sessionStatus());
     s.account.startObserving();

@@ -50,6 +50,9 @@ struct AppStartupServices {
     QString draftsFolder;
     // This build's short version ("" when unknown).
     QString version;
+    // Awaited right after the status item is installed, before the account is read: the app
+    // lets the icon show and finishes launching there. Empty: nothing is awaited.
+    std::function<QCoro::Task<>()> afterStatusItem = {};
 };
 
 class AppStartup {

@@ -1,13 +1,27 @@
 #include "app/single_instance.h"
 
+#include "common/logging.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-SingleInstance::SingleInstance(QString lockPath) : m_lock(std::make_unique<QLockFile>(lockPath))
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+PARLAVENT_LOGGER(lcInstance, "SingleInstance")
+
+SingleInstance::SingleInstance(QString lockPath) : m_lockPath(std::move(lockPath))
 {
-    QDir().mkpath(QFileInfo(lockPath).absolutePath());
-    m_lock->setStaleLockTime(0);  // only a dead owner makes the lock stale, never its age
+    QDir().mkpath(QFileInfo(m_lockPath).absolutePath());
+}
+
+SingleInstance::~SingleInstance()
+{
+    release();
 }
 
 QString runtimeFilePath(const QString& name)
@@ -25,10 +39,31 @@ QString SingleInstance::defaultLockPath()
 
 bool SingleInstance::acquire()
 {
-    return m_lock->tryLock(0);
+    if (m_fd >= 0)
+        return true;
+    // Close-on-exec: a relaunch re-executes the binary, which must find the lock free.
+    const int fd = ::open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        qCWarning(lcInstance) << "lock: cannot open the lock file, errno" << errno;
+        return false;
+    }
+    int result = 0;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    return true;
 }
 
 void SingleInstance::release()
 {
-    m_lock->unlock();
+    if (m_fd < 0)
+        return;
+    ::flock(m_fd, LOCK_UN);
+    ::close(m_fd);
+    m_fd = -1;
 }

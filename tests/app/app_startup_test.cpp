@@ -4,6 +4,8 @@
 #include "support/simulated_hotkey_center.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroSignal>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +28,8 @@ struct StartupFixture {
     FakeProfileSync profileSync{log};
     FakeDictionarySync dictionarySync{log};
     int questionsBeforeStatusItem = -1;
+    bool holdAfterStatusItem = false;
+    QTimer launchFinished;  // ends the wait after the status item, when held
     AppStartup startup{AppStartupServices{
         defaults, deviceReset, inlineSettings, shortcuts, hotkeyStatus, onboarding, setup, router, actionWindows, launchAtLogin,
         notice, cloud, account, profileSync, dictionarySync,
@@ -34,7 +38,12 @@ struct StartupFixture {
             questionsBeforeStatusItem = cloud.ownProviderQuestions;
         },
         [this] { log << "inlineAssistant.start"; }, [this] { log << "selectionPill.start"; },
-        [this] { log << "probeReporter.start"; }, "/drafts", "2.0"}};
+        [this] { log << "probeReporter.start"; }, "/drafts", "2.0",
+        [this]() -> QCoro::Task<> {
+            log << "afterStatusItem";
+            if (holdAfterStatusItem)
+                co_await qCoro(&launchFinished, &QTimer::timeout);
+        }}};
 
     void start()
     {
@@ -51,7 +60,7 @@ TEST(AppStartup, BringsServicesUpInTheFixedOrder)
     f.start();
     ASSERT_TRUE(f.startup.isDone());
     EXPECT_EQ(f.log, (QStringList{"deviceReset.runIfNeeded", "launchAtLogin.applyFirstLaunchDefault", "installStatusItem",
-                                  "account.sessionStatus", "account.apply", "account.startObserving", "inlineAssistant.start",
+                                  "afterStatusItem", "account.sessionStatus", "account.apply", "account.startObserving", "inlineAssistant.start",
                                   "selectionPill.start", "probeReporter.start", "dictionarySync.followStoreChanges",
                                   "profileSync.start", "setup.showIfNeeded"}));
     EXPECT_EQ(f.deviceReset.draftsFolder, "/drafts");
@@ -129,4 +138,22 @@ TEST(AppStartup, ShortcutHandlers)
     press("translateSelection");
     EXPECT_EQ(f.log, (QStringList{"router.checkPress default", "router.read 1", "router.read 2", "actionWindows.showPronounce",
                                   "router.read 1", "actionWindows.showTranslate"}));
+}
+
+TEST(AppStartup, TheAccountWaitsUntilLaunchingHasFinishedAfterTheStatusItem)
+{
+    StartupFixture f;
+    f.holdAfterStatusItem = true;
+    f.launchFinished.setSingleShot(true);
+    f.start();
+    EXPECT_FALSE(f.startup.isDone());
+    EXPECT_EQ(f.log.last(), "afterStatusItem");
+    EXPECT_FALSE(f.log.contains("account.sessionStatus"));
+
+    f.launchFinished.start(0);
+    for (int i = 0; i < 5 && !f.startup.isDone(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(f.startup.isDone());
+    EXPECT_EQ(f.log.filter("account.sessionStatus").size(), 1);
+    EXPECT_EQ(f.log.last(), "setup.showIfNeeded");
 }
