@@ -4,7 +4,7 @@
 # exits with the number of misses, so callers decide whether a miss stops them.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build}"
+build="$(cd "${1:-$root/build}" && pwd)"
 cd "$build"
 missed=0
 for bench in tests/bench/bench_*; do
@@ -15,4 +15,10 @@ for bench in tests/bench/bench_*; do
         missed=$((missed + 1))
     fi
 done
+# Start-up and idle memory against a minimal tray program (needs the headless desktop).
+echo "== startup_memory"
+if ! "$root/tests/bench/startup_memory.sh" "$build"; then
+    echo "TARGET MISSED: startup_memory"
+    missed=$((missed + 1))
+fi
 exit $missed

@@ -72,3 +72,6 @@ awk -v bm="$base_ms" -v am="$app_ms" -v bk="$base_kib" -v ak="$app_kib" -v runs=
     printf "start-up to icon (ms)  %12.0f %11.0f   %.2f\n", bm, am, am / bm
     printf "idle resident (MiB)    %12.1f %11.1f   %.2f\n", bk / 1024, ak / 1024, ak / bk
 }'
+# Like the other benchmarks, a missed target is a non-zero exit.
+awk -v bm="$base_ms" -v am="$app_ms" -v bk="$base_kib" -v ak="$app_kib" \
+    'BEGIN { exit (am / bm > 1.5 || ak / bk > 1.5) ? 1 : 0 }'
