@@ -5,6 +5,7 @@
 // and a request. User data is fenced between tags named with a fresh per-request marker, and
 // tags of those names are stripped from the data first.
 
+#include "cloud/hosted/ask_request.h"
 #include "common/json.h"
 #include "model/translation.h"
 
@@ -70,6 +71,11 @@ QString stripAskTags(const QString& text);
 QString stripPredictTags(const QString& text);
 
 QString askInstructions(bool reading);
+// The Ask user message: the text (or the chat) and the ask, each fenced with `marker`, then the
+// chat, language and writing-profile lines that apply.
+QString askPrompt(const AskRequest& request, const QString& marker);
+// One chat message as "name (time): words", continuation lines indented by two blanks.
+QString chatLine(const ChatMessage& message);
 QString predictInstructions();
 // The prediction user message from the hosted prediction body.
 QString predictPrompt(const Json& body, const QString& marker);
