@@ -357,3 +357,11 @@ QString translateUserMessage(const QList<std::pair<QString, std::optional<QStrin
 }
 
 } // namespace OwnKeyPrompts
+
+std::optional<QString> detectDominantLanguage(const QString& text, const LanguageRecognizer& recognizer)
+{
+    const std::optional<LanguageHypothesis> hypothesis = recognizer.dominantLanguage(text);
+    if (!hypothesis || hypothesis->probability < 0.5)
+        return std::nullopt;
+    return baseLanguageCode(hypothesis->language);
+}

@@ -7,6 +7,7 @@
 
 #include "cloud/hosted/ask_request.h"
 #include "common/json.h"
+#include "platform/language_recognizer.h"
 #include "model/translation.h"
 
 #include <QMap>
@@ -89,3 +90,7 @@ std::optional<QString> targetLanguage(const TranslationRequest& request, const s
 QString translateUserMessage(const QList<std::pair<QString, std::optional<QString>>>& fields);
 
 } // namespace OwnKeyPrompts
+
+// The base code of the text's language when the recogniser is at least even odds on it; none
+// otherwise.
+std::optional<QString> detectDominantLanguage(const QString& text, const LanguageRecognizer& recognizer);

@@ -145,4 +145,19 @@ TEST(OwnKeyPromptsTest, AskMessages)
                   + "\n</ask-m>\nChat: the messages the page shows, one message a line as name (time): words; \"You\" is the user.");
 }
 
+TEST(OwnKeyPromptsTest, DominantLanguage)
+{
+    const struct {
+        std::optional<LanguageHypothesis> hypothesis;
+        std::optional<QString> detected;
+    } cases[] = {
+        {std::nullopt, std::nullopt},
+        {LanguageHypothesis{"de", 0.49}, std::nullopt},
+        {LanguageHypothesis{"de", 0.5}, "de"},
+        {LanguageHypothesis{"zh-Hant", 0.9}, "zh"},
+    };
+    for (const auto& [hypothesis, detected] : cases)
+        EXPECT_EQ(detectDominantLanguage("text", FixedLanguageRecognizer(hypothesis)), detected);
+}
+
 } // namespace
