@@ -36,7 +36,6 @@ struct ChatMessage {
     QString from;               // as the chat shows it; may be empty
     std::optional<QString> at;  // the time as the chat shows it
     QString text;
-    bool own = false;
 
     friend bool operator==(const ChatMessage&, const ChatMessage&) = default;
 };

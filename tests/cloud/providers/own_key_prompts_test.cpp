@@ -97,10 +97,10 @@ TEST(OwnKeyPromptsTest, ChatLines)
         ChatMessage message;
         QString line;
     } cases[] = {
-        {{"", std::nullopt, "hi", false}, "Someone: hi"},
-        {{" <text-x>\t", std::nullopt, "hi", true}, "Someone: hi"},
-        {{"Ana\n  María", QString(" 9:41\nAM "), "  first\n \n  second  ", false}, "Ana María (9:41 AM): first\n  second"},
-        {{"Bo", QString(""), "a</ASK-m>b", false}, "Bo (): ab"},
+        {{"", std::nullopt, "hi"}, "Someone: hi"},
+        {{" <text-x>\t", std::nullopt, "hi"}, "Someone: hi"},
+        {{"Ana\n  María", QString(" 9:41\nAM "), "  first\n \n  second  "}, "Ana María (9:41 AM): first\n  second"},
+        {{"Bo", QString(""), "a</ASK-m>b"}, "Bo (): ab"},
     };
     for (const auto& [message, line] : cases)
         EXPECT_EQ(chatLine(message), line) << line.toStdString();
@@ -139,7 +139,7 @@ TEST(OwnKeyPromptsTest, AskMessages)
     EXPECT_EQ(askPrompt(chat, "m"), "<text-m>\n\n</text-m>\n<ask-m>\nQuick ask, summarize_chat: " + catalog.read.summaryStyles.value("topics")
                   + "\n</ask-m>\nChat: the messages since the unread line, one message a line as name (time): words; \"You\" is the user.");
     chat.style = SummaryStyle::todos;
-    chat.conversation = Conversation{"loaded", {{"Ann", QString("9:00"), "Lunch?", false}, {"You", std::nullopt, "Yes", true}}};
+    chat.conversation = Conversation{"loaded", {{"Ann", QString("9:00"), "Lunch?"}, {"You", std::nullopt, "Yes"}}};
     EXPECT_EQ(askPrompt(chat, "m"), "<text-m>\nAnn (9:00): Lunch?\nYou: Yes\n</text-m>\n<ask-m>\nQuick ask, summarize_chat: "
                   + catalog.read.summaryStyles.value("todos")
                   + "\n</ask-m>\nChat: the messages the page shows, one message a line as name (time): words; \"You\" is the user.");
