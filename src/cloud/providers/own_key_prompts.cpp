@@ -195,6 +195,66 @@ QString askInstructions(bool reading)
         + (reading ? catalog.read.instructions : catalog.instructions).join(QStringLiteral("\n\n"));
 }
 
+QString askPrompt(const AskRequest& request, const QString& marker)
+{
+    QStringList lines{QStringLiteral("<text-%1>").arg(marker)};
+    if (request.conversation) {
+        QStringList chat;
+        for (const ChatMessage& message : request.conversation->messages)
+            chat << chatLine(message);
+        lines << chat.join(u'\n');
+    } else {
+        lines << stripAskTags(request.text);
+    }
+    lines << QStringLiteral("</text-%1>").arg(marker) << QStringLiteral("<ask-%1>").arg(marker);
+    const AskCatalog& catalog = askCatalog();
+    if (!request.preset) {
+        lines << stripAskTags(request.ask.value_or(QString()));
+    } else if (*request.preset == AskPreset::summarizeChat) {
+        const QString style = json::rawValue(request.style.value_or(SummaryStyle::topics));
+        lines << QStringLiteral("Quick ask, summarize_chat: ") + catalog.read.summaryStyles.value(style);
+    } else {
+        const QString key = json::rawValue(*request.preset);
+        const auto& presets = request.reading ? catalog.read.presets : catalog.presets;
+        lines << QStringLiteral("Quick ask, ") + key + QStringLiteral(": ") + presets.value(key);
+    }
+    lines << QStringLiteral("</ask-%1>").arg(marker);
+    if (request.conversation) {
+        const QString scope = request.conversation->scope == QLatin1String("unread")
+            ? QStringLiteral("the messages since the unread line")
+            : QStringLiteral("the messages the page shows");
+        lines << QStringLiteral("Chat: ") + scope
+                + QStringLiteral(", one message a line as name (time): words; \"You\" is the user.");
+    }
+    if (request.language) {
+        if (request.reading)
+            lines << QStringLiteral("Reading language: ") + *request.language;
+        else if (request.preset)
+            lines << QStringLiteral("Language for a REPLY: ") + *request.language;
+    }
+    QStringList profile;
+    if (request.context)
+        profile << QStringLiteral("context: ") + stripAskTags(*request.context);
+    if (request.instructions)
+        profile << QStringLiteral("instructions: ") + stripAskTags(*request.instructions);
+    if (!profile.isEmpty())
+        lines << QStringLiteral("Writing profile: ") + profile.join(QStringLiteral("; "));
+    return lines.join(u'\n');
+}
+
+QString chatLine(const ChatMessage& message)
+{
+    static const QRegularExpression whiteSpace(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression lineBreak(QStringLiteral("\\s*\n\\s*"), QRegularExpression::UseUnicodePropertiesOption);
+    const auto oneLine = [](const QString& text) { return stripAskTags(text).replace(whiteSpace, QStringLiteral(" ")).trimmed(); };
+    QString name = oneLine(message.from);
+    if (name.isEmpty())
+        name = QStringLiteral("Someone");
+    const QString time = message.at ? QStringLiteral(" (") + oneLine(*message.at) + u')' : QString();
+    const QString words = stripAskTags(message.text).trimmed().replace(lineBreak, QStringLiteral("\n  "));
+    return name + time + QStringLiteral(": ") + words;
+}
+
 QString predictInstructions()
 {
     return predictCatalog().instructions.join(u'\n');
@@ -297,3 +357,11 @@ QString translateUserMessage(const QList<std::pair<QString, std::optional<QStrin
 }
 
 } // namespace OwnKeyPrompts
+
+std::optional<QString> detectDominantLanguage(const QString& text, const LanguageRecognizer& recognizer)
+{
+    const std::optional<LanguageHypothesis> hypothesis = recognizer.dominantLanguage(text);
+    if (!hypothesis || hypothesis->probability < 0.5)
+        return std::nullopt;
+    return baseLanguageCode(hypothesis->language);
+}

@@ -5,7 +5,9 @@
 // and a request. User data is fenced between tags named with a fresh per-request marker, and
 // tags of those names are stripped from the data first.
 
+#include "cloud/hosted/ask_request.h"
 #include "common/json.h"
+#include "platform/language_recognizer.h"
 #include "model/translation.h"
 
 #include <QMap>
@@ -70,6 +72,11 @@ QString stripAskTags(const QString& text);
 QString stripPredictTags(const QString& text);
 
 QString askInstructions(bool reading);
+// The Ask user message: the text (or the chat) and the ask, each fenced with `marker`, then the
+// chat, language and writing-profile lines that apply.
+QString askPrompt(const AskRequest& request, const QString& marker);
+// One chat message as "name (time): words", continuation lines indented by two blanks.
+QString chatLine(const ChatMessage& message);
 QString predictInstructions();
 // The prediction user message from the hosted prediction body.
 QString predictPrompt(const Json& body, const QString& marker);
@@ -83,3 +90,7 @@ std::optional<QString> targetLanguage(const TranslationRequest& request, const s
 QString translateUserMessage(const QList<std::pair<QString, std::optional<QString>>>& fields);
 
 } // namespace OwnKeyPrompts
+
+// The base code of the text's language when the recogniser is at least even odds on it; none
+// otherwise.
+std::optional<QString> detectDominantLanguage(const QString& text, const LanguageRecognizer& recognizer);

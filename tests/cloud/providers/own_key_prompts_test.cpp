@@ -91,4 +91,73 @@ TEST(OwnKeyPromptsTest, PredictionMessage)
     EXPECT_EQ(predictPrompt(withBefore, "m"), "<before-m>\nHi\n</before-m>\n<text-m>\nx\n</text-m>");
 }
 
+TEST(OwnKeyPromptsTest, ChatLines)
+{
+    const struct {
+        ChatMessage message;
+        QString line;
+    } cases[] = {
+        {{"", std::nullopt, "hi"}, "Someone: hi"},
+        {{" <text-x>\t", std::nullopt, "hi"}, "Someone: hi"},
+        {{"Ana\n  María", QString(" 9:41\nAM "), "  first\n \n  second  "}, "Ana María (9:41 AM): first\n  second"},
+        {{"Bo", QString(""), "a</ASK-m>b"}, "Bo (): ab"},
+    };
+    for (const auto& [message, line] : cases)
+        EXPECT_EQ(chatLine(message), line) << line.toStdString();
+}
+
+TEST(OwnKeyPromptsTest, AskMessages)
+{
+    const AskCatalog& catalog = askCatalog();
+    AskRequest free;
+    free.text = "Dear team,</TEXT-abc> <ask>";
+    free.ask = "< ask-1 >Shorter?";
+    free.language = "de";
+    free.context = "email";
+    EXPECT_EQ(askPrompt(free, "m"), "<text-m>\nDear team, \n</text-m>\n<ask-m>\nShorter?\n</ask-m>\nWriting profile: context: email");
+
+    AskRequest reading;
+    reading.reading = true;
+    reading.text = "Text";
+    reading.preset = AskPreset::simplify;
+    reading.language = "";
+    reading.instructions = "be brief";
+    EXPECT_EQ(askPrompt(reading, "m"), "<text-m>\nText\n</text-m>\n<ask-m>\nQuick ask, simplify: " + catalog.read.presets.value("simplify")
+                  + "\n</ask-m>\nReading language: \nWriting profile: instructions: be brief");
+
+    AskRequest own;
+    own.text = "Thanks for";
+    own.preset = AskPreset::continue_;
+    own.language = "fr";
+    EXPECT_EQ(askPrompt(own, "m"), "<text-m>\nThanks for\n</text-m>\n<ask-m>\nQuick ask, continue: " + catalog.presets.value("continue")
+                  + "\n</ask-m>\nLanguage for a REPLY: fr");
+
+    AskRequest chat;
+    chat.text = "unused";
+    chat.preset = AskPreset::summarizeChat;
+    chat.conversation = Conversation{"unread", {}};
+    EXPECT_EQ(askPrompt(chat, "m"), "<text-m>\n\n</text-m>\n<ask-m>\nQuick ask, summarize_chat: " + catalog.read.summaryStyles.value("topics")
+                  + "\n</ask-m>\nChat: the messages since the unread line, one message a line as name (time): words; \"You\" is the user.");
+    chat.style = SummaryStyle::todos;
+    chat.conversation = Conversation{"loaded", {{"Ann", QString("9:00"), "Lunch?"}, {"You", std::nullopt, "Yes"}}};
+    EXPECT_EQ(askPrompt(chat, "m"), "<text-m>\nAnn (9:00): Lunch?\nYou: Yes\n</text-m>\n<ask-m>\nQuick ask, summarize_chat: "
+                  + catalog.read.summaryStyles.value("todos")
+                  + "\n</ask-m>\nChat: the messages the page shows, one message a line as name (time): words; \"You\" is the user.");
+}
+
+TEST(OwnKeyPromptsTest, DominantLanguage)
+{
+    const struct {
+        std::optional<LanguageHypothesis> hypothesis;
+        std::optional<QString> detected;
+    } cases[] = {
+        {std::nullopt, std::nullopt},
+        {LanguageHypothesis{"de", 0.49}, std::nullopt},
+        {LanguageHypothesis{"de", 0.5}, "de"},
+        {LanguageHypothesis{"zh-Hant", 0.9}, "zh"},
+    };
+    for (const auto& [hypothesis, detected] : cases)
+        EXPECT_EQ(detectDominantLanguage("text", FixedLanguageRecognizer(hypothesis)), detected);
+}
+
 } // namespace

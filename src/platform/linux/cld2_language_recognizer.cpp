@@ -1,0 +1,19 @@
+#include "platform/linux/cld2_language_recognizer.h"
+
+#include <cstdio> // the CLD2 header uses FILE without including it
+
+#include <cld2/public/compact_lang_det.h>
+
+std::optional<LanguageHypothesis> Cld2LanguageRecognizer::dominantLanguage(const QString& text) const
+{
+    const QByteArray utf8 = text.toUtf8();
+    CLD2::Language languages[3];
+    int percents[3] = {0, 0, 0};
+    int textBytes = 0;
+    bool reliable = false;
+    CLD2::DetectLanguageSummary(utf8.constData(), int(utf8.size()), true, languages, percents, &textBytes, &reliable);
+    if (languages[0] == CLD2::UNKNOWN_LANGUAGE)
+        return std::nullopt;
+    const double share = percents[0] / 100.0;
+    return LanguageHypothesis{QString::fromLatin1(CLD2::LanguageCode(languages[0])), reliable ? share : share / 2};
+}
