@@ -47,6 +47,7 @@ QByteArray makeStream(qsizetype target)
 struct Result {
     qsizetype events = 0;
     qsizetype elements = 0;
+    qsizetype elementBytes = 0;
 };
 
 Result parse(const QByteArray& stream, qsizetype piece)
@@ -56,7 +57,10 @@ Result parse(const QByteArray& stream, qsizetype piece)
     StreamSplitter splitter;
     const EventStreamParser::OnEvent onEvent = [&](QByteArrayView, QByteArrayView payload) {
         ++result.events;
-        result.elements += splitter.feed(payload).size();
+        splitter.feed(payload, [&](QByteArrayView element) {
+            ++result.elements;
+            result.elementBytes += element.size();
+        });
     };
     for (qsizetype at = 0; at < stream.size(); at += piece)
         parser.feed(QByteArrayView(stream.constData() + at, std::min(piece, stream.size() - at)), onEvent);
@@ -90,7 +94,8 @@ int main()
     const QByteArray stream = makeStream(4 * 1024 * 1024);
     const Result whole = parse(stream, stream.size());
     const Result chunked = parse(stream, 16);
-    if (whole.elements != chunked.elements || whole.events != chunked.events || whole.elements == 0) {
+    if (whole.elements != chunked.elements || whole.events != chunked.events
+        || whole.elementBytes != chunked.elementBytes || whole.elements == 0) {
         std::fprintf(stderr, "event stream: chunked and whole runs disagree\n");
         return 2;
     }

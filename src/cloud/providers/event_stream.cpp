@@ -167,8 +167,7 @@ const char* StreamSplitter::skipNested(const char* at, const char* end)
 // The element being gathered is m_element (from earlier pieces) followed by this piece's bytes
 // from `run` up to the current position. Bytes are copied only when the piece ends in the middle
 // of an element, or when an element that began in an earlier piece is complete.
-template <typename OnElement>
-void StreamSplitter::walk(QByteArrayView piece, OnElement&& onElement)
+void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
 {
     const char* at = piece.data();
     const char* const end = at + piece.size();
@@ -185,7 +184,7 @@ void StreamSplitter::walk(QByteArrayView piece, OnElement&& onElement)
         if (trim)
             element = trimmedElement(element, trimmedStorage);
         if (!element.isEmpty())
-            onElement(element);
+            sink.call(sink.callback, element);
         m_element.clear(); // keeps the buffer for the next element
         run = next;
     };
@@ -276,9 +275,8 @@ void StreamSplitter::walk(QByteArrayView piece, OnElement&& onElement)
     m_element.append(run, size_t(end - run));
 }
 
-QList<QByteArray> StreamSplitter::feed(QByteArrayView utf8Piece)
+void StreamSplitter::feedTo(QByteArrayView utf8Piece, ElementSink sink)
 {
-    QList<QByteArray> elements;
     QByteArray joined;
     if (!m_heldBack.isEmpty() && !utf8Piece.isEmpty()) {
         joined = std::exchange(m_heldBack, {});
@@ -286,17 +284,20 @@ QList<QByteArray> StreamSplitter::feed(QByteArrayView utf8Piece)
         utf8Piece = joined;
     }
     if (!m_closed)
-        walk(utf8Piece, [&](QByteArrayView element) { elements.append(element.toByteArray()); });
+        walk(utf8Piece, sink);
+}
+
+QList<QByteArray> StreamSplitter::feed(QByteArrayView utf8Piece)
+{
+    QList<QByteArray> elements;
+    feed(utf8Piece, [&](QByteArrayView element) { elements.append(element.toByteArray()); });
     return elements;
 }
 
 QList<QString> StreamSplitter::feed(QStringView piece)
 {
     QList<QString> elements;
-    if (piece.isEmpty())
-        return elements;
-    const QByteArray utf8 = std::exchange(m_heldBack, {}) + piece.toUtf8();
-    if (!m_closed)
-        walk(utf8, [&](QByteArrayView element) { elements.append(QString::fromUtf8(element)); });
+    if (!piece.isEmpty())
+        feed(QByteArrayView(piece.toUtf8()), [&](QByteArrayView element) { elements.append(QString::fromUtf8(element)); });
     return elements;
 }

@@ -17,9 +17,11 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 struct ServerSentEvent {
     QString name;       // empty when the event named none
@@ -62,7 +64,11 @@ private:
 
 class StreamSplitter {
 public:
-    // The elements this piece completed, in order, each as its JSON text.
+    // Hands each element this piece completed to `onElement`, in order, as its JSON text (UTF-8;
+    // the view is valid only during the call). No copy of the element is made for the caller.
+    template <typename OnElement>
+    void feed(QByteArrayView utf8Piece, OnElement&& onElement);
+    // The same, as a list.
     QList<QString> feed(QStringView piece);
     QList<QByteArray> feed(QByteArrayView utf8Piece);
 
@@ -70,8 +76,13 @@ public:
     bool closed() const { return m_closed; }
 
 private:
-    template <typename OnElement>
-    void walk(QByteArrayView piece, OnElement&& onElement);
+    // A reference to the caller's element callback: no copy, no allocation.
+    struct ElementSink {
+        void* callback;
+        void (*call)(void* callback, QByteArrayView element);
+    };
+    void feedTo(QByteArrayView utf8Piece, ElementSink sink);
+    void walk(QByteArrayView piece, ElementSink sink);
     const char* skipNested(const char* at, const char* end);
 
     bool m_started = false;
@@ -82,6 +93,16 @@ private:
     std::string m_element; // the part of the element that earlier pieces brought
     QByteArray m_heldBack; // the start of a character split by the piece's end
 };
+
+template <typename OnElement>
+void StreamSplitter::feed(QByteArrayView utf8Piece, OnElement&& onElement)
+{
+    using Callback = std::remove_reference_t<OnElement>;
+    feedTo(utf8Piece, ElementSink{const_cast<void*>(static_cast<const void*>(std::addressof(onElement))),
+                                  [](void* callback, QByteArrayView element) {
+                                      (*static_cast<Callback*>(callback))(element);
+                                  }});
+}
 
 template <typename OnEvent>
 bool ServerSentEventAccumulator::accumulate(QByteArrayView line, OnEvent&& onEvent)

@@ -19,13 +19,14 @@ std::optional<ModelPrompt> checkPrompt(const SuggestionRequest& request, const C
 QCoro::Task<> feedStreamedSuggestionText(std::shared_ptr<SuggestionFeedState> state, QString piece)
 {
     std::vector<Suggestion> group;
-    for (const QString& elementText : state->splitter.feed(QStringView(piece))) {
-        const QByteArray utf8 = elementText.toUtf8();
-        Json element = Json::parse(utf8.begin(), utf8.end(), nullptr, false);
-        if (element.is_discarded())
-            element = nullptr;
-        std::vector<Suggestion> added = state->reader.read(element, state->reader.elementCount);
-        group.insert(group.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    if (!piece.isEmpty()) {
+        state->splitter.feed(QByteArrayView(piece.toUtf8()), [&](QByteArrayView elementText) {
+            Json element = Json::parse(elementText.begin(), elementText.end(), nullptr, false);
+            if (element.is_discarded())
+                element = nullptr;
+            std::vector<Suggestion> added = state->reader.read(element, state->reader.elementCount);
+            group.insert(group.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+        });
     }
     if (!group.empty())
         co_await state->delivery.deliver(std::move(group));
