@@ -1,11 +1,10 @@
 #include "app/app_startup.h"
 #include "app/updated_notice.h"
+#include "common/async.h"
 #include "support/app_fakes.h"
 #include "support/simulated_hotkey_center.h"
 
 #include <QCoreApplication>
-#include <QCoro/QCoroSignal>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,7 +28,7 @@ struct StartupFixture {
     FakeDictionarySync dictionarySync{log};
     int questionsBeforeStatusItem = -1;
     bool holdAfterStatusItem = false;
-    QTimer launchFinished;  // ends the wait after the status item, when held
+    AsyncEvent launchFinished;  // ends the wait after the status item, when held
     AppStartup startup{AppStartupServices{
         defaults, deviceReset, inlineSettings, shortcuts, hotkeyStatus, onboarding, setup, router, actionWindows, launchAtLogin,
         notice, cloud, account, profileSync, dictionarySync,
@@ -42,7 +41,7 @@ struct StartupFixture {
         [this]() -> QCoro::Task<> {
             log << "afterStatusItem";
             if (holdAfterStatusItem)
-                co_await qCoro(&launchFinished, &QTimer::timeout);
+                co_await launchFinished.wait();
         }}};
 
     void start()
@@ -144,13 +143,12 @@ TEST(AppStartup, TheAccountWaitsUntilLaunchingHasFinishedAfterTheStatusItem)
 {
     StartupFixture f;
     f.holdAfterStatusItem = true;
-    f.launchFinished.setSingleShot(true);
     f.start();
     EXPECT_FALSE(f.startup.isDone());
     EXPECT_EQ(f.log.last(), "afterStatusItem");
     EXPECT_FALSE(f.log.contains("account.sessionStatus"));
 
-    f.launchFinished.start(0);
+    f.launchFinished.set();
     for (int i = 0; i < 5 && !f.startup.isDone(); ++i)
         QCoreApplication::processEvents();
     EXPECT_TRUE(f.startup.isDone());

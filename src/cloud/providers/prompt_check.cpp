@@ -58,8 +58,10 @@ QCoro::Task<SuggestionResponse> promptCheck(PromptPort& port, SuggestionRequest 
     SuggestionOutputParser::ParseReport report;
     if (observers.hasSuggestionObserver()) {
         auto state = std::make_shared<SuggestionFeedState>(request, sourceLabel, observers);
-        const QString text = co_await port.stream(
-            prompt, [state](QString piece) { return feedStreamedSuggestionText(state, std::move(piece)); }, token);
+        // A named callback, not a temporary in the co_await expression: the compiler mishandles
+        // such temporaries across the suspension.
+        const OnDelta onDelta = [state](QString piece) { return feedStreamedSuggestionText(state, std::move(piece)); };
+        const QString text = co_await port.stream(prompt, onDelta, token);
         if (state->delivery.hasDelivered()) {
             report = streamedReport(*state);
             SuggestionOutputParser::logDropped(report);
