@@ -8,7 +8,7 @@ build="$(cd "${1:-$root/build}" && pwd)"
 cd "$build"
 missed=0
 for bench in tests/bench/bench_*; do
-    [[ -x $bench ]] || continue
+    [[ -f $bench && -x $bench ]] || continue  # not the autogen folders
     echo "== $(basename "$bench")"
     if ! "$bench" --benchmark_min_time=0.05; then
         echo "TARGET MISSED: $(basename "$bench")"
