@@ -16,8 +16,11 @@ for bench in tests/bench/bench_*; do
     fi
 done
 # Start-up and idle memory against a minimal tray program (needs the headless desktop).
+# The build just before leaves dirty pages; flush them first, or the app's first-launch file
+# syncs wait behind them.
 echo "== startup_memory"
-if ! "$root/tests/bench/startup_memory.sh" "$build"; then
+sync
+if ! "$root/tests/bench/startup_memory.sh" "$build" 11; then
     echo "TARGET MISSED: startup_memory"
     missed=$((missed + 1))
 fi
