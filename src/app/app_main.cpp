@@ -24,7 +24,6 @@
 #include "ui/qml_engine.h"
 
 #include <QApplication>
-#include <QCoro/QCoroTimer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -158,7 +157,7 @@ int runApp(int argc, char** argv, InstanceChannel& channel, const InstanceReques
         QGuiApplication::sync();  // the tray gets the icon's window now, not at the next turn
     };
     const auto finishLaunching = [&]() -> QCoro::Task<> {
-        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        co_await clock.sleep(std::chrono::milliseconds(0));  // one turn of the event loop
         appearance.emplace();
         CurrentAppearance::instance().setAppearance(&*appearance);
         accessibility.emplace();
