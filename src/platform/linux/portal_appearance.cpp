@@ -53,6 +53,8 @@ PortalAppearance::PortalAppearance(QDBusConnection bus, QString service, QObject
             qCInfo(lcAppearance) << "read: no portal answer; following the palette:" << reply.error().name();
             return;
         }
+        if (m_changeHeard) // the answer is older than the change
+            return;
         apply(schemeFromPortalValue(reply.value()));
     });
 }
@@ -82,6 +84,7 @@ void PortalAppearance::onSettingChanged(const QString& nameSpace, const QString&
 {
     if (nameSpace != appearanceNamespace || key != colorSchemeKey)
         return;
+    m_changeHeard = true;
     apply(schemeFromPortalValue(value.variant()));
 }
 
