@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    const size_t piece = 1 + data[0] % 17;
+    const size_t piece = 1 + data[0] % 64; // one byte to several 16-byte blocks
     const QByteArrayView bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     const Read whole = readInPieces(bytes, bytes.size() + 1);
     const Read pieces = readInPieces(bytes, piece);

@@ -2,6 +2,7 @@
 
 #include <QChar>
 
+#include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -35,6 +36,26 @@ inline __attribute__((always_inline)) const char* findAny(const char* readable, 
     return end;
 }
 
+// Code built for AVX that ends without clearing the upper halves of the vector registers (some
+// libraries' start-up code does) leaves them "dirty", and every SSE instruction after that pays
+// for merging them: the loops below ran about a quarter slower in a process that had loaded Qt
+// Qml. Clearing them costs a cycle, so the readers do it on entry.
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void clearUpperVectorHalvesWithAvx()
+{
+    __builtin_ia32_vzeroupper();
+}
+
+inline void clearUpperVectorHalves()
+{
+    static const bool hasAvx = __builtin_cpu_supports("avx");
+    if (hasAvx)
+        clearUpperVectorHalvesWithAvx();
+}
+#else
+inline void clearUpperVectorHalves() {}
+#endif
+
 } // namespace
 
 std::optional<ServerSentEvent> ServerSentEventAccumulator::accumulateServerSentEvent(QByteArrayView utf8Line)
@@ -51,24 +72,89 @@ std::optional<ServerSentEvent> ServerSentEventAccumulator::accumulateServerSentE
     return accumulateServerSentEvent(QByteArrayView(line.toUtf8()));
 }
 
-void EventStreamParser::feed(QByteArrayView bytes, const OnEvent& onEvent)
+void EventStreamParser::PendingLine::reserve(size_t size)
 {
-    const char* at = bytes.data();
+    size_t capacity = std::max<size_t>(m_capacity, 256);
+    while (capacity < size)
+        capacity *= 2;
+    auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+    if (m_size > 0)
+        std::memcpy(bytes.get(), m_bytes.get(), m_size);
+    m_bytes = std::move(bytes);
+    m_capacity = capacity;
+}
+
+void EventStreamParser::PendingLine::append(const char* from, size_t size)
+{
+    if (m_capacity - m_size < size)
+        reserve(m_size + size);
+    char* to = m_bytes.get() + m_size;
+    m_size += size;
+#if defined(__SSE2__)
+    if (size >= 16) {
+        // Whole blocks, then the last 16 bytes, which may overlap the block before them.
+        const auto copyBlock = [](char* to, const char* from) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+        };
+        for (size_t done = 0; done + 16 <= size; done += 16)
+            copyBlock(to + done, from + done);
+        if (size % 16)
+            copyBlock(to + size - 16, from + size - 16);
+        return;
+    }
+#endif
+    // Shorter: two copies of a power of two that overlap in the middle, as memcpy would do after
+    // its call.
+    const auto copyEnds = [&]<typename Word>(Word) {
+        Word first, last;
+        std::memcpy(&first, from, sizeof(Word));
+        std::memcpy(&last, from + size - sizeof(Word), sizeof(Word));
+        std::memcpy(to, &first, sizeof(Word));
+        std::memcpy(to + size - sizeof(Word), &last, sizeof(Word));
+    };
+    if (size >= 8)
+        copyEnds(uint64_t());
+    else if (size >= 4)
+        copyEnds(uint32_t());
+    else if (size >= 2)
+        copyEnds(uint16_t());
+    else if (size == 1)
+        *to = *from;
+}
+
+void EventStreamParser::feedPiece(QByteArrayView bytes, const OnEvent& onEvent)
+{
+    clearUpperVectorHalves();
+    const char* const at = bytes.data();
     const char* const end = at + bytes.size();
-    while (at < end) {
-        const char* lineFeed = findAny<'\n'>(bytes.data(), at, end);
+    const char* lineFeed = findAny<'\n'>(at, at, end);
+    if (lineFeed == end)
+        m_pending.append(at, size_t(end - at));
+    else
+        feedLines(at, lineFeed, end, onEvent);
+}
+
+// `lineFeed` is the first line feed in [at, end).
+void EventStreamParser::feedLines(const char* at, const char* lineFeed, const char* end, const OnEvent& onEvent)
+{
+    clearUpperVectorHalves();
+    const char* const readable = at;
+    while (true) {
+        if (m_pending.isEmpty()) {
+            line(QByteArrayView(at, lineFeed), onEvent);
+        } else {
+            m_pending.append(at, size_t(lineFeed - at));
+            line(m_pending.view(), onEvent);
+            m_pending.clear();
+        }
+        at = lineFeed + 1;
+        if (at == end)
+            return;
+        lineFeed = findAny<'\n'>(readable, at, end);
         if (lineFeed == end) {
             m_pending.append(at, size_t(end - at));
             return;
         }
-        if (m_pending.empty()) {
-            line(QByteArrayView(at, lineFeed), onEvent);
-        } else {
-            m_pending.append(at, size_t(lineFeed - at));
-            line(QByteArrayView(m_pending.data(), qsizetype(m_pending.size())), onEvent);
-            m_pending.clear();
-        }
-        at = lineFeed + 1;
     }
 }
 
@@ -277,6 +363,7 @@ void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
 
 void StreamSplitter::feedTo(QByteArrayView utf8Piece, ElementSink sink)
 {
+    clearUpperVectorHalves();
     QByteArray joined;
     if (!m_heldBack.isEmpty() && !utf8Piece.isEmpty()) {
         joined = std::exchange(m_heldBack, {});

@@ -15,7 +15,11 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,10 +61,68 @@ public:
     void feed(QByteArrayView bytes, const OnEvent& onEvent);
 
 private:
+    // The start of a line that the bytes so far have not ended. Read in small pieces, most pieces
+    // only lengthen it, so appending copies whole 16-byte blocks and makes no library call.
+    class PendingLine {
+    public:
+        void append(const char* from, size_t size);
+        // When `bytes` hold no line feed, appends them and returns -1; otherwise appends nothing
+        // and returns where the first line feed is. Needs room() >= bytes.size() >= 16.
+        qsizetype appendUnlessLineFeed(QByteArrayView bytes);
+        size_t room() const { return m_capacity - m_size; }
+        QByteArrayView view() const { return QByteArrayView(m_bytes.get(), qsizetype(m_size)); }
+        bool isEmpty() const { return m_size == 0; }
+        void clear() { m_size = 0; }
+
+    private:
+        void reserve(size_t size);
+        std::unique_ptr<char[]> m_bytes;
+        size_t m_size = 0;
+        size_t m_capacity = 0;
+    };
+
+    void feedPiece(QByteArrayView bytes, const OnEvent& onEvent);
+    void feedLines(const char* at, const char* lineFeed, const char* end, const OnEvent& onEvent);
     void line(QByteArrayView line, const OnEvent& onEvent);
     ServerSentEventAccumulator m_accumulator;
-    std::string m_pending; // the start of a line that the bytes so far have not ended
+    PendingLine m_pending;
 };
+
+// Inline, so that a piece that ends no line, the usual case when a stream is read in small
+// pieces, costs the caller no call.
+inline void EventStreamParser::feed(QByteArrayView bytes, const OnEvent& onEvent)
+{
+#if defined(__SSE2__)
+    if (bytes.size() >= 16 && m_pending.room() >= size_t(bytes.size())) {
+        const qsizetype lineFeed = m_pending.appendUnlessLineFeed(bytes);
+        if (lineFeed >= 0)
+            feedLines(bytes.data(), bytes.data() + lineFeed, bytes.data() + bytes.size(), onEvent);
+        return;
+    }
+#endif
+    feedPiece(bytes, onEvent);
+}
+
+#if defined(__SSE2__)
+inline qsizetype EventStreamParser::PendingLine::appendUnlessLineFeed(QByteArrayView bytes)
+{
+    // Copies block by block while looking; the copies count only when no line feed turns up. The
+    // last block is the 16 bytes that end the piece, overlapping the one before it.
+    const char* const from = bytes.data();
+    const qsizetype last = bytes.size() - 16;
+    char* const to = m_bytes.get() + m_size;
+    for (qsizetype at = 0;; at = std::min(at + 16, last)) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+        if (const unsigned lineFeeds = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n')))))
+            return at + __builtin_ctz(lineFeeds);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), block);
+        if (at == last) {
+            m_size += size_t(bytes.size());
+            return -1;
+        }
+    }
+}
+#endif
 
 class StreamSplitter {
 public:
