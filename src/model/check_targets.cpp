@@ -2,9 +2,10 @@
 
 #include "common/icu_text.h"
 
-#include <QHash>
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 using Kind = ContentBlocks::Block::Kind;
 
@@ -75,14 +76,17 @@ CheckTargets::CheckTargets(QStringView text, bool whole, bool plain)
         blocks = ContentBlocks::blocks(text);
     if (ContentBlocks::hasStructuredBlocks(blocks)) {
         items.emplace();
-        QHash<QString, qint64> cellItems;
+        // Equal cells share one item. Keyed by views of the cells' texts, which `blocks` holds
+        // unchanged meanwhile; a std hash, since Qt's string hash costs several times more here.
+        std::unordered_map<std::u16string_view, qint64> cellItems;
         const auto addPiece = [&](const ContentBlocks::Block& block, SuggestionRange range, const QString& pieceText) {
             if (block.kind == Kind::cell) {
-                if (const auto known = cellItems.constFind(pieceText); known != cellItems.cend()) {
-                    targets.push_back({*known, range, pieceText, block.kind});
+                const std::u16string_view key(reinterpret_cast<const char16_t*>(pieceText.utf16()), size_t(pieceText.size()));
+                const auto [known, added] = cellItems.try_emplace(key, qint64(items->size()));
+                if (!added) {
+                    targets.push_back({known->second, range, pieceText, block.kind});
                     return;
                 }
-                cellItems.insert(pieceText, qint64(items->size()));
             }
             const qint64 id = qint64(items->size());
             Masked masked = maskShared(pieceText);
