@@ -88,23 +88,14 @@ void EventStreamParser::PendingLine::append(const char* from, size_t size)
 {
     if (m_capacity - m_size < size)
         reserve(m_size + size);
-    char* to = m_bytes.get() + m_size;
+    char* const to = m_bytes.get() + m_size;
     m_size += size;
-#if defined(__SSE2__)
     if (size >= 16) {
-        // Whole blocks, then the last 16 bytes, which may overlap the block before them.
-        const auto copyBlock = [](char* to, const char* from) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
-        };
-        for (size_t done = 0; done + 16 <= size; done += 16)
-            copyBlock(to + done, from + done);
-        if (size % 16)
-            copyBlock(to + size - 16, from + size - 16);
+        std::memcpy(to, from, size);
         return;
     }
-#endif
-    // Shorter: two copies of a power of two that overlap in the middle, as memcpy would do after
-    // its call.
+    // The usual append here is the end or the start of a line cut by a piece's edges: a few bytes,
+    // copied as two words that overlap in the middle, as memcpy would after its call.
     const auto copyEnds = [&]<typename Word>(Word) {
         Word first, last;
         std::memcpy(&first, from, sizeof(Word));

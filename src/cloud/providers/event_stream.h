@@ -62,7 +62,8 @@ public:
 
 private:
     // The start of a line that the bytes so far have not ended. Read in small pieces, most pieces
-    // only lengthen it, so appending copies whole 16-byte blocks and makes no library call.
+    // only lengthen it, so appending them copies 16-byte blocks while looking for a line feed, and
+    // the short ends of lines are copied without a library call.
     class PendingLine {
     public:
         void append(const char* from, size_t size);
