@@ -81,6 +81,18 @@ bool isBlank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
+HttpRequest modelsListing(const QUrl& url, const QMap<QString, QString>& headers, const QString& key,
+                          CustomAuthStyle auth)
+{
+    HttpRequest request(url);
+    request.method = QStringLiteral("GET");
+    request.timeoutInterval = 15;
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it)
+        request.headers.set(it.key(), it.value());
+    providerAuthHeader(key, auth, request.headers);
+    return request;
+}
+
 QCoro::Task<QString> deliverWhole(QCoro::Task<QString> reply, OnDelta onDelta)
 {
     QString text = co_await std::move(reply);

@@ -1,15 +1,18 @@
 #pragma once
 // Small pieces both own-key adapters share: the cancellation test, the 2xx test, the hosted service's
-// client-floor refusal, the blank-text test, and the sending of a request, whole or streamed.
+// client-floor refusal, the blank-text test, the models listing, and the sending of a request,
+// whole or streamed.
 
 #include "cloud/hosted/cloud_adapter_error.h"
 #include "cloud/providers/http_message.h"
+#include "cloud/providers/provider_auth_header.h"
 #include "cloud/providers/provider_stream.h"
 #include "cloud/providers/transport_types.h"
 #include "model/suggestion_request.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>
+#include <QMap>
 #include <QString>
 #include <QUrl>
 
@@ -32,6 +35,11 @@ inline bool isSuccess(int status) { return status >= 200 && status <= 299; }
 std::optional<CloudAdapterError> clientOutdated(int status, const QByteArray& body);
 // The text with only white space and line breaks is nothing to check.
 bool isBlank(const QString& text);
+
+// The models listing a key check sends: GET `url`, 15 s to answer, a custom service's own headers
+// (none for a built-in provider), then the key.
+HttpRequest modelsListing(const QUrl& url, const QMap<QString, QString>& headers, const QString& key,
+                          CustomAuthStyle auth);
 
 // A reply that does not stream: awaited, handed to `onDelta` whole, once, and returned.
 QCoro::Task<QString> deliverWhole(QCoro::Task<QString> reply, OnDelta onDelta);

@@ -46,13 +46,9 @@ qint64 AnthropicModelPortAdapter::maxTokensFor(int budget)
 
 HttpRequest AnthropicModelPortAdapter::modelsRequest(const QString& key, const std::optional<Custom>& custom)
 {
-    HttpRequest request(custom ? endpointURL(custom->baseURL, QStringLiteral("models")) : anthropicModelsURL());
-    request.method = QStringLiteral("GET");
-    request.timeoutInterval = 15;
-    if (custom)
-        for (auto it = custom->headers.cbegin(); it != custom->headers.cend(); ++it)
-            request.headers.set(it.key(), it.value());
-    providerAuthHeader(key, custom ? custom->auth : CustomAuthStyle::xAPIKey, request.headers);
+    HttpRequest request = adapter_support::modelsListing(
+        custom ? endpointURL(custom->baseURL, QStringLiteral("models")) : anthropicModelsURL(),
+        custom ? custom->headers : QMap<QString, QString>(), key, custom ? custom->auth : CustomAuthStyle::xAPIKey);
     request.headers.set(QStringLiteral("anthropic-version"), anthropicVersion);
     return request;
 }
@@ -75,7 +71,6 @@ bool AnthropicModelPortAdapter::shouldRetryWithoutThinking(const HttpResponse& r
 HttpRequest AnthropicModelPortAdapter::messagesRequest(const ModelPrompt& prompt, bool thinking) const
 {
     HttpRequest request(messagesURL());
-    request.timeoutInterval = 60;
     request.method = QStringLiteral("POST");
     request.timeoutInterval = 90;
     request.headers.set(QStringLiteral("Content-Type"), QStringLiteral("application/json"));

@@ -2,10 +2,10 @@
 
 #include "cloud/cloud_error_log_text.h"
 #include "cloud/hosted/cloud_adapter_error.h"
+#include "cloud/providers/adapter_support.h"
 #include "cloud/providers/anthropic_model_port_adapter.h"
 #include "cloud/providers/openai_model_port_adapter.h"
 #include "cloud/providers/own_key_transports.h"
-#include "cloud/providers/provider_auth_header.h"
 #include "cloud/providers/provider_registry.h"
 #include "cloud/providers/redirect_safe_transports.h"
 #include "common/logging.h"
@@ -33,15 +33,10 @@ HttpRequest request(const Destination& destination, const QString& key)
         return AnthropicModelPortAdapter::modelsRequest(key, AnthropicModelPortAdapter::Custom{custom->baseURL, custom->headers, custom->auth});
 
     const auto* custom = std::get_if<Custom>(&destination);
-    HttpRequest listing(OpenAIModelPortAdapter::endpointURL(custom ? custom->baseURL : OpenAIModelPortAdapter::openAIBaseURL(),
-                                                            QStringLiteral("models")));
-    listing.method = QStringLiteral("GET");
-    listing.timeoutInterval = 15;
-    if (custom)
-        for (auto it = custom->headers.cbegin(); it != custom->headers.cend(); ++it)
-            listing.headers.set(it.key(), it.value());
-    providerAuthHeader(key, custom ? custom->auth : CustomAuthStyle::bearer, listing.headers);
-    return listing;
+    return adapter_support::modelsListing(
+        OpenAIModelPortAdapter::endpointURL(custom ? custom->baseURL : OpenAIModelPortAdapter::openAIBaseURL(),
+                                            QStringLiteral("models")),
+        custom ? custom->headers : QMap<QString, QString>(), key, custom ? custom->auth : CustomAuthStyle::bearer);
 }
 
 Transports Transports::live()

@@ -122,7 +122,6 @@ Json OpenAIModelPortAdapter::requestBody(const ModelPrompt& prompt, const QStrin
 HttpRequest OpenAIModelPortAdapter::makeRequest(const ModelPrompt& prompt, const QString& tokenField, bool thinking) const
 {
     HttpRequest request(m_endpoint);
-    request.timeoutInterval = 60;
     request.method = QStringLiteral("POST");
     request.timeoutInterval = 90;
     request.headers.set(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
