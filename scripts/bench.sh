@@ -7,6 +7,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 cd "$build"
 missed=0
+# A build or test run just before leaves dirty pages whose writing slows the first benchmarks.
+sync
 for bench in tests/bench/bench_*; do
     [[ -f $bench && -x $bench ]] || continue  # not the autogen folders
     echo "== $(basename "$bench")"
@@ -16,8 +18,7 @@ for bench in tests/bench/bench_*; do
     fi
 done
 # Start-up and idle memory against a minimal tray program (needs the headless desktop).
-# The build just before leaves dirty pages; flush them first, or the app's first-launch file
-# syncs wait behind them.
+# Flushed again: the app's first-launch file syncs would wait behind dirty pages.
 echo "== startup_memory"
 sync
 if ! "$root/tests/bench/startup_memory.sh" "$build" 11; then

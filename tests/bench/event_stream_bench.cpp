@@ -99,12 +99,14 @@ int main()
         std::fprintf(stderr, "event stream: chunked and whole runs disagree\n");
         return 2;
     }
-    // Best of several rounds; the three runs take turns, so that a busy spell on a shared machine
-    // slows all of them rather than one.
+    // Best of many rounds; the three runs take turns, so that a busy spell on a shared machine
+    // slows all of them rather than one, and the rounds go on for at least three seconds, so that
+    // one busy spell does not cover them all.
     double oneSeconds = 1e9;
     double chunkSeconds = 1e9;
     double scanSeconds = 1e9;
-    for (int round = 0; round < 25; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 0; round < 25 || std::chrono::steady_clock::now() - start < std::chrono::seconds(3); ++round) {
         oneSeconds = std::min(oneSeconds, seconds([&] { benchmark::DoNotOptimize(parse(stream, stream.size())); }));
         chunkSeconds = std::min(chunkSeconds, seconds([&] { benchmark::DoNotOptimize(parse(stream, 16)); }));
         scanSeconds = std::min(scanSeconds, seconds([&] { benchmark::DoNotOptimize(newlineScan(stream)); }));
