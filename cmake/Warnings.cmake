@@ -1,6 +1,9 @@
 # Project-wide warnings; applied to our own targets only.
 function(parlavent_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(PARLAVENT_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
 endfunction()
 
 # AUTOMOC does not notice files added to a globbed source list in an existing build: record the

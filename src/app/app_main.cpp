@@ -21,6 +21,7 @@
 #include "platform/linux/portal_appearance.h"
 #include "platform/linux/x11_hotkey_center.h"
 #include "ui/current_appearance.h"
+#include "ui/motion.h"
 #include "ui/qml_engine.h"
 
 #include <QApplication>
@@ -75,6 +76,7 @@ int runApp(int argc, char** argv, InstanceChannel& channel, const InstanceReques
 
     JsonFileDefaults defaults;
     Clock& clock = Clock::system();
+    motion::setUiClock(&clock);
     UpdatedNotice updatedNotice(defaults);
     X11HotkeyCenter shortcuts(defaults);
 

@@ -6,7 +6,7 @@
 #include "app/tray_tile.h"
 #include "common/debouncer.h"
 #include "mascot/animated_mark.h"
-#include "review/check_sources.h"
+#include "cloud/check_sources.h"
 #include "setup/onboarding_progress.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 // The coordinator through which features reach the AI services, as the app shell uses it.
 
-#include "review/check_sources.h"
+#include "cloud/check_sources.h"
 
 #include <QCoro/QCoroTask>
 

@@ -2,7 +2,7 @@
 // The AI services that can run checks and how each is connected at this moment, as every
 // surface shows them. Plain values with a JSON form; nothing here talks to the network or storage.
 
-#include "cloud/account/account_values.h"
+#include "model/account_values.h"
 #include "common/json.h"
 #include "model/custom_provider.h"
 

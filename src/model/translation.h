@@ -3,8 +3,8 @@
 // request, its answer, the explanation inside it, the errors translation raises, the memory of the
 // last idempotency key, and the sentence window around a selection. Lengths are UTF-16 units.
 
-#include "cloud/account/account_values.h"
-#include "cloud/cloud_check_error.h"
+#include "model/account_values.h"
+#include "model/cloud_check_error.h"
 #include "common/json.h"
 
 #include <QString>

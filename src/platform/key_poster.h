@@ -11,7 +11,7 @@
 class KeyPoster : public QObject {
     Q_OBJECT
 public:
-    explicit KeyPoster(const Clock& clock = Clock::system(), QObject* parent = nullptr)
+    explicit KeyPoster(const Clock& clock, QObject* parent = nullptr)
         : QObject(parent), m_postedKeys(clock) {}
 
     // The first key code, in increasing order, whose key types `character` in the current

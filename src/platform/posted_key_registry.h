@@ -12,7 +12,7 @@ public:
     // How long a posted event waits to be seen by a tap before it is forgotten.
     static constexpr std::chrono::milliseconds lifetime{2000};
 
-    explicit PostedKeyRegistry(const Clock& clock = Clock::system()) : m_clock(clock) {}
+    explicit PostedKeyRegistry(const Clock& clock) : m_clock(clock) {}
 
     // Notes one posted key event (a hardware key code, pressed or released).
     void notePosted(int keyCode, bool pressed);

@@ -8,6 +8,8 @@
 #include <QQuickWindow>
 #include <QVariantAnimation>
 
+#include <utility>
+
 PARLAVENT_LOGGER(lcMotion, "Motion")
 
 namespace motion {
@@ -19,17 +21,19 @@ QEasingCurve easing(Bezier curve)
 }
 
 namespace {
-Clock* overriddenClock = nullptr;
+Clock* viewClock = nullptr;
 }
 
 Clock& uiClock()
 {
-    return overriddenClock ? *overriddenClock : Clock::system();
+    if (!viewClock)
+        qFatal("motion: no view clock; the app sets it where it is wired, tests in their main");
+    return *viewClock;
 }
 
-void setUiClock(Clock* clock)
+Clock* setUiClock(Clock* clock)
 {
-    overriddenClock = clock;
+    return std::exchange(viewClock, clock);
 }
 } // namespace motion
 

@@ -27,9 +27,10 @@ inline constexpr std::chrono::milliseconds pulseDuration{1000};
 
 QEasingCurve easing(Bezier curve);
 
-// The clock of view timers (DelayedBusy, scheduled dismissals); tests replace it.
+// The clock of view timers (DelayedBusy, scheduled dismissals), made by QML where no clock can
+// be passed: the app sets it where it is wired, test executables in their main.
 Clock& uiClock();
-void setUiClock(Clock* clock); // nullptr restores the system clock
+Clock* setUiClock(Clock* clock); // gives the clock it replaces
 } // namespace motion
 
 // Fades top-level windows in and out through their opacity. A departure makes the window

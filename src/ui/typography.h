@@ -4,7 +4,7 @@
 // from separately styled pieces, and counted phrases whose noun agrees with the count.
 
 #include "platform/appearance.h"
-#include "review/suggestion_diff.h"
+#include "model/edit_run.h"
 
 #include <QFont>
 #include <QList>

@@ -1,9 +1,8 @@
-// fuzz-sources: cloud/providers/http1_codec.cpp cloud/providers/http_message.cpp cloud/hosted/hosted_endpoint.cpp cloud/hosted/cloud_adapter_error.cpp common/json.cpp
 // libFuzzer target: the response side of the HTTP/1.1 codec must never crash, hang or read out of
 // bounds on any bytes a server sends, and the whole and incremental decoders must agree.
-#include "cloud/hosted/cloud_adapter_error.h"
-#include "cloud/providers/http1_codec.h"
-#include "cloud/providers/provider_registry_error.h"
+#include "cloud/net/cloud_adapter_error.h"
+#include "cloud/net/http1_codec.h"
+#include "cloud/net/provider_registry_error.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,3 @@
-// fuzz-sources: cloud/providers/suggestion_output_parser.cpp
 // Whatever a model writes, reading its answer must never fail: strip reasoning, find the array,
 // and read or describe every element.
 #include "cloud/providers/suggestion_output_parser.h"

@@ -1,6 +1,3 @@
-// fuzz-sources: cloud/providers/suggestion_reader.cpp cloud/providers/suggestion_output_parser.cpp model/check_targets.cpp model/content_blocks.cpp
-// fuzz-support: model/tone_reading.cpp model/suggestion_request.cpp model/check_size_limits.cpp model/suggestion_report.cpp model/suggestion.cpp cloud/hosted/cloud_adapter_error.cpp common/icu_text.cpp common/json.cpp model/detection_request_payload.cpp model/language_tags.cpp model/domain_profile.cpp
-// fuzz-packages: icu-uc icu-i18n
 // Whatever a model answers, placing its answers on the checked text must never fail, and every
 // suggestion must lie on the text and quote it: a Markdown text with a masked address and a list,
 // checked by sentence and as a whole selection.

@@ -72,7 +72,7 @@ TEST(X11Clipboard, ACopyMadeWhileLentStays)
 TEST(X11Clipboard, PostedCopyAndPasteThroughALoanKeepTheUsersClipboard)
 {
     X11Pasteboard pasteboard;
-    X11KeyPoster poster;
+    X11KeyPoster poster(Clock::system());
     copyInOtherApp(pasteboard, "user's text");
 
     QLineEdit field;

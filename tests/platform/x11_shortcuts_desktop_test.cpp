@@ -24,7 +24,7 @@ TEST(X11Shortcuts, ARegisteredShortcutFiresOnReleaseWhateverLockIsOn)
 {
     InMemoryDefaults defaults;
     X11HotkeyCenter center(defaults);
-    X11KeyPoster poster;
+    X11KeyPoster poster(Clock::system());
     ASSERT_TRUE(center.isConnected());
     ASSERT_TRUE(poster.isConnected());
 
@@ -77,7 +77,7 @@ TEST(X11Shortcuts, MarkedPasteUsesTheLayoutsKey)
 {
     InMemoryDefaults defaults;
     X11HotkeyCenter center(defaults);
-    X11KeyPoster poster;
+    X11KeyPoster poster(Clock::system());
     const QKeyCombination paste(Qt::ControlModifier, Qt::Key_V);
     center.setShortcut(ShortcutName::pronounceSelection, paste);
     int pastes = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Reading a transport's line stream in tests.
 
-#include "cloud/providers/transport_types.h"
+#include "cloud/net/transport_types.h"
 
 // Every line until the stream ends; its failure is thrown.
 inline QCoro::Task<QStringList> collectLines(LineStream lines)

@@ -1,6 +1,6 @@
 #include "support/loopback_transport.h"
 
-#include "cloud/providers/transport_error.h"
+#include "cloud/net/transport_error.h"
 
 #include <QCoro/QCoroAbstractSocket>
 #include <QCoro/QCoroAsyncGenerator>

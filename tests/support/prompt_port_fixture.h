@@ -2,7 +2,7 @@
 // The fixture of the own-key adapter tests: a fake provider server, the token-field memory, and
 // the adapter's answer to one prompt as its text or the error case it failed with.
 
-#include "cloud/hosted/cloud_adapter_error.h"
+#include "cloud/net/cloud_adapter_error.h"
 #include "cloud/providers/model_port.h"
 #include "cloud/providers/token_fields.h"
 #include "common/json.h"

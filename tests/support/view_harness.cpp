@@ -20,14 +20,14 @@ void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
 
 ViewHarness::ViewHarness()
 {
-    motion::setUiClock(&clock);
+    m_previousClock = motion::setUiClock(&clock);
     CurrentAppearance::instance().setAppearance(&m_appearance);
 }
 
 ViewHarness::~ViewHarness()
 {
     CurrentAppearance::instance().setAppearance(nullptr);
-    motion::setUiClock(nullptr);
+    motion::setUiClock(m_previousClock);
 }
 
 bool ViewHarness::load(const QString& typeOrQml, const QVariantMap& properties)

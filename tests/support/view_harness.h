@@ -58,6 +58,7 @@ public:
 private:
     QPoint windowPoint(QQuickItem* item, std::optional<QPointF> at) const;
 
+    Clock* m_previousClock = nullptr;
     FixedAppearance m_appearance;
     ViewHost m_host;
 };

@@ -6,7 +6,9 @@
 #include "platform/appearance.h"
 #include "ui/current_appearance.h"
 #include "ui/palette.h"
+#include "ui/motion.h"
 #include "ui/qml_motion.h"
+#include "common/clock.h"
 #include "ui/view_host.h"
 
 #include <QApplication>
@@ -42,6 +44,7 @@ int main(int argc, char** argv)
             qputenv("QT_SCALE_FACTOR", argv[i + 1]);
     }
     QApplication app(argc, argv);
+    motion::setUiClock(&Clock::system());
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(1);

@@ -3,11 +3,11 @@
 // client-floor refusal, the blank-text test, the models listing, and the sending of a request,
 // whole or streamed.
 
-#include "cloud/hosted/cloud_adapter_error.h"
-#include "cloud/providers/http_message.h"
+#include "cloud/net/cloud_adapter_error.h"
+#include "cloud/net/http_message.h"
 #include "cloud/providers/provider_auth_header.h"
 #include "cloud/providers/provider_stream.h"
-#include "cloud/providers/transport_types.h"
+#include "cloud/net/transport_types.h"
 #include "model/suggestion_request.h"
 
 #include <QByteArray>

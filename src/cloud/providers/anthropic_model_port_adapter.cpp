@@ -1,6 +1,6 @@
 #include "cloud/providers/anthropic_model_port_adapter.h"
 
-#include "cloud/hosted/retry_after.h"
+#include "cloud/net/retry_after.h"
 #include "cloud/providers/adapter_support.h"
 #include "cloud/providers/prompt_check.h"
 #include "cloud/providers/provider_auth_header.h"
@@ -90,7 +90,7 @@ HttpRequest AnthropicModelPortAdapter::messagesRequest(const ModelPrompt& prompt
     return request;
 }
 
-std::optional<CloudAdapterError> AnthropicModelPortAdapter::statusError(const HttpResponse& response, const QByteArray& body)
+std::optional<CloudAdapterError> AnthropicModelPortAdapter::statusError(const HttpResponse& response, const QByteArray& body) const
 {
     const int status = response.status;
     if (isSuccess(status))
@@ -106,7 +106,7 @@ std::optional<CloudAdapterError> AnthropicModelPortAdapter::statusError(const Ht
     if (status == 404)
         return CloudAdapterError(Kind::modelNotFound);
     if (status == 429)
-        return CloudAdapterError::rateLimited(retryAfterWait(response, QDateTime::currentDateTimeUtc()));
+        return CloudAdapterError::rateLimited(retryAfterWait(response, m_config.clock->now()));
     return CloudAdapterError(Kind::unexpectedStatus);
 }
 

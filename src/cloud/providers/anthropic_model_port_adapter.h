@@ -3,11 +3,12 @@
 // user-defined service that speaks its format. A custom service that refuses the "thinking"
 // switch is asked again without it, and remembered (TokenFields).
 
-#include "cloud/hosted/cloud_adapter_error.h"
+#include "cloud/net/cloud_adapter_error.h"
+#include "common/clock.h"
 #include "cloud/providers/model_port.h"
 #include "cloud/providers/openai_model_port_adapter.h"
 #include "cloud/providers/token_fields.h"
-#include "cloud/providers/transport_types.h"
+#include "cloud/net/transport_types.h"
 #include "model/custom_provider.h"
 
 #include <QMap>
@@ -31,6 +32,7 @@ public:
         DataTransport transport;
         std::optional<StreamTransport> streamTransport;
         TokenFields* tokenFields = &TokenFields::shared();
+        Clock* clock = nullptr;           // the time a Retry-After date is read against
     };
 
     explicit AnthropicModelPortAdapter(Configuration configuration);
@@ -55,7 +57,7 @@ public:
     QCoro::Task<QString> stream(ModelPrompt prompt, OnDelta onDelta, std::stop_token token = {}) override;
 
     QString evaluateReply(const QByteArray& body, const HttpResponse& response) const;
-    static std::optional<CloudAdapterError> statusError(const HttpResponse& response, const QByteArray& body);
+    std::optional<CloudAdapterError> statusError(const HttpResponse& response, const QByteArray& body) const;
 
 private:
     QCoro::Task<std::pair<QByteArray, HttpResponse>> perform(HttpRequest request, std::stop_token token);

@@ -1,13 +1,13 @@
 #include "cloud/providers/key_check.h"
 
 #include "cloud/cloud_error_log_text.h"
-#include "cloud/hosted/cloud_adapter_error.h"
+#include "cloud/net/cloud_adapter_error.h"
 #include "cloud/providers/adapter_support.h"
 #include "cloud/providers/anthropic_model_port_adapter.h"
 #include "cloud/providers/openai_model_port_adapter.h"
 #include "cloud/providers/own_key_transports.h"
 #include "cloud/providers/provider_registry.h"
-#include "cloud/providers/redirect_safe_transports.h"
+#include "cloud/net/redirect_safe_transports.h"
 #include "common/logging.h"
 
 PARLAVENT_LOGGER(lcKeyCheck, "KeyCheck")
@@ -39,10 +39,10 @@ HttpRequest request(const Destination& destination, const QString& key)
         custom ? custom->headers : QMap<QString, QString>(), key, custom ? custom->auth : CustomAuthStyle::bearer);
 }
 
-Transports Transports::live()
+Transports Transports::live(Clock& clock)
 {
     return {[](HttpRequest request, std::stop_token token) { return hostedSessionData(std::move(request), std::move(token)); },
-            [](ProviderDestinationValidator validator) { return pinnedDataTransport(std::move(validator)); }};
+            [&clock](ProviderDestinationValidator validator) { return pinnedDataTransport(std::move(validator), clock); }};
 }
 
 QCoro::Task<Outcome> check(Destination destination, QString key, ProviderDestinationValidator validator,

@@ -3,9 +3,10 @@
 // the key out; a key that could not be checked is saved all the same. Never fails: every failure
 // becomes an outcome. Logs statuses and error names only, never the key.
 
-#include "cloud/providers/http_message.h"
-#include "cloud/providers/provider_destination_validator.h"
-#include "cloud/providers/transport_types.h"
+#include "cloud/net/http_message.h"
+#include "cloud/net/provider_destination_validator.h"
+#include "cloud/net/transport_types.h"
+#include "common/clock.h"
 #include "model/custom_provider.h"
 
 #include <QByteArrayView>
@@ -51,13 +52,13 @@ HttpRequest request(const Destination& destination, const QString& key);
 struct Transports {
     DataTransport builtIn;
     std::function<DataTransport(ProviderDestinationValidator)> custom;
-    static Transports live();
+    static Transports live(Clock& clock);
 };
 
 // Sends the listing and judges the reply. Never fails. `validator` is the live validator; a
 // custom destination uses it with the destination's private-network mark.
 QCoro::Task<Outcome> check(Destination destination, QString key, ProviderDestinationValidator validator,
-                           Transports transports = Transports::live(), std::stop_token token = {});
+                           Transports transports, std::stop_token token = {});
 
 // The verdict on a reply; no response means the reply was not an HTTP answer.
 Outcome judge(QByteArrayView body, const std::optional<HttpResponse>& response);

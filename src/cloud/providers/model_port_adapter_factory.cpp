@@ -4,7 +4,7 @@
 #include "cloud/providers/openai_model_port_adapter.h"
 #include "cloud/providers/own_key_transports.h"
 #include "cloud/providers/provider_registry.h"
-#include "cloud/providers/redirect_safe_transports.h"
+#include "cloud/net/redirect_safe_transports.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ DataTransport refusingRedirects()
 } // namespace
 
 std::unique_ptr<ModelPort> makeModelPortAdapter(const CloudProvider& provider, const QString& key, const QString& model,
-                                                const HostedCheckAdapterMaker& hostedCheckAdapter)
+                                                const HostedCheckAdapterMaker& hostedCheckAdapter, Clock& clock)
 {
     const QString& id = provider.rawValue();
     if (id == QStringLiteral("openai")) {
@@ -36,6 +36,7 @@ std::unique_ptr<ModelPort> makeModelPortAdapter(const CloudProvider& provider, c
         configuration.tokenFields = &TokenFields::shared();
         configuration.transport = refusingRedirects();
         configuration.streamTransport = sameOriginStreamTransport();
+        configuration.clock = &clock;
         return std::make_unique<OpenAIModelPortAdapter>(std::move(configuration));
     }
     if (id == QStringLiteral("anthropic")) {
@@ -46,6 +47,7 @@ std::unique_ptr<ModelPort> makeModelPortAdapter(const CloudProvider& provider, c
         configuration.transport = refusingRedirects();
         configuration.streamTransport = sameOriginStreamTransport();
         configuration.tokenFields = &TokenFields::shared();
+        configuration.clock = &clock;
         return std::make_unique<AnthropicModelPortAdapter>(std::move(configuration));
     }
     if (id == ProviderRegistry::hostedProviderID && hostedCheckAdapter)

@@ -5,6 +5,7 @@
 // account's access token. User-defined services are built by cloud operations itself.
 
 #include "cloud/providers/model_port.h"
+#include "common/clock.h"
 #include "model/provider_catalog.h"
 
 #include <functional>
@@ -17,4 +18,4 @@ using HostedCheckAdapterMaker = std::function<std::unique_ptr<ModelPort>(const Q
 // A new adapter on every call. Throws ProviderRegistryError::unknownProvider for any id but
 // "openai", "anthropic" and the hosted id (and for the hosted id when no maker is given).
 std::unique_ptr<ModelPort> makeModelPortAdapter(const CloudProvider& provider, const QString& key, const QString& model,
-                                                const HostedCheckAdapterMaker& hostedCheckAdapter);
+                                                const HostedCheckAdapterMaker& hostedCheckAdapter, Clock& clock);

@@ -1,6 +1,6 @@
 #include "cloud/providers/openai_model_port_adapter.h"
 
-#include "cloud/hosted/retry_after.h"
+#include "cloud/net/retry_after.h"
 #include "cloud/providers/adapter_support.h"
 #include "cloud/providers/prompt_check.h"
 #include "cloud/providers/provider_auth_header.h"
@@ -181,7 +181,7 @@ std::optional<CloudAdapterError> OpenAIModelPortAdapter::classifyError(const QBy
     case 429:
         if (code() == QLatin1String("insufficient_quota"))
             return CloudAdapterError(Kind::billing);
-        return CloudAdapterError::rateLimited(retryAfterWait(response, QDateTime::currentDateTimeUtc()));
+        return CloudAdapterError::rateLimited(retryAfterWait(response, m_config.clock->now()));
     default: return CloudAdapterError(Kind::unexpectedStatus);
     }
 }

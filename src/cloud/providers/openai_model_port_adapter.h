@@ -3,10 +3,11 @@
 // or a user-defined service that speaks its format. Learns per endpoint which token-limit field
 // and whether the "thinking" switch a custom service accepts (TokenFields).
 
-#include "cloud/hosted/cloud_adapter_error.h"
+#include "cloud/net/cloud_adapter_error.h"
+#include "common/clock.h"
 #include "cloud/providers/model_port.h"
 #include "cloud/providers/token_fields.h"
-#include "cloud/providers/transport_types.h"
+#include "cloud/net/transport_types.h"
 #include "common/json.h"
 #include "model/custom_provider.h"
 
@@ -35,6 +36,7 @@ public:
         TokenFields* tokenFields = &TokenFields::shared();
         DataTransport transport;
         std::optional<StreamTransport> streamTransport;
+        Clock* clock = nullptr;           // the time a Retry-After date is read against
     };
 
     explicit OpenAIModelPortAdapter(Configuration configuration);

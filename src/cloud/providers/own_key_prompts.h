@@ -5,7 +5,7 @@
 // and a request. User data is fenced between tags named with a fresh per-request marker, and
 // tags of those names are stripped from the data first.
 
-#include "cloud/hosted/ask_request.h"
+#include "model/ask_request.h"
 #include "common/json.h"
 #include "platform/language_recognizer.h"
 #include "model/translation.h"

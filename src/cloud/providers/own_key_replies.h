@@ -4,7 +4,7 @@
 // words of a text, the span of the first JSON object in a reply, and the readers of prediction,
 // translation and explanation replies.
 
-#include "cloud/hosted/ask_event.h"
+#include "model/ask_event.h"
 #include "common/json.h"
 #include "model/translation.h"
 

@@ -1,6 +1,6 @@
 #include "cloud/providers/own_key_transports.h"
 
-#include "cloud/providers/redirect_safe_transports.h"
+#include "cloud/net/redirect_safe_transports.h"
 
 namespace {
 
@@ -36,9 +36,10 @@ DestinationCheck destinationCheck(ProviderDestinationValidator validator)
     return [validator](QUrl url) { return checkDestination(validator, std::move(url)); };
 }
 
-PinnedTransport pinnedTransport(const ProviderDestinationValidator& validator)
+PinnedTransport pinnedTransport(const ProviderDestinationValidator& validator, Clock& clock)
 {
     PinnedTransport transport;
+    transport.clock = &clock;
     transport.resolve = validator.resolve;
     transport.proxied = validator.proxied;
     transport.allowsPrivate = validator.allowsPrivate;
@@ -49,16 +50,16 @@ PinnedTransport pinnedTransport(const ProviderDestinationValidator& validator)
     return transport;
 }
 
-DataTransport pinnedDataTransport(ProviderDestinationValidator validator)
+DataTransport pinnedDataTransport(ProviderDestinationValidator validator, Clock& clock)
 {
-    return [transport = pinnedTransport(validator)](HttpRequest request, std::stop_token token) {
+    return [transport = pinnedTransport(validator, clock)](HttpRequest request, std::stop_token token) {
         return sendData(transport, std::move(request), std::move(token));
     };
 }
 
-StreamTransport pinnedStreamTransport(ProviderDestinationValidator validator)
+StreamTransport pinnedStreamTransport(ProviderDestinationValidator validator, Clock& clock)
 {
-    return [transport = pinnedTransport(validator)](HttpRequest request, std::stop_token token) {
+    return [transport = pinnedTransport(validator, clock)](HttpRequest request, std::stop_token token) {
         return sendStream(transport, std::move(request), std::move(token));
     };
 }

@@ -3,9 +3,9 @@
 // line stream; a user-defined provider gets a destination check, a data transport and a stream
 // transport bound to its own destination validator (the pinned transport).
 
-#include "cloud/providers/pinned_transport.h"
-#include "cloud/providers/provider_destination_validator.h"
-#include "cloud/providers/transport_types.h"
+#include "cloud/net/pinned_transport.h"
+#include "cloud/net/provider_destination_validator.h"
+#include "cloud/net/transport_types.h"
 
 #include <functional>
 
@@ -16,6 +16,6 @@ StreamTransport sameOriginStreamTransport();
 DestinationCheck destinationCheck(ProviderDestinationValidator validator);
 // The pinned transport of a validator, whose proxied road uses the hosted session and the
 // same-origin line stream.
-PinnedTransport pinnedTransport(const ProviderDestinationValidator& validator);
-DataTransport pinnedDataTransport(ProviderDestinationValidator validator);
-StreamTransport pinnedStreamTransport(ProviderDestinationValidator validator);
+PinnedTransport pinnedTransport(const ProviderDestinationValidator& validator, Clock& clock);
+DataTransport pinnedDataTransport(ProviderDestinationValidator validator, Clock& clock);
+StreamTransport pinnedStreamTransport(ProviderDestinationValidator validator, Clock& clock);

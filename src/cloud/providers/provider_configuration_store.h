@@ -7,8 +7,8 @@
 // Operations are synchronous on the main thread, so each read, change and write is one step that
 // no other caller can interleave. No key ever goes into the file.
 
-#include "cloud/account/account_values.h"
-#include "cloud/providers/provider_destination_validator.h"
+#include "model/account_values.h"
+#include "cloud/net/provider_destination_validator.h"
 #include "common/json.h"
 #include "model/custom_provider.h"
 #include "model/provider_catalog.h"

@@ -1,6 +1,6 @@
 #include "cloud/providers/provider_credential_manager.h"
 
-#include "cloud/cloud_check_error.h"
+#include "model/cloud_check_error.h"
 #include "common/icu_text.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // and ResolvedProvider, the form in which a provider is handed to the rest of the system. Reads
 // no file and no network, never sees a key, and caches no environment value.
 
-#include "cloud/providers/provider_registry_error.h"
+#include "cloud/net/provider_registry_error.h"
 #include "model/custom_provider.h"
 #include "model/provider_catalog.h"
 

@@ -1,6 +1,6 @@
 #include "cloud/providers/provider_stream.h"
 
-#include "cloud/hosted/cloud_adapter_error.h"
+#include "cloud/net/cloud_adapter_error.h"
 #include "cloud/providers/event_stream.h"
 #include "common/json.h"
 

@@ -3,8 +3,8 @@
 // OpenAI-style chat-completion chunks and Anthropic-style message events into text, and the
 // gathering of a reply that did not stream.
 
-#include "cloud/providers/http_message.h"
-#include "cloud/providers/transport_types.h"
+#include "cloud/net/http_message.h"
+#include "cloud/net/transport_types.h"
 
 #include <QByteArray>
 #include <QString>

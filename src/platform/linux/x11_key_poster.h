@@ -7,7 +7,7 @@
 class X11KeyPoster final : public KeyPoster {
     Q_OBJECT
 public:
-    explicit X11KeyPoster(const Clock& clock = Clock::system(), QObject* parent = nullptr);
+    explicit X11KeyPoster(const Clock& clock, QObject* parent = nullptr);
     ~X11KeyPoster() override;
 
     bool isConnected() const;

@@ -17,6 +17,7 @@ protected:
     AnthropicModelPortAdapter adapter(bool custom = true, bool streams = true)
     {
         AnthropicModelPortAdapter::Configuration config;
+        config.clock = &Clock::system();
         config.apiKey = "sk-ant-test";
         config.model = "claude-test";
         // Anthropic itself is reached here through a custom base pointing at the fake; the
@@ -49,6 +50,8 @@ TEST(AnthropicEndpointTest, PathRuleAndBuiltInRequests)
         EXPECT_EQ(AnthropicModelPortAdapter::maxTokensFor(budget), sent);
 
     AnthropicModelPortAdapter::Configuration config;
+
+    config.clock = &Clock::system();
     config.apiKey = "k";
     config.model = "m";
     AnthropicModelPortAdapter builtIn(config);

@@ -1,6 +1,6 @@
-#include "cloud/hosted/cloud_adapter_error.h"
+#include "cloud/net/cloud_adapter_error.h"
 #include "cloud/providers/custom_provider_validation.h"
-#include "cloud/providers/provider_registry_error.h"
+#include "cloud/net/provider_registry_error.h"
 
 #include <gtest/gtest.h>
 
@@ -89,4 +89,40 @@ TEST(CustomProviderValidation, DestinationFailuresPassThrough)
     CustomProviderDefinition both = plain;
     both.models.push_back({"m-1", "Again"});
     EXPECT_EQ(refusal(both), ProviderRegistryError::Kind::unsafeDestination);
+}
+
+TEST(CustomProviderValidation, SecretLookingHeaders)
+{
+    EXPECT_TRUE(looksLikeSecretHeader("X-Auth-Team", "blue"));
+    EXPECT_TRUE(looksLikeSecretHeader("X-Org", "Bearer abc"));
+    EXPECT_TRUE(looksLikeSecretHeader("X-Org", "sk-abc"));
+    EXPECT_TRUE(looksLikeSecretHeader("X-Session-Token", "x"));
+    EXPECT_FALSE(looksLikeSecretHeader("X-Org", "team-blue"));
+    EXPECT_EQ(reservedHeaderNames().size(), 15);
+    EXPECT_EQ(foreignServiceVariables().size(), 9);
+}
+
+TEST(CustomProviderValidation, DefinitionHeaderAndVariableRules)
+{
+    using Headers = QList<QPair<QString, QString>>;
+    EXPECT_TRUE(areAcceptableCustomHeaders({{"X-Team", "blue"}, {"OpenAI-Organization", "org-1"}}));
+    EXPECT_FALSE(areAcceptableCustomHeaders({{"X-Auth-Team", "blue"}}));
+    EXPECT_FALSE(areAcceptableCustomHeaders({{"X-Org", "Bearer abc"}}));
+    EXPECT_FALSE(areAcceptableCustomHeaders({{"X-Team", "a"}, {"x-team", "b"}}));
+    EXPECT_FALSE(areAcceptableCustomHeaders({{"Content-Type", "text/plain"}}));
+    EXPECT_FALSE(areAcceptableCustomHeaders({{"X Team", "a"}}));
+    EXPECT_FALSE(areAcceptableCustomHeaders({{"X-Team", "a\nb"}}));
+    EXPECT_FALSE(areAcceptableCustomHeaders({{"X-Team", QString(1025, u'a')}}));
+    Headers many;
+    for (int i = 0; i < 33; ++i)
+        many.append({QStringLiteral("X-H%1").arg(i), "v"});
+    EXPECT_FALSE(areAcceptableCustomHeaders(many));
+    many.removeLast();
+    EXPECT_TRUE(areAcceptableCustomHeaders(many));
+
+    EXPECT_TRUE(isAcceptableEnvironmentVariable("GITHUB_TOKEN", "my-service"));
+    EXPECT_TRUE(isAcceptableEnvironmentVariable("MY_SERVICE_KEY", "my-service"));
+    EXPECT_FALSE(isAcceptableEnvironmentVariable("OPENAI_API_KEY", "my-service"));
+    EXPECT_FALSE(isAcceptableEnvironmentVariable("my_service_key", "my-service"));
+    EXPECT_FALSE(isAcceptableEnvironmentVariable("MY_SERVICE_SECRET", "my-service"));
 }

@@ -1,7 +1,7 @@
-#include "cloud/hosted/cloud_adapter_error.h"
+#include "cloud/net/cloud_adapter_error.h"
 #include "cloud/providers/key_check.h"
 #include "cloud/providers/provider_registry.h"
-#include "cloud/providers/transport_error.h"
+#include "cloud/net/transport_error.h"
 #include "support/fake_provider_server.h"
 #include "support/loopback_transport.h"
 #include "support/run_task.h"
@@ -69,7 +69,7 @@ ProviderDestinationValidator loopbackValidator()
 // Built-in listings go to the fake server instead of the provider's host.
 KeyCheck::Transports toServer(const FakeProviderServer& server)
 {
-    KeyCheck::Transports transports = KeyCheck::Transports::live();
+    KeyCheck::Transports transports = KeyCheck::Transports::live(Clock::system());
     transports.builtIn = [&server](HttpRequest request, std::stop_token token) {
         QUrl url = server.url(request.url.path());
         request.url = url;
@@ -151,8 +151,8 @@ TEST(KeyCheck, ChecksCustomServicesOnThePinnedTransport)
     server.enqueue(reply(200));
     server.enqueue(reply(401, "not json"));
     using KeyCheck::Outcome;
-    EXPECT_EQ(runTask(KeyCheck::check(custom(server.url("/v1/chat/completions/")), "k1", loopbackValidator())), Outcome::accepted);
-    EXPECT_EQ(runTask(KeyCheck::check(custom(server.url("/api"), CustomWireFormat::anthropic), "k2", loopbackValidator())),
+    EXPECT_EQ(runTask(KeyCheck::check(custom(server.url("/v1/chat/completions/")), "k1", loopbackValidator(), KeyCheck::Transports::live(Clock::system()))), Outcome::accepted);
+    EXPECT_EQ(runTask(KeyCheck::check(custom(server.url("/api"), CustomWireFormat::anthropic), "k2", loopbackValidator(), KeyCheck::Transports::live(Clock::system()))),
               Outcome::refused);
     ASSERT_EQ(server.requests().size(), 2);
     EXPECT_EQ(server.requests()[0].path, "/v1/models");
@@ -163,9 +163,9 @@ TEST(KeyCheck, ChecksCustomServicesOnThePinnedTransport)
 
     // No answer, and destinations the validator refuses, are no verdict; nothing is sent.
     KeyCheck::Custom closed = custom(QUrl("http://127.0.0.1:1/v1"));
-    EXPECT_EQ(runTask(KeyCheck::check(closed, "k", loopbackValidator())), Outcome::unverified);
+    EXPECT_EQ(runTask(KeyCheck::check(closed, "k", loopbackValidator(), KeyCheck::Transports::live(Clock::system()))), Outcome::unverified);
     KeyCheck::Custom publicOnly = custom(server.url("/v1"));
     publicOnly.privateNetwork = false;  // loopback addresses are then refused
-    EXPECT_EQ(runTask(KeyCheck::check(publicOnly, "k", loopbackValidator())), Outcome::unverified);
+    EXPECT_EQ(runTask(KeyCheck::check(publicOnly, "k", loopbackValidator(), KeyCheck::Transports::live(Clock::system()))), Outcome::unverified);
     EXPECT_EQ(server.requests().size(), 2);
 }

@@ -5,7 +5,7 @@
 #include "cloud/cloud_error_log_text.h"
 #include "cloud/providers/cloud_api_key_store.h"
 #include "cloud/providers/key_check.h"
-#include "cloud/providers/pinned_transport.h"
+#include "cloud/net/pinned_transport.h"
 #include "cloud/providers/provider_credential_manager.h"
 #include "support/fake_provider_server.h"
 #include "support/in_memory_keychain.h"
@@ -86,10 +86,10 @@ TEST(KeySecrecy, KeysReachNoLogLineAndNoFile)
     validator.resolve = transport.resolve;
     validator.proxied = transport.proxied;
     const KeyCheck::Custom service{provider.url("/v1"), {}, CustomAuthStyle::bearer, CustomWireFormat::openai, true};
-    EXPECT_EQ(runTask(KeyCheck::check(service, secretKey, validator)), KeyCheck::Outcome::refused);
+    EXPECT_EQ(runTask(KeyCheck::check(service, secretKey, validator, KeyCheck::Transports::live(Clock::system()))), KeyCheck::Outcome::refused);
     KeyCheck::Custom closed = service;
     closed.baseURL = QUrl("http://127.0.0.1:1/v1");
-    EXPECT_EQ(runTask(KeyCheck::check(closed, secretKey, validator)), KeyCheck::Outcome::unverified);
+    EXPECT_EQ(runTask(KeyCheck::check(closed, secretKey, validator, KeyCheck::Transports::live(Clock::system()))), KeyCheck::Outcome::unverified);
 
     // The credential manager, with its configuration file among the scanned folders.
     ProviderConfigurationStore configuration(home.filePath("data/Parlavent/Providers"));

@@ -18,6 +18,7 @@ protected:
     OpenAIModelPortAdapter adapter(const QString& providerID = "custom-one", bool streams = true)
     {
         OpenAIModelPortAdapter::Configuration config;
+        config.clock = &Clock::system();
         config.apiKey = "sk-test-key";
         config.model = "gpt-4o-mini";
         config.providerID = providerID;
@@ -202,6 +203,7 @@ TEST_F(OpenAIAdapterTest, StreamWithoutStreamTransportSendsWholeTextOnce)
 TEST_F(OpenAIAdapterTest, RefusedDestinationSendsNothing)
 {
     OpenAIModelPortAdapter::Configuration config;
+    config.clock = &Clock::system();
     config.providerID = "custom";
     config.baseURL = server.url("/v1");
     config.validateDestination = [](QUrl) -> QCoro::Task<> {

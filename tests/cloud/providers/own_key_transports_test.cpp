@@ -1,5 +1,5 @@
 #include "cloud/providers/own_key_transports.h"
-#include "cloud/providers/provider_registry_error.h"
+#include "cloud/net/provider_registry_error.h"
 #include "support/line_stream_helpers.h"
 #include "support/run_task.h"
 #include "support/test_http_server.h"
@@ -31,11 +31,11 @@ TEST(OwnKeyTransports, BoundToTheProvidersValidator)
     TestHttpServer server;
     server.reply(TestHttpServer::whole("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\none\ntw"));
     const QUrl url(QStringLiteral("http://localhost:%1/v1/chat/completions").arg(server.port()));
-    DataTransport data = pinnedDataTransport(validator);
+    DataTransport data = pinnedDataTransport(validator, Clock::system());
     auto sending = data(HttpRequest{url}, {});
     data = nullptr;  // the request outlives the closure that started it
     EXPECT_EQ(runTask(std::move(sending)).first, QByteArray("one\ntw"));
 
-    auto reply = runTask(pinnedStreamTransport(validator)(HttpRequest{url}, {}));
+    auto reply = runTask(pinnedStreamTransport(validator, Clock::system())(HttpRequest{url}, {}));
     EXPECT_EQ(runTask(collectLines(std::move(reply.lines))), (QStringList{"one", "tw"}));
 }

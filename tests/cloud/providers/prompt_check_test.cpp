@@ -36,6 +36,7 @@ protected:
     {
         if (GetParam() == Format::openAI) {
             OpenAIModelPortAdapter::Configuration config;
+            config.clock = &Clock::system();
             config.apiKey = "sk-test-key";
             config.model = "gpt-test";
             config.providerID = "custom-one";
@@ -47,6 +48,7 @@ protected:
             return std::make_unique<OpenAIModelPortAdapter>(std::move(config));
         }
         AnthropicModelPortAdapter::Configuration config;
+        config.clock = &Clock::system();
         config.apiKey = "sk-ant-test";
         config.model = "claude-test";
         config.custom = AnthropicModelPortAdapter::Custom{server.url("/proxy"), {}, CustomAuthStyle::xAPIKey};

@@ -1,5 +1,5 @@
 #include "cloud/providers/provider_configuration_store.h"
-#include "cloud/providers/provider_registry_error.h"
+#include "cloud/net/provider_registry_error.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "cloud/cloud_check_error.h"
+#include "model/cloud_check_error.h"
 #include "cloud/providers/provider_credential_manager.h"
 #include "support/in_memory_keychain.h"
 #include "support/run_task.h"

@@ -1,6 +1,6 @@
 #include "cloud/providers/suggestion_reader.h"
 
-#include "cloud/hosted/cloud_adapter_error.h"
+#include "cloud/net/cloud_adapter_error.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,15 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+#include "common/clock.h"
+#include "ui/motion.h"
+
 Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    motion::setUiClock(&Clock::system());  // tests that need another one set their own
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,9 +2,13 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "common/clock.h"
+#include "ui/motion.h"
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    motion::setUiClock(&Clock::system());  // tests that need another one set their own
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

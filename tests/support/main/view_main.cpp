@@ -3,6 +3,9 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+#include "common/clock.h"
+#include "ui/motion.h"
+
 Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
 
 int main(int argc, char** argv)
@@ -10,6 +13,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     QApplication app(argc, argv);
+    motion::setUiClock(&Clock::system());  // tests that need another one set their own
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

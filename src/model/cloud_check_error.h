@@ -2,7 +2,7 @@
 // The error of every cloud operation as the features see it. Thrown by asynchronous operations
 // and passed on unchanged; the feature boundary turns it into a title and a detail.
 
-#include "cloud/account/account_values.h"
+#include "model/account_values.h"
 
 #include <QDateTime>
 

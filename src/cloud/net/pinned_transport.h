@@ -5,8 +5,8 @@
 // When the system proxy settings send the URL through a proxy, the destination is vetted the same
 // way and the request goes through the ordinary proxied transports instead.
 
-#include "cloud/providers/provider_destination_validator.h"
-#include "cloud/providers/transport_types.h"
+#include "cloud/net/provider_destination_validator.h"
+#include "cloud/net/transport_types.h"
 #include "common/clock.h"
 
 #include <QSslCertificate>
@@ -18,7 +18,7 @@ public:
     DataTransport viaProxy;
     StreamTransport viaProxyLines;
     bool allowsPrivate = false;
-    Clock* clock = &Clock::system();
+    Clock* clock = nullptr;  // times the deadline
     // Certificates trusted besides the system's (a test's own authority).
     QList<QSslCertificate> extraTrustedCertificates;
 

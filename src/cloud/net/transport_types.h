@@ -5,7 +5,7 @@
 // removed, invalid UTF-8 replaced) that ends with the body or with the error that stopped it.
 // Dropping the stream stops the transfer.
 
-#include "cloud/providers/http_message.h"
+#include "cloud/net/http_message.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroAsyncGenerator>

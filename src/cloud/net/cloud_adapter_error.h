@@ -2,7 +2,7 @@
 // The one error vocabulary of the adapters and hosted clients. Cloud operations maps each case
 // onto what the features show; logs name the case only.
 
-#include "cloud/account/account_values.h"
+#include "model/account_values.h"
 
 #include <QByteArrayView>
 #include <QString>

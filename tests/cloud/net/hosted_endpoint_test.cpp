@@ -1,4 +1,4 @@
-#include "cloud/hosted/hosted_endpoint.h"
+#include "cloud/net/hosted_endpoint.h"
 
 #include <QSysInfo>
 #include <gtest/gtest.h>

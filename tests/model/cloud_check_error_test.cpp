@@ -1,4 +1,4 @@
-#include "cloud/cloud_check_error.h"
+#include "model/cloud_check_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
-#include "cloud/providers/provider_destination_validator.h"
+#include "cloud/net/provider_destination_validator.h"
 
-#include "cloud/hosted/cloud_adapter_error.h"
-#include "cloud/providers/provider_registry.h"
-#include "cloud/providers/provider_registry_error.h"
+#include "cloud/net/cloud_adapter_error.h"
+#include "cloud/net/provider_registry_error.h"
 #include "common/async.h"
 
 #include <QNetworkProxyFactory>
@@ -173,19 +172,6 @@ bool isPrivateAddressLiteral(QStringView text)
     return (parseV4(bare) || parseV6(bare)) && !isPublicAddress(bare);
 }
 
-bool looksLikeSecretHeader(const QString& name, const QString& value)
-{
-    const QString lowerName = name.toLower();
-    for (const char* word : {"key", "token", "secret", "auth"})
-        if (lowerName.contains(QLatin1String(word)))
-            return true;
-    const QString lowerValue = value.toLower();
-    for (const char* prefix : {"bearer ", "basic ", "sk-"})
-        if (lowerValue.startsWith(QLatin1String(prefix)))
-            return true;
-    return false;
-}
-
 bool isProxiedURL(const QUrl& url)
 {
     const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
@@ -221,24 +207,6 @@ QStringList resolveHostAddresses(const QString& host)
     if (auto addresses = lookup(0))
         return *addresses;
     throw CloudAdapterError::network();
-}
-
-const QStringList& reservedHeaderNames()
-{
-    static const QStringList names{
-        "authorization", "proxy-authorization", "x-api-key", "api-key", "cookie", "set-cookie", "connection",
-        "content-length", "content-type", "host", "proxy-connection", "te", "trailer", "transfer-encoding", "upgrade",
-    };
-    return names;
-}
-
-const QStringList& foreignServiceVariables()
-{
-    static const QStringList names{
-        "AWS_SECRET_ACCESS_KEY", "AWS_SESSION_TOKEN", "GH_TOKEN", "GITHUB_TOKEN", "GITLAB_TOKEN",
-        "NPM_TOKEN", "SLACK_BOT_TOKEN", "STRIPE_SECRET_KEY", "STRIPE_API_KEY",
-    };
-    return names;
 }
 
 ProviderDestinationValidator ProviderDestinationValidator::live()
@@ -348,28 +316,4 @@ bool ProviderDestinationValidator::isSameOrigin(const QUrl& a, const QUrl& b)
     if (schemeA != schemeB || a.host().toLower() != b.host().toLower())
         return false;
     return a.port(defaultPort(schemeA)) == b.port(defaultPort(schemeB));
-}
-
-bool areAcceptableCustomHeaders(const QList<QPair<QString, QString>>& headers)
-{
-    static const QRegularExpression nameShape(QStringLiteral("^[A-Za-z0-9-]{1,64}$"));
-    if (headers.size() > 32)
-        return false;
-    QSet<QString> seen;
-    for (const auto& [name, value] : headers) {
-        const QString lower = name.toLower();
-        if (seen.contains(lower) || reservedHeaderNames().contains(lower) || !nameShape.match(name).hasMatch())
-            return false;
-        seen.insert(lower);
-        if (value.toUtf8().size() > 1024 || value.contains(u'\r') || value.contains(u'\n') || looksLikeSecretHeader(name, value))
-            return false;
-    }
-    return true;
-}
-
-bool isAcceptableEnvironmentVariable(const QString& name, const QString& providerID)
-{
-    static const QRegularExpression shape(QStringLiteral("^[A-Z_][A-Z0-9_]{0,127}$"));
-    return shape.match(name).hasMatch() && (name.endsWith(QLatin1String("_KEY")) || name.endsWith(QLatin1String("_TOKEN")))
-           && ProviderRegistry::mayUseEnvironmentVariable(name, providerID);
 }

@@ -8,7 +8,7 @@
 // A refused redirect returns the 3xx reply itself. No cookies, credentials or caches are kept;
 // the system proxy settings are honoured.
 
-#include "cloud/providers/transport_types.h"
+#include "cloud/net/transport_types.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
-#include "cloud/hosted/cloud_adapter_error.h"
-#include "cloud/hosted/hosted_endpoint.h"
-#include "cloud/providers/pinned_transport.h"
-#include "cloud/providers/provider_registry_error.h"
-#include "cloud/providers/transport_error.h"
+#include "cloud/net/cloud_adapter_error.h"
+#include "cloud/net/hosted_endpoint.h"
+#include "cloud/net/pinned_transport.h"
+#include "cloud/net/provider_registry_error.h"
+#include "cloud/net/transport_error.h"
 #include "common/async.h"
 #include "support/line_stream_helpers.h"
 #include "support/run_task.h"
@@ -20,6 +20,7 @@ namespace {
 PinnedTransport transportTo(QStringList addresses, bool allowsPrivate = true)
 {
     PinnedTransport transport;
+    transport.clock = &Clock::system();
     transport.resolve = [addresses](const QString&) { return addresses; };
     transport.proxied = [](const QUrl&) { return false; };
     transport.allowsPrivate = allowsPrivate;
@@ -238,6 +239,7 @@ TEST(PinnedTransport, ProxiedDestinationsAreVettedThenSentThroughTheProxyTranspo
 {
     int proxiedCalls = 0;
     PinnedTransport transport;
+    transport.clock = &Clock::system();
     transport.proxied = [](const QUrl&) { return true; };
     transport.viaProxy = [&](HttpRequest request, std::stop_token) -> QCoro::Task<std::pair<QByteArray, HttpResponse>> {
         ++proxiedCalls;

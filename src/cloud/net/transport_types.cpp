@@ -1,4 +1,4 @@
-#include "cloud/providers/transport_types.h"
+#include "cloud/net/transport_types.h"
 
 QStringList LineSplitter::feed(QByteArrayView bytes)
 {

@@ -1,4 +1,4 @@
-#include "cloud/hosted/cloud_adapter_error.h"
+#include "cloud/net/cloud_adapter_error.h"
 
 #include "common/json.h"
 

@@ -4,7 +4,7 @@
 // head ends only at CR LF CR LF. Refusals are CloudAdapterError::network (a malformed or cut-off
 // response) and ProviderRegistryError::unsafeDestination (a header that would split the request).
 
-#include "cloud/providers/http_message.h"
+#include "cloud/net/http_message.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -41,21 +41,8 @@ public:
 bool isLoopbackLiteral(QStringView text);
 bool isPublicAddress(QStringView text);
 bool isPrivateAddressLiteral(QStringView text);
-bool looksLikeSecretHeader(const QString& name, const QString& value);
 bool isProxiedURL(const QUrl& url);
 // The system resolver's numeric addresses for a host, in its order; CloudAdapterError::network
 // when it fails. Blocks: call it off the main thread (lookUp does).
 QStringList resolveHostAddresses(const QString& host);
 
-// Rules of a user-defined service's definition: at most 32 headers, names unique without regard
-// to case, not reserved, of 1 to 64 letters, digits and "-", values of at most 1024 UTF-8 bytes
-// without line breaks, nothing that looks like a secret.
-bool areAcceptableCustomHeaders(const QList<QPair<QString, QString>>& headers);
-// A variable named like "^[A-Z_][A-Z0-9_]{0,127}$", ending in "_KEY" or "_TOKEN", that the
-// provider may use.
-bool isAcceptableEnvironmentVariable(const QString& name, const QString& providerID);
-
-// Header names a user-defined service may not set, and environment variables that usually hold
-// another service's credential.
-const QStringList& reservedHeaderNames();
-const QStringList& foreignServiceVariables();

@@ -1,4 +1,4 @@
-#include "cloud/account/account_values.h"
+#include "model/account_values.h"
 
 #include <gtest/gtest.h>
 

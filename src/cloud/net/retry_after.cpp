@@ -1,4 +1,4 @@
-#include "cloud/hosted/retry_after.h"
+#include "cloud/net/retry_after.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
-#include "cloud/hosted/cloud_adapter_error.h"
-#include "cloud/providers/redirect_safe_transports.h"
+#include "cloud/net/cloud_adapter_error.h"
+#include "cloud/net/redirect_safe_transports.h"
 #include "support/line_stream_helpers.h"
 #include "support/run_task.h"
 #include "support/test_http_server.h"

@@ -2,7 +2,7 @@
 // The wait that a reply's "Retry-After" header asks for: seconds, or an HTTP date counted from
 // `now`, kept between 0 and 3600 seconds; none when the header is absent or unreadable.
 
-#include "cloud/providers/http_message.h"
+#include "cloud/net/http_message.h"
 
 #include <QDateTime>
 

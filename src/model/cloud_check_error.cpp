@@ -1,4 +1,4 @@
-#include "cloud/cloud_check_error.h"
+#include "model/cloud_check_error.h"
 
 CloudCheckError CloudCheckError::rateLimited(std::optional<Duration> retryAfter)
 {

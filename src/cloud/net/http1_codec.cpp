@@ -1,8 +1,8 @@
-#include "cloud/providers/http1_codec.h"
+#include "cloud/net/http1_codec.h"
 
-#include "cloud/hosted/cloud_adapter_error.h"
-#include "cloud/hosted/hosted_endpoint.h"
-#include "cloud/providers/provider_registry_error.h"
+#include "cloud/net/cloud_adapter_error.h"
+#include "cloud/net/hosted_endpoint.h"
+#include "cloud/net/provider_registry_error.h"
 
 #include <limits>
 

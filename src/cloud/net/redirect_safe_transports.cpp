@@ -1,9 +1,9 @@
-#include "cloud/providers/redirect_safe_transports.h"
+#include "cloud/net/redirect_safe_transports.h"
 
-#include "cloud/hosted/cloud_adapter_error.h"
-#include "cloud/providers/provider_destination_validator.h"
-#include "cloud/providers/signal_wait.h"
-#include "cloud/providers/transport_error.h"
+#include "cloud/net/cloud_adapter_error.h"
+#include "cloud/net/provider_destination_validator.h"
+#include "cloud/net/signal_wait.h"
+#include "cloud/net/transport_error.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>

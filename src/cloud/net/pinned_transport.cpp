@@ -1,10 +1,10 @@
-#include "cloud/providers/pinned_transport.h"
+#include "cloud/net/pinned_transport.h"
 
-#include "cloud/hosted/cloud_adapter_error.h"
-#include "cloud/providers/http1_codec.h"
-#include "cloud/providers/provider_registry_error.h"
-#include "cloud/providers/signal_wait.h"
-#include "cloud/providers/transport_error.h"
+#include "cloud/net/cloud_adapter_error.h"
+#include "cloud/net/http1_codec.h"
+#include "cloud/net/provider_registry_error.h"
+#include "cloud/net/signal_wait.h"
+#include "cloud/net/transport_error.h"
 #include "common/async.h"
 
 #include <QNetworkProxy>

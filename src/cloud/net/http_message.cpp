@@ -1,4 +1,4 @@
-#include "cloud/providers/http_message.h"
+#include "cloud/net/http_message.h"
 
 std::optional<QString> HttpHeaders::value(QStringView name) const
 {

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The code rules that the compiler cannot see; CI runs this first. Prints each breach and exits
+# non-zero when there is one.
+set -uo pipefail
+shopt -s lastpipe
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+breaches=0
+# rule TEXT — then lines on stdin are breaches ("file:line: text")
+rule() {
+    local found
+    found="$(cat)"
+    if [[ -n $found ]]; then
+        echo "rule broken: $1"
+        sed 's/^/  /' <<<"$found"
+        breaches=$((breaches + 1))
+    fi
+}
+sources() { git ls-files -- "$@"; }
+
+# Desktop headers (their macros clash with Qt and the standard library) stay in the Linux ports.
+sources 'src/*.h' 'src/*.cpp' ':!src/platform/linux/*' \
+    | xargs -r grep -nE '#\s*include\s*<(X11|xcb|glib|gio|gobject|atspi|at-spi|xkbcommon|dbus)/|#\s*include\s*<glib\.h>|#\s*include\s*<atspi/' \
+    | rule "X11, glib and AT-SPI headers only in src/platform/linux"
+
+# Text rules use ICU (UTF-16 offsets); std::regex works on bytes.
+sources 'src/*' 'tests/*' 'tools/*' | grep -E '\.(h|cpp)$' \
+    | xargs -r grep -nE 'std::(w)?regex|#\s*include\s*<regex>' \
+    | rule "no std::regex (use icu_text::Regex)"
+
+# Colours come from the palette, light and dark.
+sources 'src/*.qml' 'tools/*.qml' \
+    | xargs -r grep -nE '"#[0-9A-Fa-f]{3,8}"|Qt\.(rgba|hsla|hsva)\(\s*[0-9.]|:\s*"(white|black|red|green|blue|gray|grey|yellow|orange|purple)"' \
+    | rule "no colour literals in QML (use Colors)"
+
+# Time is injected: only the app's wiring takes the system clock or reads the time itself.
+sources 'src/*.h' 'src/*.cpp' ':!src/common/clock.cpp' ':!src/app/app_main.cpp' ':!src/app/app_services.cpp' \
+    | xargs -r grep -nE 'Clock::system\(\)|QDateTime::current|QTime::current|QDate::current|(system|steady|high_resolution)_clock::now|QElapsedTimer' \
+    | rule "the system clock only where the app is wired (take a Clock)"
+
+# Includes go down the layers only; the build refuses the others, these are the ones inside the
+# cloud layer: the hosted clients and the own-key providers share cloud/net, never each other.
+sources 'src/cloud/hosted/*' | xargs -r grep -nE '#\s*include\s*"cloud/providers/' \
+    | rule "cloud/hosted does not include cloud/providers"
+sources 'src/cloud/providers/*' | xargs -r grep -nE '#\s*include\s*"cloud/hosted/' \
+    | rule "cloud/providers does not include cloud/hosted"
+sources 'src/cloud/net/*' | xargs -r grep -nE '#\s*include\s*"cloud/(hosted|providers|account)/' \
+    | rule "cloud/net includes nothing of the cloud above it"
+
+# Only the executables and the app layer name the Linux implementations.
+sources 'src/*.h' 'src/*.cpp' ':!src/platform/linux/*' ':!src/app/*' ':!src/main.cpp' \
+    | xargs -r grep -nE '#\s*include\s*"platform/linux/' \
+    | rule "platform/linux is included by the app layer only"
+
+if ((breaches)); then
+    echo "$breaches rule(s) broken"
+    exit 1
+fi
+echo "rules: all kept"
