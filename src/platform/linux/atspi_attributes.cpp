@@ -125,6 +125,15 @@ struct Query {
 
 using Reader = AXResult<AXValue> (*)(const Query& query);
 
+// The value `read` makes of a result, or the result's error.
+template <class T, class Read>
+AXResult<AXValue> mapped(const AXResult<T>& result, Read&& read)
+{
+    if (!result.ok())
+        return result.error();
+    return read(*result);
+}
+
 AXResult<AXValue> elementOrNoValue(const AXElement& element)
 {
     return element.isNull() ? AXResult<AXValue>(AXError::noValue) : AXValue(element);
@@ -159,58 +168,38 @@ AXResult<AXValue> readSubrole(const Query& query)
 
 AXResult<AXValue> readTitle(const Query& query)
 {
-    GError* error = nullptr;
-    GCharPtr name{atspi_accessible_get_name(query.object, &error)};
-    if (const auto failed = takeError(error); failed != AXError::success)
-        return failed;
-    return AXValue(name.toString());
+    return mapped(stringOf(query.object, atspi_accessible_get_name), [](const QString& name) { return AXValue(name); });
 }
 
 AXResult<AXValue> readIdentifier(const Query& query)
 {
-    GError* error = nullptr;
-    GCharPtr id{atspi_accessible_get_accessible_id(query.object, &error)};
-    if (const auto failed = takeError(error); failed != AXError::success)
-        return failed;
-    return textOrNoValue(id.toString());
+    return mapped(stringOf(query.object, atspi_accessible_get_accessible_id), textOrNoValue);
 }
 
 AXResult<AXValue> readValue(const Query& query)
 {
-    const auto text = AtSpiTextElement::read(query.object);
-    if (!text.ok())
-        return text.error();
-    return AXValue(text->text());
+    return mapped(AtSpiTextElement::read(query.object), [](const AtSpiTextElement& text) { return AXValue(text.text()); });
 }
 
 AXResult<AXValue> readNumberOfCharacters(const Query& query)
 {
-    const auto text = AtSpiTextElement::read(query.object);
-    if (!text.ok())
-        return text.error();
-    return AXValue(qint64(text->text().size()));
+    return mapped(AtSpiTextElement::read(query.object),
+        [](const AtSpiTextElement& text) { return AXValue(qint64(text.text().size())); });
 }
 
 AXResult<AXValue> readSelectedTextRange(const Query& query)
 {
-    const auto text = AtSpiTextElement::read(query.object);
-    if (!text.ok())
-        return text.error();
-    const auto selection = text->selection();
-    if (!selection.ok())
-        return selection.error();
-    return AXValue(*selection);
+    return mapped(AtSpiTextElement::read(query.object), [](const AtSpiTextElement& text) {
+        return mapped(text.selection(), [](AXRange selection) { return AXValue(selection); });
+    });
 }
 
 AXResult<AXValue> readSelectedText(const Query& query)
 {
-    const auto text = AtSpiTextElement::read(query.object);
-    if (!text.ok())
-        return text.error();
-    const auto selection = text->selection();
-    if (!selection.ok())
-        return selection.error();
-    return AXValue(text->text().mid(selection->location, selection->length));
+    return mapped(AtSpiTextElement::read(query.object), [](const AtSpiTextElement& text) {
+        return mapped(text.selection(),
+            [&](AXRange selection) { return AXValue(text.text().mid(selection.location, selection.length)); });
+    });
 }
 
 // The focused element of the element's app, below the element.
@@ -225,10 +214,7 @@ AXResult<AXElement> focusedOf(const Query& query)
 
 AXResult<AXValue> readFocusedUIElement(const Query& query)
 {
-    const auto focused = focusedOf(query);
-    if (!focused.ok())
-        return focused.error();
-    return elementOrNoValue(*focused);
+    return mapped(focusedOf(query), elementOrNoValue);
 }
 
 AXResult<AXValue> readFocusedWindow(const Query& query)
@@ -308,18 +294,12 @@ AXResult<QRectF> extentsOf(AtspiAccessible* object)
 
 AXResult<AXValue> readPosition(const Query& query)
 {
-    const auto frame = extentsOf(query.object);
-    if (!frame.ok())
-        return frame.error();
-    return AXValue(frame->topLeft());
+    return mapped(extentsOf(query.object), [](const QRectF& frame) { return AXValue(frame.topLeft()); });
 }
 
 AXResult<AXValue> readSize(const Query& query)
 {
-    const auto frame = extentsOf(query.object);
-    if (!frame.ok())
-        return frame.error();
-    return AXValue(frame->size());
+    return mapped(extentsOf(query.object), [](const QRectF& frame) { return AXValue(frame.size()); });
 }
 
 AXResult<AXValue> readPlaceholderValue(const Query& query)

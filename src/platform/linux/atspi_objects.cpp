@@ -39,11 +39,19 @@ bool hasState(AtspiAccessible* object, AtspiStateType state)
     return states && atspi_state_set_contains(states.get(), state);
 }
 
-bool isQt(AtspiAccessible* object)
+AXResult<QString> stringOf(AtspiAccessible* object, gchar* (*get)(AtspiAccessible*, GError**))
 {
     GError* error = nullptr;
-    GCharPtr toolkit{atspi_accessible_get_toolkit_name(object, &error)};
-    return takeError(error) == AXError::success && toolkit.toString().compare(QLatin1String("Qt"), Qt::CaseInsensitive) == 0;
+    GCharPtr value{get(object, &error)};
+    if (const auto failed = takeError(error); failed != AXError::success)
+        return failed;
+    return value.toString();
+}
+
+bool isQt(AtspiAccessible* object)
+{
+    const auto toolkit = stringOf(object, atspi_accessible_get_toolkit_name);
+    return toolkit.ok() && toolkit->compare(QLatin1String("Qt"), Qt::CaseInsensitive) == 0;
 }
 
 AXElement parentOf(AtspiAccessible* object)

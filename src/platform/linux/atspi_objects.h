@@ -49,6 +49,9 @@ inline QString busOf(const AXElement& element) { return busOf(nativeOf(element))
 // The element of an object; takes the reference.
 AXElement wrap(AtspiAccessible* object);
 
+// A text property of the object (name, identifier, toolkit), through its libatspi getter.
+AXResult<QString> stringOf(AtspiAccessible* object, gchar* (*get)(AtspiAccessible*, GError**));
+
 bool hasState(AtspiAccessible* object, AtspiStateType state);
 // Whether the app's toolkit is Qt, whose bridge counts text in UTF-16 units.
 bool isQt(AtspiAccessible* object);

@@ -261,12 +261,9 @@ bool LinuxAccessibility::isChromiumElement(const AXElement& element)
     if (object == nullptr || element.identity() == systemWideIdentity)
         return false;
     d->applyTimeout(element);
-    GError* error = nullptr;
-    GCharPtr toolkit{atspi_accessible_get_toolkit_name(object, &error)};
-    if (takeError(error) != AXError::success)
-        return false;
+    const auto toolkit = stringOf(object, atspi_accessible_get_toolkit_name);
     // Chromium and every Electron app answer with the engine's name.
-    return toolkit.toString().contains(QLatin1String("chrom"), Qt::CaseInsensitive);
+    return toolkit.ok() && toolkit->contains(QLatin1String("chrom"), Qt::CaseInsensitive);
 }
 
 std::unique_ptr<AXObserver> LinuxAccessibility::createObserver(qint64 processId, AXObserver::Callback callback)
