@@ -1,4 +1,4 @@
-// fuzz-sources: cloud/providers/event_stream.cpp
+// fuzz-sources: cloud/providers/event_stream.cpp common/byte_scan.cpp
 // The event-stream parser and the array splitter must read the same events and elements whatever
 // pieces the bytes arrive in, and never fail.
 #include "cloud/providers/event_stream.h"
