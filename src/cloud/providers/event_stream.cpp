@@ -4,59 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <utility>
-
-namespace {
-
-// The first byte in [at, end) that is one of `targets`, or `end`. Looks at 16 bytes at a time, so
-// stretches of ordinary text cost little. Bytes from `readable` on may be read: when there are 16
-// of them, the last block is the 16 bytes that end at `end`, with no byte-by-byte tail.
-template <char... targets>
-inline __attribute__((always_inline)) const char* findAny(const char* readable, const char* at, const char* end)
-{
-#if defined(__SSE2__)
-    const auto matches = [](const char* from) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-        return unsigned(_mm_movemask_epi8((_mm_cmpeq_epi8(block, _mm_set1_epi8(targets)) | ...)));
-    };
-    for (; end - at >= 16; at += 16)
-        if (const unsigned mask = matches(at))
-            return at + __builtin_ctz(mask);
-    if (at < end && end - readable >= 16) {
-        const unsigned mask = matches(end - 16) >> (16 - (end - at)); // bit 0 is now `at`
-        return mask ? at + __builtin_ctz(mask) : end;
-    }
-#endif
-    for (; at < end; ++at)
-        if (((*at == targets) || ...))
-            return at;
-    return end;
-}
-
-// Code built for AVX that ends without clearing the upper halves of the vector registers (some
-// libraries' start-up code does) leaves them "dirty", and every SSE instruction after that pays
-// for merging them: the loops below ran about a quarter slower in a process that had loaded Qt
-// Qml. Clearing them costs a cycle, so the readers do it on entry.
-#if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx"))) void clearUpperVectorHalvesWithAvx()
-{
-    __builtin_ia32_vzeroupper();
-}
-
-inline void clearUpperVectorHalves()
-{
-    static const bool hasAvx = __builtin_cpu_supports("avx");
-    if (hasAvx)
-        clearUpperVectorHalvesWithAvx();
-}
-#else
-inline void clearUpperVectorHalves() {}
-#endif
-
-} // namespace
 
 std::optional<ServerSentEvent> ServerSentEventAccumulator::accumulateServerSentEvent(QByteArrayView utf8Line)
 {
@@ -115,10 +63,10 @@ void EventStreamParser::PendingLine::append(const char* from, size_t size)
 
 void EventStreamParser::feedPiece(QByteArrayView bytes, const OnEvent& onEvent)
 {
-    clearUpperVectorHalves();
+    byte_scan::clearUpperVectorHalves();
     const char* const at = bytes.data();
     const char* const end = at + bytes.size();
-    const char* lineFeed = findAny<'\n'>(at, at, end);
+    const char* lineFeed = byte_scan::findAny<'\n'>(at, at, end);
     if (lineFeed == end)
         m_pending.append(at, size_t(end - at));
     else
@@ -128,7 +76,7 @@ void EventStreamParser::feedPiece(QByteArrayView bytes, const OnEvent& onEvent)
 // `lineFeed` is the first line feed in [at, end).
 void EventStreamParser::feedLines(const char* at, const char* lineFeed, const char* end, const OnEvent& onEvent)
 {
-    clearUpperVectorHalves();
+    byte_scan::clearUpperVectorHalves();
     const char* const readable = at;
     while (true) {
         if (m_pending.isEmpty()) {
@@ -141,7 +89,7 @@ void EventStreamParser::feedLines(const char* at, const char* lineFeed, const ch
         at = lineFeed + 1;
         if (at == end)
             return;
-        lineFeed = findAny<'\n'>(readable, at, end);
+        lineFeed = byte_scan::findAny<'\n'>(readable, at, end);
         if (lineFeed == end) {
             m_pending.append(at, size_t(end - at));
             return;
@@ -214,16 +162,15 @@ QByteArrayView trimmedElement(QByteArrayView element, QByteArray& storage)
 // followed byte by byte), or where fewer than 16 bytes are left.
 const char* StreamSplitter::skipNested(const char* at, const char* end)
 {
-#if defined(__SSE2__)
+    // Block by block pays only where a block's bytes are compared at once.
+    if constexpr (!byte_scan::comparesBlocks)
+        return at;
     for (; end - at >= 16; at += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))))
+        if (byte_scan::blockMask<'\\'>(at))
             return at;
-        const unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('"'))));
-        // "[" and "{", and "]" and "}", differ only in bit 5.
-        const __m128i folded = _mm_or_si128(block, _mm_set1_epi8(0x20));
-        const unsigned opens = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, _mm_set1_epi8('{'))));
-        const unsigned closes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(folded, _mm_set1_epi8('}'))));
+        const unsigned quotes = byte_scan::blockMask<'"'>(at);
+        const unsigned opens = byte_scan::blockMask<'[', '{'>(at);
+        const unsigned closes = byte_scan::blockMask<']', '}'>(at);
         // Bit i set: byte i lies inside a string (an opening quote counts as inside, a closing one not).
         const unsigned inString = prefixXor(quotes) ^ (m_inString ? 0xFFFFu : 0u);
         for (unsigned brackets = (opens | closes) & ~inString; brackets; brackets &= brackets - 1) {
@@ -237,7 +184,6 @@ const char* StreamSplitter::skipNested(const char* at, const char* end)
         }
         m_inString = (inString >> 15) & 1;
     }
-#endif
     return at;
 }
 
@@ -289,7 +235,7 @@ void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
                 ++at;
                 continue;
             }
-            at = findAny<'"', '\\'>(piece.data(), at, end);
+            at = byte_scan::findAny<'"', '\\'>(piece.data(), at, end);
             if (at == end)
                 break;
             if (*at++ == '\\') {
@@ -304,7 +250,7 @@ void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
         if (m_depth != 1) {
             // Inside a nested array or object (or below the top level after a stray closer):
             // only strings and brackets matter until the depth is back to 1.
-            at = findAny<'"', '[', ']', '{', '}'>(piece.data(), at, end);
+            at = byte_scan::findAny<'"', '[', ']', '{', '}'>(piece.data(), at, end);
             if (at == end)
                 break;
             const char ch = *at++;
@@ -354,7 +300,7 @@ void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
 
 void StreamSplitter::feedTo(QByteArrayView utf8Piece, ElementSink sink)
 {
-    clearUpperVectorHalves();
+    byte_scan::clearUpperVectorHalves();
     QByteArray joined;
     if (!m_heldBack.isEmpty() && !utf8Piece.isEmpty()) {
         joined = std::exchange(m_heldBack, {});

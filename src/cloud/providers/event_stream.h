@@ -9,6 +9,8 @@
 // They work on UTF-8: every character they look at is ASCII, and UTF-8 never hides an ASCII byte
 // inside a longer sequence, so a piece may end anywhere, even inside a character.
 
+#include "common/byte_scan.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -17,9 +19,6 @@
 
 #include <algorithm>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <functional>
 #include <memory>
 #include <optional>
@@ -93,37 +92,23 @@ private:
 // pieces, costs the caller no call.
 inline void EventStreamParser::feed(QByteArrayView bytes, const OnEvent& onEvent)
 {
-#if defined(__SSE2__)
     if (bytes.size() >= 16 && m_pending.room() >= size_t(bytes.size())) {
         const qsizetype lineFeed = m_pending.appendUnlessLineFeed(bytes);
         if (lineFeed >= 0)
             feedLines(bytes.data(), bytes.data() + lineFeed, bytes.data() + bytes.size(), onEvent);
         return;
     }
-#endif
     feedPiece(bytes, onEvent);
 }
 
-#if defined(__SSE2__)
 inline qsizetype EventStreamParser::PendingLine::appendUnlessLineFeed(QByteArrayView bytes)
 {
-    // Copies block by block while looking; the copies count only when no line feed turns up. The
-    // last block is the 16 bytes that end the piece, overlapping the one before it.
-    const char* const from = bytes.data();
-    const qsizetype last = bytes.size() - 16;
-    char* const to = m_bytes.get() + m_size;
-    for (qsizetype at = 0;; at = std::min(at + 16, last)) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
-        if (const unsigned lineFeeds = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n')))))
-            return at + __builtin_ctz(lineFeeds);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), block);
-        if (at == last) {
-            m_size += size_t(bytes.size());
-            return -1;
-        }
-    }
+    // The copy counts only when no line feed turns up.
+    const qsizetype lineFeed = byte_scan::copyUnlessLineFeed(m_bytes.get() + m_size, bytes.data(), size_t(bytes.size()));
+    if (lineFeed < 0)
+        m_size += size_t(bytes.size());
+    return lineFeed;
 }
-#endif
 
 class StreamSplitter {
 public:

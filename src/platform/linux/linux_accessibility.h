@@ -1,5 +1,7 @@
 #pragma once
-// The accessibility port over AT-SPI2 (libatspi).
+// The accessibility port over AT-SPI2 (libatspi). This class keeps the elements, the messaging
+// timeouts and the bus switch, and hands the rest to its parts: AtSpiAttributes reads attributes,
+// AtSpiTextElement reads and writes text, AtSpiEventHub follows focus and feeds observers.
 //
 // AT-SPI counts text offsets in characters (code points); this port counts UTF-16 units and
 // converts both ways against the element's text, read afresh for each call. Apps that answer in
@@ -14,9 +16,7 @@
 
 #include "platform/accessibility.h"
 
-#include <QHash>
 #include <QObject>
-#include <QRect>
 
 #include <memory>
 
@@ -40,8 +40,7 @@ public:
     bool isChromiumElement(const AXElement& element) override;
     std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) override;
 
-    struct Private;
-
 private:
+    struct Private;
     std::unique_ptr<Private> d;
 };

@@ -1,0 +1,395 @@
+#include "platform/linux/atspi_attributes.h"
+
+#include "platform/linux/accessibility_bus.h"
+#include "platform/linux/atspi_event_hub.h"
+#include "platform/linux/atspi_objects.h"
+#include "platform/linux/atspi_text_element.h"
+#include "platform/linux/linux_accessibility.h"
+
+#include <QHash>
+
+using namespace atspi_objects;
+
+namespace {
+
+// --- Roles ---
+
+bool isTopLevel(AtspiAccessible* object)
+{
+    GError* error = nullptr;
+    GRef<AtspiAccessible> parent(atspi_accessible_get_parent(object, &error));
+    if (error != nullptr) {
+        g_error_free(error);
+        return false;
+    }
+    return parent && atspi_accessible_get_role(parent.get(), nullptr) == ATSPI_ROLE_APPLICATION;
+}
+
+bool isWindow(AtspiAccessible* object)
+{
+    const AtspiRole role = atspi_accessible_get_role(object, nullptr);
+    return role == ATSPI_ROLE_FRAME || role == ATSPI_ROLE_WINDOW || role == ATSPI_ROLE_DIALOG
+        || role == ATSPI_ROLE_ALERT || role == ATSPI_ROLE_FILE_CHOOSER || isTopLevel(object);
+}
+
+QString objectAttribute(AtspiAccessible* object, const char* name)
+{
+    GError* error = nullptr;
+    GHashTable* attributes = atspi_accessible_get_attributes(object, &error);
+    if (error != nullptr) {
+        g_error_free(error);
+        return {};
+    }
+    if (attributes == nullptr)
+        return {};
+    const auto* value = static_cast<const gchar*>(g_hash_table_lookup(attributes, name));
+    const QString result = value == nullptr ? QString() : QString::fromUtf8(value);
+    g_hash_table_unref(attributes);
+    return result;
+}
+
+QString roleName(AtspiAccessible* object)
+{
+    GError* error = nullptr;
+    const AtspiRole role = atspi_accessible_get_role(object, &error);
+    if (takeError(error) != AXError::success)
+        return {};
+    switch (role) {
+    case ATSPI_ROLE_APPLICATION:
+        return AXRole::application;
+    case ATSPI_ROLE_FRAME:
+    case ATSPI_ROLE_WINDOW:
+    case ATSPI_ROLE_DIALOG:
+    case ATSPI_ROLE_ALERT:
+    case ATSPI_ROLE_FILE_CHOOSER:
+        return AXRole::window;
+    case ATSPI_ROLE_TEXT:
+    case ATSPI_ROLE_ENTRY:
+    case ATSPI_ROLE_PASSWORD_TEXT:
+    case ATSPI_ROLE_EDITBAR:
+    case ATSPI_ROLE_TERMINAL:
+    case ATSPI_ROLE_DOCUMENT_TEXT:
+        // Qt marks only its multi-line fields, GTK both kinds.
+        if (role == ATSPI_ROLE_ENTRY || role == ATSPI_ROLE_PASSWORD_TEXT || hasState(object, ATSPI_STATE_SINGLE_LINE)
+            || !hasState(object, ATSPI_STATE_MULTI_LINE))
+            return AXRole::textField;
+        return AXRole::textArea;
+    case ATSPI_ROLE_SPIN_BUTTON:
+        return AXRole::textField;
+    case ATSPI_ROLE_STATIC:
+    case ATSPI_ROLE_LABEL:
+    case ATSPI_ROLE_CAPTION:
+        return AXRole::staticText;
+    case ATSPI_ROLE_DOCUMENT_WEB:
+        return AXRole::webArea;
+    case ATSPI_ROLE_COMBO_BOX:
+        return AXRole::comboBox;
+    case ATSPI_ROLE_TOOL_BAR:
+        return AXRole::toolbar;
+    case ATSPI_ROLE_MENU:
+    case ATSPI_ROLE_POPUP_MENU:
+        return AXRole::menu;
+    case ATSPI_ROLE_MENU_BAR:
+        return AXRole::menuBar;
+    case ATSPI_ROLE_MENU_ITEM:
+    case ATSPI_ROLE_CHECK_MENU_ITEM:
+    case ATSPI_ROLE_RADIO_MENU_ITEM:
+        return AXRole::menuItem;
+    case ATSPI_ROLE_PUSH_BUTTON:
+    case ATSPI_ROLE_TOGGLE_BUTTON:
+        return AXRole::button;
+    case ATSPI_ROLE_PANEL:
+    case ATSPI_ROLE_FILLER:
+        // A top-level element of an app is one of its windows whatever its role (Qt gives plain
+        // widget windows the filler role).
+        return isTopLevel(object) ? AXRole::window : AXRole::group;
+    case ATSPI_ROLE_SECTION:
+    case ATSPI_ROLE_PARAGRAPH:
+    case ATSPI_ROLE_FORM:
+    case ATSPI_ROLE_LANDMARK:
+        return AXRole::group;
+    default:
+        return AXRole::unknown;
+    }
+}
+
+// --- Readers ---
+
+// What a reader gets: the element, its AT-SPI object, and the port's parts it may ask.
+struct Query {
+    const AXElement& element;
+    AtspiAccessible* object;
+    LinuxAccessibility& port;
+    const AtSpiEventHub& events;
+};
+
+using Reader = AXResult<AXValue> (*)(const Query& query);
+
+// The value `read` makes of a result, or the result's error.
+template <class T, class Read>
+AXResult<AXValue> mapped(const AXResult<T>& result, Read&& read)
+{
+    if (!result.ok())
+        return result.error();
+    return read(*result);
+}
+
+AXResult<AXValue> elementOrNoValue(const AXElement& element)
+{
+    return element.isNull() ? AXResult<AXValue>(AXError::noValue) : AXValue(element);
+}
+
+AXResult<AXValue> textOrNoValue(const QString& text)
+{
+    return text.isEmpty() ? AXResult<AXValue>(AXError::noValue) : AXValue(text);
+}
+
+AXResult<AXValue> readRole(const Query& query)
+{
+    const QString role = roleName(query.object);
+    return role.isEmpty() ? AXResult<AXValue>(AXError::cannotComplete) : AXValue(role);
+}
+
+AXResult<AXValue> readSubrole(const Query& query)
+{
+    GError* error = nullptr;
+    const AtspiRole role = atspi_accessible_get_role(query.object, &error);
+    if (const auto failed = takeError(error); failed != AXError::success)
+        return failed;
+    const QString xmlRoles = objectAttribute(query.object, "xml-roles");
+    if (role == ATSPI_ROLE_PASSWORD_TEXT)
+        return AXValue(AXRole::secureTextField);
+    if (xmlRoles.split(QLatin1Char(' ')).contains(QLatin1String("searchbox")))
+        return AXValue(AXRole::searchField);
+    if (role == ATSPI_ROLE_LANDMARK && xmlRoles.split(QLatin1Char(' ')).contains(QLatin1String("search")))
+        return AXValue(AXRole::landmarkSearch);
+    return AXError::noValue;
+}
+
+AXResult<AXValue> readTitle(const Query& query)
+{
+    return mapped(stringOf(query.object, atspi_accessible_get_name), [](const QString& name) { return AXValue(name); });
+}
+
+AXResult<AXValue> readIdentifier(const Query& query)
+{
+    return mapped(stringOf(query.object, atspi_accessible_get_accessible_id), textOrNoValue);
+}
+
+AXResult<AXValue> readValue(const Query& query)
+{
+    return mapped(AtSpiTextElement::read(query.object), [](const AtSpiTextElement& text) { return AXValue(text.text()); });
+}
+
+AXResult<AXValue> readNumberOfCharacters(const Query& query)
+{
+    return mapped(AtSpiTextElement::read(query.object),
+        [](const AtSpiTextElement& text) { return AXValue(qint64(text.text().size())); });
+}
+
+AXResult<AXValue> readSelectedTextRange(const Query& query)
+{
+    return mapped(AtSpiTextElement::read(query.object), [](const AtSpiTextElement& text) {
+        return mapped(text.selection(), [](AXRange selection) { return AXValue(selection); });
+    });
+}
+
+AXResult<AXValue> readSelectedText(const Query& query)
+{
+    return mapped(AtSpiTextElement::read(query.object), [](const AtSpiTextElement& text) {
+        return mapped(text.selection(),
+            [&](AXRange selection) { return AXValue(text.text().mid(selection.location, selection.length)); });
+    });
+}
+
+// The focused element of the element's app, below the element.
+AXResult<AXElement> focusedOf(const Query& query)
+{
+    GError* error = nullptr;
+    const qint64 pid = atspi_accessible_get_process_id(query.object, &error);
+    if (const auto failed = takeError(error); failed != AXError::success)
+        return failed;
+    return focusedBelow(query.object, query.events.lastFocusedIn(pid));
+}
+
+AXResult<AXValue> readFocusedUIElement(const Query& query)
+{
+    return mapped(focusedOf(query), elementOrNoValue);
+}
+
+AXResult<AXValue> readFocusedWindow(const Query& query)
+{
+    const auto focused = focusedOf(query);
+    if (!focused.ok())
+        return focused.error();
+    if (!focused->isNull()) {
+        if (auto window = query.port.copyAttribute(*focused, AXAttribute::window); window.ok())
+            return window;
+    }
+    return elementOrNoValue(findInState(query.object, ATSPI_STATE_ACTIVE));
+}
+
+AXResult<AXValue> readFocused(const Query& query)
+{
+    return AXValue(hasState(query.object, ATSPI_STATE_FOCUSED));
+}
+
+AXResult<AXValue> readParent(const Query& query)
+{
+    return elementOrNoValue(parentOf(query.object));
+}
+
+// The nearest ancestor that passes the test, within the search depth.
+AXResult<AXValue> nearestAncestor(AtspiAccessible* object, bool (*passes)(AtspiAccessible*))
+{
+    AXElement current = parentOf(object);
+    for (int depth = 0; !current.isNull() && depth < searchDepthLimit; ++depth) {
+        AtspiAccessible* node = nativeOf(current);
+        if (passes(node))
+            return AXValue(current);
+        current = parentOf(node);
+    }
+    return AXError::noValue;
+}
+
+AXResult<AXValue> readWindow(const Query& query)
+{
+    return nearestAncestor(query.object, isWindow);
+}
+
+AXResult<AXValue> readEditableAncestor(const Query& query)
+{
+    return nearestAncestor(query.object, [](AtspiAccessible* node) { return hasState(node, ATSPI_STATE_EDITABLE); });
+}
+
+AXResult<AXValue> readChildren(const Query& query)
+{
+    GError* error = nullptr;
+    const int count = atspi_accessible_get_child_count(query.object, &error);
+    if (const auto failed = takeError(error); failed != AXError::success)
+        return failed;
+    AXValue::List children;
+    for (int i = 0; i < count && i < searchNodeLimit; ++i) {
+        AtspiAccessible* child = atspi_accessible_get_child_at_index(query.object, i, &error);
+        if (takeError(error) == AXError::success && child != nullptr)
+            children.push_back(AXValue(wrap(child)));
+    }
+    return AXValue(std::move(children));
+}
+
+// The element's frame on screen.
+AXResult<QRectF> extentsOf(AtspiAccessible* object)
+{
+    GRef<AtspiComponent> component(atspi_accessible_get_component_iface(object));
+    if (!component)
+        return AXError::attributeUnsupported;
+    GError* error = nullptr;
+    AtspiRect* rect = atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, &error);
+    if (const auto failed = takeError(error); failed != AXError::success)
+        return failed;
+    const QRectF frame(rect->x, rect->y, rect->width, rect->height);
+    g_free(rect);
+    return frame;
+}
+
+AXResult<AXValue> readPosition(const Query& query)
+{
+    return mapped(extentsOf(query.object), [](const QRectF& frame) { return AXValue(frame.topLeft()); });
+}
+
+AXResult<AXValue> readSize(const Query& query)
+{
+    return mapped(extentsOf(query.object), [](const QRectF& frame) { return AXValue(frame.size()); });
+}
+
+AXResult<AXValue> readPlaceholderValue(const Query& query)
+{
+    return textOrNoValue(objectAttribute(query.object, "placeholder-text"));
+}
+
+AXResult<AXValue> readDomIdentifier(const Query& query)
+{
+    return textOrNoValue(objectAttribute(query.object, "id"));
+}
+
+AXResult<AXValue> readAutocompleteValue(const Query& query)
+{
+    return textOrNoValue(objectAttribute(query.object, "autocomplete"));
+}
+
+AXResult<AXValue> readDomClassList(const Query& query)
+{
+    const QString classes = objectAttribute(query.object, "class");
+    if (classes.isEmpty())
+        return AXError::noValue;
+    AXValue::List list;
+    for (const auto& name : classes.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        list.push_back(AXValue(name));
+    return AXValue(std::move(list));
+}
+
+AXResult<AXValue> readHasPopup(const Query& query)
+{
+    return AXValue(hasState(query.object, ATSPI_STATE_HAS_POPUP));
+}
+
+AXResult<AXValue> readExpanded(const Query& query)
+{
+    if (!hasState(query.object, ATSPI_STATE_EXPANDABLE))
+        return AXError::attributeUnsupported;
+    return AXValue(hasState(query.object, ATSPI_STATE_EXPANDED));
+}
+
+AXResult<AXValue> readChromeNodeId(const Query& query)
+{
+    if (!query.port.isChromiumElement(query.element))
+        return AXError::attributeUnsupported;
+    return AXValue(query.element.identity());
+}
+
+AXResult<AXValue> readManualAccessibility(const Query&)
+{
+    return AXValue(accessibility_bus::status(QDBusConnection::sessionBus(), QStringLiteral("ScreenReaderEnabled")));
+}
+
+const QHash<QString, Reader>& readers()
+{
+    static const QHash<QString, Reader> table{
+        {AXAttribute::role, readRole},
+        {AXAttribute::subrole, readSubrole},
+        {AXAttribute::title, readTitle},
+        {AXAttribute::identifier, readIdentifier},
+        {AXAttribute::value, readValue},
+        {AXAttribute::numberOfCharacters, readNumberOfCharacters},
+        {AXAttribute::selectedText, readSelectedText},
+        {AXAttribute::selectedTextRange, readSelectedTextRange},
+        {AXAttribute::focusedUIElement, readFocusedUIElement},
+        {AXAttribute::focusedWindow, readFocusedWindow},
+        {AXAttribute::focused, readFocused},
+        {AXAttribute::parent, readParent},
+        {AXAttribute::window, readWindow},
+        {AXAttribute::editableAncestor, readEditableAncestor},
+        {AXAttribute::children, readChildren},
+        {AXAttribute::position, readPosition},
+        {AXAttribute::size, readSize},
+        {AXAttribute::placeholderValue, readPlaceholderValue},
+        {AXAttribute::domIdentifier, readDomIdentifier},
+        {AXAttribute::autocompleteValue, readAutocompleteValue},
+        {AXAttribute::domClassList, readDomClassList},
+        {AXAttribute::hasPopup, readHasPopup},
+        {AXAttribute::expanded, readExpanded},
+        {AXAttribute::chromeNodeId, readChromeNodeId},
+        {AXAttribute::manualAccessibility, readManualAccessibility},
+    };
+    return table;
+}
+
+} // namespace
+
+AXResult<AXValue> AtSpiAttributes::read(const AXElement& element, const QString& attribute) const
+{
+    const Reader reader = readers().value(attribute);
+    if (reader == nullptr)
+        return AXError::attributeUnsupported;
+    return reader(Query{element, nativeOf(element), m_port, m_events});
+}

@@ -1,0 +1,168 @@
+#include "platform/linux/atspi_event_hub.h"
+
+#include "platform/linux/atspi_objects.h"
+
+#include <QSet>
+
+using namespace atspi_objects;
+
+class LinuxObserver final : public AXObserver {
+public:
+    LinuxObserver(AtSpiEventHub& hub, qint64 pid, Callback callback)
+        : m_hub(&hub), m_pid(pid), m_callback(std::move(callback))
+    {
+        hub.m_observers.push_back(this);
+    }
+    ~LinuxObserver() override
+    {
+        if (m_hub != nullptr)
+            std::erase(m_hub->m_observers, this);
+    }
+    AXError addNotification(const AXElement& element, const QString& notification) override
+    {
+        if (element.isNull() || nativeOf(element) == nullptr)
+            return AXError::invalidUIElement;
+        static const QSet<QString> known{AXNotification::focusedUIElementChanged, AXNotification::uiElementDestroyed,
+            AXNotification::valueChanged, AXNotification::selectedTextChanged, AXNotification::windowMoved,
+            AXNotification::windowResized};
+        if (!known.contains(notification))
+            return AXError::notificationUnsupported;
+        const auto key = std::pair(element.identity(), notification);
+        if (m_watched.contains(key))
+            return AXError::notificationAlreadyRegistered;
+        m_watched.insert(key);
+        // Registered on an application element, it covers every element of the app.
+        if (atspi_accessible_get_role(nativeOf(element), nullptr) == ATSPI_ROLE_APPLICATION)
+            m_appWide.insert(std::pair(busOf(element), notification));
+        return AXError::success;
+    }
+    AXError removeNotification(const AXElement& element, const QString& notification) override
+    {
+        if (!m_watched.remove(std::pair(element.identity(), notification)))
+            return AXError::notificationNotRegistered;
+        m_appWide.remove(std::pair(busOf(element), notification));
+        return AXError::success;
+    }
+
+    bool watches(const AXElement& element, const QString& notification) const
+    {
+        return m_watched.contains(std::pair(element.identity(), notification))
+            || m_appWide.contains(std::pair(busOf(element), notification));
+    }
+
+    AtSpiEventHub* m_hub;
+    qint64 m_pid;
+    Callback m_callback;
+    QSet<std::pair<QString, QString>> m_watched;
+    QSet<std::pair<QString, QString>> m_appWide;  // (bus name, notification)
+};
+
+namespace {
+
+constexpr const char* focusEvent = "object:state-changed:focused";
+// Listened to once the first observer is made.
+constexpr const char* observedEvents[] = {"object:text-changed", "object:text-selection-changed",
+    "object:text-caret-moved", "object:state-changed:defunct", "object:children-changed:remove",
+    "object:bounds-changed"};
+
+} // namespace
+
+AtSpiEventHub::~AtSpiEventHub()
+{
+    for (auto* observer : m_observers)
+        observer->m_hub = nullptr;
+    if (m_listener != nullptr) {
+        atspi_event_listener_deregister(m_listener, focusEvent, nullptr);
+        for (const char* type : observedEvents)
+            atspi_event_listener_deregister(m_listener, type, nullptr);
+        g_object_unref(m_listener);
+    }
+}
+
+void AtSpiEventHub::start()
+{
+    m_listener = atspi_event_listener_new(onAtspiEvent, this, nullptr);
+    GError* error = nullptr;
+    atspi_event_listener_register(m_listener, focusEvent, &error);
+    takeError(error);
+}
+
+std::unique_ptr<AXObserver> AtSpiEventHub::createObserver(qint64 processId, AXObserver::Callback callback)
+{
+    if (m_listener == nullptr)
+        return nullptr;
+    if (!m_observing) {
+        for (const char* type : observedEvents) {
+            GError* error = nullptr;
+            atspi_event_listener_register(m_listener, type, &error);
+            if (takeError(error) != AXError::success)
+                return nullptr;
+        }
+        m_observing = true;
+    }
+    return std::make_unique<LinuxObserver>(*this, processId, std::move(callback));
+}
+
+void AtSpiEventHub::onAtspiEvent(AtspiEvent* event, void* hub)
+{
+    static_cast<AtSpiEventHub*>(hub)->onEvent(event);
+    g_boxed_free(ATSPI_TYPE_EVENT, event);
+}
+
+void AtSpiEventHub::deliver(const AXElement& element, qint64 pid, const QString& notification)
+{
+    const auto current = m_observers;
+    for (auto* observer : current) {
+        if (std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end() || observer->m_pid != pid)
+            continue;
+        if (observer->watches(element, notification))
+            observer->m_callback(element, notification);
+    }
+}
+
+void AtSpiEventHub::onEvent(AtspiEvent* event)
+{
+    const QString type = QString::fromUtf8(event->type);
+    AtspiAccessible* source = event->source;
+    if (source == nullptr)
+        return;
+    GError* error = nullptr;
+    const qint64 pid = atspi_accessible_get_process_id(source, &error);
+    if (takeError(error) != AXError::success)
+        return;
+    const AXElement element = wrap(static_cast<AtspiAccessible*>(g_object_ref(source)));
+
+    if (type.startsWith(QLatin1String("object:state-changed:focused"))) {
+        if (event->detail1 == 0)
+            return;
+        m_lastFocused = element;
+        m_focusedByProcess.insert(pid, element);
+        deliver(element, pid, AXNotification::focusedUIElementChanged);
+    } else if (type.startsWith(QLatin1String("object:text-changed"))) {
+        deliver(element, pid, AXNotification::valueChanged);
+    } else if (type.startsWith(QLatin1String("object:text-selection-changed"))
+        || type.startsWith(QLatin1String("object:text-caret-moved"))) {
+        deliver(element, pid, AXNotification::selectedTextChanged);
+    } else if (type.startsWith(QLatin1String("object:state-changed:defunct"))) {
+        if (event->detail1 != 0)
+            deliver(element, pid, AXNotification::uiElementDestroyed);
+    } else if (type.startsWith(QLatin1String("object:children-changed:remove"))) {
+        if (G_VALUE_HOLDS_OBJECT(&event->any_data)) {
+            if (auto* child = ATSPI_ACCESSIBLE(g_value_get_object(&event->any_data)))
+                deliver(wrap(static_cast<AtspiAccessible*>(g_object_ref(child))), pid, AXNotification::uiElementDestroyed);
+        }
+    } else if (type.startsWith(QLatin1String("object:bounds-changed"))) {
+        if (!G_VALUE_HOLDS_BOXED(&event->any_data))
+            return;
+        const auto* rect = static_cast<const AtspiRect*>(g_value_get_boxed(&event->any_data));
+        if (rect == nullptr)
+            return;
+        const QRect now(rect->x, rect->y, rect->width, rect->height);
+        const QRect before = m_windowExtents.value(element.identity());
+        m_windowExtents.insert(element.identity(), now);
+        if (before.isNull() || before.topLeft() != now.topLeft())
+            deliver(element, pid, AXNotification::windowMoved);
+        if (before.isNull() || before.size() != now.size())
+            deliver(element, pid, AXNotification::windowResized);
+    }
+}

@@ -1,0 +1,108 @@
+#include "platform/linux/atspi_objects.h"
+
+PARLAVENT_LOGGER(lcAccessibility, "Accessibility")
+
+namespace atspi_objects {
+
+AXError takeError(GError* error)
+{
+    if (error == nullptr)
+        return AXError::success;
+    const QString message = QString::fromUtf8(error->message);
+    g_error_free(error);
+    if (message.contains(QLatin1String("UnknownObject")) || message.contains(QLatin1String("ServiceUnknown"))
+        || message.contains(QLatin1String("defunct")))
+        return AXError::invalidUIElement;
+    if (message.contains(QLatin1String("UnknownMethod")) || message.contains(QLatin1String("UnknownInterface")))
+        return AXError::attributeUnsupported;
+    return AXError::cannotComplete;
+}
+
+QString busOf(AtspiAccessible* object)
+{
+    const auto* base = reinterpret_cast<const AtspiObject*>(object);
+    return base != nullptr && base->app != nullptr ? QString::fromUtf8(base->app->bus_name) : QString();
+}
+
+AXElement wrap(AtspiAccessible* object)
+{
+    if (object == nullptr)
+        return {};
+    const auto* base = reinterpret_cast<const AtspiObject*>(object);
+    const QString identity = busOf(object) + QLatin1Char(':') + QString::fromUtf8(base->path);
+    return AXElement(identity, std::shared_ptr<void>(object, [](void* p) { g_object_unref(p); }));
+}
+
+bool hasState(AtspiAccessible* object, AtspiStateType state)
+{
+    GRef<AtspiStateSet> states(atspi_accessible_get_state_set(object));
+    return states && atspi_state_set_contains(states.get(), state);
+}
+
+AXResult<QString> stringOf(AtspiAccessible* object, gchar* (*get)(AtspiAccessible*, GError**))
+{
+    GError* error = nullptr;
+    GCharPtr value{get(object, &error)};
+    if (const auto failed = takeError(error); failed != AXError::success)
+        return failed;
+    return value.toString();
+}
+
+bool isQt(AtspiAccessible* object)
+{
+    const auto toolkit = stringOf(object, atspi_accessible_get_toolkit_name);
+    return toolkit.ok() && toolkit->compare(QLatin1String("Qt"), Qt::CaseInsensitive) == 0;
+}
+
+AXElement parentOf(AtspiAccessible* object)
+{
+    GError* error = nullptr;
+    AtspiAccessible* parent = atspi_accessible_get_parent(object, &error);
+    if (takeError(error) != AXError::success || parent == nullptr)
+        return {};
+    if (atspi_accessible_get_role(parent, nullptr) == ATSPI_ROLE_DESKTOP_FRAME) {
+        g_object_unref(parent);
+        return {};
+    }
+    return wrap(parent);
+}
+
+namespace {
+
+AXElement searchInState(AtspiAccessible* root, AtspiStateType state, int depth, int& visited)
+{
+    if (depth > searchDepthLimit || ++visited > searchNodeLimit)
+        return {};
+    GError* error = nullptr;
+    const int count = atspi_accessible_get_child_count(root, &error);
+    if (takeError(error) != AXError::success)
+        return {};
+    for (int i = 0; i < count && visited <= searchNodeLimit; ++i) {
+        AtspiAccessible* child = atspi_accessible_get_child_at_index(root, i, &error);
+        if (takeError(error) != AXError::success || child == nullptr)
+            continue;
+        GRef<AtspiAccessible> owned(child);
+        if (hasState(child, state) && (state != ATSPI_STATE_FOCUSED || !hasState(child, ATSPI_STATE_DEFUNCT)))
+            return wrap(static_cast<AtspiAccessible*>(g_object_ref(child)));
+        if (auto found = searchInState(child, state, depth + 1, visited); !found.isNull())
+            return found;
+    }
+    return {};
+}
+
+} // namespace
+
+AXElement findInState(AtspiAccessible* root, AtspiStateType state)
+{
+    int visited = 0;
+    return searchInState(root, state, 0, visited);
+}
+
+AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed)
+{
+    if (!lastNamed.isNull() && hasState(nativeOf(lastNamed), ATSPI_STATE_FOCUSED))
+        return lastNamed;
+    return findInState(root, ATSPI_STATE_FOCUSED);
+}
+
+} // namespace atspi_objects

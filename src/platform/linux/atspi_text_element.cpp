@@ -1,0 +1,198 @@
+#include "platform/linux/atspi_text_element.h"
+
+#include "platform/linux/atspi_objects.h"
+
+#include <QColor>
+
+using namespace atspi_objects;
+
+namespace {
+
+QVariant colourOf(const QString& rgb)  // AT-SPI writes "r,g,b" with 0…65535 or 0…255 parts
+{
+    const auto parts = rgb.split(QLatin1Char(','));
+    if (parts.size() != 3)
+        return {};
+    int values[3];
+    int maximum = 0;
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        values[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return {};
+        maximum = std::max(maximum, values[i]);
+    }
+    const double scale = maximum > 255 ? 65535.0 : 255.0;
+    return QColor::fromRgbF(float(values[0] / scale), float(values[1] / scale), float(values[2] / scale));
+}
+
+// The length argument of an insertion. Toolkits behind the ATK bridge (GTK, Chromium, Firefox)
+// read it in UTF-8 bytes; Qt reads it in its own units and pads a longer length with NULs.
+int insertLength(AtspiAccessible* object, const TextOffsets& model, const QString& text)
+{
+    if (isQt(object))
+        return int(model.lengthOf(text));
+    return int(text.toUtf8().size());
+}
+
+} // namespace
+
+AXResult<AtSpiTextElement> AtSpiTextElement::read(AtspiAccessible* object)
+{
+    GRef<AtspiText> text(atspi_accessible_get_text_iface(object));
+    if (!text)
+        return AXError::attributeUnsupported;
+    GError* error = nullptr;
+    GCharPtr raw{atspi_text_get_text(text.get(), 0, -1, &error)};
+    if (const auto failed = takeError(error); failed != AXError::success)
+        return failed;
+    TextOffsets result{raw.toString(), false};
+    const qint64 codePoints = codePointCount(result.text);
+    if (codePoints != result.text.size()) {
+        const qint64 characters = atspi_text_get_character_count(text.get(), &error);
+        result.countsUnits = takeError(error) == AXError::success && characters == result.text.size();
+    } else {
+        // Nothing in the text tells; Qt's bridge counts UTF-16 units.
+        result.countsUnits = isQt(object);
+    }
+    return AtSpiTextElement(object, std::move(result));
+}
+
+AXResult<AXRange> AtSpiTextElement::selection() const
+{
+    GRef<AtspiText> text(atspi_accessible_get_text_iface(m_object));
+    if (!text)
+        return AXError::attributeUnsupported;
+    GError* error = nullptr;
+    const int selections = atspi_text_get_n_selections(text.get(), &error);
+    if (const auto failed = takeError(error); failed != AXError::success)
+        return failed;
+    qint64 start = 0;
+    qint64 end = 0;
+    if (selections > 0) {
+        AtspiRange* range = atspi_text_get_selection(text.get(), 0, &error);
+        if (const auto failed = takeError(error); failed != AXError::success)
+            return failed;
+        start = std::min(range->start_offset, range->end_offset);
+        end = std::max(range->start_offset, range->end_offset);
+        g_free(range);
+    } else {
+        start = end = atspi_text_get_caret_offset(text.get(), &error);
+        if (const auto failed = takeError(error); failed != AXError::success)
+            return failed;
+    }
+    // Offsets outside the text are the app's fault: never trusted.
+    const qint64 characters = m_offsets.lengthOf(m_offsets.text);
+    if (start < 0 || end > characters)
+        return AXError::cannotComplete;
+    const qint64 location = m_offsets.toUnits(start);
+    return AXRange{location, m_offsets.toUnits(end) - location};
+}
+
+AXError AtSpiTextElement::select(AXRange range) const
+{
+    GRef<AtspiText> text(atspi_accessible_get_text_iface(m_object));
+    if (!text)
+        return AXError::attributeUnsupported;
+    const auto characters = m_offsets.toCharacterRange(range);
+    if (!characters)
+        return AXError::illegalArgument;
+    const auto [start, end] = *characters;
+    GError* error = nullptr;
+    const int selections = atspi_text_get_n_selections(text.get(), &error);
+    if (const auto failed = takeError(error); failed != AXError::success)
+        return failed;
+    if (range.length == 0) {
+        for (int i = selections - 1; i >= 0; --i) {
+            atspi_text_remove_selection(text.get(), i, &error);
+            if (const auto failed = takeError(error); failed != AXError::success)
+                return failed;
+        }
+        atspi_text_set_caret_offset(text.get(), start, &error);
+        return takeError(error);
+    }
+    const bool done = selections > 0 ? atspi_text_set_selection(text.get(), 0, start, end, &error)
+                                     : atspi_text_add_selection(text.get(), start, end, &error);
+    if (const auto failed = takeError(error); failed != AXError::success)
+        return failed;
+    return done ? AXError::success : AXError::cannotComplete;
+}
+
+AXError AtSpiTextElement::replace(AXRange range, const QString& replacement) const
+{
+    GRef<AtspiEditableText> editable(atspi_accessible_get_editable_text_iface(m_object));
+    if (!editable)
+        return AXError::attributeUnsupported;
+    const auto characters = m_offsets.toCharacterRange(range);
+    if (!characters)
+        return AXError::illegalArgument;
+    const auto [start, end] = *characters;
+    GError* error = nullptr;
+    if (end > start) {
+        const bool deleted = atspi_editable_text_delete_text(editable.get(), start, end, &error);
+        if (const auto failed = takeError(error); failed != AXError::success)
+            return failed;
+        if (!deleted)
+            return AXError::cannotComplete;
+    }
+    if (!replacement.isEmpty()) {
+        const QByteArray utf8 = replacement.toUtf8();
+        const bool inserted = atspi_editable_text_insert_text(editable.get(), start, utf8.constData(),
+            insertLength(m_object, m_offsets, replacement), &error);
+        const AXError failed = takeError(error);
+        if (failed != AXError::success || !inserted) {
+            if (end > start) {
+                const QByteArray removed = m_offsets.text.mid(range.location, range.length).toUtf8();
+                atspi_editable_text_insert_text(editable.get(), start, removed.constData(),
+                    insertLength(m_object, m_offsets, m_offsets.text.mid(range.location, range.length)), &error);
+                takeError(error);
+            }
+            qCWarning(lcAccessibility) << "replace: the app refused the insertion, the removed text was put back";
+            return failed != AXError::success ? failed : AXError::cannotComplete;
+        }
+    }
+    // The caret goes after the written text, as a typed replacement leaves it.
+    if (GRef<AtspiText> text{atspi_accessible_get_text_iface(m_object)}) {
+        const int caret = start + int(m_offsets.lengthOf(replacement));
+        atspi_text_set_caret_offset(text.get(), caret, &error);
+        takeError(error);
+    }
+    return AXError::success;
+}
+
+AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end) const
+{
+    GRef<AtspiText> text(atspi_accessible_get_text_iface(m_object));
+    GError* error = nullptr;
+    AtspiRect* rect = atspi_text_get_range_extents(text.get(), start, end, ATSPI_COORD_TYPE_SCREEN, &error);
+    if (const auto failed = takeError(error); failed != AXError::success)
+        return failed;
+    const QRectF bounds(rect->x, rect->y, rect->width, rect->height);
+    g_free(rect);
+    return bounds;
+}
+
+AXAttributedString AtSpiTextElement::attributedString(AXRange range, int start) const
+{
+    GRef<AtspiText> text(atspi_accessible_get_text_iface(m_object));
+    AXAttributedString attributed{m_offsets.text.mid(range.location, range.length), {}};
+    GError* error = nullptr;
+    gint runStart = 0;
+    gint runEnd = 0;
+    GHashTable* run = atspi_text_get_attribute_run(text.get(), start, TRUE, &runStart, &runEnd, &error);
+    if (takeError(error) == AXError::success && run != nullptr) {
+        const auto lookup = [run](const char* key) {
+            const auto* value = static_cast<const gchar*>(g_hash_table_lookup(run, key));
+            return value == nullptr ? QString() : QString::fromUtf8(value);
+        };
+        const QString family = lookup("family-name");
+        const double size = lookup("size").toDouble();
+        if (!family.isEmpty() && size > 0)
+            attributed.attributes.insert(QStringLiteral("AXFont"),
+                QVariantMap{{QStringLiteral("AXFontName"), family}, {QStringLiteral("AXFontSize"), size}});
+        if (const QVariant colour = colourOf(lookup("fg-color")); colour.isValid())
+            attributed.attributes.insert(QStringLiteral("AXForegroundColor"), colour);
+        g_hash_table_unref(run);
+    }
+    return attributed;
+}

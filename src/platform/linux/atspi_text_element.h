@@ -1,0 +1,41 @@
+#pragma once
+// The text of one element over AT-SPI's Text and EditableText interfaces: read whole for each
+// call, so that offsets convert against what the app holds now (UTF-16 units here, the app's own
+// on the bus; see TextOffsets), then read in parts, selected or written.
+
+#include "platform/accessibility.h"
+#include "platform/linux/text_offsets.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <atspi/atspi.h>
+
+class AtSpiTextElement {
+public:
+    // Reads the element's whole text; attributeUnsupported when it has no Text interface.
+    static AXResult<AtSpiTextElement> read(AtspiAccessible* object);
+
+    const QString& text() const { return m_offsets.text; }
+    const TextOffsets& offsets() const { return m_offsets; }
+
+    // The selection; an empty range at the caret when nothing is selected. A selection the app
+    // reports outside its text is cannotComplete.
+    AXResult<AXRange> selection() const;
+    // Selects the range, or puts the caret at its start when it is empty.
+    AXError select(AXRange range) const;
+    // Replaces the range with the text as one operation (delete, then insert, caret after it);
+    // when the insert is refused the deleted text is put back. The element must be editable.
+    AXError replace(AXRange range, const QString& replacement) const;
+
+    // On screen, of the app's offsets [start, end).
+    AXResult<QRectF> boundsOf(int start, int end) const;
+    // The range's text with the attributes of the run that holds the app's offset `start`.
+    AXAttributedString attributedString(AXRange range, int start) const;
+
+private:
+    AtSpiTextElement(AtspiAccessible* object, TextOffsets offsets) : m_object(object), m_offsets(std::move(offsets)) {}
+
+    AtspiAccessible* m_object;
+    TextOffsets m_offsets;
+};
