@@ -2,7 +2,7 @@
 #include "cloud/providers/provider_destination_validator.h"
 #include "cloud/providers/provider_registry_error.h"
 
-#include "support/run_task.h"
+#include "support/common/run_task.h"
 #include <gtest/gtest.h>
 
 #include <map>

@@ -1,4 +1,4 @@
-#include "support/loopback_transport.h"
+#include "support/cloud/providers/loopback_transport.h"
 
 #include "cloud/providers/transport_error.h"
 
