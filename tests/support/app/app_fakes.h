@@ -32,7 +32,7 @@ public:
     void applyFirstLaunchDefault(Defaults& defaults) override
     {
         log << "launchAtLogin.applyFirstLaunchDefault";
-        defaults.setBool("launchAtLoginDefaultApplied", true);
+        defaults.setBool(QString::fromLatin1(appliedKey), true);
     }
     CallLog& log;
 };

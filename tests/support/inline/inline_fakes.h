@@ -2,6 +2,7 @@
 // A double of the inline settings;
 // it records what it was asked and answers what the test set.
 
+#include "inline/inline_pause.h"
 #include "inline/inline_settings.h"
 #include "support/platform/in_memory_defaults.h"
 
@@ -20,18 +21,10 @@ public:
         setOn(value);
     }
     bool needsAssistant() const override { return on || predictions; }
-    std::optional<QDateTime> pauseEnd(const QDateTime& now) const override
-    {
-        if (pausedUntil && *pausedUntil > now && now.secsTo(*pausedUntil) <= 3600)
-            return pausedUntil;
-        return std::nullopt;
-    }
+    std::optional<QDateTime> pauseEnd(const QDateTime& now) const override { return inlinePauseEnd(pausedUntil, now); }
     void pauseForAnHour(const QDateTime& now) override
     {
-        if (pauseEnd(now))
-            pausedUntil.reset();
-        else
-            pausedUntil = now.addSecs(3600);
+        pausedUntil = toggledInlinePause(pausedUntil, now);
         Q_EMIT changed();
     }
     Defaults& defaults() override { return store; }

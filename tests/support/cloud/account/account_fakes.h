@@ -30,10 +30,7 @@ public:
         ++signedInLinks;
         co_return;
     }
-    QString allowanceText(const std::optional<HostedCredits>& credits) const override
-    {
-        return credits ? QStringLiteral("%1 of %2 credits today").arg(credits->used).arg(credits->limit) : QStringLiteral("1,000 credits a day");
-    }
+    QString allowanceText(const std::optional<HostedCredits>& credits) const override { return HostedCredits::allowanceText(credits); }
     QString resetText(const std::optional<QDateTime>& resetsAt) const override
     {
         return resetsAt ? QStringLiteral("Resets at ") + resetsAt->toString(Qt::ISODate) : QStringLiteral("Resets daily");
