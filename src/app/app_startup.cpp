@@ -58,7 +58,7 @@ void AppStartup::selectionActionPressed(SelectionAction action)
 QCoro::Task<> AppStartup::run()
 {
     auto& s = m_services;
-    const bool fresh = !s.defaults.boolValue(QString::fromLatin1(launchAtLoginAppliedKey)).value_or(false)
+    const bool fresh = !s.defaults.boolValue(QString::fromLatin1(LaunchAtLogin::appliedKey)).value_or(false)
         || s.deviceReset.ranThisLaunch();
     s.launchAtLogin.applyFirstLaunchDefault(s.defaults);
     s.updatedNotice.record(s.version, fresh);

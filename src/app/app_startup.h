@@ -71,7 +71,6 @@ public:
     void selectionActionPressed(SelectionAction action);
 
     static constexpr auto inlineSwitchOffGuardKey = "hostedProviderChangePausedUnderlines";
-    static constexpr auto launchAtLoginAppliedKey = "launchAtLoginDefaultApplied";
 
 private:
     QCoro::Task<> switchInlineOffOnceForOwnKey();

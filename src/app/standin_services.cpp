@@ -1,6 +1,7 @@
 #include "app/standin_services.h"
 
 #include "common/logging.h"
+#include "inline/inline_pause.h"
 #include "platform/defaults.h"
 
 PARLAVENT_LOGGER(lcStandin, "Standin")
@@ -30,14 +31,12 @@ void Inline::setOn(bool on)
 
 std::optional<QDateTime> Inline::pauseEnd(const QDateTime& now) const
 {
-    if (m_pausedUntil && *m_pausedUntil > now && now.secsTo(*m_pausedUntil) <= 3600)
-        return m_pausedUntil;
-    return std::nullopt;
+    return inlinePauseEnd(m_pausedUntil, now);
 }
 
 void Inline::pauseForAnHour(const QDateTime& now)
 {
-    m_pausedUntil = pauseEnd(now) ? std::nullopt : std::optional(now.addSecs(3600));
+    m_pausedUntil = toggledInlinePause(m_pausedUntil, now);
     Q_EMIT changed();
 }
 
@@ -97,9 +96,7 @@ QCoro::Task<> Account::handleSignedInLink()
 
 QString Account::allowanceText(const std::optional<HostedCredits>& credits) const
 {
-    if (!credits)
-        return QStringLiteral("1,000 credits a day");
-    return QStringLiteral("%1 of %2 credits today").arg(credits->used).arg(credits->limit);
+    return HostedCredits::allowanceText(credits);
 }
 
 QString Account::resetText(const std::optional<QDateTime>& resetsAt) const
@@ -126,7 +123,7 @@ void Write::show()
 
 void LoginItem::applyFirstLaunchDefault(Defaults& defaults)
 {
-    defaults.setBool(QStringLiteral("launchAtLoginDefaultApplied"), true);
+    defaults.setBool(QString::fromLatin1(appliedKey), true);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "model/account_values.h"
 
 #include "common/icu_text.h"
+#include "common/json_record.h"
 
 bool isPaidTier(const std::optional<QString>& plan)
 {
@@ -47,47 +48,26 @@ void from_json(const Json& json, HostedCredits& credits)
     credits.resetsAt = seconds ? std::optional(json::dateFromReferenceSeconds(*seconds)) : std::nullopt;
 }
 
-void to_json(Json& json, const Plans::Plan& plan)
-{
-    json = Json::object();
-    json["credits"] = plan.credits;
-    json["storage"] = plan.storage;
-}
+constexpr auto planJson = json::record<Plans::Plan>(
+    json::field("credits", &Plans::Plan::credits),
+    json::field("storage", &Plans::Plan::storage));
 
-void from_json(const Json& json, Plans::Plan& plan)
-{
-    plan.credits = json::required<qint64>(json, "credits");
-    plan.storage = json::required<qint64>(json, "storage");
-}
+void to_json(Json& json, const Plans::Plan& plan) { planJson.encode(json, plan); }
+void from_json(const Json& json, Plans::Plan& plan) { planJson.decode(json, plan); }
 
-void to_json(Json& json, const Plans& plans)
-{
-    json = Json::object();
-    json["free"] = plans.free;
-    json["velto"] = plans.velto;
-}
+constexpr auto plansJson = json::record<Plans>(
+    json::field("free", &Plans::free),
+    json::field("velto", &Plans::velto));
 
-void from_json(const Json& json, Plans& plans)
-{
-    plans.free = json::required<Plans::Plan>(json, "free");
-    plans.velto = json::required<Plans::Plan>(json, "velto");
-}
+void to_json(Json& json, const Plans& plans) { plansJson.encode(json, plans); }
+void from_json(const Json& json, Plans& plans) { plansJson.decode(json, plans); }
 
-void to_json(Json& json, const AccountSummary& summary)
-{
-    json = Json::object();
-    json["email"] = summary.email;
-    json["tier"] = summary.tier;
-    json::putOptional(json, "credits", summary.credits);
-    json::putOptional(json, "chatAgreed", summary.chatAgreed);
-    json::putOptional(json, "plans", summary.plans);
-}
+constexpr auto accountSummaryJson = json::record<AccountSummary>(
+    json::field("email", &AccountSummary::email),
+    json::field("tier", &AccountSummary::tier),
+    json::optionalField("credits", &AccountSummary::credits),
+    json::optionalField("chatAgreed", &AccountSummary::chatAgreed),
+    json::optionalField("plans", &AccountSummary::plans));
 
-void from_json(const Json& json, AccountSummary& summary)
-{
-    summary.email = json::required<QString>(json, "email");
-    summary.tier = json::required<AccountTier>(json, "tier");
-    summary.credits = json::optional<HostedCredits>(json, "credits");
-    summary.chatAgreed = json::optional<QString>(json, "chatAgreed");
-    summary.plans = json::optional<Plans>(json, "plans");
-}
+void to_json(Json& json, const AccountSummary& summary) { accountSummaryJson.encode(json, summary); }
+void from_json(const Json& json, AccountSummary& summary) { accountSummaryJson.decode(json, summary); }

@@ -1,6 +1,7 @@
 #include "model/app_probe_results.h"
 
 #include "common/icu_text.h"
+#include "common/json_record.h"
 #include "platform/operating_system.h"
 
 #include <algorithm>
@@ -164,60 +165,39 @@ QByteArray AppResults::uploadBody(const std::vector<AppResultLine>& lines)
     return json::serialize(body);
 }
 
-void to_json(Json& json, const AppResultLine& line)
-{
-    json = Json::object();
-    json["day"] = line.day;
-    json["app"] = line.app;
-    json["appVersion"] = line.appVersion;
-    json["os"] = line.os;
-    json["osBuild"] = line.osBuild;
-    json::putOptional(json, "failure", line.failure);
-    json::putOptional(json, "geometryRoute", line.geometryRoute);
-    json["count"] = line.count;
-    json["tier1"] = line.tier1;
-    json::putOptional(json, "tier2", line.tier2);
-}
+constexpr auto resultLineJson = json::record<AppResultLine>(
+    json::field("day", &AppResultLine::day),
+    json::field("app", &AppResultLine::app),
+    json::field("appVersion", &AppResultLine::appVersion),
+    json::field("os", &AppResultLine::os),
+    json::field("osBuild", &AppResultLine::osBuild),
+    json::optionalField("failure", &AppResultLine::failure),
+    json::optionalField("geometryRoute", &AppResultLine::geometryRoute),
+    json::field("count", &AppResultLine::count),
+    json::field("tier1", &AppResultLine::tier1),
+    json::optionalField("tier2", &AppResultLine::tier2));
 
-void from_json(const Json& json, AppResultLine& line)
-{
-    line.day = json::required<QString>(json, "day");
-    line.app = json::required<QString>(json, "app");
-    line.appVersion = json::required<QString>(json, "appVersion");
-    line.os = json::required<QString>(json, "os");
-    line.osBuild = json::required<QString>(json, "osBuild");
-    line.failure = json::optional<QString>(json, "failure");
-    line.geometryRoute = json::optional<QString>(json, "geometryRoute");
-    line.count = json::required<qint64>(json, "count");
-    line.tier1 = json::required<std::vector<qint64>>(json, "tier1");
-    line.tier2 = json::optional<std::vector<qint64>>(json, "tier2");
-}
+void to_json(Json& json, const AppResultLine& line) { resultLineJson.encode(json, line); }
+void from_json(const Json& json, AppResultLine& line) { resultLineJson.decode(json, line); }
 
-void to_json(Json& json, const AppResults& results)
-{
-    json = Json::object();
-    json["lines"] = results.lines;
-    json::putOptional(json, "tried", results.tried);
-}
+constexpr auto resultsJson = json::record<AppResults>(
+    json::field("lines", &AppResults::lines),
+    json::optionalField("tried", &AppResults::tried));
 
-void from_json(const Json& json, AppResults& results)
-{
-    results.lines = json::required<std::vector<AppResultLine>>(json, "lines");
-    results.tried = json::optional<QString>(json, "tried");
-}
+void to_json(Json& json, const AppResults& results) { resultsJson.encode(json, results); }
+void from_json(const Json& json, AppResults& results) { resultsJson.decode(json, results); }
 
-void to_json(Json& json, const AppResults::Probe& probe)
-{
-    json = Json::object();
-    json["app"] = probe.app;
-    json["appVersion"] = probe.appVersion;
-    json["os"] = probe.os;
-    json["osBuild"] = probe.osBuild;
-    json["outcome"] = probe.outcome;
-    json::putOptional(json, "failure", probe.failure);
-    json["tier1Ms"] = probe.tier1Ms;
-    json::putOptional(json, "tier2Ms", probe.tier2Ms);
-    json::putOptional(json, "geometryRoute", probe.geometryRoute);
-    json::putOptional(json, "writeRoute", probe.writeRoute);
-    json["count"] = probe.count;
-}
+constexpr auto probeJson = json::record<AppResults::Probe>(
+    json::field("app", &AppResults::Probe::app),
+    json::field("appVersion", &AppResults::Probe::appVersion),
+    json::field("os", &AppResults::Probe::os),
+    json::field("osBuild", &AppResults::Probe::osBuild),
+    json::field("outcome", &AppResults::Probe::outcome),
+    json::optionalField("failure", &AppResults::Probe::failure),
+    json::field("tier1Ms", &AppResults::Probe::tier1Ms),
+    json::optionalField("tier2Ms", &AppResults::Probe::tier2Ms),
+    json::optionalField("geometryRoute", &AppResults::Probe::geometryRoute),
+    json::optionalField("writeRoute", &AppResults::Probe::writeRoute),
+    json::field("count", &AppResults::Probe::count));
+
+void to_json(Json& json, const AppResults::Probe& probe) { probeJson.encode(json, probe); }

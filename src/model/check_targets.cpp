@@ -1,6 +1,7 @@
 #include "model/check_targets.h"
 
 #include "common/icu_text.h"
+#include "common/json_record.h"
 
 
 #include <algorithm>
@@ -256,21 +257,12 @@ std::optional<QString> CheckTargets::unmaskReplacement(QStringView replacement, 
     return restored;
 }
 
-void to_json(Json& json, const CheckTargets::Item& item)
-{
-    json = Json::object();
-    json["id"] = item.id;
-    json["kind"] = item.kind;
-    json::putOptional(json, "column", item.column);
-    json["text"] = item.text;
-}
+constexpr auto itemJson = json::record<CheckTargets::Item>(
+    json::objectFirst,
+    json::field("id", &CheckTargets::Item::id),
+    json::field("kind", &CheckTargets::Item::kind),
+    json::optionalField("column", &CheckTargets::Item::column),
+    json::field("text", &CheckTargets::Item::text));
 
-void from_json(const Json& json, CheckTargets::Item& item)
-{
-    if (!json.is_object())
-        throw JsonDecodeError::typeMismatch({}, "Dictionary");
-    item.id = json::required<qint64>(json, "id");
-    item.kind = json::required<QString>(json, "kind");
-    item.column = json::optional<QString>(json, "column");
-    item.text = json::required<QString>(json, "text");
-}
+void to_json(Json& json, const CheckTargets::Item& item) { itemJson.encode(json, item); }
+void from_json(const Json& json, CheckTargets::Item& item) { itemJson.decode(json, item); }

@@ -1,6 +1,7 @@
 #include "model/custom_provider.h"
 
 #include "common/icu_text.h"
+#include "common/json_record.h"
 
 std::optional<std::pair<QString, QString>> customKeyHeader(CustomAuthStyle style, const QString& key)
 {
@@ -30,18 +31,12 @@ bool operator==(const CustomProviderDefinition& a, const CustomProviderDefinitio
         && a.wireFormat == b.wireFormat && a.privateNetwork == b.privateNetwork;
 }
 
-void to_json(Json& json, const CustomModel& model)
-{
-    json = Json::object();
-    json["id"] = model.id;
-    json["name"] = model.name;
-}
+constexpr auto customModelJson = json::record<CustomModel>(
+    json::field("id", &CustomModel::id),
+    json::field("name", &CustomModel::name));
 
-void from_json(const Json& json, CustomModel& model)
-{
-    model.id = json::required<QString>(json, "id");
-    model.name = json::required<QString>(json, "name");
-}
+void to_json(Json& json, const CustomModel& model) { customModelJson.encode(json, model); }
+void from_json(const Json& json, CustomModel& model) { customModelJson.decode(json, model); }
 
 void to_json(Json& json, const CustomProviderDefinition& definition)
 {

@@ -1,6 +1,7 @@
 #include "model/detection_request_payload.h"
 
 #include "common/icu_text.h"
+#include "common/json_record.h"
 #include "model/domain_profile.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -223,21 +224,12 @@ QString DetectionRequestPayload::languageRule(const std::optional<QString>& lang
     return rule;
 }
 
-void to_json(Json& json, const DetectionRequestPayload& payload)
-{
-    json = Json::object();
-    json::putOptional(json, "text", payload.text);
-    json::putOptional(json, "sentences", payload.sentences);
-    json::putOptional(json, "items", payload.items);
-    json::putOptional(json, "customInstructions", payload.customInstructions);
-}
+constexpr auto payloadJson = json::record<DetectionRequestPayload>(
+    json::objectFirst,
+    json::optionalField("text", &DetectionRequestPayload::text),
+    json::optionalField("sentences", &DetectionRequestPayload::sentences),
+    json::optionalField("items", &DetectionRequestPayload::items),
+    json::optionalField("customInstructions", &DetectionRequestPayload::customInstructions));
 
-void from_json(const Json& json, DetectionRequestPayload& payload)
-{
-    if (!json.is_object())
-        throw JsonDecodeError::typeMismatch({}, "Dictionary");
-    payload.text = json::optional<QString>(json, "text");
-    payload.sentences = json::optional<std::vector<QString>>(json, "sentences");
-    payload.items = json::optional<std::vector<CheckTargets::Item>>(json, "items");
-    payload.customInstructions = json::optional<QString>(json, "customInstructions");
-}
+void to_json(Json& json, const DetectionRequestPayload& payload) { payloadJson.encode(json, payload); }
+void from_json(const Json& json, DetectionRequestPayload& payload) { payloadJson.decode(json, payload); }

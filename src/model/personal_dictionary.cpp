@@ -1,6 +1,7 @@
 #include "model/personal_dictionary.h"
 
 #include "common/icu_text.h"
+#include "common/json_record.h"
 
 namespace {
 
@@ -170,17 +171,11 @@ EntryCheck entryCheck(const QString& typed, const QStringList& words, const QSet
     return {EntryCheck::Kind::addable, {}, !search(cleaned.word, words).isEmpty()};
 }
 
-void to_json(Json& json, const Change& change)
-{
-    json = Json::object();
-    json["word"] = change.word;
-    json["adds"] = change.adds;
-}
+constexpr auto changeJson = json::record<Change>(
+    json::field("word", &Change::word),
+    json::field("adds", &Change::adds));
 
-void from_json(const Json& json, Change& change)
-{
-    change.word = json::required<QString>(json, "word");
-    change.adds = json::required<bool>(json, "adds");
-}
+void to_json(Json& json, const Change& change) { changeJson.encode(json, change); }
+void from_json(const Json& json, Change& change) { changeJson.decode(json, change); }
 
 } // namespace PersonalDictionary

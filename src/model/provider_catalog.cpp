@@ -1,6 +1,7 @@
 #include "model/provider_catalog.h"
 
 #include "common/icu_text.h"
+#include "common/json_record.h"
 
 using icu_text::canonicallyEqual;
 
@@ -74,39 +75,23 @@ bool operator==(const ProviderConnectionView& a, const ProviderConnectionView& b
 
 // ---- JSON ----------------------------------------------------------------------------------------
 
-void to_json(Json& json, const CloudProviderDescriptor& descriptor)
-{
-    json = Json::object();
-    json["id"] = descriptor.id;
-    json["adapterID"] = descriptor.adapterID;
-    json["name"] = descriptor.name;
-    json::putOptional(json, "apiKeyURL", descriptor.apiKeyURL);
-}
+constexpr auto providerDescriptorJson = json::record<CloudProviderDescriptor>(
+    json::field("id", &CloudProviderDescriptor::id),
+    json::field("adapterID", &CloudProviderDescriptor::adapterID),
+    json::field("name", &CloudProviderDescriptor::name),
+    json::optionalField("apiKeyURL", &CloudProviderDescriptor::apiKeyURL));
 
-void from_json(const Json& json, CloudProviderDescriptor& descriptor)
-{
-    descriptor.id = json::required<QString>(json, "id");
-    descriptor.adapterID = json::required<QString>(json, "adapterID");
-    descriptor.name = json::required<QString>(json, "name");
-    descriptor.apiKeyURL = json::optional<QUrl>(json, "apiKeyURL");
-}
+void to_json(Json& json, const CloudProviderDescriptor& descriptor) { providerDescriptorJson.encode(json, descriptor); }
+void from_json(const Json& json, CloudProviderDescriptor& descriptor) { providerDescriptorJson.decode(json, descriptor); }
 
-void to_json(Json& json, const CloudModelDescriptor& model)
-{
-    json = Json::object();
-    json["id"] = model.id;
-    json["providerID"] = model.providerID;
-    json["name"] = model.name;
-    json["enabled"] = model.enabled;
-}
+constexpr auto modelDescriptorJson = json::record<CloudModelDescriptor>(
+    json::field("id", &CloudModelDescriptor::id),
+    json::field("providerID", &CloudModelDescriptor::providerID),
+    json::field("name", &CloudModelDescriptor::name),
+    json::field("enabled", &CloudModelDescriptor::enabled));
 
-void from_json(const Json& json, CloudModelDescriptor& model)
-{
-    model.id = json::required<QString>(json, "id");
-    model.providerID = json::required<QString>(json, "providerID");
-    model.name = json::required<QString>(json, "name");
-    model.enabled = json::required<bool>(json, "enabled");
-}
+void to_json(Json& json, const CloudModelDescriptor& model) { modelDescriptorJson.encode(json, model); }
+void from_json(const Json& json, CloudModelDescriptor& model) { modelDescriptorJson.decode(json, model); }
 
 void to_json(Json& json, const AuthenticationMethod& method)
 {
@@ -134,53 +119,29 @@ void from_json(const Json& json, AuthenticationMethod& method)
         method.method = AuthenticationMethod::Environment{json::required<std::vector<QString>>(inner, "variableNames")};
 }
 
-void to_json(Json& json, const ConnectionSummary& summary)
-{
-    json = Json::object();
-    json["connected"] = summary.connected;
-    json["source"] = summary.source;
-    json["label"] = summary.label;
-}
+constexpr auto connectionSummaryJson = json::record<ConnectionSummary>(
+    json::field("connected", &ConnectionSummary::connected),
+    json::field("source", &ConnectionSummary::source),
+    json::field("label", &ConnectionSummary::label));
 
-void from_json(const Json& json, ConnectionSummary& summary)
-{
-    summary.connected = json::required<bool>(json, "connected");
-    summary.source = json::required<CloudCredentialSource>(json, "source");
-    summary.label = json::required<QString>(json, "label");
-}
+void to_json(Json& json, const ConnectionSummary& summary) { connectionSummaryJson.encode(json, summary); }
+void from_json(const Json& json, ConnectionSummary& summary) { connectionSummaryJson.decode(json, summary); }
 
-void to_json(Json& json, const ProviderConnectionView& view)
-{
-    json = Json::object();
-    json["provider"] = view.provider;
-    json["models"] = view.models;
-    json["methods"] = view.methods;
-    json::putOptional(json, "connection", view.connection);
-    json::putOptional(json, "selectedModelID", view.selectedModelID);
-    json["selected"] = view.selected;
-    json::putOptional(json, "customDefinition", view.customDefinition);
-}
+constexpr auto connectionViewJson = json::record<ProviderConnectionView>(
+    json::field("provider", &ProviderConnectionView::provider),
+    json::field("models", &ProviderConnectionView::models),
+    json::field("methods", &ProviderConnectionView::methods),
+    json::optionalField("connection", &ProviderConnectionView::connection),
+    json::optionalField("selectedModelID", &ProviderConnectionView::selectedModelID),
+    json::field("selected", &ProviderConnectionView::selected),
+    json::optionalField("customDefinition", &ProviderConnectionView::customDefinition));
 
-void from_json(const Json& json, ProviderConnectionView& view)
-{
-    view.provider = json::required<CloudProviderDescriptor>(json, "provider");
-    view.models = json::required<std::vector<CloudModelDescriptor>>(json, "models");
-    view.methods = json::required<std::vector<AuthenticationMethod>>(json, "methods");
-    view.connection = json::optional<ConnectionSummary>(json, "connection");
-    view.selectedModelID = json::optional<QString>(json, "selectedModelID");
-    view.selected = json::required<bool>(json, "selected");
-    view.customDefinition = json::optional<CustomProviderDefinition>(json, "customDefinition");
-}
+void to_json(Json& json, const ProviderConnectionView& view) { connectionViewJson.encode(json, view); }
+void from_json(const Json& json, ProviderConnectionView& view) { connectionViewJson.decode(json, view); }
 
-void to_json(Json& json, const CloudProviderCatalogSnapshot& snapshot)
-{
-    json = Json::object();
-    json["providers"] = snapshot.providers;
-    json::putOptional(json, "account", snapshot.account);
-}
+constexpr auto catalogSnapshotJson = json::record<CloudProviderCatalogSnapshot>(
+    json::field("providers", &CloudProviderCatalogSnapshot::providers),
+    json::optionalField("account", &CloudProviderCatalogSnapshot::account));
 
-void from_json(const Json& json, CloudProviderCatalogSnapshot& snapshot)
-{
-    snapshot.providers = json::required<std::vector<ProviderConnectionView>>(json, "providers");
-    snapshot.account = json::optional<AccountSummary>(json, "account");
-}
+void to_json(Json& json, const CloudProviderCatalogSnapshot& snapshot) { catalogSnapshotJson.encode(json, snapshot); }
+void from_json(const Json& json, CloudProviderCatalogSnapshot& snapshot) { catalogSnapshotJson.decode(json, snapshot); }

@@ -1,6 +1,7 @@
 #include "model/suggestion_request.h"
 
 #include "common/icu_text.h"
+#include "common/json_record.h"
 #include "model/check_size_limits.h"
 
 #include <algorithm>
@@ -104,21 +105,11 @@ void from_json(const Json& json, SuggestionRequest& request)
     request = SuggestionRequest{std::move(text), std::move(steering)};
 }
 
-void to_json(Json& json, const SuggestionResponse& response)
-{
-    json = Json::object();
-    json["suggestions"] = response.suggestions;
-    json::putOptional(json, "requestID", response.requestID);
-    json["leftOutCount"] = response.leftOutCount;
-    json::putOptional(json, "answer", response.answer);
-}
+constexpr auto responseJson = json::record<SuggestionResponse>(
+    json::field("suggestions", &SuggestionResponse::suggestions),
+    json::optionalField("requestID", &SuggestionResponse::requestID),
+    json::field("leftOutCount", &SuggestionResponse::leftOutCount),
+    json::optionalField("answer", &SuggestionResponse::answer));
 
-void from_json(const Json& json, SuggestionResponse& response)
-{
-    SuggestionResponse decoded;
-    decoded.suggestions = json::required<std::vector<Suggestion>>(json, "suggestions");
-    decoded.requestID = json::optional<QString>(json, "requestID");
-    decoded.leftOutCount = json::required<qint64>(json, "leftOutCount");
-    decoded.answer = json::optional<SuggestionReport::Answer>(json, "answer");
-    response = std::move(decoded);
-}
+void to_json(Json& json, const SuggestionResponse& response) { responseJson.encode(json, response); }
+void from_json(const Json& json, SuggestionResponse& response) { responseJson.decode(json, response); }

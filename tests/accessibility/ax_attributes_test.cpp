@@ -1,5 +1,5 @@
 #include "accessibility/ax_attributes.h"
-#include "support/simulated_desktop.h"
+#include "support/platform/simulated_desktop.h"
 
 #include <gtest/gtest.h>
 

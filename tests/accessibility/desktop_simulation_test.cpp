@@ -1,7 +1,7 @@
 // The simulated desktop stands in for other apps in every feature test: these check the
 // behaviours those tests rely on.
 #include "accessibility/ax_attributes.h"
-#include "support/simulated_desktop.h"
+#include "support/platform/simulated_desktop.h"
 
 #include <gtest/gtest.h>
 

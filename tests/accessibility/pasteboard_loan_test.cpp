@@ -1,5 +1,5 @@
 #include "accessibility/pasteboard_loan.h"
-#include "support/simulated_pasteboard.h"
+#include "support/platform/simulated_pasteboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,12 @@
 #include "app/app_delegate.h"
 #include "app/open_settings.h"
-#include "support/app_fakes.h"
-#include "support/manual_clock.h"
-#include "support/simulated_desktop.h"
+#include "support/cloud/account/account_fakes.h"
+#include "support/common/call_log.h"
+#include "support/common/manual_clock.h"
+#include "support/platform/in_memory_defaults.h"
+#include "support/platform/simulated_desktop.h"
+#include "support/profiles/profiles_fakes.h"
+#include "support/write/write_fakes.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -1,8 +1,18 @@
 #include "app/app_startup.h"
 #include "app/updated_notice.h"
 #include "common/async.h"
-#include "support/app_fakes.h"
-#include "support/simulated_hotkey_center.h"
+#include "support/accessibility/accessibility_fakes.h"
+#include "support/app/app_fakes.h"
+#include "support/cloud/account/account_fakes.h"
+#include "support/cloud/cloud_fakes.h"
+#include "support/common/call_log.h"
+#include "support/inline/inline_fakes.h"
+#include "support/platform/in_memory_defaults.h"
+#include "support/platform/simulated_hotkey_center.h"
+#include "support/profiles/profiles_fakes.h"
+#include "support/review/review_fakes.h"
+#include "support/settings/settings_fakes.h"
+#include "support/setup/setup_fakes.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

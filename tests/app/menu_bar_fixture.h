@@ -4,9 +4,19 @@
 #include "app/menu_bar_controller.h"
 #include "app/open_settings.h"
 #include "app/updated_notice.h"
-#include "support/app_fakes.h"
-#include "support/manual_clock.h"
-#include "support/simulated_hotkey_center.h"
+#include "support/accessibility/accessibility_fakes.h"
+#include "support/app/app_fakes.h"
+#include "support/cloud/account/account_fakes.h"
+#include "support/cloud/cloud_fakes.h"
+#include "support/common/call_log.h"
+#include "support/common/manual_clock.h"
+#include "support/inline/inline_fakes.h"
+#include "support/platform/in_memory_defaults.h"
+#include "support/platform/simulated_hotkey_center.h"
+#include "support/review/review_fakes.h"
+#include "support/settings/settings_fakes.h"
+#include "support/setup/setup_fakes.h"
+#include "support/write/write_fakes.h"
 
 #include <QCoreApplication>
 

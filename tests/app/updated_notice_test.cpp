@@ -1,5 +1,5 @@
 #include "app/updated_notice.h"
-#include "support/in_memory_defaults.h"
+#include "support/platform/in_memory_defaults.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "common/async.h"
 #include "common/debouncer.h"
-#include "support/manual_clock.h"
+#include "support/common/manual_clock.h"
 
 #include <QCoreApplication>
 #include <QtConcurrent>

@@ -1,7 +1,7 @@
 #include "platform/posted_key_registry.h"
-#include "support/in_memory_defaults.h"
-#include "support/manual_clock.h"
-#include "support/simulated_hotkey_center.h"
+#include "support/common/manual_clock.h"
+#include "support/platform/in_memory_defaults.h"
+#include "support/platform/simulated_hotkey_center.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "platform/linux/json_file_defaults.h"
-#include "support/in_memory_defaults.h"
+#include "support/platform/in_memory_defaults.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // with an unlocked keyring in a temporary folder.
 #include "cloud/providers/cloud_api_key_store.h"
 #include "platform/linux/secret_service_keychain.h"
-#include "support/run_task.h"
+#include "support/common/run_task.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -2,7 +2,7 @@
 #include "accessibility/marked_keystroke.h"
 #include "platform/linux/x11_hotkey_center.h"
 #include "platform/linux/x11_key_poster.h"
-#include "support/in_memory_defaults.h"
+#include "support/platform/in_memory_defaults.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

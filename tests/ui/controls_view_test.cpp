@@ -1,6 +1,6 @@
-#include "support/view_harness.h"
-#include "ui/palette.h"
+#include "support/ui/view_harness.h"
 #include "ui/menu_anchor.h"
+#include "ui/palette.h"
 #include "ui/qml_motion.h"
 
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "ui/delayed_busy.h"
 
-#include "support/manual_clock.h"
+#include "support/common/manual_clock.h"
 
 #include <gtest/gtest.h>
 

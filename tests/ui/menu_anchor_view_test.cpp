@@ -1,4 +1,4 @@
-#include "support/view_harness.h"
+#include "support/ui/view_harness.h"
 #include "ui/menu_anchor.h"
 #include "ui/symbol_image_provider.h"
 

@@ -1,4 +1,4 @@
-#include "support/view_harness.h"
+#include "support/ui/view_harness.h"
 #include "ui/palette.h"
 
 #include <gtest/gtest.h>

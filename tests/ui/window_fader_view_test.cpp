@@ -1,4 +1,4 @@
-#include "support/manual_clock.h"
+#include "support/common/manual_clock.h"
 #include "ui/motion.h"
 #include "ui/panel_window.h"
 

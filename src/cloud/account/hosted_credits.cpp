@@ -16,6 +16,13 @@ bool HostedCredits::asOf(const HostedCredits& credits, const QDateTime& date)
     return usedAt(credits, date) >= credits.limit;
 }
 
+QString HostedCredits::allowanceText(const std::optional<HostedCredits>& credits)
+{
+    if (!credits)
+        return QStringLiteral("1,000 credits a day");
+    return QStringLiteral("%1 of %2 credits today").arg(credits->used).arg(credits->limit);
+}
+
 std::optional<double> HostedCredits::usedShare(const std::optional<HostedCredits>& credits, const QDateTime& now)
 {
     if (!credits)

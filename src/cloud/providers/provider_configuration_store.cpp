@@ -2,6 +2,7 @@
 
 #include "cloud/providers/custom_provider_validation.h"
 #include "cloud/providers/provider_registry.h"
+#include "common/json_record.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,18 +15,12 @@ using Store = ProviderConfigurationStore;
 
 // ---- JSON ----------------------------------------------------------------------------------------
 
-void to_json(Json& json, const Store::Selection& selection)
-{
-    json = Json::object();
-    json["providerID"] = selection.providerID;
-    json["modelID"] = selection.modelID;
-}
+constexpr auto selectionJson = json::record<Store::Selection>(
+    json::field("providerID", &Store::Selection::providerID),
+    json::field("modelID", &Store::Selection::modelID));
 
-void from_json(const Json& json, Store::Selection& selection)
-{
-    selection.providerID = json::required<QString>(json, "providerID");
-    selection.modelID = json::required<QString>(json, "modelID");
-}
+void to_json(Json& json, const Store::Selection& selection) { selectionJson.encode(json, selection); }
+void from_json(const Json& json, Store::Selection& selection) { selectionJson.decode(json, selection); }
 
 void to_json(Json& json, const Store::ActiveCredentialSource& source)
 {

@@ -4,9 +4,9 @@
 #include "cloud/net/provider_registry_error.h"
 #include "cloud/net/transport_error.h"
 #include "common/async.h"
-#include "support/line_stream_helpers.h"
-#include "support/run_task.h"
-#include "support/test_http_server.h"
+#include "support/cloud/providers/line_stream_helpers.h"
+#include "support/cloud/providers/test_http_server.h"
+#include "support/common/run_task.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -2,7 +2,7 @@
 #include "cloud/net/provider_destination_validator.h"
 #include "cloud/net/provider_registry_error.h"
 
-#include "support/run_task.h"
+#include "support/common/run_task.h"
 #include <gtest/gtest.h>
 
 #include <map>

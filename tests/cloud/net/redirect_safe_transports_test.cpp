@@ -1,8 +1,8 @@
 #include "cloud/net/cloud_adapter_error.h"
 #include "cloud/net/redirect_safe_transports.h"
-#include "support/line_stream_helpers.h"
-#include "support/run_task.h"
-#include "support/test_http_server.h"
+#include "support/cloud/providers/line_stream_helpers.h"
+#include "support/cloud/providers/test_http_server.h"
+#include "support/common/run_task.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "cloud/providers/anthropic_model_port_adapter.h"
 
-#include "support/fake_anthropic_server.h"
-#include "support/loopback_transport.h"
-#include "support/prompt_port_fixture.h"
-#include "support/run_task.h"
+#include "support/cloud/providers/fake_anthropic_server.h"
+#include "support/cloud/providers/loopback_transport.h"
+#include "support/cloud/providers/prompt_port_fixture.h"
+#include "support/common/run_task.h"
 
 #include <gtest/gtest.h>
 

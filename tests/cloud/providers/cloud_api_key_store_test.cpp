@@ -1,6 +1,6 @@
 #include "cloud/providers/cloud_api_key_store.h"
-#include "support/in_memory_keychain.h"
-#include "support/run_task.h"
+#include "support/common/run_task.h"
+#include "support/platform/in_memory_keychain.h"
 
 #include <gtest/gtest.h>
 

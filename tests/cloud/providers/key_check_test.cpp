@@ -2,9 +2,9 @@
 #include "cloud/providers/key_check.h"
 #include "cloud/providers/provider_registry.h"
 #include "cloud/net/transport_error.h"
-#include "support/fake_provider_server.h"
-#include "support/loopback_transport.h"
-#include "support/run_task.h"
+#include "support/cloud/providers/fake_provider_server.h"
+#include "support/cloud/providers/loopback_transport.h"
+#include "support/common/run_task.h"
 
 #include <gtest/gtest.h>
 

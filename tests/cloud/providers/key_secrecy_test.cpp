@@ -7,10 +7,10 @@
 #include "cloud/providers/key_check.h"
 #include "cloud/net/pinned_transport.h"
 #include "cloud/providers/provider_credential_manager.h"
-#include "support/fake_provider_server.h"
-#include "support/in_memory_keychain.h"
-#include "support/run_task.h"
-#include "support/test_http_server.h"
+#include "support/cloud/providers/fake_provider_server.h"
+#include "support/cloud/providers/test_http_server.h"
+#include "support/common/run_task.h"
+#include "support/platform/in_memory_keychain.h"
 
 #include <QDirIterator>
 #include <QLoggingCategory>

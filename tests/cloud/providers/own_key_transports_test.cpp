@@ -1,8 +1,8 @@
 #include "cloud/providers/own_key_transports.h"
 #include "cloud/net/provider_registry_error.h"
-#include "support/line_stream_helpers.h"
-#include "support/run_task.h"
-#include "support/test_http_server.h"
+#include "support/cloud/providers/line_stream_helpers.h"
+#include "support/cloud/providers/test_http_server.h"
+#include "support/common/run_task.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include "cloud/providers/openai_model_port_adapter.h"
 #include "cloud/providers/prompt_check.h"
 
-#include "support/fake_anthropic_server.h"
-#include "support/fake_openai_server.h"
-#include "support/loopback_transport.h"
-#include "support/prompt_port_fixture.h"
-#include "support/run_task.h"
+#include "support/cloud/providers/fake_anthropic_server.h"
+#include "support/cloud/providers/fake_openai_server.h"
+#include "support/cloud/providers/loopback_transport.h"
+#include "support/cloud/providers/prompt_port_fixture.h"
+#include "support/common/run_task.h"
 
 #include <gtest/gtest.h>
 

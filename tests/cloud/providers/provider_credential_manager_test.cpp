@@ -1,7 +1,7 @@
 #include "model/cloud_check_error.h"
 #include "cloud/providers/provider_credential_manager.h"
-#include "support/in_memory_keychain.h"
-#include "support/run_task.h"
+#include "support/common/run_task.h"
+#include "support/platform/in_memory_keychain.h"
 
 #include <QDir>
 #include <QFile>

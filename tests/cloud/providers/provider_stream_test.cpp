@@ -1,7 +1,7 @@
 #include "cloud/net/cloud_adapter_error.h"
 #include "cloud/providers/provider_stream.h"
 #include "common/json.h"
-#include "support/run_task.h"
+#include "support/common/run_task.h"
 
 #include <gtest/gtest.h>
 

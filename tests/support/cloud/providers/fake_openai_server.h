@@ -3,7 +3,7 @@
 // (chat.completion objects, chat.completion.chunk event streams ending with [DONE], error
 // objects), queued on a FakeProviderServer.
 
-#include "support/fake_provider_server.h"
+#include "support/cloud/providers/fake_provider_server.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "support/manual_clock.h"
+#include "support/common/manual_clock.h"
 
 QCoro::Task<> ManualClock::sleep(std::chrono::milliseconds duration, std::stop_token token)
 {

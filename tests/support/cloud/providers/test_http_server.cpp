@@ -1,4 +1,4 @@
-#include "support/test_http_server.h"
+#include "support/cloud/providers/test_http_server.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,7 @@
 //
 // Colours follow view.setColorScheme(); timers of the views (DelayedBusy) run on view.clock.
 
-#include "support/manual_clock.h"
+#include "support/common/manual_clock.h"
 #include "ui/view_host.h"
 
 #include "platform/appearance.h"

@@ -1,4 +1,4 @@
-#include "support/fake_provider_server.h"
+#include "support/cloud/providers/fake_provider_server.h"
 
 FakeReply& FakeReply::splitEvery(qsizetype size)
 {

@@ -1,4 +1,4 @@
-#include "support/view_harness.h"
+#include "support/ui/view_harness.h"
 
 #include "ui/current_appearance.h"
 #include "ui/motion.h"

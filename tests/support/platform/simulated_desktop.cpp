@@ -1,4 +1,4 @@
-#include "support/simulated_desktop.h"
+#include "support/platform/simulated_desktop.h"
 
 #include <QCoreApplication>
 #include <QTimer>

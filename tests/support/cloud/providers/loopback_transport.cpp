@@ -1,4 +1,4 @@
-#include "support/loopback_transport.h"
+#include "support/cloud/providers/loopback_transport.h"
 
 #include "cloud/net/transport_error.h"
 

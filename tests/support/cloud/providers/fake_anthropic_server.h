@@ -3,8 +3,8 @@
 // (message objects, typed message events from message_start to message_stop, error objects),
 // queued on a FakeProviderServer.
 
-#include "support/fake_openai_server.h"
-#include "support/fake_provider_server.h"
+#include "support/cloud/providers/fake_openai_server.h"
+#include "support/cloud/providers/fake_provider_server.h"
 
 namespace fake_anthropic {
 

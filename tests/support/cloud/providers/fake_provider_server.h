@@ -4,7 +4,7 @@
 // byte), optionally slowly, and optionally cut off before its end. Each reply closes the
 // connection.
 
-#include "support/test_http_server.h"
+#include "support/cloud/providers/test_http_server.h"
 
 #include <QByteArray>
 #include <QList>

@@ -6,8 +6,8 @@
 #include "cloud/providers/model_port.h"
 #include "cloud/providers/token_fields.h"
 #include "common/json.h"
-#include "support/fake_provider_server.h"
-#include "support/run_task.h"
+#include "support/cloud/providers/fake_provider_server.h"
+#include "support/common/run_task.h"
 
 #include <QStringList>
 

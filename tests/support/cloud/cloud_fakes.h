@@ -1,0 +1,18 @@
+#pragma once
+// A double of the cloud operations the app shell asks;
+// it records what it was asked and answers what the test set.
+
+#include "cloud/cloud_operations.h"
+
+class FakeCloudOperations final : public CloudOperations {
+public:
+    QCoro::Task<std::optional<bool>> selectsOwnProvider() override
+    {
+        ++ownProviderQuestions;
+        co_return ownProvider;
+    }
+    QCoro::Task<CheckSources> activeSources() override { co_return sources; }
+    std::optional<bool> ownProvider;
+    int ownProviderQuestions = 0;
+    CheckSources sources;
+};

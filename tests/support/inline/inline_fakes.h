@@ -1,0 +1,38 @@
+#pragma once
+// A double of the inline settings;
+// it records what it was asked and answers what the test set.
+
+#include "inline/inline_pause.h"
+#include "inline/inline_settings.h"
+#include "support/platform/in_memory_defaults.h"
+
+class FakeInlineSettings final : public InlineSettings {
+public:
+    bool isOn() const override { return on; }
+    void setOn(bool value) override
+    {
+        on = value;
+        Q_EMIT changed();
+    }
+    void settleAutoCheckDefault(Defaults&, bool fresh) override { settledFresh.push_back(fresh); }
+    void chooseAutoCheck(bool value, AutoCheckSource source) override
+    {
+        chosen.emplace_back(value, source);
+        setOn(value);
+    }
+    bool needsAssistant() const override { return on || predictions; }
+    std::optional<QDateTime> pauseEnd(const QDateTime& now) const override { return inlinePauseEnd(pausedUntil, now); }
+    void pauseForAnHour(const QDateTime& now) override
+    {
+        pausedUntil = toggledInlinePause(pausedUntil, now);
+        Q_EMIT changed();
+    }
+    Defaults& defaults() override { return store; }
+
+    bool on = true;
+    bool predictions = false;
+    std::optional<QDateTime> pausedUntil;
+    std::vector<bool> settledFresh;
+    std::vector<std::pair<bool, AutoCheckSource>> chosen;
+    InMemoryDefaults store;
+};
