@@ -25,14 +25,11 @@ using MoodKind = AnimatedMark::MoodKind;
 
 MenuBarController::MenuBarController(MenuBarModel& model, Layers& layers, TrayCommandTargets targets, QObject* parent)
     : QObject(parent), m_model(model), m_layers(layers), m_targets(std::move(targets)),
-      m_pauseEnd(model.inputs().clock, std::chrono::milliseconds(0), [this] { pauseEnded(); })
+      m_pauseEnd(model.inputs().clock, std::chrono::milliseconds(0), [this] { pauseEnded(); }), m_tasks(lcMenuBar)
 {
 }
 
-MenuBarController::~MenuBarController()
-{
-    *m_alive = false;
-}
+MenuBarController::~MenuBarController() = default;
 
 void MenuBarController::togglePanel()
 {
@@ -49,8 +46,8 @@ void MenuBarController::openPanel()
     const auto& inputs = m_model.inputs();
     ++m_opens;
     m_open = true;
-    m_layer = m_layers.push(Layers::Kind::tray, [this, alive = m_alive] {
-        if (*alive)
+    m_layer = m_layers.push(Layers::Kind::tray, [this, alive = m_tasks.lifetime()] {
+        if (!alive.stop_requested())
             closePanel();
     });
     for (const auto& name : HotkeyCenter::allShortcutNames())
@@ -100,12 +97,16 @@ void MenuBarController::closePanel()
     Q_EMIT panelClosed();
 }
 
-QCoro::Task<> MenuBarController::loadSources()
+void MenuBarController::loadSources()
 {
-    const auto alive = m_alive;
+    m_tasks.restart([this](std::stop_token token) { return readSources(token); });
+}
+
+QCoro::Task<> MenuBarController::readSources(std::stop_token token)
+{
     CheckSources sources = co_await m_targets.cloud.activeSources();
-    if (*alive)
-        m_model.setSources(sources);
+    throwIfCancelled(token);
+    m_model.setSources(sources);
 }
 
 void MenuBarController::schedulePauseEnd()

@@ -6,6 +6,7 @@
 #include "app/layers.h"
 #include "app/menu_bar_model.h"
 #include "common/debouncer.h"
+#include "common/task_scope.h"
 
 #include <QObject>
 #include <QCoro/QCoroTask>
@@ -61,8 +62,8 @@ public:
     bool handleKey(TrayKey key);
     // (Re)starts the wait for the end of the inline pause.
     void schedulePauseEnd();
-    // Reads the active AI source into the model.
-    QCoro::Task<> loadSources();
+    // Reads the active AI source into the model; a newer read replaces one still running.
+    void loadSources();
 
 Q_SIGNALS:
     // The tray view shows and hides with these.
@@ -72,6 +73,7 @@ Q_SIGNALS:
 private:
     // The pause ended while the tray is open: the times move on and the mascot wakes.
     void pauseEnded();
+    QCoro::Task<> readSources(std::stop_token token);
 
     MenuBarModel& m_model;
     Layers& m_layers;
@@ -79,6 +81,6 @@ private:
     bool m_open = false;
     int m_opens = 0;
     Layers::LayerRef m_layer;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    Debouncer m_pauseEnd;  // last: its action uses the fields above
+    Debouncer m_pauseEnd;  // its action uses the fields above
+    TaskScope m_tasks;     // last: ends first, so its tasks and callbacks never reach the fields above
 };

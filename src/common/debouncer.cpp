@@ -1,16 +1,13 @@
 #include "common/debouncer.h"
 
 #include "common/async.h"
+#include "common/logging.h"
+
+PARLAVENT_LOGGER(lcDebouncer, "Debouncer")
 
 Debouncer::Debouncer(Clock& clock, std::chrono::milliseconds quietPeriod, std::function<void()> action)
-    : m_clock(clock), m_quietPeriod(quietPeriod), m_action(std::move(action))
+    : m_clock(clock), m_quietPeriod(quietPeriod), m_action(std::move(action)), m_wait(lcDebouncer)
 {
-}
-
-Debouncer::~Debouncer()
-{
-    *m_alive = false;
-    m_pendingStop.request_stop();
 }
 
 void Debouncer::trigger()
@@ -20,29 +17,20 @@ void Debouncer::trigger()
 
 void Debouncer::trigger(std::chrono::milliseconds wait)
 {
-    m_pendingStop.request_stop();
-    m_pendingStop = std::stop_source();
     m_pending = true;
-    waitThenRun(wait, m_pendingStop.get_token());
+    m_wait.restart([this, wait](std::stop_token token) { return waitThenRun(wait, token); });
 }
 
 void Debouncer::cancel()
 {
-    m_pendingStop.request_stop();
+    m_wait.cancelAll();
     m_pending = false;
 }
 
 QCoro::Task<> Debouncer::waitThenRun(std::chrono::milliseconds wait, std::stop_token token)
 {
-    // The coroutine may outlive this object while its cancelled wait unwinds.
-    const auto alive = m_alive;
-    try {
-        co_await m_clock.sleep(wait, token);
-    } catch (const Cancelled&) {
-        co_return;
-    }
-    if (!*alive || token.stop_requested())
-        co_return;
+    co_await m_clock.sleep(wait, token);
+    throwIfCancelled(token);
     m_pending = false;
     m_action();
 }

@@ -4,6 +4,7 @@
 // a wait given per trigger it is a restartable one-shot timer (busy indicators, mood ends).
 
 #include "common/clock.h"
+#include "common/task_scope.h"
 
 #include <functional>
 #include <stop_token>
@@ -11,7 +12,6 @@
 class Debouncer {
 public:
     Debouncer(Clock& clock, std::chrono::milliseconds quietPeriod, std::function<void()> action);
-    ~Debouncer();
     Debouncer(const Debouncer&) = delete;
     Debouncer& operator=(const Debouncer&) = delete;
 
@@ -29,7 +29,6 @@ private:
     Clock& m_clock;
     std::chrono::milliseconds m_quietPeriod;
     std::function<void()> m_action;
-    std::stop_source m_pendingStop;
     bool m_pending = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    TaskScope m_wait;  // last: ends the wait before the fields it uses go
 };

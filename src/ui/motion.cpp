@@ -2,6 +2,7 @@
 
 #include "common/async.h"
 #include "common/logging.h"
+#include "common/task_scope.h"
 
 #include <QPropertyAnimation>
 #include <QQuickItem>
@@ -47,7 +48,8 @@ public:
     bool madeInputTransparent = false;
     QPointer<QVariantAnimation> opacity;
     QPointer<QPropertyAnimation> rise;
-    std::stop_source pendingDismissal;
+    // Ends with the window: a dismissal never outlives it.
+    TaskScope pendingDismissal{lcMotion};
 };
 
 FadeState* stateOf(QWindow* window)
@@ -123,7 +125,7 @@ void WindowFader::fadeInRising(QWindow* window, std::chrono::milliseconds durati
         return;
     auto* state = stateOf(window);
     ++state->generation;
-    state->pendingDismissal.request_stop();
+    state->pendingDismissal.cancelAll();
     stopAnimations(state);
     // A window shown again while it was leaving takes input and keys again.
     if (state->madeInputTransparent) {
@@ -159,7 +161,7 @@ void WindowFader::fadeOutAndDismiss(QWindow* window, bool close, std::chrono::mi
         return;
     auto* state = stateOf(window);
     ++state->generation;
-    state->pendingDismissal.request_stop();
+    state->pendingDismissal.cancelAll();
     if (!window->isVisible()) {
         stopAnimations(state);
         dismiss(window, close);
@@ -172,24 +174,16 @@ void WindowFader::fadeOutAndDismiss(QWindow* window, bool close, std::chrono::mi
     }
     setLeaving(window, true);
     state->opacity = animateOpacity(window, 0.0, duration, motion::departureCurve);
-    state->pendingDismissal = std::stop_source();
-    dismissLater(window, close, duration, state->generation);
+    state->pendingDismissal.start([this, window, close, duration](std::stop_token token) {
+        return dismissLater(window, close, duration, token);
+    });
 }
 
-QCoro::Task<> WindowFader::dismissLater(QPointer<QWindow> window, bool close, std::chrono::milliseconds duration,
-                                        quint64 generation)
+QCoro::Task<> WindowFader::dismissLater(QWindow* window, bool close, std::chrono::milliseconds duration,
+                                        std::stop_token token)
 {
-    auto* state = stateOf(window);
-    const std::stop_token token = state->pendingDismissal.get_token();
-    try {
-        co_await m_clock.sleep(duration, token);
-    } catch (const Cancelled&) {
-        // Only a newer arrival or departure cancels; it owns the window now.
-        co_return;
-    }
-    if (!window || WindowFader::generation(window) != generation) {
-        qCDebug(lcMotion) << "dismiss: superseded";
-        co_return;
-    }
+    // Stopped by a newer arrival or departure, which owns the window now, or by the window's end.
+    co_await m_clock.sleep(duration, token);
+    throwIfCancelled(token);
     dismiss(window, close);
 }

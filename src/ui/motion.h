@@ -5,11 +5,11 @@
 #include "common/clock.h"
 
 #include <QEasingCurve>
-#include <QPointer>
 #include <QWindow>
 
 #include <chrono>
 #include <functional>
+#include <stop_token>
 
 namespace motion {
 struct Bezier {
@@ -54,7 +54,7 @@ public:
     static quint64 generation(const QWindow* window);
 
 private:
-    QCoro::Task<> dismissLater(QPointer<QWindow> window, bool close, std::chrono::milliseconds duration, quint64 generation);
+    QCoro::Task<> dismissLater(QWindow* window, bool close, std::chrono::milliseconds duration, std::stop_token token);
 
     Clock& m_clock;
 };

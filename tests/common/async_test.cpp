@@ -1,10 +1,12 @@
 #include "common/async.h"
 #include "common/debouncer.h"
 #include "support/common/manual_clock.h"
+#include "support/common/run_task.h"
 
 #include <QCoreApplication>
 #include <QtConcurrent>
 #include <QCoro/QCoroFuture>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -103,4 +105,29 @@ TEST(Async, ResumesOnTheMainThreadAfterWorkElsewhere)
     while (!done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_TRUE(onMain);
+}
+
+TEST(RunTask, FailsTheTestAtItsDeadlineInsteadOfHanging)
+{
+    ManualClock clock;
+    std::stop_source stop;
+    auto neverWoken = [&clock, token = stop.get_token()]() -> QCoro::Task<int> {
+        co_await clock.sleep(1h, token);
+        co_return 1;
+    };
+    bool thrown = false;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            try {
+                runTask(neverWoken(), 50ms);
+            } catch (const TaskDeadlinePassed&) {
+                thrown = true;
+            }
+        },
+        "the task did not finish within 50 ms");
+    EXPECT_TRUE(thrown);
+    // Ending after runTask gave up touches nothing of runTask's.
+    stop.request_stop();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clock.sleeperCount(), 0u);
 }

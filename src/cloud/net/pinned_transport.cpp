@@ -6,11 +6,14 @@
 #include "cloud/net/signal_wait.h"
 #include "cloud/net/transport_error.h"
 #include "common/async.h"
+#include "common/logging.h"
+#include "common/task_scope.h"
 
 #include <QNetworkProxy>
-#include <QPointer>
 #include <QSslConfiguration>
 #include <QSslSocket>
+
+PARLAVENT_LOGGER(lcPinnedTransport, "PinnedTransport")
 
 namespace {
 
@@ -19,10 +22,9 @@ using namespace std::chrono;
 // One connection to one vetted address, with the deadline that covers the whole exchange.
 class Connection {
 public:
-    Connection(Clock& clock, milliseconds deadline) : m_clock(clock), m_deadline(deadline) {}
+    Connection(Clock& clock, milliseconds deadline) : m_clock(clock), m_deadline(deadline), m_watch(lcPinnedTransport) {}
     ~Connection()
     {
-        m_watchStop.request_stop();
         if (m_socket)
             m_socket->abort();
     }
@@ -90,7 +92,7 @@ private:
 
     void throwIfFailed(bool opening) const
     {
-        if (*m_timedOut)
+        if (m_timedOut)
             throw TransportError(TransportError::Kind::timedOut, int(QAbstractSocket::SocketTimeoutError),
                                  QStringLiteral("timed out"));
         const auto error = m_socket->error();
@@ -119,29 +121,23 @@ private:
     void watchDeadline()
     {
         const milliseconds left = std::max(milliseconds(0), m_deadline - m_clock.uptime());
-        watch(m_clock, left, m_watchStop.get_token(), QPointer<QSslSocket>(m_socket.get()), m_timedOut);
+        m_watch.restart([this, left](std::stop_token token) { return abortAtDeadline(left, token); });
     }
 
-    static QCoro::Task<> watch(Clock& clock, milliseconds left, std::stop_token stop, QPointer<QSslSocket> socket,
-                               std::shared_ptr<bool> timedOut)
+    QCoro::Task<> abortAtDeadline(milliseconds left, std::stop_token token)
     {
-        try {
-            co_await clock.sleep(left, stop);
-        } catch (const Cancelled&) {
-            co_return;
-        }
-        if (stop.stop_requested() || !socket)
-            co_return;
-        *timedOut = true;
-        socket->abort();
+        co_await m_clock.sleep(left, token);
+        throwIfCancelled(token);
+        m_timedOut = true;
+        m_socket->abort();
     }
 
     Clock& m_clock;
     milliseconds m_deadline;
     std::unique_ptr<QSslSocket> m_socket;
     bool m_openingStarted = false;
-    std::stop_source m_watchStop;
-    std::shared_ptr<bool> m_timedOut = std::make_shared<bool>(false);
+    bool m_timedOut = false;
+    TaskScope m_watch;  // last: the deadline's task uses the fields above
 };
 
 struct Opened {
