@@ -1,6 +1,6 @@
 #include "common/logging.h"
 #include "common/task_scope.h"
-#include "support/manual_clock.h"
+#include "support/common/manual_clock.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
