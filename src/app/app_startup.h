@@ -70,9 +70,6 @@ public:
     void checkPressed();
     void selectionActionPressed(SelectionAction action);
 
-    static constexpr auto inlineSwitchOffGuardKey = "hostedProviderChangePausedUnderlines";
-    static constexpr auto launchAtLoginAppliedKey = "launchAtLoginDefaultApplied";
-
 private:
     QCoro::Task<> switchInlineOffOnceForOwnKey();
 

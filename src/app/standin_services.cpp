@@ -1,7 +1,7 @@
 #include "app/standin_services.h"
 
 #include "common/logging.h"
-#include "platform/defaults.h"
+#include "platform/settings_keys.h"
 
 PARLAVENT_LOGGER(lcStandin, "Standin")
 
@@ -19,12 +19,12 @@ void UpdateCard::show(std::optional<QRect>)
 
 bool Inline::isOn() const
 {
-    return m_defaults.boolValue(QStringLiteral("inlineOn")).value_or(false);
+    return m_defaults.read(SettingKeys::inlineOn);
 }
 
 void Inline::setOn(bool on)
 {
-    m_defaults.setBool(QStringLiteral("inlineOn"), on);
+    m_defaults.write(SettingKeys::inlineOn, on);
     Q_EMIT changed();
 }
 
@@ -43,22 +43,22 @@ void Inline::pauseForAnHour(const QDateTime& now)
 
 QSet<QString> Onboarding::visitedTabs() const
 {
-    const auto tabs = m_defaults.stringListValue(QStringLiteral("onboardingVisitedTabs")).value_or(QStringList());
+    const auto tabs = m_defaults.read(SettingKeys::onboardingVisitedTabs);
     return QSet<QString>(tabs.begin(), tabs.end());
 }
 
 bool Onboarding::trayMet() const
 {
-    return m_defaults.boolValue(QStringLiteral("onboardingTrayMet")).value_or(false);
+    return m_defaults.read(SettingKeys::onboardingTrayMet);
 }
 
 void Onboarding::markTabVisited(SettingsTab tab)
 {
-    auto tabs = m_defaults.stringListValue(QStringLiteral("onboardingVisitedTabs")).value_or(QStringList());
+    auto tabs = m_defaults.read(SettingKeys::onboardingVisitedTabs);
     if (tabs.contains(settings::tabId(tab)))
         return;
     tabs.append(settings::tabId(tab));
-    m_defaults.setStringList(QStringLiteral("onboardingVisitedTabs"), tabs);
+    m_defaults.write(SettingKeys::onboardingVisitedTabs, tabs);
     Q_EMIT changed();
 }
 
@@ -66,7 +66,7 @@ void Onboarding::markTrayMet()
 {
     if (trayMet())
         return;
-    m_defaults.setBool(QStringLiteral("onboardingTrayMet"), true);
+    m_defaults.write(SettingKeys::onboardingTrayMet, true);
     Q_EMIT changed();
 }
 
@@ -126,7 +126,7 @@ void Write::show()
 
 void LoginItem::applyFirstLaunchDefault(Defaults& defaults)
 {
-    defaults.setBool(QStringLiteral("launchAtLoginDefaultApplied"), true);
+    defaults.write(SettingKeys::launchAtLoginDefaultApplied, true);
 }
 
 }

@@ -10,7 +10,7 @@
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
 #include "inline/inline_settings.h"
-#include "platform/defaults.h"
+#include "platform/settings_keys.h"
 #include "profiles/device_reset.h"
 #include "profiles/profile_sync.h"
 #include "review/selection_action_windows.h"
@@ -295,7 +295,7 @@ public:
     void applyFirstLaunchDefault(Defaults& defaults) override
     {
         log << "launchAtLogin.applyFirstLaunchDefault";
-        defaults.setBool("launchAtLoginDefaultApplied", true);
+        defaults.write(SettingKeys::launchAtLoginDefaultApplied, true);
     }
     CallLog& log;
 };
