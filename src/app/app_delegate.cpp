@@ -4,7 +4,7 @@
 #include "cloud/account/account_model.h"
 #include "common/logging.h"
 #include "platform/accessibility.h"
-#include "platform/defaults.h"
+#include "platform/settings_keys.h"
 #include "profiles/profile_sync.h"
 #include "write/write_services.h"
 
@@ -27,9 +27,8 @@ void MenuBarAppDelegate::didFinishLaunching()
 {
     if (auto* accessibility = m_targets.accessibility)
         accessibility->setMessagingTimeout(accessibility->systemWideElement(), accessibilityMessagingTimeout);
-    const auto key = QString::fromLatin1(reopenSettingsKey);
-    if (m_targets.defaults.boolValue(key).value_or(false)) {
-        m_targets.defaults.remove(key);
+    if (m_targets.defaults.read(SettingKeys::appLanguageReopenSettings)) {
+        m_targets.defaults.remove(SettingKeys::appLanguageReopenSettings);
         qCInfo(lcDelegate) << "didFinishLaunching: reopening Settings after a language change";
         m_targets.settings.openSettings(SettingsTab::general);
     }

@@ -59,7 +59,6 @@ public:
     // when the user keeps the app open.
     void commitData(QSessionManager& manager);
 
-    static constexpr auto reopenSettingsKey = "appLanguageReopenSettings";
     static constexpr auto signedInLink = "parlavent://signed-in";
     static constexpr double accessibilityMessagingTimeout = 1.0;
 

@@ -7,7 +7,7 @@
 #include "cloud/cloud_operations.h"
 #include "common/logging.h"
 #include "inline/inline_settings.h"
-#include "platform/defaults.h"
+#include "platform/settings_keys.h"
 #include "platform/hotkey_center.h"
 #include "profiles/device_reset.h"
 #include "profiles/profile_sync.h"
@@ -58,8 +58,7 @@ void AppStartup::selectionActionPressed(SelectionAction action)
 QCoro::Task<> AppStartup::run()
 {
     auto& s = m_services;
-    const bool fresh = !s.defaults.boolValue(QString::fromLatin1(LaunchAtLogin::appliedKey)).value_or(false)
-        || s.deviceReset.ranThisLaunch();
+    const bool fresh = !s.defaults.read(SettingKeys::launchAtLoginDefaultApplied) || s.deviceReset.ranThisLaunch();
     s.launchAtLogin.applyFirstLaunchDefault(s.defaults);
     s.updatedNotice.record(s.version, fresh);
 
@@ -84,13 +83,13 @@ QCoro::Task<> AppStartup::run()
 QCoro::Task<> AppStartup::switchInlineOffOnceForOwnKey()
 {
     auto& inlineSettings = m_services.inlineSettings;
-    const auto guardKey = QString::fromLatin1(inlineSwitchOffGuardKey);
-    if (inlineSettings.defaults().boolValue(guardKey).value_or(false))
+    const auto& guardKey = SettingKeys::hostedProviderChangePausedUnderlines;
+    if (inlineSettings.defaults().read(guardKey))
         co_return;
     const std::optional<bool> ownProvider = co_await m_services.cloud.selectsOwnProvider();
     if (!ownProvider)
         co_return;  // nothing stored yet: ask again at the next launch
     if (*ownProvider)
         inlineSettings.setOn(false);
-    inlineSettings.defaults().setBool(guardKey, true);
+    inlineSettings.defaults().write(guardKey, true);
 }

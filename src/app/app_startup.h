@@ -70,8 +70,6 @@ public:
     void checkPressed();
     void selectionActionPressed(SelectionAction action);
 
-    static constexpr auto inlineSwitchOffGuardKey = "hostedProviderChangePausedUnderlines";
-
 private:
     QCoro::Task<> switchInlineOffOnceForOwnKey();
 

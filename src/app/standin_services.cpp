@@ -2,7 +2,7 @@
 
 #include "common/logging.h"
 #include "inline/inline_pause.h"
-#include "platform/defaults.h"
+#include "platform/settings_keys.h"
 
 PARLAVENT_LOGGER(lcStandin, "Standin")
 
@@ -20,12 +20,12 @@ void UpdateCard::show(std::optional<QRect>)
 
 bool Inline::isOn() const
 {
-    return m_defaults.boolValue(QStringLiteral("inlineOn")).value_or(false);
+    return m_defaults.read(SettingKeys::inlineOn);
 }
 
 void Inline::setOn(bool on)
 {
-    m_defaults.setBool(QStringLiteral("inlineOn"), on);
+    m_defaults.write(SettingKeys::inlineOn, on);
     Q_EMIT changed();
 }
 
@@ -42,22 +42,22 @@ void Inline::pauseForAnHour(const QDateTime& now)
 
 QSet<QString> Onboarding::visitedTabs() const
 {
-    const auto tabs = m_defaults.stringListValue(QStringLiteral("onboardingVisitedTabs")).value_or(QStringList());
+    const auto tabs = m_defaults.read(SettingKeys::onboardingVisitedTabs);
     return QSet<QString>(tabs.begin(), tabs.end());
 }
 
 bool Onboarding::trayMet() const
 {
-    return m_defaults.boolValue(QStringLiteral("onboardingTrayMet")).value_or(false);
+    return m_defaults.read(SettingKeys::onboardingTrayMet);
 }
 
 void Onboarding::markTabVisited(SettingsTab tab)
 {
-    auto tabs = m_defaults.stringListValue(QStringLiteral("onboardingVisitedTabs")).value_or(QStringList());
+    auto tabs = m_defaults.read(SettingKeys::onboardingVisitedTabs);
     if (tabs.contains(settings::tabId(tab)))
         return;
     tabs.append(settings::tabId(tab));
-    m_defaults.setStringList(QStringLiteral("onboardingVisitedTabs"), tabs);
+    m_defaults.write(SettingKeys::onboardingVisitedTabs, tabs);
     Q_EMIT changed();
 }
 
@@ -65,7 +65,7 @@ void Onboarding::markTrayMet()
 {
     if (trayMet())
         return;
-    m_defaults.setBool(QStringLiteral("onboardingTrayMet"), true);
+    m_defaults.write(SettingKeys::onboardingTrayMet, true);
     Q_EMIT changed();
 }
 
@@ -123,7 +123,7 @@ void Write::show()
 
 void LoginItem::applyFirstLaunchDefault(Defaults& defaults)
 {
-    defaults.setBool(QString::fromLatin1(appliedKey), true);
+    defaults.write(SettingKeys::launchAtLoginDefaultApplied, true);
 }
 
 }

@@ -1,9 +1,9 @@
 #include "app/updated_notice.h"
 
-#include "platform/defaults.h"
+#include "platform/settings_keys.h"
 
 UpdatedNotice::UpdatedNotice(Defaults& defaults, QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_version(defaults.stringValue(QString::fromLatin1(updatedToKey)))
+    : QObject(parent), m_defaults(defaults), m_version(defaults.stored(SettingKeys::updatedTo))
 {
 }
 
@@ -14,9 +14,9 @@ void UpdatedNotice::setVersion(const std::optional<QString>& version)
     m_version = version;
     Q_EMIT versionChanged();
     if (m_version)
-        m_defaults.setString(QString::fromLatin1(updatedToKey), *m_version);
+        m_defaults.write(SettingKeys::updatedTo, *m_version);
     else
-        m_defaults.remove(QString::fromLatin1(updatedToKey));
+        m_defaults.remove(SettingKeys::updatedTo);
 }
 
 void UpdatedNotice::dismiss()
@@ -28,8 +28,8 @@ void UpdatedNotice::record(const QString& version, bool fresh)
 {
     if (version.isEmpty())
         return;
-    const auto previous = m_defaults.stringValue(QString::fromLatin1(lastRunVersionKey));
-    m_defaults.setString(QString::fromLatin1(lastRunVersionKey), version);
+    const auto previous = m_defaults.stored(SettingKeys::lastRunVersion);
+    m_defaults.write(SettingKeys::lastRunVersion, version);
     if (fresh) {
         setVersion(std::nullopt);
     } else if (!previous) {

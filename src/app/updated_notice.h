@@ -23,9 +23,6 @@ public:
     void record(const QString& version, bool fresh);
     void dismiss();
 
-    static constexpr auto lastRunVersionKey = "lastRunVersion";
-    static constexpr auto updatedToKey = "updatedTo";
-
 Q_SIGNALS:
     void versionChanged();
 

@@ -1,13 +1,19 @@
 #pragma once
 // The user defaults: small typed values under the keys the features name. A value of another
 // type than the one asked for reads as missing (a Bool key holding a number is no Bool).
-// The app uses JsonFileDefaults (one JSON file in the user's config folder); tests use
-// InMemoryDefaults from tests/support.
+// The app reads and writes through the keys it declares in platform/settings_keys.h. The app
+// uses JsonFileDefaults (one JSON file in the user's config folder); tests use InMemoryDefaults
+// from tests/support.
 
 #include "common/json.h"
 
 #include <QObject>
 #include <QStringList>
+
+#include <type_traits>
+
+template<class T>
+struct SettingKey;
 
 class Defaults : public QObject {
     Q_OBJECT
@@ -42,6 +48,17 @@ public:
     void setDate(const QString& key, const QDateTime& value);
     void setStringList(const QString& key, const QStringList& value);
     void setRecord(const QString& key, const Json& value) { setValue(key, value); }
+
+    // Through a declared key (defined in platform/settings_keys.h): the stored value or none;
+    // the stored value or the key's default; storing; removing (the key then reads as its default).
+    template<class T>
+    std::optional<T> stored(const SettingKey<T>& key) const;
+    template<class T>
+    T read(const SettingKey<T>& key) const;
+    template<class T>
+    void write(const SettingKey<T>& key, const std::type_identity_t<T>& value);
+    template<class T>
+    void remove(const SettingKey<T>& key);
 
 Q_SIGNALS:
     // A key was set or removed.

@@ -1,11 +1,31 @@
 #include "platform/hotkey_center.h"
 
 #include "common/logging.h"
-#include "platform/defaults.h"
-
 #include <QKeySequence>
 
 PARLAVENT_LOGGER(lcHotkeys, "HotkeyCenter")
+
+namespace {
+// The stored shortcut of a name; none for names other than the three.
+const SettingKey<QString>* storedShortcutKey(const QString& name)
+{
+    for (const auto* key : {&SettingKeys::readSelectionShortcut, &SettingKeys::translateSelectionShortcut,
+                            &SettingKeys::pronounceSelectionShortcut}) {
+        if (key->name == name)
+            return key;
+    }
+    return nullptr;
+}
+
+// One combination in portable text ("Ctrl+Shift+Meta+D"), or none.
+std::optional<QKeyCombination> fromPortableText(const QString& text)
+{
+    const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+        return std::nullopt;
+    return sequence[0];
+}
+}
 
 HotkeyCenter::HotkeyCenter(Defaults& defaults, QObject* parent) : QObject(parent), m_defaults(defaults)
 {
@@ -24,14 +44,8 @@ QStringList HotkeyCenter::allShortcutNames()
 
 std::optional<QKeyCombination> HotkeyCenter::defaultShortcut(const QString& name)
 {
-    const auto modifiers = Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier;
-    if (name == ShortcutName::readSelection)
-        return QKeyCombination(modifiers, Qt::Key_D);
-    if (name == ShortcutName::translateSelection)
-        return QKeyCombination(modifiers, Qt::Key_T);
-    if (name == ShortcutName::pronounceSelection)
-        return QKeyCombination(modifiers, Qt::Key_P);
-    return std::nullopt;
+    const auto* key = storedShortcutKey(name);
+    return key ? fromPortableText(key->defaultValue) : std::nullopt;
 }
 
 QString HotkeyCenter::displayText(QKeyCombination shortcut)
@@ -55,32 +69,33 @@ QString HotkeyCenter::keyCharacter(QKeyCombination shortcut)
     return key.size() == 1 ? key.toLower() : QString();
 }
 
-// Stored as the combination's portable text ("Ctrl+Shift+Meta+D"); the empty text is a cleared
-// shortcut, and a missing or unreadable value stands for the default.
+// Stored as the combination's portable text; the empty text is a cleared shortcut, and a missing
+// or unreadable value stands for the default.
 std::optional<QKeyCombination> HotkeyCenter::shortcut(const QString& name) const
 {
-    const auto stored = m_defaults.stringValue(name);
-    if (!stored)
-        return defaultShortcut(name);
-    if (stored->isEmpty())
+    const auto* key = storedShortcutKey(name);
+    if (!key)
         return std::nullopt;
-    const QKeySequence sequence = QKeySequence::fromString(*stored, QKeySequence::PortableText);
-    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
-        qCWarning(lcHotkeys) << "shortcut: unreadable stored shortcut for" << name;
-        return defaultShortcut(name);
-    }
-    return sequence[0];
+    const QString stored = m_defaults.read(*key);
+    if (stored.isEmpty())
+        return std::nullopt;
+    if (const auto combination = fromPortableText(stored))
+        return combination;
+    qCWarning(lcHotkeys) << "shortcut: unreadable stored shortcut for" << name;
+    return defaultShortcut(name);
 }
 
 void HotkeyCenter::setShortcut(const QString& name, std::optional<QKeyCombination> shortcut)
 {
-    m_defaults.setString(name, shortcut ? QKeySequence(*shortcut).toString(QKeySequence::PortableText) : QString());
+    if (const auto* key = storedShortcutKey(name))
+        m_defaults.write(*key, shortcut ? QKeySequence(*shortcut).toString(QKeySequence::PortableText) : QString());
     sync(name);
 }
 
 void HotkeyCenter::resetToDefault(const QString& name)
 {
-    m_defaults.remove(name);
+    if (const auto* key = storedShortcutKey(name))
+        m_defaults.remove(*key);
     sync(name);
 }
 

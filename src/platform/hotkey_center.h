@@ -1,11 +1,13 @@
 #pragma once
 // Global keyboard shortcuts, by name. Each name has a stored key combination (its default until
 // the user records another, or none when the user cleared it) kept in the user defaults under the
-// name itself. A name is grabbed from the whole desktop while a key-up handler is registered for
+// name itself (its key in platform/settings_keys.h). A name is grabbed from the whole desktop while a key-up handler is registered for
 // it and both the name and the whole center are enabled; handlers run on the main thread when the
 // shortcut's key is released.
 //
 // The Command key of the shortcuts' conventional glyphs is the Super key: Qt::MetaModifier.
+
+#include "platform/settings_keys.h"
 
 #include <QKeyCombination>
 #include <QObject>
@@ -13,12 +15,10 @@
 #include <functional>
 #include <map>
 
-class Defaults;
-
 namespace ShortcutName {
-inline const QString readSelection = QStringLiteral("readSelection");
-inline const QString translateSelection = QStringLiteral("translateSelection");
-inline const QString pronounceSelection = QStringLiteral("pronounceSelection");
+inline const QString& readSelection = SettingKeys::readSelectionShortcut.name;
+inline const QString& translateSelection = SettingKeys::translateSelectionShortcut.name;
+inline const QString& pronounceSelection = SettingKeys::pronounceSelectionShortcut.name;
 }
 
 class HotkeyCenter : public QObject {
@@ -29,7 +29,7 @@ public:
 
     // The three names, in the order they are always listed.
     static QStringList allShortcutNames();
-    // Control-Shift-Super with D, T and P; none for other names.
+    // Control-Shift-Super with D, T and P (the keys' defaults); none for other names.
     static std::optional<QKeyCombination> defaultShortcut(const QString& name);
 
     // The display text: the modifier glyphs ⌃ (Control), ⌥ (Alt), ⇧ (Shift), ⌘ (Super) in that

@@ -27,7 +27,15 @@ struct DelegateFixture {
     FakeProfileSync profileSync{log};
     FakeDraftSync draftSync;
     int exits = 0;
-    MenuBarAppDelegate delegate{AppDelegateTargets{defaults, settings, account, write, profileSync, draftSync, [this] { ++exits; }}};
+    MenuBarAppDelegate delegate{AppDelegateTargets{
+        .defaults = defaults,
+        .settings = settings,
+        .account = account,
+        .write = write,
+        .profileSync = profileSync,
+        .draftSync = draftSync,
+        .exit = [this] { ++exits; },
+    }};
 
     DelegateFixture() { settings.setWindowOpener([this] { ++windowOpens; }); }
     ~DelegateFixture() { settle(); }
@@ -44,8 +52,16 @@ TEST(MenuBarAppDelegate, BoundsAccessibilityCallsAtOneSecondAtLaunch)
 {
     DelegateFixture f;
     SimulatedDesktop desktop;
-    MenuBarAppDelegate delegate{AppDelegateTargets{f.defaults, f.settings, f.account, f.write, f.profileSync,
-                                                   f.draftSync, [] {}, &desktop}};
+    MenuBarAppDelegate delegate{AppDelegateTargets{
+        .defaults = f.defaults,
+        .settings = f.settings,
+        .account = f.account,
+        .write = f.write,
+        .profileSync = f.profileSync,
+        .draftSync = f.draftSync,
+        .exit = [] {},
+        .accessibility = &desktop,
+    }};
     EXPECT_EQ(desktop.messagingTimeout(desktop.systemWideElement()), 0.0);
     delegate.didFinishLaunching();
     EXPECT_EQ(desktop.messagingTimeout(desktop.systemWideElement()), 1.0);

@@ -40,19 +40,37 @@ struct StartupFixture {
     bool holdAfterStatusItem = false;
     AsyncEvent launchFinished;  // ends the wait after the status item, when held
     AppStartup startup{AppStartupServices{
-        defaults, deviceReset, inlineSettings, shortcuts, hotkeyStatus, onboarding, setup, router, actionWindows, launchAtLogin,
-        notice, cloud, account, profileSync, dictionarySync,
-        [this] {
-            log << "installStatusItem";
-            questionsBeforeStatusItem = cloud.ownProviderQuestions;
-        },
-        [this] { log << "inlineAssistant.start"; }, [this] { log << "selectionPill.start"; },
-        [this] { log << "probeReporter.start"; }, "/drafts", "2.0",
-        [this]() -> QCoro::Task<> {
+        .defaults = defaults,
+        .deviceReset = deviceReset,
+        .inlineSettings = inlineSettings,
+        .shortcuts = shortcuts,
+        .hotkeyStatus = hotkeyStatus,
+        .onboarding = onboarding,
+        .setup = setup,
+        .router = router,
+        .actionWindows = actionWindows,
+        .launchAtLogin = launchAtLogin,
+        .updatedNotice = notice,
+        .cloud = cloud,
+        .account = account,
+        .profileSync = profileSync,
+        .dictionarySync = dictionarySync,
+        .installStatusItem =
+            [this] {
+                log << "installStatusItem";
+                questionsBeforeStatusItem = cloud.ownProviderQuestions;
+            },
+        .startInlineAssistant = [this] { log << "inlineAssistant.start"; },
+        .startSelectionPill = [this] { log << "selectionPill.start"; },
+        .startProbeReporter = [this] { log << "probeReporter.start"; },
+        .draftsFolder = "/drafts",
+        .version = "2.0",
+        .afterStatusItem = [this]() -> QCoro::Task<> {
             log << "afterStatusItem";
             if (holdAfterStatusItem)
                 co_await launchFinished.wait();
-        }}};
+        },
+    }};
 
     void start()
     {

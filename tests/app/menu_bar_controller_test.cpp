@@ -232,7 +232,8 @@ TEST(MenuBarController, KeysMoveTheFocusAndPressTheFocusedTile)
 TEST(MenuBarController, OpeningLoadsTheSources)
 {
     MenuBarFixture f;
-    CheckSources own{CheckSources::Cloud{"OpenAI", "gpt", "key", false, false, std::nullopt}};
+    CheckSources own{CheckSources::Cloud{
+        .provider = "OpenAI", .model = "gpt", .credential = "key", .isHosted = false, .needsSignIn = false, .credits = std::nullopt}};
     f.cloud.sources = own;
     f.controller.openPanel();
     MenuBarFixture::settle();

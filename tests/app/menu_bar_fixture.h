@@ -36,8 +36,20 @@ struct MenuBarFixture {
     InMemoryDefaults shortcutDefaults;
     SimulatedHotkeyCenter shortcuts{shortcutDefaults};
     std::chrono::milliseconds moodLength{1000};
-    MenuBarModel model{MenuBarInputs{clock, updater, updateRequired, notice, inlineSettings, hotkeyStatus, onboarding, trust,
-                                     account, feedback, shortcuts, [this](const AnimatedMark::Mood&) { return moodLength; }}};
+    MenuBarModel model{MenuBarInputs{
+        .clock = clock,
+        .updater = updater,
+        .updateRequired = updateRequired,
+        .updatedNotice = notice,
+        .inlineSettings = inlineSettings,
+        .hotkeyStatus = hotkeyStatus,
+        .onboarding = onboarding,
+        .accessibilityTrust = trust,
+        .account = account,
+        .feedback = feedback,
+        .shortcuts = shortcuts,
+        .moodDuration = [this](const AnimatedMark::Mood&) { return moodLength; },
+    }};
 
     // Controller side.
     SettingsNavigator navigator;
@@ -55,15 +67,29 @@ struct MenuBarFixture {
     std::optional<QRect> statusFrame = QRect(1500, 0, 24, 24);
     Layers layers;
     MenuBarController controller{model, layers,
-                                 TrayCommandTargets{settings, setup, router, actionWindows, write, updateCard, cloud,
-                                                    [this](const QUrl& url) { opened.push_back(url); }, [this] { ++quits; },
-                                                    [this] { return statusFrame; }}};
+                                 TrayCommandTargets{
+                                     .settings = settings,
+                                     .setup = setup,
+                                     .router = router,
+                                     .actionWindows = actionWindows,
+                                     .write = write,
+                                     .updateCard = updateCard,
+                                     .cloud = cloud,
+                                     .openUrl = [this](const QUrl& url) { opened.push_back(url); },
+                                     .quit = [this] { ++quits; },
+                                     .statusItemFrame = [this] { return statusFrame; },
+                                 }};
 
     MenuBarFixture()
     {
         settings.setWindowOpener([this] { ++settingsWindowOpens; });
         // A set-up user: hosted source ready, everything on the checklist done.
-        CheckSources::Cloud hosted{"Parlavent", "Parlavent", "account", true, false, std::nullopt};
+        CheckSources::Cloud hosted{.provider = "Parlavent",
+                                   .model = "Parlavent",
+                                   .credential = "account",
+                                   .isHosted = true,
+                                   .needsSignIn = false,
+                                   .credits = std::nullopt};
         model.setSources(CheckSources{hosted});
         cloud.sources = CheckSources{hosted};
         onboarding.visited = {"shortcuts"};

@@ -60,7 +60,12 @@ TEST(MenuBarModel, HostedCreditsLineAndUsedUpMood)
 {
     MenuBarFixture f;
     const QDateTime resets = f.clock.now().addSecs(3600);
-    CheckSources::Cloud hosted{"Parlavent", "Parlavent", "account", true, false, HostedCredits{50, 50, resets}};
+    CheckSources::Cloud hosted{.provider = "Parlavent",
+                               .model = "Parlavent",
+                               .credential = "account",
+                               .isHosted = true,
+                               .needsSignIn = false,
+                               .credits = HostedCredits{.used = 50, .limit = 50, .resetsAt = resets}};
     f.model.setSources(CheckSources{hosted});
     const auto line = f.model.sourceLine();
     EXPECT_EQ(line.title, "Parlavent");
@@ -79,12 +84,14 @@ TEST(MenuBarModel, HostedCreditsLineAndUsedUpMood)
 TEST(MenuBarModel, SourceLineForSignInAndOwnKeys)
 {
     MenuBarFixture f;
-    f.model.setSources(CheckSources{CheckSources::Cloud{"Parlavent", "", "account", true, true, std::nullopt}});
+    f.model.setSources(CheckSources{CheckSources::Cloud{
+        .provider = "Parlavent", .model = "", .credential = "account", .isHosted = true, .needsSignIn = true, .credits = std::nullopt}});
     EXPECT_EQ(f.model.sourceLine(), (SourceLine{"Sign in to check with Parlavent", std::nullopt}));
     EXPECT_FALSE(f.model.canCheck());
     EXPECT_EQ(f.model.rows().at(1), std::vector<TrayTile>{TrayTile::signIn});
 
-    f.model.setSources(CheckSources{CheckSources::Cloud{"OpenAI", "", "key", false, false, std::nullopt}});
+    f.model.setSources(CheckSources{CheckSources::Cloud{
+        .provider = "OpenAI", .model = "", .credential = "key", .isHosted = false, .needsSignIn = false, .credits = std::nullopt}});
     EXPECT_EQ(f.model.sourceLine(), (SourceLine{"OpenAI", QString("OpenAI, key")}));
     EXPECT_EQ(f.model.credits(), std::nullopt);
     EXPECT_EQ(f.model.usedShare(), std::nullopt);

@@ -8,7 +8,7 @@ QDateTime at(qint64 seconds) { return QDateTime::fromSecsSinceEpoch(seconds, Qt:
 
 TEST(AccountSummary, MinimalSummaryWritesOnlyEmailAndTierAndReadsBack)
 {
-    const AccountSummary summary{QStringLiteral("a@b.c"), AccountTier::paid, {}, {}, {}};
+    const AccountSummary summary{.email = QStringLiteral("a@b.c"), .tier = AccountTier::paid, .credits = {}, .chatAgreed = {}, .plans = {}};
     const Json json = summary;
     EXPECT_EQ(json, Json::parse(R"({"email":"a@b.c","tier":"paid"})"));
     EXPECT_EQ(json.get<AccountSummary>(), summary);

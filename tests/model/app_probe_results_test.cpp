@@ -144,8 +144,16 @@ TEST(AppProbeResults, RemoveSent)
 
 TEST(AppProbeResults, UploadBody)
 {
-    AppResultLine passing{QStringLiteral("2025-03-19"), QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("os"),
-                          QStringLiteral("b"), {}, QStringLiteral("leaves"), 2, histogram({0, 3, 1}), {}};
+    AppResultLine passing{.day = QStringLiteral("2025-03-19"),
+                          .app = QStringLiteral("a"),
+                          .appVersion = QStringLiteral("1"),
+                          .os = QStringLiteral("os"),
+                          .osBuild = QStringLiteral("b"),
+                          .failure = {},
+                          .geometryRoute = QStringLiteral("leaves"),
+                          .count = 2,
+                          .tier1 = histogram({0, 3, 1}),
+                          .tier2 = {}};
     AppResultLine unreadable = passing;
     unreadable.failure = QStringLiteral("cannotRead");
     unreadable.tier2 = histogram({1});

@@ -6,8 +6,15 @@ namespace {
 
 TEST(AppProblemReport, BodyAlwaysWritesFailureAndRouteAndOnlyANonEmptyNote)
 {
-    AppProblemReport report{QStringLiteral("org.example.Editor"), QStringLiteral("1.2.3"),
-                            QStringLiteral("Debian GNU/Linux 12"), QStringLiteral("6.1.0-18-amd64"), false, 1, {}, {}, {}};
+    AppProblemReport report{.app = QStringLiteral("org.example.Editor"),
+                            .appVersion = QStringLiteral("1.2.3"),
+                            .os = QStringLiteral("Debian GNU/Linux 12"),
+                            .osBuild = QStringLiteral("6.1.0-18-amd64"),
+                            .tested = false,
+                            .tier = 1,
+                            .failure = {},
+                            .route = {},
+                            .note = {}};
     EXPECT_EQ(Json(report).dump(), R"({"kind":"app","surface":"inline","app":"org.example.Editor","appVersion":"1.2.3",)"
                                    R"("os":"Debian GNU/Linux 12","osBuild":"6.1.0-18-amd64","tested":false,"tier":1,)"
                                    R"("failure":null,"route":null})");
@@ -24,8 +31,15 @@ TEST(AppProblemReport, BodyAlwaysWritesFailureAndRouteAndOnlyANonEmptyNote)
 
 TEST(AppProblemReport, OnlyTheAppVersionIsVetted)
 {
-    const AppProblemReport report{QStringLiteral("weird app id!"), QStringLiteral("Version two point one"),
-                                  QStringLiteral("any os"), QStringLiteral("any build"), true, 2, {}, {}, {}};
+    const AppProblemReport report{.app = QStringLiteral("weird app id!"),
+                                  .appVersion = QStringLiteral("Version two point one"),
+                                  .os = QStringLiteral("any os"),
+                                  .osBuild = QStringLiteral("any build"),
+                                  .tested = true,
+                                  .tier = 2,
+                                  .failure = {},
+                                  .route = {},
+                                  .note = {}};
     const Json json = report;
     EXPECT_EQ(json["appVersion"], "unknown");
     EXPECT_EQ(json["app"], "weird app id!");

@@ -150,9 +150,9 @@ TEST(CheckTargets, UnmaskReplacementKeepsTheShapeOfEachItem)
 
 TEST(CheckTargets, ItemJson)
 {
-    const CheckTargets::Item cell{3, "cell", "Name", "Ann"};
+    const CheckTargets::Item cell{.id = 3, .kind = "cell", .column = "Name", .text = "Ann"};
     EXPECT_EQ(json::serialize(Json(cell)), R"({"id":3,"kind":"cell","column":"Name","text":"Ann"})");
-    const CheckTargets::Item prose{0, "prose", std::nullopt, "Hi."};
+    const CheckTargets::Item prose{.id = 0, .kind = "prose", .column = std::nullopt, .text = "Hi."};
     EXPECT_EQ(json::serialize(Json(prose)), R"({"id":0,"kind":"prose","text":"Hi."})");
     EXPECT_EQ(Json::parse(R"({"id":0,"kind":"prose","column":null,"text":"Hi.","x":1})").get<CheckTargets::Item>(), prose);
     EXPECT_THROW(Json::parse(R"({"id":"0","kind":"prose","text":"Hi."})").get<CheckTargets::Item>(), JsonDecodeError);

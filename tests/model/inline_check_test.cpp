@@ -25,7 +25,12 @@ TEST(InlineCheck, NewDraftsFlags)
 
 TEST(InlineCheck, ReplyEquality)
 {
-    const InlineEdit edit{{0, 3}, "teh", "the", SuggestionCategory::grammar, 0, true};
+    const InlineEdit edit{.range = {.location = 0, .length = 3},
+                          .original = "teh",
+                          .replacement = "the",
+                          .category = SuggestionCategory::grammar,
+                          .item = 0,
+                          .spelling = true};
     EXPECT_NE(InlineCheckReply(InlineEditsReply{{edit}, QStringLiteral("a"), {}}),
               InlineCheckReply(InlineEditsReply{{edit}, QStringLiteral("b"), {}}));
     EXPECT_EQ(InlineCheckReply(InlineEditsReply{{edit}, QStringLiteral("a"), {}}),

@@ -103,10 +103,13 @@ TEST(ProviderCatalog, SnapshotRoundTripAndEquality)
     CloudProviderCatalogSnapshot snapshot;
     snapshot.providers.push_back(decode<ProviderConnectionView>(fullView));
     ProviderConnectionView hosted;
-    hosted.provider = {QStringLiteral("parlavent"), QStringLiteral("parlavent"), QStringLiteral("Parlavent"), {}};
+    hosted.provider = {.id = QStringLiteral("parlavent"),
+                       .adapterID = QStringLiteral("parlavent"),
+                       .name = QStringLiteral("Parlavent"),
+                       .apiKeyURL = {}};
     hosted.connection = ConnectionSummary{true, CloudCredentialSource::hosted, QStringLiteral("Your account")};
     snapshot.providers.insert(snapshot.providers.begin(), hosted);
-    snapshot.account = AccountSummary{QString(), AccountTier::free, {}, {}, {}};
+    snapshot.account = AccountSummary{.email = QString(), .tier = AccountTier::free, .credits = {}, .chatAgreed = {}, .plans = {}};
 
     EXPECT_EQ(Json(snapshot).get<CloudProviderCatalogSnapshot>(), snapshot);
 

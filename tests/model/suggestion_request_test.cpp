@@ -136,7 +136,15 @@ TEST(SuggestionResponse, RequiredAndOptionalKeys)
     EXPECT_EQ(json::serialize(Json(bare)), R"({"suggestions":[],"leftOutCount":2})");
 
     SuggestionResponse full;
-    full.suggestions = {Suggestion{{0, 3}, "teh", "the", 0.8, "parlavent", SuggestionCategory::grammar, 0, {}, {}}};
+    full.suggestions = {Suggestion{.range = {.location = 0, .length = 3},
+                                   .original = "teh",
+                                   .replacement = "the",
+                                   .confidence = 0.8,
+                                   .sourceModel = "parlavent",
+                                   .category = SuggestionCategory::grammar,
+                                   .item = 0,
+                                   .label = {},
+                                   .misspelt = {}}};
     full.requestID = "A1B2";
     full.leftOutCount = 1;
     full.answer = SuggestionReport::ParlaventAnswer{QStringLiteral("A1B2"), SuggestionReport::Endpoint::check};

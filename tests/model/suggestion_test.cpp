@@ -11,7 +11,15 @@ namespace {
 
 Suggestion plainSuggestion()
 {
-    return Suggestion{{4, 5}, "teh", "the", 0.9, "gpt-4o-mini", {}, {}, {}, {}};
+    return Suggestion{.range = {.location = 4, .length = 5},
+                      .original = "teh",
+                      .replacement = "the",
+                      .confidence = 0.9,
+                      .sourceModel = "gpt-4o-mini",
+                      .category = {},
+                      .item = {},
+                      .label = {},
+                      .misspelt = {}};
 }
 
 TEST(Suggestion, WithoutOptionalsEncodesFiveKeysAndDecodesBack)

@@ -73,7 +73,15 @@ TEST(ToneReading, AskedOnlyWithAnObserverInCheckModeForLongEnoughTexts)
 
 Suggestion suggestion(qint64 item)
 {
-    return Suggestion{{item, 1}, "a", "b", 0.9, "model", SuggestionCategory::grammar, item, std::nullopt, std::nullopt};
+    return Suggestion{.range = {.location = item, .length = 1},
+                      .original = "a",
+                      .replacement = "b",
+                      .confidence = 0.9,
+                      .sourceModel = "model",
+                      .category = SuggestionCategory::grammar,
+                      .item = item,
+                      .label = std::nullopt,
+                      .misspelt = std::nullopt};
 }
 
 // Runs the event loop until the flag is set.

@@ -64,7 +64,8 @@ TEST(Explanation, LenientDecoding)
     EXPECT_EQ(decoded.examples, (std::vector<QString>{"a", "b"}));
     EXPECT_EQ(decoded.expansion, std::nullopt);
     ASSERT_EQ(decoded.terms.size(), 1u);
-    EXPECT_EQ(decoded.terms[0], (Explanation::Term{"ETA", Explanation::Kind::word, QStringLiteral("Estimated"), "arrival"}));
+    EXPECT_EQ(decoded.terms[0], (Explanation::Term{
+                  .text = "ETA", .kind = Explanation::Kind::word, .expansion = QStringLiteral("Estimated"), .meaning = "arrival"}));
     EXPECT_TRUE(explain(R"({"meaning":"m","examples":"one string","terms":{}})").examples.empty());
 }
 

@@ -21,7 +21,7 @@ std::optional<ProviderErrorDetail> CloudAdapterError::providerDetail(QByteArrayV
             return std::nullopt;
         return QString::fromStdString(found->get<std::string>());
     };
-    return ProviderErrorDetail{text("type"), text("code"), text("param"), text("message")};
+    return ProviderErrorDetail{.type = text("type"), .code = text("code"), .param = text("param"), .message = text("message")};
 }
 
 CloudAdapterError CloudAdapterError::rateLimited(std::optional<std::chrono::milliseconds> retryAfter)

@@ -17,7 +17,11 @@ namespace KeyCheck {
 std::optional<Destination> destination(const ResolvedProvider& provider)
 {
     if (provider.baseURL)
-        return Custom{*provider.baseURL, provider.headers, provider.auth, provider.format, provider.isPrivate};
+        return Custom{.baseURL = *provider.baseURL,
+                      .headers = provider.headers,
+                      .auth = provider.auth,
+                      .format = provider.format,
+                      .privateNetwork = provider.isPrivate};
     if (provider.descriptor.id == QStringLiteral("openai"))
         return OpenAI{};
     if (provider.descriptor.id == QStringLiteral("anthropic"))

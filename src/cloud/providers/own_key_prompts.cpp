@@ -91,8 +91,12 @@ Catalog decodeCatalog(const Json& json)
 AskCatalog decodeAskCatalog(const Json& json)
 {
     const Json& read = member(json, "read");
-    return AskCatalog{string(json, "canary"), strings(json, "instructions"), stringMap(json, "presets"),
-                      {strings(read, "instructions"), stringMap(read, "presets"), stringMap(read, "summary_styles")}};
+    return AskCatalog{.canary = string(json, "canary"),
+                      .instructions = strings(json, "instructions"),
+                      .presets = stringMap(json, "presets"),
+                      .read = {.instructions = strings(read, "instructions"),
+                               .presets = stringMap(read, "presets"),
+                               .summaryStyles = stringMap(read, "summary_styles")}};
 }
 
 PredictCatalog decodePredictCatalog(const Json& json)

@@ -76,5 +76,8 @@ QCoro::Task<SuggestionResponse> promptCheck(PromptPort& port, SuggestionRequest 
         report = SuggestionOutputParser::suggestions(text, request, sourceLabel);
         co_await ToneReading::deliver(report.tone, observers);
     }
-    co_return SuggestionResponse{std::move(report.suggestions), std::nullopt, report.leftOutCount, std::nullopt};
+    co_return SuggestionResponse{.suggestions = std::move(report.suggestions),
+                                  .requestID = std::nullopt,
+                                  .leftOutCount = report.leftOutCount,
+                                  .answer = std::nullopt};
 }

@@ -24,11 +24,18 @@ std::optional<QString> processEnvironmentValue(const QString& name)
 const std::vector<CloudProviderDescriptor>& builtInProviderCatalog()
 {
     static const std::vector<CloudProviderDescriptor> catalog{
-        {ProviderRegistry::hostedProviderID, QStringLiteral("parlavent"), QStringLiteral("Parlavent Engine"), std::nullopt},
-        {QStringLiteral("openai"), QStringLiteral("openai"), QStringLiteral("OpenAI"),
-         QUrl(QStringLiteral("https://platform.openai.com/api-keys"))},
-        {QStringLiteral("anthropic"), QStringLiteral("anthropic"), QStringLiteral("Anthropic"),
-         QUrl(QStringLiteral("https://console.anthropic.com/settings/keys"))},
+        {.id = ProviderRegistry::hostedProviderID,
+         .adapterID = QStringLiteral("parlavent"),
+         .name = QStringLiteral("Parlavent Engine"),
+         .apiKeyURL = std::nullopt},
+        {.id = QStringLiteral("openai"),
+         .adapterID = QStringLiteral("openai"),
+         .name = QStringLiteral("OpenAI"),
+         .apiKeyURL = QUrl(QStringLiteral("https://platform.openai.com/api-keys"))},
+        {.id = QStringLiteral("anthropic"),
+         .adapterID = QStringLiteral("anthropic"),
+         .name = QStringLiteral("Anthropic"),
+         .apiKeyURL = QUrl(QStringLiteral("https://console.anthropic.com/settings/keys"))},
     };
     return catalog;
 }
@@ -36,9 +43,18 @@ const std::vector<CloudProviderDescriptor>& builtInProviderCatalog()
 const std::vector<CloudModelDescriptor>& builtInModelCatalog()
 {
     static const std::vector<CloudModelDescriptor> catalog{
-        {ProviderRegistry::hostedProviderID, ProviderRegistry::hostedProviderID, QStringLiteral("Parlavent Engine"), true},
-        {QStringLiteral("gpt-4o-mini"), QStringLiteral("openai"), QStringLiteral("GPT-4o mini"), true},
-        {QStringLiteral("claude-haiku-5-5"), QStringLiteral("anthropic"), QStringLiteral("Claude Haiku 5.5"), true},
+        {.id = ProviderRegistry::hostedProviderID,
+         .providerID = ProviderRegistry::hostedProviderID,
+         .name = QStringLiteral("Parlavent Engine"),
+         .enabled = true},
+        {.id = QStringLiteral("gpt-4o-mini"),
+         .providerID = QStringLiteral("openai"),
+         .name = QStringLiteral("GPT-4o mini"),
+         .enabled = true},
+        {.id = QStringLiteral("claude-haiku-5-5"),
+         .providerID = QStringLiteral("anthropic"),
+         .name = QStringLiteral("Claude Haiku 5.5"),
+         .enabled = true},
     };
     return catalog;
 }

@@ -27,10 +27,10 @@ StoredCredential decode(QByteArrayView data)
     if (which == "key")
         return StoredKeyCredential{json::required<QString>(payload, "key")};
     return StoredOAuthCredential{
-        json::required<QString>(payload, "methodID"),
-        json::required<QString>(payload, "accessToken"),
-        json::optional<QString>(payload, "refreshToken"),
-        json::dateFromReferenceSeconds(json::required<double>(payload, "expiresAt")),
+        .methodID = json::required<QString>(payload, "methodID"),
+        .accessToken = json::required<QString>(payload, "accessToken"),
+        .refreshToken = json::optional<QString>(payload, "refreshToken"),
+        .expiresAt = json::dateFromReferenceSeconds(json::required<double>(payload, "expiresAt")),
     };
 }
 

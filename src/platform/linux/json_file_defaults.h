@@ -14,6 +14,7 @@ public:
 
     std::optional<Json> value(const QString& key) const override;
     void setValue(const QString& key, const Json& value) override;
+    using Defaults::remove;  // and the removal through a declared key
     void remove(const QString& key) override;
     QStringList keys() const override;
     void clear() override;

@@ -57,7 +57,10 @@ TEST(StoredCredential, JsonForms)
     EXPECT_EQ(stored_credential::encode(key), QByteArray(R"({"key":{"_0":{"key":"sk-test"}}})"));
     EXPECT_EQ(stored_credential::decode(stored_credential::encode(key)), key);
 
-    const StoredOAuthCredential session{"google", "access", std::nullopt, QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC)};
+    const StoredOAuthCredential session{.methodID = "google",
+                                        .accessToken = "access",
+                                        .refreshToken = std::nullopt,
+                                        .expiresAt = QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC)};
     const QByteArray written = stored_credential::encode(session);
     EXPECT_EQ(written, QByteArray(R"({"oauth":{"_0":{"methodID":"google","accessToken":"access","expiresAt":0.0}}})"));
     EXPECT_EQ(stored_credential::decode(written), StoredCredential(session));

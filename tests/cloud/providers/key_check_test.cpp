@@ -49,7 +49,7 @@ TEST(KeyCheck, Verdicts)
 TEST(KeyCheck, ProviderErrorDetail)
 {
     EXPECT_EQ(CloudAdapterError::providerDetail(R"({"error":{"type":"t","code":"c","param":null,"message":"m","x":1}})"),
-              (ProviderErrorDetail{"t", "c", std::nullopt, "m"}));
+              (ProviderErrorDetail{.type = "t", .code = "c", .param = std::nullopt, .message = "m"}));
     EXPECT_EQ(CloudAdapterError::providerDetail(R"({"error":"flat"})"), std::nullopt);
     EXPECT_EQ(CloudAdapterError::providerDetail("[]"), std::nullopt);
     EXPECT_EQ(CloudAdapterError::providerDetail("nope"), std::nullopt);
@@ -123,7 +123,11 @@ TEST(KeyCheck, Destinations)
     provider.auth = CustomAuthStyle::xAPIKey;
     provider.isPrivate = true;
     EXPECT_EQ(KeyCheck::destination(provider),
-              KeyCheck::Destination(KeyCheck::Custom{*provider.baseURL, {}, CustomAuthStyle::xAPIKey, CustomWireFormat::openai, true}));
+              KeyCheck::Destination(KeyCheck::Custom{.baseURL = *provider.baseURL,
+                                                             .headers = {},
+                                                             .auth = CustomAuthStyle::xAPIKey,
+                                                             .format = CustomWireFormat::openai,
+                                                             .privateNetwork = true}));
 }
 
 TEST(KeyCheck, ChecksBuiltInProviders)

@@ -85,7 +85,11 @@ TEST(KeySecrecy, KeysReachNoLogLineAndNoFile)
     ProviderDestinationValidator validator;
     validator.resolve = transport.resolve;
     validator.proxied = transport.proxied;
-    const KeyCheck::Custom service{provider.url("/v1"), {}, CustomAuthStyle::bearer, CustomWireFormat::openai, true};
+    const KeyCheck::Custom service{.baseURL = provider.url("/v1"),
+                                   .headers = {},
+                                   .auth = CustomAuthStyle::bearer,
+                                   .format = CustomWireFormat::openai,
+                                   .privateNetwork = true};
     EXPECT_EQ(runTask(KeyCheck::check(service, secretKey, validator, KeyCheck::Transports::live(Clock::system()))), KeyCheck::Outcome::refused);
     KeyCheck::Custom closed = service;
     closed.baseURL = QUrl("http://127.0.0.1:1/v1");

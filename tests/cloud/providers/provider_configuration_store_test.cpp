@@ -48,13 +48,23 @@ protected:
     QTemporaryDir m_home;
 };
 
-const CloudProviderDescriptor openai{"openai", "openai", "OpenAI", std::nullopt};
-const std::vector<CloudModelDescriptor> openaiModels{{"gpt-4o-mini", "openai", "GPT-4o mini", true},
-                                                     {"old", "openai", "Old", false}};
+const CloudProviderDescriptor openai{.id = "openai", .adapterID = "openai", .name = "OpenAI", .apiKeyURL = std::nullopt};
+const std::vector<CloudModelDescriptor> openaiModels{
+    {.id = "gpt-4o-mini", .providerID = "openai", .name = "GPT-4o mini", .enabled = true},
+    {.id = "old", .providerID = "openai", .name = "Old", .enabled = false},
+};
 
 CustomProviderDefinition team(const QString& id = "team", const QString& name = "Team")
 {
-    return {id, name, QUrl("https://models.example.com/v1"), {{"m", "M"}}, {}, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    return {.id = id,
+            .name = name,
+            .baseURL = QUrl("https://models.example.com/v1"),
+            .models = {{"m", "M"}},
+            .headers = {},
+            .environmentVariable = std::nullopt,
+            .authStyle = std::nullopt,
+            .wireFormat = std::nullopt,
+            .privateNetwork = std::nullopt};
 }
 
 ProviderDestinationValidator publicValidator()
@@ -67,7 +77,8 @@ ProviderDestinationValidator publicValidator()
 
 AccountSummary account(AccountTier tier, std::optional<qint64> limit = std::nullopt, std::optional<QString> agreed = std::nullopt)
 {
-    AccountSummary summary{"a@example.com", tier, std::nullopt, std::move(agreed), std::nullopt};
+    AccountSummary summary{
+        .email = "a@example.com", .tier = tier, .credits = std::nullopt, .chatAgreed = std::move(agreed), .plans = std::nullopt};
     if (limit)
         summary.credits = HostedCredits{0, *limit, std::nullopt};
     return summary;

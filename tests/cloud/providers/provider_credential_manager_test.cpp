@@ -205,7 +205,10 @@ TEST_F(ProviderCredentialManagerTest, SecretWithoutUsableCredential)
     expectFailure(dropping(m_manager.secret(provider(), std::nullopt)), unsupported);
     expectFailure(dropping(m_manager.secret(provider(), Source::key())), unsupported);
     m_keychain.setItem(service, "openai",
-                       stored_credential::encode(StoredOAuthCredential{"m", "token", std::nullopt, QDateTime::currentDateTimeUtc()}));
+                       stored_credential::encode(StoredOAuthCredential{.methodID = "m",
+                                                                         .accessToken = "token",
+                                                                         .refreshToken = std::nullopt,
+                                                                         .expiresAt = QDateTime::currentDateTimeUtc()}));
     expectFailure(dropping(m_manager.secret(provider(), Source::key())), unsupported);
     m_keychain.setItem(service, "openai", "not json");
     expectFailure(dropping(m_manager.secret(provider(), Source::key())), CloudAPIKeyStore::StoreError(keychain_status::decode));

@@ -53,8 +53,10 @@ TEST(ProviderRegistry, Catalogs)
         EXPECT_EQ(builtIn(i).apiKeyURL->scheme(), "https");
     ASSERT_EQ(builtInModelCatalog().size(), 3u);
     EXPECT_EQ(builtInModelCatalog()[0].id, ProviderRegistry::hostedProviderID);
-    EXPECT_EQ(builtInModelCatalog()[1], (CloudModelDescriptor{"gpt-4o-mini", "openai", "GPT-4o mini", true}));
-    EXPECT_EQ(builtInModelCatalog()[2], (CloudModelDescriptor{"claude-haiku-5-5", "anthropic", "Claude Haiku 5.5", true}));
+    EXPECT_EQ(builtInModelCatalog()[1],
+              (CloudModelDescriptor{.id = "gpt-4o-mini", .providerID = "openai", .name = "GPT-4o mini", .enabled = true}));
+    EXPECT_EQ(builtInModelCatalog()[2],
+              (CloudModelDescriptor{.id = "claude-haiku-5-5", .providerID = "anthropic", .name = "Claude Haiku 5.5", .enabled = true}));
     EXPECT_FALSE(ProviderRegistry::live().ownKeysEnabled);
 }
 
@@ -70,7 +72,7 @@ TEST(ProviderRegistry, AuthenticationMethods)
     EXPECT_EQ(registryWith({{"OPENAI_API_KEY", "sk-1"}}).authenticationMethods(builtIn(1), {}),
               (std::vector<AuthenticationMethod>{openAIKey, openAIVariable}));
 
-    const CloudProviderDescriptor team{"team", "openai-compatible", "Team models", std::nullopt};
+    const CloudProviderDescriptor team{.id = "team", .adapterID = "openai-compatible", .name = "Team models", .apiKeyURL = std::nullopt};
     const auto variables = registryWith({{"ANTHROPIC_API_KEY", "a"}, {"TEAM_TOKEN", "t"}});
     EXPECT_EQ(variables.authenticationMethods(team, {definition("team", "ANTHROPIC_API_KEY")}),
               std::vector<AuthenticationMethod>{bareKey});

@@ -5,7 +5,7 @@
 #include "app/app_updater.h"
 #include "app/feedback_link.h"
 #include "app/launch_at_login.h"
-#include "platform/defaults.h"
+#include "platform/settings_keys.h"
 #include "support/common/call_log.h"
 
 class FakeAppUpdater final : public AppUpdater {
@@ -32,7 +32,7 @@ public:
     void applyFirstLaunchDefault(Defaults& defaults) override
     {
         log << "launchAtLogin.applyFirstLaunchDefault";
-        defaults.setBool(QString::fromLatin1(appliedKey), true);
+        defaults.write(SettingKeys::launchAtLoginDefaultApplied, true);
     }
     CallLog& log;
 };

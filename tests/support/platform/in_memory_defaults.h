@@ -18,6 +18,7 @@ public:
         m_values[key.toStdString()] = value;
         Q_EMIT changed(key);
     }
+    using Defaults::remove;  // and the removal through a declared key
     void remove(const QString& key) override
     {
         if (m_values.erase(key.toStdString()) > 0)

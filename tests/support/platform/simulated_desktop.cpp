@@ -365,7 +365,7 @@ SimulatedElement& SimulatedDesktop::addApp(qint64 processId, const QString& name
 {
     auto& element = make(processId, nullptr);
     element.setRole(AXRole::application).set(AXAttribute::title, name);
-    m_apps[processId] = App{name, chromium, &element, nullptr};
+    m_apps[processId] = App{.name = name, .chromium = chromium, .element = &element, .focused = nullptr};
     return element;
 }
 

@@ -1,0 +1,172 @@
+#include "app/app_services.h"
+
+#include "app/relaunch.h"
+#include "common/logging.h"
+#include "ui/current_appearance.h"
+#include "ui/motion.h"
+#include "write/write_services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QWindow>
+
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
+
+PARLAVENT_LOGGER(lcAppServices, "ParlaventApp")
+
+namespace {
+bool hasVisibleWindow()
+{
+    const auto windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.begin(), windows.end(), [](QWindow* window) {
+        return window->isVisible() && (window->type() == Qt::Window || window->type() == Qt::Dialog);
+    });
+}
+}
+
+AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest)
+    : m_channel(channel), m_launchRequest(std::move(launchRequest)), m_clock(Clock::system())
+{
+    motion::setUiClock(&m_clock);
+    wireShell();
+}
+
+AppServices::~AppServices()
+{
+    relaunch::setQuitter(nullptr);
+    motion::setUiClock(nullptr);
+}
+
+void AppServices::wireShell()
+{
+    relaunch::setQuitter([this] { return m_delegate.terminate(); });
+    QObject::connect(&m_termination, &TerminationSignals::received, qApp, [this](int signalNumber) {
+        qCInfo(lcAppServices) << "quit: signal" << signalNumber;
+        m_delegate.terminate();
+    });
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &m_delegate, &MenuBarAppDelegate::commitData,
+                     Qt::DirectConnection);
+#endif
+    QObject::connect(&m_channel, &InstanceChannel::requested, &m_delegate,
+                     [this](const InstanceRequest& request) { handleRequest(request); });
+}
+
+void AppServices::handleRequest(const InstanceRequest& request)
+{
+    switch (request.kind) {
+    case InstanceRequest::Kind::reopen:
+        qCInfo(lcAppServices) << "request: reopen";
+        m_delegate.handleReopen(hasVisibleWindow());
+        break;
+    case InstanceRequest::Kind::openUrl:
+        m_delegate.openUrls({request.argument});
+        break;
+    case InstanceRequest::Kind::service:
+        if (request.argument == u"translate")
+            m_servicesProvider.translateSelection();
+        else
+            m_servicesProvider.pronounceSelection();
+        break;
+    }
+}
+
+MenuBarInputs AppServices::menuBarInputs()
+{
+    return {
+        .clock = m_clock,
+        .updater = m_updater,
+        .updateRequired = m_updateRequired,
+        .updatedNotice = m_updatedNotice,
+        .inlineSettings = m_inlineSettings,
+        .hotkeyStatus = m_hotkeyStatus,
+        .onboarding = m_onboarding,
+        .accessibilityTrust = m_trust,
+        .account = m_account,
+        .feedback = m_feedback,
+        .shortcuts = m_shortcuts,
+        .moodDuration = [](const AnimatedMark::Mood&) { return std::chrono::milliseconds(0); },
+    };
+}
+
+TrayCommandTargets AppServices::trayCommandTargets()
+{
+    // The delegate and the status item are built after the controller; these run only later.
+    return {
+        .settings = m_settings,
+        .setup = m_setup,
+        .router = m_router,
+        .actionWindows = m_actionWindows,
+        .write = m_write,
+        .updateCard = m_updateCard,
+        .cloud = m_cloud,
+        .openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+        .quit = [this] { m_delegate.terminate(); },
+        .statusItemFrame = [this] { return m_statusItem.frame(); },
+    };
+}
+
+AppDelegateTargets AppServices::delegateTargets()
+{
+    return {
+        .defaults = m_defaults,
+        .settings = m_settings,
+        .account = m_account,
+        .write = m_write,
+        .profileSync = m_profileSync,
+        .draftSync = m_draftSync,
+        .exit = [] { QCoreApplication::quit(); },
+    };
+}
+
+AppStartupServices AppServices::startupServices()
+{
+    return {
+        .defaults = m_defaults,
+        .deviceReset = m_deviceReset,
+        .inlineSettings = m_inlineSettings,
+        .shortcuts = m_shortcuts,
+        .hotkeyStatus = m_hotkeyStatus,
+        .onboarding = m_onboarding,
+        .setup = m_setup,
+        .router = m_router,
+        .actionWindows = m_actionWindows,
+        .launchAtLogin = m_launchAtLogin,
+        .updatedNotice = m_updatedNotice,
+        .cloud = m_cloud,
+        .account = m_account,
+        .profileSync = m_profileSync,
+        .dictionarySync = m_dictionarySync,
+        .installStatusItem = [this] { installStatusItem(); },
+        .startInlineAssistant = [] {},
+        .startSelectionPill = [] {},
+        .startProbeReporter = [] {},
+        .draftsFolder = draftsFolder(),
+        .version = QStringLiteral(PARLAVENT_VERSION),
+        .afterStatusItem = [this] { return finishLaunching(); },
+    };
+}
+
+// The tray icon comes first: what blocks on D-Bus waits until the icon has had a turn of the
+// event loop to show, and is done before the start-up task reads the account.
+void AppServices::installStatusItem()
+{
+    m_statusItem.install();
+    QGuiApplication::sync();  // the tray gets the icon's window now, not at the next turn
+}
+
+QCoro::Task<> AppServices::finishLaunching()
+{
+    co_await m_clock.sleep(std::chrono::milliseconds(0));  // one turn of the event loop
+    m_appearance.emplace();
+    CurrentAppearance::instance().setAppearance(&*m_appearance);
+    m_accessibility.emplace();
+    m_delegate.setAccessibility(&*m_accessibility);
+    m_servicesBus.publish();
+    m_delegate.didFinishLaunching();
+    // A first launch for a link or a service acts on it as a running instance would.
+    if (m_launchRequest.kind != InstanceRequest::Kind::reopen)
+        QTimer::singleShot(0, &m_delegate, [this] { handleRequest(m_launchRequest); });
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The app's long-lived services, owned in one place. The members are declared in the order they
+// are built (and so are destroyed in the reverse order); each subsystem wires its part in a
+// function of its own: the inputs its constructors take and the connections it makes. A
+// subsystem that replaces a stand-in puts its service where the stand-in stood, in the same
+// order, and wires it here.
+//
+// Nothing here blocks on D-Bus before the tray icon shows: the appearance portal, the AT-SPI
+// port and the Services on the bus are made or published in finishLaunching, which the start-up
+// task awaits right after it installs the status item.
+
+#include "app/app_delegate.h"
+#include "app/app_startup.h"
+#include "app/instance_channel.h"
+#include "app/menu_bar_controller.h"
+#include "app/menu_bar_model.h"
+#include "app/open_settings.h"
+#include "app/services_dbus.h"
+#include "app/standin_services.h"
+#include "app/status_item.h"
+#include "app/termination_signals.h"
+#include "app/updated_notice.h"
+#include "common/clock.h"
+#include "platform/linux/json_file_defaults.h"
+#include "platform/linux/linux_accessibility.h"
+#include "platform/linux/portal_appearance.h"
+#include "platform/linux/x11_hotkey_center.h"
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class AppServices {
+public:
+    // Builds every service; nothing runs until start(). The channel outlives the services.
+    AppServices(InstanceChannel& channel, InstanceRequest launchRequest);
+    ~AppServices();
+    AppServices(const AppServices&) = delete;
+    AppServices& operator=(const AppServices&) = delete;
+
+    // Settles the preferences, registers the shortcuts and starts the start-up task.
+    void start() { m_startup.initialize(); }
+
+private:
+    // Shell: quitting (the Quit command, a relaunch, signals, the end of the desktop session)
+    // and the requests of later processes.
+    void wireShell();
+    void handleRequest(const InstanceRequest& request);
+    // Menu bar.
+    MenuBarInputs menuBarInputs();
+    TrayCommandTargets trayCommandTargets();
+    // The app's delegate.
+    AppDelegateTargets delegateTargets();
+    // Start-up, and the steps it runs once the status item is installed.
+    AppStartupServices startupServices();
+    void installStatusItem();
+    QCoro::Task<> finishLaunching();
+
+    InstanceChannel& m_channel;
+    const InstanceRequest m_launchRequest;
+
+    // Made when launching finishes, once the tray icon shows (each waits on D-Bus): every view
+    // follows the desktop's light or dark setting, and other apps are read over AT-SPI. Declared
+    // first so that they outlive everything that points at them.
+    std::optional<PortalAppearance> m_appearance;
+    std::optional<LinuxAccessibility> m_accessibility;
+
+    JsonFileDefaults m_defaults;
+    Clock& m_clock;  // the system clock: every service and view takes its time from here
+    UpdatedNotice m_updatedNotice{m_defaults};
+    X11HotkeyCenter m_shortcuts{m_defaults};
+
+    // Services of subsystems still to come; each is replaced when its subsystem lands.
+    standin::Updater m_updater;
+    standin::NoUpdateRequired m_updateRequired;
+    standin::UpdateCard m_updateCard;
+    standin::Inline m_inlineSettings{m_defaults};
+    standin::Hotkeys m_hotkeyStatus;
+    standin::Onboarding m_onboarding{m_defaults};
+    standin::Setup m_setup;
+    standin::Trust m_trust;
+    standin::Account m_account;
+    standin::Feedback m_feedback;
+    standin::Cloud m_cloud;
+    standin::Router m_router;
+    standin::ActionWindows m_actionWindows;
+    standin::Write m_write;
+    standin::Drafts m_draftSync;
+    standin::Profiles m_profileSync;
+    standin::Dictionary m_dictionarySync;
+    standin::Reset m_deviceReset;
+    standin::LoginItem m_launchAtLogin;
+    standin::Services m_servicesProvider{m_router};
+
+    SettingsNavigator m_navigator;
+    SettingsOpener m_settings{m_navigator, [] {}};
+    MenuBarModel m_menuBarModel{menuBarInputs()};
+    MenuBarController m_menuBarController{m_menuBarModel, Layers::shared(), trayCommandTargets()};
+    StatusItem m_statusItem{m_menuBarController};
+
+    MenuBarAppDelegate m_delegate{delegateTargets()};
+    TerminationSignals m_termination;
+    ServicesBus m_servicesBus{m_servicesProvider};
+
+    AppStartup m_startup{startupServices()};
+};

@@ -1,0 +1,16 @@
+#include "platform/settings_keys.h"
+
+namespace SettingKeys {
+
+bool keptOnDeviceReset(QStringView name)
+{
+    // The getting-started flags, the start-at-login default flag, the update framework's
+    // settings, the interface language and the inline auto-check default flag.
+    static constexpr std::u16string_view keptPrefixes[] = {u"onboarding", u"launchAtLogin", u"SU", u"AppleLanguages",
+                                                           u"autoCheckDefaultSettled"};
+    return std::any_of(std::begin(keptPrefixes), std::end(keptPrefixes), [name](std::u16string_view prefix) {
+        return name.startsWith(QStringView(prefix.data(), qsizetype(prefix.size())));
+    });
+}
+
+}

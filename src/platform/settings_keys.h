@@ -1,0 +1,129 @@
+#pragma once
+// Every key the app keeps in the user defaults, declared once. A key carries the name it is
+// stored under (files written by earlier versions rely on it: never rename one), the type of its
+// value, what a missing or mistyped value reads as, whether a device reset keeps it, and whether
+// its value may be written to the log. Read and write through a key, never through its name:
+// `defaults.read(SettingKeys::inlineOn)`, `defaults.write(SettingKeys::inlineOn, true)`.
+//
+// A key's type is one the Defaults port stores: bool, qint64, double, QString, QByteArray,
+// QDateTime, QStringList or Json (a record).
+
+#include "platform/defaults.h"
+
+#include <tuple>
+
+template<class T>
+struct SettingKey {
+    QString name;
+    T defaultValue;
+    bool keptOnReset;
+    bool loggable;
+};
+
+namespace SettingKeys {
+
+// Inline checking.
+inline const SettingKey<bool> inlineOn{
+    .name = QStringLiteral("inlineOn"), .defaultValue = false, .keptOnReset = false, .loggable = true};
+
+// Set once the start-up has decided whether an own-key provider switches inline checking off.
+inline const SettingKey<bool> hostedProviderChangePausedUnderlines{
+    .name = QStringLiteral("hostedProviderChangePausedUnderlines"), .defaultValue = false, .keptOnReset = false, .loggable = true};
+
+// Getting started: the Settings tab ids visited (each once; the order carries no meaning), and
+// whether the tray was met.
+inline const SettingKey<QStringList> onboardingVisitedTabs{
+    .name = QStringLiteral("onboardingVisitedTabs"), .defaultValue = {}, .keptOnReset = true, .loggable = true};
+inline const SettingKey<bool> onboardingTrayMet{
+    .name = QStringLiteral("onboardingTrayMet"), .defaultValue = false, .keptOnReset = true, .loggable = true};
+
+// Set at the first launch, when start at login gets its default; absent means a first launch.
+inline const SettingKey<bool> launchAtLoginDefaultApplied{
+    .name = QStringLiteral("launchAtLoginDefaultApplied"), .defaultValue = false, .keptOnReset = true, .loggable = true};
+
+// The updated note: the version of the latest launch, and the version still to announce (absent
+// while there is none).
+inline const SettingKey<QString> lastRunVersion{
+    .name = QStringLiteral("lastRunVersion"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
+inline const SettingKey<QString> updatedTo{
+    .name = QStringLiteral("updatedTo"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
+
+// Set before a relaunch for a new interface language: Settings reopens at General.
+inline const SettingKey<bool> appLanguageReopenSettings{
+    .name = QStringLiteral("appLanguageReopenSettings"), .defaultValue = false, .keptOnReset = false, .loggable = true};
+
+// The global shortcuts, stored under their shortcut names as portable key text; the empty text
+// is a shortcut the user cleared.
+inline const SettingKey<QString> readSelectionShortcut{
+    .name = QStringLiteral("readSelection"), .defaultValue = QStringLiteral("Ctrl+Shift+Meta+D"), .keptOnReset = false, .loggable = true};
+inline const SettingKey<QString> translateSelectionShortcut{
+    .name = QStringLiteral("translateSelection"), .defaultValue = QStringLiteral("Ctrl+Shift+Meta+T"), .keptOnReset = false, .loggable = true};
+inline const SettingKey<QString> pronounceSelectionShortcut{
+    .name = QStringLiteral("pronounceSelection"), .defaultValue = QStringLiteral("Ctrl+Shift+Meta+P"), .keptOnReset = false, .loggable = true};
+
+// Every key above, for what goes over all of them.
+inline const auto all = std::tie(inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet,
+                                 launchAtLoginDefaultApplied, lastRunVersion, updatedTo, appLanguageReopenSettings,
+                                 readSelectionShortcut, translateSelectionShortcut, pronounceSelectionShortcut);
+
+// Whether a device reset keeps a stored key: it keeps the keys that begin with one of a few
+// prefixes (case-sensitive), whether the app declares them or not.
+bool keptOnDeviceReset(QStringView name);
+
+}
+
+template<class T>
+std::optional<T> Defaults::stored(const SettingKey<T>& key) const
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return boolValue(key.name);
+    else if constexpr (std::is_same_v<T, qint64>)
+        return intValue(key.name);
+    else if constexpr (std::is_same_v<T, double>)
+        return doubleValue(key.name);
+    else if constexpr (std::is_same_v<T, QString>)
+        return stringValue(key.name);
+    else if constexpr (std::is_same_v<T, QByteArray>)
+        return dataValue(key.name);
+    else if constexpr (std::is_same_v<T, QDateTime>)
+        return dateValue(key.name);
+    else if constexpr (std::is_same_v<T, QStringList>)
+        return stringListValue(key.name);
+    else {
+        static_assert(std::is_same_v<T, Json>, "a setting is a bool, qint64, double, QString, QByteArray, QDateTime, QStringList or Json");
+        return recordValue(key.name);
+    }
+}
+
+template<class T>
+T Defaults::read(const SettingKey<T>& key) const
+{
+    return stored(key).value_or(key.defaultValue);
+}
+
+template<class T>
+void Defaults::write(const SettingKey<T>& key, const std::type_identity_t<T>& value)
+{
+    if constexpr (std::is_same_v<T, bool>)
+        setBool(key.name, value);
+    else if constexpr (std::is_same_v<T, qint64>)
+        setInt(key.name, value);
+    else if constexpr (std::is_same_v<T, double>)
+        setDouble(key.name, value);
+    else if constexpr (std::is_same_v<T, QString>)
+        setString(key.name, value);
+    else if constexpr (std::is_same_v<T, QByteArray>)
+        setData(key.name, value);
+    else if constexpr (std::is_same_v<T, QDateTime>)
+        setDate(key.name, value);
+    else if constexpr (std::is_same_v<T, QStringList>)
+        setStringList(key.name, value);
+    else
+        setRecord(key.name, value);
+}
+
+template<class T>
+void Defaults::remove(const SettingKey<T>& key)
+{
+    remove(key.name);
+}

@@ -1,0 +1,73 @@
+#include "platform/settings_keys.h"
+#include "support/in_memory_defaults.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+template<class F>
+void forEachKey(F&& f)
+{
+    std::apply([&](const auto&... key) { (f(key), ...); }, SettingKeys::all);
+}
+
+// A value other than the key's default, of its type.
+bool otherThan(bool value)
+{
+    return !value;
+}
+QString otherThan(const QString& value)
+{
+    return value + QStringLiteral("1.2");
+}
+QStringList otherThan(const QStringList& value)
+{
+    return value + QStringList{QStringLiteral("general"), QStringLiteral("apps")};
+}
+}
+
+TEST(SettingKeys, NamesAreUniqueAndTheResetFlagFollowsTheKeptPrefixes)
+{
+    std::set<QString> names;
+    forEachKey([&](const auto& key) {
+        EXPECT_TRUE(names.insert(key.name).second) << "declared twice: " << key.name.toStdString();
+        EXPECT_EQ(key.keptOnReset, SettingKeys::keptOnDeviceReset(key.name)) << key.name.toStdString();
+    });
+}
+
+TEST(SettingKeys, KeptOnDeviceResetByCaseSensitivePrefix)
+{
+    const std::vector<std::pair<QString, bool>> cases = {
+        {"onboardingHelloShown", true}, {"launchAtLoginDefaultApplied", true}, {"SUEnableAutomaticChecks", true},
+        {"AppleLanguages", true},       {"autoCheckDefaultSettled", true},     {"SuEnableAutomaticChecks", false},
+        {"personalDictionary", false},  {"resetOnNextLaunch", false},          {"Onboarding", false},
+    };
+    for (const auto& [name, kept] : cases)
+        EXPECT_EQ(SettingKeys::keptOnDeviceReset(name), kept) << name.toStdString();
+}
+
+TEST(SettingKeys, EachKeyRoundTripsAndReadsItsDefaultWhenMissingOrMistyped)
+{
+    forEachKey([](const auto& key) {
+        SCOPED_TRACE(key.name.toStdString());
+        InMemoryDefaults defaults;
+        EXPECT_EQ(defaults.stored(key), std::nullopt);
+        EXPECT_EQ(defaults.read(key), key.defaultValue);
+
+        const auto value = otherThan(key.defaultValue);
+        defaults.write(key, value);
+        EXPECT_EQ(defaults.stored(key), value);
+        EXPECT_EQ(defaults.read(key), value);
+        EXPECT_EQ(defaults.keys(), QStringList{key.name}) << "stored under its declared name";
+
+        defaults.setValue(key.name, Json(nullptr));
+        EXPECT_EQ(defaults.stored(key), std::nullopt);
+        EXPECT_EQ(defaults.read(key), key.defaultValue);
+
+        defaults.write(key, value);
+        defaults.remove(key);
+        EXPECT_FALSE(defaults.contains(key.name));
+        EXPECT_EQ(defaults.read(key), key.defaultValue);
+    });
+}
