@@ -1,5 +1,5 @@
 #include "platform/settings_keys.h"
-#include "support/in_memory_defaults.h"
+#include "support/platform/in_memory_defaults.h"
 
 #include <gtest/gtest.h>
 

@@ -102,7 +102,7 @@ TEST(KeySecrecy, KeysReachNoLogLineAndNoFile)
     team.descriptor.id = "team";
     const std::vector<AuthenticationMethod> methods{{AuthenticationMethod::ApiKey{}}};
     const ProviderCredentialManager::Verification checking = [&](QString key) {
-        return KeyCheck::check(service, std::move(key), validator);
+        return KeyCheck::check(service, std::move(key), validator, KeyCheck::Transports::live(Clock::system()));
     };
     EXPECT_THROW(runTask(manager.saveKey(team, secretKey, methods, checking)), std::exception);  // refused
     EXPECT_EQ(runTask(manager.saveKey(team, secretKey, methods, checking)), KeyCheck::Outcome::accepted);
