@@ -1,7 +1,8 @@
 # The fuzz build (PARLAVENT_FUZZ_BUILD, configured by scripts/fuzz.sh with clang): the layers that
 # the libFuzzer targets of tests/fuzz explore, built with AddressSanitizer and UBSan, and with
-# coverage guidance for every source but those with coroutines (clang 14 cannot add coverage to
-# UBSan-checked coroutines): those are sanitized, not guided.
+# coverage guidance. Sources with coroutines are built with AddressSanitizer alone, unguided:
+# clang 14 can neither add coverage to UBSan-checked coroutines nor, in position-independent
+# code, always emit their UBSan checks ("Cannot represent a difference across sections").
 function(parlavent_fuzz_instrument target)
     get_target_property(sources ${target} SOURCES)
     foreach(source IN LISTS sources)
@@ -11,7 +12,7 @@ function(parlavent_fuzz_instrument target)
         file(STRINGS "${source}" coroutines REGEX "co_await|co_return|co_yield" LIMIT_COUNT 1)
         if(coroutines)
             set_source_files_properties("${source}"
-                PROPERTIES COMPILE_OPTIONS "-fsanitize=address,undefined")
+                PROPERTIES COMPILE_OPTIONS "-fsanitize=address")
         else()
             set_source_files_properties("${source}"
                 PROPERTIES COMPILE_OPTIONS "-fsanitize=fuzzer-no-link,address,undefined")

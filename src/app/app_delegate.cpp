@@ -1,6 +1,6 @@
 #include "app/app_delegate.h"
 
-#include "app/open_settings.h"
+#include "app/settings_opener.h"
 #include "cloud/account/account_model.h"
 #include "common/logging.h"
 #include "platform/accessibility.h"

@@ -3,7 +3,7 @@
 #include "accessibility/hotkey_press_router.h"
 #include "app/app_updater.h"
 #include "app/feedback_link.h"
-#include "app/open_settings.h"
+#include "app/settings_opener.h"
 #include "app/updated_notice.h"
 #include "app/web_links.h"
 #include "cloud/account/account_model.h"
@@ -225,13 +225,13 @@ void MenuBarController::act(TrayTile tile)
         targets.write.show();
         break;
     case TrayTile::otherExtension:
-        targets.openUrl(webLinks::extensionStoreLink());
+        targets.openUrl(web_links::extensionStoreLink());
         break;
     case TrayTile::otherWeb:
-        targets.openUrl(webLinks::webAppURL());
+        targets.openUrl(web_links::webAppURL());
         break;
     case TrayTile::otherAll:
-        targets.openUrl(campaignLink(webLinks::siteURL(QStringLiteral("/download"))));
+        targets.openUrl(campaignLink(web_links::siteURL(QStringLiteral("/download"))));
         break;
     case TrayTile::update:
     case TrayTile::checkForUpdates:
@@ -239,7 +239,7 @@ void MenuBarController::act(TrayTile tile)
         break;
     case TrayTile::updated:
         if (const auto version = inputs.updatedNotice.version()) {
-            targets.openUrl(webLinks::changelogURL(*version));
+            targets.openUrl(web_links::changelogURL(*version));
             inputs.updatedNotice.dismiss();
         }
         break;
@@ -247,7 +247,7 @@ void MenuBarController::act(TrayTile tile)
         inputs.updatedNotice.dismiss();
         break;
     case TrayTile::help:
-        targets.openUrl(webLinks::docsLink(QStringLiteral("help")));
+        targets.openUrl(web_links::docsLink(QStringLiteral("help")));
         break;
     case TrayTile::feedback:
         inputs.feedback.open();

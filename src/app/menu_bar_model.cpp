@@ -132,7 +132,7 @@ SourceLine MenuBarModel::sourceLine() const
         return {QStringLiteral("Parlavent"), std::nullopt};
     const auto& cloud = *m_sources->cloud;
     if (cloud.needsSignIn)
-        return {cloud.isHosted ? checkSources::hostedSignInText() : checkSources::ownKeySignInText(), std::nullopt};
+        return {cloud.isHosted ? check_sources::hostedSignInText() : check_sources::ownKeySignInText(), std::nullopt};
     SourceLine line{cloud.model.isEmpty() ? cloud.provider : cloud.model, std::nullopt};
     if (cloud.isHosted) {
         const auto hosted = credits();

@@ -16,7 +16,7 @@ const auto changelogBase = QStringLiteral("https://changelog.parlavent.com/mac/"
 const auto extensionStore = QStringLiteral("https://chromewebstore.google.com/detail/parlavent/");
 }
 
-namespace webLinks {
+namespace web_links {
 
 QUrl siteURL(const QString& path)
 {

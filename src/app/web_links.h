@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace webLinks {
+namespace web_links {
 // The web site ("/download", "/pricing", …), the web app's root page, the browser extension's
 // store page, the documentation short links and the changelog pages.
 QUrl siteURL(const QString& path);

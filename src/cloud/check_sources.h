@@ -21,7 +21,7 @@ struct CheckSources {
     friend bool operator==(const CheckSources&, const CheckSources&) = default;
 };
 
-namespace checkSources {
+namespace check_sources {
 inline QString hostedSignInText() { return QStringLiteral("Sign in to check with Parlavent"); }
 inline QString ownKeySignInText() { return QStringLiteral("Sign in to use your own key"); }
 }

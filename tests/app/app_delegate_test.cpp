@@ -1,5 +1,5 @@
 #include "app/app_delegate.h"
-#include "app/open_settings.h"
+#include "app/settings_opener.h"
 #include "support/cloud/account/account_fakes.h"
 #include "support/common/call_log.h"
 #include "support/common/manual_clock.h"

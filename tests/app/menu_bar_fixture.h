@@ -2,7 +2,7 @@
 // The menu bar model and controller over doubles of everything they read and call.
 
 #include "app/menu_bar_controller.h"
-#include "app/open_settings.h"
+#include "app/settings_opener.h"
 #include "app/updated_notice.h"
 #include "support/accessibility/accessibility_fakes.h"
 #include "support/app/app_fakes.h"

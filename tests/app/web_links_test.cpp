@@ -16,9 +16,9 @@ TEST(CampaignLink, AppendsTheItemsAfterAnyExistingQuery)
 
 TEST(WebLinks, DocumentationAndChangelogPages)
 {
-    EXPECT_EQ(webLinks::docsLink("help").path(), "/go/help");
-    EXPECT_EQ(webLinks::changelogURL("2.3.1").path(), "/mac/2-3-1");
-    EXPECT_EQ(webLinks::docsBaseURL().scheme(), "https");
+    EXPECT_EQ(web_links::docsLink("help").path(), "/go/help");
+    EXPECT_EQ(web_links::changelogURL("2.3.1").path(), "/mac/2-3-1");
+    EXPECT_EQ(web_links::docsBaseURL().scheme(), "https");
 }
 
 TEST(HostedCredits, UsedUpAndUsedShare)

@@ -56,6 +56,7 @@ TEST(KeySecrecy, KeysReachNoLogLineAndNoFile)
                                          : QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"));
     });
     PinnedTransport transport;
+    transport.clock = &Clock::system();
     transport.resolve = [](const QString&) { return QStringList{"127.0.0.1"}; };
     transport.proxied = [](const QUrl&) { return false; };
     transport.allowsPrivate = true;

@@ -1,4 +1,4 @@
-#include "app/services_dbus.h"
+#include "app/services_bus.h"
 
 #include "accessibility/services_provider.h"
 #include "common/logging.h"

@@ -1,4 +1,4 @@
-#include "app/open_settings.h"
+#include "app/settings_opener.h"
 
 #include <QPointer>
 #include <QTimer>
