@@ -155,8 +155,8 @@ std::optional<QRectF> axBoundsOfRange(Accessibility& ax, const AXElement& elemen
 {
     if (!isAskableRange(location, length))
         return std::nullopt;
-    const auto bounds = ax.copyParameterizedAttribute(element, AXParameterizedAttribute::boundsForRange,
-        AXRange{location, length});
+    const auto bounds =
+        ax.copyParameterizedAttribute(element, AXParameterizedAttribute::boundsForRange, AXRange{location, length});
     const auto rect = axRectValue(bounds.toOptional());
     if (!rect || (rect->x() == 0 && rect->y() == 0))
         return std::nullopt;
@@ -167,8 +167,7 @@ std::optional<QString> axTextOfRange(Accessibility& ax, const AXElement& element
 {
     if (!isAskableRange(location, length))
         return std::nullopt;
-    return textOf(ax.copyParameterizedAttribute(element, AXParameterizedAttribute::stringForRange,
-        AXRange{location, length}));
+    return textOf(ax.copyParameterizedAttribute(element, AXParameterizedAttribute::stringForRange, AXRange{location, length}));
 }
 
 std::optional<AXRange> axRangeValue(const std::optional<AXValue>& value)
@@ -221,8 +220,7 @@ std::optional<QList<qint64>> buildLiveOffsetMap(QStringView readText, QStringVie
     qsizetype done = 0;
     for (const QChar unit : readText) {
         qsizetype j = editor;
-        while (j < editorText.size() && editorText[j] != unit
-            && (editorText[j] == replacement || editorText[j] == lineFeed))
+        while (j < editorText.size() && editorText[j] != unit && (editorText[j] == replacement || editorText[j] == lineFeed))
             ++j;
         table.append(j);
         if (j < editorText.size() && editorText[j] == unit)

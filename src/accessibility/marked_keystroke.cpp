@@ -11,16 +11,12 @@ void postMarkedKeystroke(KeyPoster& poster, const QString& character, int fallba
 static QChar foldedCharacter(QChar character)
 {
     switch (character.unicode()) {
-    case 0x00A0:
-        return u' ';
+    case 0x00A0: return u' ';
     case 0x2018:
-    case 0x2019:
-        return u'\'';
+    case 0x2019: return u'\'';
     case 0x201C:
-    case 0x201D:
-        return u'"';
-    default:
-        return character;
+    case 0x201D: return u'"';
+    default: return character;
     }
 }
 

@@ -10,7 +10,7 @@ namespace FallbackKeyCode {
 inline constexpr int c = 54;
 inline constexpr int v = 55;
 inline constexpr int z = 52;
-}
+}  // namespace FallbackKeyCode
 
 // Presses and releases Control with the key that types `character` in the current layout (the
 // fallback key code when none does), with no other modifier held. The events are noted as our own

@@ -28,8 +28,7 @@ public:
     const QList<PasteboardItem>& saved() const { return m_saved; }
 
 private:
-    PasteboardLoan(Pasteboard& pasteboard, QList<PasteboardItem> saved)
-        : m_pasteboard(&pasteboard), m_saved(std::move(saved)) {}
+    PasteboardLoan(Pasteboard& pasteboard, QList<PasteboardItem> saved) : m_pasteboard(&pasteboard), m_saved(std::move(saved)) {}
 
     Pasteboard* m_pasteboard;
     QList<PasteboardItem> m_saved;

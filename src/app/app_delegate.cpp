@@ -85,21 +85,23 @@ bool MenuBarAppDelegate::terminate()
     if (m_terminationPending)
         return true;
     switch (shouldTerminate()) {
-    case TerminateReply::cancel:
-        return false;
+    case TerminateReply::cancel: return false;
     case TerminateReply::now:
         qCInfo(lcDelegate) << "terminate: quitting";
         m_targets.exit();
         return true;
     case TerminateReply::later:
         m_terminationPending = true;
-        connect(this, &MenuBarAppDelegate::terminationReplied, this, [this](bool proceed) {
-            m_terminationPending = false;
-            if (proceed) {
-                qCInfo(lcDelegate) << "terminate: quitting after the uploads";
-                m_targets.exit();
-            }
-        }, Qt::SingleShotConnection);
+        connect(
+            this, &MenuBarAppDelegate::terminationReplied, this,
+            [this](bool proceed) {
+                m_terminationPending = false;
+                if (proceed) {
+                    qCInfo(lcDelegate) << "terminate: quitting after the uploads";
+                    m_targets.exit();
+                }
+            },
+            Qt::SingleShotConnection);
         return true;
     }
     return false;

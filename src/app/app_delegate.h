@@ -4,8 +4,8 @@
 // guarding quitting (unsaved Write text, pending profile and draft uploads). Quit, SIGTERM and
 // the end of the desktop session all go through the same checks.
 
-#include <QObject>
 #include <QCoro/QCoroTask>
+#include <QObject>
 #include <QStringList>
 
 #include <functional>

@@ -43,7 +43,7 @@ int runApp(int argc, char** argv, InstanceChannel& channel, const InstanceReques
     channel.close();
     return code;
 }
-}
+}  // namespace
 
 int runParlavent(int argc, char** argv)
 {

@@ -24,7 +24,7 @@ bool hasVisibleWindow()
         return window->isVisible() && (window->type() == Qt::Window || window->type() == Qt::Dialog);
     });
 }
-}
+}  // namespace
 
 AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest)
     : m_channel(channel), m_launchRequest(std::move(launchRequest)), m_clock(Clock::system())
@@ -61,9 +61,7 @@ void AppServices::handleRequest(const InstanceRequest& request)
         qCInfo(lcAppServices) << "request: reopen";
         m_delegate.handleReopen(hasVisibleWindow());
         break;
-    case InstanceRequest::Kind::openUrl:
-        m_delegate.openUrls({request.argument});
-        break;
+    case InstanceRequest::Kind::openUrl: m_delegate.openUrls({request.argument}); break;
     case InstanceRequest::Kind::service:
         if (request.argument == u"translate")
             m_servicesProvider.translateSelection();

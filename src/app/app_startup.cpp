@@ -7,8 +7,8 @@
 #include "cloud/cloud_operations.h"
 #include "common/logging.h"
 #include "inline/inline_settings.h"
-#include "platform/settings_keys.h"
 #include "platform/hotkey_center.h"
+#include "platform/settings_keys.h"
 #include "profiles/device_reset.h"
 #include "profiles/profile_sync.h"
 #include "review/selection_action_windows.h"
@@ -18,9 +18,7 @@
 
 PARLAVENT_LOGGER(lcStartup, "ParlaventApp")
 
-AppStartup::AppStartup(AppStartupServices services) : m_services(std::move(services))
-{
-}
+AppStartup::AppStartup(AppStartupServices services) : m_services(std::move(services)) {}
 
 void AppStartup::initialize()
 {

@@ -15,17 +15,14 @@ namespace {
 const QByteArray reopenWord = "reopen";
 const QByteArray openWord = "open ";
 const QByteArray serviceWord = "service ";
-}
+}  // namespace
 
 QByteArray InstanceRequest::encode() const
 {
     switch (kind) {
-    case Kind::reopen:
-        return reopenWord + '\n';
-    case Kind::openUrl:
-        return openWord + argument.toUtf8() + '\n';
-    case Kind::service:
-        return serviceWord + argument.toUtf8() + '\n';
+    case Kind::reopen: return reopenWord + '\n';
+    case Kind::openUrl: return openWord + argument.toUtf8() + '\n';
+    case Kind::service: return serviceWord + argument.toUtf8() + '\n';
     }
     return {};
 }
@@ -61,9 +58,7 @@ InstanceRequest InstanceRequest::fromArguments(const QStringList& arguments)
     return {Kind::reopen, {}};
 }
 
-InstanceChannel::InstanceChannel(QString socketPath, QObject* parent) : QObject(parent), m_socketPath(std::move(socketPath))
-{
-}
+InstanceChannel::InstanceChannel(QString socketPath, QObject* parent) : QObject(parent), m_socketPath(std::move(socketPath)) {}
 
 InstanceChannel::~InstanceChannel()
 {

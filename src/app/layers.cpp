@@ -16,10 +16,8 @@ bool Layers::isWindowKind(Kind kind)
     case Kind::actionWindow:
     case Kind::reportForm:
     case Kind::update:
-    case Kind::tray:
-        return true;
-    default:
-        return false;
+    case Kind::tray: return true;
+    default: return false;
     }
 }
 

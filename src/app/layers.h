@@ -15,7 +15,18 @@ class QMenu;
 
 class Layers {
 public:
-    enum class Kind { review, actionWindow, inlineCard, badgeMenu, rewritePill, selectionPill, reportForm, accessibilityGuide, update, tray };
+    enum class Kind {
+        review,
+        actionWindow,
+        inlineCard,
+        badgeMenu,
+        rewritePill,
+        selectionPill,
+        reportForm,
+        accessibilityGuide,
+        update,
+        tray
+    };
 
     static bool isPillKind(Kind kind);
     static bool isWindowKind(Kind kind);

@@ -133,9 +133,7 @@ bool MenuBarController::handleKey(TrayKey key)
     if (!m_open)
         return false;
     switch (key) {
-    case TrayKey::escape:
-        closePanel();
-        return true;
+    case TrayKey::escape: closePanel(); return true;
     case TrayKey::activate: {
         const auto focused = m_model.focused();
         if (!focused)
@@ -158,14 +156,9 @@ bool MenuBarController::handleKey(TrayKey key)
         m_model.setFocused(moveTrayFocus(direction, m_model.focused(), m_model.rows()));
         return true;
     }
-    case TrayKey::quit:
-        act(TrayTile::quit);
-        return true;
-    case TrayKey::settings:
-        act(TrayTile::settings);
-        return true;
-    case TrayKey::other:
-        return false;
+    case TrayKey::quit: act(TrayTile::quit); return true;
+    case TrayKey::settings: act(TrayTile::settings); return true;
+    case TrayKey::other: return false;
     }
     return false;
 }
@@ -178,20 +171,16 @@ void MenuBarController::act(TrayTile tile)
     auto& targets = m_targets;
     qCInfo(lcMenuBar) << "act:" << tray::rawValue(tile);
     switch (tile) {
-    case TrayTile::outdated:
-        targets.updateCard.show(targets.statusItemFrame ? targets.statusItemFrame() : std::nullopt);
-        break;
+    case TrayTile::outdated: targets.updateCard.show(targets.statusItemFrame ? targets.statusItemFrame() : std::nullopt); break;
     case TrayTile::setup: {
         const auto list = m_model.checklist();  // the AI source is not ready while not loaded
-        targets.setup.show(!list.aiSourceReady ? SetupStep::signIn : !list.accessibilityGranted ? SetupStep::accessibility : SetupStep::demos);
+        targets.setup.show(!list.aiSourceReady              ? SetupStep::signIn
+                               : !list.accessibilityGranted ? SetupStep::accessibility
+                                                            : SetupStep::demos);
         break;
     }
-    case TrayTile::shortcut:
-        targets.settings.openSettings(SettingsTab::shortcuts);
-        break;
-    case TrayTile::settings:
-        targets.settings.showSettingsWindowLater();
-        break;
+    case TrayTile::shortcut: targets.settings.openSettings(SettingsTab::shortcuts); break;
+    case TrayTile::settings: targets.settings.showSettingsWindowLater(); break;
     case TrayTile::signIn:
         targets.settings.openSettings(SettingsTab::account);
         QTimer::singleShot(0, &inputs.account, [&account = inputs.account] { account.startSignIn(false); });
@@ -210,9 +199,7 @@ void MenuBarController::act(TrayTile tile)
         schedulePauseEnd();
         break;
     }
-    case TrayTile::check:
-        targets.router.checkPress(std::nullopt);
-        break;
+    case TrayTile::check: targets.router.checkPress(std::nullopt); break;
     case TrayTile::translate:
         if (const auto context = targets.router.read(SelectionAction::translate))
             targets.actionWindows.showTranslate(*context);
@@ -221,39 +208,21 @@ void MenuBarController::act(TrayTile tile)
         if (const auto context = targets.router.read(SelectionAction::pronounce))
             targets.actionWindows.showPronounce(*context);
         break;
-    case TrayTile::newDraft:
-        targets.write.show();
-        break;
-    case TrayTile::otherExtension:
-        targets.openUrl(web_links::extensionStoreLink());
-        break;
-    case TrayTile::otherWeb:
-        targets.openUrl(web_links::webAppURL());
-        break;
-    case TrayTile::otherAll:
-        targets.openUrl(campaignLink(web_links::siteURL(QStringLiteral("/download"))));
-        break;
+    case TrayTile::newDraft: targets.write.show(); break;
+    case TrayTile::otherExtension: targets.openUrl(web_links::extensionStoreLink()); break;
+    case TrayTile::otherWeb: targets.openUrl(web_links::webAppURL()); break;
+    case TrayTile::otherAll: targets.openUrl(campaignLink(web_links::siteURL(QStringLiteral("/download")))); break;
     case TrayTile::update:
-    case TrayTile::checkForUpdates:
-        inputs.updater.checkForUpdates();
-        break;
+    case TrayTile::checkForUpdates: inputs.updater.checkForUpdates(); break;
     case TrayTile::updated:
         if (const auto version = inputs.updatedNotice.version()) {
             targets.openUrl(web_links::changelogURL(*version));
             inputs.updatedNotice.dismiss();
         }
         break;
-    case TrayTile::updatedDismiss:
-        inputs.updatedNotice.dismiss();
-        break;
-    case TrayTile::help:
-        targets.openUrl(web_links::docsLink(QStringLiteral("help")));
-        break;
-    case TrayTile::feedback:
-        inputs.feedback.open();
-        break;
-    case TrayTile::quit:
-        targets.quit();
-        break;
+    case TrayTile::updatedDismiss: inputs.updatedNotice.dismiss(); break;
+    case TrayTile::help: targets.openUrl(web_links::docsLink(QStringLiteral("help"))); break;
+    case TrayTile::feedback: inputs.feedback.open(); break;
+    case TrayTile::quit: targets.quit(); break;
     }
 }

@@ -8,8 +8,8 @@
 #include "common/debouncer.h"
 #include "common/task_scope.h"
 
-#include <QObject>
 #include <QCoro/QCoroTask>
+#include <QObject>
 #include <QRect>
 #include <QUrl>
 
@@ -82,5 +82,5 @@ private:
     int m_opens = 0;
     Layers::LayerRef m_layer;
     Debouncer m_pauseEnd;  // its action uses the fields above
-    TaskScope m_tasks;     // last: ends first, so its tasks and callbacks never reach the fields above
+    TaskScope m_tasks;  // last: ends first, so its tasks and callbacks never reach the fields above
 };

@@ -4,9 +4,9 @@
 // derived from them and the app's other models (checklist, badge key, source line, rows, …).
 
 #include "app/tray_tile.h"
+#include "cloud/check_sources.h"
 #include "common/debouncer.h"
 #include "mascot/animated_mark.h"
-#include "cloud/check_sources.h"
 #include "setup/onboarding_progress.h"
 
 #include <QDateTime>

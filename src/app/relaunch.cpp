@@ -2,16 +2,17 @@
 
 #include "common/logging.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 PARLAVENT_LOGGER(lcRelaunch, "Relaunch")
 
 namespace {
 std::function<bool()> quitter;
 bool requested = false;
-}
+}  // namespace
 
 void relaunchApp()
 {
@@ -43,4 +44,4 @@ void execBinary(const char* path)
     qCWarning(lcRelaunch) << "relaunch: failed:" << std::strerror(errno);
 }
 
-}
+}  // namespace relaunch

@@ -14,4 +14,4 @@ void setQuitter(std::function<bool()> quit);
 bool isRequested();
 // Replaces this process with a new run of the binary. Returns only when that failed.
 void execBinary(const char* path);
-}
+}  // namespace relaunch

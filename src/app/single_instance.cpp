@@ -7,10 +7,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 PARLAVENT_LOGGER(lcInstance, "SingleInstance")
 

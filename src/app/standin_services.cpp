@@ -126,4 +126,4 @@ void LoginItem::applyFirstLaunchDefault(Defaults& defaults)
     defaults.write(SettingKeys::launchAtLoginDefaultApplied, true);
 }
 
-}
+}  // namespace standin

@@ -177,4 +177,4 @@ private:
     HotkeyPressRouter& m_router;
 };
 
-}
+}  // namespace standin

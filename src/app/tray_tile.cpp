@@ -33,7 +33,7 @@ constexpr std::array<TileName, 21> tileNames = {{
     {TrayTile::checkForUpdates, "Check for Updates\u2026"},
     {TrayTile::quit, "Quit Parlavent"},
 }};
-}
+}  // namespace
 
 namespace tray {
 
@@ -66,7 +66,7 @@ bool keepsPanelOpen(TrayTile tile)
     return tile == TrayTile::marks || tile == TrayTile::pause || tile == TrayTile::updatedDismiss;
 }
 
-}
+}  // namespace tray
 
 std::optional<TrayTile> moveTrayFocus(FocusDirection direction, std::optional<TrayTile> focused, const TrayRows& allRows)
 {
@@ -84,10 +84,8 @@ std::optional<TrayTile> moveTrayFocus(FocusDirection direction, std::optional<Tr
             const auto c = std::size_t(found - row.begin());
             const auto n = row.size();
             switch (direction) {
-            case FocusDirection::left:
-                return row[c == 0 ? 0 : c - 1];
-            case FocusDirection::right:
-                return row[std::min(c + 1, n - 1)];
+            case FocusDirection::left: return row[c == 0 ? 0 : c - 1];
+            case FocusDirection::right: return row[std::min(c + 1, n - 1)];
             case FocusDirection::up:
             case FocusDirection::down: {
                 const bool up = direction == FocusDirection::up;

@@ -38,7 +38,7 @@ QString rawValue(TrayTile tile);
 std::optional<TrayTile> tileFromRawValue(const QString& raw);
 // The toggles and the updated row's dismiss leave the tray open; every other tile closes it.
 bool keepsPanelOpen(TrayTile tile);
-}
+}  // namespace tray
 
 using TrayRows = std::vector<std::vector<TrayTile>>;
 

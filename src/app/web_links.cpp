@@ -14,7 +14,7 @@ const auto webAppBase = QStringLiteral("https://app.parlavent.com/");
 const auto docsBase = QStringLiteral("https://docs.parlavent.com/go");
 const auto changelogBase = QStringLiteral("https://changelog.parlavent.com/mac/");
 const auto extensionStore = QStringLiteral("https://chromewebstore.google.com/detail/parlavent/");
-}
+}  // namespace
 
 namespace web_links {
 
@@ -57,7 +57,7 @@ QUrl changelogURL(const QString& version)
     return QUrl(changelogBase + page);
 }
 
-}
+}  // namespace web_links
 
 QUrl campaignLink(const QUrl& url, const std::optional<QString>& campaign)
 {

@@ -17,7 +17,7 @@ QUrl docsBaseURL();
 QUrl docsLink(const QString& component);
 // The changelog page of a version: the changelog base with every "." of the version as "-".
 QUrl changelogURL(const QString& version);
-}
+}  // namespace web_links
 
 // The link with "utm_source" = "mac", "utm_medium" = "app" and, when given, "utm_campaign"
 // appended after any query it already has.

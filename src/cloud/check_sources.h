@@ -22,6 +22,12 @@ struct CheckSources {
 };
 
 namespace check_sources {
-inline QString hostedSignInText() { return QStringLiteral("Sign in to check with Parlavent"); }
-inline QString ownKeySignInText() { return QStringLiteral("Sign in to use your own key"); }
+inline QString hostedSignInText()
+{
+    return QStringLiteral("Sign in to check with Parlavent");
 }
+inline QString ownKeySignInText()
+{
+    return QStringLiteral("Sign in to use your own key");
+}
+}  // namespace check_sources

@@ -1,9 +1,9 @@
 #include "cloud/cloud_error_log_text.h"
 
 #include "cloud/net/cloud_adapter_error.h"
-#include "cloud/providers/cloud_api_key_store.h"
 #include "cloud/net/provider_registry_error.h"
 #include "cloud/net/transport_error.h"
+#include "cloud/providers/cloud_api_key_store.h"
 #include "common/async.h"
 #include "common/json.h"
 

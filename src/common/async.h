@@ -36,11 +36,15 @@ struct MainThreadAwaiter {
     }
     void await_suspend(std::coroutine_handle<> handle) const
     {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
     }
     void await_resume() const noexcept {}
 };
-inline MainThreadAwaiter resumeOnMainThread() { return {}; }
+inline MainThreadAwaiter resumeOnMainThread()
+{
+    return {};
+}
 
 // A one-shot event on the main thread that coroutines can wait for, cancellably.
 //   co_await event.wait(token);   // returns once set(); throws Cancelled on stop

@@ -11,4 +11,4 @@ __attribute__((target("avx"))) void clearUpperVectorHalvesWithAvx()
 }
 #endif
 
-} // namespace byte_scan
+}  // namespace byte_scan

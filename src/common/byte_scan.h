@@ -36,8 +36,7 @@ inline std::ptrdiff_t copyUnlessLineFeed(char* to, const char* from, std::size_t
     return -1;
 }
 
-template <char... targets>
-inline __attribute__((always_inline)) unsigned blockMask(const char* from)
+template <char... targets> inline __attribute__((always_inline)) unsigned blockMask(const char* from)
 {
     unsigned mask = 0;
     for (unsigned i = 0; i < 16; ++i)
@@ -46,13 +45,12 @@ inline __attribute__((always_inline)) unsigned blockMask(const char* from)
     return mask;
 }
 
-} // namespace plain
+}  // namespace plain
 
 #if defined(__SSE2__)
 namespace sse2 {
 
-template <char... targets>
-inline __attribute__((always_inline)) unsigned blockMask(const char* from)
+template <char... targets> inline __attribute__((always_inline)) unsigned blockMask(const char* from)
 {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     return unsigned(_mm_movemask_epi8((_mm_cmpeq_epi8(block, _mm_set1_epi8(targets)) | ...)));
@@ -65,7 +63,7 @@ inline __attribute__((always_inline)) const char* findAny(const char* readable, 
         if (const unsigned mask = blockMask<targets...>(at))
             return at + __builtin_ctz(mask);
     if (at < end && end - readable >= 16) {
-        const unsigned mask = blockMask<targets...>(end - 16) >> (16 - (end - at)); // bit 0 is now `at`
+        const unsigned mask = blockMask<targets...>(end - 16) >> (16 - (end - at));  // bit 0 is now `at`
         return mask ? at + __builtin_ctz(mask) : end;
     }
     return plain::findAny<targets...>(readable, at, end);
@@ -85,7 +83,7 @@ inline std::ptrdiff_t copyUnlessLineFeed(char* to, const char* from, std::size_t
     }
 }
 
-} // namespace sse2
+}  // namespace sse2
 #endif
 
 // Whether the unqualified functions compare whole blocks at once (else a block costs 16 steps).
@@ -115,8 +113,7 @@ inline __attribute__((always_inline)) std::ptrdiff_t copyUnlessLineFeed(char* to
 }
 
 // Bit i is set when byte i of the 16 at `from` is one of `targets`.
-template <char... targets>
-inline __attribute__((always_inline)) unsigned blockMask(const char* from)
+template <char... targets> inline __attribute__((always_inline)) unsigned blockMask(const char* from)
 {
     return chosen::blockMask<targets...>(from);
 }
@@ -138,4 +135,4 @@ inline void clearUpperVectorHalves()
 inline void clearUpperVectorHalves() {}
 #endif
 
-} // namespace byte_scan
+}  // namespace byte_scan

@@ -21,7 +21,8 @@ std::chrono::milliseconds SystemClock::uptime() const
 {
     timespec reading{};
     clock_gettime(CLOCK_BOOTTIME, &reading);
-    return std::chrono::seconds(reading.tv_sec) + std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds(reading.tv_nsec));
+    return std::chrono::seconds(reading.tv_sec)
+        + std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds(reading.tv_nsec));
 }
 
 QCoro::Task<> SystemClock::sleep(std::chrono::milliseconds duration, std::stop_token token)

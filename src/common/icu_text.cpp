@@ -9,8 +9,8 @@
 
 #include <atomic>
 #include <cstdio>
-#include <unordered_map>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace icu_text {
 
@@ -48,8 +48,7 @@ icu::BreakIterator* characterIterator()
 {
     thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(
-            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
         return U_SUCCESS(status) ? std::move(made) : nullptr;
     }();
     return iterator.get();
@@ -57,8 +56,7 @@ icu::BreakIterator* characterIterator()
 
 // Runs f(iterator) with the iterator set on the text, and detaches the text afterwards so that
 // the iterator never keeps a view of a text that has gone.
-template <typename F>
-auto withText(icu::BreakIterator& iterator, QStringView text, F&& f)
+template <typename F> auto withText(icu::BreakIterator& iterator, QStringView text, F&& f)
 {
     const icu::UnicodeString view = alias(text);
     iterator.setText(view);
@@ -74,7 +72,7 @@ bool isUnpairedOrUnit(char16_t unit)
     return QChar::isSurrogate(unit);
 }
 
-} // namespace
+}  // namespace
 
 struct Regex::Compiled {
     std::unique_ptr<icu::RegexPattern> pattern;
@@ -132,7 +130,7 @@ std::optional<Span> singleMatch(const icu::RegexPattern& pattern, quint64 id, QS
     return found;
 }
 
-} // namespace
+}  // namespace
 
 Regex::Regex(QStringView pattern) : m_compiled(std::make_unique<Compiled>())
 {
@@ -336,7 +334,10 @@ bool isLetterOrNumber(char32_t scalar)
     return (U_GET_GC_MASK(UChar32(scalar)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
 }
 
-bool isControl(char32_t scalar) { return u_charType(UChar32(scalar)) == U_CONTROL_CHAR; }
+bool isControl(char32_t scalar)
+{
+    return u_charType(UChar32(scalar)) == U_CONTROL_CHAR;
+}
 
 Span trimmedSpan(QStringView text, Span span)
 {
@@ -438,7 +439,8 @@ QStringList splitAtWhiteSpace(QStringView text)
 std::optional<QString> englishLanguageName(QStringView code)
 {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale = icu::Locale::forLanguageTag(code.toString().replace(QLatin1Char('_'), QLatin1Char('-')).toStdString(), status);
+    const icu::Locale locale =
+        icu::Locale::forLanguageTag(code.toString().replace(QLatin1Char('_'), QLatin1Char('-')).toStdString(), status);
     if (U_FAILURE(status) || locale.isBogus() || *locale.getLanguage() == '\0')
         return std::nullopt;
     icu::UnicodeString name;
@@ -450,4 +452,4 @@ std::optional<QString> englishLanguageName(QStringView code)
     return result;
 }
 
-} // namespace icu_text
+}  // namespace icu_text

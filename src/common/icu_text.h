@@ -62,8 +62,7 @@ bool hasMoreGraphemesThan(QStringView text, qsizetype count);
 qsizetype graphemeBoundaryAtOrBefore(QStringView text, qsizetype offset);
 
 // Calls f(scalar) for each Unicode scalar of the text; a lone surrogate is passed as it stands.
-template <typename F>
-void forEachScalar(QStringView text, F&& f)
+template <typename F> void forEachScalar(QStringView text, F&& f)
 {
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
@@ -126,4 +125,4 @@ QStringList splitAtWhiteSpace(QStringView text);
 // The English name of the language of a code ("de" → "German"), or none when ICU knows none.
 std::optional<QString> englishLanguageName(QStringView code);
 
-} // namespace icu_text
+}  // namespace icu_text

@@ -51,8 +51,7 @@ QString isoDate(const QDateTime& date)
 std::optional<QDateTime> parseIsoDate(QStringView text)
 {
     // Only full dates with a time and a zone: a bare date would silently mean local midnight.
-    static const QRegularExpression shape(QStringLiteral(
-        R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(\.\d+)?(Z|[+-]\d{2}:?\d{2})$)"));
+    static const QRegularExpression shape(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(\.\d+)?(Z|[+-]\d{2}:?\d{2})$)"));
     if (!shape.match(text).hasMatch())
         return std::nullopt;
     QDateTime parsed = QDateTime::fromString(text.toString(), Qt::ISODateWithMs);
@@ -94,7 +93,7 @@ std::string oneKeyCase(const Json& object, std::initializer_list<std::string_vie
     return found;
 }
 
-} // namespace json
+}  // namespace json
 
 namespace nlohmann {
 
@@ -127,7 +126,7 @@ void adl_serializer<QUrl>::from_json(const ordered_json& j, QUrl& u)
     u = url;
 }
 
-} // namespace nlohmann
+}  // namespace nlohmann
 
 QString uuidText(const QUuid& uuid)
 {
@@ -136,8 +135,8 @@ QString uuidText(const QUuid& uuid)
 
 std::optional<QUuid> parseUuid(QStringView text)
 {
-    static const QRegularExpression shape(QStringLiteral(
-        "^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
+    static const QRegularExpression shape(
+        QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
     if (!shape.match(text).hasMatch())
         return std::nullopt;
     return QUuid::fromString(text);

@@ -46,8 +46,14 @@ namespace json {
 
 // ---- Text ------------------------------------------------------------------------------------
 
-inline std::string toStd(QStringView text) { return text.toString().toStdString(); }
-inline QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+inline std::string toStd(QStringView text)
+{
+    return text.toString().toStdString();
+}
+inline QString fromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 // Parses JSON text; malformed text throws JsonDecodeError::dataCorrupted.
 Json parse(QByteArrayView bytes);
@@ -65,8 +71,7 @@ QDateTime dateFromReferenceSeconds(double seconds);
 
 // ---- Enumerations with raw string values -------------------------------------------------------
 
-template <typename E, std::size_t N>
-struct RawValues {
+template <typename E, std::size_t N> struct RawValues {
     std::array<std::pair<E, std::string_view>, N> table;
 
     QString raw(E value) const
@@ -96,35 +101,44 @@ struct RawValues {
 // Specialise for an enumeration to give it raw values:
 //   template <> inline constexpr auto json::rawValues<SuggestionCategory> = json::RawValues<...>{{{...}}};
 // It then encodes and decodes as its raw string, and rawValue / fromRawValue / allCases work.
-template <typename E>
-inline constexpr bool rawValues = false;
+template <typename E> inline constexpr bool rawValues = false;
 
 template <typename E>
 concept HasRawValues = std::is_enum_v<E> && !std::is_same_v<std::remove_cv_t<decltype(rawValues<E>)>, bool>;
 
-template <HasRawValues E>
-QString rawValue(E value) { return rawValues<E>.raw(value); }
-template <HasRawValues E>
-std::optional<E> fromRawValue(QStringView raw) { return rawValues<E>.from(raw); }
-template <HasRawValues E>
-std::vector<E> allCases() { return rawValues<E>.allCases(); }
+template <HasRawValues E> QString rawValue(E value)
+{
+    return rawValues<E>.raw(value);
+}
+template <HasRawValues E> std::optional<E> fromRawValue(QStringView raw)
+{
+    return rawValues<E>.from(raw);
+}
+template <HasRawValues E> std::vector<E> allCases()
+{
+    return rawValues<E>.allCases();
+}
 
 // ---- Strict decoding ---------------------------------------------------------------------------
 
 // Decodes one JSON value as T, strictly: an integer must be a JSON integer, a double any number,
 // a string a string; other types use their from_json. Errors name `key` when given.
-template <typename T>
-T decode(const Json& value, std::string_view key = {});
+template <typename T> T decode(const Json& value, std::string_view key = {});
 
 namespace detail {
-template <typename T> struct IsVector : std::false_type {};
-template <typename T> struct IsVector<std::vector<T>> : std::true_type { using Element = T; };
-template <typename T> struct IsOptional : std::false_type {};
-template <typename T> struct IsOptional<std::optional<T>> : std::true_type { using Element = T; };
-}
+template <typename T> struct IsVector : std::false_type {
+};
+template <typename T> struct IsVector<std::vector<T>> : std::true_type {
+    using Element = T;
+};
+template <typename T> struct IsOptional : std::false_type {
+};
+template <typename T> struct IsOptional<std::optional<T>> : std::true_type {
+    using Element = T;
+};
+}  // namespace detail
 
-template <typename T>
-T decode(const Json& value, std::string_view key)
+template <typename T> T decode(const Json& value, std::string_view key)
 {
     if constexpr (std::is_same_v<T, bool>) {
         if (!value.is_boolean())
@@ -174,8 +188,7 @@ T decode(const Json& value, std::string_view key)
 
 // The value under a required key of an object; a missing key (or a value that is not an object)
 // throws keyNotFound, a value of the wrong type typeMismatch. A null value is a type mismatch.
-template <typename T>
-T required(const Json& object, std::string_view key)
+template <typename T> T required(const Json& object, std::string_view key)
 {
     if (!object.is_object())
         throw JsonDecodeError::typeMismatch(key, "Dictionary");
@@ -190,8 +203,7 @@ T required(const Json& object, std::string_view key)
 
 // The value under an optional key: missing or null gives nullopt; a present value of the wrong
 // type throws.
-template <typename T>
-std::optional<T> optional(const Json& object, std::string_view key)
+template <typename T> std::optional<T> optional(const Json& object, std::string_view key)
 {
     if (!object.is_object())
         throw JsonDecodeError::typeMismatch(key, "Dictionary");
@@ -202,8 +214,7 @@ std::optional<T> optional(const Json& object, std::string_view key)
 }
 
 // The value under a key when it is there and decodes; otherwise the fallback. Never throws.
-template <typename T>
-T lenient(const Json& object, std::string_view key, T fallback)
+template <typename T> T lenient(const Json& object, std::string_view key, T fallback)
 {
     if (!object.is_object())
         return fallback;
@@ -223,53 +234,48 @@ T lenient(const Json& object, std::string_view key, T fallback)
 std::string oneKeyCase(const Json& object, std::initializer_list<std::string_view> caseKeys);
 
 // Writes `value` under `key` only when it holds one.
-template <typename T>
-void putOptional(Json& object, const char* key, const std::optional<T>& value)
+template <typename T> void putOptional(Json& object, const char* key, const std::optional<T>& value)
 {
     if (value)
         object[key] = *value;
 }
 
-} // namespace json
+}  // namespace json
 
 // ---- Adapters for Qt value types ---------------------------------------------------------------
 
 namespace nlohmann {
 
-template <>
-struct adl_serializer<QString> {
+template <> struct adl_serializer<QString> {
     static void to_json(ordered_json& j, const QString& s) { j = s.toStdString(); }
     static void from_json(const ordered_json& j, QString& s) { s = ::json::decode<QString>(j); }
 };
 
 // Dates as ISO 8601 text in UTC (values stored as seconds since 2001 use the json:: helpers).
-template <>
-struct adl_serializer<QDateTime> {
+template <> struct adl_serializer<QDateTime> {
     static void to_json(ordered_json& j, const QDateTime& d) { j = ::json::isoDate(d).toStdString(); }
     static void from_json(const ordered_json& j, QDateTime& d);
 };
 
 // UUIDs as upper-case text without braces; either case is read.
-template <>
-struct adl_serializer<QUuid> {
+template <> struct adl_serializer<QUuid> {
     static void to_json(ordered_json& j, const QUuid& u);
     static void from_json(const ordered_json& j, QUuid& u);
 };
 
-template <>
-struct adl_serializer<QUrl> {
+template <> struct adl_serializer<QUrl> {
     static void to_json(ordered_json& j, const QUrl& u) { j = u.toString(QUrl::FullyEncoded).toStdString(); }
     static void from_json(const ordered_json& j, QUrl& u);
 };
 
 template <typename E>
-    requires ::json::HasRawValues<E>
+requires ::json::HasRawValues<E>
 struct adl_serializer<E> {
     static void to_json(ordered_json& j, E value) { j = ::json::rawValue(value).toStdString(); }
     static void from_json(const ordered_json& j, E& value) { value = ::json::decode<E>(j); }
 };
 
-} // namespace nlohmann
+}  // namespace nlohmann
 
 // Text of a UUID as the wire writes it: upper case, no braces.
 QString uuidText(const QUuid& uuid);

@@ -16,8 +16,7 @@
 namespace json {
 
 // A required key: always written; decoded with json::required (missing or null fails).
-template <typename T, typename M>
-struct Field {
+template <typename T, typename M> struct Field {
     using Owner = T;
     const char* key;
     M T::*member;
@@ -28,8 +27,7 @@ struct Field {
 
 // An optional key: written only when the member holds a value; decoded with json::optional
 // (missing or null gives none).
-template <typename T, typename M>
-struct OptionalField {
+template <typename T, typename M> struct OptionalField {
     using Owner = T;
     const char* key;
     std::optional<M> T::*member;
@@ -38,15 +36,13 @@ struct OptionalField {
     void decode(const Json& json, T& value) const { value.*member = optional<M>(json, key); }
 };
 
-template <typename T, typename M>
-constexpr Field<T, M> field(const char* key, M T::*member)
+template <typename T, typename M> constexpr Field<T, M> field(const char* key, M T::*member)
 {
     static_assert(!detail::IsOptional<M>::value, "an optional member is an optionalField");
     return {key, member};
 }
 
-template <typename T, typename M>
-constexpr OptionalField<T, M> optionalField(const char* key, std::optional<M> T::*member)
+template <typename T, typename M> constexpr OptionalField<T, M> optionalField(const char* key, std::optional<M> T::*member)
 {
     return {key, member};
 }
@@ -54,10 +50,8 @@ constexpr OptionalField<T, M> optionalField(const char* key, std::optional<M> T:
 // Put first in a record: decoding checks that the value is an object before any key, and the
 // error names no key. Without it a value that is not an object fails at the first key, naming it.
 struct ObjectFirst {
-    template <typename T>
-    void encode(Json&, const T&) const {}
-    template <typename T>
-    void decode(const Json& json, T&) const
+    template <typename T> void encode(Json&, const T&) const {}
+    template <typename T> void decode(const Json& json, T&) const
     {
         if (!json.is_object())
             throw JsonDecodeError::typeMismatch({}, "Dictionary");
@@ -65,8 +59,7 @@ struct ObjectFirst {
 };
 inline constexpr ObjectFirst objectFirst{};
 
-template <typename T, typename... F>
-class Record {
+template <typename T, typename... F> class Record {
 public:
     constexpr explicit Record(F... fields) : m_fields(fields...) {}
 
@@ -89,21 +82,19 @@ private:
 };
 
 namespace detail {
-template <typename F, typename T>
-constexpr bool belongsTo()
+template <typename F, typename T> constexpr bool belongsTo()
 {
     if constexpr (std::is_same_v<F, ObjectFirst>)
         return true;
     else
         return std::is_same_v<typename F::Owner, T>;
 }
-}
+}  // namespace detail
 
-template <typename T, typename... F>
-constexpr Record<T, F...> record(F... fields)
+template <typename T, typename... F> constexpr Record<T, F...> record(F... fields)
 {
     static_assert((detail::belongsTo<F, T>() && ...), "every field belongs to the record's type");
     return Record<T, F...>(fields...);
 }
 
-} // namespace json
+}  // namespace json

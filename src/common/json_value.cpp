@@ -29,8 +29,7 @@ static Json normalized(const Json& json)
             result[key] = normalized(element);
         return result;
     }
-    default:
-        return json;
+    default: return json;
     }
 }
 

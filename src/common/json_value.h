@@ -60,9 +60,8 @@ private:
 bool objectsEqual(const JSONValue& a, const JSONValue& b);
 
 namespace nlohmann {
-template <>
-struct adl_serializer<JSONValue> {
+template <> struct adl_serializer<JSONValue> {
     static void to_json(ordered_json& j, const JSONValue& v) { j = v.json(); }
     static void from_json(const ordered_json& j, JSONValue& v) { v = JSONValue::fromJson(j); }
 };
-}
+}  // namespace nlohmann

@@ -20,7 +20,10 @@ struct TextLength {
     qsizetype units = 0;
 };
 
-inline TextLength lengthOf(QStringView text) { return {text.size()}; }
+inline TextLength lengthOf(QStringView text)
+{
+    return {text.size()};
+}
 
 inline QDebug operator<<(QDebug debug, TextLength length)
 {

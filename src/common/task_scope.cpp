@@ -25,8 +25,8 @@ void TaskScope::logFailure(LogCategory category)
     QByteArray name = type ? QByteArray(type->name()) : QByteArrayLiteral("unknown");
     if (type) {
         int status = 0;
-        const std::unique_ptr<char, decltype(&std::free)> demangled(
-            abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), &std::free);
+        const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type->name(), nullptr, nullptr, &status),
+                                                                    &std::free);
         if (status == 0 && demangled)
             name = demangled.get();
     }

@@ -33,15 +33,12 @@ public:
 
     // Starts fn(token) at once and lets it run to its end, its first await included, detached.
     template <typename Fn>
-        requires std::invocable<Fn&, std::stop_token>
-    void start(Fn fn)
-    {
-        run(m_category, m_current.get_token(), std::move(fn));
-    }
+    requires std::invocable<Fn&, std::stop_token>
+    void start(Fn fn) { run(m_category, m_current.get_token(), std::move(fn)); }
 
     // Cancels every task started so far, then starts fn: a new request replaces the one before.
     template <typename Fn>
-        requires std::invocable<Fn&, std::stop_token>
+    requires std::invocable<Fn&, std::stop_token>
     void restart(Fn fn)
     {
         cancelAll();
@@ -60,8 +57,7 @@ public:
 private:
     // The task's frame keeps fn (and so its captures) until fn's coroutine has ended. It reads
     // nothing of the scope, which may be gone by then.
-    template <typename Fn>
-    static QCoro::Task<> run(LogCategory category, std::stop_token token, Fn fn)
+    template <typename Fn> static QCoro::Task<> run(LogCategory category, std::stop_token token, Fn fn)
     {
         try {
             auto task = fn(token);

@@ -5,7 +5,24 @@
 
 struct AnimatedMark {
     enum class Pose { rest, snoozed, failed };
-    enum class MoodKind { nod, hold, idle, meet, look, shut, think, happy, highFive, explain, oops, concern, doze, wake, lower, raise };
+    enum class MoodKind {
+        nod,
+        hold,
+        idle,
+        meet,
+        look,
+        shut,
+        think,
+        happy,
+        highFive,
+        explain,
+        oops,
+        concern,
+        doze,
+        wake,
+        lower,
+        raise
+    };
 
     // A mood with its payload (a count for nod, a pose for hold); compared by case and payload.
     struct Mood {

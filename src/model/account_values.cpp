@@ -48,26 +48,39 @@ void from_json(const Json& json, HostedCredits& credits)
     credits.resetsAt = seconds ? std::optional(json::dateFromReferenceSeconds(*seconds)) : std::nullopt;
 }
 
-constexpr auto planJson = json::record<Plans::Plan>(
-    json::field("credits", &Plans::Plan::credits),
-    json::field("storage", &Plans::Plan::storage));
+constexpr auto planJson =
+    json::record<Plans::Plan>(json::field("credits", &Plans::Plan::credits), json::field("storage", &Plans::Plan::storage));
 
-void to_json(Json& json, const Plans::Plan& plan) { planJson.encode(json, plan); }
-void from_json(const Json& json, Plans::Plan& plan) { planJson.decode(json, plan); }
+void to_json(Json& json, const Plans::Plan& plan)
+{
+    planJson.encode(json, plan);
+}
+void from_json(const Json& json, Plans::Plan& plan)
+{
+    planJson.decode(json, plan);
+}
 
-constexpr auto plansJson = json::record<Plans>(
-    json::field("free", &Plans::free),
-    json::field("velto", &Plans::velto));
+constexpr auto plansJson = json::record<Plans>(json::field("free", &Plans::free), json::field("velto", &Plans::velto));
 
-void to_json(Json& json, const Plans& plans) { plansJson.encode(json, plans); }
-void from_json(const Json& json, Plans& plans) { plansJson.decode(json, plans); }
+void to_json(Json& json, const Plans& plans)
+{
+    plansJson.encode(json, plans);
+}
+void from_json(const Json& json, Plans& plans)
+{
+    plansJson.decode(json, plans);
+}
 
 constexpr auto accountSummaryJson = json::record<AccountSummary>(
-    json::field("email", &AccountSummary::email),
-    json::field("tier", &AccountSummary::tier),
-    json::optionalField("credits", &AccountSummary::credits),
-    json::optionalField("chatAgreed", &AccountSummary::chatAgreed),
+    json::field("email", &AccountSummary::email), json::field("tier", &AccountSummary::tier),
+    json::optionalField("credits", &AccountSummary::credits), json::optionalField("chatAgreed", &AccountSummary::chatAgreed),
     json::optionalField("plans", &AccountSummary::plans));
 
-void to_json(Json& json, const AccountSummary& summary) { accountSummaryJson.encode(json, summary); }
-void from_json(const Json& json, AccountSummary& summary) { accountSummaryJson.decode(json, summary); }
+void to_json(Json& json, const AccountSummary& summary)
+{
+    accountSummaryJson.encode(json, summary);
+}
+void from_json(const Json& json, AccountSummary& summary)
+{
+    accountSummaryJson.decode(json, summary);
+}

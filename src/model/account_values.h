@@ -21,7 +21,7 @@ bool isPaidTier(const std::optional<QString>& plan);
 
 struct HostedCredits {
     qint64 used = 0;
-    qint64 limit = 0;                   // below 1 never counts as used up
+    qint64 limit = 0;  // below 1 never counts as used up
     std::optional<QDateTime> resetsAt;  // when `used` goes back to 0
 
     // The credits as they stand at `now`: after the reset time, nothing is used.

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr std::array<qint64, AppResultLine::bucketCount> bucketLowerBounds{0, 1, 2, 5, 10, 20, 50, 100, 200, 500,
-                                                                           1000, 2000, 5000};
+constexpr std::array<qint64, AppResultLine::bucketCount> bucketLowerBounds{0,   1,   2,   5,    10,   20,  50,
+                                                                           100, 200, 500, 1000, 2000, 5000};
 constexpr qint64 countLimit = 1000;
 
 struct Window {
@@ -26,7 +26,7 @@ Window windowOf(const QDateTime& now, const DayCalendar& calendar)
             AppResultLine::dayString(now, calendar)};
 }
 
-} // namespace
+}  // namespace
 
 bool ProbeOutcome::isRecordable() const
 {
@@ -45,7 +45,8 @@ QString AppResultLine::dayString(const QDateTime& date, const DayCalendar& calen
 std::vector<qint64> addingTiming(const std::optional<std::vector<qint64>>& histogram, std::chrono::nanoseconds timing)
 {
     std::vector<qint64> result = histogram && histogram->size() == AppResultLine::bucketCount
-        ? *histogram : std::vector<qint64>(AppResultLine::bucketCount, 0);
+        ? *histogram
+        : std::vector<qint64>(AppResultLine::bucketCount, 0);
     const double milliseconds = double(timing.count()) / 1e6;
     std::size_t bucket = 0;
     for (std::size_t i = 0; i < bucketLowerBounds.size(); ++i)
@@ -85,9 +86,8 @@ void AppResults::record(const ProbeOutcome& outcome, const QDateTime& now, const
     prune(now, calendar);
     const QString day = AppResultLine::dayString(now, calendar);
     const auto same = std::find_if(lines.begin(), lines.end(), [&](const AppResultLine& line) {
-        return line.day == day && line.app == outcome.app && line.appVersion == outcome.appVersion
-            && line.os == outcome.os && line.osBuild == outcome.osBuild && line.failure == outcome.failure
-            && line.geometryRoute == outcome.geometryRoute;
+        return line.day == day && line.app == outcome.app && line.appVersion == outcome.appVersion && line.os == outcome.os
+            && line.osBuild == outcome.osBuild && line.failure == outcome.failure && line.geometryRoute == outcome.geometryRoute;
     });
     if (same != lines.end()) {
         same->count = std::min(same->count + 1, countLimit);
@@ -100,8 +100,8 @@ void AppResults::record(const ProbeOutcome& outcome, const QDateTime& now, const
                                              [](const AppResultLine& a, const AppResultLine& b) { return a.day < b.day; });
         lines.erase(oldest);
     }
-    lines.push_back({day, outcome.app, outcome.appVersion, outcome.os, outcome.osBuild, outcome.failure,
-                     outcome.geometryRoute, 1, addingTiming(std::nullopt, outcome.tier1),
+    lines.push_back({day, outcome.app, outcome.appVersion, outcome.os, outcome.osBuild, outcome.failure, outcome.geometryRoute, 1,
+                     addingTiming(std::nullopt, outcome.tier1),
                      outcome.tier2 ? std::optional(addingTiming(std::nullopt, *outcome.tier2)) : std::nullopt});
 }
 
@@ -109,9 +109,8 @@ std::vector<AppResultLine> AppResults::sendableLines(const QDateTime& now, const
 {
     const Window window = windowOf(now, calendar);
     std::vector<AppResultLine> sendable;
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(sendable), [&](const AppResultLine& line) {
-        return window.oldest <= line.day && line.day < window.today;
-    });
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(sendable),
+                 [&](const AppResultLine& line) { return window.oldest <= line.day && line.day < window.today; });
     std::stable_sort(sendable.begin(), sendable.end(),
                      [](const AppResultLine& a, const AppResultLine& b) { return a.day < b.day; });
     if (sendable.size() > uploadLimit)
@@ -130,9 +129,7 @@ void AppResults::removeSent(const std::vector<AppResultLine>& sent, std::optiona
 {
     if (!outcome)
         return;
-    std::erase_if(lines, [&](const AppResultLine& line) {
-        return std::find(sent.begin(), sent.end(), line) != sent.end();
-    });
+    std::erase_if(lines, [&](const AppResultLine& line) { return std::find(sent.begin(), sent.end(), line) != sent.end(); });
 }
 
 AppResults::Probe AppResults::Probe::from(const AppResultLine& line)
@@ -166,38 +163,42 @@ QByteArray AppResults::uploadBody(const std::vector<AppResultLine>& lines)
 }
 
 constexpr auto resultLineJson = json::record<AppResultLine>(
-    json::field("day", &AppResultLine::day),
-    json::field("app", &AppResultLine::app),
-    json::field("appVersion", &AppResultLine::appVersion),
-    json::field("os", &AppResultLine::os),
-    json::field("osBuild", &AppResultLine::osBuild),
-    json::optionalField("failure", &AppResultLine::failure),
-    json::optionalField("geometryRoute", &AppResultLine::geometryRoute),
-    json::field("count", &AppResultLine::count),
-    json::field("tier1", &AppResultLine::tier1),
-    json::optionalField("tier2", &AppResultLine::tier2));
+    json::field("day", &AppResultLine::day), json::field("app", &AppResultLine::app),
+    json::field("appVersion", &AppResultLine::appVersion), json::field("os", &AppResultLine::os),
+    json::field("osBuild", &AppResultLine::osBuild), json::optionalField("failure", &AppResultLine::failure),
+    json::optionalField("geometryRoute", &AppResultLine::geometryRoute), json::field("count", &AppResultLine::count),
+    json::field("tier1", &AppResultLine::tier1), json::optionalField("tier2", &AppResultLine::tier2));
 
-void to_json(Json& json, const AppResultLine& line) { resultLineJson.encode(json, line); }
-void from_json(const Json& json, AppResultLine& line) { resultLineJson.decode(json, line); }
+void to_json(Json& json, const AppResultLine& line)
+{
+    resultLineJson.encode(json, line);
+}
+void from_json(const Json& json, AppResultLine& line)
+{
+    resultLineJson.decode(json, line);
+}
 
-constexpr auto resultsJson = json::record<AppResults>(
-    json::field("lines", &AppResults::lines),
-    json::optionalField("tried", &AppResults::tried));
+constexpr auto resultsJson =
+    json::record<AppResults>(json::field("lines", &AppResults::lines), json::optionalField("tried", &AppResults::tried));
 
-void to_json(Json& json, const AppResults& results) { resultsJson.encode(json, results); }
-void from_json(const Json& json, AppResults& results) { resultsJson.decode(json, results); }
+void to_json(Json& json, const AppResults& results)
+{
+    resultsJson.encode(json, results);
+}
+void from_json(const Json& json, AppResults& results)
+{
+    resultsJson.decode(json, results);
+}
 
 constexpr auto probeJson = json::record<AppResults::Probe>(
-    json::field("app", &AppResults::Probe::app),
-    json::field("appVersion", &AppResults::Probe::appVersion),
-    json::field("os", &AppResults::Probe::os),
-    json::field("osBuild", &AppResults::Probe::osBuild),
-    json::field("outcome", &AppResults::Probe::outcome),
-    json::optionalField("failure", &AppResults::Probe::failure),
-    json::field("tier1Ms", &AppResults::Probe::tier1Ms),
-    json::optionalField("tier2Ms", &AppResults::Probe::tier2Ms),
+    json::field("app", &AppResults::Probe::app), json::field("appVersion", &AppResults::Probe::appVersion),
+    json::field("os", &AppResults::Probe::os), json::field("osBuild", &AppResults::Probe::osBuild),
+    json::field("outcome", &AppResults::Probe::outcome), json::optionalField("failure", &AppResults::Probe::failure),
+    json::field("tier1Ms", &AppResults::Probe::tier1Ms), json::optionalField("tier2Ms", &AppResults::Probe::tier2Ms),
     json::optionalField("geometryRoute", &AppResults::Probe::geometryRoute),
-    json::optionalField("writeRoute", &AppResults::Probe::writeRoute),
-    json::field("count", &AppResults::Probe::count));
+    json::optionalField("writeRoute", &AppResults::Probe::writeRoute), json::field("count", &AppResults::Probe::count));
 
-void to_json(Json& json, const AppResults::Probe& probe) { probeJson.encode(json, probe); }
+void to_json(Json& json, const AppResults::Probe& probe)
+{
+    probeJson.encode(json, probe);
+}

@@ -25,7 +25,7 @@ struct ProbeOutcome {
     QString appVersion;  // already passed through reportableToken
     QString os;
     QString osBuild;
-    std::optional<QString> failure;        // "cannotRead", "cannotWrite", "cannotObserve", "noLineGeometry"
+    std::optional<QString> failure;  // "cannotRead", "cannotWrite", "cannotObserve", "noLineGeometry"
     std::optional<QString> geometryRoute;  // "ranges", "leaves", "markers"
     std::chrono::nanoseconds tier1{0};
     std::optional<std::chrono::nanoseconds> tier2;
@@ -47,8 +47,8 @@ struct AppResultLine {
     QString osBuild;
     std::optional<QString> failure;
     std::optional<QString> geometryRoute;
-    qint64 count = 1;                          // 1 to 1000
-    std::vector<qint64> tier1;                 // 13 bucket counts
+    qint64 count = 1;  // 1 to 1000
+    std::vector<qint64> tier1;  // 13 bucket counts
     std::optional<std::vector<qint64>> tier2;  // absent when the last outcome had no tier 2
 
     // "%04d-%02d-%02d" of the date's year, month and day in the calendar.
@@ -85,7 +85,7 @@ struct AppResults {
     };
 
     std::vector<AppResultLine> lines;  // in the order they were added
-    std::optional<QString> tried;      // day of the last upload attempt
+    std::optional<QString> tried;  // day of the last upload attempt
 
     // Prunes, then merges the outcome into today's lines.
     void record(const ProbeOutcome& outcome, const QDateTime& now, const DayCalendar& calendar);

@@ -8,15 +8,15 @@
 #include <optional>
 
 struct AppProblemReport {
-    QString app;         // the app's identifier
+    QString app;  // the app's identifier
     QString appVersion;  // "unknown" when it cannot be read
     QString os;
     QString osBuild;
     bool tested = false;
     qint64 tier = 0;
     std::optional<QString> failure;  // "cannotRead", "cannotWrite", "cannotObserve", "noLineGeometry"
-    std::optional<QString> route;    // "ranges", "leaves", "markers"
-    std::optional<QString> note;     // at most 500 UTF-16 units, cut by the panel
+    std::optional<QString> route;  // "ranges", "leaves", "markers"
+    std::optional<QString> note;  // at most 500 UTF-16 units, cut by the panel
 
     friend bool operator==(const AppProblemReport&, const AppProblemReport&) = default;
 };

@@ -8,8 +8,8 @@ enum class AnswerKind { add, edit, reply };
 struct AskEvent {
     enum class Type { kind, delta };
     Type type = Type::delta;
-    AnswerKind kind = AnswerKind::reply; // for Type::kind
-    QString delta;                       // for Type::delta
+    AnswerKind kind = AnswerKind::reply;  // for Type::kind
+    QString delta;  // for Type::delta
 
     static AskEvent ofKind(AnswerKind kind) { return {Type::kind, kind, {}}; }
     static AskEvent ofDelta(QString text) { return {Type::delta, AnswerKind::reply, std::move(text)}; }

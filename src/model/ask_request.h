@@ -33,7 +33,7 @@ inline constexpr auto json::rawValues<SummaryStyle> = json::RawValues<SummarySty
 }}};
 
 struct ChatMessage {
-    QString from;               // as the chat shows it; may be empty
+    QString from;  // as the chat shows it; may be empty
     std::optional<QString> at;  // the time as the chat shows it
     QString text;
 
@@ -41,14 +41,14 @@ struct ChatMessage {
 };
 
 struct Conversation {
-    QString scope; // "unread" when the messages are the unread ones, else "loaded"
-    QList<ChatMessage> messages; // oldest first
+    QString scope;  // "unread" when the messages are the unread ones, else "loaded"
+    QList<ChatMessage> messages;  // oldest first
 
     friend bool operator==(const Conversation&, const Conversation&) = default;
 };
 
 struct AskRequest {
-    bool reading = false; // the text is read, not the user's own
+    bool reading = false;  // the text is read, not the user's own
     QString text;
     std::optional<QString> ask;
     std::optional<AskPreset> preset;

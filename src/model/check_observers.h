@@ -27,8 +27,7 @@ struct CheckObservers {
 
 // Runs one check call with the observers bound. Once the call has returned or failed the binding
 // is gone: a group or reading handed on after that reaches no observer.
-template <typename T, typename Check>
-QCoro::Task<T> bindCheckObservers(CheckObservers observers, Check check)
+template <typename T, typename Check> QCoro::Task<T> bindCheckObservers(CheckObservers observers, Check check)
 {
     const auto bound = std::make_shared<bool>(true);
     CheckObservers guarded;

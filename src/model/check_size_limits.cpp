@@ -22,8 +22,8 @@ constexpr qsizetype maximumPromptLength = 30000;
 qint64 scalarWeight(char32_t scalar)
 {
     static constexpr std::pair<char32_t, char32_t> tokenPerCharacter[] = {
-        {0x0900, 0x0DFF}, {0x0E00, 0x0EFF}, {0x1000, 0x109F}, {0x1100, 0x11FF}, {0x1780, 0x17FF},
-        {0x3040, 0x30FF}, {0x3130, 0x318F}, {0x31F0, 0x31FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF},
+        {0x0900, 0x0DFF}, {0x0E00, 0x0EFF}, {0x1000, 0x109F},   {0x1100, 0x11FF}, {0x1780, 0x17FF},
+        {0x3040, 0x30FF}, {0x3130, 0x318F}, {0x31F0, 0x31FF},   {0x3400, 0x4DBF}, {0x4E00, 0x9FFF},
         {0xAC00, 0xD7AF}, {0xF900, 0xFAFF}, {0x20000, 0x3FFFF},
     };
     for (const auto& [first, last] : tokenPerCharacter)
@@ -59,8 +59,7 @@ std::optional<qsizetype> measuringPromptLength(QStringView text, bool whole, qin
     try {
         const SuggestionSteeringContext steering(DomainProfile::businessFinance, {},
                                                  whole ? ReplacementScope::wholeSelection : ReplacementScope::sentence,
-                                                 variationCount, SuggestionMode::check, false,
-                                                 std::nullopt);
+                                                 variationCount, SuggestionMode::check, false, std::nullopt);
         const auto prompt = DetectionRequestPayload::prompt({text.toString(), steering}, false);
         return prompt.system.size() + prompt.user.size();
     } catch (const std::exception&) {
@@ -93,7 +92,7 @@ std::optional<qint64> ruleLimit(QStringView text, bool whole, qint64 variationCo
     return replyBudgetTextLimit(whole, variationCount, language);
 }
 
-} // namespace
+}  // namespace
 
 double charsPerToken(const std::optional<QString>& language)
 {
@@ -184,8 +183,8 @@ std::optional<qint64> CheckTargets::sizeLimit(QStringView text, bool whole, qint
     // Many short items or sentences, or a long prompt, can refuse a text shorter than the limit the
     // rules give: report instead the longest prefix of whole characters that would fit.
     const std::vector<qsizetype> boundaries = icu_text::graphemeBoundaries(text);
-    size_t fits = 0;                        // boundaries[0] == 0 always fits
-    size_t refused = boundaries.size() - 1; // the whole text
+    size_t fits = 0;  // boundaries[0] == 0 always fits
+    size_t refused = boundaries.size() - 1;  // the whole text
     while (refused - fits > 1) {
         const size_t middle = fits + (refused - fits) / 2;
         if (ruleLimit(text.left(boundaries[middle]), whole, variationCount, plain, language))

@@ -3,7 +3,6 @@
 #include "common/icu_text.h"
 #include "common/json_record.h"
 
-
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
@@ -18,13 +17,12 @@ namespace {
 // file names with a path. Compiled on first use and shared by every thread.
 const icu_text::Regex& protectedSpanPattern()
 {
-    static const icu_text::Regex pattern(
-        uR"(`[^`\n]+`)"
-        uR"(|(?:https?://|www\.)[^\s<>"]*[^\s<>".,;:!?)\]])"
-        uR"(|[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(?:\.[A-Za-z0-9-]+)+)"
-        uR"(|(?<![\w@])@[A-Za-z0-9_]+)"
-        uR"(|(?<![\w/])~?/[^\s,;:!?)\]]*[^\s.,;:!?)\]])"
-        uR"(|\b[\w.-]+/[\w./-]*\.[A-Za-z0-9]{1,5}\b)");
+    static const icu_text::Regex pattern(uR"(`[^`\n]+`)"
+                                         uR"(|(?:https?://|www\.)[^\s<>"]*[^\s<>".,;:!?)\]])"
+                                         uR"(|[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(?:\.[A-Za-z0-9-]+)+)"
+                                         uR"(|(?<![\w@])@[A-Za-z0-9_]+)"
+                                         uR"(|(?<![\w/])~?/[^\s,;:!?)\]]*[^\s.,;:!?)\]])"
+                                         uR"(|\b[\w.-]+/[\w./-]*\.[A-Za-z0-9]{1,5}\b)");
     return pattern;
 }
 
@@ -69,7 +67,7 @@ SuggestionRange shifted(SuggestionRange range, qint64 by)
     return {range.location + by, range.length};
 }
 
-} // namespace
+}  // namespace
 
 CheckTargets::CheckTargets(QStringView text, bool whole, bool plain)
 {
@@ -131,7 +129,8 @@ CheckTargets::CheckTargets(QStringView text, bool whole, bool plain)
     if (whole) {
         const icu_text::Span trimmed = icu_text::trimmedSpan(text, {0, text.size()});
         if (trimmed.length > 0)
-            targets.push_back({0, {trimmed.location, trimmed.length}, text.mid(trimmed.location, trimmed.length).toString(), Kind::prose});
+            targets.push_back(
+                {0, {trimmed.location, trimmed.length}, text.mid(trimmed.location, trimmed.length).toString(), Kind::prose});
         return;
     }
     qint64 index = 0;
@@ -161,7 +160,7 @@ std::vector<icu_text::Span> protectedSpans(QStringView text)
         while (i < size && !icu_text::isWhiteSpace(text[i].unicode())) {
             const QChar c = text[i];
             candidate = candidate || c == QLatin1Char('/') || c == QLatin1Char('@')
-                     || (c == QLatin1Char('w') && text.mid(i, 4) == u"www.");
+                || (c == QLatin1Char('w') && text.mid(i, 4) == u"www.");
             ++i;
         }
         if (candidate)
@@ -201,7 +200,7 @@ Masked maskShared(const QString& text)
     return masked;
 }
 
-} // namespace
+}  // namespace
 
 Masked CheckTargets::mask(QStringView text)
 {
@@ -258,11 +257,14 @@ std::optional<QString> CheckTargets::unmaskReplacement(QStringView replacement, 
 }
 
 constexpr auto itemJson = json::record<CheckTargets::Item>(
-    json::objectFirst,
-    json::field("id", &CheckTargets::Item::id),
-    json::field("kind", &CheckTargets::Item::kind),
-    json::optionalField("column", &CheckTargets::Item::column),
-    json::field("text", &CheckTargets::Item::text));
+    json::objectFirst, json::field("id", &CheckTargets::Item::id), json::field("kind", &CheckTargets::Item::kind),
+    json::optionalField("column", &CheckTargets::Item::column), json::field("text", &CheckTargets::Item::text));
 
-void to_json(Json& json, const CheckTargets::Item& item) { itemJson.encode(json, item); }
-void from_json(const Json& json, CheckTargets::Item& item) { itemJson.decode(json, item); }
+void to_json(Json& json, const CheckTargets::Item& item)
+{
+    itemJson.encode(json, item);
+}
+void from_json(const Json& json, CheckTargets::Item& item)
+{
+    itemJson.decode(json, item);
+}

@@ -17,7 +17,7 @@
 // A text with its protected spans replaced by placeholders.
 struct Masked {
     QString text;
-    std::vector<QString> spans;     // the hidden originals, in order of appearance
+    std::vector<QString> spans;  // the hidden originals, in order of appearance
     bool usesPlaceholders = false;  // false when the text itself already held "⟦" or "⟧"
 
     friend bool operator==(const Masked&, const Masked&) = default;
@@ -27,9 +27,9 @@ struct CheckTargets {
     // One piece sent to the model.
     struct Item {
         qint64 id = 0;
-        QString kind;                   // raw value of the block kind
+        QString kind;  // raw value of the block kind
         std::optional<QString> column;  // a cell's column header: context only
-        QString text;                   // masked
+        QString text;  // masked
 
         friend bool operator==(const Item&, const Item&) = default;
     };
@@ -45,9 +45,9 @@ struct CheckTargets {
     };
 
     std::vector<ContentBlocks::Block> blocks;  // empty when built `plain`
-    std::optional<std::vector<Item>> items;    // present only for a text with structured blocks
-    std::vector<Target> targets;               // in text order
-    std::vector<Masked> masks;                 // one per item
+    std::optional<std::vector<Item>> items;  // present only for a text with structured blocks
+    std::vector<Target> targets;  // in text order
+    std::vector<Masked> masks;  // one per item
 
     // `whole`: keep prose (or the whole text) as one piece instead of sentences (scope
     // wholeSelection). `plain`: skip the content-block split (rewrites).
@@ -55,13 +55,11 @@ struct CheckTargets {
 
     static Masked mask(QStringView text);
     // The replacement with the spans restored, or none when it broke the masking.
-    static std::optional<QString> unmask(QStringView replacement, const std::vector<QString>& spans,
-                                         bool usesPlaceholders);
+    static std::optional<QString> unmask(QStringView replacement, const std::vector<QString>& spans, bool usesPlaceholders);
     // The text to use for a model's replacement of item `item`, or none when it must be dropped.
     static std::optional<QString> unmaskReplacement(QStringView replacement, qint64 item,
                                                     const std::optional<std::vector<Item>>& items,
-                                                    const std::vector<Target>& targets,
-                                                    const std::vector<Masked>& masks);
+                                                    const std::vector<Target>& targets, const std::vector<Masked>& masks);
     std::optional<QString> unmaskReplacement(QStringView replacement, qint64 item) const
     {
         return unmaskReplacement(replacement, item, items, targets, masks);

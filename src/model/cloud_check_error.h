@@ -46,9 +46,9 @@ public:
 
     Case kind() const { return m_case; }
     std::optional<Duration> retryAfter() const { return m_retryAfter; }  // rateLimited, busy
-    bool ended() const { return m_ended; }                               // ownKeySignedOut
+    bool ended() const { return m_ended; }  // ownKeySignedOut
     const CreditsSpent& creditsSpent() const { return m_creditsSpent; }  // creditsExhausted
-    std::optional<QDateTime> resetsAt() const { return m_resetsAt; }     // inlinePaused
+    std::optional<QDateTime> resetsAt() const { return m_resetsAt; }  // inlinePaused
 
     // The case's name, such as "rateLimited".
     const char* what() const noexcept override;

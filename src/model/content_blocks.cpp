@@ -16,8 +16,7 @@ constexpr double codeSymbolShare = 0.3;
 // The separator-row pattern is compiled on first use and shared by every thread.
 const icu_text::Regex& separatorRowPattern()
 {
-    static const icu_text::Regex pattern(
-        uR"(^[ \t]*\|?(?:[ \t]*:?-{3,}:?[ \t]*\|)*[ \t]*:?-{3,}:?[ \t]*\|?[ \t]*$)");
+    static const icu_text::Regex pattern(uR"(^[ \t]*\|?(?:[ \t]*:?-{3,}:?[ \t]*\|)*[ \t]*:?-{3,}:?[ \t]*\|?[ \t]*$)");
     return pattern;
 }
 
@@ -75,7 +74,7 @@ std::optional<qsizetype> listMarker(QStringView text)
         return std::nullopt;
     i = afterBlanks;
     const bool checkbox = i + 3 < size && text[i] == QLatin1Char('[') && QStringView(u" xX").contains(text[i + 1])
-                       && text[i + 2] == QLatin1Char(']') && isSpaceOrTab(text[i + 3]);
+        && text[i + 2] == QLatin1Char(']') && isSpaceOrTab(text[i + 3]);
     return checkbox ? skipSpacesAndTabs(text, i + 3) : i;
 }
 
@@ -349,8 +348,7 @@ private:
                 int header = -1;
                 if (index != first && column < headers.size() && hasLetter)
                     header = headers[column];
-                addBlock(hasLetter ? Kind::cell : Kind::fixed, {rowStart + cells[column].location, cells[column].length},
-                         header);
+                addBlock(hasLetter ? Kind::cell : Kind::fixed, {rowStart + cells[column].location, cells[column].length}, header);
             }
         }
     }
@@ -370,7 +368,7 @@ private:
                     return;
                 ++counted;
                 const bool asciiLetterOrDigit = (scalar >= U'a' && scalar <= U'z') || (scalar >= U'A' && scalar <= U'Z')
-                                             || (scalar >= U'0' && scalar <= U'9');
+                    || (scalar >= U'0' && scalar <= U'9');
                 if (scalar <= 0x7F && !asciiLetterOrDigit)
                     ++symbols;
             });
@@ -410,8 +408,8 @@ private:
         const size_t next = group.first + 1;
         if (next >= m_pieces.size() || !m_pieces[next].blank || m_pieces[next].attachment)
             return false;
-        const bool moreText = std::any_of(m_pieces.begin() + qsizetype(next) + 1, m_pieces.end(),
-                                          [](const Piece& piece) { return !piece.blank; });
+        const bool moreText =
+            std::any_of(m_pieces.begin() + qsizetype(next) + 1, m_pieces.end(), [](const Piece& piece) { return !piece.blank; });
         if (!moreText)
             return false;
         // The closing mark first: most paragraphs end with one, and counting characters is slower.
@@ -436,7 +434,7 @@ private:
     std::vector<Span> m_cells;
 };
 
-} // namespace
+}  // namespace
 
 namespace ContentBlocks {
 
@@ -453,7 +451,7 @@ bool hasStructuredBlocks(const std::vector<Block>& blocks)
                        [](const Block& block) { return block.kind != Kind::prose && block.kind != Kind::heading; });
 }
 
-} // namespace ContentBlocks
+}  // namespace ContentBlocks
 
 namespace SentenceSegmenter {
 
@@ -469,4 +467,4 @@ std::vector<Segment> sentences(QStringView text)
     return segments;
 }
 
-} // namespace SentenceSegmenter
+}  // namespace SentenceSegmenter

@@ -19,7 +19,7 @@ struct Block {
 
     Kind kind = Kind::prose;
     SuggestionRange range;  // trimmed of white space and line breaks
-    QString text;           // the text at range
+    QString text;  // the text at range
     // For a table cell: its column's header text, when the header and the cell both hold a letter.
     std::optional<QString> column;
 
@@ -32,7 +32,7 @@ std::vector<Block> blocks(QStringView text);
 // True when some block is neither prose nor a heading: such a text is checked item by item.
 bool hasStructuredBlocks(const std::vector<Block>& blocks);
 
-} // namespace ContentBlocks
+}  // namespace ContentBlocks
 
 // Raw values are the case names; json::fromRawValue gives none for any other string.
 template <>
@@ -63,4 +63,4 @@ struct Segment {
 // The sentences of a text, each trimmed of white space; white-space-only pieces are dropped.
 std::vector<Segment> sentences(QStringView text);
 
-} // namespace SentenceSegmenter
+}  // namespace SentenceSegmenter

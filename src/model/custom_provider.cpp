@@ -25,18 +25,22 @@ CustomAuthStyle CustomProviderDefinition::effectiveAuthStyle() const
 bool operator==(const CustomProviderDefinition& a, const CustomProviderDefinition& b)
 {
     using icu_text::canonicallyEqual;
-    return canonicallyEqual(a.id, b.id) && canonicallyEqual(a.name, b.name) && a.baseURL == b.baseURL
-        && a.models == b.models && a.headers == b.headers
-        && icu_text::canonicallyEqualOptional(a.environmentVariable, b.environmentVariable) && a.authStyle == b.authStyle
-        && a.wireFormat == b.wireFormat && a.privateNetwork == b.privateNetwork;
+    return canonicallyEqual(a.id, b.id) && canonicallyEqual(a.name, b.name) && a.baseURL == b.baseURL && a.models == b.models
+        && a.headers == b.headers && icu_text::canonicallyEqualOptional(a.environmentVariable, b.environmentVariable)
+        && a.authStyle == b.authStyle && a.wireFormat == b.wireFormat && a.privateNetwork == b.privateNetwork;
 }
 
-constexpr auto customModelJson = json::record<CustomModel>(
-    json::field("id", &CustomModel::id),
-    json::field("name", &CustomModel::name));
+constexpr auto customModelJson =
+    json::record<CustomModel>(json::field("id", &CustomModel::id), json::field("name", &CustomModel::name));
 
-void to_json(Json& json, const CustomModel& model) { customModelJson.encode(json, model); }
-void from_json(const Json& json, CustomModel& model) { customModelJson.decode(json, model); }
+void to_json(Json& json, const CustomModel& model)
+{
+    customModelJson.encode(json, model);
+}
+void from_json(const Json& json, CustomModel& model)
+{
+    customModelJson.decode(json, model);
+}
 
 void to_json(Json& json, const CustomProviderDefinition& definition)
 {

@@ -19,8 +19,8 @@ template <>
 inline constexpr auto json::rawValues<CustomAuthStyle> = json::RawValues<CustomAuthStyle, 3>{
     {{{CustomAuthStyle::bearer, "bearer"}, {CustomAuthStyle::apiKey, "api-key"}, {CustomAuthStyle::xAPIKey, "x-api-key"}}}};
 template <>
-inline constexpr auto json::rawValues<CustomWireFormat> = json::RawValues<CustomWireFormat, 2>{
-    {{{CustomWireFormat::openai, "openai"}, {CustomWireFormat::anthropic, "anthropic"}}}};
+inline constexpr auto json::rawValues<CustomWireFormat> =
+    json::RawValues<CustomWireFormat, 2>{{{{CustomWireFormat::openai, "openai"}, {CustomWireFormat::anthropic, "anthropic"}}}};
 
 // The header that carries `key` in `style`; none for an empty key.
 std::optional<std::pair<QString, QString>> customKeyHeader(CustomAuthStyle style, const QString& key);
@@ -35,8 +35,8 @@ struct CustomProviderDefinition {
     QString id;
     QString name;
     QUrl baseURL;
-    std::vector<CustomModel> models;     // in the user's order
-    QMap<QString, QString> headers;      // sent with every request
+    std::vector<CustomModel> models;  // in the user's order
+    QMap<QString, QString> headers;  // sent with every request
     std::optional<QString> environmentVariable;
     std::optional<CustomAuthStyle> authStyle;
     std::optional<CustomWireFormat> wireFormat;

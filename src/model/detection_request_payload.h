@@ -14,14 +14,14 @@
 #include <vector>
 
 struct DetectionRequestPayload {
-    std::optional<QString> text;                          // whole-selection scope without items
-    std::optional<std::vector<QString>> sentences;        // sentence scope without items
-    std::optional<std::vector<CheckTargets::Item>> items; // a text with structure
-    std::optional<QString> customInstructions;            // absent when empty
+    std::optional<QString> text;  // whole-selection scope without items
+    std::optional<std::vector<QString>> sentences;  // sentence scope without items
+    std::optional<std::vector<CheckTargets::Item>> items;  // a text with structure
+    std::optional<QString> customInstructions;  // absent when empty
 
     struct Prompt {
         QString system;  // the provider's system prompt
-        QString user;    // the single user message: the payload as compact JSON
+        QString user;  // the single user message: the payload as compact JSON
 
         friend bool operator==(const Prompt&, const Prompt&) = default;
     };

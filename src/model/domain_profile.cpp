@@ -11,25 +11,22 @@ ContextTexts textsOf(DomainProfile profile)
 {
     switch (profile) {
     case DomainProfile::legal:
-        return {"Legal", "precise, formal, liability-conscious; flag hedging that could read as non-committal in a "
-                         "binding context"};
+        return {"Legal",
+                "precise, formal, liability-conscious; flag hedging that could read as non-committal in a "
+                "binding context"};
     case DomainProfile::medicalHealthcare:
-        return {"Medical/healthcare",
-                "precise, compliance-aware; flag ambiguity that could be misread in a clinical context"};
+        return {"Medical/healthcare", "precise, compliance-aware; flag ambiguity that could be misread in a clinical context"};
     case DomainProfile::technologyEngineering:
         return {"Technology/engineering", "direct and concise; do not flag technical jargon as an error"};
-    case DomainProfile::businessFinance:
-        return {"Business/finance", "professional, outcome-oriented; use moderate formality"};
+    case DomainProfile::businessFinance: return {"Business/finance", "professional, outcome-oriented; use moderate formality"};
     case DomainProfile::marketingCreative:
-        return {"Marketing/creative",
-                "persuasive and engaging; keep brand voice flexible and formality rules relaxed"};
+        return {"Marketing/creative", "persuasive and engaging; keep brand voice flexible and formality rules relaxed"};
     case DomainProfile::academicResearch:
         return {"Academic/research",
                 "formal and hedge-language-aware; preserve distinctions such as \"suggests\" versus \"proves\""};
     case DomainProfile::customerSupportService:
         return {"Customer support/service", "warm and empathetic; prefer plain language over jargon"};
-    case DomainProfile::casualPersonal:
-        return {"Casual/personal", "relaxed; do not flag contractions or colloquialisms"};
+    case DomainProfile::casualPersonal: return {"Casual/personal", "relaxed; do not flag contractions or colloquialisms"};
     case DomainProfile::governmentPublicSector:
         return {"Government/Public sector",
                 "formal and policy-careful; avoid partisan framing and flag language that could read as an official "
@@ -50,23 +47,19 @@ ContextTexts textsOf(DomainProfile profile)
                 "high-persuasion and objection-handling; be more assertive than marketing and flag hedging that "
                 "weakens a call to action"};
     case DomainProfile::consulting:
-        return {"Consulting",
-                "structured, executive-brief, so-what-first, and MECE; flag rambling or unstructured reasoning"};
+        return {"Consulting", "structured, executive-brief, so-what-first, and MECE; flag rambling or unstructured reasoning"};
     case DomainProfile::nonprofitGrantWriting:
-        return {"Nonprofit/Grant writing",
-                "mission-driven, funder-persuasive, and outcomes-focused; flag vague impact claims"};
+        return {"Nonprofit/Grant writing", "mission-driven, funder-persuasive, and outcomes-focused; flag vague impact claims"};
     case DomainProfile::realEstate:
-        return {"Real estate",
-                "persuasive but factual and disclosure/compliance-aware; flag claims that read as guarantees"};
+        return {"Real estate", "persuasive but factual and disclosure/compliance-aware; flag claims that read as guarantees"};
     case DomainProfile::hospitalityTravel:
-        return {"Hospitality/Travel",
-                "warm, sensory, and service-oriented; flag flat or transactional phrasing"};
+        return {"Hospitality/Travel", "warm, sensory, and service-oriented; flag flat or transactional phrasing"};
     }
     Q_UNREACHABLE();
     return {"", ""};
 }
 
-} // namespace
+}  // namespace
 
 QString label(DomainProfile profile)
 {
@@ -80,7 +73,7 @@ QString toneGuidance(DomainProfile profile)
 
 QString promptLine(DomainProfile profile)
 {
-    return QStringLiteral("For suggestions categorized as \"tone\" only, calibrate the rewrite for the ")
-         + label(profile) + QStringLiteral(" writing domain: ") + toneGuidance(profile)
-         + QStringLiteral(". Do not change grammar, spelling, or punctuation standards based on this domain.");
+    return QStringLiteral("For suggestions categorized as \"tone\" only, calibrate the rewrite for the ") + label(profile)
+        + QStringLiteral(" writing domain: ") + toneGuidance(profile)
+        + QStringLiteral(". Do not change grammar, spelling, or punctuation standards based on this domain.");
 }

@@ -22,7 +22,7 @@ struct InlineCheckRequest {
     bool force = false;
     QUuid idempotencyKey;
     std::optional<std::vector<QString>> languages;  // absent when there are none to send
-    std::vector<QUuid> supersedes;                  // earlier requests this one replaces
+    std::vector<QUuid> supersedes;  // earlier requests this one replaces
 
     friend bool operator==(const InlineCheckRequest&, const InlineCheckRequest&) = default;
 };
@@ -33,7 +33,7 @@ struct InlineEdit {
     QString replacement;
     SuggestionCategory category = SuggestionCategory::grammar;
     std::optional<qint64> item;  // position in the reply's list of edits
-    bool spelling = false;       // only corrects a misspelt word
+    bool spelling = false;  // only corrects a misspelt word
 
     friend bool operator==(const InlineEdit&, const InlineEdit&) = default;
 };
@@ -42,10 +42,10 @@ struct InlineEdit {
 enum class InlineSkip { notChecked, unsupportedLanguage, notEnglish };
 
 template <>
-inline constexpr auto json::rawValues<InlineSkip> = json::RawValues<InlineSkip, 3>{
-    {{{InlineSkip::notChecked, "not_checked"},
-      {InlineSkip::unsupportedLanguage, "unsupported_language"},
-      {InlineSkip::notEnglish, "not_english"}}}};
+inline constexpr auto json::rawValues<InlineSkip> =
+    json::RawValues<InlineSkip, 3>{{{{InlineSkip::notChecked, "not_checked"},
+                                     {InlineSkip::unsupportedLanguage, "unsupported_language"},
+                                     {InlineSkip::notEnglish, "not_english"}}}};
 
 struct ParagraphLanguage {
     std::optional<QString> language;

@@ -6,8 +6,14 @@
 
 namespace {
 
-bool isAsciiLetter(QChar c) { return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')); }
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // "pt_BR.UTF-8@euro" -> "pt-BR"; "C" and "POSIX" -> "en"; empty when it names no language.
 QString tagOfLocaleName(QString name)
@@ -21,7 +27,7 @@ QString tagOfLocaleName(QString name)
     return isLanguageTag(name) ? name : QString();
 }
 
-} // namespace
+}  // namespace
 
 bool isLanguageTag(const QString& tag)
 {

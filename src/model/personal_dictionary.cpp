@@ -26,11 +26,17 @@ std::optional<QString> withoutSuffix(const QString& text, const QString& suffix)
     return text.left(cut);
 }
 
-bool isApostrophe(char32_t codePoint) { return codePoint == U'\'' || codePoint == 0x2019; }
+bool isApostrophe(char32_t codePoint)
+{
+    return codePoint == U'\'' || codePoint == 0x2019;
+}
 
-} // namespace
+}  // namespace
 
-QString dictionaryKey(const QString& word) { return icu_text::lowercasedRoot(icu_text::nfc(word)); }
+QString dictionaryKey(const QString& word)
+{
+    return icu_text::lowercasedRoot(icu_text::nfc(word));
+}
 
 DictionaryMatcher::DictionaryMatcher(const QStringList& words)
 {
@@ -171,11 +177,15 @@ EntryCheck entryCheck(const QString& typed, const QStringList& words, const QSet
     return {EntryCheck::Kind::addable, {}, !search(cleaned.word, words).isEmpty()};
 }
 
-constexpr auto changeJson = json::record<Change>(
-    json::field("word", &Change::word),
-    json::field("adds", &Change::adds));
+constexpr auto changeJson = json::record<Change>(json::field("word", &Change::word), json::field("adds", &Change::adds));
 
-void to_json(Json& json, const Change& change) { changeJson.encode(json, change); }
-void from_json(const Json& json, Change& change) { changeJson.decode(json, change); }
+void to_json(Json& json, const Change& change)
+{
+    changeJson.encode(json, change);
+}
+void from_json(const Json& json, Change& change)
+{
+    changeJson.decode(json, change);
+}
 
-} // namespace PersonalDictionary
+}  // namespace PersonalDictionary

@@ -60,7 +60,7 @@ struct CleanedEntry {
 struct EntryCheck {
     enum class Kind { empty, notAWord, tooLong, already, full, addable };
     Kind kind = Kind::empty;
-    QString stored;            // with already: the word as stored
+    QString stored;  // with already: the word as stored
     bool findsStored = false;  // with addable: the typed text occurs in a stored word
     friend bool operator==(const EntryCheck&, const EntryCheck&) = default;
 };
@@ -77,4 +77,4 @@ EntryCheck entryCheck(const QString& typed, const QStringList& words, const QSet
 void to_json(Json& json, const Change& change);
 void from_json(const Json& json, Change& change);
 
-} // namespace PersonalDictionary
+}  // namespace PersonalDictionary

@@ -19,7 +19,7 @@ bool isOnlyWhiteSpace(QStringView text)
     return icu_text::splitAtWhiteSpace(text).isEmpty();
 }
 
-} // namespace
+}  // namespace
 
 QString suffixUTF16(const QString& text, qsizetype limit)
 {

@@ -11,7 +11,7 @@
 #include <optional>
 
 struct PredictRequest {
-    QString text;    // the caret's line up to the caret, at most its last 1000 units
+    QString text;  // the caret's line up to the caret, at most its last 1000 units
     QString before;  // the text before that line (predictionBeforeText)
     SuggestionSteeringContext steering;
     std::optional<QStringList> languages;

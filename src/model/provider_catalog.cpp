@@ -14,11 +14,23 @@ std::optional<CloudProvider> CloudProvider::make(const QString& rawValue)
     return CloudProvider(rawValue);
 }
 
-CloudProvider CloudProvider::parlavent() { return CloudProvider(QStringLiteral("parlavent")); }
-CloudProvider CloudProvider::openai() { return CloudProvider(QStringLiteral("openai")); }
-CloudProvider CloudProvider::anthropic() { return CloudProvider(QStringLiteral("anthropic")); }
+CloudProvider CloudProvider::parlavent()
+{
+    return CloudProvider(QStringLiteral("parlavent"));
+}
+CloudProvider CloudProvider::openai()
+{
+    return CloudProvider(QStringLiteral("openai"));
+}
+CloudProvider CloudProvider::anthropic()
+{
+    return CloudProvider(QStringLiteral("anthropic"));
+}
 
-std::vector<CloudProvider> CloudProvider::allBuiltIn() { return {parlavent(), openai(), anthropic()}; }
+std::vector<CloudProvider> CloudProvider::allBuiltIn()
+{
+    return {parlavent(), openai(), anthropic()};
+}
 
 CloudProvider nlohmann::adl_serializer<CloudProvider>::from_json(const ordered_json& json)
 {
@@ -45,8 +57,8 @@ bool operator==(const CloudProviderDescriptor& a, const CloudProviderDescriptor&
 
 bool operator==(const CloudModelDescriptor& a, const CloudModelDescriptor& b)
 {
-    return canonicallyEqual(a.id, b.id) && canonicallyEqual(a.providerID, b.providerID)
-        && canonicallyEqual(a.name, b.name) && a.enabled == b.enabled;
+    return canonicallyEqual(a.id, b.id) && canonicallyEqual(a.providerID, b.providerID) && canonicallyEqual(a.name, b.name)
+        && a.enabled == b.enabled;
 }
 
 bool operator==(const AuthenticationMethod& a, const AuthenticationMethod& b)
@@ -76,22 +88,30 @@ bool operator==(const ProviderConnectionView& a, const ProviderConnectionView& b
 // ---- JSON ----------------------------------------------------------------------------------------
 
 constexpr auto providerDescriptorJson = json::record<CloudProviderDescriptor>(
-    json::field("id", &CloudProviderDescriptor::id),
-    json::field("adapterID", &CloudProviderDescriptor::adapterID),
-    json::field("name", &CloudProviderDescriptor::name),
-    json::optionalField("apiKeyURL", &CloudProviderDescriptor::apiKeyURL));
+    json::field("id", &CloudProviderDescriptor::id), json::field("adapterID", &CloudProviderDescriptor::adapterID),
+    json::field("name", &CloudProviderDescriptor::name), json::optionalField("apiKeyURL", &CloudProviderDescriptor::apiKeyURL));
 
-void to_json(Json& json, const CloudProviderDescriptor& descriptor) { providerDescriptorJson.encode(json, descriptor); }
-void from_json(const Json& json, CloudProviderDescriptor& descriptor) { providerDescriptorJson.decode(json, descriptor); }
+void to_json(Json& json, const CloudProviderDescriptor& descriptor)
+{
+    providerDescriptorJson.encode(json, descriptor);
+}
+void from_json(const Json& json, CloudProviderDescriptor& descriptor)
+{
+    providerDescriptorJson.decode(json, descriptor);
+}
 
 constexpr auto modelDescriptorJson = json::record<CloudModelDescriptor>(
-    json::field("id", &CloudModelDescriptor::id),
-    json::field("providerID", &CloudModelDescriptor::providerID),
-    json::field("name", &CloudModelDescriptor::name),
-    json::field("enabled", &CloudModelDescriptor::enabled));
+    json::field("id", &CloudModelDescriptor::id), json::field("providerID", &CloudModelDescriptor::providerID),
+    json::field("name", &CloudModelDescriptor::name), json::field("enabled", &CloudModelDescriptor::enabled));
 
-void to_json(Json& json, const CloudModelDescriptor& model) { modelDescriptorJson.encode(json, model); }
-void from_json(const Json& json, CloudModelDescriptor& model) { modelDescriptorJson.decode(json, model); }
+void to_json(Json& json, const CloudModelDescriptor& model)
+{
+    modelDescriptorJson.encode(json, model);
+}
+void from_json(const Json& json, CloudModelDescriptor& model)
+{
+    modelDescriptorJson.decode(json, model);
+}
 
 void to_json(Json& json, const AuthenticationMethod& method)
 {
@@ -119,29 +139,45 @@ void from_json(const Json& json, AuthenticationMethod& method)
         method.method = AuthenticationMethod::Environment{json::required<std::vector<QString>>(inner, "variableNames")};
 }
 
-constexpr auto connectionSummaryJson = json::record<ConnectionSummary>(
-    json::field("connected", &ConnectionSummary::connected),
-    json::field("source", &ConnectionSummary::source),
-    json::field("label", &ConnectionSummary::label));
+constexpr auto connectionSummaryJson = json::record<ConnectionSummary>(json::field("connected", &ConnectionSummary::connected),
+                                                                       json::field("source", &ConnectionSummary::source),
+                                                                       json::field("label", &ConnectionSummary::label));
 
-void to_json(Json& json, const ConnectionSummary& summary) { connectionSummaryJson.encode(json, summary); }
-void from_json(const Json& json, ConnectionSummary& summary) { connectionSummaryJson.decode(json, summary); }
+void to_json(Json& json, const ConnectionSummary& summary)
+{
+    connectionSummaryJson.encode(json, summary);
+}
+void from_json(const Json& json, ConnectionSummary& summary)
+{
+    connectionSummaryJson.decode(json, summary);
+}
 
 constexpr auto connectionViewJson = json::record<ProviderConnectionView>(
-    json::field("provider", &ProviderConnectionView::provider),
-    json::field("models", &ProviderConnectionView::models),
+    json::field("provider", &ProviderConnectionView::provider), json::field("models", &ProviderConnectionView::models),
     json::field("methods", &ProviderConnectionView::methods),
     json::optionalField("connection", &ProviderConnectionView::connection),
     json::optionalField("selectedModelID", &ProviderConnectionView::selectedModelID),
     json::field("selected", &ProviderConnectionView::selected),
     json::optionalField("customDefinition", &ProviderConnectionView::customDefinition));
 
-void to_json(Json& json, const ProviderConnectionView& view) { connectionViewJson.encode(json, view); }
-void from_json(const Json& json, ProviderConnectionView& view) { connectionViewJson.decode(json, view); }
+void to_json(Json& json, const ProviderConnectionView& view)
+{
+    connectionViewJson.encode(json, view);
+}
+void from_json(const Json& json, ProviderConnectionView& view)
+{
+    connectionViewJson.decode(json, view);
+}
 
-constexpr auto catalogSnapshotJson = json::record<CloudProviderCatalogSnapshot>(
-    json::field("providers", &CloudProviderCatalogSnapshot::providers),
-    json::optionalField("account", &CloudProviderCatalogSnapshot::account));
+constexpr auto catalogSnapshotJson =
+    json::record<CloudProviderCatalogSnapshot>(json::field("providers", &CloudProviderCatalogSnapshot::providers),
+                                               json::optionalField("account", &CloudProviderCatalogSnapshot::account));
 
-void to_json(Json& json, const CloudProviderCatalogSnapshot& snapshot) { catalogSnapshotJson.encode(json, snapshot); }
-void from_json(const Json& json, CloudProviderCatalogSnapshot& snapshot) { catalogSnapshotJson.decode(json, snapshot); }
+void to_json(Json& json, const CloudProviderCatalogSnapshot& snapshot)
+{
+    catalogSnapshotJson.encode(json, snapshot);
+}
+void from_json(const Json& json, CloudProviderCatalogSnapshot& snapshot)
+{
+    catalogSnapshotJson.decode(json, snapshot);
+}

@@ -2,8 +2,8 @@
 // The AI services that can run checks and how each is connected at this moment, as every
 // surface shows them. Plain values with a JSON form; nothing here talks to the network or storage.
 
-#include "model/account_values.h"
 #include "common/json.h"
+#include "model/account_values.h"
 #include "model/custom_provider.h"
 
 #include <QString>
@@ -33,14 +33,16 @@ private:
 
 // A bare JSON string; an invalid identifier fails with "Invalid provider ID".
 namespace nlohmann {
-template <>
-struct adl_serializer<CloudProvider> {
+template <> struct adl_serializer<CloudProvider> {
     static void to_json(ordered_json& json, const CloudProvider& provider) { json = provider.rawValue(); }
     static CloudProvider from_json(const ordered_json& json);
 };
-} // namespace nlohmann
+}  // namespace nlohmann
 
-inline size_t qHash(const CloudProvider& provider, size_t seed = 0) { return qHash(provider.rawValue(), seed); }
+inline size_t qHash(const CloudProvider& provider, size_t seed = 0)
+{
+    return qHash(provider.rawValue(), seed);
+}
 
 struct CloudProviderDescriptor {
     QString id;
@@ -76,11 +78,11 @@ struct AuthenticationMethod {
 enum class CloudCredentialSource { key, environment, hosted, keyless };
 
 template <>
-inline constexpr auto json::rawValues<CloudCredentialSource> = json::RawValues<CloudCredentialSource, 4>{
-    {{{CloudCredentialSource::key, "key"},
-      {CloudCredentialSource::environment, "environment"},
-      {CloudCredentialSource::hosted, "hosted"},
-      {CloudCredentialSource::keyless, "keyless"}}}};
+inline constexpr auto json::rawValues<CloudCredentialSource> =
+    json::RawValues<CloudCredentialSource, 4>{{{{CloudCredentialSource::key, "key"},
+                                                {CloudCredentialSource::environment, "environment"},
+                                                {CloudCredentialSource::hosted, "hosted"},
+                                                {CloudCredentialSource::keyless, "keyless"}}}};
 
 struct ConnectionSummary {
     bool connected = true;

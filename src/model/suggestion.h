@@ -25,8 +25,7 @@ inline size_t qHash(const SuggestionRange& range, size_t seed = 0) noexcept
     return qHashMulti(seed, range.location, range.length);
 }
 
-template <>
-struct std::hash<SuggestionRange> {
+template <> struct std::hash<SuggestionRange> {
     size_t operator()(const SuggestionRange& range) const noexcept { return qHash(range); }
 };
 
@@ -38,12 +37,12 @@ enum class SuggestionMode { check, rewrite };
 enum class ReplacementScope { sentence, wholeSelection };
 
 template <>
-inline constexpr auto json::rawValues<SuggestionCategory> = json::RawValues<SuggestionCategory, 2>{
-    {{{SuggestionCategory::grammar, "grammar"}, {SuggestionCategory::tone, "tone"}}}};
+inline constexpr auto json::rawValues<SuggestionCategory> =
+    json::RawValues<SuggestionCategory, 2>{{{{SuggestionCategory::grammar, "grammar"}, {SuggestionCategory::tone, "tone"}}}};
 
 template <>
-inline constexpr auto json::rawValues<SuggestionMode> = json::RawValues<SuggestionMode, 2>{
-    {{{SuggestionMode::check, "check"}, {SuggestionMode::rewrite, "rewrite"}}}};
+inline constexpr auto json::rawValues<SuggestionMode> =
+    json::RawValues<SuggestionMode, 2>{{{{SuggestionMode::check, "check"}, {SuggestionMode::rewrite, "rewrite"}}}};
 
 template <>
 inline constexpr auto json::rawValues<ReplacementScope> = json::RawValues<ReplacementScope, 2>{
@@ -52,13 +51,13 @@ inline constexpr auto json::rawValues<ReplacementScope> = json::RawValues<Replac
 // One proposed fix.
 struct Suggestion {
     SuggestionRange range;
-    QString original;      // the checked text at `range`, as it was when checked
+    QString original;  // the checked text at `range`, as it was when checked
     QString replacement;
-    double confidence = 0; // 0.0 to 1.0
+    double confidence = 0;  // 0.0 to 1.0
     QString sourceModel;
     std::optional<SuggestionCategory> category;
-    std::optional<qint64> item;     // position of the proposing element in the model's reply array
-    std::optional<QString> label;   // rewrites only: "Clearer", "Shorter", …
+    std::optional<qint64> item;  // position of the proposing element in the model's reply array
+    std::optional<QString> label;  // rewrites only: "Clearer", "Shorter", …
     std::optional<std::vector<QString>> misspelt;  // words of `original` fixed only for spelling
 
     // Field by field; a NaN confidence is never equal.

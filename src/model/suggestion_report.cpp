@@ -3,28 +3,22 @@
 const char* SuggestionReport::Failure::what() const noexcept
 {
     switch (m_kind) {
-    case Kind::paused:
-        return "reports are paused";
-    case Kind::limited:
-        return "too many reports";
-    case Kind::signedOut:
-        return "signed out";
-    case Kind::failed:
-        break;
+    case Kind::paused: return "reports are paused";
+    case Kind::limited: return "too many reports";
+    case Kind::signedOut: return "signed out";
+    case Kind::failed: break;
     }
     return "report failed";
 }
 
 namespace {
 
-template <class... Handlers>
-struct Overloaded : Handlers... {
+template <class... Handlers> struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
-template <class... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>; // for compilers without aggregate deduction
+template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;  // for compilers without aggregate deduction
 
-} // namespace
+}  // namespace
 
 void to_json(Json& json, const SuggestionReport& report)
 {
@@ -116,15 +110,13 @@ void adl_serializer<SuggestionReport::Answer>::from_json(const ordered_json& jso
         answer = SuggestionReport::ParlaventAnswer{optional<QString>(payload, "requestID"),
                                                    required<SuggestionReport::Endpoint>(payload, "endpoint")};
     } else if (caseKey == "ownKey") {
-        answer = SuggestionReport::OwnKeyAnswer{required<QString>(payload, "provider"),
-                                                required<QString>(payload, "model")};
+        answer = SuggestionReport::OwnKeyAnswer{required<QString>(payload, "provider"), required<QString>(payload, "model")};
     } else if (caseKey == "ask") {
         answer = SuggestionReport::AskAnswer{required<QString>(payload, "id")};
     } else {
-        answer = SuggestionReport::DeclinedAskAnswer{required<QString>(payload, "declined"),
-                                                     required<QString>(payload, "ask"),
+        answer = SuggestionReport::DeclinedAskAnswer{required<QString>(payload, "declined"), required<QString>(payload, "ask"),
                                                      optional<QString>(payload, "preset")};
     }
 }
 
-} // namespace nlohmann
+}  // namespace nlohmann

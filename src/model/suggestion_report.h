@@ -64,10 +64,10 @@ struct SuggestionReport {
     class Failure : public std::exception {
     public:
         enum class Kind {
-            paused,     // 503 with the code "feedback_disabled"
-            limited,    // 429
+            paused,  // 503 with the code "feedback_disabled"
+            limited,  // 429
             signedOut,  // no account token to send with
-            failed,     // anything else
+            failed,  // anything else
         };
         explicit Failure(Kind kind) : m_kind(kind) {}
         Kind kind() const { return m_kind; }
@@ -132,10 +132,9 @@ inline constexpr auto json::rawValues<SuggestionReport::Endpoint> = json::RawVal
 void to_json(Json& json, const SuggestionReport& report);
 
 namespace nlohmann {
-template <>
-struct adl_serializer<SuggestionReport::Answer> {
+template <> struct adl_serializer<SuggestionReport::Answer> {
     static void to_json(ordered_json& json, const SuggestionReport::Answer& answer);
     // Exactly one of the four case keys must be present; other keys are ignored.
     static void from_json(const ordered_json& json, SuggestionReport::Answer& answer);
 };
-} // namespace nlohmann
+}  // namespace nlohmann

@@ -15,7 +15,7 @@ qint64 clampedVariationCount(qint64 count)
     return std::clamp<qint64>(count, 1, 10);
 }
 
-} // namespace
+}  // namespace
 
 QString clipUTF16(QStringView text, qsizetype limit)
 {
@@ -32,26 +32,16 @@ QString clipInstructions(QStringView text)
 bool SuggestionRequest::wantsToneReading(bool hasToneObserver) const
 {
     constexpr qsizetype minimumToneTextLength = 150;
-    return hasToneObserver && steering.mode() == SuggestionMode::check
-        && icu_text::trimmed(text).size() >= minimumToneTextLength
-        && fitsReplyTokenBudget(text, steering.replacementScope() == ReplacementScope::wholeSelection,
-                                steering.variationCount());
+    return hasToneObserver && steering.mode() == SuggestionMode::check && icu_text::trimmed(text).size() >= minimumToneTextLength
+        && fitsReplyTokenBudget(text, steering.replacementScope() == ReplacementScope::wholeSelection, steering.variationCount());
 }
 
-SuggestionSteeringContext::SuggestionSteeringContext(DomainProfile domainProfile,
-                                                     QStringView customInstructions,
-                                                     ReplacementScope replacementScope,
-                                                     qint64 variationCount,
-                                                     SuggestionMode mode,
-                                                     bool isMarkdown,
-                                                     std::optional<QString> language)
-    : m_domainProfile(domainProfile)
-    , m_customInstructions(clipInstructions(customInstructions))
-    , m_replacementScope(replacementScope)
-    , m_variationCount(clampedVariationCount(variationCount))
-    , m_mode(mode)
-    , m_isMarkdown(isMarkdown)
-    , m_language(std::move(language))
+SuggestionSteeringContext::SuggestionSteeringContext(DomainProfile domainProfile, QStringView customInstructions,
+                                                     ReplacementScope replacementScope, qint64 variationCount,
+                                                     SuggestionMode mode, bool isMarkdown, std::optional<QString> language)
+    : m_domainProfile(domainProfile), m_customInstructions(clipInstructions(customInstructions)),
+      m_replacementScope(replacementScope), m_variationCount(clampedVariationCount(variationCount)), m_mode(mode),
+      m_isMarkdown(isMarkdown), m_language(std::move(language))
 {
 }
 
@@ -74,12 +64,10 @@ void from_json(const Json& json, SuggestionSteeringContext& context)
     const auto profile = json::fromRawValue<DomainProfile>(json::lenient<QString>(json, "domainProfile", {}));
     const auto mode = json::fromRawValue<SuggestionMode>(json::lenient<QString>(json, "mode", {}));
     context = SuggestionSteeringContext(
-        profile.value_or(defaultDomainProfile),
-        json::lenient<QString>(json, "customInstructions", {}),
+        profile.value_or(defaultDomainProfile), json::lenient<QString>(json, "customInstructions", {}),
         json::lenient<QString>(json, "replacementScope", {}) == u"sentence" ? ReplacementScope::sentence
-                                                                             : ReplacementScope::wholeSelection,
-        json::lenient<qint64>(json, "variationCount", 3),
-        mode.value_or(SuggestionMode::check),
+                                                                            : ReplacementScope::wholeSelection,
+        json::lenient<qint64>(json, "variationCount", 3), mode.value_or(SuggestionMode::check),
         json::lenient<bool>(json, "isMarkdown", false));
 }
 
@@ -105,11 +93,16 @@ void from_json(const Json& json, SuggestionRequest& request)
     request = SuggestionRequest{std::move(text), std::move(steering)};
 }
 
-constexpr auto responseJson = json::record<SuggestionResponse>(
-    json::field("suggestions", &SuggestionResponse::suggestions),
-    json::optionalField("requestID", &SuggestionResponse::requestID),
-    json::field("leftOutCount", &SuggestionResponse::leftOutCount),
-    json::optionalField("answer", &SuggestionResponse::answer));
+constexpr auto responseJson = json::record<SuggestionResponse>(json::field("suggestions", &SuggestionResponse::suggestions),
+                                                               json::optionalField("requestID", &SuggestionResponse::requestID),
+                                                               json::field("leftOutCount", &SuggestionResponse::leftOutCount),
+                                                               json::optionalField("answer", &SuggestionResponse::answer));
 
-void to_json(Json& json, const SuggestionResponse& response) { responseJson.encode(json, response); }
-void from_json(const Json& json, SuggestionResponse& response) { responseJson.decode(json, response); }
+void to_json(Json& json, const SuggestionResponse& response)
+{
+    responseJson.encode(json, response);
+}
+void from_json(const Json& json, SuggestionResponse& response)
+{
+    responseJson.decode(json, response);
+}

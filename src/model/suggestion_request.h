@@ -24,13 +24,10 @@ QString clipInstructions(QStringView text);
 class SuggestionSteeringContext {
 public:
     SuggestionSteeringContext() : SuggestionSteeringContext(defaultDomainProfile) {}
-    explicit SuggestionSteeringContext(DomainProfile domainProfile,
-                                       QStringView customInstructions = {},
+    explicit SuggestionSteeringContext(DomainProfile domainProfile, QStringView customInstructions = {},
                                        ReplacementScope replacementScope = ReplacementScope::wholeSelection,
-                                       qint64 variationCount = 3,
-                                       SuggestionMode mode = SuggestionMode::check,
-                                       bool isMarkdown = false,
-                                       std::optional<QString> language = std::nullopt);
+                                       qint64 variationCount = 3, SuggestionMode mode = SuggestionMode::check,
+                                       bool isMarkdown = false, std::optional<QString> language = std::nullopt);
 
     DomainProfile domainProfile() const { return m_domainProfile; }
     const QString& customInstructions() const { return m_customInstructions; }
@@ -67,8 +64,8 @@ struct SuggestionRequest {
 
 struct SuggestionResponse {
     std::vector<Suggestion> suggestions;  // in the order the answer gave them
-    std::optional<QString> requestID;     // the hosted service's identifier of the check
-    qint64 leftOutCount = 0;              // fixes left out because they would change the layout
+    std::optional<QString> requestID;  // the hosted service's identifier of the check
+    qint64 leftOutCount = 0;  // fixes left out because they would change the layout
     std::optional<SuggestionReport::Answer> answer;  // who answered
 
     friend bool operator==(const SuggestionResponse&, const SuggestionResponse&) = default;

@@ -34,9 +34,15 @@ std::vector<std::string> unionOfKeys(std::initializer_list<const JSONValue*> obj
     return keys;
 }
 
-JSONValue asObject(const JSONValue& value) { return value.isObject() ? value : JSONValue::object(); }
+JSONValue asObject(const JSONValue& value)
+{
+    return value.isObject() ? value : JSONValue::object();
+}
 
-OptionalValue nameOf(const JSONValue& profile) { return profile.value("name"); }
+OptionalValue nameOf(const JSONValue& profile)
+{
+    return profile.value("name");
+}
 
 JSONValue arrayOf(const QList<JSONValue>& profiles)
 {
@@ -59,7 +65,7 @@ bool looksLikeSameProfile(const JSONValue& local, const JSONValue& remote)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 QString profileIdentity(const JSONValue& profile)
 {
@@ -115,8 +121,8 @@ JSONValue mergeProfiles(const std::optional<JSONValue>& base, const JSONValue& l
     return merged;
 }
 
-SyncedSettings mergeSyncedSettings(const SyncedSettings& base, const SyncedSettings& local,
-                                   const SyncedSettings& remote, const QString& deviceLabel)
+SyncedSettings mergeSyncedSettings(const SyncedSettings& base, const SyncedSettings& local, const SyncedSettings& remote,
+                                   const QString& deviceLabel)
 {
     const JSONValue baseObject = asObject(base);
     const JSONValue localObject = asObject(local);
@@ -221,8 +227,7 @@ MergeWithoutBaseResult mergeSyncedSettingsWithoutBase(const SyncedSettings& loca
     return result;
 }
 
-QList<JSONValue> dedupeProfileNames(const QList<JSONValue>& profiles, const QSet<QString>& localNames,
-                                    const QString& deviceLabel)
+QList<JSONValue> dedupeProfileNames(const QList<JSONValue>& profiles, const QSet<QString>& localNames, const QString& deviceLabel)
 {
     QSet<QString> taken;
     for (const auto& profile : profiles) {
@@ -232,12 +237,10 @@ QList<JSONValue> dedupeProfileNames(const QList<JSONValue>& profiles, const QSet
             taken.insert(*name);
     }
 
-    const auto normalised = [](const QString& name) {
-        return icu_text::lowercasedRoot(icu_text::trimmedHorizontally(name));
-    };
+    const auto normalised = [](const QString& name) { return icu_text::lowercasedRoot(icu_text::trimmedHorizontally(name)); };
     const auto withAppended = [](const QString& name, const QString& appended) {
-        const QString base = clipUTF16(icu_text::trimmedHorizontally(name),
-                                       std::max<qsizetype>(0, WritingProfile::nameLimit - appended.size()));
+        const QString base =
+            clipUTF16(icu_text::trimmedHorizontally(name), std::max<qsizetype>(0, WritingProfile::nameLimit - appended.size()));
         return base + appended;
     };
 

@@ -18,8 +18,8 @@
 using SyncedSettings = JSONValue;
 
 // Three-way merge with the copy both sides last agreed on.
-SyncedSettings mergeSyncedSettings(const SyncedSettings& base, const SyncedSettings& local,
-                                   const SyncedSettings& remote, const QString& deviceLabel);
+SyncedSettings mergeSyncedSettings(const SyncedSettings& base, const SyncedSettings& local, const SyncedSettings& remote,
+                                   const QString& deviceLabel);
 
 struct MergeWithoutBaseResult {
     SyncedSettings settings;

@@ -17,8 +17,7 @@ std::optional<ToneLabel> labelOf(const Json& value)
     return json::fromRawValue<ToneLabel>(icu_text::trimmedHorizontally(json::fromStd(value.get<std::string>())));
 }
 
-std::optional<ToneReading::Reason> reasonOf(const Json& element, const std::vector<ToneLabel>& labels,
-                                            QStringView checkedText)
+std::optional<ToneReading::Reason> reasonOf(const Json& element, const std::vector<ToneLabel>& labels, QStringView checkedText)
 {
     if (!element.is_object())
         return std::nullopt;
@@ -36,7 +35,7 @@ std::optional<ToneReading::Reason> reasonOf(const Json& element, const std::vect
     return ToneReading::Reason{*reasonLabel, trimmed.toString()};
 }
 
-} // namespace
+}  // namespace
 
 std::optional<ToneReading> ToneReading::fromJson(const Json& element, QStringView checkedText)
 {

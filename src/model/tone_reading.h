@@ -5,10 +5,9 @@
 
 #include "common/json.h"
 
+#include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringView>
-
-#include <QCoro/QCoroTask>
 
 #include <optional>
 #include <vector>
@@ -55,14 +54,14 @@ inline size_t qHash(ToneLabel label, size_t seed = 0) noexcept
 struct ToneReading {
     struct Reason {
         ToneLabel label = ToneLabel::friendly;  // one of the reading's labels
-        QString quote;                          // a phrase of the checked text, trimmed
+        QString quote;  // a phrase of the checked text, trimmed
 
         friend bool operator==(const Reason&, const Reason&) = default;
     };
 
     std::vector<ToneLabel> labels;  // one or two, distinct, most noticeable first
-    bool fits = false;              // the tone suits the writing context
-    std::vector<Reason> because;    // empty whenever fits
+    bool fits = false;  // the tone suits the writing context
+    std::vector<Reason> because;  // empty whenever fits
 
     // The reading in one element of a reply array, or none when the element is not a valid one.
     static std::optional<ToneReading> fromJson(const Json& element, QStringView checkedText);

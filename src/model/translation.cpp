@@ -44,7 +44,7 @@ std::optional<QString> presentText(const Json& object, const char* key)
     return trimmed;
 }
 
-} // namespace
+}  // namespace
 
 void from_json(const Json& json, Explanation& explanation)
 {
@@ -55,8 +55,8 @@ void from_json(const Json& json, Explanation& explanation)
         throw JsonDecodeError(JsonDecodeError::Kind::dataCorrupted, "meaning: no meaning");
     explanation.meaning = *meaning;
     const auto kindText = presentText(json, "kind");
-    explanation.kind = kindText ? json::fromRawValue<Explanation::Kind>(*kindText).value_or(Explanation::Kind::word)
-                                : Explanation::Kind::word;
+    explanation.kind =
+        kindText ? json::fromRawValue<Explanation::Kind>(*kindText).value_or(Explanation::Kind::word) : Explanation::Kind::word;
     explanation.expansion = presentText(json, "expansion");
     explanation.reading = explanation.kind == Explanation::Kind::sentence ? std::nullopt : presentText(json, "reading");
 
@@ -173,7 +173,7 @@ QString trimmedSpaces(QStringView text)
     return text.mid(start, end - start).toString();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<QString> sentenceAround(const QString& text, const QString& selection)
 {

@@ -3,9 +3,9 @@
 // request, its answer, the explanation inside it, the errors translation raises, the memory of the
 // last idempotency key, and the sentence window around a selection. Lengths are UTF-16 units.
 
+#include "common/json.h"
 #include "model/account_values.h"
 #include "model/cloud_check_error.h"
-#include "common/json.h"
 
 #include <QString>
 #include <QUuid>
@@ -17,18 +17,18 @@
 
 struct TranslationRequest {
     QString text;
-    std::optional<QString> yourLanguage;     // language tags
+    std::optional<QString> yourLanguage;  // language tags
     std::optional<QString> writingLanguage;
-    std::optional<QString> source;           // absent: detect it
-    std::optional<QString> target;           // absent: chosen from the user's languages
-    std::optional<QString> context;          // writing-context slug of the profile in use
-    std::optional<QString> instructions;     // at most 200 UTF-16 units
-    qint64 variations = 1;                   // 1 to 10
-    std::optional<QString> purpose;          // "read" from the reading panel
-    bool explain = false;                    // explain `text` instead of translating it
-    std::optional<QString> around;           // the sentence around the selection (explain only)
-    std::optional<QString> receipt;          // of the translation this explanation follows (explain only)
-    std::optional<QString> translation;      // that translation's first variation (explain only)
+    std::optional<QString> source;  // absent: detect it
+    std::optional<QString> target;  // absent: chosen from the user's languages
+    std::optional<QString> context;  // writing-context slug of the profile in use
+    std::optional<QString> instructions;  // at most 200 UTF-16 units
+    qint64 variations = 1;  // 1 to 10
+    std::optional<QString> purpose;  // "read" from the reading panel
+    bool explain = false;  // explain `text` instead of translating it
+    std::optional<QString> around;  // the sentence around the selection (explain only)
+    std::optional<QString> receipt;  // of the translation this explanation follows (explain only)
+    std::optional<QString> translation;  // that translation's first variation (explain only)
 
     friend bool operator==(const TranslationRequest&, const TranslationRequest&) = default;
 };
@@ -51,7 +51,7 @@ struct Explanation {
     Kind kind = Kind::word;
     std::optional<QString> expansion;
     std::optional<QString> reading;  // never with kind sentence
-    QString meaning;                 // never empty
+    QString meaning;  // never empty
     std::vector<QString> examples;
     std::vector<Term> terms;
 
@@ -59,13 +59,13 @@ struct Explanation {
 };
 
 template <>
-inline constexpr auto json::rawValues<Explanation::Kind> = json::RawValues<Explanation::Kind, 6>{
-    {{{Explanation::Kind::acronym, "acronym"},
-      {Explanation::Kind::idiom, "idiom"},
-      {Explanation::Kind::phrase, "phrase"},
-      {Explanation::Kind::term, "term"},
-      {Explanation::Kind::word, "word"},
-      {Explanation::Kind::sentence, "sentence"}}}};
+inline constexpr auto json::rawValues<Explanation::Kind> =
+    json::RawValues<Explanation::Kind, 6>{{{{Explanation::Kind::acronym, "acronym"},
+                                            {Explanation::Kind::idiom, "idiom"},
+                                            {Explanation::Kind::phrase, "phrase"},
+                                            {Explanation::Kind::term, "term"},
+                                            {Explanation::Kind::word, "word"},
+                                            {Explanation::Kind::sentence, "sentence"}}}};
 
 // Lenient: fails only when the value is not an object or has no usable "meaning" ("no meaning").
 void from_json(const Json& json, Explanation& explanation);
@@ -107,18 +107,18 @@ public:
     static TranslateError ownKey(const CloudCheckError& error, const QString& provider);
 
     Case kind() const { return m_case; }
-    std::optional<qint64> limit() const { return m_limit; }                       // tooLong
-    const QString& target() const { return m_text; }                             // alreadyInTarget
-    const CreditsSpent& creditsSpent() const { return m_creditsSpent; }          // creditsExhausted
+    std::optional<qint64> limit() const { return m_limit; }  // tooLong
+    const QString& target() const { return m_text; }  // alreadyInTarget
+    const CreditsSpent& creditsSpent() const { return m_creditsSpent; }  // creditsExhausted
     const std::optional<CloudCheckError>& cloudError() const { return m_cloudError; }  // ownKey
-    const QString& provider() const { return m_text; }                           // ownKey
+    const QString& provider() const { return m_text; }  // ownKey
 
     const char* what() const noexcept override;
 
     friend bool operator==(const TranslateError& a, const TranslateError& b)
     {
-        return a.m_case == b.m_case && a.m_limit == b.m_limit && a.m_text == b.m_text
-            && a.m_creditsSpent == b.m_creditsSpent && a.m_cloudError == b.m_cloudError;
+        return a.m_case == b.m_case && a.m_limit == b.m_limit && a.m_text == b.m_text && a.m_creditsSpent == b.m_creditsSpent
+            && a.m_cloudError == b.m_cloudError;
     }
 
 private:

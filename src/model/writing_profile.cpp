@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 6> knownKeys{"id", "name", "variationCount", "customInstructions",
-                                                    "context", "replacementScope"};
+constexpr std::array<std::string_view, 6> knownKeys{
+    "id", "name", "variationCount", "customInstructions", "context", "replacementScope"};
 
 bool isKnownKey(std::string_view key)
 {
@@ -23,7 +23,7 @@ qint64 clampedCount(const Json& number)
     return std::clamp<qint64>(number.get<qint64>(), 1, 10);
 }
 
-} // namespace
+}  // namespace
 
 void from_json(const Json& json, WritingProfile& profile)
 {
@@ -35,12 +35,12 @@ void from_json(const Json& json, WritingProfile& profile)
     profile.id = *id;
     profile.name = json::lenient<QString>(json, "name", {});
     const auto context = json.find("context");
-    profile.contextSlug = context != json.end() && context->is_string()
-        ? std::optional(json::fromStd(context->get<std::string>())) : std::nullopt;
+    profile.contextSlug =
+        context != json.end() && context->is_string() ? std::optional(json::fromStd(context->get<std::string>())) : std::nullopt;
     profile.scopeSlug = json::lenient<QString>(json, "replacementScope", QStringLiteral("whole-selection"));
     const auto count = json.find("variationCount");
-    profile.variationCount = count != json.end() && count->is_number_integer()
-        ? clampedCount(*count) : WritingProfile::defaultVariationCount;
+    profile.variationCount =
+        count != json.end() && count->is_number_integer() ? clampedCount(*count) : WritingProfile::defaultVariationCount;
     profile.customInstructions = json::lenient<QString>(json, "customInstructions", {});
     profile.extra = JSONValue::object();
     for (const auto& [key, value] : json.items())
@@ -62,8 +62,8 @@ void to_json(Json& json, const WritingProfile& profile)
 SuggestionSteeringContext WritingProfile::steeringContext() const
 {
     const auto context = contextSlug ? json::fromRawValue<DomainProfile>(*contextSlug) : std::nullopt;
-    return SuggestionSteeringContext(context.value_or(defaultDomainProfile), customInstructions,
-                                     ReplacementScope::sentence, variationCount);
+    return SuggestionSteeringContext(context.value_or(defaultDomainProfile), customInstructions, ReplacementScope::sentence,
+                                     variationCount);
 }
 
 JSONValue WritingProfile::syncObject(const std::optional<QString>& identifierText, bool writeDefaultScope) const
@@ -81,8 +81,7 @@ JSONValue WritingProfile::syncObject(const std::optional<QString>& identifierTex
     return object;
 }
 
-ProfileNameCheck profileNameCheck(const QString& name, const std::optional<QUuid>& except,
-                                  const QList<WritingProfile>& profiles)
+ProfileNameCheck profileNameCheck(const QString& name, const std::optional<QUuid>& except, const QList<WritingProfile>& profiles)
 {
     const QString trimmed = icu_text::trimmed(name).toString();
     if (trimmed.isEmpty())
@@ -109,4 +108,3 @@ QString uniqueProfileName(const QString& name, const QList<WritingProfile>& prof
             return candidate;
     }
 }
-

@@ -50,9 +50,7 @@ enum class ProfileNameCheck { empty, taken, fine };
 
 // Whether `name` can name a profile: not blank, and not the name of another profile (ignoring
 // case). The profile with identifier `except` is left out of the comparison.
-ProfileNameCheck profileNameCheck(const QString& name, const std::optional<QUuid>& except,
-                                  const QList<WritingProfile>& profiles);
+ProfileNameCheck profileNameCheck(const QString& name, const std::optional<QUuid>& except, const QList<WritingProfile>& profiles);
 
 // `name` (or "Profile" when blank), numbered when taken, within 40 characters.
 QString uniqueProfileName(const QString& name, const QList<WritingProfile>& profiles);
-

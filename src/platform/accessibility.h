@@ -43,7 +43,10 @@ enum class AXError : std::int32_t {
     notEnoughPrecision = -25214,
 };
 
-inline std::int32_t codeOf(AXError error) { return static_cast<std::int32_t>(error); }
+inline std::int32_t codeOf(AXError error)
+{
+    return static_cast<std::int32_t>(error);
+}
 
 // An element of another app (or the system-wide element, or an application element). Copies
 // refer to the same element; two handles are equal when they name the same element.
@@ -56,8 +59,7 @@ public:
     // A stable name of the element, unique within its port (used for equality and hashing).
     const QString& identity() const { return m_identity; }
     // The implementation's own object behind the handle.
-    template <class T>
-    T* handle() const { return static_cast<T*>(m_handle.get()); }
+    template <class T> T* handle() const { return static_cast<T*>(m_handle.get()); }
 
     friend bool operator==(const AXElement& a, const AXElement& b) { return a.m_identity == b.m_identity; }
 
@@ -66,7 +68,10 @@ private:
     std::shared_ptr<void> m_handle;
 };
 
-inline size_t qHash(const AXElement& element, size_t seed = 0) { return qHash(element.identity(), seed); }
+inline size_t qHash(const AXElement& element, size_t seed = 0)
+{
+    return qHash(element.identity(), seed);
+}
 
 // A range of text: location and length in UTF-16 units (signed, as the platform's range record).
 struct AXRange {
@@ -95,28 +100,27 @@ struct AXOpaque {
 // are in screen coordinates with the origin at the top left of the primary screen.
 struct AXValue {
     using List = std::vector<AXValue>;
-    using Data = std::variant<QString, AXAttributedString, bool, qint64, double, AXElement, List, AXRange, QPointF,
-        QSizeF, QRectF, AXOpaque>;
+    using Data = std::variant<QString, AXAttributedString, bool, qint64, double, AXElement, List, AXRange, QPointF, QSizeF,
+                              QRectF, AXOpaque>;
 
     Data data;
 
     AXValue() : data(QString()) {}
     template <class T, class = std::enable_if_t<std::is_constructible_v<Data, T&&> && !std::is_same_v<std::decay_t<T>, AXValue>>>
-    AXValue(T&& value) : data(std::forward<T>(value)) {}
+    AXValue(T&& value) : data(std::forward<T>(value))
+    {
+    }
     AXValue(int value) : data(qint64(value)) {}
     AXValue(const char*) = delete;  // ambiguous between text and bool
 
-    template <class T>
-    const T* get() const { return std::get_if<T>(&data); }
-    template <class T>
-    bool is() const { return std::holds_alternative<T>(data); }
+    template <class T> const T* get() const { return std::get_if<T>(&data); }
+    template <class T> bool is() const { return std::holds_alternative<T>(data); }
 
     friend bool operator==(const AXValue& a, const AXValue& b) { return a.data == b.data; }
 };
 
 // The result of a call: a value, or the error the call gave.
-template <class T>
-class AXResult {
+template <class T> class AXResult {
 public:
     AXResult(T value) : m_data(std::move(value)) {}
     AXResult(AXError error) : m_data(error) {}
@@ -202,8 +206,8 @@ inline const QString incrementor = QStringLiteral("AXIncrementor");
 inline const QString group = QStringLiteral("AXGroup");
 inline const QString unknown = QStringLiteral("AXUnknown");
 inline const QString secureTextField = QStringLiteral("AXSecureTextField");  // subrole
-inline const QString searchField = QStringLiteral("AXSearchField");          // subrole
-inline const QString landmarkSearch = QStringLiteral("AXLandmarkSearch");    // subrole
+inline const QString searchField = QStringLiteral("AXSearchField");  // subrole
+inline const QString landmarkSearch = QStringLiteral("AXLandmarkSearch");  // subrole
 }  // namespace AXRole
 
 // Watches elements of one process and calls back, on the main thread, with the element a
@@ -229,7 +233,7 @@ public:
 
     virtual AXResult<AXValue> copyAttribute(const AXElement& element, const QString& attribute) = 0;
     virtual AXResult<AXValue> copyParameterizedAttribute(const AXElement& element, const QString& attribute,
-        const AXValue& parameter) = 0;
+                                                         const AXValue& parameter) = 0;
     virtual AXError setAttribute(const AXElement& element, const QString& attribute, const AXValue& value) = 0;
     virtual AXResult<bool> isAttributeSettable(const AXElement& element, const QString& attribute) = 0;
     virtual AXResult<qint64> processIdentifier(const AXElement& element) = 0;

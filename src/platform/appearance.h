@@ -21,7 +21,9 @@ class FixedAppearance final : public Appearance {
     Q_OBJECT
 public:
     explicit FixedAppearance(ColorScheme scheme = ColorScheme::light, QObject* parent = nullptr)
-        : Appearance(parent), m_scheme(scheme) {}
+        : Appearance(parent), m_scheme(scheme)
+    {
+    }
     ColorScheme colorScheme() const override { return m_scheme; }
     void setColorScheme(ColorScheme scheme)
     {

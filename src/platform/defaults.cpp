@@ -21,9 +21,9 @@ std::optional<qint64> Defaults::intValue(const QString& key) const
 {
     const auto stored = value(key);
     return stored && stored->is_number_integer() && !stored->is_number_unsigned() ? std::optional(stored->get<qint64>())
-         : stored && stored->is_number_unsigned() && stored->get<std::uint64_t>() <= std::uint64_t(INT64_MAX)
-             ? std::optional(qint64(stored->get<std::uint64_t>()))
-             : std::nullopt;
+        : stored && stored->is_number_unsigned() && stored->get<std::uint64_t>() <= std::uint64_t(INT64_MAX)
+        ? std::optional(qint64(stored->get<std::uint64_t>()))
+        : std::nullopt;
 }
 
 std::optional<double> Defaults::doubleValue(const QString& key) const

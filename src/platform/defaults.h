@@ -12,8 +12,7 @@
 
 #include <type_traits>
 
-template<class T>
-struct SettingKey;
+template <class T> struct SettingKey;
 
 class Defaults : public QObject {
     Q_OBJECT
@@ -51,14 +50,10 @@ public:
 
     // Through a declared key (defined in platform/settings_keys.h): the stored value or none;
     // the stored value or the key's default; storing; removing (the key then reads as its default).
-    template<class T>
-    std::optional<T> stored(const SettingKey<T>& key) const;
-    template<class T>
-    T read(const SettingKey<T>& key) const;
-    template<class T>
-    void write(const SettingKey<T>& key, const std::type_identity_t<T>& value);
-    template<class T>
-    void remove(const SettingKey<T>& key);
+    template <class T> std::optional<T> stored(const SettingKey<T>& key) const;
+    template <class T> T read(const SettingKey<T>& key) const;
+    template <class T> void write(const SettingKey<T>& key, const std::type_identity_t<T>& value);
+    template <class T> void remove(const SettingKey<T>& key);
 
 Q_SIGNALS:
     // A key was set or removed.

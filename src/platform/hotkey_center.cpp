@@ -1,6 +1,7 @@
 #include "platform/hotkey_center.h"
 
 #include "common/logging.h"
+
 #include <QKeySequence>
 
 PARLAVENT_LOGGER(lcHotkeys, "HotkeyCenter")
@@ -25,7 +26,7 @@ std::optional<QKeyCombination> fromPortableText(const QString& text)
         return std::nullopt;
     return sequence[0];
 }
-}
+}  // namespace
 
 HotkeyCenter::HotkeyCenter(Defaults& defaults, QObject* parent) : QObject(parent), m_defaults(defaults)
 {
@@ -197,8 +198,7 @@ void HotkeyCenter::dropUse(const QString& name)
 void HotkeyCenter::sync(const QString& name)
 {
     auto& state = m_states[name];
-    const std::optional<QKeyCombination> wanted =
-        m_enabled && isEnabled(name) && state.handler ? shortcut(name) : std::nullopt;
+    const std::optional<QKeyCombination> wanted = m_enabled && isEnabled(name) && state.handler ? shortcut(name) : std::nullopt;
     if (state.grabbed == wanted)
         return;
     dropUse(name);

@@ -19,7 +19,7 @@ namespace ShortcutName {
 inline const QString& readSelection = SettingKeys::readSelectionShortcut.name;
 inline const QString& translateSelection = SettingKeys::translateSelectionShortcut.name;
 inline const QString& pronounceSelection = SettingKeys::pronounceSelectionShortcut.name;
-}
+}  // namespace ShortcutName
 
 class HotkeyCenter : public QObject {
     Q_OBJECT

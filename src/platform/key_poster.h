@@ -11,8 +11,7 @@
 class KeyPoster : public QObject {
     Q_OBJECT
 public:
-    explicit KeyPoster(const Clock& clock, QObject* parent = nullptr)
-        : QObject(parent), m_postedKeys(clock) {}
+    explicit KeyPoster(const Clock& clock, QObject* parent = nullptr) : QObject(parent), m_postedKeys(clock) {}
 
     // The first key code, in increasing order, whose key types `character` in the current
     // keyboard layout (its base level, as shortcut keys are matched); none when no key does or

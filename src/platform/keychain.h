@@ -12,13 +12,13 @@ namespace keychain_status {
 inline constexpr int success = 0;
 inline constexpr int itemNotFound = -25300;
 inline constexpr int duplicateItem = -25299;
-inline constexpr int decode = -26275;        // data that cannot be decoded
-inline constexpr int userCanceled = -128;    // the user refused access
-inline constexpr int authFailed = -25293;    // access denied
+inline constexpr int decode = -26275;  // data that cannot be decoded
+inline constexpr int userCanceled = -128;  // the user refused access
+inline constexpr int authFailed = -25293;  // access denied
 inline constexpr int notAvailable = -25291;  // no secret store on this system
 inline constexpr int unimplemented = -4;
-inline constexpr int internal = -26276;      // any other failure of the store
-}
+inline constexpr int internal = -26276;  // any other failure of the store
+}  // namespace keychain_status
 
 class Keychain {
 public:

@@ -7,8 +7,8 @@
 #include <optional>
 
 struct LanguageHypothesis {
-    QString language;   // a language tag, such as "de" or "zh-Hant"
-    double probability; // 0 to 1
+    QString language;  // a language tag, such as "de" or "zh-Hant"
+    double probability;  // 0 to 1
 };
 
 class LanguageRecognizer {

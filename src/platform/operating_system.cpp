@@ -35,7 +35,7 @@ const icu_text::Regex& linuxBuildPattern()
     return pattern;
 }
 
-} // namespace
+}  // namespace
 
 OperatingSystemTexts operatingSystemTextsFrom(const QString& osRelease, const QString& kernelRelease)
 {

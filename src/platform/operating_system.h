@@ -8,7 +8,7 @@
 #include <functional>
 
 struct OperatingSystemTexts {
-    QString os;       // distribution name and version
+    QString os;  // distribution name and version
     QString osBuild;  // kernel release
     friend bool operator==(const OperatingSystemTexts&, const OperatingSystemTexts&) = default;
 };

@@ -20,7 +20,7 @@ inline const QString transient = QStringLiteral("org.nspasteboard.TransientType"
 inline const QString concealed = QStringLiteral("org.nspasteboard.ConcealedType");
 // KDE's form of the concealed marker, with the data "secret".
 inline const QString passwordManagerHint = QStringLiteral("x-kde-passwordManagerHint");
-}
+}  // namespace PasteboardType
 
 // Options of a write that replaces the clipboard's content.
 struct PasteboardWriteOptions {

@@ -13,4 +13,4 @@ bool keptOnDeviceReset(QStringView name)
     });
 }
 
-}
+}  // namespace SettingKeys

@@ -12,8 +12,7 @@
 
 #include <tuple>
 
-template<class T>
-struct SettingKey {
+template <class T> struct SettingKey {
     QString name;
     T defaultValue;
     bool keptOnReset;
@@ -27,8 +26,10 @@ inline const SettingKey<bool> inlineOn{
     .name = QStringLiteral("inlineOn"), .defaultValue = false, .keptOnReset = false, .loggable = true};
 
 // Set once the start-up has decided whether an own-key provider switches inline checking off.
-inline const SettingKey<bool> hostedProviderChangePausedUnderlines{
-    .name = QStringLiteral("hostedProviderChangePausedUnderlines"), .defaultValue = false, .keptOnReset = false, .loggable = true};
+inline const SettingKey<bool> hostedProviderChangePausedUnderlines{.name = QStringLiteral("hostedProviderChangePausedUnderlines"),
+                                                                   .defaultValue = false,
+                                                                   .keptOnReset = false,
+                                                                   .loggable = true};
 
 // Getting started: the Settings tab ids visited (each once; the order carries no meaning), and
 // whether the tray was met.
@@ -54,12 +55,18 @@ inline const SettingKey<bool> appLanguageReopenSettings{
 
 // The global shortcuts, stored under their shortcut names as portable key text; the empty text
 // is a shortcut the user cleared.
-inline const SettingKey<QString> readSelectionShortcut{
-    .name = QStringLiteral("readSelection"), .defaultValue = QStringLiteral("Ctrl+Shift+Meta+D"), .keptOnReset = false, .loggable = true};
-inline const SettingKey<QString> translateSelectionShortcut{
-    .name = QStringLiteral("translateSelection"), .defaultValue = QStringLiteral("Ctrl+Shift+Meta+T"), .keptOnReset = false, .loggable = true};
-inline const SettingKey<QString> pronounceSelectionShortcut{
-    .name = QStringLiteral("pronounceSelection"), .defaultValue = QStringLiteral("Ctrl+Shift+Meta+P"), .keptOnReset = false, .loggable = true};
+inline const SettingKey<QString> readSelectionShortcut{.name = QStringLiteral("readSelection"),
+                                                       .defaultValue = QStringLiteral("Ctrl+Shift+Meta+D"),
+                                                       .keptOnReset = false,
+                                                       .loggable = true};
+inline const SettingKey<QString> translateSelectionShortcut{.name = QStringLiteral("translateSelection"),
+                                                            .defaultValue = QStringLiteral("Ctrl+Shift+Meta+T"),
+                                                            .keptOnReset = false,
+                                                            .loggable = true};
+inline const SettingKey<QString> pronounceSelectionShortcut{.name = QStringLiteral("pronounceSelection"),
+                                                            .defaultValue = QStringLiteral("Ctrl+Shift+Meta+P"),
+                                                            .keptOnReset = false,
+                                                            .loggable = true};
 
 // Every key above, for what goes over all of them.
 inline const auto all = std::tie(inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet,
@@ -70,10 +77,9 @@ inline const auto all = std::tie(inlineOn, hostedProviderChangePausedUnderlines,
 // prefixes (case-sensitive), whether the app declares them or not.
 bool keptOnDeviceReset(QStringView name);
 
-}
+}  // namespace SettingKeys
 
-template<class T>
-std::optional<T> Defaults::stored(const SettingKey<T>& key) const
+template <class T> std::optional<T> Defaults::stored(const SettingKey<T>& key) const
 {
     if constexpr (std::is_same_v<T, bool>)
         return boolValue(key.name);
@@ -90,19 +96,18 @@ std::optional<T> Defaults::stored(const SettingKey<T>& key) const
     else if constexpr (std::is_same_v<T, QStringList>)
         return stringListValue(key.name);
     else {
-        static_assert(std::is_same_v<T, Json>, "a setting is a bool, qint64, double, QString, QByteArray, QDateTime, QStringList or Json");
+        static_assert(std::is_same_v<T, Json>,
+                      "a setting is a bool, qint64, double, QString, QByteArray, QDateTime, QStringList or Json");
         return recordValue(key.name);
     }
 }
 
-template<class T>
-T Defaults::read(const SettingKey<T>& key) const
+template <class T> T Defaults::read(const SettingKey<T>& key) const
 {
     return stored(key).value_or(key.defaultValue);
 }
 
-template<class T>
-void Defaults::write(const SettingKey<T>& key, const std::type_identity_t<T>& value)
+template <class T> void Defaults::write(const SettingKey<T>& key, const std::type_identity_t<T>& value)
 {
     if constexpr (std::is_same_v<T, bool>)
         setBool(key.name, value);
@@ -122,8 +127,7 @@ void Defaults::write(const SettingKey<T>& key, const std::type_identity_t<T>& va
         setRecord(key.name, value);
 }
 
-template<class T>
-void Defaults::remove(const SettingKey<T>& key)
+template <class T> void Defaults::remove(const SettingKey<T>& key)
 {
     remove(key.name);
 }

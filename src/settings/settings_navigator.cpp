@@ -21,4 +21,4 @@ SettingsTab shownOrAccount(SettingsTab tab)
     return tab == SettingsTab::models ? SettingsTab::account : tab;
 }
 
-}
+}  // namespace settings

@@ -14,7 +14,7 @@ namespace settings {
 QString tabId(SettingsTab tab);
 // The tab itself when the sidebar shows it (every tab but models), otherwise account.
 SettingsTab shownOrAccount(SettingsTab tab);
-}
+}  // namespace settings
 
 class SettingsNavigator : public QObject {
     Q_OBJECT

@@ -23,10 +23,8 @@ ButtonColors settingsButtonColors(ButtonLook look, ButtonState state)
     switch (look) {
     case ButtonLook::destructive:
         return {QStringLiteral("destructive") + s, QStringLiteral("destructive") + s, QStringLiteral("white")};
-    case ButtonLook::prominent:
-        return {QStringLiteral("accent") + s, QStringLiteral("accent") + s, QStringLiteral("onAccent")};
-    case ButtonLook::plain:
-        break;
+    case ButtonLook::prominent: return {QStringLiteral("accent") + s, QStringLiteral("accent") + s, QStringLiteral("onAccent")};
+    case ButtonLook::plain: break;
     }
     return {QStringLiteral("controlFill") + s, QStringLiteral("controlBorder") + s, QStringLiteral("textPrimary")};
 }
@@ -34,8 +32,8 @@ ButtonColors settingsButtonColors(ButtonLook look, ButtonState state)
 QVariantMap QmlControlStyles::settingsButtonColors(bool destructive, bool prominent, bool enabled, bool pressed,
                                                    bool hovered) const
 {
-    const auto colors = ::settingsButtonColors(settingsButtonLook(destructive, prominent),
-                                               settingsButtonState(enabled, pressed, hovered));
-    return {{QStringLiteral("fill"), colors.fill}, {QStringLiteral("border"), colors.border},
-            {QStringLiteral("text"), colors.text}};
+    const auto colors =
+        ::settingsButtonColors(settingsButtonLook(destructive, prominent), settingsButtonState(enabled, pressed, hovered));
+    return {
+        {QStringLiteral("fill"), colors.fill}, {QStringLiteral("border"), colors.border}, {QStringLiteral("text"), colors.text}};
 }

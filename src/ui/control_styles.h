@@ -11,7 +11,7 @@ enum class ButtonState { rest, hovered, pressed };
 struct ButtonColors {
     QString fill;
     QString border;
-    QString text; // a token name, or "white"
+    QString text;  // a token name, or "white"
     bool operator==(const ButtonColors&) const = default;
 };
 

@@ -2,7 +2,7 @@
 
 CurrentAppearance& CurrentAppearance::instance()
 {
-    static CurrentAppearance* current = new CurrentAppearance; // lives for the whole process
+    static CurrentAppearance* current = new CurrentAppearance;  // lives for the whole process
     return *current;
 }
 

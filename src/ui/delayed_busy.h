@@ -21,7 +21,7 @@ public:
     static constexpr std::chrono::milliseconds showDelay{300};
     static constexpr std::chrono::milliseconds minimumShown{500};
 
-    explicit DelayedBusy(QObject* parent = nullptr); // the ui clock
+    explicit DelayedBusy(QObject* parent = nullptr);  // the ui clock
     explicit DelayedBusy(Clock& clock, QObject* parent = nullptr);
 
     bool busy() const { return m_busy; }

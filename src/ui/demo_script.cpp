@@ -71,4 +71,4 @@ QPointF partOrigin(QPointF at, QPointF anchor, QSizeF size)
 {
     return {at.x() - anchor.x() * size.width(), at.y() - anchor.y() * size.height()};
 }
-} // namespace demo
+}  // namespace demo

@@ -12,7 +12,7 @@
 
 namespace demo {
 struct Key {
-    double t = 0; // seconds from the start of the loop
+    double t = 0;  // seconds from the start of the loop
     double value = 0;
     bool operator==(const Key&) const = default;
 };
@@ -20,8 +20,8 @@ struct Key {
 struct Track {
     enum class Property { opacity, x, y, reveal };
     Property property = Property::opacity;
-    QList<Key> keys; // in time order
-    bool steps = false; // true: each value holds until the next key
+    QList<Key> keys;  // in time order
+    bool steps = false;  // true: each value holds until the next key
     bool operator==(const Track&) const = default;
 };
 
@@ -44,4 +44,4 @@ double trackValue(const Track& track, double t, double loop);
 
 // Where a part's top-left corner goes so that its anchor (unit point) lies at `at`.
 QPointF partOrigin(QPointF at, QPointF anchor, QSizeF size);
-} // namespace demo
+}  // namespace demo

@@ -4,14 +4,35 @@
 
 namespace key_names {
 // Looked up on each use, so a name follows the current translation.
-QString returnKey() { return QCoreApplication::translate("KeyNames", "Return"); }
-QString deleteKey() { return QCoreApplication::translate("KeyNames", "Delete"); }
-QString escape() { return QCoreApplication::translate("KeyNames", "Esc"); }
-QString space() { return QCoreApplication::translate("KeyNames", "Space"); }
-QString commandReturn() { return QCoreApplication::translate("KeyNames", "\u2318 Return"); }
-QString shiftCommandReturn() { return QCoreApplication::translate("KeyNames", "\u21E7\u2318 Return"); }
-QString optionCommandReturn() { return QCoreApplication::translate("KeyNames", "\u2325\u2318 Return"); }
-} // namespace key_names
+QString returnKey()
+{
+    return QCoreApplication::translate("KeyNames", "Return");
+}
+QString deleteKey()
+{
+    return QCoreApplication::translate("KeyNames", "Delete");
+}
+QString escape()
+{
+    return QCoreApplication::translate("KeyNames", "Esc");
+}
+QString space()
+{
+    return QCoreApplication::translate("KeyNames", "Space");
+}
+QString commandReturn()
+{
+    return QCoreApplication::translate("KeyNames", "\u2318 Return");
+}
+QString shiftCommandReturn()
+{
+    return QCoreApplication::translate("KeyNames", "\u21E7\u2318 Return");
+}
+QString optionCommandReturn()
+{
+    return QCoreApplication::translate("KeyNames", "\u2325\u2318 Return");
+}
+}  // namespace key_names
 
 QString keyHelp(const QString& title, const std::optional<QString>& key)
 {

@@ -15,7 +15,7 @@ QString space();
 QString commandReturn();
 QString shiftCommandReturn();
 QString optionCommandReturn();
-} // namespace key_names
+}  // namespace key_names
 
 // "Accept · Return"; empty (no tooltip) without a key.
 QString keyHelp(const QString& title, const std::optional<QString>& key);

@@ -15,7 +15,6 @@
 
 #include <functional>
 
-
 class MenuAnchor : public QObject {
     Q_OBJECT
     QML_ELEMENT

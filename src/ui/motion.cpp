@@ -36,7 +36,7 @@ Clock* setUiClock(Clock* clock)
 {
     return std::exchange(viewClock, clock);
 }
-} // namespace motion
+}  // namespace motion
 
 namespace {
 // What the fader keeps for one window, as a child object of the window.
@@ -94,7 +94,7 @@ void dismiss(QWindow* window, bool close)
     else
         window->hide();
 }
-} // namespace
+}  // namespace
 
 WindowFader& WindowFader::shared()
 {
@@ -147,7 +147,7 @@ void WindowFader::fadeInRising(QWindow* window, std::chrono::milliseconds durati
     if (!quickWindow || !quickWindow->contentItem())
         return;
     auto* animation = new QPropertyAnimation(quickWindow->contentItem(), "y", window);
-    animation->setStartValue(rise); // y grows downwards: the content starts below its place
+    animation->setStartValue(rise);  // y grows downwards: the content starts below its place
     animation->setEndValue(0.0);
     animation->setDuration(int(duration.count()));
     animation->setEasingCurve(motion::easing(motion::arrivalCurve));
@@ -174,13 +174,11 @@ void WindowFader::fadeOutAndDismiss(QWindow* window, bool close, std::chrono::mi
     }
     setLeaving(window, true);
     state->opacity = animateOpacity(window, 0.0, duration, motion::departureCurve);
-    state->pendingDismissal.start([this, window, close, duration](std::stop_token token) {
-        return dismissLater(window, close, duration, token);
-    });
+    state->pendingDismissal.start(
+        [this, window, close, duration](std::stop_token token) { return dismissLater(window, close, duration, token); });
 }
 
-QCoro::Task<> WindowFader::dismissLater(QWindow* window, bool close, std::chrono::milliseconds duration,
-                                        std::stop_token token)
+QCoro::Task<> WindowFader::dismissLater(QWindow* window, bool close, std::chrono::milliseconds duration, std::stop_token token)
 {
     // Stopped by a newer arrival or departure, which owns the window now, or by the window's end.
     co_await m_clock.sleep(duration, token);

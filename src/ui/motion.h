@@ -30,8 +30,8 @@ QEasingCurve easing(Bezier curve);
 // The clock of view timers (DelayedBusy, scheduled dismissals), made by QML where no clock can
 // be passed: the app sets it where it is wired, test executables in their main.
 Clock& uiClock();
-Clock* setUiClock(Clock* clock); // gives the clock it replaces
-} // namespace motion
+Clock* setUiClock(Clock* clock);  // gives the clock it replaces
+}  // namespace motion
 
 // Fades top-level windows in and out through their opacity. A departure makes the window
 // transparent for input and marks it leaving (windows with an "isLeaving" property), then
@@ -45,8 +45,7 @@ public:
 
     // Shows the window with `show` (window->show() when empty) and fades it in; with a rise, the
     // content comes up from `rise` points below its place.
-    void fadeInRising(QWindow* window, std::chrono::milliseconds duration, double rise,
-                      const std::function<void()>& show = {});
+    void fadeInRising(QWindow* window, std::chrono::milliseconds duration, double rise, const std::function<void()>& show = {});
     // Fades the window out, then closes it (close true) or hides it. A hidden window goes at once.
     void fadeOutAndDismiss(QWindow* window, bool close, std::chrono::milliseconds duration);
 

@@ -33,7 +33,7 @@ const std::array<TokenEntry, paletteTokenCount>& tokenTable()
     }};
     return table;
 }
-} // namespace
+}  // namespace
 
 const PaletteColor& paletteColor(PaletteToken token)
 {
@@ -64,16 +64,16 @@ const PaletteColor& pressShade()
 
 const std::array<PaletteColor, 3>& askGradient()
 {
-    static const std::array<PaletteColor, 3> stops = {
-        paletteColor(0x0891B2, 0x22D3EE), paletteColor(0x7C3AED, 0xA78BFA), paletteColor(0xEA580C, 0xFB923C)};
+    static const std::array<PaletteColor, 3> stops = {paletteColor(0x0891B2, 0x22D3EE), paletteColor(0x7C3AED, 0xA78BFA),
+                                                      paletteColor(0xEA580C, 0xFB923C)};
     return stops;
 }
 
 const std::array<PaletteColor, 5>& brandGradientColors()
 {
-    static const std::array<PaletteColor, 5> colors = {
-        paletteColor(0x0A6F84, 0x3EE6FF), paletteColor(0x4865A0, 0x8DC6FF), paletteColor(0x7D559A, 0xD2A3FF),
-        paletteColor(0xA34970, 0xF68BB6), paletteColor(0xB04E25, 0xF08A5E)};
+    static const std::array<PaletteColor, 5> colors = {paletteColor(0x0A6F84, 0x3EE6FF), paletteColor(0x4865A0, 0x8DC6FF),
+                                                       paletteColor(0x7D559A, 0xD2A3FF), paletteColor(0xA34970, 0xF68BB6),
+                                                       paletteColor(0xB04E25, 0xF08A5E)};
     return colors;
 }
-} // namespace palette
+}  // namespace palette

@@ -24,17 +24,13 @@ bool PanelWindow::event(QEvent* event)
     if (m_leaving) {
         switch (event->type()) {
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            event->accept();
-            return true;
+        case QEvent::KeyRelease: event->accept(); return true;
         case QEvent::ShortcutOverride:
             // Claims the key so no shortcut fires; the press that follows is dropped above.
             event->accept();
             return true;
-        case QEvent::FocusIn:
-            return true;
-        default:
-            break;
+        case QEvent::FocusIn: return true;
+        default: break;
         }
     }
     return QQuickWindow::event(event);

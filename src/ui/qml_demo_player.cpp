@@ -7,10 +7,10 @@ demo::Track trackFrom(const QVariantMap& map)
 {
     demo::Track track;
     const QString property = map.value(QStringLiteral("property")).toString();
-    track.property = property == QLatin1String("x")        ? demo::Track::Property::x
-                     : property == QLatin1String("y")      ? demo::Track::Property::y
-                     : property == QLatin1String("reveal") ? demo::Track::Property::reveal
-                                                           : demo::Track::Property::opacity;
+    track.property = property == QLatin1String("x") ? demo::Track::Property::x
+        : property == QLatin1String("y")            ? demo::Track::Property::y
+        : property == QLatin1String("reveal")       ? demo::Track::Property::reveal
+                                                    : demo::Track::Property::opacity;
     track.steps = map.value(QStringLiteral("steps")).toBool();
     for (const auto& key : map.value(QStringLiteral("keys")).toList()) {
         const auto pair = key.toList();
@@ -19,7 +19,7 @@ demo::Track trackFrom(const QVariantMap& map)
     }
     return track;
 }
-} // namespace
+}  // namespace
 
 double QmlDemoPlayer::trackValue(const QVariantMap& track, double t, double loop) const
 {

@@ -19,7 +19,7 @@ std::chrono::milliseconds fromSeconds(double seconds)
 {
     return std::chrono::milliseconds(qRound64(seconds * 1000));
 }
-} // namespace
+}  // namespace
 
 QmlMotion::QmlMotion(QObject* parent) : QObject(parent)
 {
@@ -27,12 +27,30 @@ QmlMotion::QmlMotion(QObject* parent) : QObject(parent)
     instances().removeAll(nullptr);
 }
 
-QVariantList QmlMotion::arrivalCurve() const { return curve(motion::arrivalCurve); }
-QVariantList QmlMotion::departureCurve() const { return curve(motion::departureCurve); }
-QVariantList QmlMotion::easeInOutCurve() const { return curve(motion::easeInOutCurve); }
-int QmlMotion::viewArrivalDuration() const { return int(motion::viewArrivalDuration.count()); }
-int QmlMotion::hoverDuration() const { return int(motion::hoverDuration.count()); }
-int QmlMotion::pulseDuration() const { return int(motion::pulseDuration.count()); }
+QVariantList QmlMotion::arrivalCurve() const
+{
+    return curve(motion::arrivalCurve);
+}
+QVariantList QmlMotion::departureCurve() const
+{
+    return curve(motion::departureCurve);
+}
+QVariantList QmlMotion::easeInOutCurve() const
+{
+    return curve(motion::easeInOutCurve);
+}
+int QmlMotion::viewArrivalDuration() const
+{
+    return int(motion::viewArrivalDuration.count());
+}
+int QmlMotion::hoverDuration() const
+{
+    return int(motion::hoverDuration.count());
+}
+int QmlMotion::pulseDuration() const
+{
+    return int(motion::pulseDuration.count());
+}
 
 bool QmlMotion::drawsStillEverywhere()
 {

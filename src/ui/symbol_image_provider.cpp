@@ -21,7 +21,7 @@ QByteArray withStrokeForWeight(QByteArray svg, int weight)
     const double width = 1.8 * (1.0 + std::clamp(weight - 400, -300, 500) / 400.0);
     return svg.replace("stroke-width=\"1.8\"", QByteArray("stroke-width=\"") + QByteArray::number(width, 'f', 2) + '"');
 }
-} // namespace
+}  // namespace
 
 SymbolImageProvider::SymbolImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 

@@ -15,7 +15,7 @@
 namespace {
 std::map<double, double>& lineHeightCache()
 {
-    static std::map<double, double> cache; // main thread only
+    static std::map<double, double> cache;  // main thread only
     return cache;
 }
 int measurements = 0;
@@ -48,7 +48,7 @@ QString plural(const QString& noun)
         return noun.chopped(1) + QLatin1String("ies");
     return noun + u's';
 }
-} // namespace
+}  // namespace
 
 QFont systemFont(double size, QFont::Weight weight)
 {
@@ -91,7 +91,7 @@ int lineHeightMeasurementCount()
 LineSpacing textLineSpacing(double factor, double size)
 {
     double spacing = factor * size - fontLineHeight(size);
-    if (!(spacing > 0)) // also NaN
+    if (!(spacing > 0))  // also NaN
         spacing = 0;
     return {spacing, spacing * 0.5};
 }
@@ -114,9 +114,7 @@ QString styledRunsText(const std::vector<EditRun>& runs, ColorScheme scheme)
     for (const auto& run : runs) {
         const QString text = verbatimFragment(run.text);
         switch (run.kind) {
-        case EditRun::Kind::kept:
-            pieces.append(text);
-            break;
+        case EditRun::Kind::kept: pieces.append(text); break;
         case EditRun::Kind::takenOut: {
             const QString colour = paletteColor(PaletteToken::removedText).resolve(scheme).name(QColor::HexArgb);
             pieces.append(QStringLiteral("<span style=\"color:%1; text-decoration:line-through\">%2</span>").arg(colour, text));

@@ -3,8 +3,8 @@
 // (cached for the process), the extra line spacing that gives a wanted line height, one text
 // from separately styled pieces, and counted phrases whose noun agrees with the count.
 
-#include "platform/appearance.h"
 #include "model/edit_run.h"
+#include "platform/appearance.h"
 
 #include <QFont>
 #include <QList>
@@ -29,7 +29,7 @@ int lineHeightMeasurementCount();
 // of height factor × size; never negative.
 struct LineSpacing {
     double spacing = 0;
-    double padding = 0; // top and bottom, each
+    double padding = 0;  // top and bottom, each
 };
 LineSpacing textLineSpacing(double factor, double size);
 

@@ -18,7 +18,7 @@ void polishAll(QQuickItem* item)
         polishAll(child);
     item->ensurePolished();
 }
-} // namespace
+}  // namespace
 
 ViewHost::ViewHost() : m_engine(std::make_unique<QQmlEngine>())
 {
@@ -33,9 +33,8 @@ ViewHost::~ViewHost()
 
 bool ViewHost::load(const QString& typeOrQml, const QVariantMap& properties)
 {
-    const QString source = typeOrQml.contains(u'{')
-        ? typeOrQml
-        : QStringLiteral("import QtQuick\nimport Parlavent\n%1 {}\n").arg(typeOrQml);
+    const QString source =
+        typeOrQml.contains(u'{') ? typeOrQml : QStringLiteral("import QtQuick\nimport Parlavent\n%1 {}\n").arg(typeOrQml);
     QQmlComponent component(m_engine.get());
     component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/view_host/View.qml")));
     return create(component, properties);

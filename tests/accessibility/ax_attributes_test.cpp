@@ -1,4 +1,5 @@
 #include "accessibility/ax_attributes.h"
+
 #include "support/platform/simulated_desktop.h"
 
 #include <gtest/gtest.h>
@@ -76,12 +77,12 @@ TEST_F(AXAttributesTest, ElementAndChildrenKeepOnlyElements)
     auto& label = desktop.addElement(field, AXRole::staticText);
     auto& button = desktop.addElement(field, AXRole::button);
     EXPECT_EQ(axChildrenAttribute(desktop, element, AXAttribute::children),
-        (QList<AXElement>{label.element(), button.element()}));
+              (QList<AXElement>{label.element(), button.element()}));
 
     field.set(QStringLiteral("AXLinkedUIElements"),
-        AXValue::List{AXValue(button.element()), AXValue(QStringLiteral("x")), AXValue(label.element())});
+              AXValue::List{AXValue(button.element()), AXValue(QStringLiteral("x")), AXValue(label.element())});
     EXPECT_EQ(axChildrenAttribute(desktop, element, QStringLiteral("AXLinkedUIElements")),
-        (QList<AXElement>{button.element(), label.element()}));
+              (QList<AXElement>{button.element(), label.element()}));
     field.set(QStringLiteral("AXLinkedUIElements"), QStringLiteral("no list"));
     EXPECT_TRUE(axChildrenAttribute(desktop, element, QStringLiteral("AXLinkedUIElements")).isEmpty());
     field.fail(AXAttribute::children, AXError::cannotComplete);
@@ -132,8 +133,11 @@ TEST_F(AXAttributesTest, BoundsOfRangeRefusesTheOriginEmptyRectanglesAndBadRange
         QRectF rect;
         bool kept;
     };
-    for (const auto& c : std::vector<Case>{{{0, 0, 10, 10}, false}, {{0, 5, 10, 10}, true}, {{-20, -3, 4, 4}, true},
-             {{5, 5, 0, 10}, false}, {{5, 5, 10, -1}, false}}) {
+    for (const auto& c : std::vector<Case>{{{0, 0, 10, 10}, false},
+                                           {{0, 5, 10, 10}, true},
+                                           {{-20, -3, 4, 4}, true},
+                                           {{5, 5, 0, 10}, false},
+                                           {{5, 5, 10, -1}, false}}) {
         answer = c.rect;
         EXPECT_EQ(axBoundsOfRange(desktop, element, 0, 1).has_value(), c.kept) << c.rect.x() << "," << c.rect.y();
     }

@@ -75,15 +75,14 @@ TEST_F(SimulatedDesktopTest, FailuresHangsAndTimeoutsOnDemand)
 TEST_F(SimulatedDesktopTest, ObserversHearWhatTheyRegisteredOnTheElementOrItsApp)
 {
     std::vector<std::pair<AXElement, QString>> heard;
-    auto observer = desktop.createObserver(501, [&](const AXElement& element, const QString& name) {
-        heard.emplace_back(element, name);
-    });
+    auto observer =
+        desktop.createObserver(501, [&](const AXElement& element, const QString& name) { heard.emplace_back(element, name); });
     ASSERT_NE(observer, nullptr);
     desktop.failNotificationRegistration(AXError::cannotComplete, 1);
     EXPECT_EQ(observer->addNotification(app.element(), AXNotification::focusedUIElementChanged), AXError::cannotComplete);
     EXPECT_EQ(observer->addNotification(app.element(), AXNotification::focusedUIElementChanged), AXError::success);
     EXPECT_EQ(observer->addNotification(app.element(), AXNotification::focusedUIElementChanged),
-        AXError::notificationAlreadyRegistered);
+              AXError::notificationAlreadyRegistered);
     EXPECT_EQ(observer->addNotification(area.element(), AXNotification::valueChanged), AXError::success);
 
     desktop.focus(area);

@@ -1,4 +1,5 @@
 #include "accessibility/marked_keystroke.h"
+
 #include "support/platform/simulated_key_poster.h"
 
 #include <gtest/gtest.h>

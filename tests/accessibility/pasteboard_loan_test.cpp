@@ -1,4 +1,5 @@
 #include "accessibility/pasteboard_loan.h"
+
 #include "support/platform/simulated_pasteboard.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,10 @@ using Item = SimulatedPasteboard::DeclaredItem;
 const QString html = QStringLiteral("text/html");
 const QString image = QStringLiteral("image/png");
 
-Item textItem(const QString& text) { return {{PasteboardType::plainText, text.toUtf8()}}; }
+Item textItem(const QString& text)
+{
+    return {{PasteboardType::plainText, text.toUtf8()}};
+}
 
 QStringList typesOf(const Item& item)
 {
@@ -18,7 +22,7 @@ QStringList typesOf(const Item& item)
         types.append(type);
     return types;
 }
-}
+}  // namespace
 
 TEST(PasteboardLoan, LendsTheFixMarkedAndGivesBackEveryFormat)
 {
@@ -81,7 +85,8 @@ TEST(PasteboardLoan, TypesWithoutDataAreLeftOutAndAnUnreadableItemGivesNoLoan)
 TEST(PasteboardLoan, ConcealedContentGoesBackHostOnlyAndTransientIsNotDoubled)
 {
     SimulatedPasteboard pasteboard;
-    pasteboard.copyFromApp({{{PasteboardType::plainText, "pw"}, {PasteboardType::concealed, ""}, {PasteboardType::transient, ""}}});
+    pasteboard.copyFromApp(
+        {{{PasteboardType::plainText, "pw"}, {PasteboardType::concealed, ""}, {PasteboardType::transient, ""}}});
     auto loan = PasteboardLoan::make(pasteboard);
     ASSERT_TRUE(loan);
     ASSERT_TRUE(loan->lendFix(QStringLiteral("fix")));

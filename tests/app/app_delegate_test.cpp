@@ -1,4 +1,5 @@
 #include "app/app_delegate.h"
+
 #include "app/settings_opener.h"
 #include "support/cloud/account/account_fakes.h"
 #include "support/common/call_log.h"
@@ -9,6 +10,7 @@
 #include "support/write/write_fakes.h"
 
 #include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -37,7 +39,10 @@ struct DelegateFixture {
         .exit = [this] { ++exits; },
     }};
 
-    DelegateFixture() { settings.setWindowOpener([this] { ++windowOpens; }); }
+    DelegateFixture()
+    {
+        settings.setWindowOpener([this] { ++windowOpens; });
+    }
     ~DelegateFixture() { settle(); }
 
     static void settle()
@@ -46,7 +51,7 @@ struct DelegateFixture {
             QCoreApplication::processEvents();
     }
 };
-}
+}  // namespace
 
 TEST(MenuBarAppDelegate, BoundsAccessibilityCallsAtOneSecondAtLaunch)
 {
@@ -97,7 +102,8 @@ TEST(MenuBarAppDelegate, ReopenWithoutVisibleWindowsOpensSettings)
 TEST(MenuBarAppDelegate, OnlyTheExactSignedInLinkIsActedOn)
 {
     DelegateFixture f;
-    f.delegate.openUrls({"parlavent://signed-in?x=1", "parlavent://signed-in/more", "parlavent://other", "PARLAVENT://signed-in"});
+    f.delegate.openUrls(
+        {"parlavent://signed-in?x=1", "parlavent://signed-in/more", "parlavent://other", "PARLAVENT://signed-in"});
     DelegateFixture::settle();
     EXPECT_EQ(f.account.signedInLinks, 0);
     f.delegate.openUrls({"parlavent://signed-in", "parlavent://signed-in"});

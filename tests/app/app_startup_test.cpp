@@ -1,4 +1,5 @@
 #include "app/app_startup.h"
+
 #include "app/updated_notice.h"
 #include "common/async.h"
 #include "support/accessibility/accessibility_fakes.h"
@@ -15,6 +16,7 @@
 #include "support/setup/setup_fakes.h"
 
 #include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,17 +81,18 @@ struct StartupFixture {
             QCoreApplication::processEvents();
     }
 };
-}
+}  // namespace
 
 TEST(AppStartup, BringsServicesUpInTheFixedOrder)
 {
     StartupFixture f;
     f.start();
     ASSERT_TRUE(f.startup.isDone());
-    EXPECT_EQ(f.log, (QStringList{"deviceReset.runIfNeeded", "launchAtLogin.applyFirstLaunchDefault", "installStatusItem",
-                                  "afterStatusItem", "account.sessionStatus", "account.apply", "account.startObserving", "inlineAssistant.start",
-                                  "selectionPill.start", "probeReporter.start", "dictionarySync.followStoreChanges",
-                                  "profileSync.start", "setup.showIfNeeded"}));
+    EXPECT_EQ(f.log,
+              (QStringList{"deviceReset.runIfNeeded", "launchAtLogin.applyFirstLaunchDefault", "installStatusItem",
+                           "afterStatusItem", "account.sessionStatus", "account.apply", "account.startObserving",
+                           "inlineAssistant.start", "selectionPill.start", "probeReporter.start",
+                           "dictionarySync.followStoreChanges", "profileSync.start", "setup.showIfNeeded"}));
     EXPECT_EQ(f.deviceReset.draftsFolder, "/drafts");
     EXPECT_EQ(f.inlineSettings.settledFresh, std::vector<bool>{false});
     EXPECT_EQ(f.hotkeyStatus.refreshes, 1);
@@ -163,8 +166,9 @@ TEST(AppStartup, ShortcutHandlers)
     f.router.readable = true;
     press("pronounceSelection");
     press("translateSelection");
-    EXPECT_EQ(f.log, (QStringList{"router.checkPress default", "router.read 1", "router.read 2", "actionWindows.showPronounce",
-                                  "router.read 1", "actionWindows.showTranslate"}));
+    EXPECT_EQ(f.log,
+              (QStringList{"router.checkPress default", "router.read 1", "router.read 2", "actionWindows.showPronounce",
+                           "router.read 1", "actionWindows.showTranslate"}));
 }
 
 TEST(AppStartup, TheAccountWaitsUntilLaunchingHasFinishedAfterTheStatusItem)

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using Kind = InstanceRequest::Kind;
@@ -11,8 +12,10 @@ using Kind = InstanceRequest::Kind;
 TEST(InstanceRequest, CommandLinesAndMessages)
 {
     EXPECT_EQ(InstanceRequest::fromArguments({"parlavent"}), (InstanceRequest{Kind::reopen, {}}));
-    EXPECT_EQ(InstanceRequest::fromArguments({"parlavent", "parlavent://signed-in"}), (InstanceRequest{Kind::openUrl, "parlavent://signed-in"}));
-    EXPECT_EQ(InstanceRequest::fromArguments({"parlavent", "--pronounce-selection"}), (InstanceRequest{Kind::service, "pronounce"}));
+    EXPECT_EQ(InstanceRequest::fromArguments({"parlavent", "parlavent://signed-in"}),
+              (InstanceRequest{Kind::openUrl, "parlavent://signed-in"}));
+    EXPECT_EQ(InstanceRequest::fromArguments({"parlavent", "--pronounce-selection"}),
+              (InstanceRequest{Kind::service, "pronounce"}));
     EXPECT_EQ(InstanceRequest::fromArguments({"parlavent", "/some/file"}), (InstanceRequest{Kind::reopen, {}}));
 
     for (const auto& request : {InstanceRequest{Kind::reopen, {}}, InstanceRequest{Kind::openUrl, "parlavent://signed-in"},

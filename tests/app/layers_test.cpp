@@ -64,10 +64,9 @@ TEST(Layers, IsClearTreatsBothPillsAsOneKind)
 TEST(Layers, HasWindowLayerOnlyForWindowKinds)
 {
     const std::vector<std::pair<Kind, bool>> cases = {
-        {Kind::review, true},          {Kind::actionWindow, true}, {Kind::reportForm, true},
-        {Kind::update, true},          {Kind::tray, true},         {Kind::inlineCard, false},
-        {Kind::badgeMenu, false},      {Kind::rewritePill, false}, {Kind::selectionPill, false},
-        {Kind::accessibilityGuide, false},
+        {Kind::review, true},         {Kind::actionWindow, true},        {Kind::reportForm, true}, {Kind::update, true},
+        {Kind::tray, true},           {Kind::inlineCard, false},         {Kind::badgeMenu, false}, {Kind::rewritePill, false},
+        {Kind::selectionPill, false}, {Kind::accessibilityGuide, false},
     };
     for (const auto& [kind, window] : cases) {
         Layers layers;

@@ -232,8 +232,12 @@ TEST(MenuBarController, KeysMoveTheFocusAndPressTheFocusedTile)
 TEST(MenuBarController, OpeningLoadsTheSources)
 {
     MenuBarFixture f;
-    CheckSources own{CheckSources::Cloud{
-        .provider = "OpenAI", .model = "gpt", .credential = "key", .isHosted = false, .needsSignIn = false, .credits = std::nullopt}};
+    CheckSources own{CheckSources::Cloud{.provider = "OpenAI",
+                                         .model = "gpt",
+                                         .credential = "key",
+                                         .isHosted = false,
+                                         .needsSignIn = false,
+                                         .credits = std::nullopt}};
     f.cloud.sources = own;
     f.controller.openPanel();
     MenuBarFixture::settle();

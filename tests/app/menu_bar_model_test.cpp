@@ -84,14 +84,22 @@ TEST(MenuBarModel, HostedCreditsLineAndUsedUpMood)
 TEST(MenuBarModel, SourceLineForSignInAndOwnKeys)
 {
     MenuBarFixture f;
-    f.model.setSources(CheckSources{CheckSources::Cloud{
-        .provider = "Parlavent", .model = "", .credential = "account", .isHosted = true, .needsSignIn = true, .credits = std::nullopt}});
+    f.model.setSources(CheckSources{CheckSources::Cloud{.provider = "Parlavent",
+                                                        .model = "",
+                                                        .credential = "account",
+                                                        .isHosted = true,
+                                                        .needsSignIn = true,
+                                                        .credits = std::nullopt}});
     EXPECT_EQ(f.model.sourceLine(), (SourceLine{"Sign in to check with Parlavent", std::nullopt}));
     EXPECT_FALSE(f.model.canCheck());
     EXPECT_EQ(f.model.rows().at(1), std::vector<TrayTile>{TrayTile::signIn});
 
-    f.model.setSources(CheckSources{CheckSources::Cloud{
-        .provider = "OpenAI", .model = "", .credential = "key", .isHosted = false, .needsSignIn = false, .credits = std::nullopt}});
+    f.model.setSources(CheckSources{CheckSources::Cloud{.provider = "OpenAI",
+                                                        .model = "",
+                                                        .credential = "key",
+                                                        .isHosted = false,
+                                                        .needsSignIn = false,
+                                                        .credits = std::nullopt}});
     EXPECT_EQ(f.model.sourceLine(), (SourceLine{"OpenAI", QString("OpenAI, key")}));
     EXPECT_EQ(f.model.credits(), std::nullopt);
     EXPECT_EQ(f.model.usedShare(), std::nullopt);

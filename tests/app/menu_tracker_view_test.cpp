@@ -1,6 +1,7 @@
 #include "app/layers.h"
 
 #include <QMenu>
+
 #include <gtest/gtest.h>
 
 using Kind = Layers::Kind;

@@ -1,6 +1,7 @@
 #include "app/settings_opener.h"
 
 #include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,7 +10,7 @@ void settle()
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
 }
-}
+}  // namespace
 
 TEST(OpenSettings, SelectsTheShownTabThenOpensOneWindowLater)
 {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 TEST(SingleInstance, OneHolderAtATimeAndTheLockGoesWithItsHolder)

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMenu>
+
 #include <gtest/gtest.h>
 
 // The tray's stand-in view: a menu of the model's rows whose entries send their tiles.

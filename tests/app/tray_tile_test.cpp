@@ -37,7 +37,7 @@ TrayRows rowsOf(std::initializer_list<std::size_t> lengths)
     }
     return rows;
 }
-}
+}  // namespace
 
 TEST(MoveTrayFocus, VerticalMovesKeepTheShareOfTheRowWidth)
 {
@@ -47,11 +47,8 @@ TEST(MoveTrayFocus, VerticalMovesKeepTheShareOfTheRowWidth)
         std::size_t targetLength, expected;
     };
     const std::vector<Case> cases = {
-        {2, 4, FocusDirection::down, 2, 1},
-        {1, 3, FocusDirection::down, 2, 1},
-        {0, 3, FocusDirection::up, 4, 0},
-        {1, 2, FocusDirection::down, 4, 3},
-        {0, 1, FocusDirection::down, 4, 0},
+        {2, 4, FocusDirection::down, 2, 1}, {1, 3, FocusDirection::down, 2, 1}, {0, 3, FocusDirection::up, 4, 0},
+        {1, 2, FocusDirection::down, 4, 3}, {0, 1, FocusDirection::down, 4, 0},
     };
     for (const auto& c : cases) {
         const bool down = c.direction == FocusDirection::down;

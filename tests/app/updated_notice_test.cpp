@@ -1,7 +1,9 @@
 #include "app/updated_notice.h"
+
 #include "support/platform/in_memory_defaults.h"
 
 #include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 TEST(CompareVersions, DigitRunsCompareByValue)
@@ -19,7 +21,8 @@ TEST(CompareVersions, DigitRunsCompareByValue)
 namespace {
 struct NoticeAt {
     InMemoryDefaults defaults;
-    std::optional<QString> recordOn(std::optional<QString> lastRun, std::optional<QString> pending, const QString& version, bool fresh)
+    std::optional<QString> recordOn(std::optional<QString> lastRun, std::optional<QString> pending, const QString& version,
+                                    bool fresh)
     {
         if (lastRun)
             defaults.setString("lastRunVersion", *lastRun);
@@ -30,7 +33,7 @@ struct NoticeAt {
         return notice.version();
     }
 };
-}
+}  // namespace
 
 TEST(UpdatedNotice, RecordDecidesTheNoteBySituation)
 {

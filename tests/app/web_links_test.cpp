@@ -1,5 +1,6 @@
-#include "app/relaunch.h"
 #include "app/web_links.h"
+
+#include "app/relaunch.h"
 #include "cloud/account/hosted_credits.h"
 #include "setup/onboarding_progress.h"
 

@@ -25,9 +25,9 @@ const QString& mixedText()
             const QString n = QString::number(section);
             built += QStringLiteral("## Section ") + n + QStringLiteral("\n\n");
             built += QStringLiteral("This paragraph explains part ") + n
-                   + QStringLiteral(" of the plan in plain words. Mr. Smith reviewed it on Monday, and the notes are "
-                                    "at https://example.com/notes/") + n
-                   + QStringLiteral(". Nothing here should change; still, we check every sentence once!\n\n");
+                + QStringLiteral(" of the plan in plain words. Mr. Smith reviewed it on Monday, and the notes are "
+                                 "at https://example.com/notes/")
+                + n + QStringLiteral(". Nothing here should change; still, we check every sentence once!\n\n");
             built += QStringLiteral("- first point about the budget\n- second point, with `inline code`\n"
                                     "1. a numbered step for ann@example.org\n- [x] a finished task\n\n");
             built += QStringLiteral("| Name | Amount | Note |\n|---|---:|---|\n| Paper | 12 | for the office |\n"
@@ -83,7 +83,7 @@ public:
     std::map<std::string, double> bestSeconds;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

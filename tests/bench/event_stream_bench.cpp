@@ -5,9 +5,9 @@
 // Exits non-zero when a target is missed.
 #include "cloud/providers/event_stream.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QByteArray>
+
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
@@ -79,23 +79,22 @@ qsizetype newlineScan(const QByteArray& stream)
     return lines;
 }
 
-template <typename F>
-double seconds(F&& run)
+template <typename F> double seconds(F&& run)
 {
     const auto start = std::chrono::steady_clock::now();
     run();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-} // namespace
+}  // namespace
 
 int main()
 {
     const QByteArray stream = makeStream(4 * 1024 * 1024);
     const Result whole = parse(stream, stream.size());
     const Result chunked = parse(stream, 16);
-    if (whole.elements != chunked.elements || whole.events != chunked.events
-        || whole.elementBytes != chunked.elementBytes || whole.elements == 0) {
+    if (whole.elements != chunked.elements || whole.events != chunked.events || whole.elementBytes != chunked.elementBytes
+        || whole.elements == 0) {
         std::fprintf(stderr, "event stream: chunked and whole runs disagree\n");
         return 2;
     }

@@ -1,11 +1,13 @@
 #include "common/async.h"
+
 #include "common/debouncer.h"
 #include "support/common/manual_clock.h"
 #include "support/common/run_task.h"
 
 #include <QCoreApplication>
-#include <QtConcurrent>
 #include <QCoro/QCoroFuture>
+#include <QtConcurrent>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 

@@ -45,8 +45,7 @@ std::vector<Input> inputs()
     return all;
 }
 
-template <char... targets>
-const char* reference(const char* at, const char* end)
+template <char... targets> const char* reference(const char* at, const char* end)
 {
     static constexpr char set[] = {targets...};
     return std::find_first_of(at, end, std::begin(set), std::end(set));
@@ -54,8 +53,7 @@ const char* reference(const char* at, const char* end)
 
 // Both forms of findAny against the reference, from each start, with and without bytes before
 // the start that may be read (the last block then overlaps bytes before it).
-template <char... targets>
-void expectFindAnyAgrees(const Input& input)
+template <char... targets> void expectFindAnyAgrees(const Input& input)
 {
     const char* const data = input.bytes.data();
     const char* const end = data + input.bytes.size();
@@ -75,7 +73,7 @@ void expectFindAnyAgrees(const Input& input)
 
 TEST(ByteScan, FindAnyFindsTheFirstTarget)
 {
-    byte_scan::clearUpperVectorHalves(); // as the readers do on entry
+    byte_scan::clearUpperVectorHalves();  // as the readers do on entry
     for (const Input& input : inputs()) {
         expectFindAnyAgrees<'\n'>(input);
         expectFindAnyAgrees<'"', '\\'>(input);
@@ -91,7 +89,7 @@ TEST(ByteScan, CopyUnlessLineFeedCopiesOnlyWhenThereIsNone)
     forms.push_back({"sse2", byte_scan::sse2::copyUnlessLineFeed});
 #endif
     for (const Input& input : inputs()) {
-        if (input.bytes.size() < 16) // the scan copies whole blocks
+        if (input.bytes.size() < 16)  // the scan copies whole blocks
             continue;
         const auto found = input.bytes.find('\n');
         const std::ptrdiff_t expected = found == std::string::npos ? -1 : std::ptrdiff_t(found);
@@ -101,7 +99,7 @@ TEST(ByteScan, CopyUnlessLineFeedCopiesOnlyWhenThereIsNone)
             EXPECT_EQ(copy(to.data() + 4, input.bytes.data(), input.bytes.size()), expected);
             if (expected < 0)
                 EXPECT_EQ(to, "...." + input.bytes + "....");
-            else // nothing written outside the room the bytes would take
+            else  // nothing written outside the room the bytes would take
                 EXPECT_EQ(to.substr(0, 4) + to.substr(4 + input.bytes.size()), "........");
         }
     }
@@ -126,4 +124,4 @@ TEST(ByteScan, BlockMaskMarksEachTargetByte)
     }
 }
 
-} // namespace
+}  // namespace

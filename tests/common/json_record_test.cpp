@@ -20,18 +20,21 @@ struct Sample {
 
 constexpr auto innerJson = json::record<Inner>(json::field("n", &Inner::n));
 
-constexpr auto sampleJson = json::record<Sample>(
-    json::field("name", &Sample::name),
-    json::optionalField("count", &Sample::count),
-    json::field("inners", &Sample::inners),
-    json::field("on", &Sample::on));
+constexpr auto sampleJson = json::record<Sample>(json::field("name", &Sample::name), json::optionalField("count", &Sample::count),
+                                                 json::field("inners", &Sample::inners), json::field("on", &Sample::on));
 
 constexpr auto checkedJson = json::record<Inner>(json::objectFirst, json::field("n", &Inner::n));
 
-void to_json(Json& json, const Inner& inner) { innerJson.encode(json, inner); }
-void from_json(const Json& json, Inner& inner) { innerJson.decode(json, inner); }
+void to_json(Json& json, const Inner& inner)
+{
+    innerJson.encode(json, inner);
+}
+void from_json(const Json& json, Inner& inner)
+{
+    innerJson.decode(json, inner);
+}
 
-} // namespace
+}  // namespace
 
 TEST(JsonRecord, EncodesInListOrderAndLeavesOutAbsentOptionals)
 {
@@ -60,12 +63,10 @@ TEST(JsonRecord, DecodesStrictlyKeyByKeyInListOrder)
          R"(Expected to decode Int but found another type for key "count".)"},
         {R"({"name":null,"inners":[],"on":false})", std::nullopt, Kind::valueNotFound,
          R"(Expected a value for key "name" but found null.)"},
-        {R"({"name":"x","inners":[{}],"on":false})", std::nullopt, Kind::keyNotFound,
-         R"(No value associated with key "n".)"},
+        {R"({"name":"x","inners":[{}],"on":false})", std::nullopt, Kind::keyNotFound, R"(No value associated with key "n".)"},
         {R"({"name":"x","count":2.5,"inners":[],"on":false})", std::nullopt, Kind::typeMismatch,
          R"(Expected to decode Int but found another type for key "count".)"},
-        {R"([1])", std::nullopt, Kind::typeMismatch,
-         R"(Expected to decode Dictionary but found another type for key "name".)"},
+        {R"([1])", std::nullopt, Kind::typeMismatch, R"(Expected to decode Dictionary but found another type for key "name".)"},
     };
     for (const auto& c : cases) {
         Sample value{"kept", 9, {}, true};

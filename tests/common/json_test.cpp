@@ -1,4 +1,5 @@
 #include "common/json.h"
+
 #include "common/json_value.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,10 @@
-#include "common/logging.h"
 #include "common/task_scope.h"
+
+#include "common/logging.h"
 #include "support/common/manual_clock.h"
 
 #include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -68,7 +70,7 @@ struct Owner {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(TaskScope, EndsItsTasksAsTheOwnerSays)
 {
@@ -139,10 +141,11 @@ TEST(TaskScope, KeepsTheClosureForTheWholeRunAndReleasesItAfter)
     auto marker = std::make_shared<int>(0);
     const std::weak_ptr<int> watched = marker;
     QString seen;
-    scope.start([marker = std::move(marker), text = QStringLiteral("captured"), &clock, &seen](std::stop_token token) -> QCoro::Task<> {
-        co_await clock.sleep(10ms, token);
-        seen = text;  // read from the closure after the suspension
-    });
+    scope.start(
+        [marker = std::move(marker), text = QStringLiteral("captured"), &clock, &seen](std::stop_token token) -> QCoro::Task<> {
+            co_await clock.sleep(10ms, token);
+            seen = text;  // read from the closure after the suspension
+        });
     EXPECT_FALSE(watched.expired());
     clock.advance(10ms);
     EXPECT_EQ(seen, "captured");

@@ -9,8 +9,8 @@ namespace {
 
 struct Read {
     QList<QByteArray> events;
-    QList<QByteArray> elements; // from the events' payloads
-    QList<QByteArray> fromBytes; // from the raw bytes (kept apart: the two interleave by piece size)
+    QList<QByteArray> elements;  // from the events' payloads
+    QList<QByteArray> fromBytes;  // from the raw bytes (kept apart: the two interleave by piece size)
     bool closed = false;
 };
 
@@ -33,13 +33,13 @@ Read readInPieces(QByteArrayView bytes, size_t piece)
     return read;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    const size_t piece = 1 + data[0] % 64; // one byte to several 16-byte blocks
+    const size_t piece = 1 + data[0] % 64;  // one byte to several 16-byte blocks
     const QByteArrayView bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     const Read whole = readInPieces(bytes, bytes.size() + 1);
     const Read pieces = readInPieces(bytes, piece);

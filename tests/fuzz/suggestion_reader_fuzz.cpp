@@ -8,9 +8,9 @@
 
 namespace {
 
-const QString checkedText = QStringLiteral(
-    "# Notes\n\nTheir here at https://example.com/a. It go well 😀.\n\n- first item\n- second `code` item\n\n"
-    "Mr. Smith say so.");
+const QString checkedText =
+    QStringLiteral("# Notes\n\nTheir here at https://example.com/a. It go well 😀.\n\n- first item\n- second `code` item\n\n"
+                   "Mr. Smith say so.");
 
 void check(const QString& reply, ReplacementScope scope)
 {
@@ -29,7 +29,7 @@ void check(const QString& reply, ReplacementScope scope)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -4,11 +4,15 @@
 
 namespace {
 
-QDateTime at(qint64 seconds) { return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC); }
+QDateTime at(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+}
 
 TEST(AccountSummary, MinimalSummaryWritesOnlyEmailAndTierAndReadsBack)
 {
-    const AccountSummary summary{.email = QStringLiteral("a@b.c"), .tier = AccountTier::paid, .credits = {}, .chatAgreed = {}, .plans = {}};
+    const AccountSummary summary{
+        .email = QStringLiteral("a@b.c"), .tier = AccountTier::paid, .credits = {}, .chatAgreed = {}, .plans = {}};
     const Json json = summary;
     EXPECT_EQ(json, Json::parse(R"({"email":"a@b.c","tier":"paid"})"));
     EXPECT_EQ(json.get<AccountSummary>(), summary);
@@ -19,8 +23,7 @@ TEST(AccountSummary, StrictDecoding)
     EXPECT_THROW(Json::parse(R"({"email":"a","tier":"team"})").get<AccountSummary>(), JsonDecodeError);
     EXPECT_THROW(Json::parse(R"({"email":"a","tier":"Paid"})").get<AccountSummary>(), JsonDecodeError);
     EXPECT_THROW(Json::parse(R"({"tier":"free"})").get<AccountSummary>(), JsonDecodeError);
-    EXPECT_THROW(Json::parse(R"({"email":"a","tier":"free","plans":{"free":{"credits":1,"storage":2}}})")
-                     .get<AccountSummary>(),
+    EXPECT_THROW(Json::parse(R"({"email":"a","tier":"free","plans":{"free":{"credits":1,"storage":2}}})").get<AccountSummary>(),
                  JsonDecodeError);
     const auto withNullCredits = Json::parse(R"({"email":"a","tier":"free","credits":null})").get<AccountSummary>();
     EXPECT_FALSE(withNullCredits.credits);
@@ -39,13 +42,14 @@ TEST(HostedCredits, ResetTimeIsSecondsSince2001AndRoundTrips)
 TEST(HostedCredits, UsedUpAndAsOf)
 {
     const QDateTime now = at(1'000'000);
-    struct Case { qint64 used, limit; std::optional<QDateTime> resetsAt; bool usedUp; };
+    struct Case {
+        qint64 used, limit;
+        std::optional<QDateTime> resetsAt;
+        bool usedUp;
+    };
     const Case cases[] = {
-        {1000, 1000, now.addSecs(60), true},
-        {1000, 1000, now, false},  // the reset time has come: counting starts from 0
-        {1200, 1000, std::nullopt, true},
-        {5, 0, std::nullopt, false},
-        {999, 1000, std::nullopt, false},
+        {1000, 1000, now.addSecs(60), true}, {1000, 1000, now, false},  // the reset time has come: counting starts from 0
+        {1200, 1000, std::nullopt, true},    {5, 0, std::nullopt, false}, {999, 1000, std::nullopt, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ((HostedCredits{c.used, c.limit, c.resetsAt}.isUsedUp(now)), c.usedUp) << c.used << "/" << c.limit;
@@ -85,4 +89,4 @@ TEST(CreditsSpent, EqualityComparesAllThreeFields)
     EXPECT_EQ(CreditsSpent{}, CreditsSpent{});
 }
 
-} // namespace
+}  // namespace

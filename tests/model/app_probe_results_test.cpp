@@ -8,12 +8,21 @@ namespace {
 
 const DayCalendar utc{QCalendar(), QTimeZone(QByteArrayLiteral("UTC"))};
 
-QDateTime day(int d, int hour = 12) { return QDateTime(QDate(2025, 3, d), QTime(hour, 0), Qt::UTC); }
+QDateTime day(int d, int hour = 12)
+{
+    return QDateTime(QDate(2025, 3, d), QTime(hour, 0), Qt::UTC);
+}
 
 ProbeOutcome outcome(const char* app = "org.example.Editor", std::optional<QString> failure = std::nullopt)
 {
-    return {QString::fromUtf8(app), QStringLiteral("1.0"), QStringLiteral("Debian GNU/Linux 12"),
-            QStringLiteral("6.1.0-18-amd64"), std::move(failure), QStringLiteral("ranges"), 3ms, 12ms};
+    return {QString::fromUtf8(app),
+            QStringLiteral("1.0"),
+            QStringLiteral("Debian GNU/Linux 12"),
+            QStringLiteral("6.1.0-18-amd64"),
+            std::move(failure),
+            QStringLiteral("ranges"),
+            3ms,
+            12ms};
 }
 
 std::vector<qint64> histogram(std::initializer_list<qint64> leading)
@@ -53,7 +62,10 @@ TEST(AppProbeResults, SameOutcomesOfADayShareALine)
 
 TEST(AppProbeResults, TimingBuckets)
 {
-    struct Case { std::chrono::nanoseconds timing; std::size_t bucket; };
+    struct Case {
+        std::chrono::nanoseconds timing;
+        std::size_t bucket;
+    };
     const Case cases[] = {{0ms, 0}, {-5ms, 0}, {1ms, 1}, {4900us, 2}, {5ms, 3}, {999ms, 9}, {5s, 12}, {7s, 12}};
     for (const auto& c : cases) {
         std::vector<qint64> expected(AppResultLine::bucketCount, 0);
@@ -95,7 +107,8 @@ TEST(AppProbeResults, AFullQueueDropsItsOldestLine)
     results.record(outcome("org.example.New"), day(10), utc);
     ASSERT_EQ(results.lines.size(), 200u);
     EXPECT_EQ(std::count_if(results.lines.begin(), results.lines.end(),
-                            [](const AppResultLine& l) { return l.app == QLatin1String("app3"); }), 0);
+                            [](const AppResultLine& l) { return l.app == QLatin1String("app3"); }),
+              0);
     EXPECT_EQ(results.lines.back().app, QStringLiteral("org.example.New"));
 }
 
@@ -103,9 +116,11 @@ TEST(AppProbeResults, WindowSendingAndPruning)
 {
     AppResults results;
     results.record(outcome("today"), day(20), utc);
-    results.lines.push_back({QStringLiteral("2025-03-19"), QStringLiteral("yesterday"), {}, {}, {}, {}, {}, 1, histogram({1}), {}});
+    results.lines.push_back(
+        {QStringLiteral("2025-03-19"), QStringLiteral("yesterday"), {}, {}, {}, {}, {}, 1, histogram({1}), {}});
     results.lines.push_back({QStringLiteral("2025-03-14"), QStringLiteral("sixDays"), {}, {}, {}, {}, {}, 1, histogram({1}), {}});
-    results.lines.push_back({QStringLiteral("2025-03-13"), QStringLiteral("sevenDays"), {}, {}, {}, {}, {}, 1, histogram({1}), {}});
+    results.lines.push_back(
+        {QStringLiteral("2025-03-13"), QStringLiteral("sevenDays"), {}, {}, {}, {}, {}, 1, histogram({1}), {}});
     results.lines.push_back({QStringLiteral("2025-03-21"), QStringLiteral("future"), {}, {}, {}, {}, {}, 1, histogram({1}), {}});
 
     const auto sendable = results.sendableLines(day(20), utc);
@@ -161,13 +176,14 @@ TEST(AppProbeResults, UploadBody)
     noGeometry.failure = QStringLiteral("noLineGeometry");
     noGeometry.tier2 = histogram({0, 0, 0, 0, 0, 0, 0, 1});
     const Json body = json::parse(AppResults::uploadBody({passing, unreadable, noGeometry}));
-    EXPECT_EQ(body.dump(),
-              R"({"probes":[)"
-              R"({"app":"a","appVersion":"1","os":"os","osBuild":"b","outcome":"pass","tier1Ms":1,"tier2Ms":0,)"
-              R"("geometryRoute":"leaves","writeRoute":"selectedText","count":2},)"
-              R"({"app":"a","appVersion":"1","os":"os","osBuild":"b","outcome":"fail","failure":"cannotRead","tier1Ms":1,"count":2},)"
-              R"({"app":"a","appVersion":"1","os":"os","osBuild":"b","outcome":"fail","failure":"noLineGeometry","tier1Ms":1,)"
-              R"("tier2Ms":100,"writeRoute":"selectedText","count":2}]})");
+    EXPECT_EQ(
+        body.dump(),
+        R"({"probes":[)"
+        R"({"app":"a","appVersion":"1","os":"os","osBuild":"b","outcome":"pass","tier1Ms":1,"tier2Ms":0,)"
+        R"("geometryRoute":"leaves","writeRoute":"selectedText","count":2},)"
+        R"({"app":"a","appVersion":"1","os":"os","osBuild":"b","outcome":"fail","failure":"cannotRead","tier1Ms":1,"count":2},)"
+        R"({"app":"a","appVersion":"1","os":"os","osBuild":"b","outcome":"fail","failure":"noLineGeometry","tier1Ms":1,)"
+        R"("tier2Ms":100,"writeRoute":"selectedText","count":2}]})");
 }
 
 TEST(AppProbeResults, StoredFormRoundTrips)
@@ -177,7 +193,8 @@ TEST(AppProbeResults, StoredFormRoundTrips)
     results.tried = QStringLiteral("2025-03-09");
     EXPECT_EQ(Json(results).get<AppResults>(), results);
     const auto read = Json::parse(R"({"lines":[{"day":"2025-03-10","app":"a","appVersion":"1","os":"o","osBuild":"b",
-        "failure":null,"count":1,"tier1":[1,0,0,0,0,0,0,0,0,0,0,0,0],"tier2":null}]})").get<AppResults>();
+        "failure":null,"count":1,"tier1":[1,0,0,0,0,0,0,0,0,0,0,0,0],"tier2":null}]})")
+                          .get<AppResults>();
     EXPECT_FALSE(read.tried);
     EXPECT_FALSE(read.lines[0].tier2);
     EXPECT_THROW(Json::parse(R"({"tried":"2025-03-10"})").get<AppResults>(), JsonDecodeError);
@@ -199,4 +216,4 @@ TEST(AppProbeResults, RecordableOutcomesAcceptTheLinuxPlatformForm)
     EXPECT_FALSE(badOs.isRecordable());
 }
 
-} // namespace
+}  // namespace

@@ -15,9 +15,10 @@ TEST(AppProblemReport, BodyAlwaysWritesFailureAndRouteAndOnlyANonEmptyNote)
                             .failure = {},
                             .route = {},
                             .note = {}};
-    EXPECT_EQ(Json(report).dump(), R"({"kind":"app","surface":"inline","app":"org.example.Editor","appVersion":"1.2.3",)"
-                                   R"("os":"Debian GNU/Linux 12","osBuild":"6.1.0-18-amd64","tested":false,"tier":1,)"
-                                   R"("failure":null,"route":null})");
+    EXPECT_EQ(Json(report).dump(),
+              R"({"kind":"app","surface":"inline","app":"org.example.Editor","appVersion":"1.2.3",)"
+              R"("os":"Debian GNU/Linux 12","osBuild":"6.1.0-18-amd64","tested":false,"tier":1,)"
+              R"("failure":null,"route":null})");
     report.note = QString();
     EXPECT_FALSE(Json(report).contains("note"));
     report.note = QStringLiteral("Underlines drift");
@@ -49,7 +50,10 @@ TEST(AppProblemReport, OnlyTheAppVersionIsVetted)
 
 TEST(AppProblemReport, ReportableToken)
 {
-    struct Case { std::optional<QString> value; bool kept; };
+    struct Case {
+        std::optional<QString> value;
+        bool kept;
+    };
     const Case cases[] = {
         {QStringLiteral("14.2.1"), true},
         {QStringLiteral("2.0+build.7"), true},
@@ -67,4 +71,4 @@ TEST(AppProblemReport, ReportableToken)
             << c.value.value_or(QStringLiteral("<absent>")).toStdString();
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,6 @@
-#include "model/check_size_limits.h"
 #include "model/check_targets.h"
+
+#include "model/check_size_limits.h"
 
 #include <gtest/gtest.h>
 
@@ -40,14 +41,14 @@ TEST(CheckTargets, StructuredTextsAreCheckedByItems)
     const QString text = u"- first item\n- second item\n\nOne sentence. Another one."_qs;
     const CheckTargets targets(text, false, false);
     ASSERT_TRUE(targets.items);
-    EXPECT_EQ(itemTexts(targets), (std::vector<QString>{"listItem:first item", "listItem:second item",
-                                                        "prose:One sentence.", "prose:Another one."}));
+    EXPECT_EQ(itemTexts(targets),
+              (std::vector<QString>{"listItem:first item", "listItem:second item", "prose:One sentence.", "prose:Another one."}));
     EXPECT_EQ(targets.masks.size(), 4u);
     EXPECT_EQ(targets.targets[3].range.location, text.indexOf(u"Another"));
 
     const CheckTargets whole(text, true, false);
-    EXPECT_EQ(itemTexts(whole), (std::vector<QString>{"listItem:first item", "listItem:second item",
-                                                      "prose:One sentence. Another one."}));
+    EXPECT_EQ(itemTexts(whole),
+              (std::vector<QString>{"listItem:first item", "listItem:second item", "prose:One sentence. Another one."}));
 
     // Plain (rewrites): no blocks, sentences only.
     const CheckTargets plain(text, false, true);
@@ -73,7 +74,8 @@ TEST(CheckTargets, MaskHidesProtectedSpansBehindNumberedPlaceholders)
         QString masked;
         std::vector<QString> spans;
     } cases[] = {
-        {"See https://example.com/a. Mail ann@example.org now", "See ⟦1⟧. Mail ⟦2⟧ now",
+        {"See https://example.com/a. Mail ann@example.org now",
+         "See ⟦1⟧. Mail ⟦2⟧ now",
          {"https://example.com/a", "ann@example.org"}},
         {"Run `make all` in ~/src/app, ping @sam", "Run ⟦1⟧ in ⟦2⟧, ping ⟦3⟧", {"`make all`", "~/src/app", "@sam"}},
         {"Open docs/guide.md or www.example.org)", "Open ⟦1⟧ or ⟦2⟧)", {"docs/guide.md", "www.example.org"}},
@@ -261,4 +263,4 @@ TEST(CheckSizeLimits, FittingTextsHaveNoLimit)
     EXPECT_EQ(CheckTargets::sizeLimit(u"- a\n- b", true, 3, true, std::nullopt), std::nullopt);
 }
 
-} // namespace
+}  // namespace

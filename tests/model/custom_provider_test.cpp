@@ -76,4 +76,4 @@ TEST(CustomProvider, Equality)
     EXPECT_EQ(reorderedHeaders.get<CustomProviderDefinition>(), definition);
 }
 
-} // namespace
+}  // namespace

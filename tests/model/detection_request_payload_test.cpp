@@ -26,8 +26,8 @@ void expectGolden(const QString& name, const QString& actual)
     EXPECT_EQ(file.readAll(), bytes) << "golden " << name.toStdString();
 }
 
-const QString paragraph = QStringLiteral(
-    "Their going to the store tomorow. We has three items to buy, and the list is at docs/list.txt.");
+const QString paragraph =
+    QStringLiteral("Their going to the store tomorow. We has three items to buy, and the list is at docs/list.txt.");
 const QString tableText = QStringLiteral("| Item | Price |\n|---|---|\n| aples | 3 |\n\nWe need them by friday.");
 
 struct PromptCase {
@@ -125,4 +125,4 @@ TEST(DetectionRequestPayload, Json)
     EXPECT_EQ(Json(DetectionRequestPayload{}).dump(), "{}");
 }
 
-} // namespace
+}  // namespace

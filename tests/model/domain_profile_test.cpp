@@ -46,4 +46,4 @@ TEST(DomainProfile, PromptLine)
                               "distinctions such as \"suggests\" versus \"proves\". Do not change"));
 }
 
-} // namespace
+}  // namespace

@@ -76,4 +76,4 @@ TEST(InlineCheck, HostedReply)
               InlineCheckReply(InlineEditsReply{{}, QStringLiteral("req"), std::nullopt}));
 }
 
-} // namespace
+}  // namespace

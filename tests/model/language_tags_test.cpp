@@ -29,7 +29,10 @@ TEST(LanguageTags, NormalizedAndBase)
 
 TEST(LanguageTags, PreferredLanguagesComeFromTheLocaleSettings)
 {
-    struct Case { std::map<std::string, QString> environment; QStringList expected; };
+    struct Case {
+        std::map<std::string, QString> environment;
+        QStringList expected;
+    };
     const Case cases[] = {
         {{{"LANGUAGE", "fr_CA:fr:en"}, {"LANG", "de_DE.UTF-8"}}, {"fr-CA", "fr", "en"}},
         {{{"LANGUAGE", ""}, {"LC_MESSAGES", "pt_BR.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, {"pt-BR"}},

@@ -21,11 +21,15 @@ TEST(DictionaryMatcher, CaseApostrophesAndPlurals)
     for (const QString& word : {QStringLiteral("it's"), QStringLiteral("it") + curly + QStringLiteral("s"), QStringLiteral("it")})
         EXPECT_TRUE(its.matches(word)) << word.toStdString();
 
-    struct Case { const char* stored; const char* word; bool covered; };
+    struct Case {
+        const char* stored;
+        const char* word;
+        bool covered;
+    };
     const Case cases[] = {
-        {"city", "cities", true}, {"box", "boxes", true}, {"box", "box's", true}, {"bu", "bus", true},
-        {"Anna", "Anna's", true}, {"Anna", "Annas", true}, {"city", "cities'", false},
-        {"McDonald's", "McDonald", true}, {"'s", "'s", true}, {"cat", "dog", false},
+        {"city", "cities", true}, {"box", "boxes", true},  {"box", "box's", true},     {"bu", "bus", true},
+        {"Anna", "Anna's", true}, {"Anna", "Annas", true}, {"city", "cities'", false}, {"McDonald's", "McDonald", true},
+        {"'s", "'s", true},       {"cat", "dog", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DictionaryMatcher({QString::fromUtf8(c.stored)}).matches(QString::fromUtf8(c.word)), c.covered)
@@ -42,9 +46,9 @@ TEST(PersonalDictionary, LooksLikeWord)
     for (const QString& word : {QStringLiteral("don't"), QStringLiteral("rock'n'roll"), QStringLiteral("l\u2019\u00e9t\u00e9"),
                                 QStringLiteral("42"), QStringLiteral("o\u2019clock"), QStringLiteral("na\u0308ive")})
         EXPECT_TRUE(looksLikeWord(word)) << word.toStdString();
-    for (const QString& word : {QString(), QStringLiteral("well-known"), QStringLiteral("it''s"), QStringLiteral("'tis"),
-                                QStringLiteral("a b"), QStringLiteral("e-mail"), QStringLiteral("'quote'"),
-                                QStringLiteral("x\u2019\u2019y"), QStringLiteral(" word")})
+    for (const QString& word :
+         {QString(), QStringLiteral("well-known"), QStringLiteral("it''s"), QStringLiteral("'tis"), QStringLiteral("a b"),
+          QStringLiteral("e-mail"), QStringLiteral("'quote'"), QStringLiteral("x\u2019\u2019y"), QStringLiteral(" word")})
         EXPECT_FALSE(looksLikeWord(word)) << word.toStdString();
 }
 
@@ -60,7 +64,10 @@ TEST(PersonalDictionary, ApplyQueue)
 
 TEST(PersonalDictionary, CleanEntry)
 {
-    struct Case { QString typed; CleanedEntry expected; };
+    struct Case {
+        QString typed;
+        CleanedEntry expected;
+    };
     const Case cases[] = {
         {QStringLiteral("  word\n"), {CleanedEntry::Kind::ok, QStringLiteral("word")}},
         {QStringLiteral("two words"), {CleanedEntry::Kind::notAWord, {}}},
@@ -82,7 +89,8 @@ TEST(PersonalDictionary, EntryCheck)
         full.append(QStringLiteral("word%1").arg(i));
     full.append(QStringLiteral("it's"));
     const DictionaryMatcher fullMatcher(full);
-    EXPECT_EQ(entryCheck(QStringLiteral("IT'S"), full, fullMatcher.keys()), (EntryCheck{EntryCheck::Kind::already, QStringLiteral("it's"), false}));
+    EXPECT_EQ(entryCheck(QStringLiteral("IT'S"), full, fullMatcher.keys()),
+              (EntryCheck{EntryCheck::Kind::already, QStringLiteral("it's"), false}));
     EXPECT_EQ(entryCheck(QStringLiteral("new"), full, fullMatcher.keys()).kind, EntryCheck::Kind::full);
 
     const QStringList few{QStringLiteral("it's"), QStringLiteral("colour")};
@@ -111,4 +119,4 @@ TEST(PersonalDictionary, ChangeJson)
     EXPECT_THROW(Json::parse(R"({"word":"x","adds":1})").get<Change>(), JsonDecodeError);
 }
 
-} // namespace
+}  // namespace

@@ -30,7 +30,11 @@ TEST(Prediction, BeforeText)
 
 TEST(Prediction, WantsPrediction)
 {
-    struct Case { QString before; QString after; bool wanted; };
+    struct Case {
+        QString before;
+        QString after;
+        bool wanted;
+    };
     const Case cases[] = {
         {"one two three four ", "", true},
         {"one two three four", "", false},
@@ -51,7 +55,10 @@ TEST(Prediction, WantsPrediction)
 
 TEST(Prediction, CutAtSentenceEnd)
 {
-    struct Case { QString continuation; QString expected; };
+    struct Case {
+        QString continuation;
+        QString expected;
+    };
     const Case cases[] = {
         {"we can meet tomorrow. Then we go", "we can meet tomorrow."},
         {"one two three four five six seven eight nine ten", "one two three four five six seven eight"},
@@ -94,4 +101,4 @@ TEST(Prediction, RequestAndReplyEquality)
     EXPECT_NE((PredictReply{PredictReply::Kind::off, {}}), (PredictReply{PredictReply::Kind::failed, {}}));
 }
 
-} // namespace
+}  // namespace

@@ -4,11 +4,12 @@
 
 namespace {
 
-template <typename T>
-T decode(const char* text) { return Json::parse(text).get<T>(); }
+template <typename T> T decode(const char* text)
+{
+    return Json::parse(text).get<T>();
+}
 
-template <typename T>
-std::string failure(const char* text)
+template <typename T> std::string failure(const char* text)
 {
     try {
         decode<T>(text);
@@ -28,16 +29,14 @@ const char* fullView = R"({"provider":{"id":"acme","adapterID":"openai-compatibl
 
 TEST(ProviderCatalog, IdentifierRule)
 {
-    struct Case { QString text; bool valid; };
+    struct Case {
+        QString text;
+        bool valid;
+    };
     const Case cases[] = {
-        {QString(64, QLatin1Char('a')), true},
-        {QString(65, QLatin1Char('a')), false},
-        {QString(), false},
-        {QStringLiteral("OpenAI"), false},
-        {QStringLiteral("open ai"), false},
-        {QStringLiteral("caf\u00e9"), false},
-        {QStringLiteral("my-llm_2"), true},
-        {QStringLiteral("a\n"), false},
+        {QString(64, QLatin1Char('a')), true}, {QString(65, QLatin1Char('a')), false}, {QString(), false},
+        {QStringLiteral("OpenAI"), false},     {QStringLiteral("open ai"), false},     {QStringLiteral("caf\u00e9"), false},
+        {QStringLiteral("my-llm_2"), true},    {QStringLiteral("a\n"), false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CloudProviderDescriptor::isValidID(c.text), c.valid) << c.text.toStdString();
@@ -109,7 +108,8 @@ TEST(ProviderCatalog, SnapshotRoundTripAndEquality)
                        .apiKeyURL = {}};
     hosted.connection = ConnectionSummary{true, CloudCredentialSource::hosted, QStringLiteral("Your account")};
     snapshot.providers.insert(snapshot.providers.begin(), hosted);
-    snapshot.account = AccountSummary{.email = QString(), .tier = AccountTier::free, .credits = {}, .chatAgreed = {}, .plans = {}};
+    snapshot.account =
+        AccountSummary{.email = QString(), .tier = AccountTier::free, .credits = {}, .chatAgreed = {}, .plans = {}};
 
     EXPECT_EQ(Json(snapshot).get<CloudProviderCatalogSnapshot>(), snapshot);
 
@@ -131,4 +131,4 @@ TEST(ProviderCatalog, SnapshotRoundTripAndEquality)
     EXPECT_EQ(decomposed, composedName);
 }
 
-} // namespace
+}  // namespace

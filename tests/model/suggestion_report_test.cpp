@@ -45,8 +45,9 @@ TEST(SuggestionReport, HostedBody)
     bare.category.reset();
     bare.item.reset();
     bare.answer = Report::ParlaventAnswer{std::nullopt, Report::Endpoint::inline_};
-    EXPECT_EQ(body(bare), R"({"answer":"parlavent","endpoint":"inline","surface":"review","mode":"check",)"
-                          R"("source":"model","reason":"not_a_mistake"})");
+    EXPECT_EQ(body(bare),
+              R"({"answer":"parlavent","endpoint":"inline","surface":"review","mode":"check",)"
+              R"("source":"model","reason":"not_a_mistake"})");
 }
 
 TEST(SuggestionReport, RequestIdOnlyWhenItIsAUuid)
@@ -80,8 +81,9 @@ TEST(SuggestionReport, OwnKeyBodyHasNoItemAndNoNote)
     report.answer = Report::OwnKeyAnswer{"openai", "gpt-4o-mini"};
     report.item = 3;
     report.reason = Report::Reason::other;
-    EXPECT_EQ(body(report), R"({"answer":"own-key","provider":"openai","model":"gpt-4o-mini","surface":"review",)"
-                            R"("mode":"check","scope":"sentence","category":"grammar","source":"model","reason":"other"})");
+    EXPECT_EQ(body(report),
+              R"({"answer":"own-key","provider":"openai","model":"gpt-4o-mini","surface":"review",)"
+              R"("mode":"check","scope":"sentence","category":"grammar","source":"model","reason":"other"})");
 }
 
 TEST(SuggestionReport, AskBodies)
@@ -129,8 +131,7 @@ TEST(SuggestionReportAnswer, Decoding)
         {R"({"ask": {"id": "1"}, "note": 3})", nullptr},
         {R"({"parlavent": {"requestID": null, "endpoint": "inline", "more": 1}})", nullptr},
         {R"({"declinedAsk": {"declined": "a", "ask": "b", "preset": null}})", nullptr},
-        {R"({"ask": {"id": "1"}, "ownKey": {"provider": "p", "model": "m"}})",
-         "Invalid number of keys found, expected one."},
+        {R"({"ask": {"id": "1"}, "ownKey": {"provider": "p", "model": "m"}})", "Invalid number of keys found, expected one."},
         {R"({"answer": {"id": "1"}})", "Invalid number of keys found, expected one."},
         {R"({})", "Invalid number of keys found, expected one."},
         {R"({"parlavent": {"endpoint": "chat"}})", ""},
@@ -154,8 +155,7 @@ TEST(SuggestionReportAnswer, Decoding)
             }
         }
     }
-    EXPECT_EQ(json::parse(R"({"ask": {"id": "1"}, "note": 3})").get<Report::Answer>(),
-              Report::Answer(Report::AskAnswer{"1"}));
+    EXPECT_EQ(json::parse(R"({"ask": {"id": "1"}, "note": 3})").get<Report::Answer>(), Report::Answer(Report::AskAnswer{"1"}));
 }
 
 TEST(SuggestionReport, EnumerationsAndFailure)
@@ -172,4 +172,4 @@ TEST(SuggestionReport, EnumerationsAndFailure)
     EXPECT_THROW(throw Report::Failure(Report::Failure::Kind::paused), std::exception);
 }
 
-} // namespace
+}  // namespace

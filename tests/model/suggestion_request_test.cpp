@@ -11,10 +11,10 @@ QString letters(int count)
 
 TEST(ClipInstructions, KeepsWholeCharactersUpTo200Units)
 {
-    const QString grinning = QString::fromUtf8("\U0001F600");                              // 2 units
-    const QString accented = QStringLiteral("e\u0301");                                     // 2 units, one character
-    const QString flag = QString::fromUtf8("\U0001F1EB\U0001F1F7");                        // 4 units
-    const QString family = QString::fromUtf8("\U0001F469\u200D\U0001F469\u200D\U0001F467"); // 8 units
+    const QString grinning = QString::fromUtf8("\U0001F600");  // 2 units
+    const QString accented = QStringLiteral("e\u0301");  // 2 units, one character
+    const QString flag = QString::fromUtf8("\U0001F1EB\U0001F1F7");  // 4 units
+    const QString family = QString::fromUtf8("\U0001F469\u200D\U0001F469\u200D\U0001F467");  // 8 units
     struct Case {
         const char* name;
         QString text;
@@ -65,8 +65,9 @@ TEST(SuggestionSteeringContext, EncodesSixKeysNeverTheLanguage)
     const auto decoded = encoded.get<SuggestionSteeringContext>();
     EXPECT_EQ(decoded.language(), std::nullopt);
     EXPECT_NE(decoded, context);
-    EXPECT_EQ(decoded, SuggestionSteeringContext(DomainProfile::realEstate, u"Be brief.", ReplacementScope::sentence,
-                                                 5, SuggestionMode::rewrite, true));
+    EXPECT_EQ(decoded,
+              SuggestionSteeringContext(DomainProfile::realEstate, u"Be brief.", ReplacementScope::sentence, 5,
+                                        SuggestionMode::rewrite, true));
 }
 
 TEST(SuggestionSteeringContext, DecodesKeyByKeyWithFallbacks)
@@ -81,14 +82,17 @@ TEST(SuggestionSteeringContext, DecodesKeyByKeyWithFallbacks)
         {R"({"domainProfile": 4, "replacementScope": "whole-selection", "variationCount": "5", "mode": null,
              "isMarkdown": "yes", "customInstructions": 7})",
          SuggestionSteeringContext()},
-        {R"({"variationCount": 25})", SuggestionSteeringContext(DomainProfile::businessFinance, {}, ReplacementScope::wholeSelection, 10)},
-        {R"({"variationCount": 0})", SuggestionSteeringContext(DomainProfile::businessFinance, {}, ReplacementScope::wholeSelection, 1)},
-        {R"({"variationCount": -4})", SuggestionSteeringContext(DomainProfile::businessFinance, {}, ReplacementScope::wholeSelection, 1)},
+        {R"({"variationCount": 25})",
+         SuggestionSteeringContext(DomainProfile::businessFinance, {}, ReplacementScope::wholeSelection, 10)},
+        {R"({"variationCount": 0})",
+         SuggestionSteeringContext(DomainProfile::businessFinance, {}, ReplacementScope::wholeSelection, 1)},
+        {R"({"variationCount": -4})",
+         SuggestionSteeringContext(DomainProfile::businessFinance, {}, ReplacementScope::wholeSelection, 1)},
         {R"({"variationCount": 2.5})", SuggestionSteeringContext()},
         {R"({"domainProfile": "legal", "customInstructions": "Short.", "replacementScope": "sentence",
              "variationCount": 7, "mode": "rewrite", "isMarkdown": true, "language": "fr"})",
-         SuggestionSteeringContext(DomainProfile::legal, u"Short.", ReplacementScope::sentence, 7,
-                                   SuggestionMode::rewrite, true)},
+         SuggestionSteeringContext(DomainProfile::legal, u"Short.", ReplacementScope::sentence, 7, SuggestionMode::rewrite,
+                                   true)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -104,8 +108,8 @@ TEST(SuggestionSteeringContext, DecodesKeyByKeyWithFallbacks)
 
 TEST(SuggestionRequest, UnreadableSteeringGivesTheDefaultContext)
 {
-    for (const char* text : {R"({"text": "Hi"})", R"({"text": "Hi", "steering": 12})",
-                             R"({"text": "Hi", "steering": null})", R"({"text": "Hi", "steering": "legal"})"}) {
+    for (const char* text : {R"({"text": "Hi"})", R"({"text": "Hi", "steering": 12})", R"({"text": "Hi", "steering": null})",
+                             R"({"text": "Hi", "steering": "legal"})"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(json::parse(text).get<SuggestionRequest>(), (SuggestionRequest{"Hi", SuggestionSteeringContext()}));
     }
@@ -125,8 +129,7 @@ TEST(SuggestionResponse, RequiredAndOptionalKeys)
     // One bad suggestion fails the whole response.
     EXPECT_THROW(json::parse(R"({"suggestions": [{"original": "a"}], "leftOutCount": 0})").get<SuggestionResponse>(),
                  JsonDecodeError);
-    EXPECT_THROW(json::parse(R"({"suggestions": [], "leftOutCount": 0, "answer": {"ask": {"id": 3}}})")
-                     .get<SuggestionResponse>(),
+    EXPECT_THROW(json::parse(R"({"suggestions": [], "leftOutCount": 0, "answer": {"ask": {"id": 3}}})").get<SuggestionResponse>(),
                  JsonDecodeError);
 
     const auto bare = json::parse(R"({"suggestions": [], "leftOutCount": 2, "requestID": null})").get<SuggestionResponse>();
@@ -153,4 +156,4 @@ TEST(SuggestionResponse, RequiredAndOptionalKeys)
     EXPECT_EQ(encoded.get<SuggestionResponse>(), full);
 }
 
-} // namespace
+}  // namespace

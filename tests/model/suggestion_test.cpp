@@ -1,8 +1,8 @@
 #include "model/suggestion.h"
 
-#include <gtest/gtest.h>
-
 #include <QSet>
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <unordered_set>
@@ -56,8 +56,8 @@ TEST(Suggestion, Decoding)
         bool decodes;
     } cases[] = {
         {R"(, "confidence": 1, "sourceModel": "m")", true},  // an integer confidence is a number
-        {R"(, "confidence": 0.5)", false},                   // no sourceModel
-        {R"(, "sourceModel": "m")", false},                  // no confidence
+        {R"(, "confidence": 0.5)", false},  // no sourceModel
+        {R"(, "sourceModel": "m")", false},  // no confidence
         {R"(, "confidence": "high", "sourceModel": "m")", false},
         {R"(, "confidence": 0.5, "sourceModel": "m", "item": null, "category": null, "label": null, "misspelt": null)", true},
         {R"(, "confidence": 0.5, "sourceModel": "m", "category": "style")", false},
@@ -73,8 +73,8 @@ TEST(Suggestion, Decoding)
         else
             EXPECT_THROW(json::parse(text).get<Suggestion>(), JsonDecodeError);
     }
-    const auto decoded = json::parse(QByteArray("{") + base + R"(, "confidence": 1, "sourceModel": "m", "item": null})")
-                             .get<Suggestion>();
+    const auto decoded =
+        json::parse(QByteArray("{") + base + R"(, "confidence": 1, "sourceModel": "m", "item": null})").get<Suggestion>();
     EXPECT_EQ(decoded.item, std::nullopt);
     EXPECT_EQ(decoded.confidence, 1.0);
 }
@@ -114,4 +114,4 @@ TEST(SuggestionEnumerations, RawValues)
     EXPECT_THROW(json::decode<SuggestionMode>(Json("Check")), JsonDecodeError);
 }
 
-} // namespace
+}  // namespace

@@ -4,7 +4,10 @@
 
 namespace {
 
-JSONValue parse(const char* text) { return JSONValue::fromJson(Json::parse(text)); }
+JSONValue parse(const char* text)
+{
+    return JSONValue::fromJson(Json::parse(text));
+}
 
 QStringList names(const JSONValue& settings)
 {
@@ -64,18 +67,33 @@ TEST(SyncedSettingsMerge, ReorderedButEqualServerObjectsCountAsUnchanged)
 TEST(SyncedSettingsMerge, ProfilesDeletedOnOneSide)
 {
     const auto base = parse(R"({"profiles":[{"id":"a","name":"A","variationCount":3},{"id":"b","name":"B"}]})");
-    struct Case { const char* name; const char* local; const char* remote; QStringList expectedIDs; };
+    struct Case {
+        const char* name;
+        const char* local;
+        const char* remote;
+        QStringList expectedIDs;
+    };
     const Case cases[] = {
-        {"deleted here, unchanged there", R"({"profiles":[{"id":"b","name":"B"}]})",
-         R"({"profiles":[{"id":"a","name":"A","variationCount":3},{"id":"b","name":"B"}]})", {"b"}},
-        {"deleted here, edited there", R"({"profiles":[{"id":"b","name":"B"}]})",
-         R"({"profiles":[{"id":"a","name":"A","variationCount":5},{"id":"b","name":"B"}]})", {"a", "b"}},
-        {"deleted there, unchanged here", R"({"profiles":[{"id":"a","name":"A","variationCount":3},{"id":"b","name":"B"}]})",
-         R"({"profiles":[{"id":"b","name":"B"}]})", {"b"}},
-        {"deleted there, edited here", R"({"profiles":[{"id":"a","name":"A","variationCount":4},{"id":"b","name":"B"}]})",
-         R"({"profiles":[{"id":"b","name":"B"}]})", {"b", "a"}},
-        {"new on both sides, remote first", R"({"profiles":[{"id":"b","name":"B"},{"id":"new-here","name":"H"}]})",
-         R"({"profiles":[{"id":"new-there","name":"T"},{"id":"b","name":"B"}]})", {"new-there", "b", "new-here"}},
+        {"deleted here, unchanged there",
+         R"({"profiles":[{"id":"b","name":"B"}]})",
+         R"({"profiles":[{"id":"a","name":"A","variationCount":3},{"id":"b","name":"B"}]})",
+         {"b"}},
+        {"deleted here, edited there",
+         R"({"profiles":[{"id":"b","name":"B"}]})",
+         R"({"profiles":[{"id":"a","name":"A","variationCount":5},{"id":"b","name":"B"}]})",
+         {"a", "b"}},
+        {"deleted there, unchanged here",
+         R"({"profiles":[{"id":"a","name":"A","variationCount":3},{"id":"b","name":"B"}]})",
+         R"({"profiles":[{"id":"b","name":"B"}]})",
+         {"b"}},
+        {"deleted there, edited here",
+         R"({"profiles":[{"id":"a","name":"A","variationCount":4},{"id":"b","name":"B"}]})",
+         R"({"profiles":[{"id":"b","name":"B"}]})",
+         {"b", "a"}},
+        {"new on both sides, remote first",
+         R"({"profiles":[{"id":"b","name":"B"},{"id":"new-here","name":"H"}]})",
+         R"({"profiles":[{"id":"new-there","name":"T"},{"id":"b","name":"B"}]})",
+         {"new-there", "b", "new-here"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ids(mergeSyncedSettings(base, parse(c.local), parse(c.remote), label)), c.expectedIDs) << c.name;
@@ -96,8 +114,7 @@ TEST(SyncedSettingsMerge, NameClashesGetTheDeviceLabel)
     const auto base = parse(R"({"profiles":[{"id":"1","name":"One"},{"id":"2","name":"Two"},{"id":"3","name":"Three"}]})");
     const auto local = parse(R"({"profiles":[{"id":"1","name":"One"},{"id":"2","name":"Mail"},{"id":"3","name":" mail "}]})");
     const auto remote = parse(R"({"profiles":[{"id":"1","name":"MAIL"},{"id":"2","name":"Two"},{"id":"3","name":"Three"}]})");
-    EXPECT_EQ(names(mergeSyncedSettings(base, local, remote, label)),
-              (QStringList{"MAIL", "Mail (Laptop)", "mail (Laptop) 2"}));
+    EXPECT_EQ(names(mergeSyncedSettings(base, local, remote, label)), (QStringList{"MAIL", "Mail (Laptop)", "mail (Laptop) 2"}));
 }
 
 TEST(SyncedSettingsMerge, LongNamesAreCutToMakeRoomForTheLabel)
@@ -145,7 +162,8 @@ TEST(SyncedSettingsMerge, ProfilesArrayAndByID)
 {
     EXPECT_TRUE(profilesArray(parse(R"({})")).isEmpty());
     EXPECT_TRUE(profilesArray(parse(R"({"profiles":{"id":"a"}})")).isEmpty());
-    const auto profiles = profilesArray(parse(R"({"profiles":[1,{"id":"A","n":1},"x",{"id":"a","n":2},{"n":3},{"id":5,"n":4}]})"));
+    const auto profiles =
+        profilesArray(parse(R"({"profiles":[1,{"id":"A","n":1},"x",{"id":"a","n":2},{"n":3},{"id":5,"n":4}]})"));
     ASSERT_EQ(profiles.size(), 4);
     const auto byID = profilesByID(profiles);
     EXPECT_EQ(byID.size(), 2);
@@ -153,4 +171,4 @@ TEST(SyncedSettingsMerge, ProfilesArrayAndByID)
     EXPECT_EQ(byID.value(QString()).value("n")->toInt(), 3);
 }
 
-} // namespace
+}  // namespace

@@ -1,11 +1,12 @@
-#include "model/check_observers.h"
-#include "model/suggestion_request.h"
 #include "model/tone_reading.h"
 
+#include "model/check_observers.h"
+#include "model/suggestion_request.h"
+
 #include <QCoreApplication>
+#include <QCoro/QCoroTimer>
 #include <QElapsedTimer>
 #include <QTimer>
-#include <QCoro/QCoroTimer>
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,9 @@ TEST(ToneReading, KeepsTheFirstTwoDistinctKnownLabels)
 
 TEST(ToneReading, RefusesMalformedElements)
 {
-    for (const char* element : {R"([])", R"({"id":1})", R"({"tone":"Friendly"})",
-                                R"({"tone":{"labels":["Friendly"],"fits":"yes"}})", R"({"tone":{"labels":"Friendly","fits":true}})",
-                                R"({"tone":{"labels":["Warm"],"fits":true}})"})
+    for (const char* element :
+         {R"([])", R"({"id":1})", R"({"tone":"Friendly"})", R"({"tone":{"labels":["Friendly"],"fits":"yes"}})",
+          R"({"tone":{"labels":"Friendly","fits":true}})", R"({"tone":{"labels":["Warm"],"fits":true}})"})
         EXPECT_FALSE(read(element)) << element;
 }
 
@@ -47,9 +48,11 @@ TEST(ToneReading, KeepsOnlyReasonsThatHoldUp)
         {"label":"Appreciative ","quote":"Thanks so much"},
         "not an object"]}})");
     ASSERT_TRUE(reading);
-    EXPECT_EQ(reading->because, (std::vector<ToneReading::Reason>{{ToneLabel::impatient, "Why was this late AGAIN?"},
-                                                                  {ToneLabel::appreciative, "Thanks so much"}}));
-    const auto fitting = read(R"({"tone":{"labels":["Impatient"],"fits":true,"because":[{"label":"Impatient","quote":"AGAIN"}]}})");
+    EXPECT_EQ(reading->because,
+              (std::vector<ToneReading::Reason>{{ToneLabel::impatient, "Why was this late AGAIN?"},
+                                                {ToneLabel::appreciative, "Thanks so much"}}));
+    const auto fitting =
+        read(R"({"tone":{"labels":["Impatient"],"fits":true,"because":[{"label":"Impatient","quote":"AGAIN"}]}})");
     ASSERT_TRUE(fitting);
     EXPECT_TRUE(fitting->because.empty());
     EXPECT_TRUE(read(R"({"tone":{"labels":["Cold"],"fits":false,"because":7}})")->because.empty());
@@ -216,4 +219,4 @@ TEST(CheckObservers, AFailedCheckKeepsWhatWasDelivered)
     EXPECT_EQ(groups, 2);
 }
 
-} // namespace
+}  // namespace

@@ -4,7 +4,10 @@
 
 namespace {
 
-Explanation explain(const char* text) { return Json::parse(text).get<Explanation>(); }
+Explanation explain(const char* text)
+{
+    return Json::parse(text).get<Explanation>();
+}
 
 TEST(TranslationRequest, HostedBody)
 {
@@ -18,8 +21,9 @@ TEST(TranslationRequest, HostedBody)
     request.explain = true;
     request.receipt = QStringLiteral("r1");
     request.purpose = QStringLiteral("read");
-    EXPECT_EQ(Json(request).dump(), R"({"text":"Bonjour","target":"en","variations":3,"purpose":"read","explain":true,)"
-                                    R"("around":"ignored when not explaining","receipt":"r1"})");
+    EXPECT_EQ(Json(request).dump(),
+              R"({"text":"Bonjour","target":"en","variations":3,"purpose":"read","explain":true,)"
+              R"("around":"ignored when not explaining","receipt":"r1"})");
 }
 
 TEST(TranslationKeys, RetriesShareAKeyAndChangesGetNewOnes)
@@ -64,8 +68,10 @@ TEST(Explanation, LenientDecoding)
     EXPECT_EQ(decoded.examples, (std::vector<QString>{"a", "b"}));
     EXPECT_EQ(decoded.expansion, std::nullopt);
     ASSERT_EQ(decoded.terms.size(), 1u);
-    EXPECT_EQ(decoded.terms[0], (Explanation::Term{
-                  .text = "ETA", .kind = Explanation::Kind::word, .expansion = QStringLiteral("Estimated"), .meaning = "arrival"}));
+    EXPECT_EQ(
+        decoded.terms[0],
+        (Explanation::Term{
+            .text = "ETA", .kind = Explanation::Kind::word, .expansion = QStringLiteral("Estimated"), .meaning = "arrival"}));
     EXPECT_TRUE(explain(R"({"meaning":"m","examples":"one string","terms":{}})").examples.empty());
 }
 
@@ -84,7 +90,11 @@ TEST(TranslateError, EqualityByCaseAndPayload)
 
 TEST(SentenceAround, Cases)
 {
-    struct Case { QString text; QString selection; std::optional<QString> expected; };
+    struct Case {
+        QString text;
+        QString selection;
+        std::optional<QString> expected;
+    };
     const Case cases[] = {
         {"First one. Second one here. Third.", "one here", QStringLiteral("Second one here.")},
         {"Hello world. Next one.", "world.", QStringLiteral("Hello world. Next one.")},
@@ -122,4 +132,4 @@ TEST(SentenceAround, LongSentencesKeepAWindowOfFiveHundredUnits)
     EXPECT_EQ(sentenceAround(highHalfLast, QStringLiteral("Start")), head);  // 499 units
 }
 
-} // namespace
+}  // namespace

@@ -7,7 +7,10 @@ namespace {
 const QString emoji = QStringLiteral("\U0001F600");  // two UTF-16 units
 const char* someID = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
 
-WritingProfile decode(const char* text) { return Json::parse(text).get<WritingProfile>(); }
+WritingProfile decode(const char* text)
+{
+    return Json::parse(text).get<WritingProfile>();
+}
 
 WritingProfile named(const QString& name)
 {
@@ -39,7 +42,10 @@ TEST(WritingProfile, FailsOnlyWithoutAUsableId)
 
 TEST(WritingProfile, EveryOtherKeyFallsBackOnItsOwn)
 {
-    struct Case { const char* count; qint64 expected; };
+    struct Case {
+        const char* count;
+        qint64 expected;
+    };
     for (const Case c : {Case{"0", 1}, Case{"-5", 1}, Case{"42", 10}, Case{"7", 7}, Case{"\"5\"", 3}, Case{"2.5", 3},
                          Case{"18446744073709551615", 10}}) {
         const std::string text = std::string(R"({"id":")") + someID + R"(","variationCount":)" + c.count + "}";
@@ -150,7 +156,11 @@ TEST(WritingProfile, UniqueName)
 TEST(WritingProfile, ClipUTF16NeverSplitsACharacter)
 {
     const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");  // one character, 8 units
-    struct Case { QString text; qsizetype limit; QString expected; };
+    struct Case {
+        QString text;
+        qsizetype limit;
+        QString expected;
+    };
     const Case cases[] = {
         {QStringLiteral("abc"), 3, QStringLiteral("abc")},
         {QStringLiteral("abcd"), 3, QStringLiteral("abc")},
@@ -164,4 +174,4 @@ TEST(WritingProfile, ClipUTF16NeverSplitsACharacter)
         EXPECT_EQ(clipUTF16(c.text, c.limit), c.expected) << c.text.toStdString() << " " << c.limit;
 }
 
-} // namespace
+}  // namespace

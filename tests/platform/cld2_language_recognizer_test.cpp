@@ -27,4 +27,4 @@ TEST(Cld2LanguageRecognizerTest, HasNoGuessForTextWithoutWords)
     EXPECT_FALSE(recognizer.dominantLanguage("12345 %%% !!!"));
 }
 
-} // namespace
+}  // namespace

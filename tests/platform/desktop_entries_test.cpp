@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,14 +20,15 @@ void writeEntry(const QString& folder, const QString& relativePath, const QByteA
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(contents);
 }
-}
+}  // namespace
 
 TEST(DesktopEntries, ParsesTheMainGroupOfShownApplications)
 {
-    const auto entry = DesktopEntryIndex::parse(QStringLiteral("org.example.Editor"), QByteArrayLiteral(
-        "# comment\n[Desktop Entry]\nType=Application\nName=Editor\\sPro\nCategories=Development;TextEditor;\n"
-        "StartupWMClass=editor-pro\nExec=env GDK_BACKEND=x11 \"/usr/bin/editor\" %F\n"
-        "[Desktop Action new]\nName=New Window\nExec=other\n"));
+    const auto entry = DesktopEntryIndex::parse(
+        QStringLiteral("org.example.Editor"),
+        QByteArrayLiteral("# comment\n[Desktop Entry]\nType=Application\nName=Editor\\sPro\nCategories=Development;TextEditor;\n"
+                          "StartupWMClass=editor-pro\nExec=env GDK_BACKEND=x11 \"/usr/bin/editor\" %F\n"
+                          "[Desktop Action new]\nName=New Window\nExec=other\n"));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->name, QStringLiteral("Editor Pro"));
     EXPECT_EQ(entry->categories, (QStringList{QStringLiteral("Development"), QStringLiteral("TextEditor")}));
@@ -40,10 +42,14 @@ TEST(DesktopEntries, ParsesTheMainGroupOfShownApplications)
 TEST(DesktopEntries, FindsTheEntryOfARunningAppByIdWindowClassThenProgram)
 {
     QTemporaryDir user, system;
-    writeEntry(user.path(), QStringLiteral("org.example.Editor.desktop"), "[Desktop Entry]\nType=Application\nName=Mine\nExec=editor\n");
-    writeEntry(system.path(), QStringLiteral("org.example.Editor.desktop"), "[Desktop Entry]\nType=Application\nName=System\nExec=editor\n");
-    writeEntry(system.path(), QStringLiteral("kde/term.desktop"), "[Desktop Entry]\nType=Application\nName=Term\nStartupWMClass=XTerm\nExec=xterm\n");
-    writeEntry(system.path(), QStringLiteral("firefox-esr.desktop"), "[Desktop Entry]\nType=Application\nName=Firefox\nExec=/usr/lib/firefox-esr/firefox-esr %u\n");
+    writeEntry(user.path(), QStringLiteral("org.example.Editor.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Mine\nExec=editor\n");
+    writeEntry(system.path(), QStringLiteral("org.example.Editor.desktop"),
+               "[Desktop Entry]\nType=Application\nName=System\nExec=editor\n");
+    writeEntry(system.path(), QStringLiteral("kde/term.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Term\nStartupWMClass=XTerm\nExec=xterm\n");
+    writeEntry(system.path(), QStringLiteral("firefox-esr.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Firefox\nExec=/usr/lib/firefox-esr/firefox-esr %u\n");
     const DesktopEntryIndex index({user.path(), system.path()});
 
     const struct {

@@ -8,14 +8,15 @@
 namespace {
 const QKeyCombination checkDefault(Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier, Qt::Key_D);
 const QKeyCombination altK(Qt::AltModifier, Qt::Key_K);
-}
+}  // namespace
 
 TEST(HotkeyCenter, DefaultsStoredShortcutsAndDisplayText)
 {
     InMemoryDefaults defaults;
     SimulatedHotkeyCenter center(defaults);
     EXPECT_EQ(HotkeyCenter::allShortcutNames(),
-              (QStringList{QStringLiteral("readSelection"), QStringLiteral("translateSelection"), QStringLiteral("pronounceSelection")}));
+              (QStringList{QStringLiteral("readSelection"), QStringLiteral("translateSelection"),
+                           QStringLiteral("pronounceSelection")}));
     EXPECT_EQ(center.shortcut(ShortcutName::readSelection), checkDefault);
     EXPECT_EQ(HotkeyCenter::displayText(*center.shortcut(ShortcutName::translateSelection)), QStringLiteral("⌃⇧⌘T"));
     EXPECT_EQ(HotkeyCenter::displayText(QKeyCombination(Qt::MetaModifier | Qt::AltModifier | Qt::ControlModifier, Qt::Key_P)),

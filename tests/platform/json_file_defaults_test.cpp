@@ -1,8 +1,10 @@
 #include "platform/linux/json_file_defaults.h"
+
 #include "support/platform/in_memory_defaults.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 TEST(Defaults, ValuesAreTyped)

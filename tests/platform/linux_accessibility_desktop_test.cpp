@@ -18,8 +18,7 @@
 
 namespace {
 
-template <class Predicate>
-bool waitFor(Predicate predicate, int milliseconds = 10000)
+template <class Predicate> bool waitFor(Predicate predicate, int milliseconds = 10000)
 {
     QDeadlineTimer deadline(milliseconds);
     while (!deadline.hasExpired()) {
@@ -98,10 +97,12 @@ protected:
     {
         EXPECT_TRUE(app.process.waitForStarted(5000));
         AXElement element;
-        waitFor([&] {
-            element = ax.applicationElement(app.process.processId());
-            return ax.processIdentifier(element).ok() && !axChildrenAttribute(ax, element, AXAttribute::children).isEmpty();
-        }, 20000);
+        waitFor(
+            [&] {
+                element = ax.applicationElement(app.process.processId());
+                return ax.processIdentifier(element).ok() && !axChildrenAttribute(ax, element, AXAttribute::children).isEmpty();
+            },
+            20000);
         return element;
     }
 
@@ -114,9 +115,8 @@ protected:
         // "😀 there": starts after "Hi " and is 8 UTF-16 units long (the emoji takes two).
         const AXRange emoji{3, 8};
         ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedTextRange, emoji), AXError::success);
-        ASSERT_TRUE(waitFor([&] {
-            return axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()) == emoji;
-        }, 3000));
+        ASSERT_TRUE(waitFor(
+            [&] { return axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()) == emoji; }, 3000));
         EXPECT_EQ(axStringAttribute(ax, field, AXAttribute::selectedText), QStringLiteral("\U0001F600 there"));
         EXPECT_EQ(axTextOfRange(ax, field, 3, 2), QStringLiteral("\U0001F600"));
         // A range that cuts the emoji in half is refused, not rounded.
@@ -135,16 +135,17 @@ protected:
         // Replace the clef (two units) on the second line by text with another emoji.
         const qint64 clef = text.indexOf(QStringLiteral("\U0001D11E"));
         ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedTextRange, AXRange{clef, 2}), AXError::success);
-        ASSERT_TRUE(waitFor([&] {
-            return axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()) == AXRange{clef, 2};
-        }, 3000));
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()) == AXRange{clef, 2};
+            },
+            3000));
         ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedText, QStringLiteral("\U0001F3B5 ok")), AXError::success);
         QString expected = text;
         expected.replace(clef, 2, QStringLiteral("\U0001F3B5 ok"));
         EXPECT_TRUE(waitFor([&] { return axValueText(ax, field) == expected; }, 3000));
         EXPECT_EQ(axTextOfRange(ax, field, clef, 5), QStringLiteral("\U0001F3B5 ok"));
-        EXPECT_EQ(axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()),
-            (AXRange{clef + 5, 0}));
+        EXPECT_EQ(axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()), (AXRange{clef + 5, 0}));
     }
 
     LinuxAccessibility ax;
@@ -156,7 +157,7 @@ TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAQtApp)
     const QString program = qEnvironmentVariable("PARLAVENT_TEXT_APP");
     ASSERT_FALSE(program.isEmpty());
     TargetApp target(program, {QStringLiteral("--line"), QStringLiteral("one line"), QStringLiteral("--area"), text},
-        {QStringLiteral("QT_ACCESSIBILITY=1"), QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")});
+                     {QStringLiteral("QT_ACCESSIBILITY=1"), QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")});
     const AXElement app = waitForApp(target);
     ASSERT_TRUE(waitFor([&] { return target.lines.contains(QStringLiteral("ready")); }));
     EXPECT_EQ(axRole(ax, app), AXRole::application);
@@ -177,11 +178,10 @@ TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAQtApp)
     EXPECT_TRUE(waitFor([&] { return axElementAttribute(ax, app, AXAttribute::focusedUIElement) == area; }, 5000));
 
     QStringList seen;
-    auto observer = ax.createObserver(target.process.processId(),
-        [&](const AXElement& element, const QString& notification) {
-            if (element == *area)
-                seen.append(notification);
-        });
+    auto observer = ax.createObserver(target.process.processId(), [&](const AXElement& element, const QString& notification) {
+        if (element == *area)
+            seen.append(notification);
+    });
     ASSERT_NE(observer, nullptr);
     EXPECT_EQ(observer->addNotification(*area, AXNotification::valueChanged), AXError::success);
     EXPECT_EQ(observer->addNotification(*area, AXNotification::valueChanged), AXError::notificationAlreadyRegistered);
@@ -195,8 +195,8 @@ TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAQtApp)
 
     // Focus moves: the observer of the application hears it, and the app's focused element follows.
     std::optional<AXElement> focusedTo;
-    auto focusObserver = ax.createObserver(target.process.processId(),
-        [&](const AXElement& element, const QString& notification) {
+    auto focusObserver =
+        ax.createObserver(target.process.processId(), [&](const AXElement& element, const QString& notification) {
             if (notification == AXNotification::focusedUIElementChanged)
                 focusedTo = element;
         });
@@ -217,7 +217,7 @@ TEST_F(AccessibilityDesktopTest, CallsToAHungAppEndAtTheMessagingTimeout)
     const QString program = qEnvironmentVariable("PARLAVENT_TEXT_APP");
     ASSERT_FALSE(program.isEmpty());
     TargetApp target(program, {QStringLiteral("--area"), QStringLiteral("still here")},
-        {QStringLiteral("QT_ACCESSIBILITY=1"), QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")});
+                     {QStringLiteral("QT_ACCESSIBILITY=1"), QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")});
     const AXElement app = waitForApp(target);
     const auto area = findByRole(ax, app, AXRole::textArea);
     ASSERT_TRUE(area.has_value());
@@ -245,15 +245,18 @@ TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAGtkEditor)
     file.write(text.toUtf8());
     file.close();
     TargetApp target(mousepad, {QStringLiteral("--disable-server"), file.fileName()},
-        {QStringLiteral("GTK_MODULES=gail:atk-bridge"), QStringLiteral("NO_AT_BRIDGE=0"),
-            QStringLiteral("HOME=") + home.path(), QStringLiteral("XDG_CONFIG_HOME=") + home.filePath(QStringLiteral("config"))});
+                     {QStringLiteral("GTK_MODULES=gail:atk-bridge"), QStringLiteral("NO_AT_BRIDGE=0"),
+                      QStringLiteral("HOME=") + home.path(),
+                      QStringLiteral("XDG_CONFIG_HOME=") + home.filePath(QStringLiteral("config"))});
     const AXElement app = waitForApp(target);
 
     std::optional<AXElement> view;
-    ASSERT_TRUE(waitFor([&] {
-        view = findByRole(ax, app, AXRole::textArea);
-        return view && axValueText(ax, *view) == text;
-    }, 20000));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            view = findByRole(ax, app, AXRole::textArea);
+            return view && axValueText(ax, *view) == text;
+        },
+        20000));
     EXPECT_EQ(ax.processIdentifier(*view).toOptional(), target.process.processId());
     exerciseText(*view, text);
 }

@@ -6,6 +6,7 @@
 #include <QDBusVariant>
 #include <QSignalSpy>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,7 +17,7 @@ class FakeSettingsPortal final : public QObject, protected QDBusContext {
 public:
     explicit FakeSettingsPortal(QDBusConnection bus) : m_bus(std::move(bus)) {}
     uint colorScheme = 1;
-    bool holdAnswer = false; // answer a read only on answerHeldRead()
+    bool holdAnswer = false;  // answer a read only on answerHeldRead()
 
     bool hasHeldRead() const { return m_held.type() == QDBusMessage::MethodCallMessage; }
     void answerHeldRead() { m_bus.send(m_held.createReply(QVariant::fromValue(value()))); }
@@ -41,13 +42,12 @@ private:
 
 QDBusMessage colorSchemeChange(uint value)
 {
-    auto changed = QDBusMessage::createSignal("/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings",
-                                              "SettingChanged");
-    changed << QString("org.freedesktop.appearance") << QString("color-scheme")
-            << QVariant::fromValue(QDBusVariant(value));
+    auto changed =
+        QDBusMessage::createSignal("/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings", "SettingChanged");
+    changed << QString("org.freedesktop.appearance") << QString("color-scheme") << QVariant::fromValue(QDBusVariant(value));
     return changed;
 }
-} // namespace
+}  // namespace
 
 TEST(PortalAppearanceOnTheBus, FollowsChangesLive)
 {
@@ -84,7 +84,7 @@ TEST(PortalAppearanceOnTheBus, AChangeOutranksALateAnswerToTheFirstRead)
     ASSERT_TRUE(QTest::qWaitFor([&] { return portal.hasHeldRead(); }, 5000));
     ASSERT_TRUE(bus.send(colorSchemeChange(1)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return appearance.colorScheme() == ColorScheme::dark; }, 5000));
-    portal.answerHeldRead(); // light, from before the change
+    portal.answerHeldRead();  // light, from before the change
     QTest::qWait(200);
     EXPECT_EQ(appearance.colorScheme(), ColorScheme::dark);
 

@@ -1,6 +1,7 @@
 #include "platform/linux/portal_appearance.h"
 
 #include <QDBusVariant>
+
 #include <gtest/gtest.h>
 
 TEST(PortalAppearance, ReadsThePortalsColourScheme)

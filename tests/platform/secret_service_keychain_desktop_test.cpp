@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,7 +43,7 @@ bool ensureSecretService()
     return secretServiceRunning();
 }
 
-} // namespace
+}  // namespace
 
 TEST(SecretServiceKeychain, StoresReadsAndRemovesProviderKeys)
 {

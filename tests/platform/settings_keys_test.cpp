@@ -1,4 +1,5 @@
 #include "platform/settings_keys.h"
+
 #include "support/platform/in_memory_defaults.h"
 
 #include <gtest/gtest.h>
@@ -6,8 +7,7 @@
 #include <set>
 
 namespace {
-template<class F>
-void forEachKey(F&& f)
+template <class F> void forEachKey(F&& f)
 {
     std::apply([&](const auto&... key) { (f(key), ...); }, SettingKeys::all);
 }
@@ -25,7 +25,7 @@ QStringList otherThan(const QStringList& value)
 {
     return value + QStringList{QStringLiteral("general"), QStringLiteral("apps")};
 }
-}
+}  // namespace
 
 TEST(SettingKeys, NamesAreUniqueAndTheResetFlagFollowsTheKeptPrefixes)
 {

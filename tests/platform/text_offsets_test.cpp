@@ -40,8 +40,8 @@ TEST(TextOffsets, RangesMustLieInsideAndKeepPairsWhole)
         bool held;
     };
     const std::vector<Case> cases{
-        {{0, 6}, true}, {{1, 2}, true}, {{6, 0}, true}, {{2, 1}, false}, {{0, 2}, false}, {{5, 1}, false},
-        {{4, 3}, false}, {{-1, 1}, false}, {{1, -1}, false}, {{1, std::numeric_limits<qint64>::max()}, false},
+        {{0, 6}, true},  {{1, 2}, true},  {{6, 0}, true},   {{2, 1}, false},  {{0, 2}, false},
+        {{5, 1}, false}, {{4, 3}, false}, {{-1, 1}, false}, {{1, -1}, false}, {{1, std::numeric_limits<qint64>::max()}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(offsets.holds(c.range), c.held) << c.range.location << "+" << c.range.length;

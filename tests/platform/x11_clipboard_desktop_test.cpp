@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,7 +27,10 @@ QByteArray xclip(const QStringList& arguments, const QByteArray& input = {})
     return process.readAllStandardOutput();
 }
 
-QByteArray clipboardText() { return xclip({QStringLiteral("-o")}); }
+QByteArray clipboardText()
+{
+    return xclip({QStringLiteral("-o")});
+}
 
 // Another app copies: xclip stays in the background as the selection's owner.
 void copyInOtherApp(X11Pasteboard& pasteboard, const QByteArray& text)
@@ -35,7 +39,7 @@ void copyInOtherApp(X11Pasteboard& pasteboard, const QByteArray& text)
     xclip({QStringLiteral("-i")}, text);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pasteboard.changeCount() > before; }, 3000));
 }
-}
+}  // namespace
 
 TEST(X11Clipboard, ALoanLendsTheFixAndGivesBackTheUsersClipboardAfterItsOwnerLeft)
 {
@@ -99,7 +103,8 @@ TEST(X11Clipboard, PostedCopyAndPasteThroughALoanKeepTheUsersClipboard)
     ASSERT_TRUE(pasteLoan);
     ASSERT_TRUE(pasteLoan->lendFix(QStringLiteral("fixed words")));
     postMarkedKeystroke(poster, QStringLiteral("v"), FallbackKeyCode::v);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return field.text() == QStringLiteral("fixed words"); }, 3000)) << field.text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field.text() == QStringLiteral("fixed words"); }, 3000))
+        << field.text().toStdString();
     EXPECT_TRUE(pasteLoan->giveBack());
     EXPECT_EQ(clipboardText(), "user's text");
 }

@@ -5,6 +5,7 @@
 #include "support/platform/in_memory_defaults.h"
 
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,7 +19,7 @@ void toggleLock(X11KeyPoster& poster, int keyCode)
     poster.postKeystroke(keyCode, Qt::NoModifier);
     QTest::qWait(50);
 }
-}
+}  // namespace
 
 TEST(X11Shortcuts, ARegisteredShortcutFiresOnReleaseWhateverLockIsOn)
 {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 TEST(X11Workspace, TheActiveWindowItsProcessAndItsDesktopEntry)
@@ -18,8 +19,10 @@ TEST(X11Workspace, TheActiveWindowItsProcessAndItsDesktopEntry)
     QFile entry(applications.filePath(QStringLiteral("org.example.Tester.desktop")));
     ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
     const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Tester\nCategories=Development;Utility;\nExec=/opt/bin/%1 %U\n")
-                    .arg(executable).toUtf8());
+    entry.write(
+        QStringLiteral("[Desktop Entry]\nType=Application\nName=Tester\nCategories=Development;Utility;\nExec=/opt/bin/%1 %U\n")
+            .arg(executable)
+            .toUtf8());
     entry.close();
 
     X11Workspace workspace(nullptr, QStringList{applications.path()});

@@ -1,4 +1,5 @@
 #include "ui/control_styles.h"
+
 #include "ui/key_names.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -19,7 +20,7 @@ QColor colorOf(QQuickItem* item)
 {
     return item ? item->property("color").value<QColor>() : QColor();
 }
-} // namespace
+}  // namespace
 
 TEST(CloseButtonView, NamesItsKeyInTheTooltipWashesWhileHoveredAndClicks)
 {
@@ -30,7 +31,7 @@ TEST(CloseButtonView, NamesItsKeyInTheTooltipWashesWhileHoveredAndClicks)
 
     auto* wash = view.find("closeButtonWash");
     EXPECT_EQ(colorOf(wash).alpha(), 0);
-    view.hover(view.root(), QPointF(1, 1)); // a transparent corner still counts
+    view.hover(view.root(), QPointF(1, 1));  // a transparent corner still counts
     EXPECT_EQ(colorOf(wash), token(PaletteToken::controlFill));
     view.hoverAway();
     EXPECT_EQ(colorOf(wash).alpha(), 0);
@@ -53,9 +54,13 @@ TEST(PillView, BorderAndFixedWidthFollowTheLayoutRules)
     EXPECT_EQ(bare.root()->height(), content.height() + 4);
 
     ViewHarness bordered;
-    ASSERT_TRUE(bordered.load("Pill", {{"text", "Beta"}, {"horizontalPadding", 6}, {"verticalPadding", 2},
-                                       {"hasBorder", true}, {"borderColor", QColor(Qt::red)}}));
-    EXPECT_EQ(bordered.root()->width(), bare.root()->width() + 2); // one point on each side
+    ASSERT_TRUE(bordered.load("Pill",
+                              {{"text", "Beta"},
+                               {"horizontalPadding", 6},
+                               {"verticalPadding", 2},
+                               {"hasBorder", true},
+                               {"borderColor", QColor(Qt::red)}}));
+    EXPECT_EQ(bordered.root()->width(), bare.root()->width() + 2);  // one point on each side
     EXPECT_EQ(bordered.root()->height(), bare.root()->height() + 2);
 
     ViewHarness fixed;
@@ -66,10 +71,10 @@ TEST(PillView, BorderAndFixedWidthFollowTheLayoutRules)
     ViewHarness overflowing;
     const QString longText = "A label much wider than sixty-six points";
     ASSERT_TRUE(overflowing.load("Pill", {{"text", longText}, {"fixedWidth", 80}, {"hasBorder", true}}));
-    EXPECT_EQ(overflowing.text("pillText"), longText); // shown whole
+    EXPECT_EQ(overflowing.text("pillText"), longText);  // shown whole
     const QRectF text = overflowing.geometry(overflowing.find("pillText"));
     EXPECT_GT(text.width(), 66);
-    EXPECT_NEAR(text.center().x(), 40, 1); // centred on the pill
+    EXPECT_NEAR(text.center().x(), 40, 1);  // centred on the pill
 }
 
 TEST(PillView, GlyphsAreTheirSymbolsAtTheirSizes)
@@ -101,7 +106,7 @@ TEST(KeycapView, DrawsARimWithADeeperLip)
     EXPECT_EQ(face.left() - whole.left(), 1);
     EXPECT_EQ(label.top() - whole.top(), 6);
     EXPECT_EQ(whole.bottom() - label.bottom(), 7);
-    EXPECT_EQ(view.property("keycapFace", "radius").toReal(), 0); // square inside a radius-1 key
+    EXPECT_EQ(view.property("keycapFace", "radius").toReal(), 0);  // square inside a radius-1 key
 }
 
 TEST(SettingsButtonView, ColoursFollowHoverPressAndEnabled)
@@ -159,7 +164,7 @@ TEST(SettingsSwitchView, AClickFlipsOnceAndTheLabelIsOnlyForAssistiveSoftware)
     EXPECT_EQ(view.find("switchKnob")->x(), 2);
     view.click(view.root());
     EXPECT_TRUE(view.root()->property("checked").toBool());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.find("switchKnob")->x() == 15; }, 2000)); // travels 13 points
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.find("switchKnob")->x() == 15; }, 2000));  // travels 13 points
     EXPECT_EQ(colorOf(view.find("switchKnob")), token(PaletteToken::windowBackground));
     // The label is nowhere on screen.
     for (auto* item : view.root()->childItems())
@@ -183,7 +188,7 @@ TEST(HoverWashView, ShowsOnlyWhenHoveredEnabledAndActive)
     view.hover(view.root());
     EXPECT_TRUE(wash->property("hovered").toBool());
     EXPECT_FALSE(wash->property("showing").toBool());
-    view.root()->setProperty("washActive", true); // under the pointer already: shows at once
+    view.root()->setProperty("washActive", true);  // under the pointer already: shows at once
     EXPECT_TRUE(wash->property("showing").toBool());
     view.root()->setEnabled(false);
     EXPECT_FALSE(wash->property("showing").toBool());
@@ -204,7 +209,8 @@ TEST(FieldMenuView, ShowsTheChoiceOrThePlaceholderAndOpensAChoiceMenu)
             placeholder: "Choose"
             property var chosen: []
             onSelected: function(option) { chosen = chosen.concat([option]) }
-        })")) << view.errors().toStdString();
+        })"))
+        << view.errors().toStdString();
     EXPECT_EQ(view.text("fieldMenuText"), "Choose");
     EXPECT_EQ(view.property("fieldMenuText", "color").value<QColor>(), token(PaletteToken::textSecondary));
 
@@ -223,13 +229,13 @@ TEST(FieldMenuView, ShowsTheChoiceOrThePlaceholderAndOpensAChoiceMenu)
 
     view.root()->setProperty("selection", "de");
     view.settle();
-    EXPECT_EQ(view.text("fieldMenuText"), "German"); // the field keeps `title`
+    EXPECT_EQ(view.text("fieldMenuText"), "German");  // the field keeps `title`
     EXPECT_EQ(view.property("fieldMenuText", "color").value<QColor>(), token(PaletteToken::textPrimary));
     view.click(view.root());
     ASSERT_TRUE(anchor->openMenu());
     actions = anchor->openMenu()->actions();
     EXPECT_TRUE(actions[1]->isChecked());
-    actions[1]->trigger(); // the checked item again: selected again
+    actions[1]->trigger();  // the checked item again: selected again
     EXPECT_EQ(view.root()->property("chosen").toStringList(), (QStringList{"de", "de"}));
 }
 
@@ -271,7 +277,7 @@ TEST(SkeletonView, KeepsTheContentsSizeAndDrawsBarsInstead)
     EXPECT_EQ(loading.root()->size(), size);
     const auto bars = loading.findAll("skeletonBar");
     ASSERT_EQ(bars.size(), 1);
-    EXPECT_GT(bars[0]->height(), 15 * 0.6); // a line of the 15-point text
+    EXPECT_GT(bars[0]->height(), 15 * 0.6);  // a line of the 15-point text
     EXPECT_EQ(loading.find("skeletonContent")->opacity(), 0);
 }
 

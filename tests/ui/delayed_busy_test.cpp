@@ -25,7 +25,7 @@ struct BusyTimeline {
     }
 };
 using Changes = std::vector<std::pair<std::chrono::milliseconds, bool>>;
-} // namespace
+}  // namespace
 
 TEST(DelayedBusy, ShortWorkNeverShows)
 {
@@ -68,9 +68,9 @@ TEST(DelayedBusy, BusyAgainWhileHidingKeepsTheFirstShownAt)
     t.step(400ms);
     t.busy.setBusy(false);
     t.step(500ms);
-    t.busy.setBusy(true); // pending hide is cancelled; no second show
+    t.busy.setBusy(true);  // pending hide is cancelled; no second show
     t.step(600ms);
-    t.busy.setBusy(false); // the 0.5 s still count from the first show at 0.3 s
+    t.busy.setBusy(false);  // the 0.5 s still count from the first show at 0.3 s
     t.step(2000ms);
     EXPECT_EQ(t.changes, (Changes{{300ms, true}, {800ms, false}}));
 }

@@ -16,24 +16,24 @@ const char* stageSource = R"(
                   tracks: [{ property: "opacity", keys: [[2.0, 0], [2.16, 1]], steps: false },
                            { property: "reveal", keys: [[1.0, 0], [3.0, 1]], steps: false }] }]
     })";
-} // namespace
+}  // namespace
 
 TEST(DemoStageView, PlacesPartsOnTheirAnchorsAndFollowsTheLoop)
 {
-    QmlMotion::setDrawsStillEverywhere(true); // time stays where the test puts it
+    QmlMotion::setDrawsStillEverywhere(true);  // time stays where the test puts it
     ViewHarness view;
     ASSERT_TRUE(view.load(stageSource)) << view.errors().toStdString();
     EXPECT_EQ(view.root()->size(), QSizeF(300, 128));
     auto* part = view.find("demoPart");
     ASSERT_TRUE(part);
     EXPECT_EQ(part->position(), QPointF(80, 40));
-    EXPECT_EQ(part->opacity(), 0); // invisible until its first key at 2 s
+    EXPECT_EQ(part->opacity(), 0);  // invisible until its first key at 2 s
     EXPECT_EQ(part->width(), 0);
 
     view.root()->setProperty("time", 5.0);
     view.settle();
     EXPECT_EQ(part->opacity(), 1);
-    EXPECT_EQ(part->width(), 40); // fully revealed from 3 s
+    EXPECT_EQ(part->width(), 40);  // fully revealed from 3 s
     const QRectF bar = view.geometry(view.find("demoProgressBar"));
     EXPECT_EQ(bar, QRectF(24, 124, 252, 2));
     EXPECT_NEAR(view.find("demoProgressFill")->width(), 252 * 5.0 / 9, 1e-6);

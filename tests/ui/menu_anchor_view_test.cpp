@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QMenu>
+
 #include <gtest/gtest.h>
 
 TEST(MenuAnchorView, OpensNothingWithoutAViewOnScreen)
@@ -27,8 +28,8 @@ TEST(MenuAnchorView, ChoicesRunOnlyTheirOwnActionAndPlaceTheFirstCheckedOne)
     anchor.setView(view.root());
     QStringList ran;
     anchor.popUpChoices(QList<MenuAnchor::Choice>{{"A", false, true, [&] { ran << "A"; }},
-                                                 {"B", true, true, [&] { ran << "B"; }},
-                                                 {"C", true, false, [&] { ran << "C"; }}});
+                                                  {"B", true, true, [&] { ran << "B"; }},
+                                                  {"C", true, false, [&] { ran << "C"; }}});
     QMenu* menu = anchor.openMenu();
     ASSERT_TRUE(menu);
     EXPECT_TRUE(menu->actions()[1]->isChecked());
@@ -38,7 +39,7 @@ TEST(MenuAnchorView, ChoicesRunOnlyTheirOwnActionAndPlaceTheFirstCheckedOne)
     EXPECT_EQ(ran, QStringList{"A"});
     menu->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(anchor.openMenu(), nullptr); // released once closed
+    EXPECT_EQ(anchor.openMenu(), nullptr);  // released once closed
 }
 
 TEST(MenuAnchorView, MenuBelowOpensUnderTheViewsLeftEdge)
@@ -48,7 +49,8 @@ TEST(MenuAnchorView, MenuBelowOpensUnderTheViewsLeftEdge)
     MenuAnchor anchor;
     anchor.setView(view.root());
     auto* menu = new QMenu;
-    menu->addAction(MenuAnchor::menuItem("Copy", [] {}, menu));
+    menu->addAction(MenuAnchor::menuItem(
+        "Copy", [] {}, menu));
     anchor.popUpBelow(menu);
     ASSERT_EQ(anchor.openMenu(), menu);
     const QPoint expected = view.root()->mapToGlobal(QPointF(0, 28)).toPoint();

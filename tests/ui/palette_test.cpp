@@ -12,7 +12,7 @@ QColor rgb(int r, int g, int b, double alpha = 1.0)
     color.setAlphaF(float(alpha));
     return color;
 }
-} // namespace
+}  // namespace
 
 TEST(Palette, ResolvesEachAppearanceToItsValue)
 {

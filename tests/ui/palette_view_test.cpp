@@ -14,7 +14,8 @@ TEST(PaletteView, TokensResolveForTheCurrentAppearanceAndFollowChanges)
             width: 10; height: 10
             color: Colors.textPrimary
             property bool dark: Colors.isDark
-        })")) << view.errors().toStdString();
+        })"))
+        << view.errors().toStdString();
     EXPECT_EQ(view.root()->property("color").value<QColor>(), srgbColor(0x18213F));
     EXPECT_FALSE(view.root()->property("dark").toBool());
 
@@ -37,7 +38,8 @@ TEST(PaletteView, EveryTokenIsAvailableToViews)
             function colorOf(name) { return Colors[name] }
             property var ask: Colors.askGradient
             property var brand: Colors.brandGradientColors
-        })")) << view.errors().toStdString();
+        })"))
+        << view.errors().toStdString();
     for (int i = 0; i < paletteTokenCount; ++i) {
         const auto token = PaletteToken(i);
         QVariant result;

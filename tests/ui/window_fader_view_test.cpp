@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -36,7 +37,7 @@ public:
         event->accept();
     }
 };
-} // namespace
+}  // namespace
 
 TEST_F(FaderFixture, ArrivalShowsAndFadesIn)
 {
@@ -58,7 +59,7 @@ TEST_F(FaderFixture, ArrivalWithARiseBringsTheContentUpIntoPlace)
     fader.fadeInRising(&window, 100ms, 4);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.contentItem()->y() == 0 && !ys.empty(); }, 2000));
     ASSERT_FALSE(ys.empty());
-    EXPECT_EQ(ys.front(), 4); // starts below its place: y grows downwards
+    EXPECT_EQ(ys.front(), 4);  // starts below its place: y grows downwards
 }
 
 TEST_F(FaderFixture, DepartureOfAHiddenWindowIsImmediate)
@@ -111,7 +112,7 @@ TEST_F(FaderFixture, ShowingAgainWhileLeavingCancelsTheDismissalAndRestoresInput
     fader.fadeInRising(&window, 100ms, 0);
 
     clock.advance(500ms);
-    EXPECT_TRUE(window.isVisible()); // the old dismissal does not close it
+    EXPECT_TRUE(window.isVisible());  // the old dismissal does not close it
     EXPECT_FALSE(window.flags().testFlag(Qt::WindowTransparentForInput));
     EXPECT_FALSE(window.flags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_FALSE(window.isLeaving());

@@ -3,12 +3,12 @@
 //   render_view tools/render_view/gallery/controls.qml --out docs/ui/controls --scale 2
 // writes <out>-light.png and <out>-dark.png. Views are drawn still (no motion) on the window
 // background of each appearance.
+#include "common/clock.h"
 #include "platform/appearance.h"
 #include "ui/current_appearance.h"
-#include "ui/palette.h"
 #include "ui/motion.h"
+#include "ui/palette.h"
 #include "ui/qml_motion.h"
-#include "common/clock.h"
 #include "ui/view_host.h"
 
 #include <QApplication>
@@ -58,8 +58,8 @@ int main(int argc, char** argv)
     for (const auto scheme : {ColorScheme::light, ColorScheme::dark}) {
         appearance.setColorScheme(scheme);
         ViewHost host;
-        const bool loaded = view.endsWith(".qml") ? host.loadFile(QFileInfo(view).absoluteFilePath(), properties)
-                                                  : host.load(view, properties);
+        const bool loaded =
+            view.endsWith(".qml") ? host.loadFile(QFileInfo(view).absoluteFilePath(), properties) : host.load(view, properties);
         if (!loaded) {
             std::fprintf(stderr, "render_view: %s\n", qPrintable(host.errors()));
             return 1;

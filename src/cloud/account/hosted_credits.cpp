@@ -7,7 +7,7 @@ int usedAt(const HostedCredits& credits, const QDateTime& date)
 {
     return credits.resetsAt && *credits.resetsAt <= date ? 0 : credits.used;
 }
-}
+}  // namespace
 
 bool HostedCredits::asOf(const HostedCredits& credits, const QDateTime& date)
 {

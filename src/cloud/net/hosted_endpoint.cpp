@@ -41,8 +41,8 @@ QString clientHeader(const QString& shortVersion, qint64 build)
 QString userAgent(const QString& shortVersion, const QString& systemName, const QString& systemVersion,
                   const QString& architecture)
 {
-    return product(shortVersion) + QStringLiteral(" (") + systemName + u' ' + majorVersion(systemVersion)
-           + QStringLiteral("; ") + architecture + u')';
+    return product(shortVersion) + QStringLiteral(" (") + systemName + u' ' + majorVersion(systemVersion) + QStringLiteral("; ")
+        + architecture + u')';
 }
 
 QString product(const QString& shortVersion)
@@ -70,7 +70,7 @@ std::optional<QString> osReleaseName(const QByteArray& osRelease)
     return std::nullopt;
 }
 
-} // namespace hosted_identification
+}  // namespace hosted_identification
 
 namespace {
 
@@ -97,7 +97,7 @@ QString systemVersion()
     return version == QLatin1String("unknown") ? QSysInfo::kernelVersion() : version;
 }
 
-} // namespace
+}  // namespace
 
 const QUrl& hostedServiceBaseURL()
 {
@@ -132,8 +132,8 @@ const QString& clientIdentificationHeader()
 
 const QString& userAgentString()
 {
-    static const QString value = hosted_identification::userAgent(bundleShortVersion(), systemName(), systemVersion(),
-                                                                  QSysInfo::currentCpuArchitecture());
+    static const QString value =
+        hosted_identification::userAgent(bundleShortVersion(), systemName(), systemVersion(), QSysInfo::currentCpuArchitecture());
     return value;
 }
 

@@ -40,4 +40,4 @@ QString product(const QString& shortVersion);
 QString majorVersion(const QString& version);
 // The distribution's name from the text of os-release (NAME=...), or none.
 std::optional<QString> osReleaseName(const QByteArray& osRelease);
-}
+}  // namespace hosted_identification

@@ -19,10 +19,14 @@ bool hasLineBreak(QStringView text)
 {
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x85: case 0x2028: case 0x2029:
-            return true;
-        default:
-            break;
+        case 0x0A:
+        case 0x0B:
+        case 0x0C:
+        case 0x0D:
+        case 0x85:
+        case 0x2028:
+        case 0x2029: return true;
+        default: break;
         }
     }
     return false;
@@ -31,7 +35,7 @@ bool hasLineBreak(QStringView text)
 bool isReservedRequestHeader(const QString& lowerName)
 {
     return lowerName == u"host" || lowerName == u"content-length" || lowerName == u"connection"
-           || lowerName == u"transfer-encoding" || lowerName == u"accept-encoding";
+        || lowerName == u"transfer-encoding" || lowerName == u"accept-encoding";
 }
 
 // A signed integer in `base` with an optional sign; none when it is not a number or does not fit.
@@ -116,7 +120,7 @@ bool isChunked(const HttpHeaders& headers)
     return value && value->toLower().contains(u"chunked");
 }
 
-} // namespace
+}  // namespace
 
 QByteArray serializeRequest(const HttpRequest& request)
 {
@@ -132,7 +136,7 @@ QByteArray serializeRequest(const HttpRequest& request)
 
     const QString host = url.host(QUrl::FullyEncoded);
     QString head = (request.method.isEmpty() ? QStringLiteral("GET") : request.method) + u' ' + target
-                   + QStringLiteral(" HTTP/1.1\r\nHost: ") + (host.contains(u':') ? u'[' + host + u']' : host);
+        + QStringLiteral(" HTTP/1.1\r\nHost: ") + (host.contains(u':') ? u'[' + host + u']' : host);
     if (url.port() != -1)
         head += u':' + QString::number(url.port());
     head += QStringLiteral("\r\n");
@@ -360,4 +364,4 @@ std::optional<QString> headerValue(QStringView name, const HttpHeaders& headers)
     return std::nullopt;
 }
 
-} // namespace HTTP1
+}  // namespace HTTP1

@@ -15,17 +15,17 @@
 // State of the incremental body decoder; the body reader keeps it between pieces.
 struct BodyDecoder {
     bool isChunked = false;
-    std::optional<qint64> remaining;   // bytes of a sized body still expected; none: until close
-    QByteArray buffer;                 // chunked framing received but not decoded yet
-    qint64 chunkState = 0;             // n >= 1: chunk bytes expected; 0: size line; -2: CR LF
+    std::optional<qint64> remaining;  // bytes of a sized body still expected; none: until close
+    QByteArray buffer;  // chunked framing received but not decoded yet
+    qint64 chunkState = 0;  // n >= 1: chunk bytes expected; 0: size line; -2: CR LF
 };
 
 namespace HTTP1 {
 
 struct Head {
     qint64 status = 0;
-    HttpHeaders headers;   // names as the server wrote them; a repeated exact name keeps the last
-    QByteArray rest;       // every byte after the blank line that ends the head
+    HttpHeaders headers;  // names as the server wrote them; a repeated exact name keeps the last
+    QByteArray rest;  // every byte after the blank line that ends the head
 };
 
 struct Body {
@@ -46,4 +46,4 @@ std::pair<QByteArray, bool> streamBody(QByteArrayView piece, bool closed, BodyDe
 // The value of the first field whose lower-cased name equals `name` (given in lower case).
 std::optional<QString> headerValue(QStringView name, const HttpHeaders& headers);
 
-} // namespace HTTP1
+}  // namespace HTTP1

@@ -39,11 +39,11 @@ private:
 };
 
 struct HttpRequest {
-    QUrl url;                          // empty: the request has no address
-    QString method;                    // empty: GET
+    QUrl url;  // empty: the request has no address
+    QString method;  // empty: GET
     HttpHeaders headers;
     std::optional<QByteArray> body;
-    double timeoutInterval = 60;       // seconds; 0 or less: the transport's own limit
+    double timeoutInterval = 60;  // seconds; 0 or less: the transport's own limit
 
     HttpRequest() = default;
     explicit HttpRequest(QUrl address) : url(std::move(address)) {}

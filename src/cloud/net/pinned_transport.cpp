@@ -31,8 +31,8 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    QCoro::Task<> open(QString address, quint16 port, std::optional<QString> tlsServerName,
-                       QList<QSslCertificate> extraTrusted, std::stop_token token)
+    QCoro::Task<> open(QString address, quint16 port, std::optional<QString> tlsServerName, QList<QSslCertificate> extraTrusted,
+                       std::stop_token token)
     {
         m_socket = std::make_unique<QSslSocket>();
         m_socket->setProxy(QNetworkProxy::NoProxy);
@@ -104,9 +104,10 @@ private:
         if (error == QAbstractSocket::RemoteHostClosedError && !opening)
             return;  // the end of the server's stream, not a failure
         const bool tls = error == QAbstractSocket::SslHandshakeFailedError || error == QAbstractSocket::SslInternalError
-                         || error == QAbstractSocket::SslInvalidUserDataError;
-        throw TransportError(tls ? TransportError::Kind::tls
-                                 : opening ? TransportError::Kind::connectionFailed : TransportError::Kind::broken,
+            || error == QAbstractSocket::SslInvalidUserDataError;
+        throw TransportError(tls           ? TransportError::Kind::tls
+                                 : opening ? TransportError::Kind::connectionFailed
+                                           : TransportError::Kind::broken,
                              int(error), m_socket->errorString());
     }
 
@@ -181,9 +182,8 @@ QCoro::Task<std::unique_ptr<Connection>> connectPinned(const PinnedTransport& tr
     const QByteArray bytes = HTTP1::serializeRequest(request);
 
     Clock& clock = *transport.clock;
-    const milliseconds interval = request.timeoutInterval > 0
-                                      ? milliseconds(qint64(request.timeoutInterval * 1000))
-                                      : PinnedTransport::defaultDeadline;
+    const milliseconds interval =
+        request.timeoutInterval > 0 ? milliseconds(qint64(request.timeoutInterval * 1000)) : PinnedTransport::defaultDeadline;
     const milliseconds deadline = clock.uptime() + interval;
 
     std::exception_ptr lastError = std::make_exception_ptr(CloudAdapterError::network());
@@ -252,7 +252,7 @@ LineStream bodyLines(std::unique_ptr<Connection> connection, QByteArray rest, Bo
     }
 }
 
-} // namespace
+}  // namespace
 
 QCoro::Task<std::pair<QByteArray, HttpResponse>> PinnedTransport::data(HttpRequest request, std::stop_token token) const
 {

@@ -4,12 +4,12 @@
 #include "cloud/net/provider_registry_error.h"
 #include "common/async.h"
 
+#include <QCoro/QCoroFuture>
 #include <QNetworkProxyFactory>
 #include <QRegularExpression>
 #include <QSet>
 #include <QThreadPool>
 #include <QtConcurrent>
-#include <QCoro/QCoroFuture>
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -27,11 +27,13 @@ using Bytes16 = std::array<std::uint8_t, 16>;
 bool isPublicV4(const Bytes4& a)
 {
     const std::uint32_t value = (std::uint32_t(a[0]) << 24) | (std::uint32_t(a[1]) << 16) | (std::uint32_t(a[2]) << 8) | a[3];
-    struct Range { std::uint32_t network; int bits; };
+    struct Range {
+        std::uint32_t network;
+        int bits;
+    };
     static constexpr Range nonPublic[] = {
-        {0x00000000, 8},  {0x0A000000, 8},  {0x7F000000, 8},  {0x64400000, 10}, {0xA9FE0000, 16},
-        {0xAC100000, 12}, {0xC0000000, 24}, {0xC0000200, 24}, {0xC0A80000, 16}, {0xC6120000, 15},
-        {0xC6336400, 24}, {0xCB007100, 24},
+        {0x00000000, 8},  {0x0A000000, 8},  {0x7F000000, 8},  {0x64400000, 10}, {0xA9FE0000, 16}, {0xAC100000, 12},
+        {0xC0000000, 24}, {0xC0000200, 24}, {0xC0A80000, 16}, {0xC6120000, 15}, {0xC6336400, 24}, {0xCB007100, 24},
     };
     for (const auto& range : nonPublic)
         if ((value & (~std::uint32_t(0) << (32 - range.bits))) == range.network)
@@ -55,26 +57,26 @@ bool allZero(const Bytes16& a, int from, int to)
 bool isPublicV6(const Bytes16& a)
 {
     if (allZero(a, 0, 12))
-        return false;                                                      // ::/96
+        return false;  // ::/96
     if (allZero(a, 0, 10) && a[10] == 0xff && a[11] == 0xff)
-        return isPublicV4(v4At(a, 12));                                    // ::ffff:0:0/96
+        return isPublicV4(v4At(a, 12));  // ::ffff:0:0/96
     if (a[0] == 0x00 && a[1] == 0x64 && a[2] == 0xff && a[3] == 0x9b) {
         if (allZero(a, 4, 12))
-            return isPublicV4(v4At(a, 12));                                // 64:ff9b::/96
+            return isPublicV4(v4At(a, 12));  // 64:ff9b::/96
         if (a[4] == 0x00 && a[5] == 0x01)
-            return false;                                                  // 64:ff9b:1::/48
+            return false;  // 64:ff9b:1::/48
     }
     if ((a[0] & 0xfe) == 0xfc)
-        return false;                                                      // fc00::/7
+        return false;  // fc00::/7
     if (a[0] == 0xfe && (a[1] & 0xc0) == 0x80)
-        return false;                                                      // fe80::/10
+        return false;  // fe80::/10
     if (a[0] == 0xff)
-        return false;                                                      // ff00::/8
+        return false;  // ff00::/8
     if (a[0] == 0x20 && a[1] == 0x01 && a[2] == 0x0d && a[3] == 0xb8)
-        return false;                                                      // 2001:db8::/32
+        return false;  // 2001:db8::/32
     if (a[0] == 0x20 && a[1] == 0x02)
-        return isPublicV4(v4At(a, 2));                                     // 6to4
-    if (a[0] == 0x20 && a[1] == 0x01 && a[2] == 0x00 && a[3] == 0x00) {    // Teredo
+        return isPublicV4(v4At(a, 2));  // 6to4
+    if (a[0] == 0x20 && a[1] == 0x01 && a[2] == 0x00 && a[3] == 0x00) {  // Teredo
         if (!isPublicV4(v4At(a, 4)))
             return false;
         Bytes4 client = v4At(a, 12);
@@ -86,8 +88,7 @@ bool isPublicV6(const Bytes16& a)
 }
 
 // The address in its textual form for `family` (AF_INET or AF_INET6), or nothing.
-template <typename Bytes>
-std::optional<Bytes> parseAddress(int family, QStringView text)
+template <typename Bytes> std::optional<Bytes> parseAddress(int family, QStringView text)
 {
     Bytes bytes{};
     const QByteArray latin = text.toLatin1();
@@ -150,7 +151,7 @@ QThreadPool& nameLookupPool()
     return *pool;
 }
 
-} // namespace
+}  // namespace
 
 bool isLoopbackLiteral(QStringView text)
 {
@@ -176,7 +177,7 @@ bool isProxiedURL(const QUrl& url)
 {
     const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
     return !proxies.isEmpty() && proxies.front().type() != QNetworkProxy::NoProxy
-           && proxies.front().type() != QNetworkProxy::DefaultProxy;
+        && proxies.front().type() != QNetworkProxy::DefaultProxy;
 }
 
 QStringList resolveHostAddresses(const QString& host)
@@ -276,7 +277,7 @@ bool ProviderDestinationValidator::isPrivateDestination(const QUrl& url) const
         throw;
     }
     const bool isPrivate = !addresses.isEmpty()
-                           && std::none_of(addresses.begin(), addresses.end(), [](const QString& a) { return isPublicAddress(a); });
+        && std::none_of(addresses.begin(), addresses.end(), [](const QString& a) { return isPublicAddress(a); });
     withAllowsPrivate(isPrivate).validate(url);
     return isPrivate;
 }

@@ -45,4 +45,3 @@ bool isProxiedURL(const QUrl& url);
 // The system resolver's numeric addresses for a host, in its order; CloudAdapterError::network
 // when it fails. Blocks: call it off the main thread (lookUp does).
 QStringList resolveHostAddresses(const QString& host);
-

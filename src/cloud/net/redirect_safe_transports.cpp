@@ -139,8 +139,8 @@ HttpResponse responseOf(QNetworkReply& reply, const QUrl& url)
     HttpResponse response;
     response.url = url;
     response.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QString version = reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool() ? QStringLiteral("HTTP/2")
-                                                                                           : QStringLiteral("HTTP/1.1");
+    const QString version =
+        reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool() ? QStringLiteral("HTTP/2") : QStringLiteral("HTTP/1.1");
     response.httpVersion = version;
     for (const auto& [name, value] : reply.rawHeaderPairs())
         response.headers.append(QString::fromUtf8(name), QString::fromUtf8(value));
@@ -240,7 +240,7 @@ QCoro::Task<std::pair<QByteArray, HttpResponse>> wholeData(QNetworkAccessManager
     co_return std::pair{transfer.reply->readAll(), responseOf(*transfer.reply, finalURL)};
 }
 
-} // namespace
+}  // namespace
 
 bool OpenAIRedirectSafeTransport::follows(const std::optional<QUrl>& proposed) const
 {

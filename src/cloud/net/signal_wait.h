@@ -13,8 +13,7 @@
 #include <memory>
 #include <stop_token>
 
-template <typename Sender, typename... Signals>
-QCoro::Task<> anySignal(Sender* sender, std::stop_token token, Signals... signals)
+template <typename Sender, typename... Signals> QCoro::Task<> anySignal(Sender* sender, std::stop_token token, Signals... signals)
 {
     auto event = std::make_shared<AsyncEvent>();
     const auto wake = [event] {

@@ -12,7 +12,9 @@ public:
     enum class Kind { connectionFailed, tls, timedOut, broken };
 
     TransportError(Kind kind, int socketError, QString description)
-        : m_kind(kind), m_socketError(socketError), m_text(description.toStdString()) {}
+        : m_kind(kind), m_socketError(socketError), m_text(description.toStdString())
+    {
+    }
 
     Kind kind() const { return m_kind; }
     // QAbstractSocket::SocketError, or -1.

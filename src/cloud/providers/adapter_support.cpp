@@ -81,8 +81,7 @@ bool isBlank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
-HttpRequest modelsListing(const QUrl& url, const QMap<QString, QString>& headers, const QString& key,
-                          CustomAuthStyle auth)
+HttpRequest modelsListing(const QUrl& url, const QMap<QString, QString>& headers, const QString& key, CustomAuthStyle auth)
 {
     HttpRequest request(url);
     request.method = QStringLiteral("GET");
@@ -101,8 +100,7 @@ QCoro::Task<QString> deliverWhole(QCoro::Task<QString> reply, OnDelta onDelta)
 }
 
 QCoro::Task<std::pair<QByteArray, HttpResponse>> performRequest(const DataTransport& transport, HttpRequest request,
-                                                                std::stop_token token, LogCategory category,
-                                                                QByteArray label)
+                                                                std::stop_token token, LogCategory category, QByteArray label)
 {
     std::exception_ptr failure;
     try {
@@ -142,4 +140,4 @@ QCoro::Task<StreamingOutcome> sendStreaming(const StreamTransport& transport, Ht
     co_return outcome;
 }
 
-} // namespace adapter_support
+}  // namespace adapter_support

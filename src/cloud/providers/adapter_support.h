@@ -5,9 +5,9 @@
 
 #include "cloud/net/cloud_adapter_error.h"
 #include "cloud/net/http_message.h"
+#include "cloud/net/transport_types.h"
 #include "cloud/providers/provider_auth_header.h"
 #include "cloud/providers/provider_stream.h"
-#include "cloud/net/transport_types.h"
 #include "model/suggestion_request.h"
 
 #include <QByteArray>
@@ -29,7 +29,10 @@ namespace adapter_support {
 QUrl endpointUnder(const QUrl& base, const QString& word, QLatin1String endpointSuffix,
                    QLatin1String versionSuffix = QLatin1String());
 bool isCancellation(const std::exception_ptr& error, const std::stop_token& token);
-inline bool isSuccess(int status) { return status >= 200 && status <= 299; }
+inline bool isSuccess(int status)
+{
+    return status >= 200 && status <= 299;
+}
 // Status 400 with {"error": "client_outdated", "message": …}: clientOutdated with the message's
 // first non-empty line, trimmed, at most 140 characters.
 std::optional<CloudAdapterError> clientOutdated(int status, const QByteArray& body);
@@ -38,8 +41,7 @@ bool isBlank(const QString& text);
 
 // The models listing a key check sends: GET `url`, 15 s to answer, a custom service's own headers
 // (none for a built-in provider), then the key.
-HttpRequest modelsListing(const QUrl& url, const QMap<QString, QString>& headers, const QString& key,
-                          CustomAuthStyle auth);
+HttpRequest modelsListing(const QUrl& url, const QMap<QString, QString>& headers, const QString& key, CustomAuthStyle auth);
 
 // A reply that does not stream: awaited, handed to `onDelta` whole, once, and returned.
 QCoro::Task<QString> deliverWhole(QCoro::Task<QString> reply, OnDelta onDelta);
@@ -50,8 +52,7 @@ using LogCategory = const QLoggingCategory& (*)();
 // Sends one request and returns the whole reply. A failure is logged under `label` ("… request
 // cancelled" at debug level for a cancellation, else "… transport error: …") and becomes network.
 QCoro::Task<std::pair<QByteArray, HttpResponse>> performRequest(const DataTransport& transport, HttpRequest request,
-                                                                std::stop_token token, LogCategory category,
-                                                                QByteArray label);
+                                                                std::stop_token token, LogCategory category, QByteArray label);
 
 // A streaming request's outcome: the text of an event stream (its pieces already handed to
 // onDelta), or any other reply gathered whole for the adapter to judge.
@@ -66,4 +67,4 @@ struct StreamingOutcome {
 QCoro::Task<StreamingOutcome> sendStreaming(const StreamTransport& transport, HttpRequest request, OnDelta onDelta,
                                             std::stop_token token, LogCategory category, QByteArray label);
 
-} // namespace adapter_support
+}  // namespace adapter_support

@@ -18,7 +18,7 @@ namespace {
 
 const QString anthropicVersion = QStringLiteral("2023-06-01");
 
-} // namespace
+}  // namespace
 
 AnthropicModelPortAdapter::AnthropicModelPortAdapter(Configuration configuration) : m_config(std::move(configuration)) {}
 
@@ -90,7 +90,8 @@ HttpRequest AnthropicModelPortAdapter::messagesRequest(const ModelPrompt& prompt
     return request;
 }
 
-std::optional<CloudAdapterError> AnthropicModelPortAdapter::statusError(const HttpResponse& response, const QByteArray& body) const
+std::optional<CloudAdapterError> AnthropicModelPortAdapter::statusError(const HttpResponse& response,
+                                                                        const QByteArray& body) const
 {
     const int status = response.status;
     if (isSuccess(status))

@@ -4,11 +4,11 @@
 // switch is asked again without it, and remembered (TokenFields).
 
 #include "cloud/net/cloud_adapter_error.h"
-#include "common/clock.h"
+#include "cloud/net/transport_types.h"
 #include "cloud/providers/model_port.h"
 #include "cloud/providers/openai_model_port_adapter.h"
 #include "cloud/providers/token_fields.h"
-#include "cloud/net/transport_types.h"
+#include "common/clock.h"
 #include "model/custom_provider.h"
 
 #include <QMap>
@@ -27,12 +27,12 @@ public:
     struct Configuration {
         QString apiKey;
         QString model;
-        std::optional<Custom> custom;       // absent for Anthropic itself
+        std::optional<Custom> custom;  // absent for Anthropic itself
         ValidateDestination validateDestination;
         DataTransport transport;
         std::optional<StreamTransport> streamTransport;
         TokenFields* tokenFields = &TokenFields::shared();
-        Clock* clock = nullptr;           // the time a Retry-After date is read against
+        Clock* clock = nullptr;  // the time a Retry-After date is read against
     };
 
     explicit AnthropicModelPortAdapter(Configuration configuration);

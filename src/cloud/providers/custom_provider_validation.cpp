@@ -14,9 +14,12 @@ namespace {
     throw ProviderRegistryError(ProviderRegistryError::Kind::invalidCustomProvider);
 }
 
-qsizetype utf8Size(const QString& text) { return text.toUtf8().size(); }
+qsizetype utf8Size(const QString& text)
+{
+    return text.toUtf8().size();
+}
 
-} // namespace
+}  // namespace
 
 void validateCustomProviderDefinition(const CustomProviderDefinition& definition, const QSet<QString>& takenIDs,
                                       const ProviderDestinationValidator::Resolver& resolve,
@@ -70,8 +73,9 @@ bool looksLikeSecretHeader(const QString& name, const QString& value)
 const QStringList& reservedHeaderNames()
 {
     static const QStringList names{
-        "authorization", "proxy-authorization", "x-api-key", "api-key", "cookie", "set-cookie", "connection",
-        "content-length", "content-type", "host", "proxy-connection", "te", "trailer", "transfer-encoding", "upgrade",
+        "authorization", "proxy-authorization", "x-api-key",    "api-key", "cookie",           "set-cookie",
+        "connection",    "content-length",      "content-type", "host",    "proxy-connection", "te",
+        "trailer",       "transfer-encoding",   "upgrade",
     };
     return names;
 }
@@ -79,8 +83,8 @@ const QStringList& reservedHeaderNames()
 const QStringList& foreignServiceVariables()
 {
     static const QStringList names{
-        "AWS_SECRET_ACCESS_KEY", "AWS_SESSION_TOKEN", "GH_TOKEN", "GITHUB_TOKEN", "GITLAB_TOKEN",
-        "NPM_TOKEN", "SLACK_BOT_TOKEN", "STRIPE_SECRET_KEY", "STRIPE_API_KEY",
+        "AWS_SECRET_ACCESS_KEY", "AWS_SESSION_TOKEN", "GH_TOKEN",       "GITHUB_TOKEN", "GITLAB_TOKEN", "NPM_TOKEN",
+        "SLACK_BOT_TOKEN",       "STRIPE_SECRET_KEY", "STRIPE_API_KEY",
     };
     return names;
 }
@@ -106,5 +110,5 @@ bool isAcceptableEnvironmentVariable(const QString& name, const QString& provide
 {
     static const QRegularExpression shape(QStringLiteral("^[A-Z_][A-Z0-9_]{0,127}$"));
     return shape.match(name).hasMatch() && (name.endsWith(QLatin1String("_KEY")) || name.endsWith(QLatin1String("_TOKEN")))
-           && ProviderRegistry::mayUseEnvironmentVariable(name, providerID);
+        && ProviderRegistry::mayUseEnvironmentVariable(name, providerID);
 }

@@ -153,7 +153,7 @@ QByteArrayView trimmedElement(QByteArrayView element, QByteArray& storage)
     return element;
 }
 
-} // namespace
+}  // namespace
 
 // Inside a nested array or object, crosses whole 16-byte blocks at once instead of stopping at
 // every quote: the block's quotes, by a running XOR, mark the bytes that lie inside strings, and
@@ -208,7 +208,7 @@ void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
             element = trimmedElement(element, trimmedStorage);
         if (!element.isEmpty())
             sink.call(sink.callback, element);
-        m_element.clear(); // keeps the buffer for the next element
+        m_element.clear();  // keeps the buffer for the next element
         run = next;
     };
 
@@ -243,7 +243,7 @@ void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
                 continue;
             }
             m_inString = false;
-            if (m_depth == 1) // the string is itself an element
+            if (m_depth == 1)  // the string is itself an element
                 complete(at, at, false);
             continue;
         }

@@ -27,8 +27,8 @@
 #include <type_traits>
 
 struct ServerSentEvent {
-    QString name;       // empty when the event named none
-    QByteArray payload; // the data values joined by line feeds, UTF-8
+    QString name;  // empty when the event named none
+    QByteArray payload;  // the data values joined by line feeds, UTF-8
     friend bool operator==(const ServerSentEvent&, const ServerSentEvent&) = default;
 };
 
@@ -41,8 +41,7 @@ public:
 
     // The same, handing the event to `onEvent` without copying it (the views are valid only
     // during the call). Returns whether an event was dispatched.
-    template <typename OnEvent>
-    bool accumulate(QByteArrayView utf8Line, OnEvent&& onEvent);
+    template <typename OnEvent> bool accumulate(QByteArrayView utf8Line, OnEvent&& onEvent);
 
 private:
     // The buffers are std::string: appending a short piece to one costs far less than to a
@@ -114,8 +113,7 @@ class StreamSplitter {
 public:
     // Hands each element this piece completed to `onElement`, in order, as its JSON text (UTF-8;
     // the view is valid only during the call). No copy of the element is made for the caller.
-    template <typename OnElement>
-    void feed(QByteArrayView utf8Piece, OnElement&& onElement);
+    template <typename OnElement> void feed(QByteArrayView utf8Piece, OnElement&& onElement);
     // The same, as a list.
     QList<QString> feed(QStringView piece);
     QList<QByteArray> feed(QByteArrayView utf8Piece);
@@ -138,22 +136,19 @@ private:
     int m_depth = 0;
     bool m_inString = false;
     bool m_escaped = false;
-    std::string m_element; // the part of the element that earlier pieces brought
-    QByteArray m_heldBack; // the start of a character split by the piece's end
+    std::string m_element;  // the part of the element that earlier pieces brought
+    QByteArray m_heldBack;  // the start of a character split by the piece's end
 };
 
-template <typename OnElement>
-void StreamSplitter::feed(QByteArrayView utf8Piece, OnElement&& onElement)
+template <typename OnElement> void StreamSplitter::feed(QByteArrayView utf8Piece, OnElement&& onElement)
 {
     using Callback = std::remove_reference_t<OnElement>;
-    feedTo(utf8Piece, ElementSink{const_cast<void*>(static_cast<const void*>(std::addressof(onElement))),
-                                  [](void* callback, QByteArrayView element) {
-                                      (*static_cast<Callback*>(callback))(element);
-                                  }});
+    feedTo(utf8Piece,
+           ElementSink{const_cast<void*>(static_cast<const void*>(std::addressof(onElement))),
+                       [](void* callback, QByteArrayView element) { (*static_cast<Callback*>(callback))(element); }});
 }
 
-template <typename OnEvent>
-bool ServerSentEventAccumulator::accumulate(QByteArrayView line, OnEvent&& onEvent)
+template <typename OnEvent> bool ServerSentEventAccumulator::accumulate(QByteArrayView line, OnEvent&& onEvent)
 {
     if (line.isEmpty()) {
         onEvent(QByteArrayView(m_event.data(), qsizetype(m_event.size())),

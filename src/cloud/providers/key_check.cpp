@@ -2,12 +2,12 @@
 
 #include "cloud/cloud_error_log_text.h"
 #include "cloud/net/cloud_adapter_error.h"
+#include "cloud/net/redirect_safe_transports.h"
 #include "cloud/providers/adapter_support.h"
 #include "cloud/providers/anthropic_model_port_adapter.h"
 #include "cloud/providers/openai_model_port_adapter.h"
 #include "cloud/providers/own_key_transports.h"
 #include "cloud/providers/provider_registry.h"
-#include "cloud/net/redirect_safe_transports.h"
 #include "common/logging.h"
 
 PARLAVENT_LOGGER(lcKeyCheck, "KeyCheck")
@@ -34,7 +34,8 @@ HttpRequest request(const Destination& destination, const QString& key)
     if (std::holds_alternative<Anthropic>(destination))
         return AnthropicModelPortAdapter::modelsRequest(key, std::nullopt);
     if (const auto* custom = std::get_if<Custom>(&destination); custom && custom->format == CustomWireFormat::anthropic)
-        return AnthropicModelPortAdapter::modelsRequest(key, AnthropicModelPortAdapter::Custom{custom->baseURL, custom->headers, custom->auth});
+        return AnthropicModelPortAdapter::modelsRequest(
+            key, AnthropicModelPortAdapter::Custom{custom->baseURL, custom->headers, custom->auth});
 
     const auto* custom = std::get_if<Custom>(&destination);
     return adapter_support::modelsListing(
@@ -49,8 +50,8 @@ Transports Transports::live(Clock& clock)
             [&clock](ProviderDestinationValidator validator) { return pinnedDataTransport(std::move(validator), clock); }};
 }
 
-QCoro::Task<Outcome> check(Destination destination, QString key, ProviderDestinationValidator validator,
-                           Transports transports, std::stop_token token)
+QCoro::Task<Outcome> check(Destination destination, QString key, ProviderDestinationValidator validator, Transports transports,
+                           std::stop_token token)
 {
     DataTransport send = transports.builtIn;
     if (const auto* custom = std::get_if<Custom>(&destination))
@@ -99,4 +100,4 @@ bool noVerdictError(QByteArrayView body)
     return detail->message && detail->message->contains(QStringLiteral("missing scopes"), Qt::CaseInsensitive);
 }
 
-} // namespace KeyCheck
+}  // namespace KeyCheck

@@ -57,8 +57,8 @@ struct Transports {
 
 // Sends the listing and judges the reply. Never fails. `validator` is the live validator; a
 // custom destination uses it with the destination's private-network mark.
-QCoro::Task<Outcome> check(Destination destination, QString key, ProviderDestinationValidator validator,
-                           Transports transports, std::stop_token token = {});
+QCoro::Task<Outcome> check(Destination destination, QString key, ProviderDestinationValidator validator, Transports transports,
+                           std::stop_token token = {});
 
 // The verdict on a reply; no response means the reply was not an HTTP answer.
 Outcome judge(QByteArrayView body, const std::optional<HttpResponse>& response);
@@ -67,4 +67,4 @@ Outcome noAnswer(const std::exception_ptr& error);
 // A 401/403 that names a region or permission problem of the account rather than the key.
 bool noVerdictError(QByteArrayView body);
 
-} // namespace KeyCheck
+}  // namespace KeyCheck

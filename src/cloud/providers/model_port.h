@@ -14,7 +14,7 @@
 struct ModelPrompt {
     QString system;
     QString user;
-    int maxTokens = 0; // the reply's token budget
+    int maxTokens = 0;  // the reply's token budget
     friend bool operator==(const ModelPrompt&, const ModelPrompt&) = default;
 };
 

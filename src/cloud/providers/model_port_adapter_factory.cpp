@@ -1,10 +1,10 @@
 #include "cloud/providers/model_port_adapter_factory.h"
 
+#include "cloud/net/redirect_safe_transports.h"
 #include "cloud/providers/anthropic_model_port_adapter.h"
 #include "cloud/providers/openai_model_port_adapter.h"
 #include "cloud/providers/own_key_transports.h"
 #include "cloud/providers/provider_registry.h"
-#include "cloud/net/redirect_safe_transports.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ DataTransport refusingRedirects()
     return [](HttpRequest request, std::stop_token token) { return redirectRefusingData(std::move(request), std::move(token)); };
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<ModelPort> makeModelPortAdapter(const CloudProvider& provider, const QString& key, const QString& model,
                                                 const HostedCheckAdapterMaker& hostedCheckAdapter, Clock& clock)

@@ -8,7 +8,6 @@
 
 #include <QDateTime>
 
-
 PARLAVENT_LOGGER(lcOpenAIAdapter, "OpenAIModelPortAdapter")
 
 using namespace adapter_support;
@@ -18,7 +17,7 @@ namespace {
 const QString maxTokens = QStringLiteral("max_tokens");
 const QString maxCompletionTokens = QStringLiteral("max_completion_tokens");
 
-} // namespace
+}  // namespace
 
 namespace chat_completion {
 
@@ -76,7 +75,7 @@ std::variant<QString, Outcome> replyText(const QByteArray& body)
     return Outcome::unreadable;
 }
 
-} // namespace chat_completion
+}  // namespace chat_completion
 
 OpenAIModelPortAdapter::OpenAIModelPortAdapter(Configuration configuration)
     : m_config(std::move(configuration)), m_endpoint(endpointURL(m_config.baseURL, QStringLiteral("chat/completions")))
@@ -108,8 +107,8 @@ Json OpenAIModelPortAdapter::requestBody(const ModelPrompt& prompt, const QStrin
 {
     Json body = Json::object();
     body["model"] = m_config.model;
-    body["messages"] = Json::array({Json{{"role", "system"}, {"content", prompt.system}},
-                                    Json{{"role", "user"}, {"content", prompt.user}}});
+    body["messages"] =
+        Json::array({Json{{"role", "system"}, {"content", prompt.system}}, Json{{"role", "user"}, {"content", prompt.user}}});
     if (!tokenField.isEmpty())
         body[tokenField.toStdString()] = prompt.maxTokens;
     if (isOpenAI())
@@ -137,8 +136,8 @@ std::optional<QString> OpenAIModelPortAdapter::refusesTokenField(const QString& 
     const std::optional<ProviderErrorDetail> detail = CloudAdapterError::providerDetail(body);
     if (!detail)
         return std::nullopt;
-    const bool refused = detail->param ? *detail->param == field
-                                       : detail->message && detail->message->contains(field, Qt::CaseSensitive);
+    const bool refused =
+        detail->param ? *detail->param == field : detail->message && detail->message->contains(field, Qt::CaseSensitive);
     if (!refused)
         return std::nullopt;
     if (field == maxTokens)
@@ -269,9 +268,9 @@ QCoro::Task<QString> OpenAIModelPortAdapter::stream(ModelPrompt prompt, OnDelta 
     if (m_config.validateDestination)
         co_await m_config.validateDestination(m_endpoint);
     auto [field, thinking] = firstAsk();
-    StreamingOutcome reply = co_await sendStreaming(*m_config.streamTransport,
-                                                    streamingRequest(makeRequest(prompt, field, thinking)),
-                                                    onDelta, token, lcOpenAIAdapter, providerLabel().toUtf8());
+    StreamingOutcome reply =
+        co_await sendStreaming(*m_config.streamTransport, streamingRequest(makeRequest(prompt, field, thinking)), onDelta, token,
+                               lcOpenAIAdapter, providerLabel().toUtf8());
     if (reply.streamedText)
         co_return *reply.streamedText;
     const QByteArray& body = reply.body;

@@ -4,10 +4,10 @@
 // and whether the "thinking" switch a custom service accepts (TokenFields).
 
 #include "cloud/net/cloud_adapter_error.h"
-#include "common/clock.h"
+#include "cloud/net/transport_types.h"
 #include "cloud/providers/model_port.h"
 #include "cloud/providers/token_fields.h"
-#include "cloud/net/transport_types.h"
+#include "common/clock.h"
 #include "common/json.h"
 #include "model/custom_provider.h"
 
@@ -28,15 +28,15 @@ public:
     struct Configuration {
         QString apiKey;
         QString model;
-        QString providerID;                 // "openai" for OpenAI itself
-        QUrl baseURL;                       // only used to compute the endpoint
-        QMap<QString, QString> headers;     // extra headers of a custom provider
+        QString providerID;  // "openai" for OpenAI itself
+        QUrl baseURL;  // only used to compute the endpoint
+        QMap<QString, QString> headers;  // extra headers of a custom provider
         CustomAuthStyle auth = CustomAuthStyle::bearer;
         ValidateDestination validateDestination;
         TokenFields* tokenFields = &TokenFields::shared();
         DataTransport transport;
         std::optional<StreamTransport> streamTransport;
-        Clock* clock = nullptr;           // the time a Retry-After date is read against
+        Clock* clock = nullptr;  // the time a Retry-After date is read against
     };
 
     explicit OpenAIModelPortAdapter(Configuration configuration);
@@ -82,4 +82,4 @@ private:
 namespace chat_completion {
 enum class Outcome { declined, tokenLimit, unreadable, errorBody };
 std::variant<QString, Outcome> replyText(const QByteArray& body);
-}
+}  // namespace chat_completion

@@ -63,8 +63,7 @@ QMap<QString, QString> stringMap(const Json& object, const char* key)
     return map;
 }
 
-template <typename Record>
-Record load(const char* name, Record (*decode)(const Json&))
+template <typename Record> Record load(const char* name, Record (*decode)(const Json&))
 {
     initPromptResources();
     QFile file(QStringLiteral(":/prompts/%1.json").arg(QLatin1String(name)));
@@ -77,15 +76,16 @@ Record load(const char* name, Record (*decode)(const Json&))
     }
 }
 
-} // namespace
+}  // namespace
 
 Catalog decodeCatalog(const Json& json)
 {
     const Json& translate = member(json, "translate");
     const Json& explain = member(json, "explain");
-    return Catalog{{string(translate, "role"), string(translate, "reply"), string(translate, "one"), string(translate, "many"),
-                    string(translate, "count"), string(translate, "untrusted"), string(translate, "register")},
-                   {string(explain, "role"), string(explain, "translated"), strings(explain, "rules"), string(explain, "register")}};
+    return Catalog{
+        {string(translate, "role"), string(translate, "reply"), string(translate, "one"), string(translate, "many"),
+         string(translate, "count"), string(translate, "untrusted"), string(translate, "register")},
+        {string(explain, "role"), string(explain, "translated"), strings(explain, "rules"), string(explain, "register")}};
 }
 
 AskCatalog decodeAskCatalog(const Json& json)
@@ -158,8 +158,9 @@ QStringList registerLines(const std::optional<QString>& context, const QString& 
         return {};
     const QString guidance = toneGuidance(*profile);
     const qsizetype semicolon = guidance.indexOf(u';');
-    return {fillPlaceholders(line, {{QStringLiteral("label"), label(*profile)},
-                                    {QStringLiteral("register"), semicolon < 0 ? guidance : guidance.left(semicolon)}})};
+    return {fillPlaceholders(line,
+                             {{QStringLiteral("label"), label(*profile)},
+                              {QStringLiteral("register"), semicolon < 0 ? guidance : guidance.left(semicolon)}})};
 }
 
 std::optional<QString> trimmedOrNil(const std::optional<QString>& value)
@@ -250,7 +251,9 @@ QString chatLine(const ChatMessage& message)
 {
     static const QRegularExpression whiteSpace(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression lineBreak(QStringLiteral("\\s*\n\\s*"), QRegularExpression::UseUnicodePropertiesOption);
-    const auto oneLine = [](const QString& text) { return stripAskTags(text).replace(whiteSpace, QStringLiteral(" ")).trimmed(); };
+    const auto oneLine = [](const QString& text) {
+        return stripAskTags(text).replace(whiteSpace, QStringLiteral(" ")).trimmed();
+    };
     QString name = oneLine(message.from);
     if (name.isEmpty())
         name = QStringLiteral("Someone");
@@ -274,7 +277,8 @@ QString predictPrompt(const Json& body, const QString& marker)
     };
     QStringList lines;
     if (const auto before = text("before"))
-        lines << QStringLiteral("<before-%1>").arg(marker) << stripPredictTags(*before) << QStringLiteral("</before-%1>").arg(marker);
+        lines << QStringLiteral("<before-%1>").arg(marker) << stripPredictTags(*before)
+              << QStringLiteral("</before-%1>").arg(marker);
     lines << QStringLiteral("<text-%1>").arg(marker) << stripPredictTags(text("text").value_or(QString()))
           << QStringLiteral("</text-%1>").arg(marker);
     QStringList profile;
@@ -299,9 +303,8 @@ QString translateInstructions(const QString& target, int variations, const std::
 {
     const Catalog::Translate& texts = translateCatalog().translate;
     const QString into = languageName(target);
-    const QString count = variations == 1
-        ? texts.one
-        : fillPlaceholders(texts.many, {{QStringLiteral("variations"), QString::number(variations)}});
+    const QString count =
+        variations == 1 ? texts.one : fillPlaceholders(texts.many, {{QStringLiteral("variations"), QString::number(variations)}});
     QStringList parts{fillPlaceholders(texts.role, {{QStringLiteral("into"), into}}), texts.reply,
                       fillPlaceholders(texts.count, {{QStringLiteral("count"), count}, {QStringLiteral("into"), into}}),
                       texts.untrusted};
@@ -360,7 +363,7 @@ QString translateUserMessage(const QList<std::pair<QString, std::optional<QStrin
     return QString::fromStdString(text + '}');
 }
 
-} // namespace OwnKeyPrompts
+}  // namespace OwnKeyPrompts
 
 std::optional<QString> detectDominantLanguage(const QString& text, const LanguageRecognizer& recognizer)
 {

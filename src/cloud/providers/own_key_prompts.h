@@ -5,10 +5,10 @@
 // and a request. User data is fenced between tags named with a fresh per-request marker, and
 // tags of those names are stripped from the data first.
 
-#include "model/ask_request.h"
 #include "common/json.h"
-#include "platform/language_recognizer.h"
+#include "model/ask_request.h"
 #include "model/translation.h"
+#include "platform/language_recognizer.h"
 
 #include <QMap>
 #include <QString>
@@ -89,7 +89,7 @@ std::optional<QString> targetLanguage(const TranslationRequest& request, const s
 // A compact JSON object of the present fields, in order; slashes unescaped.
 QString translateUserMessage(const QList<std::pair<QString, std::optional<QString>>>& fields);
 
-} // namespace OwnKeyPrompts
+}  // namespace OwnKeyPrompts
 
 // The base code of the text's language when the recogniser is at least even odds on it; none
 // otherwise.

@@ -45,7 +45,7 @@ std::vector<qsizetype> graphemeBoundaries(const QString& text)
     return boundaries;
 }
 
-} // namespace
+}  // namespace
 
 QString answerLabel(QStringView line)
 {
@@ -128,12 +128,12 @@ QString replySource(const Json& object)
     return source == object.end() ? QStringLiteral("und") : normalizedLanguage(*source).value_or(QStringLiteral("und"));
 }
 
-} // namespace
+}  // namespace
 
 QString cleanPrediction(const QString& reply, const QString& typed)
 {
-    static const QRegularExpression quotes(
-        QStringLiteral("^\\s*[\"'\u201C\u2018`]+|[\"'\u201D\u2019`]+\\s*$"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression quotes(QStringLiteral("^\\s*[\"'\u201C\u2018`]+|[\"'\u201D\u2019`]+\\s*$"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
     QString unquoted = reply;
     unquoted.replace(quotes, QString());
     QStringList replyWords = whiteSpaceWords(unquoted);
@@ -193,7 +193,8 @@ std::optional<TranslationReply> parseTranslations(const QString& reply)
         if (!element.is_string())
             continue;
         const QString text = QString::fromStdString(element.get<std::string>()).trimmed();
-        if (text.isEmpty() || std::find(result.translations.begin(), result.translations.end(), text) != result.translations.end())
+        if (text.isEmpty()
+            || std::find(result.translations.begin(), result.translations.end(), text) != result.translations.end())
             continue;
         result.translations.push_back(text);
     }
@@ -298,4 +299,4 @@ QList<AskEvent> AskRelay::releasable(bool final)
     return {AskEvent::ofDelta(chunk)};
 }
 
-} // namespace OwnKeyPrompts
+}  // namespace OwnKeyPrompts

@@ -4,8 +4,8 @@
 // words of a text, the span of the first JSON object in a reply, and the readers of prediction,
 // translation and explanation replies.
 
-#include "model/ask_event.h"
 #include "common/json.h"
+#include "model/ask_event.h"
 #include "model/translation.h"
 
 #include <QByteArray>
@@ -46,16 +46,16 @@ QString cleanPrediction(const QString& reply, const QString& typed);
 std::optional<QString> normalizedLanguage(const Json& value);
 
 struct TranslationReply {
-    QString source; // a tag, or "und"
-    std::vector<QString> translations; // distinct, trimmed, never empty
+    QString source;  // a tag, or "und"
+    std::vector<QString> translations;  // distinct, trimmed, never empty
     friend bool operator==(const TranslationReply&, const TranslationReply&) = default;
 };
 // The object of a Translate reply; none when it holds no translation.
 std::optional<TranslationReply> parseTranslations(const QString& reply);
 
 struct ExplanationReply {
-    QString source;      // a tag, or "und"
-    QString translation; // trimmed; empty when absent
+    QString source;  // a tag, or "und"
+    QString translation;  // trimmed; empty when absent
     Explanation explanation;
     friend bool operator==(const ExplanationReply&, const ExplanationReply&) = default;
 };
@@ -86,9 +86,9 @@ private:
     bool m_decided = false;
     std::optional<AnswerKind> m_kind;
     QString m_answer;
-    qsizetype m_unsent = 0; // in characters
+    qsizetype m_unsent = 0;  // in characters
     bool m_sent = false;
     bool m_leaked = false;
 };
 
-} // namespace OwnKeyPrompts
+}  // namespace OwnKeyPrompts

@@ -24,11 +24,12 @@ QCoro::Task<StreamedReply> sendStream(PinnedTransport transport, HttpRequest req
     co_return co_await std::move(sending);
 }
 
-} // namespace
+}  // namespace
 
 StreamTransport sameOriginStreamTransport()
 {
-    return [](HttpRequest request, std::stop_token token) { return redirectSafeLineStream(std::move(request), std::move(token)); };
+    return
+        [](HttpRequest request, std::stop_token token) { return redirectSafeLineStream(std::move(request), std::move(token)); };
 }
 
 DestinationCheck destinationCheck(ProviderDestinationValidator validator)

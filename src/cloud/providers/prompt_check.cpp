@@ -50,10 +50,10 @@ SuggestionOutputParser::ParseReport streamedReport(const SuggestionFeedState& st
     return report;
 }
 
-} // namespace
+}  // namespace
 
-QCoro::Task<SuggestionResponse> promptCheck(PromptPort& port, SuggestionRequest request, ModelPrompt prompt,
-                                            QString sourceLabel, CheckObservers observers, std::stop_token token)
+QCoro::Task<SuggestionResponse> promptCheck(PromptPort& port, SuggestionRequest request, ModelPrompt prompt, QString sourceLabel,
+                                            CheckObservers observers, std::stop_token token)
 {
     SuggestionOutputParser::ParseReport report;
     if (observers.hasSuggestionObserver()) {
@@ -77,7 +77,7 @@ QCoro::Task<SuggestionResponse> promptCheck(PromptPort& port, SuggestionRequest 
         co_await ToneReading::deliver(report.tone, observers);
     }
     co_return SuggestionResponse{.suggestions = std::move(report.suggestions),
-                                  .requestID = std::nullopt,
-                                  .leftOutCount = report.leftOutCount,
-                                  .answer = std::nullopt};
+                                 .requestID = std::nullopt,
+                                 .leftOutCount = report.leftOutCount,
+                                 .answer = std::nullopt};
 }

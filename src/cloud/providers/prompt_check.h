@@ -41,5 +41,5 @@ QCoro::Task<> feedStreamedSuggestionText(std::shared_ptr<SuggestionFeedState> st
 // Sends the prompt through the port and reads the reply into suggestions labelled `sourceLabel`
 // ("provider:model"). The tone reading goes to the tone observer after the reply ended. Errors of
 // the port and of the whole-reply parse pass through; groups already delivered stay delivered.
-QCoro::Task<SuggestionResponse> promptCheck(PromptPort& port, SuggestionRequest request, ModelPrompt prompt,
-                                            QString sourceLabel, CheckObservers observers, std::stop_token token = {});
+QCoro::Task<SuggestionResponse> promptCheck(PromptPort& port, SuggestionRequest request, ModelPrompt prompt, QString sourceLabel,
+                                            CheckObservers observers, std::stop_token token = {});

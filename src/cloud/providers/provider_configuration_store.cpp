@@ -15,12 +15,17 @@ using Store = ProviderConfigurationStore;
 
 // ---- JSON ----------------------------------------------------------------------------------------
 
-constexpr auto selectionJson = json::record<Store::Selection>(
-    json::field("providerID", &Store::Selection::providerID),
-    json::field("modelID", &Store::Selection::modelID));
+constexpr auto selectionJson = json::record<Store::Selection>(json::field("providerID", &Store::Selection::providerID),
+                                                              json::field("modelID", &Store::Selection::modelID));
 
-void to_json(Json& json, const Store::Selection& selection) { selectionJson.encode(json, selection); }
-void from_json(const Json& json, Store::Selection& selection) { selectionJson.decode(json, selection); }
+void to_json(Json& json, const Store::Selection& selection)
+{
+    selectionJson.encode(json, selection);
+}
+void from_json(const Json& json, Store::Selection& selection)
+{
+    selectionJson.decode(json, selection);
+}
 
 void to_json(Json& json, const Store::ActiveCredentialSource& source)
 {
@@ -118,8 +123,7 @@ void Store::Persisted::accountNeedsRecording(const AccountSummary& newAccount)
 
 // ---- Store ------------------------------------------------------------------------------------------
 
-Store::ProviderConfigurationStore(const QString& folder)
-    : m_filePath(QDir(folder).filePath(fileName))
+Store::ProviderConfigurationStore(const QString& folder) : m_filePath(QDir(folder).filePath(fileName))
 {
     m_value = load();
 }
@@ -193,7 +197,8 @@ void Store::commit(const Persisted& value)
     m_value = value;
 }
 
-void Store::select(const CloudProviderDescriptor& provider, const QString& modelID, const std::vector<CloudModelDescriptor>& models)
+void Store::select(const CloudProviderDescriptor& provider, const QString& modelID,
+                   const std::vector<CloudModelDescriptor>& models)
 {
     const bool offered = std::any_of(models.begin(), models.end(),
                                      [&](const CloudModelDescriptor& model) { return model.id == modelID && model.enabled; });

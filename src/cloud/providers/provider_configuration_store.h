@@ -7,9 +7,9 @@
 // Operations are synchronous on the main thread, so each read, change and write is one step that
 // no other caller can interleave. No key ever goes into the file.
 
-#include "model/account_values.h"
 #include "cloud/net/provider_destination_validator.h"
 #include "common/json.h"
+#include "model/account_values.h"
 #include "model/custom_provider.h"
 #include "model/provider_catalog.h"
 
@@ -66,7 +66,7 @@ public:
     struct Persisted {
         std::optional<Selection> selection;
         std::vector<CustomProviderDefinition> customProviders;  // in the order first saved
-        QMap<QString, ActiveCredentialSource> activeSources;    // provider id -> source
+        QMap<QString, ActiveCredentialSource> activeSources;  // provider id -> source
         std::optional<AccountSummary> account;
         std::optional<bool> accountEnded;
         std::optional<QDateTime> inlinePausedUntil;

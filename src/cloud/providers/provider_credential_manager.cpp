@@ -1,7 +1,7 @@
 #include "cloud/providers/provider_credential_manager.h"
 
-#include "model/cloud_check_error.h"
 #include "common/icu_text.h"
+#include "model/cloud_check_error.h"
 
 namespace {
 
@@ -10,11 +10,14 @@ namespace {
     throw ProviderRegistryError(ProviderRegistryError::Kind::unsupportedMethod);
 }
 
-bool isBlank(const QString& text) { return icu_text::trimmed(text).isEmpty(); }
+bool isBlank(const QString& text)
+{
+    return icu_text::trimmed(text).isEmpty();
+}
 
 const QString storedKeyLabel = QStringLiteral("API key");
 
-} // namespace
+}  // namespace
 
 std::optional<QString> ProviderCredentialManager::usableVariable(const QString& name, const QString& providerID) const
 {
@@ -27,7 +30,7 @@ std::optional<QString> ProviderCredentialManager::usableVariable(const QString& 
 }
 
 QCoro::Task<KeyCheck::Outcome> ProviderCredentialManager::saveKey(ResolvedProvider provider, QString key,
-                                                                 std::vector<AuthenticationMethod> methods, Verification verify)
+                                                                  std::vector<AuthenticationMethod> methods, Verification verify)
 {
     const bool offersKey = std::any_of(methods.begin(), methods.end(), [](const AuthenticationMethod& method) {
         return std::holds_alternative<AuthenticationMethod::ApiKey>(method.method);
@@ -51,13 +54,13 @@ QCoro::Task<KeyCheck::Outcome> ProviderCredentialManager::saveKey(ResolvedProvid
 }
 
 QCoro::Task<ConnectionSummary> ProviderCredentialManager::useEnvironment(ResolvedProvider provider, QString variableName,
-                                                                        std::vector<AuthenticationMethod> methods)
+                                                                         std::vector<AuthenticationMethod> methods)
 {
     const bool offered = std::any_of(methods.begin(), methods.end(), [&](const AuthenticationMethod& method) {
         const auto* environment = std::get_if<AuthenticationMethod::Environment>(&method.method);
         return environment
             && std::find(environment->variableNames.begin(), environment->variableNames.end(), variableName)
-                   != environment->variableNames.end();
+            != environment->variableNames.end();
     });
     if (!offered)
         unsupported();
@@ -88,7 +91,7 @@ QCoro::Task<> ProviderCredentialManager::removeCredential(CloudProviderDescripto
 }
 
 QCoro::Task<std::optional<ConnectionSummary>> ProviderCredentialManager::hasCredential(CloudProviderDescriptor provider,
-                                                                                      std::optional<Source> source)
+                                                                                       std::optional<Source> source)
 {
     if (!source)
         co_return std::nullopt;
@@ -123,7 +126,7 @@ QCoro::Task<QString> ProviderCredentialManager::secret(ResolvedProvider provider
 }
 
 QCoro::Task<> ProviderCredentialManager::setSourceRestoringOnFailure(std::optional<Source> source,
-                                                                    std::optional<StoredCredential> previous, QString providerID)
+                                                                     std::optional<StoredCredential> previous, QString providerID)
 {
     std::exception_ptr failure;
     try {

@@ -67,8 +67,7 @@ ProviderRegistry::ProviderRegistry(bool ownKeysEnabled, Environment environment)
                                                  {AuthenticationMethod::Environment{{variable}}}};
     };
     integrations[QStringLiteral("openai")] = methods(QStringLiteral("OpenAI API key"), QStringLiteral("OPENAI_API_KEY"));
-    integrations[QStringLiteral("anthropic")] =
-        methods(QStringLiteral("Anthropic API key"), QStringLiteral("ANTHROPIC_API_KEY"));
+    integrations[QStringLiteral("anthropic")] = methods(QStringLiteral("Anthropic API key"), QStringLiteral("ANTHROPIC_API_KEY"));
 }
 
 ProviderRegistry ProviderRegistry::live()
@@ -76,8 +75,9 @@ ProviderRegistry ProviderRegistry::live()
     return ProviderRegistry(false, processEnvironmentValue);
 }
 
-std::vector<AuthenticationMethod> ProviderRegistry::authenticationMethods(
-    const CloudProviderDescriptor& descriptor, const std::vector<CustomProviderDefinition>& definitions) const
+std::vector<AuthenticationMethod>
+ProviderRegistry::authenticationMethods(const CloudProviderDescriptor& descriptor,
+                                        const std::vector<CustomProviderDefinition>& definitions) const
 {
     if (const auto found = integrations.find(descriptor.id); found != integrations.end())
         return usableMethods(found->second);

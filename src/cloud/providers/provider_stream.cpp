@@ -58,7 +58,7 @@ EventReading readEvent(const Json& object, const std::optional<QString>& recorde
     return reading;
 }
 
-} // namespace
+}  // namespace
 
 HttpRequest streamingRequest(HttpRequest request)
 {

@@ -34,4 +34,4 @@ StoredCredential decode(QByteArrayView data)
     };
 }
 
-} // namespace stored_credential
+}  // namespace stored_credential

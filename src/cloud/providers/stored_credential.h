@@ -25,7 +25,7 @@ struct StoredOAuthCredential {
     friend bool operator==(const StoredOAuthCredential& a, const StoredOAuthCredential& b)
     {
         return a.methodID == b.methodID && a.accessToken == b.accessToken && a.refreshToken == b.refreshToken
-               && a.expiresAt.toMSecsSinceEpoch() == b.expiresAt.toMSecsSinceEpoch();
+            && a.expiresAt.toMSecsSinceEpoch() == b.expiresAt.toMSecsSinceEpoch();
     }
 };
 
@@ -35,4 +35,4 @@ namespace stored_credential {
 QByteArray encode(const StoredCredential& credential);
 // Throws JsonDecodeError.
 StoredCredential decode(QByteArrayView data);
-}
+}  // namespace stored_credential

@@ -72,7 +72,7 @@ QString text(const Json& value)
     return QString::fromStdString(value.get<std::string>());
 }
 
-} // namespace
+}  // namespace
 
 std::optional<RawSuggestion> decodeRawSuggestion(const Json& element)
 {
@@ -135,4 +135,4 @@ double suggestionConfidence(std::optional<double> confidence)
     return std::clamp(*confidence, 0.0, 1.0);
 }
 
-} // namespace SuggestionOutputParser
+}  // namespace SuggestionOutputParser

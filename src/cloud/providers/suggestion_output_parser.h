@@ -19,8 +19,8 @@ struct RawSuggestion {
     QString replacement;
     std::optional<double> confidence;
     std::optional<QString> category;
-    std::optional<QString> label;                 // trimmed; absent when of another type
-    std::optional<std::vector<QString>> misspelt; // cleaned; absent when empty
+    std::optional<QString> label;  // trimmed; absent when of another type
+    std::optional<std::vector<QString>> misspelt;  // cleaned; absent when empty
     friend bool operator==(const RawSuggestion&, const RawSuggestion&) = default;
 };
 
@@ -42,4 +42,4 @@ std::optional<RawSuggestion> decodeRawSuggestion(const Json& element);
 // A confidence as suggestions carry it: 0.5 when absent, 0 for NaN, otherwise within 0…1.
 double suggestionConfidence(std::optional<double> confidence);
 
-} // namespace SuggestionOutputParser
+}  // namespace SuggestionOutputParser

@@ -22,13 +22,11 @@ bool plainPlan(const SuggestionRequest& request)
     return request.steering.mode() == SuggestionMode::rewrite;
 }
 
-} // namespace
+}  // namespace
 
 Reader::Reader(const SuggestionRequest& request, QString sourceModel)
-    : plan(request.text, wholeScope(request), plainPlan(request)),
-      sourceModel(std::move(sourceModel)),
-      isAlternatives(wholeScope(request) && !plan.items),
-      text(request.text)
+    : plan(request.text, wholeScope(request), plainPlan(request)), sourceModel(std::move(sourceModel)),
+      isAlternatives(wholeScope(request) && !plan.items), text(request.text)
 {
 }
 
@@ -153,4 +151,4 @@ void logDropped(const ParseReport& report)
            report.rawElementCount, qUtf8Printable(report.droppedElementShapes.join(u' ')));
 }
 
-} // namespace SuggestionOutputParser
+}  // namespace SuggestionOutputParser

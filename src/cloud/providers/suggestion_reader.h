@@ -24,9 +24,9 @@ struct ParseReport {
     std::vector<Suggestion> suggestions;
     qint64 rawElementCount = 0;
     qint64 decodedElementCount = 0;
-    qint64 droppedElementCount = 0; // raw elements minus kept ones
-    bool hadJSONArray = false;      // a bracketed span was found
-    bool jsonWasArray = false;      // and it parsed as an array
+    qint64 droppedElementCount = 0;  // raw elements minus kept ones
+    bool hadJSONArray = false;  // a bracketed span was found
+    bool jsonWasArray = false;  // and it parsed as an array
     QStringList droppedElementShapes;
     qint64 leftOutCount = 0;
     std::optional<ToneReading> tone;
@@ -44,10 +44,10 @@ struct Reader {
 
     CheckTargets plan;
     QString sourceModel;
-    bool isAlternatives = false;     // whole-selection scope over plain prose: every variation counts
+    bool isAlternatives = false;  // whole-selection scope over plain prose: every variation counts
     qint64 decodedElementCount = 0;
     QStringList droppedElementShapes;
-    qint64 leftOutCount = 0;         // replacements that cannot be put back around masked spans
+    qint64 leftOutCount = 0;  // replacements that cannot be put back around masked spans
     qint64 keptElementCount = 0;
     QSet<qint64> claimedTargets;
     QString text;
@@ -67,4 +67,4 @@ ParseReport parse(const QString& reply, const SuggestionRequest& request, const 
 ParseReport suggestions(const QString& reply, const SuggestionRequest& request, const QString& sourceModel);
 void logDropped(const ParseReport& report);
 
-} // namespace SuggestionOutputParser
+}  // namespace SuggestionOutputParser

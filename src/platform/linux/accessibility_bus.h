@@ -17,7 +17,6 @@ QString address(const QDBusConnection& sessionBus, int timeoutMs = defaultTimeou
 // An org.a11y.Status property ("IsEnabled", "ScreenReaderEnabled"); false when it cannot be read.
 bool status(const QDBusConnection& sessionBus, const QString& property, int timeoutMs = defaultTimeoutMs);
 // Sets an org.a11y.Status property; the reply is an error message when the desktop refused.
-QDBusMessage setStatus(const QDBusConnection& sessionBus, const QString& property, bool on,
-    int timeoutMs = defaultTimeoutMs);
+QDBusMessage setStatus(const QDBusConnection& sessionBus, const QString& property, bool on, int timeoutMs = defaultTimeoutMs);
 
 }  // namespace accessibility_bus

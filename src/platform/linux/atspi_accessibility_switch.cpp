@@ -1,8 +1,7 @@
 #include "platform/linux/atspi_accessibility_switch.h"
 
-#include "platform/linux/accessibility_bus.h"
-
 #include "common/logging.h"
+#include "platform/linux/accessibility_bus.h"
 
 PARLAVENT_LOGGER(lcAccessibilitySwitch, "AccessibilitySwitch")
 

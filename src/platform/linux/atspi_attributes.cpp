@@ -28,8 +28,8 @@ bool isTopLevel(AtspiAccessible* object)
 bool isWindow(AtspiAccessible* object)
 {
     const AtspiRole role = atspi_accessible_get_role(object, nullptr);
-    return role == ATSPI_ROLE_FRAME || role == ATSPI_ROLE_WINDOW || role == ATSPI_ROLE_DIALOG
-        || role == ATSPI_ROLE_ALERT || role == ATSPI_ROLE_FILE_CHOOSER || isTopLevel(object);
+    return role == ATSPI_ROLE_FRAME || role == ATSPI_ROLE_WINDOW || role == ATSPI_ROLE_DIALOG || role == ATSPI_ROLE_ALERT
+        || role == ATSPI_ROLE_FILE_CHOOSER || isTopLevel(object);
 }
 
 QString objectAttribute(AtspiAccessible* object, const char* name)
@@ -55,14 +55,12 @@ QString roleName(AtspiAccessible* object)
     if (takeError(error) != AXError::success)
         return {};
     switch (role) {
-    case ATSPI_ROLE_APPLICATION:
-        return AXRole::application;
+    case ATSPI_ROLE_APPLICATION: return AXRole::application;
     case ATSPI_ROLE_FRAME:
     case ATSPI_ROLE_WINDOW:
     case ATSPI_ROLE_DIALOG:
     case ATSPI_ROLE_ALERT:
-    case ATSPI_ROLE_FILE_CHOOSER:
-        return AXRole::window;
+    case ATSPI_ROLE_FILE_CHOOSER: return AXRole::window;
     case ATSPI_ROLE_TEXT:
     case ATSPI_ROLE_ENTRY:
     case ATSPI_ROLE_PASSWORD_TEXT:
@@ -74,30 +72,21 @@ QString roleName(AtspiAccessible* object)
             || !hasState(object, ATSPI_STATE_MULTI_LINE))
             return AXRole::textField;
         return AXRole::textArea;
-    case ATSPI_ROLE_SPIN_BUTTON:
-        return AXRole::textField;
+    case ATSPI_ROLE_SPIN_BUTTON: return AXRole::textField;
     case ATSPI_ROLE_STATIC:
     case ATSPI_ROLE_LABEL:
-    case ATSPI_ROLE_CAPTION:
-        return AXRole::staticText;
-    case ATSPI_ROLE_DOCUMENT_WEB:
-        return AXRole::webArea;
-    case ATSPI_ROLE_COMBO_BOX:
-        return AXRole::comboBox;
-    case ATSPI_ROLE_TOOL_BAR:
-        return AXRole::toolbar;
+    case ATSPI_ROLE_CAPTION: return AXRole::staticText;
+    case ATSPI_ROLE_DOCUMENT_WEB: return AXRole::webArea;
+    case ATSPI_ROLE_COMBO_BOX: return AXRole::comboBox;
+    case ATSPI_ROLE_TOOL_BAR: return AXRole::toolbar;
     case ATSPI_ROLE_MENU:
-    case ATSPI_ROLE_POPUP_MENU:
-        return AXRole::menu;
-    case ATSPI_ROLE_MENU_BAR:
-        return AXRole::menuBar;
+    case ATSPI_ROLE_POPUP_MENU: return AXRole::menu;
+    case ATSPI_ROLE_MENU_BAR: return AXRole::menuBar;
     case ATSPI_ROLE_MENU_ITEM:
     case ATSPI_ROLE_CHECK_MENU_ITEM:
-    case ATSPI_ROLE_RADIO_MENU_ITEM:
-        return AXRole::menuItem;
+    case ATSPI_ROLE_RADIO_MENU_ITEM: return AXRole::menuItem;
     case ATSPI_ROLE_PUSH_BUTTON:
-    case ATSPI_ROLE_TOGGLE_BUTTON:
-        return AXRole::button;
+    case ATSPI_ROLE_TOGGLE_BUTTON: return AXRole::button;
     case ATSPI_ROLE_PANEL:
     case ATSPI_ROLE_FILLER:
         // A top-level element of an app is one of its windows whatever its role (Qt gives plain
@@ -106,10 +95,8 @@ QString roleName(AtspiAccessible* object)
     case ATSPI_ROLE_SECTION:
     case ATSPI_ROLE_PARAGRAPH:
     case ATSPI_ROLE_FORM:
-    case ATSPI_ROLE_LANDMARK:
-        return AXRole::group;
-    default:
-        return AXRole::unknown;
+    case ATSPI_ROLE_LANDMARK: return AXRole::group;
+    default: return AXRole::unknown;
     }
 }
 
@@ -126,8 +113,7 @@ struct Query {
 using Reader = AXResult<AXValue> (*)(const Query& query);
 
 // The value `read` makes of a result, or the result's error.
-template <class T, class Read>
-AXResult<AXValue> mapped(const AXResult<T>& result, Read&& read)
+template <class T, class Read> AXResult<AXValue> mapped(const AXResult<T>& result, Read&& read)
 {
     if (!result.ok())
         return result.error();
@@ -184,7 +170,7 @@ AXResult<AXValue> readValue(const Query& query)
 AXResult<AXValue> readNumberOfCharacters(const Query& query)
 {
     return mapped(AtSpiTextElement::read(query.object),
-        [](const AtSpiTextElement& text) { return AXValue(qint64(text.text().size())); });
+                  [](const AtSpiTextElement& text) { return AXValue(qint64(text.text().size())); });
 }
 
 AXResult<AXValue> readSelectedTextRange(const Query& query)
@@ -198,7 +184,7 @@ AXResult<AXValue> readSelectedText(const Query& query)
 {
     return mapped(AtSpiTextElement::read(query.object), [](const AtSpiTextElement& text) {
         return mapped(text.selection(),
-            [&](AXRange selection) { return AXValue(text.text().mid(selection.location, selection.length)); });
+                      [&](AXRange selection) { return AXValue(text.text().mid(selection.location, selection.length)); });
     });
 }
 
@@ -384,7 +370,7 @@ const QHash<QString, Reader>& readers()
     return table;
 }
 
-} // namespace
+}  // namespace
 
 AXResult<AXValue> AtSpiAttributes::read(const AXElement& element, const QString& attribute) const
 {

@@ -8,8 +8,7 @@ using namespace atspi_objects;
 
 class LinuxObserver final : public AXObserver {
 public:
-    LinuxObserver(AtSpiEventHub& hub, qint64 pid, Callback callback)
-        : m_hub(&hub), m_pid(pid), m_callback(std::move(callback))
+    LinuxObserver(AtSpiEventHub& hub, qint64 pid, Callback callback) : m_hub(&hub), m_pid(pid), m_callback(std::move(callback))
     {
         hub.m_observers.push_back(this);
     }
@@ -22,9 +21,9 @@ public:
     {
         if (element.isNull() || nativeOf(element) == nullptr)
             return AXError::invalidUIElement;
-        static const QSet<QString> known{AXNotification::focusedUIElementChanged, AXNotification::uiElementDestroyed,
-            AXNotification::valueChanged, AXNotification::selectedTextChanged, AXNotification::windowMoved,
-            AXNotification::windowResized};
+        static const QSet<QString> known{
+            AXNotification::focusedUIElementChanged, AXNotification::uiElementDestroyed, AXNotification::valueChanged,
+            AXNotification::selectedTextChanged,     AXNotification::windowMoved,        AXNotification::windowResized};
         if (!known.contains(notification))
             return AXError::notificationUnsupported;
         const auto key = std::pair(element.identity(), notification);
@@ -61,11 +60,11 @@ namespace {
 
 constexpr const char* focusEvent = "object:state-changed:focused";
 // Listened to once the first observer is made.
-constexpr const char* observedEvents[] = {"object:text-changed", "object:text-selection-changed",
-    "object:text-caret-moved", "object:state-changed:defunct", "object:children-changed:remove",
-    "object:bounds-changed"};
+constexpr const char* observedEvents[] = {
+    "object:text-changed",          "object:text-selection-changed",  "object:text-caret-moved",
+    "object:state-changed:defunct", "object:children-changed:remove", "object:bounds-changed"};
 
-} // namespace
+}  // namespace
 
 AtSpiEventHub::~AtSpiEventHub()
 {
@@ -141,7 +140,7 @@ void AtSpiEventHub::onEvent(AtspiEvent* event)
     } else if (type.startsWith(QLatin1String("object:text-changed"))) {
         deliver(element, pid, AXNotification::valueChanged);
     } else if (type.startsWith(QLatin1String("object:text-selection-changed"))
-        || type.startsWith(QLatin1String("object:text-caret-moved"))) {
+               || type.startsWith(QLatin1String("object:text-caret-moved"))) {
         deliver(element, pid, AXNotification::selectedTextChanged);
     } else if (type.startsWith(QLatin1String("object:state-changed:defunct"))) {
         if (event->detail1 != 0)

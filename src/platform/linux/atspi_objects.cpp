@@ -90,7 +90,7 @@ AXElement searchInState(AtspiAccessible* root, AtspiStateType state, int depth, 
     return {};
 }
 
-} // namespace
+}  // namespace
 
 AXElement findInState(AtspiAccessible* root, AtspiStateType state)
 {
@@ -105,4 +105,4 @@ AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed)
     return findInState(root, ATSPI_STATE_FOCUSED);
 }
 
-} // namespace atspi_objects
+}  // namespace atspi_objects

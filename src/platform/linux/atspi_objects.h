@@ -2,9 +2,8 @@
 // AT-SPI objects (libatspi's AtspiAccessible) as the port's elements: GLib references, the error
 // of a failed call, states, and the bounded walks of the tree that the port's parts share.
 
-#include "platform/accessibility.h"
-
 #include "common/logging.h"
+#include "platform/accessibility.h"
 
 #include <QString>
 
@@ -28,8 +27,7 @@ struct GObjectDeleter {
             g_object_unref(object);
     }
 };
-template <class T>
-using GRef = std::unique_ptr<T, GObjectDeleter>;
+template <class T> using GRef = std::unique_ptr<T, GObjectDeleter>;
 
 struct GCharPtr {
     gchar* value = nullptr;
@@ -40,11 +38,17 @@ struct GCharPtr {
 // The error of a failed call (freed); the timeout case is cannotComplete like any unanswered call.
 AXError takeError(GError* error);
 
-inline AtspiAccessible* nativeOf(const AXElement& element) { return element.handle<AtspiAccessible>(); }
+inline AtspiAccessible* nativeOf(const AXElement& element)
+{
+    return element.handle<AtspiAccessible>();
+}
 
 // The bus name of the app that owns the object.
 QString busOf(AtspiAccessible* object);
-inline QString busOf(const AXElement& element) { return busOf(nativeOf(element)); }
+inline QString busOf(const AXElement& element)
+{
+    return busOf(nativeOf(element));
+}
 
 // The element of an object; takes the reference.
 AXElement wrap(AtspiAccessible* object);
@@ -64,4 +68,4 @@ AXElement findInState(AtspiAccessible* root, AtspiStateType state);
 // element a search below the root finds.
 AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed);
 
-} // namespace atspi_objects
+}  // namespace atspi_objects

@@ -35,7 +35,7 @@ int insertLength(AtspiAccessible* object, const TextOffsets& model, const QStrin
     return int(text.toUtf8().size());
 }
 
-} // namespace
+}  // namespace
 
 AXResult<AtSpiTextElement> AtSpiTextElement::read(AtspiAccessible* object)
 {
@@ -138,12 +138,13 @@ AXError AtSpiTextElement::replace(AXRange range, const QString& replacement) con
     if (!replacement.isEmpty()) {
         const QByteArray utf8 = replacement.toUtf8();
         const bool inserted = atspi_editable_text_insert_text(editable.get(), start, utf8.constData(),
-            insertLength(m_object, m_offsets, replacement), &error);
+                                                              insertLength(m_object, m_offsets, replacement), &error);
         const AXError failed = takeError(error);
         if (failed != AXError::success || !inserted) {
             if (end > start) {
                 const QByteArray removed = m_offsets.text.mid(range.location, range.length).toUtf8();
-                atspi_editable_text_insert_text(editable.get(), start, removed.constData(),
+                atspi_editable_text_insert_text(
+                    editable.get(), start, removed.constData(),
                     insertLength(m_object, m_offsets, m_offsets.text.mid(range.location, range.length)), &error);
                 takeError(error);
             }
@@ -188,7 +189,8 @@ AXAttributedString AtSpiTextElement::attributedString(AXRange range, int start) 
         const QString family = lookup("family-name");
         const double size = lookup("size").toDouble();
         if (!family.isEmpty() && size > 0)
-            attributed.attributes.insert(QStringLiteral("AXFont"),
+            attributed.attributes.insert(
+                QStringLiteral("AXFont"),
                 QVariantMap{{QStringLiteral("AXFontName"), family}, {QStringLiteral("AXFontSize"), size}});
         if (const QVariant colour = colourOf(lookup("fg-color")); colour.isValid())
             attributed.attributes.insert(QStringLiteral("AXForegroundColor"), colour);

@@ -1,8 +1,8 @@
 #include "platform/linux/cld2_language_recognizer.h"
 
-#include <cstdio> // the CLD2 header uses FILE without including it
-
 #include <cld2/public/compact_lang_det.h>
+
+#include <cstdio>  // the CLD2 header uses FILE without including it
 
 std::optional<LanguageHypothesis> Cld2LanguageRecognizer::dominantLanguage(const QString& text) const
 {

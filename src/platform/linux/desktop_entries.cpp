@@ -129,7 +129,8 @@ std::optional<DesktopEntry> DesktopEntryIndex::find(const AppHints& hints) const
     for (const QString& windowClass : {hints.wmClass, hints.wmInstance}) {
         if (windowClass.isEmpty())
             continue;
-        if (auto entry = matching([&](const DesktopEntry& e) { return e.startupWmClass.compare(windowClass, Qt::CaseInsensitive) == 0; }))
+        if (auto entry =
+                matching([&](const DesktopEntry& e) { return e.startupWmClass.compare(windowClass, Qt::CaseInsensitive) == 0; }))
             return entry;
         if (auto entry = byId(windowClass))
             return entry;

@@ -19,9 +19,9 @@ struct DesktopEntry {
 // What a running app tells about itself.
 struct AppHints {
     QString applicationId;  // _GTK_APPLICATION_ID or _KDE_NET_WM_DESKTOP_FILE of its window
-    QString wmInstance;     // WM_CLASS, first part
-    QString wmClass;        // WM_CLASS, second part
-    QString executable;     // the process's program, without its folder
+    QString wmInstance;  // WM_CLASS, first part
+    QString wmClass;  // WM_CLASS, second part
+    QString executable;  // the process's program, without its folder
 };
 
 class DesktopEntryIndex {

@@ -23,8 +23,7 @@ constexpr int noStartupGrace = -1;
 
 bool turnStatusOn(const QString& property)
 {
-    return accessibility_bus::setStatus(QDBusConnection::sessionBus(), property, true).type()
-        == QDBusMessage::ReplyMessage;
+    return accessibility_bus::setStatus(QDBusConnection::sessionBus(), property, true).type() == QDBusMessage::ReplyMessage;
 }
 
 // libatspi ends the process when its bus cannot be reached, and reports success to a second
@@ -78,8 +77,7 @@ LinuxAccessibility::LinuxAccessibility(QObject* parent) : QObject(parent), d(std
         d->pump = new QTimer(this);
         d->pump->setInterval(20);
         connect(d->pump, &QTimer::timeout, this, [] {
-            while (g_main_context_iteration(nullptr, FALSE)) {
-            }
+            while (g_main_context_iteration(nullptr, FALSE)) {}
         });
         d->pump->start();
     }
@@ -87,14 +85,17 @@ LinuxAccessibility::LinuxAccessibility(QObject* parent) : QObject(parent), d(std
 
 LinuxAccessibility::~LinuxAccessibility() = default;
 
-bool LinuxAccessibility::isAvailable() const { return d->available; }
+bool LinuxAccessibility::isAvailable() const
+{
+    return d->available;
+}
 
 AXElement LinuxAccessibility::systemWideElement()
 {
     if (!d->desktop)
         return AXElement(systemWideIdentity, nullptr);
     return AXElement(systemWideIdentity,
-        std::shared_ptr<void>(g_object_ref(d->desktop.get()), [](void* p) { g_object_unref(p); }));
+                     std::shared_ptr<void>(g_object_ref(d->desktop.get()), [](void* p) { g_object_unref(p); }));
 }
 
 AXElement LinuxAccessibility::applicationElement(qint64 processId)
@@ -141,7 +142,7 @@ AXResult<AXValue> LinuxAccessibility::copyAttribute(const AXElement& element, co
 }
 
 AXResult<AXValue> LinuxAccessibility::copyParameterizedAttribute(const AXElement& element, const QString& attribute,
-    const AXValue& parameter)
+                                                                 const AXValue& parameter)
 {
     AtspiAccessible* object = nativeOf(element);
     if (object == nullptr)
@@ -187,8 +188,7 @@ AXError LinuxAccessibility::setAttribute(const AXElement& element, const QString
         const bool screenReader = turnStatusOn(QStringLiteral("ScreenReaderEnabled"));
         return enabled && screenReader ? AXError::success : AXError::cannotComplete;
     }
-    if (attribute != AXAttribute::selectedTextRange && attribute != AXAttribute::selectedText
-        && attribute != AXAttribute::value)
+    if (attribute != AXAttribute::selectedTextRange && attribute != AXAttribute::selectedText && attribute != AXAttribute::value)
         return AXError::attributeUnsupported;
     const auto text = AtSpiTextElement::read(object);
     if (!text.ok())

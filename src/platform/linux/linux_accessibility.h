@@ -32,7 +32,7 @@ public:
     AXElement applicationElement(qint64 processId) override;
     AXResult<AXValue> copyAttribute(const AXElement& element, const QString& attribute) override;
     AXResult<AXValue> copyParameterizedAttribute(const AXElement& element, const QString& attribute,
-        const AXValue& parameter) override;
+                                                 const AXValue& parameter) override;
     AXError setAttribute(const AXElement& element, const QString& attribute, const AXValue& value) override;
     AXResult<bool> isAttributeSettable(const AXElement& element, const QString& attribute) override;
     AXResult<qint64> processIdentifier(const AXElement& element) override;

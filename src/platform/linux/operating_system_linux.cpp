@@ -24,7 +24,7 @@ QString kernelRelease()
     return QString::fromUtf8(names.release);
 }
 
-} // namespace
+}  // namespace
 
 OperatingSystemTexts currentOperatingSystemTexts()
 {

@@ -24,7 +24,7 @@ QVariant unwrap(QVariant value)
         value = value.value<QDBusVariant>().variant();
     return value;
 }
-} // namespace
+}  // namespace
 
 PortalAppearance::PortalAppearance(QDBusConnection bus, QString service, QObject* parent)
     : Appearance(parent), m_bus(std::move(bus)), m_service(std::move(service))
@@ -40,7 +40,7 @@ PortalAppearance::PortalAppearance(QDBusConnection bus, QString service, QObject
     // only once it has been registered.
     qRegisterMetaType<QDBusVariant>();
     if (!m_bus.connect(m_service, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-                       SLOT(onSettingChanged(QString,QString,QDBusVariant))))
+                       SLOT(onSettingChanged(QString, QString, QDBusVariant))))
         qCWarning(lcAppearance) << "start: cannot follow appearance changes";
 
     auto call = QDBusMessage::createMethodCall(m_service, portalPath, settingsInterface, QStringLiteral("Read"));
@@ -53,7 +53,7 @@ PortalAppearance::PortalAppearance(QDBusConnection bus, QString service, QObject
             qCInfo(lcAppearance) << "read: no portal answer; following the palette:" << reply.error().name();
             return;
         }
-        if (m_changeHeard) // the answer is older than the change
+        if (m_changeHeard)  // the answer is older than the change
             return;
         apply(schemeFromPortalValue(reply.value()));
     });

@@ -36,6 +36,6 @@ private:
     QDBusConnection m_bus;
     QString m_service;
     std::optional<ColorScheme> m_portalScheme;
-    bool m_changeHeard = false; // a change signal came before the answer to the first read
+    bool m_changeHeard = false;  // a change signal came before the answer to the first read
     ColorScheme m_scheme = ColorScheme::light;
 };

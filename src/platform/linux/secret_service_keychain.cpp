@@ -22,8 +22,7 @@ int statusOf(QKeychain::Error error)
     return keychain_status::internal;
 }
 
-template <typename JobType>
-std::unique_ptr<JobType> makeJob(const QString& service, const QString& account)
+template <typename JobType> std::unique_ptr<JobType> makeJob(const QString& service, const QString& account)
 {
     auto job = std::make_unique<JobType>(service);
     job->setAutoDelete(false);
@@ -32,15 +31,14 @@ std::unique_ptr<JobType> makeJob(const QString& service, const QString& account)
     return job;
 }
 
-template <typename JobType>
-QCoro::Task<> run(JobType& job)
+template <typename JobType> QCoro::Task<> run(JobType& job)
 {
     auto finished = qCoro(static_cast<QKeychain::Job*>(&job), &QKeychain::Job::finished);
     job.start();
     co_await std::move(finished);
 }
 
-} // namespace
+}  // namespace
 
 QCoro::Task<int> SecretServiceKeychain::write(QString service, QString account, QByteArray data)
 {

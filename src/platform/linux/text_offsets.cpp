@@ -27,13 +27,15 @@ qint64 TextOffsets::toUnits(qint64 characters) const
     return units;
 }
 
-qint64 TextOffsets::lengthOf(QStringView part) const { return countsUnits ? part.size() : codePointCount(part); }
+qint64 TextOffsets::lengthOf(QStringView part) const
+{
+    return countsUnits ? part.size() : codePointCount(part);
+}
 
 bool TextOffsets::holds(AXRange range) const
 {
     qint64 end = 0;
-    if (range.location < 0 || range.length < 0 || __builtin_add_overflow(range.location, range.length, &end)
-        || end > text.size())
+    if (range.location < 0 || range.length < 0 || __builtin_add_overflow(range.location, range.length, &end) || end > text.size())
         return false;
     const auto splits = [this](qint64 at) {
         return at > 0 && at < text.size() && text[at].isLowSurrogate() && text[at - 1].isHighSurrogate();

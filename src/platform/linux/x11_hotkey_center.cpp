@@ -4,13 +4,13 @@
 
 #include <QSocketNotifier>
 
-#include <map>
-
 #include <X11/XKBlib.h>
 #include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
+
+#include <map>
 
 PARLAVENT_LOGGER(lcX11Hotkeys, "HotkeyCenter")
 
@@ -44,7 +44,7 @@ KeySym keysymForKey(Qt::Key key)
 }
 
 constexpr uint8_t badAccess = 10;
-}
+}  // namespace
 
 struct X11HotkeyCenter::Private {
     Display* display = nullptr;
@@ -56,8 +56,8 @@ struct X11HotkeyCenter::Private {
         KeyCode keyCode;
         unsigned mask;
     };
-    std::map<int, Grabbed> grabs;      // by QKeyCombination::toCombined()
-    std::map<KeyCode, int> pressed;    // key code held down → its combination
+    std::map<int, Grabbed> grabs;  // by QKeyCombination::toCombined()
+    std::map<KeyCode, int> pressed;  // key code held down → its combination
 
     unsigned relevantMask() const { return ControlMask | ShiftMask | altMask | superMask; }
 
@@ -87,8 +87,7 @@ struct X11HotkeyCenter::Private {
     }
 
     // Sends one request per lock variant and collects the errors; true when none failed.
-    template<typename Request>
-    bool allVariants(const Grabbed& grabbed, Request request, uint8_t* firstError = nullptr) const
+    template <typename Request> bool allVariants(const Grabbed& grabbed, Request request, uint8_t* firstError = nullptr) const
     {
         xcb_connection_t* connection = XGetXCBConnection(display);
         std::vector<xcb_void_cookie_t> cookies;
@@ -107,7 +106,8 @@ struct X11HotkeyCenter::Private {
     }
 };
 
-X11HotkeyCenter::X11HotkeyCenter(Defaults& defaults, QObject* parent) : HotkeyCenter(defaults, parent), d(std::make_unique<Private>())
+X11HotkeyCenter::X11HotkeyCenter(Defaults& defaults, QObject* parent)
+    : HotkeyCenter(defaults, parent), d(std::make_unique<Private>())
 {
     d->display = XOpenDisplay(nullptr);
     if (!d->display) {
@@ -160,9 +160,13 @@ bool X11HotkeyCenter::grab(QKeyCombination shortcut)
     }
     const xcb_window_t root = DefaultRootWindow(d->display);
     uint8_t error = 0;
-    const bool ok = d->allVariants(*grabbed, [&](xcb_connection_t* connection, uint16_t modifiers) {
-        return xcb_grab_key_checked(connection, 1, root, modifiers, grabbed->keyCode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-    }, &error);
+    const bool ok = d->allVariants(
+        *grabbed,
+        [&](xcb_connection_t* connection, uint16_t modifiers) {
+            return xcb_grab_key_checked(connection, 1, root, modifiers, grabbed->keyCode, XCB_GRAB_MODE_ASYNC,
+                                        XCB_GRAB_MODE_ASYNC);
+        },
+        &error);
     if (!ok) {
         // Take back the variants that were granted: a shortcut held in part is no use.
         d->allVariants(*grabbed, [&](xcb_connection_t* connection, uint16_t modifiers) {

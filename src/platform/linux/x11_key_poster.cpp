@@ -121,8 +121,10 @@ void X11KeyPoster::postKeystroke(int keyCode, Qt::KeyboardModifiers modifiers)
     for (const int held : d->heldModifierKeys())
         d->post(held, false, postedKeys());
     QList<int> modifierKeys;
-    const std::pair<Qt::KeyboardModifier, KeySym> table[] = {
-        {Qt::ControlModifier, XK_Control_L}, {Qt::ShiftModifier, XK_Shift_L}, {Qt::AltModifier, XK_Alt_L}, {Qt::MetaModifier, XK_Super_L}};
+    const std::pair<Qt::KeyboardModifier, KeySym> table[] = {{Qt::ControlModifier, XK_Control_L},
+                                                             {Qt::ShiftModifier, XK_Shift_L},
+                                                             {Qt::AltModifier, XK_Alt_L},
+                                                             {Qt::MetaModifier, XK_Super_L}};
     for (const auto& [modifier, keysym] : table) {
         if (!(modifiers & modifier))
             continue;

@@ -6,17 +6,28 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 
-#include <cstring>
-
 #include <xcb/xcb.h>
+
+#include <cstring>
 
 PARLAVENT_LOGGER(lcWorkspace, "Workspace")
 
 namespace {
-enum AtomIndex { NetActiveWindow, NetClientList, NetClientListStacking, NetWmPid, NetWmName, Utf8String, GtkApplicationId, KdeDesktopFile, AtomCount };
-const char* const atomNames[AtomCount] = {"_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING", "_NET_WM_PID",
-                                          "_NET_WM_NAME", "UTF8_STRING", "_GTK_APPLICATION_ID", "_KDE_NET_WM_DESKTOP_FILE"};
-}
+enum AtomIndex {
+    NetActiveWindow,
+    NetClientList,
+    NetClientListStacking,
+    NetWmPid,
+    NetWmName,
+    Utf8String,
+    GtkApplicationId,
+    KdeDesktopFile,
+    AtomCount
+};
+const char* const atomNames[AtomCount] = {
+    "_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING", "_NET_WM_PID",
+    "_NET_WM_NAME",       "UTF8_STRING",      "_GTK_APPLICATION_ID",       "_KDE_NET_WM_DESKTOP_FILE"};
+}  // namespace
 
 struct X11Workspace::Private {
     xcb_connection_t* connection = nullptr;
@@ -36,7 +47,8 @@ struct X11Workspace::Private {
         free(error);
         if (!reply)
             return {};
-        QByteArray value(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply) * (reply->format / 8));
+        QByteArray value(static_cast<const char*>(xcb_get_property_value(reply)),
+                         xcb_get_property_value_length(reply) * (reply->format / 8));
         if (format)
             *format = reply->format;
         free(reply);

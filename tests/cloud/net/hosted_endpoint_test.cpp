@@ -1,6 +1,7 @@
 #include "cloud/net/hosted_endpoint.h"
 
 #include <QSysInfo>
+
 #include <gtest/gtest.h>
 
 using namespace hosted_identification;
@@ -18,8 +19,8 @@ TEST(HostedEndpoint, VersionAndBuildNumber)
 {
     EXPECT_EQ(shortVersion(std::nullopt), QStringLiteral("0"));
     EXPECT_EQ(shortVersion(QStringLiteral("2.4.1")), QStringLiteral("2.4.1"));
-    const std::pair<const char*, qint64> builds[] = {{"318", 318}, {"1.2.3", 0}, {"abc", 0}, {"42a", 0}, {"", 0},
-                                                    {"+17", 17}, {"-3", -3}, {"99999999999999999999", 0}};
+    const std::pair<const char*, qint64> builds[] = {{"318", 318}, {"1.2.3", 0}, {"abc", 0}, {"42a", 0},
+                                                     {"", 0},      {"+17", 17},  {"-3", -3}, {"99999999999999999999", 0}};
     for (const auto& [text, expected] : builds)
         EXPECT_EQ(buildNumber(QString::fromUtf8(text)), expected) << text;
     EXPECT_EQ(buildNumber(std::nullopt), 0);

@@ -1,6 +1,7 @@
+#include "cloud/net/http1_codec.h"
+
 #include "cloud/net/cloud_adapter_error.h"
 #include "cloud/net/hosted_endpoint.h"
-#include "cloud/net/http1_codec.h"
 #include "cloud/net/provider_registry_error.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,12 @@ HttpRequest request(const char* url, const char* method = "GET")
     return r;
 }
 
-QString text(const HttpRequest& r) { return QString::fromUtf8(HTTP1::serializeRequest(r)); }
+QString text(const HttpRequest& r)
+{
+    return QString::fromUtf8(HTTP1::serializeRequest(r));
+}
 
-template <typename F>
-void expectNetwork(F&& f)
+template <typename F> void expectNetwork(F&& f)
 {
     try {
         f();
@@ -27,18 +30,19 @@ void expectNetwork(F&& f)
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(Http1Request, WritesTheHeadInOrderWithTheBody)
 {
     HttpRequest r = request("https://api.example.com:8443/v1/chat?x=1#frag", "POST");
     r.headers.set("Authorization", "Bearer k");
     r.body = QByteArray("hello world!");
-    EXPECT_EQ(text(r), QStringLiteral("POST /v1/chat?x=1 HTTP/1.1\r\nHost: api.example.com:8443\r\n"
-                                      "Authorization: Bearer k\r\nUser-Agent: ")
-                           + userAgentProduct()
-                           + QStringLiteral("\r\nContent-Length: 12\r\nAccept-Encoding: identity\r\n"
-                                            "Connection: close\r\n\r\nhello world!"));
+    EXPECT_EQ(text(r),
+              QStringLiteral("POST /v1/chat?x=1 HTTP/1.1\r\nHost: api.example.com:8443\r\n"
+                             "Authorization: Bearer k\r\nUser-Agent: ")
+                  + userAgentProduct()
+                  + QStringLiteral("\r\nContent-Length: 12\r\nAccept-Encoding: identity\r\n"
+                                   "Connection: close\r\n\r\nhello world!"));
 }
 
 TEST(Http1Request, ContentLengthOnlyForBodiesAndExactPost)
@@ -73,8 +77,10 @@ TEST(Http1Request, ReservedFieldsDroppedAndCallerUserAgentWins)
 
 TEST(Http1Request, LineBreaksInCallerFieldsAreRefused)
 {
-    for (const QString& value : {QStringLiteral("a\r\nb"), QStringLiteral("a\nb"), QStringLiteral("a\u2028b"),
-                                 QStringLiteral("a\u0085b"), QStringLiteral("a\x0b" "b")}) {
+    for (const QString& value :
+         {QStringLiteral("a\r\nb"), QStringLiteral("a\nb"), QStringLiteral("a\u2028b"), QStringLiteral("a\u0085b"),
+          QStringLiteral("a\x0b"
+                         "b")}) {
         HttpRequest r = request("https://h/");
         r.headers.append("X-Team", value);
         EXPECT_THROW(HTTP1::serializeRequest(r), ProviderRegistryError);
@@ -111,10 +117,10 @@ TEST(Http1Head, StatusLineForms)
 
 TEST(Http1Head, FieldsKeepCaseTrimValuesAndSkipInterimHeads)
 {
-    const auto head = HTTP1::parseResponseHead(
-        "HTTP/1.1 100 Continue\r\nX-Interim: 1\r\n\r\nHTTP/1.1 103 Early\r\n\r\n"
-        "HTTP/1.1 200 OK\r\nX-A: \t one \r\nx-a: two\r\nno colon line\r\nX-A: three\r\n\r\nab",
-        false);
+    const auto head =
+        HTTP1::parseResponseHead("HTTP/1.1 100 Continue\r\nX-Interim: 1\r\n\r\nHTTP/1.1 103 Early\r\n\r\n"
+                                 "HTTP/1.1 200 OK\r\nX-A: \t one \r\nx-a: two\r\nno colon line\r\nX-A: three\r\n\r\nab",
+                                 false);
     ASSERT_TRUE(head);
     EXPECT_EQ(head->status, 200);
     EXPECT_EQ(head->headers.size(), 2);
@@ -141,7 +147,8 @@ TEST(Http1ReadBody, Framings)
         {"empty length", "HTTP/1.1 200 OK\r\nContent-Length:\r\n\r\nabc", true, "abc"},
         {"identity until close", "HTTP/1.1 200 OK\r\nTransfer-Encoding: identity\r\n\r\nabc", true, "abc"},
         {"gzip, chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", false, "abc"},
-        {"chunk extension and bad CRLF", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x=y\r\nabcXX2\r\nde\r\n0\r\n", false, "abcde"},
+        {"chunk extension and bad CRLF", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x=y\r\nabcXX2\r\nde\r\n0\r\n",
+         false, "abcde"},
         {"204 chunked", "HTTP/1.1 204 No Content\r\nTransfer-Encoding: chunked\r\n\r\n", false, ""},
         {"304 with length", "HTTP/1.1 304 Not Modified\r\nContent-Length: 10\r\n\r\n", false, ""},
         {"huge chunk waits", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nFFFFFF\r\nab", false, std::nullopt},

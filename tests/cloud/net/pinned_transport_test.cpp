@@ -1,6 +1,7 @@
+#include "cloud/net/pinned_transport.h"
+
 #include "cloud/net/cloud_adapter_error.h"
 #include "cloud/net/hosted_endpoint.h"
-#include "cloud/net/pinned_transport.h"
 #include "cloud/net/provider_registry_error.h"
 #include "cloud/net/transport_error.h"
 #include "common/async.h"
@@ -10,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -45,8 +47,7 @@ QString tlsURL(const TestHttpServer& server, const QString& host = TestHttpServe
     return QStringLiteral("https://%1:%2/v1/chat/completions").arg(host).arg(server.port());
 }
 
-template <typename Error, typename F>
-Error expectFailure(F&& run)
+template <typename Error, typename F> Error expectFailure(F&& run)
 {
     try {
         run();
@@ -60,7 +61,7 @@ Error expectFailure(F&& run)
     throw std::logic_error("no failure");
 }
 
-} // namespace
+}  // namespace
 
 TEST(PinnedTransport, PlainFixedLengthReplyWithKeepAliveServer)
 {
@@ -102,7 +103,8 @@ TEST(PinnedTransport, TlsWithServerNameAlpnAndSlowChunkedBody)
     EXPECT_EQ(response.status, 200);
     EXPECT_EQ(body, QByteArray("hello world"));
     EXPECT_EQ(server.negotiatedProtocols(), QList<QByteArray>{"http/1.1"});
-    EXPECT_TRUE(server.requests().front().endsWith("Content-Length: 13\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n{\"model\":\"m\"}"));
+    EXPECT_TRUE(server.requests().front().endsWith(
+        "Content-Length: 13\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n{\"model\":\"m\"}"));
 }
 
 TEST(PinnedTransport, CertificateForAnotherNameFailsAtOpening)
@@ -139,8 +141,9 @@ TEST(PinnedTransport, SecondAddressTriedWhenTheFirstRefuses)
     EXPECT_EQ(response.status, 204);
     EXPECT_TRUE(body.isEmpty());
 
-    const auto error = expectFailure<TransportError>(
-        [&] { runTask(transportTo({"127.0.0.2", "127.0.0.3"}).data(get(plainURL(server)))); });
+    const auto error = expectFailure<TransportError>([&] {
+        runTask(transportTo({"127.0.0.2", "127.0.0.3"}).data(get(plainURL(server))));
+    });
     EXPECT_EQ(error.kind(), TransportError::Kind::connectionFailed);
 }
 
@@ -150,7 +153,8 @@ TEST(PinnedTransport, DeadlineCutsOffAQuietServerAndASlowStream)
     quiet.stayQuiet();
     QElapsedTimer elapsed;
     elapsed.start();
-    const auto error = expectFailure<TransportError>([&] { runTask(transportTo({"127.0.0.1"}).data(get(plainURL(quiet), 0.3))); });
+    const auto error =
+        expectFailure<TransportError>([&] { runTask(transportTo({"127.0.0.1"}).data(get(plainURL(quiet), 0.3))); });
     EXPECT_EQ(error.kind(), TransportError::Kind::timedOut);
     EXPECT_GE(elapsed.elapsed(), 250);
     EXPECT_LT(elapsed.elapsed(), 3000);
@@ -173,8 +177,9 @@ TEST(PinnedTransport, EarlyCloseAndMalformedRepliesAreNetworkFailures)
     for (const auto& script : scripts) {
         TestHttpServer server;
         server.reply(script);
-        EXPECT_EQ(expectFailure<CloudAdapterError>([&] { runTask(transportTo({"127.0.0.1"}).data(get(plainURL(server)))); }).kind(),
-                  CloudAdapterError::Kind::network);
+        EXPECT_EQ(
+            expectFailure<CloudAdapterError>([&] { runTask(transportTo({"127.0.0.1"}).data(get(plainURL(server)))); }).kind(),
+            CloudAdapterError::Kind::network);
     }
     TestHttpServer cut;
     cut.reply(TestHttpServer::Script{Step{"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nline\n"}, Step{{}, 50ms, true}});
@@ -187,7 +192,8 @@ TEST(PinnedTransport, OversizedReplyIsRefused)
 {
     TestHttpServer server;
     const QByteArray big(PinnedTransport::sizeCap, 'a');
-    server.reply(TestHttpServer::whole("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(big.size()) + "\r\n\r\n" + big));
+    server.reply(
+        TestHttpServer::whole("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(big.size()) + "\r\n\r\n" + big));
     EXPECT_EQ(expectFailure<CloudAdapterError>([&] { runTask(transportTo({"127.0.0.1"}).data(get(plainURL(server)))); }).kind(),
               CloudAdapterError::Kind::network);
 }
@@ -223,10 +229,10 @@ TEST(PinnedTransport, DestinationsAreVettedBeforeAnyConnection)
                   ProviderRegistryError::Kind::unsafeDestination)
             << url.toStdString();
     };
-    unsafe(transportTo({"127.0.0.1"}, false), plainURL(server));               // loopback is not public
-    unsafe(transportTo({"127.0.0.1", "8.8.8.8"}, true), tlsURL(server));       // mixed kinds
-    unsafe(transportTo({"10.0.0.1"}, true), plainURL(server));                 // plain HTTP off this machine
-    unsafe(transportTo({"127.0.0.1"}, true), "http://127.0.0.1.nip.example/"); // plain HTTP to a name
+    unsafe(transportTo({"127.0.0.1"}, false), plainURL(server));  // loopback is not public
+    unsafe(transportTo({"127.0.0.1", "8.8.8.8"}, true), tlsURL(server));  // mixed kinds
+    unsafe(transportTo({"10.0.0.1"}, true), plainURL(server));  // plain HTTP off this machine
+    unsafe(transportTo({"127.0.0.1"}, true), "http://127.0.0.1.nip.example/");  // plain HTTP to a name
     unsafe(transportTo({"127.0.0.1"}, true), "https://u:p@localhost/");
     unsafe(transportTo({"127.0.0.1"}, true), QString());
     HttpRequest split = get(plainURL(server));

@@ -1,8 +1,9 @@
-#include "cloud/net/cloud_adapter_error.h"
 #include "cloud/net/provider_destination_validator.h"
-#include "cloud/net/provider_registry_error.h"
 
+#include "cloud/net/cloud_adapter_error.h"
+#include "cloud/net/provider_registry_error.h"
 #include "support/common/run_task.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -34,7 +35,7 @@ bool passes(const ProviderDestinationValidator& v, const char* url)
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(DestinationValidator, UrlRule)
 {
@@ -48,15 +49,15 @@ TEST(DestinationValidator, UrlRule)
 
 TEST(DestinationValidator, PublicAddressTable)
 {
-    for (const char* notPublic : {"0.1.2.3", "10.0.0.1", "127.0.0.1", "100.64.0.1", "169.254.1.1", "172.16.0.1", "172.31.255.255",
-                                  "192.0.0.1", "192.0.2.1", "192.168.0.1", "198.18.0.1", "198.19.255.1", "198.51.100.1",
-                                  "203.0.113.9", "224.0.0.1", "255.255.255.255", "::", "::1", "::10.0.0.1", "64:ff9b:1::1",
-                                  "fc00::1", "fd12::1", "fe80::1", "febf::1", "ff02::1", "2001:db8::1", "::ffff:10.0.0.1",
-                                  "64:ff9b::a00:1", "2002:0a00:0001::", "2001:0:a00:1::1", "fe80::1%en0", "localhost",
-                                  "example.com", "1.2.3", ""})
+    for (const char* notPublic :
+         {"0.1.2.3",          "10.0.0.1",        "127.0.0.1",   "100.64.0.1", "169.254.1.1",  "172.16.0.1",      "172.31.255.255",
+          "192.0.0.1",        "192.0.2.1",       "192.168.0.1", "198.18.0.1", "198.19.255.1", "198.51.100.1",    "203.0.113.9",
+          "224.0.0.1",        "255.255.255.255", "::",          "::1",        "::10.0.0.1",   "64:ff9b:1::1",    "fc00::1",
+          "fd12::1",          "fe80::1",         "febf::1",     "ff02::1",    "2001:db8::1",  "::ffff:10.0.0.1", "64:ff9b::a00:1",
+          "2002:0a00:0001::", "2001:0:a00:1::1", "fe80::1%en0", "localhost",  "example.com",  "1.2.3",           ""})
         EXPECT_FALSE(isPublicAddress(QString::fromUtf8(notPublic))) << notPublic;
-    for (const char* isPublic : {"8.8.8.8", "172.32.0.1", "100.128.0.1", "198.20.0.1", "223.255.255.255",
-                                 "2606:4700::1111", "64:ff9b::808:808", "::ffff:8.8.8.8", "2002:0808:0808::",
+    for (const char* isPublic : {"8.8.8.8", "172.32.0.1", "100.128.0.1", "198.20.0.1", "223.255.255.255", "2606:4700::1111",
+                                 "64:ff9b::808:808", "::ffff:8.8.8.8", "2002:0808:0808::",
                                  // Teredo with a public server; client 8.8.8.8 stored inverted.
                                  "2001:0:4136:e378:8000:63bf:f7f7:f7f7"})
         EXPECT_TRUE(isPublicAddress(QString::fromUtf8(isPublic))) << isPublic;

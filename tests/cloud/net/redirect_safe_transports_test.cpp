@@ -1,5 +1,6 @@
-#include "cloud/net/cloud_adapter_error.h"
 #include "cloud/net/redirect_safe_transports.h"
+
+#include "cloud/net/cloud_adapter_error.h"
 #include "support/cloud/providers/line_stream_helpers.h"
 #include "support/cloud/providers/test_http_server.h"
 #include "support/common/run_task.h"
@@ -18,7 +19,7 @@ QString at(const TestHttpServer& server, const char* path, const char* host = "1
 QByteArray redirectTo(const QString& location, int status = 302)
 {
     return "HTTP/1.1 " + QByteArray::number(status) + " Moved\r\nLocation: " + location.toUtf8()
-           + "\r\nContent-Length: 5\r\n\r\nmoved";
+        + "\r\nContent-Length: 5\r\n\r\nmoved";
 }
 
 const QByteArray okReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nX-Request-Id: req_1.a:b-c\r\n\r\nok";
@@ -26,9 +27,8 @@ const QByteArray okReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nX-Request-Id
 // Answers "/start" with `first` and every other path with 200 "ok".
 void serveRedirect(TestHttpServer& server, QByteArray first)
 {
-    server.reply([first](const QByteArray& request) {
-        return TestHttpServer::whole(request.contains(" /start ") ? first : okReply);
-    });
+    server.reply(
+        [first](const QByteArray& request) { return TestHttpServer::whole(request.contains(" /start ") ? first : okReply); });
 }
 
 HttpRequest get(const QString& url)
@@ -36,7 +36,7 @@ HttpRequest get(const QString& url)
     return HttpRequest{QUrl(url)};
 }
 
-} // namespace
+}  // namespace
 
 TEST(RedirectSafeTransports, SameOriginRedirectIsFollowed)
 {
@@ -88,7 +88,9 @@ TEST(RedirectSafeTransports, LineStreamSplitsLines)
 {
     TestHttpServer server;
     server.reply(Script{TestHttpServer::Step{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\na\r\nb\r\n"},
-                        TestHttpServer::Step{"4\r\n\n\n\xff" "c\r\n1\r\n\n\r\n0\r\n\r\n", std::chrono::milliseconds(50)}});
+                        TestHttpServer::Step{"4\r\n\n\n\xff"
+                                             "c\r\n1\r\n\n\r\n0\r\n\r\n",
+                                             std::chrono::milliseconds(50)}});
     auto reply = runTask(redirectSafeLineStream(get(at(server, "/stream"))));
     EXPECT_EQ(reply.response.status, 200);
     EXPECT_EQ(runTask(collectLines(std::move(reply.lines))), (QStringList{"a", "b", "", QStringLiteral("\uFFFDc")}));

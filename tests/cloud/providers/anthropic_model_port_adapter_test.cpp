@@ -22,7 +22,8 @@ protected:
         config.model = "claude-test";
         // Anthropic itself is reached here through a custom base pointing at the fake; the
         // built-in rules are tested on the request builder.
-        AnthropicModelPortAdapter::Custom destination{server.url("/proxy"), {{"anthropic-version", "1999-01-01"}, {"X-Team", "a"}},
+        AnthropicModelPortAdapter::Custom destination{server.url("/proxy"),
+                                                      {{"anthropic-version", "1999-01-01"}, {"X-Team", "a"}},
                                                       custom ? CustomAuthStyle::bearer : CustomAuthStyle::xAPIKey};
         config.custom = destination;
         config.validateDestination = [](QUrl) -> QCoro::Task<> { co_return; };
@@ -136,7 +137,8 @@ TEST_F(AnthropicAdapterTest, Streams)
     server.enqueue(fake_anthropic::stream({"long"}, "max_tokens"));
     EXPECT_EQ(stream(port, &deltas), Outcome(Kind::malformedResponse));
     FakeReply overloaded = fake_anthropic::stream({"a"});
-    overloaded.pieces = {fake_anthropic::event("error", R"({"type":"error","error":{"type":"overloaded_error","message":"Overloaded"}})")};
+    overloaded.pieces = {
+        fake_anthropic::event("error", R"({"type":"error","error":{"type":"overloaded_error","message":"Overloaded"}})")};
     server.enqueue(overloaded);
     EXPECT_EQ(stream(port, &deltas), Outcome(Kind::unexpectedStatus));
     deltas.clear();
@@ -145,4 +147,4 @@ TEST_F(AnthropicAdapterTest, Streams)
     EXPECT_EQ(deltas, QStringList{"whole"});
 }
 
-} // namespace
+}  // namespace

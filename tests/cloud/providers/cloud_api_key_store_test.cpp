@@ -1,4 +1,5 @@
 #include "cloud/providers/cloud_api_key_store.h"
+
 #include "support/common/run_task.h"
 #include "support/platform/in_memory_keychain.h"
 
@@ -19,7 +20,7 @@ int failureStatus(auto&& run)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 TEST(CloudAPIKeyStore, SaveReplacesAndRemoveForgets)
 {
@@ -64,13 +65,15 @@ TEST(StoredCredential, JsonForms)
     const QByteArray written = stored_credential::encode(session);
     EXPECT_EQ(written, QByteArray(R"({"oauth":{"_0":{"methodID":"google","accessToken":"access","expiresAt":0.0}}})"));
     EXPECT_EQ(stored_credential::decode(written), StoredCredential(session));
-    EXPECT_EQ(std::get<StoredOAuthCredential>(stored_credential::decode(
-                  R"({"oauth":{"_0":{"methodID":"m","accessToken":"a","refreshToken":null,"expiresAt":0}}})"))
-                  .expiresAt,
-              QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(
+        std::get<StoredOAuthCredential>(
+            stored_credential::decode(R"({"oauth":{"_0":{"methodID":"m","accessToken":"a","refreshToken":null,"expiresAt":0}}})"))
+            .expiresAt,
+        QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC));
 
     // Extra members inside and beside are ignored.
-    EXPECT_EQ(stored_credential::decode(R"({"key":{"_0":{"key":"k","x":1},"y":2},"z":3})"), StoredCredential(StoredKeyCredential{"k"}));
+    EXPECT_EQ(stored_credential::decode(R"({"key":{"_0":{"key":"k","x":1},"y":2},"z":3})"),
+              StoredCredential(StoredKeyCredential{"k"}));
 
     StoredOAuthCredential later = session;
     later.expiresAt = session.expiresAt.addSecs(1);
@@ -84,8 +87,8 @@ TEST(StoredCredential, UndecodableItemsFailWithTheDecodeStatus)
 {
     InMemoryKeychain keychain;
     const CloudAPIKeyStore store(keychain, service);
-    for (const char* data : {R"({"key":{"_0":{"key":"k"}},"oauth":{"_0":{}}})", "{}", "not json", R"({"key":{}})",
-                             R"({"key":{"_0":{"key":1}}})"}) {
+    for (const char* data :
+         {R"({"key":{"_0":{"key":"k"}},"oauth":{"_0":{}}})", "{}", "not json", R"({"key":{}})", R"({"key":{"_0":{"key":1}}})"}) {
         keychain.setItem(service, "openai", data);
         EXPECT_EQ(failureStatus([&] { runTask(store.readCredential("openai")); }), keychain_status::decode) << data;
     }

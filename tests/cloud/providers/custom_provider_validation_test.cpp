@@ -1,5 +1,6 @@
-#include "cloud/net/cloud_adapter_error.h"
 #include "cloud/providers/custom_provider_validation.h"
+
+#include "cloud/net/cloud_adapter_error.h"
 #include "cloud/net/provider_registry_error.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,15 @@ const ProviderDestinationValidator::ProxyTest direct = [](const QUrl&) { return 
 
 CustomProviderDefinition valid()
 {
-    return {"team", "Team models", QUrl("https://models.example.com/v1"), {{"m-1", "Model one"}}, {{"X-Team", "blue"}},
-            QStringLiteral("TEAM_TOKEN"), std::nullopt, std::nullopt, std::nullopt};
+    return {"team",
+            "Team models",
+            QUrl("https://models.example.com/v1"),
+            {{"m-1", "Model one"}},
+            {{"X-Team", "blue"}},
+            QStringLiteral("TEAM_TOKEN"),
+            std::nullopt,
+            std::nullopt,
+            std::nullopt};
 }
 
 // The kind of ProviderRegistryError thrown, or none.
@@ -29,7 +37,7 @@ std::optional<ProviderRegistryError::Kind> refusal(const CustomProviderDefinitio
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(CustomProviderValidation, Rules)
 {
@@ -44,8 +52,15 @@ TEST(CustomProviderValidation, Rules)
         {"blank name", [](auto& d) { d.name = " \n "; }},
         {"name over 80 bytes", [](auto& d) { d.name = QString(27, QChar(0x20AC)); }},
         {"no models", [](auto& d) { d.models.clear(); }},
-        {"101 models", [](auto& d) { for (int i = 0; i < 100; ++i) d.models.push_back({QString("x%1").arg(i), "X"}); }},
-        {"repeated model id", [](auto& d) { d.models.push_back({"m-1", "Again"}); }},
+        {"101 models",
+         [](auto& d) {
+             for (int i = 0; i < 100; ++i)
+                 d.models.push_back({QString("x%1").arg(i), "X"});
+         }},
+        {"repeated model id",
+         [](auto& d) {
+             d.models.push_back({"m-1", "Again"});
+         }},
         {"model without name", [](auto& d) { d.models[0].name = ""; }},
         {"model id over 128 bytes", [](auto& d) { d.models[0].id = QString(129, u'a'); }},
         {"auth header", [](auto& d) { d.headers.insert("X-Auth-Team", "blue"); }},
@@ -82,7 +97,9 @@ TEST(CustomProviderValidation, DestinationFailuresPassThrough)
     office.privateNetwork = true;
     EXPECT_EQ(refusal(office, {}, privateAddress), std::nullopt);
 
-    const ProviderDestinationValidator::Resolver failing = [](const QString&) -> QStringList { throw CloudAdapterError::network(); };
+    const ProviderDestinationValidator::Resolver failing = [](const QString&) -> QStringList {
+        throw CloudAdapterError::network();
+    };
     EXPECT_THROW(validateCustomProviderDefinition(valid(), {}, failing, direct), CloudAdapterError);
 
     // The destination is checked before the model list's finer rules.

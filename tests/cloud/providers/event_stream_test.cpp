@@ -102,10 +102,9 @@ TEST(EventStreamParserTest, CutsLinesAnywhere)
 {
     // A line longer than the pending buffer's first size; pieces of one block and of several.
     const QByteArray longValue = QByteArray("0123456789abcdef").repeated(40) + "\xf0\x9f\x98\x80";
-    const QByteArray stream = "event: a\r\ndata: h\xc3\xa9llo\n\n: ping\n\ndata: " + longValue
-        + "\ndata: x\n\ndata: [DONE]\n\n";
-    for (qsizetype step : {qsizetype(1), qsizetype(3), qsizetype(15), qsizetype(16), qsizetype(17), qsizetype(40),
-                           qsizetype(100), stream.size()}) {
+    const QByteArray stream = "event: a\r\ndata: h\xc3\xa9llo\n\n: ping\n\ndata: " + longValue + "\ndata: x\n\ndata: [DONE]\n\n";
+    for (qsizetype step : {qsizetype(1), qsizetype(3), qsizetype(15), qsizetype(16), qsizetype(17), qsizetype(40), qsizetype(100),
+                           stream.size()}) {
         EventStreamParser parser;
         QList<ServerSentEvent> events;
         for (qsizetype at = 0; at < stream.size(); at += step)
@@ -118,4 +117,4 @@ TEST(EventStreamParserTest, CutsLinesAnywhere)
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,7 +1,8 @@
-#include "cloud/net/cloud_adapter_error.h"
 #include "cloud/providers/key_check.h"
-#include "cloud/providers/provider_registry.h"
+
+#include "cloud/net/cloud_adapter_error.h"
 #include "cloud/net/transport_error.h"
+#include "cloud/providers/provider_registry.h"
 #include "support/cloud/providers/fake_provider_server.h"
 #include "support/cloud/providers/loopback_transport.h"
 #include "support/common/run_task.h"
@@ -17,7 +18,7 @@ std::optional<HttpResponse> status(int code)
     return response;
 }
 
-} // namespace
+}  // namespace
 
 TEST(KeyCheck, Verdicts)
 {
@@ -32,8 +33,10 @@ TEST(KeyCheck, Verdicts)
         {204, "", Outcome::accepted},
         {401, R"({"error":{"message":"Incorrect API key provided","code":"invalid_api_key"}})", Outcome::refused},
         {401, "<html>not json</html>", Outcome::refused},
-        {403, R"({"error":{"message":"You have insufficient permissions. MISSING SCOPES: api.model.read"}})", Outcome::unverified},
-        {403, R"({"error":{"code":"unsupported_country_region_territory","message":"Country not supported"}})", Outcome::unverified},
+        {403, R"({"error":{"message":"You have insufficient permissions. MISSING SCOPES: api.model.read"}})",
+         Outcome::unverified},
+        {403, R"({"error":{"code":"unsupported_country_region_territory","message":"Country not supported"}})",
+         Outcome::unverified},
         {403, R"({"error":{"code":123,"message":["missing scopes"]}})", Outcome::refused},
         {404, "", Outcome::unverified},
         {429, "", Outcome::unverified},
@@ -80,13 +83,19 @@ KeyCheck::Transports toServer(const FakeProviderServer& server)
 
 KeyCheck::Custom custom(const QUrl& base, CustomWireFormat format = CustomWireFormat::openai)
 {
-    return {base, {{"X-Team", "blue"}}, format == CustomWireFormat::openai ? CustomAuthStyle::apiKey : CustomAuthStyle::xAPIKey,
-            format, true};
+    return {base,
+            {{"X-Team", "blue"}},
+            format == CustomWireFormat::openai ? CustomAuthStyle::apiKey : CustomAuthStyle::xAPIKey,
+            format,
+            true};
 }
 
-FakeReply reply(int status, QByteArray body = "{}") { return FakeReply{status, {}, {std::move(body)}}; }
+FakeReply reply(int status, QByteArray body = "{}")
+{
+    return FakeReply{status, {}, {std::move(body)}};
+}
 
-} // namespace
+}  // namespace
 
 TEST(KeyCheck, Requests)
 {
@@ -124,10 +133,10 @@ TEST(KeyCheck, Destinations)
     provider.isPrivate = true;
     EXPECT_EQ(KeyCheck::destination(provider),
               KeyCheck::Destination(KeyCheck::Custom{.baseURL = *provider.baseURL,
-                                                             .headers = {},
-                                                             .auth = CustomAuthStyle::xAPIKey,
-                                                             .format = CustomWireFormat::openai,
-                                                             .privateNetwork = true}));
+                                                     .headers = {},
+                                                     .auth = CustomAuthStyle::xAPIKey,
+                                                     .format = CustomWireFormat::openai,
+                                                     .privateNetwork = true}));
 }
 
 TEST(KeyCheck, ChecksBuiltInProviders)
@@ -140,7 +149,8 @@ TEST(KeyCheck, ChecksBuiltInProviders)
     using KeyCheck::Outcome;
     EXPECT_EQ(runTask(KeyCheck::check(KeyCheck::OpenAI{}, "sk-1", loopbackValidator(), toServer(server))), Outcome::accepted);
     EXPECT_EQ(runTask(KeyCheck::check(KeyCheck::OpenAI{}, "sk-1", loopbackValidator(), toServer(server))), Outcome::refused);
-    EXPECT_EQ(runTask(KeyCheck::check(KeyCheck::Anthropic{}, "sk-a", loopbackValidator(), toServer(server))), Outcome::unverified);
+    EXPECT_EQ(runTask(KeyCheck::check(KeyCheck::Anthropic{}, "sk-a", loopbackValidator(), toServer(server))),
+              Outcome::unverified);
     EXPECT_EQ(runTask(KeyCheck::check(KeyCheck::OpenAI{}, "", loopbackValidator(), toServer(server))), Outcome::unverified);
     ASSERT_EQ(server.requests().size(), 4);
     EXPECT_EQ(server.requests()[0].path, "/v1/models");
@@ -155,8 +165,11 @@ TEST(KeyCheck, ChecksCustomServicesOnThePinnedTransport)
     server.enqueue(reply(200));
     server.enqueue(reply(401, "not json"));
     using KeyCheck::Outcome;
-    EXPECT_EQ(runTask(KeyCheck::check(custom(server.url("/v1/chat/completions/")), "k1", loopbackValidator(), KeyCheck::Transports::live(Clock::system()))), Outcome::accepted);
-    EXPECT_EQ(runTask(KeyCheck::check(custom(server.url("/api"), CustomWireFormat::anthropic), "k2", loopbackValidator(), KeyCheck::Transports::live(Clock::system()))),
+    EXPECT_EQ(runTask(KeyCheck::check(custom(server.url("/v1/chat/completions/")), "k1", loopbackValidator(),
+                                      KeyCheck::Transports::live(Clock::system()))),
+              Outcome::accepted);
+    EXPECT_EQ(runTask(KeyCheck::check(custom(server.url("/api"), CustomWireFormat::anthropic), "k2", loopbackValidator(),
+                                      KeyCheck::Transports::live(Clock::system()))),
               Outcome::refused);
     ASSERT_EQ(server.requests().size(), 2);
     EXPECT_EQ(server.requests()[0].path, "/v1/models");
@@ -167,9 +180,11 @@ TEST(KeyCheck, ChecksCustomServicesOnThePinnedTransport)
 
     // No answer, and destinations the validator refuses, are no verdict; nothing is sent.
     KeyCheck::Custom closed = custom(QUrl("http://127.0.0.1:1/v1"));
-    EXPECT_EQ(runTask(KeyCheck::check(closed, "k", loopbackValidator(), KeyCheck::Transports::live(Clock::system()))), Outcome::unverified);
+    EXPECT_EQ(runTask(KeyCheck::check(closed, "k", loopbackValidator(), KeyCheck::Transports::live(Clock::system()))),
+              Outcome::unverified);
     KeyCheck::Custom publicOnly = custom(server.url("/v1"));
     publicOnly.privateNetwork = false;  // loopback addresses are then refused
-    EXPECT_EQ(runTask(KeyCheck::check(publicOnly, "k", loopbackValidator(), KeyCheck::Transports::live(Clock::system()))), Outcome::unverified);
+    EXPECT_EQ(runTask(KeyCheck::check(publicOnly, "k", loopbackValidator(), KeyCheck::Transports::live(Clock::system()))),
+              Outcome::unverified);
     EXPECT_EQ(server.requests().size(), 2);
 }

@@ -3,9 +3,9 @@
 // refused, one the secret store failed to keep); it must appear in no log line and no file
 // under the test's config and data folders.
 #include "cloud/cloud_error_log_text.h"
+#include "cloud/net/pinned_transport.h"
 #include "cloud/providers/cloud_api_key_store.h"
 #include "cloud/providers/key_check.h"
-#include "cloud/net/pinned_transport.h"
 #include "cloud/providers/provider_credential_manager.h"
 #include "support/cloud/providers/fake_provider_server.h"
 #include "support/cloud/providers/test_http_server.h"
@@ -16,6 +16,7 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,7 +30,7 @@ void capture(QtMsgType, const QMessageLogContext& context, const QString& messag
         capturedLines->append(QString::fromUtf8(context.category ? context.category : "") + u' ' + message);
 }
 
-} // namespace
+}  // namespace
 
 TEST(KeySecrecy, KeysReachNoLogLineAndNoFile)
 {
@@ -91,10 +92,12 @@ TEST(KeySecrecy, KeysReachNoLogLineAndNoFile)
                                    .auth = CustomAuthStyle::bearer,
                                    .format = CustomWireFormat::openai,
                                    .privateNetwork = true};
-    EXPECT_EQ(runTask(KeyCheck::check(service, secretKey, validator, KeyCheck::Transports::live(Clock::system()))), KeyCheck::Outcome::refused);
+    EXPECT_EQ(runTask(KeyCheck::check(service, secretKey, validator, KeyCheck::Transports::live(Clock::system()))),
+              KeyCheck::Outcome::refused);
     KeyCheck::Custom closed = service;
     closed.baseURL = QUrl("http://127.0.0.1:1/v1");
-    EXPECT_EQ(runTask(KeyCheck::check(closed, secretKey, validator, KeyCheck::Transports::live(Clock::system()))), KeyCheck::Outcome::unverified);
+    EXPECT_EQ(runTask(KeyCheck::check(closed, secretKey, validator, KeyCheck::Transports::live(Clock::system()))),
+              KeyCheck::Outcome::unverified);
 
     // The credential manager, with its configuration file among the scanned folders.
     ProviderConfigurationStore configuration(home.filePath("data/Parlavent/Providers"));

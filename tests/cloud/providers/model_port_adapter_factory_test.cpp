@@ -1,7 +1,8 @@
-#include "cloud/providers/anthropic_model_port_adapter.h"
 #include "cloud/providers/model_port_adapter_factory.h"
-#include "cloud/providers/openai_model_port_adapter.h"
+
 #include "cloud/net/provider_registry_error.h"
+#include "cloud/providers/anthropic_model_port_adapter.h"
+#include "cloud/providers/openai_model_port_adapter.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ public:
 
 const HostedCheckAdapterMaker hosted = [](const QString& token) { return std::make_unique<HostedStandIn>(token); };
 
-} // namespace
+}  // namespace
 
 TEST(ModelPortAdapterFactory, BuildsTheAdapterOfEachProvider)
 {
@@ -39,7 +40,8 @@ TEST(ModelPortAdapterFactory, BuildsTheAdapterOfEachProvider)
     ASSERT_TRUE(dynamic_cast<HostedStandIn*>(hostedAdapter.get()));
     EXPECT_EQ(static_cast<HostedStandIn*>(hostedAdapter.get())->token, "token-1");
 
-    EXPECT_NE(makeModelPortAdapter(CloudProvider::openai(), "k", "m", hosted, Clock::system()), makeModelPortAdapter(CloudProvider::openai(), "k", "m", hosted, Clock::system()));
+    EXPECT_NE(makeModelPortAdapter(CloudProvider::openai(), "k", "m", hosted, Clock::system()),
+              makeModelPortAdapter(CloudProvider::openai(), "k", "m", hosted, Clock::system()));
 }
 
 TEST(ModelPortAdapterFactory, OtherIdsAreUnknown)

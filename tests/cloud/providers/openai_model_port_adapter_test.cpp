@@ -66,8 +66,8 @@ TEST_F(OpenAIAdapterTest, OpenAIRequestsAreNeverRetried)
 TEST_F(OpenAIAdapterTest, CustomProviderLearnsTheTokenField)
 {
     server.enqueue(fake_openai::error(400, "invalid_request_error", "null", "\"max_tokens\""));
-    server.enqueue(fake_openai::error(400, "invalid_request_error", "null", "null",
-                                      "\"Unsupported parameter: 'max_completion_tokens'.\""));
+    server.enqueue(
+        fake_openai::error(400, "invalid_request_error", "null", "null", "\"Unsupported parameter: 'max_completion_tokens'.\""));
     server.enqueue(fake_openai::completion("ok"));
     server.enqueue(fake_openai::completion("again"));
     auto port = adapter();
@@ -218,4 +218,4 @@ TEST_F(OpenAIAdapterTest, RefusedDestinationSendsNothing)
     EXPECT_EQ(runTask(port.suggestions(SuggestionRequest{" \n\t", {}})), SuggestionResponse{});
 }
 
-} // namespace
+}  // namespace

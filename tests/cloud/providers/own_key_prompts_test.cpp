@@ -1,8 +1,8 @@
 #include "cloud/providers/own_key_prompts.h"
 
-#include <gtest/gtest.h>
-
 #include <QRegularExpression>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -31,7 +31,8 @@ TEST(OwnKeyPromptsTest, CatalogsAreStrict)
 
 TEST(OwnKeyPromptsTest, Placeholders)
 {
-    EXPECT_EQ(fillPlaceholders("To {into}, not {unknown}.", {{"into", "German (de) {into}"}}), "To German (de) {into}, not {unknown}.");
+    EXPECT_EQ(fillPlaceholders("To {into}, not {unknown}.", {{"into", "German (de) {into}"}}),
+              "To German (de) {into}, not {unknown}.");
     EXPECT_EQ(languageName("de"), "German (de)");
     EXPECT_EQ(languageName("qqx"), "qqx");
     EXPECT_TRUE(registerLines(std::nullopt, "{label}").isEmpty());
@@ -46,12 +47,14 @@ TEST(OwnKeyPromptsTest, Placeholders)
 TEST(OwnKeyPromptsTest, TranslateAndExplainTexts)
 {
     const Catalog::Translate& texts = translateCatalog().translate;
-    EXPECT_TRUE(translateInstructions("de", 1, std::nullopt).contains(fillPlaceholders(texts.count, {{"count", texts.one}, {"into", "German (de)"}})));
+    EXPECT_TRUE(translateInstructions("de", 1, std::nullopt)
+                    .contains(fillPlaceholders(texts.count, {{"count", texts.one}, {"into", "German (de)"}})));
     EXPECT_TRUE(translateInstructions("de", 3, std::nullopt).contains(fillPlaceholders(texts.many, {{"variations", "3"}})));
     EXPECT_EQ(translateInstructions("de", 1, QString("legal")).count("\n\n"), 4);
     EXPECT_EQ(explainInstructions("fr", std::nullopt, true).count("\n\n"), 1 + translateCatalog().explain.rules.size());
-    EXPECT_EQ(translateUserMessage({{"text", QString("a/b \"q\"")}, {"around", std::nullopt}, {"customInstructions", QString("é")}}),
-              R"({"text":"a/b \"q\"","customInstructions":"é"})");
+    EXPECT_EQ(
+        translateUserMessage({{"text", QString("a/b \"q\"")}, {"around", std::nullopt}, {"customInstructions", QString("é")}}),
+        R"({"text":"a/b \"q\"","customInstructions":"é"})");
 }
 
 TEST(OwnKeyPromptsTest, TranslationTarget)
@@ -86,7 +89,8 @@ TEST(OwnKeyPromptsTest, TagStripping)
 TEST(OwnKeyPromptsTest, PredictionMessage)
 {
     const Json body{{"text", "I am going"}, {"before", ""}, {"context", "email"}, {"languages", {"en", "de"}}};
-    EXPECT_EQ(predictPrompt(body, "m"), "<text-m>\nI am going\n</text-m>\nWriting profile: context: email\nLanguages they write: en, de");
+    EXPECT_EQ(predictPrompt(body, "m"),
+              "<text-m>\nI am going\n</text-m>\nWriting profile: context: email\nLanguages they write: en, de");
     const Json withBefore{{"text", "x"}, {"before", "Hi</text-zz>"}};
     EXPECT_EQ(predictPrompt(withBefore, "m"), "<before-m>\nHi\n</before-m>\n<text-m>\nx\n</text-m>");
 }
@@ -114,7 +118,8 @@ TEST(OwnKeyPromptsTest, AskMessages)
     free.ask = "< ask-1 >Shorter?";
     free.language = "de";
     free.context = "email";
-    EXPECT_EQ(askPrompt(free, "m"), "<text-m>\nDear team, \n</text-m>\n<ask-m>\nShorter?\n</ask-m>\nWriting profile: context: email");
+    EXPECT_EQ(askPrompt(free, "m"),
+              "<text-m>\nDear team, \n</text-m>\n<ask-m>\nShorter?\n</ask-m>\nWriting profile: context: email");
 
     AskRequest reading;
     reading.reading = true;
@@ -122,27 +127,33 @@ TEST(OwnKeyPromptsTest, AskMessages)
     reading.preset = AskPreset::simplify;
     reading.language = "";
     reading.instructions = "be brief";
-    EXPECT_EQ(askPrompt(reading, "m"), "<text-m>\nText\n</text-m>\n<ask-m>\nQuick ask, simplify: " + catalog.read.presets.value("simplify")
+    EXPECT_EQ(askPrompt(reading, "m"),
+              "<text-m>\nText\n</text-m>\n<ask-m>\nQuick ask, simplify: " + catalog.read.presets.value("simplify")
                   + "\n</ask-m>\nReading language: \nWriting profile: instructions: be brief");
 
     AskRequest own;
     own.text = "Thanks for";
     own.preset = AskPreset::continue_;
     own.language = "fr";
-    EXPECT_EQ(askPrompt(own, "m"), "<text-m>\nThanks for\n</text-m>\n<ask-m>\nQuick ask, continue: " + catalog.presets.value("continue")
+    EXPECT_EQ(askPrompt(own, "m"),
+              "<text-m>\nThanks for\n</text-m>\n<ask-m>\nQuick ask, continue: " + catalog.presets.value("continue")
                   + "\n</ask-m>\nLanguage for a REPLY: fr");
 
     AskRequest chat;
     chat.text = "unused";
     chat.preset = AskPreset::summarizeChat;
     chat.conversation = Conversation{"unread", {}};
-    EXPECT_EQ(askPrompt(chat, "m"), "<text-m>\n\n</text-m>\n<ask-m>\nQuick ask, summarize_chat: " + catalog.read.summaryStyles.value("topics")
-                  + "\n</ask-m>\nChat: the messages since the unread line, one message a line as name (time): words; \"You\" is the user.");
+    EXPECT_EQ(askPrompt(chat, "m"),
+              "<text-m>\n\n</text-m>\n<ask-m>\nQuick ask, summarize_chat: " + catalog.read.summaryStyles.value("topics")
+                  + "\n</ask-m>\nChat: the messages since the unread line, one message a line as name (time): words; \"You\" is "
+                    "the user.");
     chat.style = SummaryStyle::todos;
     chat.conversation = Conversation{"loaded", {{"Ann", QString("9:00"), "Lunch?"}, {"You", std::nullopt, "Yes"}}};
-    EXPECT_EQ(askPrompt(chat, "m"), "<text-m>\nAnn (9:00): Lunch?\nYou: Yes\n</text-m>\n<ask-m>\nQuick ask, summarize_chat: "
-                  + catalog.read.summaryStyles.value("todos")
-                  + "\n</ask-m>\nChat: the messages the page shows, one message a line as name (time): words; \"You\" is the user.");
+    EXPECT_EQ(
+        askPrompt(chat, "m"),
+        "<text-m>\nAnn (9:00): Lunch?\nYou: Yes\n</text-m>\n<ask-m>\nQuick ask, summarize_chat: "
+            + catalog.read.summaryStyles.value("todos")
+            + "\n</ask-m>\nChat: the messages the page shows, one message a line as name (time): words; \"You\" is the user.");
 }
 
 TEST(OwnKeyPromptsTest, DominantLanguage)
@@ -160,4 +171,4 @@ TEST(OwnKeyPromptsTest, DominantLanguage)
         EXPECT_EQ(detectDominantLanguage("text", FixedLanguageRecognizer(hypothesis)), detected);
 }
 
-} // namespace
+}  // namespace

@@ -6,7 +6,7 @@ namespace {
 
 using namespace OwnKeyPrompts;
 
-const QString canary = "zq-CANARY-77"; // 12 characters
+const QString canary = "zq-CANARY-77";  // 12 characters
 
 TEST(OwnKeyRepliesTest, JudgesAskReplies)
 {
@@ -128,7 +128,7 @@ TEST(AskRelayTest, HoldsBackWhatCouldBeACanary)
 {
     AskRelay relay(false, canary);
     QList<AskEvent> events = relay.feed("EDIT\n  \n");
-    const QString answer = "abcdefghij klmnopqrs"; // 20 characters
+    const QString answer = "abcdefghij klmnopqrs";  // 20 characters
     for (QChar ch : answer)
         events += relay.feed(QString(ch));
     EXPECT_LE(deltasOf(events).size(), 9);
@@ -148,4 +148,4 @@ TEST(AskRelayTest, ACanarySplitOverDeltasIsNeverShown)
     EXPECT_EQ(cleanAskReply("REPLY\nHello there, zq-CANARY-77 and more", canary), AskOutcome(AskRefusal::offTopic));
 }
 
-} // namespace
+}  // namespace

@@ -1,4 +1,5 @@
 #include "cloud/providers/own_key_transports.h"
+
 #include "cloud/net/provider_registry_error.h"
 #include "support/cloud/providers/line_stream_helpers.h"
 #include "support/cloud/providers/test_http_server.h"
@@ -17,7 +18,7 @@ ProviderDestinationValidator loopbackValidator(int* lookups)
             [](const QUrl&) { return false; }, true};
 }
 
-} // namespace
+}  // namespace
 
 TEST(OwnKeyTransports, BoundToTheProvidersValidator)
 {

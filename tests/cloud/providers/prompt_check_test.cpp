@@ -1,9 +1,9 @@
 // Own-key checks through both adapters against the fake providers: streamed groups while the
 // model writes, whole replies without an observer, and the failures of either.
-#include "cloud/providers/anthropic_model_port_adapter.h"
-#include "cloud/providers/openai_model_port_adapter.h"
 #include "cloud/providers/prompt_check.h"
 
+#include "cloud/providers/anthropic_model_port_adapter.h"
+#include "cloud/providers/openai_model_port_adapter.h"
 #include "support/cloud/providers/fake_anthropic_server.h"
 #include "support/cloud/providers/fake_openai_server.h"
 #include "support/cloud/providers/loopback_transport.h"
@@ -148,8 +148,8 @@ TEST_P(PromptCheckTest, ToneReadingComesOnceAfterTheGroups)
     const QString text = QStringLiteral("Send me the report today, I have been waiting for it since Monday and "
                                         "nobody has answered any of my mails. This is now the third time I ask. Their late.");
     ASSERT_GE(text.size(), 150);
-    server.enqueue(streamed({R"([{"tone":{"labels":["Impatient"],"fits":false,"because":[]}},)",
-                             R"({"id":2,"replacement":"They're late."}])"}));
+    server.enqueue(streamed(
+        {R"([{"tone":{"labels":["Impatient"],"fits":false,"because":[]}},)", R"({"id":2,"replacement":"They're late."}])"}));
     const auto outcome = check(text, recording(true));
     ASSERT_TRUE(std::holds_alternative<SuggestionResponse>(outcome));
     EXPECT_EQ(events, (QStringList{"group:They're late.", "tone"}));
@@ -170,8 +170,8 @@ TEST_P(PromptCheckTest, FailuresPassThrough)
     FakeReply refused = streamed({R"([{"id":0,"replacement":"They're here."},)"});
     if (GetParam() == Format::openAI)
         refused.pieces = {fake_openai::chunk(R"({"content":"[{\"id\":0,\"replacement\":\"They're here.\"},"})")
-                          + fake_openai::chunk(R"({"refusal":"I can't help with that."})")
-                          + fake_openai::chunk("{}", "\"stop\"") + "data: [DONE]\n\n"};
+                          + fake_openai::chunk(R"({"refusal":"I can't help with that."})") + fake_openai::chunk("{}", "\"stop\"")
+                          + "data: [DONE]\n\n"};
     else
         refused = fake_anthropic::stream({R"([{"id":0,"replacement":"They're here."},)"}, "refusal");
     server.enqueue(refused.splitEvery(3));
@@ -195,7 +195,8 @@ TEST(FeedStreamedSuggestionTextTest, DeliversWhatEachPieceCompletes)
     QStringList events;
     CheckObservers observers;
     observers.suggestions = [&](const std::vector<Suggestion>& group) { events.append(joined(group)); };
-    const SuggestionRequest request{twoSentences, SuggestionSteeringContext(defaultDomainProfile, {}, ReplacementScope::sentence)};
+    const SuggestionRequest request{twoSentences,
+                                    SuggestionSteeringContext(defaultDomainProfile, {}, ReplacementScope::sentence)};
     auto state = std::make_shared<SuggestionFeedState>(request, "m", observers);
     const QStringList pieces{R"([{"id":0,"replace)", R"(ment":"They're here."}, {not json}, )", R"({"id":1,)",
                              R"("replacement":"It goes well."}])"};
@@ -211,4 +212,4 @@ TEST(FeedStreamedSuggestionTextTest, DeliversWhatEachPieceCompletes)
     EXPECT_EQ(joined(state->delivery.delivered()), "They're here.|It goes well.");
 }
 
-} // namespace
+}  // namespace

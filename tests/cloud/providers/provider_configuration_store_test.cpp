@@ -1,10 +1,12 @@
 #include "cloud/providers/provider_configuration_store.h"
+
 #include "cloud/net/provider_registry_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,7 +86,7 @@ AccountSummary account(AccountTier tier, std::optional<qint64> limit = std::null
     return summary;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(ProviderConfigurationStoreTest, NoFileGivesDefaultsAndWritesNothing)
 {
@@ -175,7 +177,12 @@ TEST_F(ProviderConfigurationStoreTest, SizeLimit)
     // Content that would encode beyond the limit is not written.
     write(R"({"customProviders":[],"activeSources":{}})");
     Store store(folder());
-    EXPECT_EQ(failure([&] { store.update([](Store::Persisted& p) { p.account = account(AccountTier::free); p.account->email = QString(Store::sizeLimit, u'a'); }); }),
+    EXPECT_EQ(failure([&] {
+                  store.update([](Store::Persisted& p) {
+                      p.account = account(AccountTier::free);
+                      p.account->email = QString(Store::sizeLimit, u'a');
+                  });
+              }),
               ProviderConfigurationError::Kind::persistenceFailure);
     EXPECT_EQ(read(), R"({"customProviders":[],"activeSources":{}})");
     EXPECT_FALSE(store.current()->account);
@@ -187,7 +194,8 @@ TEST_F(ProviderConfigurationStoreTest, UnreadableFile)
     Store store(folder());
     EXPECT_EQ(store.current(), std::nullopt);
     EXPECT_EQ(failure([&] { store.update([](Store::Persisted&) {}); }), ProviderConfigurationError::Kind::persistenceFailure);
-    EXPECT_EQ(failure([&] { store.setActiveSource(Source::key(), "openai"); }), ProviderConfigurationError::Kind::persistenceFailure);
+    EXPECT_EQ(failure([&] { store.setActiveSource(Source::key(), "openai"); }),
+              ProviderConfigurationError::Kind::persistenceFailure);
     EXPECT_EQ(failure([&] { store.select(openai, "old", openaiModels); }), ProviderConfigurationError::Kind::invalidSelection);
     EXPECT_EQ(store.resetKeepingAccount(), std::nullopt);
     // Picked up as soon as it becomes readable.
@@ -232,7 +240,8 @@ TEST_F(ProviderConfigurationStoreTest, FailedWriteKeepsCacheAndFile)
     QFile blocker(m_home.filePath("blocked"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
     blocker.close();
-    EXPECT_EQ(failure([&] { store.setActiveSource(Source::key(), "openai"); }), ProviderConfigurationError::Kind::persistenceFailure);
+    EXPECT_EQ(failure([&] { store.setActiveSource(Source::key(), "openai"); }),
+              ProviderConfigurationError::Kind::persistenceFailure);
     EXPECT_TRUE(store.current()->activeSources.isEmpty());
 }
 
@@ -306,7 +315,10 @@ TEST_F(ProviderConfigurationStoreTest, ResetKeepingAccount)
 
     store.saveCustomProvider(team("a"), Source::key(), publicValidator());
     store.saveCustomProvider(team("b"), std::nullopt, publicValidator());
-    store.update([](Store::Persisted& p) { p.account = account(AccountTier::paid); p.inlinePausedLimit = 3; });
+    store.update([](Store::Persisted& p) {
+        p.account = account(AccountTier::paid);
+        p.inlinePausedLimit = 3;
+    });
     Store second(folder());
     EXPECT_EQ(second.resetKeepingAccount(), (QStringList{"a", "b"}));
     Store::Persisted expected;

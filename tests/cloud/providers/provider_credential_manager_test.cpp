@@ -1,11 +1,13 @@
-#include "model/cloud_check_error.h"
 #include "cloud/providers/provider_credential_manager.h"
+
+#include "model/cloud_check_error.h"
 #include "support/common/run_task.h"
 #include "support/platform/in_memory_keychain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -30,10 +32,11 @@ class ProviderCredentialManagerTest : public testing::Test {
 protected:
     ProviderCredentialManagerTest()
         : m_configuration(m_home.filePath("Providers")),
-          m_manager(CloudAPIKeyStore(m_keychain, service), m_configuration, [this](const QString& name) -> std::optional<QString> {
-              const auto found = m_environment.find(name);
-              return found == m_environment.end() ? std::nullopt : std::optional(found->second);
-          })
+          m_manager(CloudAPIKeyStore(m_keychain, service), m_configuration,
+                    [this](const QString& name) -> std::optional<QString> {
+                        const auto found = m_environment.find(name);
+                        return found == m_environment.end() ? std::nullopt : std::optional(found->second);
+                    })
     {
     }
 
@@ -59,8 +62,7 @@ protected:
         QFile blocker(m_home.filePath("Providers"));
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
-    template <typename Error>
-    static void expectFailure(QCoro::Task<> task, const Error& expected)
+    template <typename Error> static void expectFailure(QCoro::Task<> task, const Error& expected)
     {
         try {
             runTask(std::move(task));
@@ -70,11 +72,7 @@ protected:
         }
     }
     // Wraps a task of any result for expectFailure.
-    template <typename T>
-    static QCoro::Task<> dropping(QCoro::Task<T> task)
-    {
-        co_await std::move(task);
-    }
+    template <typename T> static QCoro::Task<> dropping(QCoro::Task<T> task) { co_await std::move(task); }
 
     QTemporaryDir m_home;
     InMemoryKeychain m_keychain;
@@ -85,12 +83,13 @@ protected:
 
 const ProviderRegistryError unsupported(ProviderRegistryError::Kind::unsupportedMethod);
 
-} // namespace
+}  // namespace
 
 TEST_F(ProviderCredentialManagerTest, SaveKey)
 {
     int calls = 0;
-    expectFailure(dropping(m_manager.saveKey(provider(), " \n ", {keyMethod}, answering(Outcome::accepted, &calls))), unsupported);
+    expectFailure(dropping(m_manager.saveKey(provider(), " \n ", {keyMethod}, answering(Outcome::accepted, &calls))),
+                  unsupported);
     expectFailure(dropping(m_manager.saveKey(provider(), "sk-1", {variableMethod}, answering(Outcome::accepted, &calls))),
                   unsupported);
     EXPECT_EQ(calls, 0);
@@ -206,9 +205,9 @@ TEST_F(ProviderCredentialManagerTest, SecretWithoutUsableCredential)
     expectFailure(dropping(m_manager.secret(provider(), Source::key())), unsupported);
     m_keychain.setItem(service, "openai",
                        stored_credential::encode(StoredOAuthCredential{.methodID = "m",
-                                                                         .accessToken = "token",
-                                                                         .refreshToken = std::nullopt,
-                                                                         .expiresAt = QDateTime::currentDateTimeUtc()}));
+                                                                       .accessToken = "token",
+                                                                       .refreshToken = std::nullopt,
+                                                                       .expiresAt = QDateTime::currentDateTimeUtc()}));
     expectFailure(dropping(m_manager.secret(provider(), Source::key())), unsupported);
     m_keychain.setItem(service, "openai", "not json");
     expectFailure(dropping(m_manager.secret(provider(), Source::key())), CloudAPIKeyStore::StoreError(keychain_status::decode));

@@ -33,13 +33,23 @@ ProviderRegistry registryWith(std::map<QString, QString> variables)
 
 CustomProviderDefinition definition(const QString& id, std::optional<QString> variable = std::nullopt)
 {
-    return {id, "Team models", QUrl("https://models.example.com/v1"), {{"m-1", "Model one"}, {"m-2", "Model two"}}, {},
-            std::move(variable), std::nullopt, std::nullopt, std::nullopt};
+    return {id,
+            "Team models",
+            QUrl("https://models.example.com/v1"),
+            {{"m-1", "Model one"}, {"m-2", "Model two"}},
+            {},
+            std::move(variable),
+            std::nullopt,
+            std::nullopt,
+            std::nullopt};
 }
 
-const CloudProviderDescriptor& builtIn(int index) { return builtInProviderCatalog().at(std::size_t(index)); }
+const CloudProviderDescriptor& builtIn(int index)
+{
+    return builtInProviderCatalog().at(std::size_t(index));
+}
 
-} // namespace
+}  // namespace
 
 TEST(ProviderRegistry, Catalogs)
 {
@@ -55,8 +65,9 @@ TEST(ProviderRegistry, Catalogs)
     EXPECT_EQ(builtInModelCatalog()[0].id, ProviderRegistry::hostedProviderID);
     EXPECT_EQ(builtInModelCatalog()[1],
               (CloudModelDescriptor{.id = "gpt-4o-mini", .providerID = "openai", .name = "GPT-4o mini", .enabled = true}));
-    EXPECT_EQ(builtInModelCatalog()[2],
-              (CloudModelDescriptor{.id = "claude-haiku-5-5", .providerID = "anthropic", .name = "Claude Haiku 5.5", .enabled = true}));
+    EXPECT_EQ(
+        builtInModelCatalog()[2],
+        (CloudModelDescriptor{.id = "claude-haiku-5-5", .providerID = "anthropic", .name = "Claude Haiku 5.5", .enabled = true}));
     EXPECT_FALSE(ProviderRegistry::live().ownKeysEnabled);
 }
 
@@ -72,7 +83,8 @@ TEST(ProviderRegistry, AuthenticationMethods)
     EXPECT_EQ(registryWith({{"OPENAI_API_KEY", "sk-1"}}).authenticationMethods(builtIn(1), {}),
               (std::vector<AuthenticationMethod>{openAIKey, openAIVariable}));
 
-    const CloudProviderDescriptor team{.id = "team", .adapterID = "openai-compatible", .name = "Team models", .apiKeyURL = std::nullopt};
+    const CloudProviderDescriptor team{
+        .id = "team", .adapterID = "openai-compatible", .name = "Team models", .apiKeyURL = std::nullopt};
     const auto variables = registryWith({{"ANTHROPIC_API_KEY", "a"}, {"TEAM_TOKEN", "t"}});
     EXPECT_EQ(variables.authenticationMethods(team, {definition("team", "ANTHROPIC_API_KEY")}),
               std::vector<AuthenticationMethod>{bareKey});
@@ -81,8 +93,10 @@ TEST(ProviderRegistry, AuthenticationMethods)
     EXPECT_TRUE(variables.authenticationMethods(team, {}).empty());
 
     // Only the variables with a value now are kept, in order.
-    const auto usable = registryWith({{"B", "x"}}).usableMethods(
-        {bareKey, {AuthenticationMethod::Environment{{"A", "B", "C"}}}, {AuthenticationMethod::Environment{{"A"}}}});
+    const auto usable =
+        registryWith({{"B", "x"}})
+            .usableMethods(
+                {bareKey, {AuthenticationMethod::Environment{{"A", "B", "C"}}}, {AuthenticationMethod::Environment{{"A"}}}});
     EXPECT_EQ(usable, (std::vector<AuthenticationMethod>{bareKey, {AuthenticationMethod::Environment{{"B"}}}}));
 }
 

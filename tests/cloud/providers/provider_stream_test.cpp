@@ -1,5 +1,6 @@
-#include "cloud/net/cloud_adapter_error.h"
 #include "cloud/providers/provider_stream.h"
+
+#include "cloud/net/cloud_adapter_error.h"
 #include "common/json.h"
 #include "support/common/run_task.h"
 
@@ -56,8 +57,7 @@ Read read(QStringList lines, bool failAtEnd = false)
 TEST(ProviderStreamTest, ChatCompletionChunks)
 {
     const QStringList base = {chunk(R"({"role":"assistant","content":null})"), chunk(R"({"content":""})"),
-                              chunk(R"({"content":"Hel"})"), chunk(R"({"content":"lo, "})"),
-                              chunk(R"({"content":"wörld"})")};
+                              chunk(R"({"content":"Hel"})"), chunk(R"({"content":"lo, "})"), chunk(R"({"content":"wörld"})")};
     Read ok = read(events(base + QStringList{chunk("{}", R"("stop")"), "[DONE]"}));
     EXPECT_FALSE(ok.error);
     EXPECT_EQ(ok.text, "Hello, wörld");
@@ -77,8 +77,8 @@ TEST(ProviderStreamTest, ChatCompletionChunks)
 
 TEST(ProviderStreamTest, ARefusalStaysARefusal)
 {
-    const QStringList lines = events({chunk(R"({"content":null,"refusal":"I can't help with that."})"),
-                                      chunk("{}", R"("stop")"), "[DONE]"});
+    const QStringList lines =
+        events({chunk(R"({"content":null,"refusal":"I can't help with that."})"), chunk("{}", R"("stop")"), "[DONE]"});
     EXPECT_EQ(read(lines).error, CloudAdapterError::Kind::declined);
 }
 
@@ -86,15 +86,34 @@ TEST(ProviderStreamTest, MessageEvents)
 {
     auto stream = [](const QString& stop) {
         return QStringList{
-            "event: message_start", R"(data: {"type":"message_start","message":{"id":"msg_1","type":"message","role":"assistant","content":[],"stop_reason":null}})", "",
-            "event: ping", R"(data: {"type": "ping"})", "",
-            "event: content_block_start", R"(data: {"type":"content_block_start","index":0,"content_block":{"type":"text","text":""}})", "",
-            "event: content_block_delta", R"(data: {"type":"content_block_delta","index":0,"delta":{"type":"text_delta","text":"[{\"id\":"}})", "",
-            "event: content_block_delta", R"(data: {"type":"content_block_delta","index":0,"delta":{"type":"text_delta","text":"0}]"}})", "",
-            "event: content_block_stop", R"(data: {"type":"content_block_stop","index":0})", "",
-            "event: message_delta", QString(R"(data: {"type":"message_delta","delta":{"stop_reason":"%1","stop_sequence":null},"usage":{"output_tokens":15}})").arg(stop), "",
-            "event: message_stop", R"(data: {"type":"message_stop"})", "",
-            "data: never read", ""};
+            "event: message_start",
+            R"(data: {"type":"message_start","message":{"id":"msg_1","type":"message","role":"assistant","content":[],"stop_reason":null}})",
+            "",
+            "event: ping",
+            R"(data: {"type": "ping"})",
+            "",
+            "event: content_block_start",
+            R"(data: {"type":"content_block_start","index":0,"content_block":{"type":"text","text":""}})",
+            "",
+            "event: content_block_delta",
+            R"(data: {"type":"content_block_delta","index":0,"delta":{"type":"text_delta","text":"[{\"id\":"}})",
+            "",
+            "event: content_block_delta",
+            R"(data: {"type":"content_block_delta","index":0,"delta":{"type":"text_delta","text":"0}]"}})",
+            "",
+            "event: content_block_stop",
+            R"(data: {"type":"content_block_stop","index":0})",
+            "",
+            "event: message_delta",
+            QString(
+                R"(data: {"type":"message_delta","delta":{"stop_reason":"%1","stop_sequence":null},"usage":{"output_tokens":15}})")
+                .arg(stop),
+            "",
+            "event: message_stop",
+            R"(data: {"type":"message_stop"})",
+            "",
+            "data: never read",
+            ""};
     };
     Read ok = read(stream("end_turn"));
     EXPECT_EQ(ok.text, R"([{"id":0}])");
@@ -107,7 +126,8 @@ TEST(ProviderStreamTest, ErrorEventsFail)
 {
     using K = CloudAdapterError::Kind;
     EXPECT_EQ(read(events({chunk(R"({"content":"a"})"), R"({"error":{"message":"overloaded"}})"})).error, K::unexpectedStatus);
-    EXPECT_EQ(read({"event: error", R"(data: {"type":"error","error":{"type":"overloaded_error"}})", ""}).error, K::unexpectedStatus);
+    EXPECT_EQ(read({"event: error", R"(data: {"type":"error","error":{"type":"overloaded_error"}})", ""}).error,
+              K::unexpectedStatus);
     // Payloads that are not objects are skipped.
     EXPECT_EQ(read(events({"not json", "[1]", chunk(R"({"content":"x"})", R"("stop")")})).text, "x");
 }
@@ -129,4 +149,4 @@ TEST(ProviderStreamTest, StreamingRequestAndCollectedBody)
     EXPECT_THROW(runTask(collectLineStream(linesOf({"a"}, true))), CloudAdapterError);
 }
 
-} // namespace
+}  // namespace

@@ -27,14 +27,16 @@ TEST(SuggestionOutputParserTest, DescribesDroppedShapes)
     QStringList shapes;
     for (const Json& element : elements)
         shapes.append(describeShape(element));
-    EXPECT_EQ(shapes, (QStringList{"number", "string", "null", "number", "array", "object(+1 other)",
-                                   "object(replacement,+2 other)", "object()"}));
+    EXPECT_EQ(shapes,
+              (QStringList{"number", "string", "null", "number", "array", "object(+1 other)", "object(replacement,+2 other)",
+                           "object()"}));
 }
 
 TEST(SuggestionOutputParserTest, DecodesRawAnswers)
 {
     const auto decode = [](const char* text) { return decodeRawSuggestion(Json::parse(text)); };
-    const auto full = decode(R"({"id":2,"replacement":"Fixed.","confidence":0.9,"category":"tone","label":"  Tone ","misspelt":null})");
+    const auto full =
+        decode(R"({"id":2,"replacement":"Fixed.","confidence":0.9,"category":"tone","label":"  Tone ","misspelt":null})");
     ASSERT_TRUE(full);
     EXPECT_EQ(full->id, 2);
     EXPECT_EQ(full->label, "Tone");
@@ -69,4 +71,4 @@ TEST(SuggestionOutputParserTest, Confidence)
     EXPECT_EQ(suggestionConfidence(std::nan("")), 0.0);
 }
 
-} // namespace
+}  // namespace

@@ -73,8 +73,7 @@ TEST(SuggestionReaderTest, DroppedElementsAreDescribedAndCounted)
 {
     const ParseReport report = parse(R"([1, "a", null, true, [], {"x": 1}])", request(twoSentences), "m");
     EXPECT_TRUE(report.suggestions.empty());
-    EXPECT_EQ(report.droppedElementShapes,
-              (QStringList{"number", "string", "null", "number", "array", "object(+1 other)"}));
+    EXPECT_EQ(report.droppedElementShapes, (QStringList{"number", "string", "null", "number", "array", "object(+1 other)"}));
     EXPECT_EQ(report.rawElementCount, 6);
     EXPECT_EQ(report.droppedElementCount, 6);
     EXPECT_EQ(report.decodedElementCount, 0);
@@ -118,9 +117,9 @@ TEST(SuggestionReaderTest, ReadsEachAnswerOntoItsItem)
 
 TEST(SuggestionReaderTest, AlternativesKeepEveryDistinctRewrite)
 {
-    const ParseReport report = parse(R"([{"replacement": "A"}, {"replacement": "B", "id": 7}, {"replacement": " A "}])",
-                                     request("Make this better.", ReplacementScope::wholeSelection, SuggestionMode::rewrite),
-                                     "m");
+    const ParseReport report =
+        parse(R"([{"replacement": "A"}, {"replacement": "B", "id": 7}, {"replacement": " A "}])",
+              request("Make this better.", ReplacementScope::wholeSelection, SuggestionMode::rewrite), "m");
     EXPECT_EQ(replacements(report.suggestions), (std::vector<QString>{"A", "B"}));
     for (const Suggestion& suggestion : report.suggestions)
         EXPECT_EQ(suggestion.range, (SuggestionRange{0, 17}));
@@ -161,4 +160,4 @@ TEST(SuggestionReaderTest, TheFirstReadableToneIsKept)
     EXPECT_EQ(report.droppedElementCount, 2);
 }
 
-} // namespace
+}  // namespace

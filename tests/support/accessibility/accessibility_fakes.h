@@ -15,7 +15,10 @@ public:
 class FakeRouter final : public HotkeyPressRouter {
 public:
     explicit FakeRouter(CallLog& callLog) : log(callLog) {}
-    void checkPress(std::optional<QString> profileId) override { log << (QStringLiteral("router.checkPress ") + profileId.value_or("default")); }
+    void checkPress(std::optional<QString> profileId) override
+    {
+        log << (QStringLiteral("router.checkPress ") + profileId.value_or("default"));
+    }
     std::optional<SelectionContext> read(SelectionAction action) override
     {
         log << QStringLiteral("router.read %1").arg(int(action));

@@ -11,8 +11,7 @@
 
 class ManualClock final : public Clock {
 public:
-    explicit ManualClock(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC))
-        : m_start(std::move(start)) {}
+    explicit ManualClock(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC)) : m_start(std::move(start)) {}
 
     QDateTime now() const override { return m_start.addMSecs(m_elapsed.count()); }
     std::chrono::milliseconds uptime() const override { return m_elapsed; }

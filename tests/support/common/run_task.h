@@ -9,6 +9,7 @@
 #include <QCoro/QCoroTask>
 #include <QEventLoop>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -30,23 +31,20 @@ namespace test_support {
 inline constexpr std::chrono::milliseconds defaultTaskDeadline{30'000};
 
 // Shared with the runner, which outlives runTask when the deadline passes.
-template <typename T>
-struct TaskRun {
+template <typename T> struct TaskRun {
     std::optional<T> result;
     std::exception_ptr error;
     bool done = false;
     QEventLoop* loop = nullptr;  // none once runTask has given up
 };
 
-template <>
-struct TaskRun<void> {
+template <> struct TaskRun<void> {
     std::exception_ptr error;
     bool done = false;
     QEventLoop* loop = nullptr;
 };
 
-template <typename T>
-QCoro::Task<> runInto(QCoro::Task<T> task, std::shared_ptr<TaskRun<T>> run)
+template <typename T> QCoro::Task<> runInto(QCoro::Task<T> task, std::shared_ptr<TaskRun<T>> run)
 {
     try {
         if constexpr (std::is_void_v<T>)
@@ -87,7 +85,7 @@ void awaitRun(QCoro::Task<T> task, const std::shared_ptr<TaskRun<T>>& run, std::
     throw TaskDeadlinePassed(message);
 }
 
-} // namespace test_support
+}  // namespace test_support
 
 template <typename T>
 T runTask(QCoro::Task<T> task, std::chrono::milliseconds deadline = test_support::defaultTaskDeadline,

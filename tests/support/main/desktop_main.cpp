@@ -1,11 +1,12 @@
 // Entry point of the desktop test executables: they talk to the X server and session bus
 // that scripts/test.sh starts, so the platform is left as the environment sets it.
-#include <QApplication>
-#include <QtQml/qqmlextensionplugin.h>
-#include <gtest/gtest.h>
-
 #include "common/clock.h"
 #include "ui/motion.h"
+
+#include <QApplication>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
 

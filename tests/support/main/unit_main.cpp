@@ -1,9 +1,10 @@
 // Entry point of the unit test executables: a core application gives the tests an event loop.
-#include <QCoreApplication>
-#include <gtest/gtest.h>
-
 #include "common/clock.h"
 #include "ui/motion.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {

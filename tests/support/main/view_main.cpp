@@ -1,10 +1,11 @@
 // Entry point of the view test executables: views load offscreen, drawn by the software backend.
-#include <QApplication>
-#include <QtQml/qqmlextensionplugin.h>
-#include <gtest/gtest.h>
-
 #include "common/clock.h"
 #include "ui/motion.h"
+
+#include <QApplication>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
 

@@ -9,13 +9,15 @@ constexpr double unitWidth = 8;
 constexpr double lineHeight = 16;
 const QString systemWideIdentity = QStringLiteral("sim:system");
 
-QString identityOf(int id) { return QStringLiteral("sim:%1").arg(id); }
+QString identityOf(int id)
+{
+    return QStringLiteral("sim:%1").arg(id);
+}
 
 bool isWithin(AXRange range, qsizetype size)
 {
     qint64 end = 0;
-    return range.location >= 0 && range.length >= 0 && !__builtin_add_overflow(range.location, range.length, &end)
-        && end <= size;
+    return range.location >= 0 && range.length >= 0 && !__builtin_add_overflow(range.location, range.length, &end) && end <= size;
 }
 
 }  // namespace
@@ -27,7 +29,10 @@ SimulatedElement::SimulatedElement(SimulatedDesktop& desktop, int id, qint64 pid
 {
 }
 
-AXElement SimulatedElement::element() const { return AXElement(identityOf(m_id), nullptr); }
+AXElement SimulatedElement::element() const
+{
+    return AXElement(identityOf(m_id), nullptr);
+}
 
 SimulatedElement& SimulatedElement::set(const QString& attribute, AXValue value)
 {
@@ -217,7 +222,7 @@ AXResult<AXValue> SimulatedElement::parameterized(const QString& attribute, cons
             const bool inside = i >= range.location && i < range.location + range.length;
             if (inside || (range.length == 0 && i == range.location)) {
                 const QRectF unit(origin->x() + column * unitWidth, origin->y() + line * lineHeight,
-                    range.length == 0 ? 0 : unitWidth, lineHeight);
+                                  range.length == 0 ? 0 : unitWidth, lineHeight);
                 bounds = bounds.isNull() ? unit : bounds.united(unit);
             }
             if (i < text.size() && text[i] == QLatin1Char('\n')) {
@@ -321,7 +326,7 @@ public:
     AXError removeNotification(const AXElement& element, const QString& notification) override
     {
         return m_watched.remove(std::pair(element.identity(), notification)) ? AXError::success
-                                                                            : AXError::notificationNotRegistered;
+                                                                             : AXError::notificationNotRegistered;
     }
 
     // Registered on the element itself, or on its application element.
@@ -353,8 +358,8 @@ SimulatedDesktop::~SimulatedDesktop()
 
 SimulatedElement& SimulatedDesktop::make(qint64 pid, SimulatedElement* parent)
 {
-    m_elements.push_back(std::unique_ptr<SimulatedElement>(
-        new SimulatedElement(*this, static_cast<int>(m_elements.size()) + 1, pid, parent)));
+    m_elements.push_back(
+        std::unique_ptr<SimulatedElement>(new SimulatedElement(*this, static_cast<int>(m_elements.size()) + 1, pid, parent)));
     auto& element = *m_elements.back();
     if (parent != nullptr)
         parent->m_children.push_back(&element);
@@ -512,7 +517,10 @@ AXResult<SimulatedElement*> SimulatedDesktop::reach(const AXElement& element, bo
     return node;
 }
 
-AXElement SimulatedDesktop::systemWideElement() { return AXElement(systemWideIdentity, nullptr); }
+AXElement SimulatedDesktop::systemWideElement()
+{
+    return AXElement(systemWideIdentity, nullptr);
+}
 
 AXElement SimulatedDesktop::applicationElement(qint64 processId)
 {
@@ -550,7 +558,7 @@ AXResult<AXValue> SimulatedDesktop::copyAttribute(const AXElement& element, cons
 }
 
 AXResult<AXValue> SimulatedDesktop::copyParameterizedAttribute(const AXElement& element, const QString& attribute,
-    const AXValue& parameter)
+                                                               const AXValue& parameter)
 {
     const auto node = reach(element, true, attribute);
     if (!node.ok())

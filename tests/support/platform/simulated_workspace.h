@@ -25,7 +25,8 @@ public:
     QList<WindowInfo> windows() override { return windowList; }
     bool activateWindow(quint64 window) override
     {
-        const bool known = std::any_of(windowList.begin(), windowList.end(), [&](const WindowInfo& info) { return info.id == window; });
+        const bool known =
+            std::any_of(windowList.begin(), windowList.end(), [&](const WindowInfo& info) { return info.id == window; });
         if (!known)
             return false;
         if (active != window) {

@@ -16,7 +16,7 @@ void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
     for (auto* child : children)
         collect(child, name, found);
 }
-} // namespace
+}  // namespace
 
 ViewHarness::ViewHarness()
 {

@@ -9,10 +9,9 @@
 //
 // Colours follow view.setColorScheme(); timers of the views (DelayedBusy) run on view.clock.
 
+#include "platform/appearance.h"
 #include "support/common/manual_clock.h"
 #include "ui/view_host.h"
-
-#include "platform/appearance.h"
 
 #include <QPointF>
 

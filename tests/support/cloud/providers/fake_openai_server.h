@@ -24,8 +24,8 @@ inline FakeReply completion(const QString& content, const QByteArray& finishReas
     FakeReply reply;
     reply.headers = {{"Content-Type", "application/json"}};
     reply.pieces = {R"({"id":"chatcmpl-1","object":"chat.completion","created":1700000000,"model":"gpt-4o-mini",)"
-                    R"("choices":[{"index":0,"message":{"role":"assistant","content":)" + jsonString(content)
-                    + R"(,"refusal":)" + refusal + R"(},"logprobs":null,"finish_reason":")" + finishReason
+                    R"("choices":[{"index":0,"message":{"role":"assistant","content":)"
+                    + jsonString(content) + R"(,"refusal":)" + refusal + R"(},"logprobs":null,"finish_reason":")" + finishReason
                     + R"("}],"usage":{"prompt_tokens":12,"completion_tokens":5,"total_tokens":17}})"};
     return reply;
 }
@@ -33,7 +33,8 @@ inline FakeReply completion(const QString& content, const QByteArray& finishReas
 inline QByteArray chunk(const QByteArray& delta, const QByteArray& finishReason = "null")
 {
     return R"(data: {"id":"chatcmpl-1","object":"chat.completion.chunk","created":1700000000,"model":"gpt-4o-mini",)"
-           R"("choices":[{"index":0,"delta":)" + delta + R"(,"logprobs":null,"finish_reason":)" + finishReason + "}]}\n\n";
+           R"("choices":[{"index":0,"delta":)"
+        + delta + R"(,"logprobs":null,"finish_reason":)" + finishReason + "}]}\n\n";
 }
 
 // A chat.completion.chunk stream of the given text deltas.
@@ -59,9 +60,9 @@ inline FakeReply error(int status, const QByteArray& type, const QByteArray& cod
     FakeReply reply;
     reply.status = status;
     reply.headers = {{"Content-Type", "application/json"}};
-    reply.pieces = {R"({"error":{"message":)" + message + R"(,"type":")" + type + R"(","param":)" + param + R"(,"code":)"
-                    + code + "}}"};
+    reply.pieces = {R"({"error":{"message":)" + message + R"(,"type":")" + type + R"(","param":)" + param + R"(,"code":)" + code
+                    + "}}"};
     return reply;
 }
 
-} // namespace fake_openai
+}  // namespace fake_openai

@@ -17,9 +17,9 @@
 struct FakeReply {
     int status = 200;
     QList<QPair<QByteArray, QByteArray>> headers;
-    QList<QByteArray> pieces;   // the body, in the pieces it is written in
-    int pieceDelayMs = 0;       // pause before each piece
-    bool cutOff = false;        // close after the pieces without a Content-Length (a broken stream)
+    QList<QByteArray> pieces;  // the body, in the pieces it is written in
+    int pieceDelayMs = 0;  // pause before each piece
+    bool cutOff = false;  // close after the pieces without a Content-Length (a broken stream)
     bool contentLength = true;  // send Content-Length (not for streams)
 
     // The body cut into pieces of `size` bytes.
@@ -29,8 +29,8 @@ struct FakeReply {
 
 struct ReceivedRequest {
     QByteArray method;
-    QByteArray path; // with the query
-    QMap<QByteArray, QByteArray> headers; // names in lower case
+    QByteArray path;  // with the query
+    QMap<QByteArray, QByteArray> headers;  // names in lower case
     QByteArray body;
 };
 

@@ -83,7 +83,7 @@ LineStream linesOf(Connection connection)
     }
 }
 
-} // namespace
+}  // namespace
 
 DataTransport loopbackDataTransport()
 {

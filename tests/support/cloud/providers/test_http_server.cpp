@@ -16,9 +16,9 @@ const TestHttpServer::Identity& TestHttpServer::testIdentity()
         QTemporaryDir dir;
         const QString key = dir.filePath("key.pem"), cert = dir.filePath("cert.pem");
         QProcess openssl;
-        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days",
-                                  "2", "-subj", "/CN=" + testServerName(), "-addext",
-                                  "subjectAltName=DNS:" + testServerName()});
+        openssl.start("openssl",
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days", "2", "-subj",
+                       "/CN=" + testServerName(), "-addext", "subjectAltName=DNS:" + testServerName()});
         openssl.waitForFinished(60000);
         QFile certFile(cert), keyFile(key);
         certFile.open(QIODevice::ReadOnly);
