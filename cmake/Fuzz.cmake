@@ -4,6 +4,8 @@
 # clang 14 can neither add coverage to UBSan-checked coroutines nor, in position-independent
 # code, always emit their UBSan checks ("Cannot represent a difference across sections").
 function(parlavent_fuzz_instrument target)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+        -fno-sanitize-recover=undefined)
     get_target_property(sources ${target} SOURCES)
     foreach(source IN LISTS sources)
         if(NOT source MATCHES "\\.cpp$")
@@ -11,13 +13,11 @@ function(parlavent_fuzz_instrument target)
         endif()
         file(STRINGS "${source}" coroutines REGEX "co_await|co_return|co_yield" LIMIT_COUNT 1)
         if(coroutines)
+            # A source option also keeps the file out of the unity batches, whose options are
+            # the target's.
             set_source_files_properties("${source}"
-                PROPERTIES COMPILE_OPTIONS "-fsanitize=address")
-        else()
-            set_source_files_properties("${source}"
-                PROPERTIES COMPILE_OPTIONS "-fsanitize=fuzzer-no-link,address,undefined")
+                PROPERTIES COMPILE_OPTIONS "-fno-sanitize=fuzzer-no-link,undefined")
         endif()
     endforeach()
-    target_compile_options(${target} PRIVATE -fno-sanitize-recover=undefined)
     target_link_options(${target} INTERFACE -fsanitize=fuzzer,address,undefined)
 endfunction()

@@ -1,6 +1,12 @@
 # Project-wide warnings; applied to our own targets only.
 function(parlavent_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # In a batch only the batch file is the main file: GCC then takes lambdas of the sources
+        # it includes for types declared in headers and warns about every coroutine frame
+        # holding one.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     if(PARLAVENT_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

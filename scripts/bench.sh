@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Runs the benchmarks of an existing build (default build/) one at a time and prints their ratios.
+# Builds the optimised benchmark build (build-bench/, scripts/build.sh --bench), or takes the
+# build folder given, and runs the benchmarks one at a time, printing their ratios.
+#   scripts/bench.sh [build-folder]
 # A benchmark whose ratio misses its target exits non-zero; this script reports each miss and
 # exits with the number of misses, so callers decide whether a miss stops them.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$(cd "${1:-$root/build}" && pwd)"
+if [[ -n ${1:-} ]]; then
+    build="$(cd "$1" && pwd)"
+else
+    "$root/scripts/install-deps.sh" || exit 1
+    "$root/scripts/build.sh" --bench "$root/build-bench" || exit 1
+    build="$root/build-bench"
+fi
 cd "$build"
 missed=0
 # A build or test run just before leaves dirty pages whose writing slows the first benchmarks.

@@ -1,23 +1,37 @@
 #!/usr/bin/env bash
-# Configures and builds Parlavent into a build folder (default: build/).
-#   scripts/build.sh [--sanitize] [build-folder]
+# Configures and builds Parlavent.
+#   scripts/build.sh [build-folder]          the app and its QML module, optimised (default build/)
+#   scripts/build.sh --tests [build-folder]  the app, the tests and the tools, with AddressSanitizer
+#                                            and UBSan, optimised lightly (default build-test/)
+#   scripts/build.sh --bench [build-folder]  the app and the benchmarks, optimised (default build-bench/)
+# Every build compiles its sources in batches (unity build): a full build takes about half as long.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-sanitize=OFF
-if [[ ${1:-} == --sanitize ]]; then
-    sanitize=ON
-    shift
-fi
-build="${1:-$root/build}"
+mode=app
+case "${1:-}" in
+--tests | --bench) mode="${1#--}"; shift ;;
+esac
 # Let ccache reuse objects across checkouts in other folders (debug info names relative paths).
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+case "$mode" in
+app)
+    build="${1:-$root/build}"
+    flags=(-DPARLAVENT_TESTS=OFF -DPARLAVENT_BENCHMARKS=OFF -DPARLAVENT_SANITIZE=OFF)
+    ;;
+tests)
+    # Line tables only and -O1: it compiles fast and the sanitizers still report file and line.
+    build="${1:-$root/build-test}"
+    flags=(-DPARLAVENT_TESTS=ON -DPARLAVENT_BENCHMARKS=OFF -DPARLAVENT_SANITIZE=ON
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
+    ;;
+bench)
+    build="${1:-$root/build-bench}"
+    flags=(-DPARLAVENT_TESTS=OFF -DPARLAVENT_BENCHMARKS=ON -DPARLAVENT_SANITIZE=OFF
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
+    ;;
+esac
 # PARLAVENT_WERROR=ON (set by CI) makes warnings errors.
-# The sanitizer build needs only the library and the unit tests.
-# It is optimised lightly, with line tables only: it compiles faster and still reports file and line.
-flags=()
-[[ $sanitize == ON ]] && flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" \
-    -DPARLAVENT_SANITIZE="$sanitize" -DPARLAVENT_UNIT_TESTS_ONLY="$sanitize" \
-    -DPARLAVENT_WERROR="${PARLAVENT_WERROR:-OFF}" >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON \
+    "${flags[@]}" -DPARLAVENT_WERROR="${PARLAVENT_WERROR:-OFF}" >/dev/null
 cmake --build "$build"

@@ -1,5 +1,6 @@
 #include "app/standin_services.h"
 
+#include "cloud/account/hosted_credits.h"
 #include "common/logging.h"
 #include "inline/inline_pause.h"
 #include "platform/settings_keys.h"
@@ -96,7 +97,7 @@ QCoro::Task<> Account::handleSignedInLink()
 
 QString Account::allowanceText(const std::optional<HostedCredits>& credits) const
 {
-    return HostedCredits::allowanceText(credits);
+    return hosted_credits::allowanceText(credits);
 }
 
 QString Account::resetText(const std::optional<QDateTime>& resetsAt) const

@@ -7,19 +7,20 @@
 
 #include <gtest/gtest.h>
 
-using Kind = InstanceRequest::Kind;
+using RequestKind = InstanceRequest::Kind;
 
 TEST(InstanceRequest, CommandLinesAndMessages)
 {
-    EXPECT_EQ(InstanceRequest::fromArguments({"parlavent"}), (InstanceRequest{Kind::reopen, {}}));
+    EXPECT_EQ(InstanceRequest::fromArguments({"parlavent"}), (InstanceRequest{RequestKind::reopen, {}}));
     EXPECT_EQ(InstanceRequest::fromArguments({"parlavent", "parlavent://signed-in"}),
-              (InstanceRequest{Kind::openUrl, "parlavent://signed-in"}));
+              (InstanceRequest{RequestKind::openUrl, "parlavent://signed-in"}));
     EXPECT_EQ(InstanceRequest::fromArguments({"parlavent", "--pronounce-selection"}),
-              (InstanceRequest{Kind::service, "pronounce"}));
-    EXPECT_EQ(InstanceRequest::fromArguments({"parlavent", "/some/file"}), (InstanceRequest{Kind::reopen, {}}));
+              (InstanceRequest{RequestKind::service, "pronounce"}));
+    EXPECT_EQ(InstanceRequest::fromArguments({"parlavent", "/some/file"}), (InstanceRequest{RequestKind::reopen, {}}));
 
-    for (const auto& request : {InstanceRequest{Kind::reopen, {}}, InstanceRequest{Kind::openUrl, "parlavent://signed-in"},
-                                InstanceRequest{Kind::service, "translate"}}) {
+    for (const auto& request :
+         {InstanceRequest{RequestKind::reopen, {}}, InstanceRequest{RequestKind::openUrl, "parlavent://signed-in"},
+          InstanceRequest{RequestKind::service, "translate"}}) {
         QByteArray line = request.encode();
         ASSERT_TRUE(line.endsWith('\n'));
         line.chop(1);
@@ -45,18 +46,18 @@ TEST(InstanceChannel, HandsARequestToTheRunningInstanceAndDropsJunk)
     junk.flush();
 
     InstanceChannel newcomer(path);
-    EXPECT_TRUE(newcomer.send({Kind::openUrl, "parlavent://signed-in"}));
+    EXPECT_TRUE(newcomer.send({RequestKind::openUrl, "parlavent://signed-in"}));
     QElapsedTimer timer;
     timer.start();
     while (received.empty() && timer.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(received[0], (InstanceRequest{Kind::openUrl, "parlavent://signed-in"}));
+    EXPECT_EQ(received[0], (InstanceRequest{RequestKind::openUrl, "parlavent://signed-in"}));
 }
 
 TEST(InstanceChannel, SendingWithNoOneListeningGivesUp)
 {
     QTemporaryDir folder;
     InstanceChannel newcomer(folder.filePath("parlavent.socket"));
-    EXPECT_FALSE(newcomer.send({Kind::reopen, {}}, 200));
+    EXPECT_FALSE(newcomer.send({RequestKind::reopen, {}}, 200));
 }

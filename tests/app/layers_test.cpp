@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-using Kind = Layers::Kind;
+using LayerKind = Layers::Kind;
 
 TEST(Layers, PushClosesEveryEarlierLayerNewestFirstThenAppends)
 {
     Layers layers;
     QStringList closed;
-    layers.push(Kind::inlineCard, [&] { closed << "card"; });
+    layers.push(LayerKind::inlineCard, [&] { closed << "card"; });
     EXPECT_TRUE(closed.empty());
-    layers.push(Kind::tray, [&] { closed << "tray"; });
+    layers.push(LayerKind::tray, [&] { closed << "tray"; });
     EXPECT_EQ(closed, QStringList{"card"});
-    const auto review = layers.push(Kind::review, [&] { closed << "review"; });
+    const auto review = layers.push(LayerKind::review, [&] { closed << "review"; });
     EXPECT_EQ(closed, (QStringList{"card", "tray"}));
     ASSERT_EQ(layers.stack().size(), 1u);
     EXPECT_EQ(layers.stack().front(), review);
@@ -23,11 +23,11 @@ TEST(Layers, CloseActionThatPopsItsOwnLayerClosesOnce)
     Layers layers;
     int closes = 0;
     Layers::LayerRef tray;
-    tray = layers.push(Kind::tray, [&] {
+    tray = layers.push(LayerKind::tray, [&] {
         ++closes;
         layers.pop(tray);
     });
-    layers.push(Kind::update, [] {});
+    layers.push(LayerKind::update, [] {});
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(layers.stack().size(), 1u);
 }
@@ -36,8 +36,8 @@ TEST(Layers, PopOfAClosedOrMissingLayerDoesNothing)
 {
     Layers layers;
     int closes = 0;
-    const auto first = layers.push(Kind::inlineCard, [&] { ++closes; });
-    const auto second = layers.push(Kind::review, [&] { ++closes; });
+    const auto first = layers.push(LayerKind::inlineCard, [&] { ++closes; });
+    const auto second = layers.push(LayerKind::review, [&] { ++closes; });
     EXPECT_EQ(closes, 1);
     layers.pop(first);
     layers.pop(nullptr);
@@ -51,22 +51,24 @@ TEST(Layers, PopOfAClosedOrMissingLayerDoesNothing)
 TEST(Layers, IsClearTreatsBothPillsAsOneKind)
 {
     Layers layers;
-    EXPECT_TRUE(layers.isClear(Kind::selectionPill));
-    auto rewrite = layers.push(Kind::rewritePill, [] {});
-    EXPECT_TRUE(layers.isClear(Kind::selectionPill));
-    EXPECT_TRUE(layers.isClear(Kind::rewritePill));
-    EXPECT_FALSE(layers.isClear(Kind::inlineCard));
-    layers.push(Kind::review, [] {});
-    EXPECT_FALSE(layers.isClear(Kind::selectionPill));
-    EXPECT_TRUE(layers.isClear(Kind::review));
+    EXPECT_TRUE(layers.isClear(LayerKind::selectionPill));
+    auto rewrite = layers.push(LayerKind::rewritePill, [] {});
+    EXPECT_TRUE(layers.isClear(LayerKind::selectionPill));
+    EXPECT_TRUE(layers.isClear(LayerKind::rewritePill));
+    EXPECT_FALSE(layers.isClear(LayerKind::inlineCard));
+    layers.push(LayerKind::review, [] {});
+    EXPECT_FALSE(layers.isClear(LayerKind::selectionPill));
+    EXPECT_TRUE(layers.isClear(LayerKind::review));
 }
 
 TEST(Layers, HasWindowLayerOnlyForWindowKinds)
 {
-    const std::vector<std::pair<Kind, bool>> cases = {
-        {Kind::review, true},         {Kind::actionWindow, true},        {Kind::reportForm, true}, {Kind::update, true},
-        {Kind::tray, true},           {Kind::inlineCard, false},         {Kind::badgeMenu, false}, {Kind::rewritePill, false},
-        {Kind::selectionPill, false}, {Kind::accessibilityGuide, false},
+    const std::vector<std::pair<LayerKind, bool>> cases = {
+        {LayerKind::review, true},         {LayerKind::actionWindow, true},
+        {LayerKind::reportForm, true},     {LayerKind::update, true},
+        {LayerKind::tray, true},           {LayerKind::inlineCard, false},
+        {LayerKind::badgeMenu, false},     {LayerKind::rewritePill, false},
+        {LayerKind::selectionPill, false}, {LayerKind::accessibilityGuide, false},
     };
     for (const auto& [kind, window] : cases) {
         Layers layers;

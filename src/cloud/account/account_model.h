@@ -1,12 +1,10 @@
 #pragma once
 // The account model that every view observes, as the app shell uses it.
 
-#include "cloud/account/hosted_credits.h"
+#include "model/account_values.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
-
-enum class AccountTier { free, paid };
 
 struct AccountStatus {
     enum class State { signedOut, signingIn, signedIn };

@@ -2,30 +2,21 @@
 
 #include <algorithm>
 
-namespace {
-int usedAt(const HostedCredits& credits, const QDateTime& date)
-{
-    return credits.resetsAt && *credits.resetsAt <= date ? 0 : credits.used;
-}
-}  // namespace
+namespace hosted_credits {
 
-bool HostedCredits::asOf(const HostedCredits& credits, const QDateTime& date)
-{
-    if (credits.limit < 1)
-        return false;
-    return usedAt(credits, date) >= credits.limit;
-}
-
-QString HostedCredits::allowanceText(const std::optional<HostedCredits>& credits)
+QString allowanceText(const std::optional<HostedCredits>& credits)
 {
     if (!credits)
         return QStringLiteral("1,000 credits a day");
     return QStringLiteral("%1 of %2 credits today").arg(credits->used).arg(credits->limit);
 }
 
-std::optional<double> HostedCredits::usedShare(const std::optional<HostedCredits>& credits, const QDateTime& now)
+std::optional<double> usedShare(const std::optional<HostedCredits>& credits, const QDateTime& now)
 {
     if (!credits)
         return std::nullopt;
-    return std::min(1.0, double(usedAt(*credits, now)) / double(std::max(1, credits->limit)));
+    const HostedCredits current = credits->asOf(now);
+    return std::min(1.0, double(current.used) / double(std::max<qint64>(1, current.limit)));
 }
+
+}  // namespace hosted_credits

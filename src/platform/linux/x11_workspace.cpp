@@ -47,8 +47,8 @@ struct X11Workspace::Private {
         free(error);
         if (!reply)
             return {};
-        QByteArray value(static_cast<const char*>(xcb_get_property_value(reply)),
-                         xcb_get_property_value_length(reply) * (reply->format / 8));
+        // The value's length is already in bytes (items times the format's width).
+        QByteArray value(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
         if (format)
             *format = reply->format;
         free(reply);

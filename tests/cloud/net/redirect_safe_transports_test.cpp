@@ -31,7 +31,7 @@ void serveRedirect(TestHttpServer& server, QByteArray first)
         [first](const QByteArray& request) { return TestHttpServer::whole(request.contains(" /start ") ? first : okReply); });
 }
 
-HttpRequest get(const QString& url)
+HttpRequest getRequest(const QString& url)
 {
     return HttpRequest{QUrl(url)};
 }
@@ -42,7 +42,7 @@ TEST(RedirectSafeTransports, SameOriginRedirectIsFollowed)
 {
     TestHttpServer server;
     serveRedirect(server, redirectTo("/next"));
-    const auto [body, response] = runTask(redirectSafeData(get(at(server, "/start"))));
+    const auto [body, response] = runTask(redirectSafeData(getRequest(at(server, "/start"))));
     EXPECT_EQ(response.status, 200);
     EXPECT_EQ(body, QByteArray("ok"));
     EXPECT_EQ(response.url, QUrl(at(server, "/next")));
@@ -56,7 +56,7 @@ TEST(RedirectSafeTransports, RedirectsToAnotherOriginAreReturnedNotFollowed)
     other.reply(TestHttpServer::whole(okReply));
     for (const QString& location : {at(other, "/x"), at(server, "/x", "localhost"), QStringLiteral("https://127.0.0.1/x")}) {
         serveRedirect(server, redirectTo(location, 307));
-        const auto [body, response] = runTask(redirectSafeData(get(at(server, "/start"))));
+        const auto [body, response] = runTask(redirectSafeData(getRequest(at(server, "/start"))));
         EXPECT_EQ(response.status, 307) << location.toStdString();
         EXPECT_EQ(body, QByteArray("moved"));
     }
@@ -67,8 +67,8 @@ TEST(RedirectSafeTransports, RefusingSessionsFollowNoRedirectAtAll)
 {
     TestHttpServer server;
     serveRedirect(server, redirectTo("/next", 301));
-    EXPECT_EQ(runTask(redirectRefusingData(get(at(server, "/start")))).second.status, 301);
-    EXPECT_EQ(runTask(hostedSessionData(get(at(server, "/start")))).second.status, 301);
+    EXPECT_EQ(runTask(redirectRefusingData(getRequest(at(server, "/start")))).second.status, 301);
+    EXPECT_EQ(runTask(hostedSessionData(getRequest(at(server, "/start")))).second.status, 301);
     EXPECT_EQ(server.requests().size(), 2);
 }
 
@@ -76,7 +76,7 @@ TEST(RedirectSafeTransports, PostBecomesGetAfter302)
 {
     TestHttpServer server;
     serveRedirect(server, redirectTo("/next", 302));
-    HttpRequest post = get(at(server, "/start"));
+    HttpRequest post = getRequest(at(server, "/start"));
     post.method = "POST";
     post.body = QByteArray("{}");
     runTask(redirectSafeData(post));
@@ -91,13 +91,13 @@ TEST(RedirectSafeTransports, LineStreamSplitsLines)
                         TestHttpServer::Step{"4\r\n\n\n\xff"
                                              "c\r\n1\r\n\n\r\n0\r\n\r\n",
                                              std::chrono::milliseconds(50)}});
-    auto reply = runTask(redirectSafeLineStream(get(at(server, "/stream"))));
+    auto reply = runTask(redirectSafeLineStream(getRequest(at(server, "/stream"))));
     EXPECT_EQ(reply.response.status, 200);
     EXPECT_EQ(runTask(collectLines(std::move(reply.lines))), (QStringList{"a", "b", "", QStringLiteral("\uFFFDc")}));
 
     TestHttpServer last;
     last.reply(TestHttpServer::whole("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nx\nyz"));
-    auto unterminated = runTask(redirectSafeLineStream(get(at(last, "/"))));
+    auto unterminated = runTask(redirectSafeLineStream(getRequest(at(last, "/"))));
     EXPECT_EQ(runTask(collectLines(std::move(unterminated.lines))), (QStringList{"x", "yz"}));
 }
 
@@ -105,7 +105,7 @@ TEST(RedirectSafeTransports, RequestsWithoutAddressOrServerFail)
 {
     EXPECT_THROW(runTask(redirectSafeData(HttpRequest{})), CloudAdapterError);
     EXPECT_THROW(runTask(redirectSafeLineStream(HttpRequest{})), CloudAdapterError);
-    EXPECT_ANY_THROW(runTask(redirectSafeData(get(QStringLiteral("http://127.0.0.1:1/")))));
+    EXPECT_ANY_THROW(runTask(redirectSafeData(getRequest(QStringLiteral("http://127.0.0.1:1/")))));
 }
 
 TEST(RedirectSafeTransports, RequestIdentifierShape)

@@ -14,7 +14,7 @@ SuggestionRequest request(const QString& text, ReplacementScope scope = Replacem
     return {text, SuggestionSteeringContext(defaultDomainProfile, {}, scope, 3, mode)};
 }
 
-const QString twoSentences = QStringLiteral("Their here. It go well.");
+const QString twoSentenceText = QStringLiteral("Their here. It go well.");
 
 std::vector<QString> replacements(const std::vector<Suggestion>& suggestions)
 {
@@ -43,22 +43,22 @@ TEST(SuggestionReaderTest, FindsTheArrayWhateverSurroundsIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ParseReport report = parse(c.reply, request(twoSentences), "m");
+        const ParseReport report = parse(c.reply, request(twoSentenceText), "m");
         EXPECT_EQ(report.hadJSONArray, c.hadArray);
         EXPECT_EQ(report.jsonWasArray, c.wasArray);
         EXPECT_EQ(qsizetype(report.suggestions.size()), c.suggestions);
         if (c.hadArray && c.wasArray) {
-            EXPECT_NO_THROW(suggestions(c.reply, request(twoSentences), "m"));
+            EXPECT_NO_THROW(suggestions(c.reply, request(twoSentenceText), "m"));
         } else {
             try {
-                suggestions(c.reply, request(twoSentences), "m");
+                suggestions(c.reply, request(twoSentenceText), "m");
                 ADD_FAILURE() << "no error";
             } catch (const CloudAdapterError& error) {
                 EXPECT_EQ(error.kind(), CloudAdapterError::Kind::malformedResponse);
             }
         }
     }
-    const ParseReport report = parse("x " + answer, request(twoSentences), "openai:gpt");
+    const ParseReport report = parse("x " + answer, request(twoSentenceText), "openai:gpt");
     ASSERT_EQ(report.suggestions.size(), 1u);
     const Suggestion& made = report.suggestions[0];
     EXPECT_EQ(made.range, (SuggestionRange{0, 11}));
@@ -71,7 +71,7 @@ TEST(SuggestionReaderTest, FindsTheArrayWhateverSurroundsIt)
 
 TEST(SuggestionReaderTest, DroppedElementsAreDescribedAndCounted)
 {
-    const ParseReport report = parse(R"([1, "a", null, true, [], {"x": 1}])", request(twoSentences), "m");
+    const ParseReport report = parse(R"([1, "a", null, true, [], {"x": 1}])", request(twoSentenceText), "m");
     EXPECT_TRUE(report.suggestions.empty());
     EXPECT_EQ(report.droppedElementShapes, (QStringList{"number", "string", "null", "number", "array", "object(+1 other)"}));
     EXPECT_EQ(report.rawElementCount, 6);
@@ -92,7 +92,7 @@ TEST(SuggestionReaderTest, ReadsEachAnswerOntoItsItem)
         {"id": -1, "replacement": "a"}, {"id": 2, "replacement": "b"}, {"replacement": "c"},
         {"id": 0, "replacement": "d", "confidence": "high"}
     ])"),
-                                     request(twoSentences), "m");
+                                     request(twoSentenceText), "m");
     // Sorted by place; the element index counts every element.
     ASSERT_EQ(replacements(report.suggestions), (std::vector<QString>{"They're here.", "It goes well."}));
     const Suggestion& first = report.suggestions[0];

@@ -3,6 +3,7 @@
 // it records what it was asked and answers what the test set.
 
 #include "cloud/account/account_model.h"
+#include "cloud/account/hosted_credits.h"
 #include "support/common/call_log.h"
 
 class FakeAccount final : public AccountViewModel {
@@ -32,7 +33,7 @@ public:
     }
     QString allowanceText(const std::optional<HostedCredits>& credits) const override
     {
-        return HostedCredits::allowanceText(credits);
+        return hosted_credits::allowanceText(credits);
     }
     QString resetText(const std::optional<QDateTime>& resetsAt) const override
     {
