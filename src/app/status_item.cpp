@@ -1,7 +1,6 @@
 #include "app/status_item.h"
 
 #include "app/menu_bar_controller.h"
-#include "common/async.h"
 #include "common/clock.h"
 #include "common/logging.h"
 #include "inline/inline_settings.h"
