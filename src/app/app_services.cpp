@@ -1,9 +1,11 @@
 #include "app/app_services.h"
 
 #include "app/relaunch.h"
+#include "app/web_links.h"
 #include "common/logging.h"
 #include "ui/current_appearance.h"
 #include "ui/motion.h"
+#include "ui/typography.h"
 #include "write/write_services.h"
 
 #include <QApplication>
@@ -86,6 +88,7 @@ MenuBarInputs AppServices::menuBarInputs()
         .feedback = m_feedback,
         .shortcuts = m_shortcuts,
         .moodDuration = [](const AnimatedMark::Mood&) { return std::chrono::milliseconds(0); },
+        .extensionStoreLink = web_links::extensionStoreLink(),
     };
 }
 
@@ -137,6 +140,7 @@ AppStartupServices AppServices::startupServices()
         .account = m_account,
         .profileSync = m_profileSync,
         .dictionarySync = m_dictionarySync,
+        .preloadFontLineHeights = [] { preloadFontLineHeights(); },
         .installStatusItem = [this] { installStatusItem(); },
         .startInlineAssistant = [] {},
         .startSelectionPill = [] {},

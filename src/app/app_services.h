@@ -96,7 +96,7 @@ private:
     SettingsOpener m_settings{m_navigator, [] {}};
     MenuBarModel m_menuBarModel{menuBarInputs()};
     MenuBarController m_menuBarController{m_menuBarModel, Layers::shared(), trayCommandTargets()};
-    StatusItem m_statusItem{m_menuBarController};
+    StatusItem m_statusItem{m_menuBarController, m_clock};
 
     MenuBarAppDelegate m_delegate{delegateTargets()};
     TerminationSignals m_termination;

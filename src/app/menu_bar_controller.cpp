@@ -209,7 +209,10 @@ void MenuBarController::act(TrayTile tile)
             targets.actionWindows.showPronounce(*context);
         break;
     case TrayTile::newDraft: targets.write.show(); break;
-    case TrayTile::otherExtension: targets.openUrl(web_links::extensionStoreLink()); break;
+    case TrayTile::otherExtension:
+        if (inputs.extensionStoreLink)
+            targets.openUrl(*inputs.extensionStoreLink);
+        break;
     case TrayTile::otherWeb: targets.openUrl(web_links::webAppURL()); break;
     case TrayTile::otherAll: targets.openUrl(campaignLink(web_links::siteURL(QStringLiteral("/download")))); break;
     case TrayTile::update:

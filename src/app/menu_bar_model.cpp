@@ -212,8 +212,12 @@ TrayRows MenuBarModel::rows() const
         actions.push_back(TrayTile::check);
     actions.insert(actions.end(), {TrayTile::translate, TrayTile::pronounce, TrayTile::newDraft});
     rows.push_back(actions);
-    if (!unfinished)
-        rows.push_back({TrayTile::otherExtension, TrayTile::otherWeb, TrayTile::otherAll});
+    if (!unfinished) {
+        std::vector<TrayTile> others{TrayTile::otherWeb, TrayTile::otherAll};
+        if (m_inputs.extensionStoreLink)
+            others.insert(others.begin(), TrayTile::otherExtension);
+        rows.push_back(others);
+    }
     if (updateAvailable)
         rows.push_back({TrayTile::update});
     if (showsUpdatedRow())

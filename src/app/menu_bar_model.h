@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QUrl>
 
 #include <chrono>
 #include <functional>
@@ -42,6 +43,8 @@ struct MenuBarInputs {
     HotkeyCenter& shortcuts;
     // How long a mood's one-shot motion lasts.
     std::function<std::chrono::milliseconds(const AnimatedMark::Mood&)> moodDuration;
+    // The store page of the browser extension; none hides its entry.
+    std::optional<QUrl> extensionStoreLink = {};
 };
 
 struct SourceLine {

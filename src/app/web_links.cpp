@@ -2,6 +2,8 @@
 
 #include <QUrlQuery>
 
+#include <algorithm>
+
 // The store identifier of the browser extension (32 lower-case letters), set by the build.
 #ifndef PARLAVENT_EXTENSION_ID
 #define PARLAVENT_EXTENSION_ID ""
@@ -28,9 +30,16 @@ QUrl webAppURL()
     return QUrl(webAppBase);
 }
 
-QUrl extensionStoreLink()
+std::optional<QUrl> extensionStoreLink()
 {
-    static const QUrl link(extensionStore + QStringLiteral(PARLAVENT_EXTENSION_ID));
+    static const std::optional<QUrl> link = []() -> std::optional<QUrl> {
+        const QString id = QStringLiteral(PARLAVENT_EXTENSION_ID);
+        const bool assigned =
+            id.size() == 32 && std::all_of(id.begin(), id.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+        if (!assigned)
+            return std::nullopt;
+        return QUrl(extensionStore + id);
+    }();
     return link;
 }
 

@@ -11,7 +11,8 @@ namespace web_links {
 // store page, the documentation short links and the changelog pages.
 QUrl siteURL(const QString& path);
 QUrl webAppURL();
-QUrl extensionStoreLink();
+// None while the build has no store identifier for the extension.
+std::optional<QUrl> extensionStoreLink();
 QUrl docsBaseURL();
 // A documentation short link: the base with one path component appended ("help").
 QUrl docsLink(const QString& component);

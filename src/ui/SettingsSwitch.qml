@@ -9,6 +9,7 @@ Item {
     property string label
     signal toggled()
     property bool animateNext: false
+    readonly property int slideDuration: 150
 
     implicitWidth: 30
     implicitHeight: 17
@@ -36,7 +37,11 @@ Item {
         color: control.checked ? Colors.accent : Colors.switchOffTrack
         Behavior on color {
             enabled: control.animateNext
-            ColorAnimation { duration: 150; easing.type: Easing.InOutQuad }
+            ColorAnimation {
+                objectName: "switchTrackAnimation"
+                duration: control.slideDuration
+                easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeInOutCurve
+            }
         }
     }
     Rectangle {
@@ -50,12 +55,23 @@ Item {
         color: control.checked ? Colors.windowBackground : Colors.switchOffKnob
         Behavior on x {
             enabled: control.animateNext
-            NumberAnimation { duration: 150; easing.type: Easing.InOutQuad }
+            NumberAnimation {
+                objectName: "switchKnobAnimation"
+                duration: control.slideDuration
+                easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeInOutCurve
+            }
+        }
+        Behavior on color {
+            enabled: control.animateNext
+            ColorAnimation {
+                duration: control.slideDuration
+                easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeInOutCurve
+            }
         }
     }
     Timer {
         id: settle
-        interval: 150
+        interval: control.slideDuration
         onTriggered: control.animateNext = false
     }
     HoverWash {

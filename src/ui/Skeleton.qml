@@ -17,6 +17,9 @@ Item {
         objectName: "skeletonContent"
         anchors.fill: parent
         opacity: skeleton.active ? 0 : 1
+        // Transparent content still takes clicks; a disabled one lets them through to what
+        // lies below.
+        enabled: !skeleton.active
         Accessible.ignored: skeleton.active
     }
 

@@ -39,39 +39,74 @@ Clock* setUiClock(Clock* clock)
 }  // namespace motion
 
 namespace {
+void setLeaving(QWindow* window, bool leaving)
+{
+    if (window->metaObject()->indexOfProperty("isLeaving") >= 0)
+        window->setProperty("isLeaving", leaving);
+}
+
 // What the fader keeps for one window, as a child object of the window.
 class FadeState final : public QObject {
 public:
-    explicit FadeState(QWindow* window) : QObject(window) { setObjectName(QStringLiteral("parlaventFadeState")); }
+    explicit FadeState(QWindow* window) : QObject(window), m_window(window)
+    {
+        setObjectName(QStringLiteral("parlaventFadeState"));
+        window->installEventFilter(this);
+    }
 
     quint64 generation = 0;
     bool madeInputTransparent = false;
+    // A departure ran and no arrival since: the window is transparent, ignores input, is leaving.
+    bool departed = false;
     QPointer<QVariantAnimation> opacity;
     QPointer<QPropertyAnimation> rise;
     // Ends with the window: a dismissal never outlives it.
     TaskScope pendingDismissal{lcMotion};
+
+    void stopAnimations()
+    {
+        if (opacity)
+            opacity->stop();
+        if (rise)
+            rise->stop();
+        delete opacity;
+        delete rise;
+    }
+
+    // Undoes what a departure did: the window takes input and keys again.
+    void endDeparture()
+    {
+        ++generation;
+        pendingDismissal.cancelAll();
+        stopAnimations();
+        if (madeInputTransparent) {
+            m_window->setFlag(Qt::WindowTransparentForInput, false);
+            madeInputTransparent = false;
+        }
+        setLeaving(m_window, false);
+        departed = false;
+    }
+
+protected:
+    // Whatever shows the window again (an arrival resets the state before it shows): a window
+    // that comes back must not stay invisible and deaf.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show && departed) {
+            endDeparture();
+            m_window->setOpacity(1.0);
+        }
+        return false;
+    }
+
+private:
+    QWindow* m_window;
 };
 
 FadeState* stateOf(QWindow* window)
 {
     auto* state = window->findChild<FadeState*>(QStringLiteral("parlaventFadeState"), Qt::FindDirectChildrenOnly);
     return state ? state : new FadeState(window);
-}
-
-void stopAnimations(FadeState* state)
-{
-    if (state->opacity)
-        state->opacity->stop();
-    if (state->rise)
-        state->rise->stop();
-    delete state->opacity;
-    delete state->rise;
-}
-
-void setLeaving(QWindow* window, bool leaving)
-{
-    if (window->metaObject()->indexOfProperty("isLeaving") >= 0)
-        window->setProperty("isLeaving", leaving);
 }
 
 QVariantAnimation* animateOpacity(QWindow* window, qreal to, std::chrono::milliseconds duration, motion::Bezier curve)
@@ -124,15 +159,8 @@ void WindowFader::fadeInRising(QWindow* window, std::chrono::milliseconds durati
     if (!window)
         return;
     auto* state = stateOf(window);
-    ++state->generation;
-    state->pendingDismissal.cancelAll();
-    stopAnimations(state);
     // A window shown again while it was leaving takes input and keys again.
-    if (state->madeInputTransparent) {
-        window->setFlag(Qt::WindowTransparentForInput, false);
-        state->madeInputTransparent = false;
-    }
-    setLeaving(window, false);
+    state->endDeparture();
 
     window->setOpacity(0);
     if (show)
@@ -162,12 +190,12 @@ void WindowFader::fadeOutAndDismiss(QWindow* window, bool close, std::chrono::mi
     auto* state = stateOf(window);
     ++state->generation;
     state->pendingDismissal.cancelAll();
+    state->stopAnimations();
     if (!window->isVisible()) {
-        stopAnimations(state);
         dismiss(window, close);
         return;
     }
-    stopAnimations(state);
+    state->departed = true;
     if (!window->flags().testFlag(Qt::WindowTransparentForInput)) {
         window->setFlag(Qt::WindowTransparentForInput, true);
         state->madeInputTransparent = true;

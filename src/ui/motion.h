@@ -37,7 +37,8 @@ Clock* setUiClock(Clock* clock);  // gives the clock it replaces
 // transparent for input and marks it leaving (windows with an "isLeaving" property), then
 // dismisses it once the fade is over. Every arrival or departure starts a new generation of the
 // window, so a window shown again while it fades out stays: its scheduled dismissal is dropped,
-// and input and key handling come back.
+// and input and key handling come back. A window shown again by anything else after a departure
+// (a plain show()) comes back the same way, at full opacity.
 class WindowFader {
 public:
     static WindowFader& shared();

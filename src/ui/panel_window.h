@@ -1,8 +1,9 @@
 #pragma once
 // A floating panel window that knows when it is leaving. From the moment its fade-out starts
 // (WindowFader sets isLeaving) it refuses focus, drops key presses and releases, and swallows
-// shortcuts, so that no key reaches a panel on its way out. Showing it again (WindowFader's
-// arrival) clears isLeaving and restores key handling. The review popup's panel builds on it.
+// shortcuts, so that no key reaches a panel on its way out. Showing it again, by WindowFader's
+// arrival or a plain show(), clears isLeaving and restores key handling. The review popup's
+// panel builds on it.
 
 #include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>

@@ -127,7 +127,11 @@ QString styledRunsText(const std::vector<EditRun>& runs, ColorScheme scheme)
         }
         }
     }
-    return textFromInterpolations(pieces);
+    if (pieces.isEmpty())
+        return {};
+    // Verbatim: rich text would collapse runs of spaces and drop line breaks, so a fix that only
+    // removes a space would show next to nothing struck through.
+    return QStringLiteral("<span style=\"white-space:pre-wrap\">%1</span>").arg(textFromInterpolations(pieces));
 }
 
 QString inflectedText(const QString& text)

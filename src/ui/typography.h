@@ -39,7 +39,8 @@ QString textFromInterpolations(const QStringList& pieces);
 QString verbatimFragment(const QString& text);
 
 // A fix's word diff as one rich text: kept words unstyled, taken-out words struck through in the
-// removed colour, put-in words semibold in teal. Main thread only.
+// removed colour, put-in words semibold in teal; spaces and line breaks kept as they stand.
+// Main thread only.
 QString styledRunsText(const std::vector<EditRun>& runs, ColorScheme scheme);
 
 // Resolves counted phrases written "^[<count> <noun>](inflect: true)": the noun takes its

@@ -57,6 +57,7 @@ struct StartupFixture {
         .account = account,
         .profileSync = profileSync,
         .dictionarySync = dictionarySync,
+        .preloadFontLineHeights = [this] { log << "preloadFontLineHeights"; },
         .installStatusItem =
             [this] {
                 log << "installStatusItem";
@@ -89,9 +90,9 @@ TEST(AppStartup, BringsServicesUpInTheFixedOrder)
     f.start();
     ASSERT_TRUE(f.startup.isDone());
     EXPECT_EQ(f.log,
-              (QStringList{"deviceReset.runIfNeeded", "launchAtLogin.applyFirstLaunchDefault", "installStatusItem",
-                           "afterStatusItem", "account.sessionStatus", "account.apply", "account.startObserving",
-                           "inlineAssistant.start", "selectionPill.start", "probeReporter.start",
+              (QStringList{"deviceReset.runIfNeeded", "preloadFontLineHeights", "launchAtLogin.applyFirstLaunchDefault",
+                           "installStatusItem", "afterStatusItem", "account.sessionStatus", "account.apply",
+                           "account.startObserving", "inlineAssistant.start", "selectionPill.start", "probeReporter.start",
                            "dictionarySync.followStoreChanges", "profileSync.start", "setup.showIfNeeded"}));
     EXPECT_EQ(f.deviceReset.draftsFolder, "/drafts");
     EXPECT_EQ(f.inlineSettings.settledFresh, std::vector<bool>{false});

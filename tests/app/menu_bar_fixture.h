@@ -49,6 +49,7 @@ struct MenuBarFixture {
         .feedback = feedback,
         .shortcuts = shortcuts,
         .moodDuration = [this](const AnimatedMark::Mood&) { return moodLength; },
+        .extensionStoreLink = QUrl("https://chromewebstore.google.com/detail/parlavent/abcdefghijklmnopabcdefghijklmnop"),
     }};
 
     // Controller side.

@@ -147,6 +147,19 @@ TEST(MenuBarModel, RowsFollowWhatTheTrayShows)
     EXPECT_EQ(f.model.rows(), busy);
 }
 
+TEST(MenuBarModel, TheExtensionEntryIsHiddenWhileItsStorePageIsUnknown)
+{
+    MenuBarFixture f;
+    MenuBarInputs inputs = f.model.inputs();
+    inputs.extensionStoreLink.reset();
+    MenuBarModel model(inputs);
+    const auto rows = model.rows();
+    const TrayRows::value_type others{TrayTile::otherWeb, TrayTile::otherAll};
+    EXPECT_NE(std::find(rows.begin(), rows.end(), others), rows.end());
+    for (const auto& row : rows)
+        EXPECT_EQ(std::count(row.begin(), row.end(), TrayTile::otherExtension), 0);
+}
+
 TEST(MenuBarModel, ShortcutProblemKeysOfTheFirstNameWithAProblem)
 {
     MenuBarFixture f;

@@ -20,6 +20,9 @@ TEST(WebLinks, DocumentationAndChangelogPages)
     EXPECT_EQ(web_links::docsLink("help").path(), "/go/help");
     EXPECT_EQ(web_links::changelogURL("2.3.1").path(), "/mac/2-3-1");
     EXPECT_EQ(web_links::docsBaseURL().scheme(), "https");
+#ifndef PARLAVENT_EXTENSION_ID
+    EXPECT_EQ(web_links::extensionStoreLink(), std::nullopt);  // a build without the store identifier
+#endif
 }
 
 TEST(HostedCredits, UsedUpAndUsedShare)

@@ -1,5 +1,6 @@
 #include "support/ui/view_harness.h"
 #include "ui/menu_anchor.h"
+#include "ui/motion.h"
 #include "ui/palette.h"
 #include "ui/qml_motion.h"
 
@@ -169,6 +170,12 @@ TEST(SettingsSwitchView, AClickFlipsOnceAndTheLabelIsOnlyForAssistiveSoftware)
     // The label is nowhere on screen.
     for (auto* item : view.root()->childItems())
         EXPECT_NE(item->property("text").toString(), "Check as I type");
+    // The knob slides on the kit's ease-in-out curve.
+    for (const char* name : {"switchKnobAnimation", "switchTrackAnimation"}) {
+        const auto easing = view.property(name, "easing").value<QEasingCurve>();
+        EXPECT_EQ(easing, motion::easing(motion::easeInOutCurve)) << name;
+        EXPECT_EQ(view.property(name, "duration").toInt(), 150) << name;
+    }
 }
 
 TEST(HoverWashView, ShowsOnlyWhenHoveredEnabledAndActive)
@@ -279,6 +286,38 @@ TEST(SkeletonView, KeepsTheContentsSizeAndDrawsBarsInstead)
     ASSERT_EQ(bars.size(), 1);
     EXPECT_GT(bars[0]->height(), 15 * 0.6);  // a line of the 15-point text
     EXPECT_EQ(loading.find("skeletonContent")->opacity(), 0);
+}
+
+TEST(SkeletonView, ClicksPassThroughAnActiveSkeletonToWhatLiesBelow)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load(R"(
+        import QtQuick
+        import Parlavent
+        Item {
+            id: root
+            width: 120; height: 40
+            property alias loading: skeleton.active
+            property int below: 0
+            property int inside: 0
+            MouseArea { anchors.fill: parent; onClicked: root.below += 1 }
+            Skeleton {
+                id: skeleton
+                objectName: "skeleton"
+                active: true
+                SettingsButton { text: "Upgrade"; onClicked: root.inside += 1 }
+            }
+        })"))
+        << view.errors().toStdString();
+    auto* root = view.root();
+    view.click(view.find("skeleton"));
+    EXPECT_EQ(root->property("below").toInt(), 1);
+    EXPECT_EQ(root->property("inside").toInt(), 0);
+
+    root->setProperty("loading", false);
+    view.click(view.find("skeleton"));
+    EXPECT_EQ(root->property("below").toInt(), 1);
+    EXPECT_EQ(root->property("inside").toInt(), 1);
 }
 
 TEST(FadeInView, DrawsStillContentAtFullOpacityAtOnce)

@@ -85,3 +85,21 @@ TEST(Symbols, EverySymbolDrawsSomethingInItsColour)
         EXPECT_TRUE(SymbolImageProvider::hasSymbol(used)) << used;
     EXPECT_FALSE(SymbolImageProvider::hasSymbol("no.such.symbol"));
 }
+
+TEST(Symbols, TheFilledCrossIsCutWholeAndSymmetric)
+{
+    // 4 pixels per point of the 24-point grid.
+    const QImage image = SymbolImageProvider::render("xmark.circle.fill", Qt::black, 400, QSize(96, 96));
+    ASSERT_FALSE(image.isNull());
+    const auto alphaAt = [&](double x, double y) { return qAlpha(image.pixel(int(x * 4), int(y * 4))); };
+    for (double t = -3.5; t <= 3.5; t += 0.5) {  // the bars end 3.7 points from the centre
+        EXPECT_LT(alphaAt(12 + t, 12 + t), 60) << t;  // the falling bar
+        EXPECT_LT(alphaAt(12 + t, 12 - t), 60) << t;  // the rising bar, whole beside the other
+    }
+    EXPECT_GT(alphaAt(12, 3), 200);  // the disc around the cross
+    int worst = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            worst = std::max(worst, std::abs(qAlpha(image.pixel(x, y)) - qAlpha(image.pixel(image.width() - 1 - x, y))));
+    EXPECT_LT(worst, 40);
+}

@@ -82,3 +82,18 @@ TEST(Typography, StyledRunsShowTheWordDiffAsOneText)
     EXPECT_NE(styledRunsText(runs, ColorScheme::dark), light);
     EXPECT_TRUE(styledRunsText({}, ColorScheme::light).isEmpty());
 }
+
+TEST(Typography, StyledRunsKeepSpacesAndLineBreaksVerbatim)
+{
+    // A fix that takes out one of two spaces, beside a line break.
+    const std::vector<EditRun> runs{{QStringLiteral("end."), EditRun::Kind::kept},
+                                    {QStringLiteral(" "), EditRun::Kind::takenOut},
+                                    {QStringLiteral(" Next\n  line"), EditRun::Kind::kept}};
+    QTextDocument document;
+    document.setHtml(styledRunsText(runs, ColorScheme::light));
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("end.  Next\n  line"));
+    QTextCursor cursor(&document);
+    cursor.setPosition(5);  // after the struck-through space
+    EXPECT_TRUE(cursor.charFormat().fontStrikeOut());
+    EXPECT_EQ(document.blockCount(), 2);
+}

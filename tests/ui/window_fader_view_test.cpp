@@ -11,6 +11,18 @@
 using namespace std::chrono_literals;
 
 namespace {
+// Counts the key presses that reach the window's content.
+class KeyCounter final : public QQuickItem {
+public:
+    int presses = 0;
+    KeyCounter() { setFlag(ItemIsFocusScope); }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        ++presses;
+        event->accept();
+    }
+};
+
 struct FaderFixture : ::testing::Test {
     ManualClock clock;
     WindowFader fader{clock};
@@ -24,17 +36,22 @@ struct FaderFixture : ::testing::Test {
         window.requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-};
-
-// Counts the key presses that reach the window's content.
-class KeyCounter final : public QQuickItem {
-public:
-    int presses = 0;
-    KeyCounter() { setFlag(ItemIsFocusScope); }
-    void keyPressEvent(QKeyEvent* event) override
+    KeyCounter* focusedKeyCounter()
     {
-        ++presses;
-        event->accept();
+        auto* counter = new KeyCounter;
+        counter->setParentItem(window.contentItem());
+        counter->setFocus(true);
+        return counter;
+    }
+    // Back from a departure: input, focus and keys as before it.
+    void expectTakesInputAndKeys(KeyCounter* counter)
+    {
+        EXPECT_FALSE(window.flags().testFlag(Qt::WindowTransparentForInput));
+        EXPECT_FALSE(window.flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        EXPECT_FALSE(window.isLeaving());
+        const int before = counter->presses;
+        QTest::keyClick(&window, Qt::Key_A);
+        EXPECT_EQ(counter->presses, before + 1);
     }
 };
 }  // namespace
@@ -86,9 +103,7 @@ TEST_F(FaderFixture, DepartureFadesThenHidesAndRefusesInputMeanwhile)
 
 TEST_F(FaderFixture, ALeavingPanelDropsKeysAndShortcuts)
 {
-    auto* counter = new KeyCounter;
-    counter->setParentItem(window.contentItem());
-    counter->setFocus(true);
+    auto* counter = focusedKeyCounter();
     showActive();
     QTest::keyClick(&window, Qt::Key_A);
     EXPECT_EQ(counter->presses, 1);
@@ -103,9 +118,7 @@ TEST_F(FaderFixture, ALeavingPanelDropsKeysAndShortcuts)
 
 TEST_F(FaderFixture, ShowingAgainWhileLeavingCancelsTheDismissalAndRestoresInput)
 {
-    auto* counter = new KeyCounter;
-    counter->setParentItem(window.contentItem());
-    counter->setFocus(true);
+    auto* counter = focusedKeyCounter();
     showActive();
     fader.fadeOutAndDismiss(&window, true, 150ms);
     clock.advance(50ms);
@@ -113,17 +126,35 @@ TEST_F(FaderFixture, ShowingAgainWhileLeavingCancelsTheDismissalAndRestoresInput
 
     clock.advance(500ms);
     EXPECT_TRUE(window.isVisible());  // the old dismissal does not close it
-    EXPECT_FALSE(window.flags().testFlag(Qt::WindowTransparentForInput));
-    EXPECT_FALSE(window.flags().testFlag(Qt::WindowDoesNotAcceptFocus));
-    EXPECT_FALSE(window.isLeaving());
-    QTest::keyClick(&window, Qt::Key_A);
-    EXPECT_EQ(counter->presses, 1);
+    expectTakesInputAndKeys(counter);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.opacity() == 1.0; }, 2000));
 
     // A later departure still works, on its own schedule.
     fader.fadeOutAndDismiss(&window, false, 100ms);
     clock.advance(100ms);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(FaderFixture, APlainShowAfterAFinishedDepartureBringsTheWindowBackWhole)
+{
+    auto* counter = focusedKeyCounter();
+    showActive();
+    fader.fadeOutAndDismiss(&window, false, 100ms);
+    clock.advance(100ms);
+    ASSERT_FALSE(window.isVisible());
+    ASSERT_TRUE(window.isLeaving());
+
+    showActive();
+    expectTakesInputAndKeys(counter);
+    EXPECT_EQ(window.opacity(), 1.0);
+
+    // Hidden by hand during a departure and shown again: the old dismissal does not hide it.
+    fader.fadeOutAndDismiss(&window, false, 100ms);
+    window.hide();
+    window.show();
+    clock.advance(200ms);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.isLeaving());
 }
 
 TEST_F(FaderFixture, FlagsTheCallerSetItselfAreLeftAlone)

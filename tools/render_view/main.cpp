@@ -1,8 +1,9 @@
 // Renders a view to PNG files in light and dark, for a person to look at:
 //   render_view CloseButton --props '{"key":"esc"}' --out /tmp/close
-//   render_view tools/render_view/gallery/controls.qml --out docs/ui/controls --scale 2
-// writes <out>-light.png and <out>-dark.png. Views are drawn still (no motion) on the window
-// background of each appearance.
+//   render_view tools/render_view/gallery/controls.qml --out docs/ui/controls
+// writes <out>-light.png and <out>-dark.png at a device pixel ratio of 2 (--scale). Views are
+// drawn still (no motion), at rest (no pointer over them), on the window background of each
+// appearance.
 #include "common/clock.h"
 #include "platform/appearance.h"
 #include "ui/current_appearance.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCursor>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,15 +36,20 @@ int main(int argc, char** argv)
     parser.addPositionalArgument("view", "A type of the Parlavent module, or a .qml file.");
     parser.addOption({"props", "Initial properties as a JSON object.", "json", "{}"});
     parser.addOption({"out", "Output path prefix.", "prefix", "view"});
-    parser.addOption({"scale", "Device pixel ratio of the images.", "ratio", "2"});
+    const QByteArray defaultScale = "2";
+    parser.addOption({"scale", "Device pixel ratio of the images.", "ratio", QString::fromLatin1(defaultScale)});
     parser.addOption({"background", "Palette token painted behind the view.", "token", "windowBackground"});
 
-    qputenv("QT_SCALE_FACTOR", "1");
     // The ratio must be known before the application starts.
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (QByteArray(argv[i]) == "--scale")
-            qputenv("QT_SCALE_FACTOR", argv[i + 1]);
+    QByteArray scale = defaultScale;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--scale" && i + 1 < argc)
+            scale = argv[i + 1];
+        else if (argument.startsWith("--scale="))
+            scale = argument.mid(8);
     }
+    qputenv("QT_SCALE_FACTOR", scale);
     QApplication app(argc, argv);
     motion::setUiClock(&Clock::system());
     parser.process(app);
@@ -52,6 +59,10 @@ int main(int argc, char** argv)
     const QVariantMap properties = QJsonDocument::fromJson(parser.value("props").toUtf8()).object().toVariantMap();
     const auto background = paletteTokenNamed(parser.value("background"));
 
+    // The offscreen pointer rests at the origin, where the view's window opens: it would draw the
+    // control under it hovered. Rest it outside every screen.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QCursor::setPos(-10000, -10000);
     QmlMotion::setDrawsStillEverywhere(true);
     FixedAppearance appearance;
     CurrentAppearance::instance().setAppearance(&appearance);
