@@ -26,7 +26,8 @@ public:
     // are released first, so that they do not change the shortcut.
     virtual void postKeystroke(int keyCode, Qt::KeyboardModifiers modifiers) = 0;
     // Presses and releases the key for `character` (keyCodeForCharacter) with exactly `modifiers`
-    // held; the fallback key code when no key types it.
+    // held. When no key types it, a port that can lend a key the character for the keystroke does
+    // so; otherwise the fallback key code is pressed.
     virtual void postCharacterKeystroke(const QString& character, int fallbackKeyCode, Qt::KeyboardModifiers modifiers)
     {
         postKeystroke(keyCodeForCharacter(character).value_or(fallbackKeyCode), modifiers);

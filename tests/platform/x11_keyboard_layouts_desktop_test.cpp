@@ -44,6 +44,13 @@ int usPlace(const QString& letter)
     return letter == u"d" ? 40 : letter == u"t" ? 28 : 33;
 }
 
+// Another app copies the text; true once it owns the clipboard (xclip takes it in the background).
+bool copyInOtherApp(const QByteArray& text)
+{
+    xclip({QStringLiteral("-i")}, text);
+    return waitForCondition([&] { return xclip({QStringLiteral("-o")}) == text; }, 3000);
+}
+
 class KeyboardLayoutsDesktopTest : public ::testing::TestWithParam<Layout> {
 protected:
     static void SetUpTestSuite()
@@ -64,6 +71,7 @@ protected:
     static void TearDownTestSuite()
     {
         center.reset();
+        defaults.reset();
         poster.reset();
         view.reset();
         editor.reset();
@@ -144,14 +152,14 @@ TEST_P(KeyboardLayoutsDesktopTest, KeysDoWhatTheyName)
     EXPECT_EQ(KeyboardLayoutSwitch::activeGroup(), layout.activeGroup) << "the user's group is back";
 
     // Copy: the selection reaches the clipboard.
-    xclip({QStringLiteral("-i")}, "-");
+    ASSERT_TRUE(copyInOtherApp("-"));
     ASSERT_TRUE(selectRange({0, 4}));
     postMarkedKeystroke(*poster, QStringLiteral("c"), FallbackKeyCode::c);
     EXPECT_TRUE(waitForCondition([&] { return xclip({QStringLiteral("-o")}) == typed.left(4).toUtf8(); }, 5000)) << "copied";
 
     // Paste at the end, then undo it.
     const QString pasted = QStringLiteral(" pasted");
-    xclip({QStringLiteral("-i")}, pasted.toUtf8());
+    ASSERT_TRUE(copyInOtherApp(pasted.toUtf8()));
     ASSERT_TRUE(selectRange({typed.size(), 0}));
     postMarkedKeystroke(*poster, QStringLiteral("v"), FallbackKeyCode::v);
     EXPECT_TRUE(waitForCondition([&] { return text() == typed + pasted; }, 5000)) << "pasted: " << qPrintable(text());
