@@ -4,8 +4,7 @@
 
 void postMarkedKeystroke(KeyPoster& poster, const QString& character, int fallbackKeyCode)
 {
-    const int keyCode = poster.keyCodeForCharacter(character).value_or(fallbackKeyCode);
-    poster.postKeystroke(keyCode, Qt::ControlModifier);
+    poster.postCharacterKeystroke(character, fallbackKeyCode, Qt::ControlModifier);
 }
 
 static QChar foldedCharacter(QChar character)

@@ -12,8 +12,9 @@ inline constexpr int v = 55;
 inline constexpr int z = 52;
 }  // namespace FallbackKeyCode
 
-// Presses and releases Control with the key that types `character` in the current layout (the
-// fallback key code when none does), with no other modifier held. The events are noted as our own
+// Presses and releases Control with the key that types `character` in the keyboard's layouts (a
+// spare key given the character on X11, or else the fallback key code, when none does), with no
+// other modifier held. The events are noted as our own
 // so that our key taps let them pass. Nothing waits for the other app.
 void postMarkedKeystroke(KeyPoster& poster, const QString& character, int fallbackKeyCode);
 

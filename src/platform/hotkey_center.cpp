@@ -172,6 +172,17 @@ void HotkeyCenter::releaseAll()
         state.grabbed.reset();
 }
 
+void HotkeyCenter::grabAgain()
+{
+    for (auto& [combined, entry] : m_grabs) {
+        const auto combination = QKeyCombination::fromCombined(combined);
+        if (entry.taken)
+            ungrab(combination);
+        entry.taken = grab(combination);
+    }
+    Q_EMIT registrationChanged();
+}
+
 void HotkeyCenter::syncAll()
 {
     QStringList names;

@@ -72,6 +72,9 @@ protected:
     void deliverKeyUp(QKeyCombination shortcut);
     // A subclass's destructor calls it while its grabs can still be released.
     void releaseAll();
+    // Takes every combination in use again, after the keyboard's keys or modifiers moved (a
+    // layout switch), and reports the registrations afresh.
+    void grabAgain();
 
 private:
     struct Grab {

@@ -89,6 +89,31 @@ TEST(HotkeyCenter, ACombinationHeldElsewhereIsNotRegisteredUntilRetried)
     EXPECT_TRUE(center.isRegistered(ShortcutName::readSelection));
 }
 
+TEST(HotkeyCenter, AKeymapChangeTakesEveryShortcutAgainAndReportsIt)
+{
+    InMemoryDefaults defaults;
+    SimulatedHotkeyCenter center(defaults);
+    center.takenElsewhere = {checkDefault};  // as when the layout had no key for the letter
+    center.onKeyUp(ShortcutName::readSelection, [] {});
+    center.onKeyUp(ShortcutName::translateSelection, [] {});
+    ASSERT_FALSE(center.isRegistered(ShortcutName::readSelection));
+    int changes = 0;
+    QObject::connect(&center, &HotkeyCenter::registrationChanged, [&] { ++changes; });
+
+    center.takenElsewhere.clear();
+    center.changeKeymap();
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(center.isRegistered(ShortcutName::readSelection));
+    EXPECT_TRUE(center.isRegistered(ShortcutName::translateSelection));
+    EXPECT_EQ(center.grabbed.size(), 2) << "each combination held once";
+
+    center.takenElsewhere = {checkDefault};
+    center.changeKeymap();
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(center.isRegistered(ShortcutName::readSelection));
+    EXPECT_EQ(center.grabbed.size(), 1);
+}
+
 TEST(HotkeyCenter, TwoNamesOnOneCombinationShareTheGrab)
 {
     InMemoryDefaults defaults;

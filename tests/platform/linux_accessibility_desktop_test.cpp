@@ -2,83 +2,17 @@
 // text editor, with characters outside the BMP (offsets are UTF-16 units here, characters on the bus).
 #include "accessibility/ax_attributes.h"
 #include "platform/linux/linux_accessibility.h"
+#include "support/platform/desktop_apps.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 
 namespace {
-
-template <class Predicate> bool waitFor(Predicate predicate, int milliseconds = 10000)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired()) {
-        if (predicate())
-            return true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(20);
-    }
-    return predicate();
-}
-
-// The first element with the role under the root, depth first.
-std::optional<AXElement> findByRole(Accessibility& ax, const AXElement& root, const QString& role, int depth = 0)
-{
-    if (depth > 30)
-        return std::nullopt;
-    for (const auto& child : axChildrenAttribute(ax, root, AXAttribute::children)) {
-        if (axRole(ax, child) == role)
-            return child;
-        if (auto found = findByRole(ax, child, role, depth + 1))
-            return found;
-    }
-    return std::nullopt;
-}
-
-class TargetApp {
-public:
-    TargetApp(const QString& program, const QStringList& arguments, const QStringList& environment)
-    {
-        auto env = QProcessEnvironment::systemEnvironment();
-        for (const auto& pair : environment)
-            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::SeparateChannels);
-        QObject::connect(&process, &QProcess::readyReadStandardOutput, [this] {
-            while (process.canReadLine())
-                lines.append(QString::fromUtf8(process.readLine()).trimmed());
-        });
-        process.start(program, arguments);
-    }
-    ~TargetApp()
-    {
-        process.terminate();
-        if (!process.waitForFinished(3000))
-            process.kill();
-        process.waitForFinished(3000);
-    }
-    // The last text the app reported for the field (our own app only).
-    std::optional<QString> reported(const QString& field) const
-    {
-        for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-            if (line->startsWith(field + QLatin1Char(' ')))
-                return QString::fromUtf8(QByteArray::fromBase64(line->mid(field.size() + 1).toLatin1()));
-        }
-        return std::nullopt;
-    }
-
-    QProcess process;
-    QStringList lines;
-};
 
 class AccessibilityDesktopTest : public ::testing::Test {
 protected:
@@ -92,18 +26,10 @@ protected:
         }
     }
 
-    // The application element once the app has joined the accessibility bus.
     AXElement waitForApp(TargetApp& app)
     {
         EXPECT_TRUE(app.process.waitForStarted(5000));
-        AXElement element;
-        waitFor(
-            [&] {
-                element = ax.applicationElement(app.process.processId());
-                return ax.processIdentifier(element).ok() && !axChildrenAttribute(ax, element, AXAttribute::children).isEmpty();
-            },
-            20000);
-        return element;
+        return app.waitForApplication(ax);
     }
 
     // Selection, reading, bounds and a replacement over a text element that holds `text`.
@@ -115,7 +41,7 @@ protected:
         // "😀 there": starts after "Hi " and is 8 UTF-16 units long (the emoji takes two).
         const AXRange emoji{3, 8};
         ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedTextRange, emoji), AXError::success);
-        ASSERT_TRUE(waitFor(
+        ASSERT_TRUE(waitForCondition(
             [&] { return axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()) == emoji; }, 3000));
         EXPECT_EQ(axStringAttribute(ax, field, AXAttribute::selectedText), QStringLiteral("\U0001F600 there"));
         EXPECT_EQ(axTextOfRange(ax, field, 3, 2), QStringLiteral("\U0001F600"));
@@ -135,7 +61,7 @@ protected:
         // Replace the clef (two units) on the second line by text with another emoji.
         const qint64 clef = text.indexOf(QStringLiteral("\U0001D11E"));
         ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedTextRange, AXRange{clef, 2}), AXError::success);
-        ASSERT_TRUE(waitFor(
+        ASSERT_TRUE(waitForCondition(
             [&] {
                 return axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()) == AXRange{clef, 2};
             },
@@ -143,7 +69,7 @@ protected:
         ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedText, QStringLiteral("\U0001F3B5 ok")), AXError::success);
         QString expected = text;
         expected.replace(clef, 2, QStringLiteral("\U0001F3B5 ok"));
-        EXPECT_TRUE(waitFor([&] { return axValueText(ax, field) == expected; }, 3000));
+        EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, field) == expected; }, 3000));
         EXPECT_EQ(axTextOfRange(ax, field, clef, 5), QStringLiteral("\U0001F3B5 ok"));
         EXPECT_EQ(axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()), (AXRange{clef + 5, 0}));
     }
@@ -159,7 +85,7 @@ TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAQtApp)
     TargetApp target(program, {QStringLiteral("--line"), QStringLiteral("one line"), QStringLiteral("--area"), text},
                      {QStringLiteral("QT_ACCESSIBILITY=1"), QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")});
     const AXElement app = waitForApp(target);
-    ASSERT_TRUE(waitFor([&] { return target.lines.contains(QStringLiteral("ready")); }));
+    ASSERT_TRUE(waitForCondition([&] { return target.lines.contains(QStringLiteral("ready")); }));
     EXPECT_EQ(axRole(ax, app), AXRole::application);
     EXPECT_FALSE(ax.isChromiumElement(app));
 
@@ -175,7 +101,7 @@ TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAQtApp)
     EXPECT_EQ(axRole(ax, *window), AXRole::window);
 
     // Focus: the text area has it from the start.
-    EXPECT_TRUE(waitFor([&] { return axElementAttribute(ax, app, AXAttribute::focusedUIElement) == area; }, 5000));
+    EXPECT_TRUE(waitForCondition([&] { return axElementAttribute(ax, app, AXAttribute::focusedUIElement) == area; }, 5000));
 
     QStringList seen;
     auto observer = ax.createObserver(target.process.processId(), [&](const AXElement& element, const QString& notification) {
@@ -190,8 +116,8 @@ TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAQtApp)
 
     QString expected = text;
     expected.replace(text.indexOf(QStringLiteral("\U0001D11E")), 2, QStringLiteral("\U0001F3B5 ok"));
-    EXPECT_TRUE(waitFor([&] { return target.reported(QStringLiteral("area")) == expected; }, 3000));
-    EXPECT_TRUE(waitFor([&] { return seen.contains(AXNotification::valueChanged); }, 3000));
+    EXPECT_TRUE(waitForCondition([&] { return target.reported(QStringLiteral("area")) == expected; }, 3000));
+    EXPECT_TRUE(waitForCondition([&] { return seen.contains(AXNotification::valueChanged); }, 3000));
 
     // Focus moves: the observer of the application hears it, and the app's focused element follows.
     std::optional<AXElement> focusedTo;
@@ -203,13 +129,13 @@ TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAQtApp)
     ASSERT_NE(focusObserver, nullptr);
     EXPECT_EQ(focusObserver->addNotification(app, AXNotification::focusedUIElementChanged), AXError::success);
     target.process.write("focus line\n");
-    EXPECT_TRUE(waitFor([&] { return focusedTo == line; }, 5000));
+    EXPECT_TRUE(waitForCondition([&] { return focusedTo == line; }, 5000));
     EXPECT_EQ(axElementAttribute(ax, app, AXAttribute::focusedUIElement), line);
     EXPECT_EQ(axElementAttribute(ax, ax.systemWideElement(), AXAttribute::focusedUIElement), line);
 
     // Writing the whole value.
     ASSERT_EQ(ax.setAttribute(*line, AXAttribute::value, QStringLiteral("\U0001F600!")), AXError::success);
-    EXPECT_TRUE(waitFor([&] { return target.reported(QStringLiteral("line")) == QStringLiteral("\U0001F600!"); }, 3000));
+    EXPECT_TRUE(waitForCondition([&] { return target.reported(QStringLiteral("line")) == QStringLiteral("\U0001F600!"); }, 3000));
 }
 
 TEST_F(AccessibilityDesktopTest, CallsToAHungAppEndAtTheMessagingTimeout)
@@ -230,34 +156,30 @@ TEST_F(AccessibilityDesktopTest, CallsToAHungAppEndAtTheMessagingTimeout)
     EXPECT_EQ(ax.copyAttribute(*area, AXAttribute::value).error(), AXError::cannotComplete);
     EXPECT_LT(clock.elapsed(), 1500);
     ::kill(pid_t(target.process.processId()), SIGCONT);
-    EXPECT_TRUE(waitFor([&] { return axValueText(ax, *area) == QStringLiteral("still here"); }, 5000));
+    EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, *area) == QStringLiteral("still here"); }, 5000));
 }
 
 TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAGtkEditor)
 {
-    const QString mousepad = QStandardPaths::findExecutable(QStringLiteral("mousepad"));
-    if (mousepad.isEmpty())
-        GTEST_SKIP() << "mousepad is not installed";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     QFile file(home.filePath(QStringLiteral("note.txt")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text.toUtf8());
     file.close();
-    TargetApp target(mousepad, {QStringLiteral("--disable-server"), file.fileName()},
-                     {QStringLiteral("GTK_MODULES=gail:atk-bridge"), QStringLiteral("NO_AT_BRIDGE=0"),
-                      QStringLiteral("HOME=") + home.path(),
-                      QStringLiteral("XDG_CONFIG_HOME=") + home.filePath(QStringLiteral("config"))});
-    const AXElement app = waitForApp(target);
+    const auto target = TargetApp::mousepad(home.path(), file.fileName());
+    if (!target)
+        GTEST_SKIP() << "mousepad is not installed";
+    const AXElement app = waitForApp(*target);
 
     std::optional<AXElement> view;
-    ASSERT_TRUE(waitFor(
+    ASSERT_TRUE(waitForCondition(
         [&] {
             view = findByRole(ax, app, AXRole::textArea);
             return view && axValueText(ax, *view) == text;
         },
         20000));
-    EXPECT_EQ(ax.processIdentifier(*view).toOptional(), target.process.processId());
+    EXPECT_EQ(ax.processIdentifier(*view).toOptional(), target->process.processId());
     exerciseText(*view, text);
 }
 

@@ -4,29 +4,15 @@
 #include "accessibility/pasteboard_loan.h"
 #include "platform/linux/x11_key_poster.h"
 #include "platform/linux/x11_pasteboard.h"
+#include "support/platform/desktop_apps.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
-// Runs xclip on the CLIPBOARD selection while this process keeps serving its own selection.
-QByteArray xclip(const QStringList& arguments, const QByteArray& input = {})
-{
-    QProcess process;
-    process.start(QStringLiteral("xclip"), QStringList{QStringLiteral("-selection"), QStringLiteral("clipboard")} + arguments);
-    if (!process.waitForStarted(3000))
-        return "<xclip missing>";
-    process.write(input);
-    process.closeWriteChannel();
-    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 5000))
-        process.kill();
-    return process.readAllStandardOutput();
-}
-
 QByteArray clipboardText()
 {
     return xclip({QStringLiteral("-o")});

@@ -1,6 +1,7 @@
 #include "platform/linux/x11_hotkey_center.h"
 
 #include "common/logging.h"
+#include "platform/linux/xkb_keymap.h"
 
 #include <QSocketNotifier>
 
@@ -50,11 +51,15 @@ struct X11HotkeyCenter::Private {
     Display* display = nullptr;
     QSocketNotifier* notifier = nullptr;
     bool readScheduled = false;
+    int xkbEventBase = -1;
+    std::optional<XkbKeymap> keymap;
+    std::optional<std::string> keymapText;  // none until first read
     unsigned altMask = 0, superMask = 0;
     QList<unsigned> lockVariants;  // every combination of the lock modifiers, none included
     struct Grabbed {
         KeyCode keyCode;
         unsigned mask;
+        QList<unsigned> lockVariants;  // as they were when grabbed: a keymap change may move them
     };
     std::map<int, Grabbed> grabs;  // by QKeyCombination::toCombined()
     std::map<KeyCode, int> pressed;  // key code held down → its combination
@@ -63,9 +68,11 @@ struct X11HotkeyCenter::Private {
 
     std::optional<Grabbed> resolve(QKeyCombination shortcut) const
     {
+        // The key that types the letter in some layout group (grabs hold whatever group is
+        // active), else the letter's place on the US layout when the keyboard has no such key.
         const KeySym keysym = keysymForKey(shortcut.key());
-        const KeyCode keyCode = keysym == NoSymbol ? 0 : XKeysymToKeycode(display, keysym);
-        if (keyCode == 0)
+        const auto keyCode = keysym == NoSymbol || !keymap ? std::nullopt : keymap->keyCodeOrUsPosition(uint32_t(keysym));
+        if (!keyCode)
             return std::nullopt;
         const auto modifiers = shortcut.keyboardModifiers();
         unsigned mask = 0;
@@ -83,7 +90,7 @@ struct X11HotkeyCenter::Private {
                 return std::nullopt;
             mask |= superMask;
         }
-        return Grabbed{keyCode, mask};
+        return Grabbed{KeyCode(*keyCode), mask, lockVariants};
     }
 
     // Sends one request per lock variant and collects the errors; true when none failed.
@@ -91,7 +98,7 @@ struct X11HotkeyCenter::Private {
     {
         xcb_connection_t* connection = XGetXCBConnection(display);
         std::vector<xcb_void_cookie_t> cookies;
-        for (const unsigned lock : lockVariants)
+        for (const unsigned lock : grabbed.lockVariants)
             cookies.push_back(request(connection, uint16_t(grabbed.mask | lock)));
         bool ok = true;
         for (const auto cookie : cookies) {
@@ -103,6 +110,49 @@ struct X11HotkeyCenter::Private {
             }
         }
         return ok;
+    }
+
+    // The keymap and the modifiers that Alt, Super and the locks set, read afresh; true when the
+    // keymap differs from the one read before.
+    bool readKeyboard()
+    {
+        keymap = XkbKeymap::ofDisplay(XGetXCBConnection(display));
+        std::string text = keymap ? keymap->text() : std::string();
+        if (keymapText && text == *keymapText)
+            return false;
+        keymapText = std::move(text);
+        altMask = XkbKeysymToModifiers(display, XK_Alt_L);
+        superMask = XkbKeysymToModifiers(display, XK_Super_L);
+        QList<unsigned> locks{LockMask};
+        for (const KeySym lock : {KeySym(XK_Num_Lock), KeySym(XK_Scroll_Lock)}) {
+            const unsigned mask = XkbKeysymToModifiers(display, lock);
+            if (mask != 0 && !locks.contains(mask))
+                locks.append(mask);
+        }
+        lockVariants.clear();
+        for (unsigned subset = 0; subset < (1u << locks.size()); ++subset) {
+            unsigned variant = 0;
+            for (qsizetype bit = 0; bit < locks.size(); ++bit) {
+                if (subset & (1u << bit))
+                    variant |= locks[bit];
+            }
+            if (!lockVariants.contains(variant))
+                lockVariants.append(variant);
+        }
+        return true;
+    }
+
+    // Whether the event says that the keyboard's keys or modifiers changed.
+    bool isKeymapChange(XEvent& event) const
+    {
+        if (event.type == MappingNotify) {
+            XRefreshKeyboardMapping(&event.xmapping);
+            return event.xmapping.request != MappingPointer;
+        }
+        if (xkbEventBase < 0 || event.type != xkbEventBase)
+            return false;
+        const int kind = reinterpret_cast<const XkbAnyEvent&>(event).xkb_type;
+        return kind == XkbNewKeyboardNotify || kind == XkbMapNotify;
     }
 };
 
@@ -116,23 +166,15 @@ X11HotkeyCenter::X11HotkeyCenter(Defaults& defaults, QObject* parent)
     }
     // Held keys repeat as press-release pairs unless the server is told to report only presses.
     XkbSetDetectableAutoRepeat(d->display, True, nullptr);
-    d->altMask = XkbKeysymToModifiers(d->display, XK_Alt_L);
-    d->superMask = XkbKeysymToModifiers(d->display, XK_Super_L);
-    QList<unsigned> locks{LockMask};
-    for (const KeySym lock : {KeySym(XK_Num_Lock), KeySym(XK_Scroll_Lock)}) {
-        const unsigned mask = XkbKeysymToModifiers(d->display, lock);
-        if (mask != 0 && !locks.contains(mask))
-            locks.append(mask);
+    // A layout switch moves keys: the shortcuts are then grabbed again.
+    int opcode = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    if (XkbQueryExtension(d->display, &opcode, &d->xkbEventBase, &error, &major, &minor)) {
+        const unsigned long changes = XkbNewKeyboardNotifyMask | XkbMapNotifyMask;
+        XkbSelectEvents(d->display, XkbUseCoreKbd, changes, changes);
+    } else {
+        d->xkbEventBase = -1;
     }
-    for (unsigned subset = 0; subset < (1u << locks.size()); ++subset) {
-        unsigned variant = 0;
-        for (qsizetype bit = 0; bit < locks.size(); ++bit) {
-            if (subset & (1u << bit))
-                variant |= locks[bit];
-        }
-        if (!d->lockVariants.contains(variant))
-            d->lockVariants.append(variant);
-    }
+    d->readKeyboard();
     d->notifier = new QSocketNotifier(ConnectionNumber(d->display), QSocketNotifier::Read, this);
     connect(d->notifier, &QSocketNotifier::activated, this, &X11HotkeyCenter::readEvents);
 }
@@ -211,10 +253,13 @@ void X11HotkeyCenter::readEvents()
     if (!d->display)
         return;
     std::vector<int> released;
+    bool keymapChanged = false;
     while (XPending(d->display) > 0) {
         XEvent event;
         XNextEvent(d->display, &event);
-        if (event.type == KeyPress) {
+        if (d->isKeymapChange(event)) {
+            keymapChanged = true;
+        } else if (event.type == KeyPress) {
             const unsigned state = event.xkey.state & d->relevantMask();
             for (const auto& [combined, grabbed] : d->grabs) {
                 if (grabbed.keyCode == event.xkey.keycode && grabbed.mask == state)
@@ -228,6 +273,13 @@ void X11HotkeyCenter::readEvents()
                 d->pressed.erase(held);
             }
         }
+    }
+    // The server also reports a keymap when another device (XTest's) starts typing: only a
+    // keymap that differs moves the shortcuts.
+    if (keymapChanged && d->readKeyboard()) {
+        qCInfo(lcX11Hotkeys) << "keymap: changed; shortcuts are taken again";
+        d->pressed.clear();
+        grabAgain();
     }
     for (const int combined : released)
         deliverKeyUp(QKeyCombination::fromCombined(combined));

@@ -2,7 +2,9 @@
 // Global shortcuts on an X11 desktop: passive key grabs on the root window, one for every
 // combination of the lock modifiers (Caps Lock, Num Lock, Scroll Lock) so that a shortcut works
 // whatever lock is on. A grab that another client holds already fails with BadAccess: the name
-// is then not registered. Runs its own connection to the X server, read on the main thread.
+// is then not registered. A shortcut's letter is the key that types it in any layout group of the
+// keymap, or its US place when no group has it; a keymap change (a layout switch) grabs every
+// shortcut again. Runs its own connection to the X server, read on the main thread.
 
 #include "platform/hotkey_center.h"
 

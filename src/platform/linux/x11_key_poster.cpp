@@ -1,14 +1,16 @@
 #include "platform/linux/x11_key_poster.h"
 
 #include "common/logging.h"
+#include "platform/linux/xkb_keymap.h"
+
+#include <QTimer>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <xkbcommon/xkbcommon-x11.h>
-#include <xkbcommon/xkbcommon.h>
 
 PARLAVENT_LOGGER(lcKeyPoster, "KeyPoster")
 
@@ -16,10 +18,66 @@ struct X11KeyPoster::Private {
     Display* display = nullptr;
     bool hasXTest = false;
     int minKeyCode = 8, maxKeyCode = 255;
-    xkb_context* context = nullptr;
-    int32_t keyboardDevice = -1;
+
+    // A key without symbols, given a character for a keystroke and emptied again a moment later.
+    std::optional<int> lentKey;
+    QTimer emptyLentKey;
 
     bool validKeyCode(int keyCode) const { return keyCode >= minKeyCode && keyCode <= maxKeyCode; }
+
+    // The last key code that has no symbol at all, or the key lent already.
+    std::optional<int> spareKey() const
+    {
+        if (lentKey)
+            return lentKey;
+        int perKeyCode = 0;
+        KeySym* map = XGetKeyboardMapping(display, KeyCode(minKeyCode), maxKeyCode - minKeyCode + 1, &perKeyCode);
+        if (!map)
+            return std::nullopt;
+        std::optional<int> spare;
+        for (int keyCode = maxKeyCode; !spare && keyCode >= minKeyCode; --keyCode) {
+            const KeySym* symbols = map + (keyCode - minKeyCode) * perKeyCode;
+            if (std::all_of(symbols, symbols + perKeyCode, [](KeySym symbol) { return symbol == NoSymbol; }))
+                spare = keyCode;
+        }
+        XFree(map);
+        return spare;
+    }
+
+    void setSymbols(int keyCode, KeySym lower, KeySym upper) const
+    {
+        KeySym symbols[2] = {lower, upper};
+        XChangeKeyboardMapping(display, keyCode, 2, symbols, 1);
+        XSync(display, False);
+    }
+
+    // Gives a spare key the symbol until a moment after the keystroke: apps read a changed keymap
+    // when they handle the next key, so emptying it at once would take the symbol away too soon.
+    std::optional<int> lendSpareKey(KeySym keysym)
+    {
+        const auto spare = spareKey();
+        if (!spare)
+            return std::nullopt;
+        KeySym lower = NoSymbol, upper = NoSymbol;
+        XConvertCase(keysym, &lower, &upper);
+        setSymbols(*spare, lower, upper);
+        lentKey = spare;
+        emptyLentKey.start();
+        return spare;
+    }
+
+    void giveBackLentKey()
+    {
+        emptyLentKey.stop();
+        if (lentKey)
+            setSymbols(*lentKey, NoSymbol, NoSymbol);
+        lentKey.reset();
+    }
+
+    std::optional<XkbKeymap> keymap() const
+    {
+        return display ? XkbKeymap::ofDisplay(XGetXCBConnection(display)) : std::nullopt;
+    }
 
     void post(int keyCode, bool pressed, PostedKeyRegistry& registry) const
     {
@@ -43,6 +101,27 @@ struct X11KeyPoster::Private {
             XFreeModifiermap(map);
         return held;
     }
+
+    // Presses and releases the key with exactly the modifiers' keys held: what the user still holds
+    // is released first (and not pressed again, so that no modifier stays down after the user let
+    // go of it).
+    void postWithModifiers(int keyCode, const QList<KeySym>& modifierSymbols, PostedKeyRegistry& registry) const
+    {
+        for (const int held : heldModifierKeys())
+            post(held, false, registry);
+        QList<int> modifierKeys;
+        for (const KeySym symbol : modifierSymbols) {
+            const KeyCode modifierKey = XKeysymToKeycode(display, symbol);
+            if (modifierKey != 0)
+                modifierKeys.append(modifierKey);
+        }
+        for (const int modifierKey : modifierKeys)
+            post(modifierKey, true, registry);
+        post(keyCode, true, registry);
+        post(keyCode, false, registry);
+        for (auto modifierKey = modifierKeys.rbegin(); modifierKey != modifierKeys.rend(); ++modifierKey)
+            post(*modifierKey, false, registry);
+    }
 };
 
 X11KeyPoster::X11KeyPoster(const Clock& clock, QObject* parent) : KeyPoster(clock, parent), d(std::make_unique<Private>())
@@ -57,20 +136,17 @@ X11KeyPoster::X11KeyPoster(const Clock& clock, QObject* parent) : KeyPoster(cloc
     if (!d->hasXTest)
         qCWarning(lcKeyPoster) << "connect: the X server lacks XTest; keys can't be posted";
     XDisplayKeycodes(d->display, &d->minKeyCode, &d->maxKeyCode);
-    xcb_connection_t* connection = XGetXCBConnection(d->display);
-    if (xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-                                    XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr)) {
-        d->context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-        d->keyboardDevice = xkb_x11_get_core_keyboard_device_id(connection);
-    }
+    d->emptyLentKey.setSingleShot(true);
+    d->emptyLentKey.setInterval(1000);
+    connect(&d->emptyLentKey, &QTimer::timeout, this, [this] { d->giveBackLentKey(); });
 }
 
 X11KeyPoster::~X11KeyPoster()
 {
-    if (d->context)
-        xkb_context_unref(d->context);
-    if (d->display)
+    if (d->display) {
+        d->giveBackLentKey();
         XCloseDisplay(d->display);
+    }
 }
 
 bool X11KeyPoster::isConnected() const
@@ -78,36 +154,58 @@ bool X11KeyPoster::isConnected() const
     return d->display != nullptr && d->hasXTest;
 }
 
-std::optional<int> X11KeyPoster::keyCodeForCharacter(const QString& character)
+namespace {
+std::optional<char32_t> singleCharacter(const QString& character)
 {
     const auto codePoints = character.toUcs4();
-    if (!d->context || d->keyboardDevice < 0 || codePoints.size() != 1)
+    return codePoints.size() == 1 ? std::optional(char32_t(codePoints[0])) : std::nullopt;
+}
+}  // namespace
+
+std::optional<int> X11KeyPoster::keyCodeForCharacter(const QString& character)
+{
+    const auto codePoint = singleCharacter(character);
+    const auto keymap = codePoint ? d->keymap() : std::nullopt;
+    const auto key = keymap ? keymap->find(XkbKeymap::keysymOfCharacter(*codePoint)) : std::nullopt;
+    if (!key || !d->validKeyCode(key->keyCode))
         return std::nullopt;
-    xcb_connection_t* connection = XGetXCBConnection(d->display);
-    xkb_keymap* keymap = xkb_x11_keymap_new_from_device(d->context, connection, d->keyboardDevice, XKB_KEYMAP_COMPILE_NO_FLAGS);
-    if (!keymap)
-        return std::nullopt;
-    std::optional<int> found;
-    if (xkb_state* state = xkb_x11_state_new_from_device(keymap, connection, d->keyboardDevice)) {
-        const xkb_layout_index_t layout = xkb_state_serialize_layout(state, XKB_STATE_LAYOUT_EFFECTIVE);
-        for (xkb_keycode_t keyCode = std::max<xkb_keycode_t>(xkb_keymap_min_keycode(keymap), d->minKeyCode);
-             !found && keyCode <= std::min<xkb_keycode_t>(xkb_keymap_max_keycode(keymap), d->maxKeyCode); ++keyCode) {
-            const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(keymap, keyCode);
-            if (layouts == 0)
-                continue;
-            const xkb_keysym_t* symbols = nullptr;
-            const int count = xkb_keymap_key_get_syms_by_level(keymap, keyCode, layout < layouts ? layout : 0, 0, &symbols);
-            for (int index = 0; index < count; ++index) {
-                if (xkb_keysym_to_utf32(symbols[index]) == codePoints[0]) {
-                    found = int(keyCode);
-                    break;
-                }
-            }
-        }
-        xkb_state_unref(state);
+    return key->keyCode;
+}
+
+bool X11KeyPoster::typeCharacter(const QString& character)
+{
+    const auto codePoint = singleCharacter(character);
+    const auto keymap = codePoint && isConnected() ? d->keymap() : std::nullopt;
+    const auto key = keymap ? keymap->find(XkbKeymap::keysymOfCharacter(*codePoint), XkbKeymap::Levels::baseAndShift)
+                            : std::nullopt;
+    if (!key || !d->validKeyCode(key->keyCode))
+        return false;
+    // The server applies the group to the events that follow the request on this connection;
+    // the round trip lets them through before the user's group comes back.
+    const bool otherGroup = key->group != keymap->activeGroup();
+    if (otherGroup)
+        XkbLockGroup(d->display, XkbUseCoreKbd, unsigned(key->group));
+    d->postWithModifiers(key->keyCode, key->shifted ? QList<KeySym>{XK_Shift_L} : QList<KeySym>{}, postedKeys());
+    if (otherGroup) {
+        XSync(d->display, False);
+        XkbLockGroup(d->display, XkbUseCoreKbd, unsigned(keymap->activeGroup()));
     }
-    xkb_keymap_unref(keymap);
-    return found;
+    XSync(d->display, False);
+    return true;
+}
+
+void X11KeyPoster::postCharacterKeystroke(const QString& character, int fallbackKeyCode, Qt::KeyboardModifiers modifiers)
+{
+    if (const auto keyCode = keyCodeForCharacter(character)) {
+        postKeystroke(*keyCode, modifiers);
+        return;
+    }
+    // No layout group has the character (a keymap of Cyrillic letters only): not every toolkit
+    // matches a shortcut at the letter's US place, so a spare key types the character itself.
+    const auto codePoint = singleCharacter(character);
+    const auto spare = codePoint && isConnected() ? d->lendSpareKey(KeySym(XkbKeymap::keysymOfCharacter(*codePoint)))
+                                                  : std::nullopt;
+    postKeystroke(spare.value_or(fallbackKeyCode), modifiers);
 }
 
 void X11KeyPoster::postKeystroke(int keyCode, Qt::KeyboardModifiers modifiers)
@@ -116,28 +214,16 @@ void X11KeyPoster::postKeystroke(int keyCode, Qt::KeyboardModifiers modifiers)
         qCWarning(lcKeyPoster) << "post: can't post key code" << keyCode;
         return;
     }
-    // Exactly the asked modifiers: what the user still holds is released first (and not pressed
-    // again, so that no modifier stays down after the user let go of it).
-    for (const int held : d->heldModifierKeys())
-        d->post(held, false, postedKeys());
-    QList<int> modifierKeys;
+    QList<KeySym> modifierSymbols;
     const std::pair<Qt::KeyboardModifier, KeySym> table[] = {{Qt::ControlModifier, XK_Control_L},
                                                              {Qt::ShiftModifier, XK_Shift_L},
                                                              {Qt::AltModifier, XK_Alt_L},
                                                              {Qt::MetaModifier, XK_Super_L}};
     for (const auto& [modifier, keysym] : table) {
-        if (!(modifiers & modifier))
-            continue;
-        const KeyCode modifierKey = XKeysymToKeycode(d->display, keysym);
-        if (modifierKey != 0)
-            modifierKeys.append(modifierKey);
+        if (modifiers & modifier)
+            modifierSymbols.append(keysym);
     }
-    for (const int modifierKey : modifierKeys)
-        d->post(modifierKey, true, postedKeys());
-    d->post(keyCode, true, postedKeys());
-    d->post(keyCode, false, postedKeys());
-    for (auto modifierKey = modifierKeys.rbegin(); modifierKey != modifierKeys.rend(); ++modifierKey)
-        d->post(*modifierKey, false, postedKeys());
+    d->postWithModifiers(keyCode, modifierSymbols, postedKeys());
     XSync(d->display, False);
 }
 

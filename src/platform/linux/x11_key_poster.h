@@ -1,6 +1,7 @@
 #pragma once
-// Posts key presses through the XTest extension. Key codes for characters come from the current
-// keyboard layout (xkbcommon), read afresh for every lookup so a layout switch is followed.
+// Posts key presses through the XTest extension. Key codes for characters come from the keyboard's
+// keymap (xkbcommon), read afresh for every lookup so that a layout switch is followed. A shortcut's
+// character that no layout group has is typed by a spare key that is given it for the keystroke.
 
 #include "platform/key_poster.h"
 
@@ -13,6 +14,8 @@ public:
     bool isConnected() const;
 
     std::optional<int> keyCodeForCharacter(const QString& character) override;
+    bool typeCharacter(const QString& character) override;
+    void postCharacterKeystroke(const QString& character, int fallbackKeyCode, Qt::KeyboardModifiers modifiers) override;
     void postKeystroke(int keyCode, Qt::KeyboardModifiers modifiers) override;
     Qt::KeyboardModifiers heldModifiers() override;
 

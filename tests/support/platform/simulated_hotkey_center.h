@@ -17,6 +17,8 @@ public:
             deliverKeyUp(shortcut);
     }
     bool isReservedBySystem(QKeyCombination shortcut) const override { return reserved.contains(shortcut); }
+    // The keyboard's layout switched: its keys may have moved.
+    void changeKeymap() { grabAgain(); }
 
     QList<QKeyCombination> takenElsewhere;
     QList<QKeyCombination> reserved;

@@ -22,6 +22,14 @@ public:
         const auto found = layout.constFind(character);
         return found == layout.constEnd() ? std::nullopt : std::optional(*found);
     }
+    bool typeCharacter(const QString& character) override
+    {
+        const auto keyCode = keyCodeForCharacter(character.toLower());
+        if (!keyCode)
+            return false;
+        postKeystroke(*keyCode, character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+        return true;
+    }
     void postKeystroke(int keyCode, Qt::KeyboardModifiers modifiers) override
     {
         held = modifiers;  // what the user held is released first

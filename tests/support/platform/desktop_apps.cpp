@@ -1,0 +1,101 @@
+#include "support/platform/desktop_apps.h"
+
+#include "accessibility/ax_attributes.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QStandardPaths>
+#include <QThread>
+
+bool waitForCondition(const std::function<bool()>& predicate, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired()) {
+        if (predicate())
+            return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    return predicate();
+}
+
+std::optional<AXElement> findByRole(Accessibility& ax, const AXElement& root, const QString& role, int depth)
+{
+    if (depth > 30)
+        return std::nullopt;
+    for (const auto& child : axChildrenAttribute(ax, root, AXAttribute::children)) {
+        if (axRole(ax, child) == role)
+            return child;
+        if (auto found = findByRole(ax, child, role, depth + 1))
+            return found;
+    }
+    return std::nullopt;
+}
+
+QByteArray xclip(const QStringList& arguments, const QByteArray& input)
+{
+    QProcess process;
+    process.start(QStringLiteral("xclip"), QStringList{QStringLiteral("-selection"), QStringLiteral("clipboard")} + arguments);
+    if (!process.waitForStarted(3000))
+        return "<xclip missing>";
+    process.write(input);
+    process.closeWriteChannel();
+    if (!waitForCondition([&] { return process.state() == QProcess::NotRunning; }, 5000))
+        process.kill();
+    return process.readAllStandardOutput();
+}
+
+TargetApp::TargetApp(const QString& program, const QStringList& arguments, const QStringList& environment)
+{
+    auto env = QProcessEnvironment::systemEnvironment();
+    for (const auto& pair : environment)
+        env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, [this] {
+        while (process.canReadLine())
+            lines.append(QString::fromUtf8(process.readLine()).trimmed());
+    });
+    process.start(program, arguments);
+}
+
+TargetApp::~TargetApp()
+{
+    process.terminate();
+    if (!process.waitForFinished(3000))
+        process.kill();
+    process.waitForFinished(3000);
+}
+
+std::unique_ptr<TargetApp> TargetApp::mousepad(const QString& home, const QString& file)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("mousepad"));
+    if (program.isEmpty())
+        return nullptr;
+    return std::make_unique<TargetApp>(program, QStringList{QStringLiteral("--disable-server"), file},
+                                       QStringList{QStringLiteral("GTK_MODULES=gail:atk-bridge"), QStringLiteral("NO_AT_BRIDGE=0"),
+                                                   QStringLiteral("HOME=") + home,
+                                                   QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/config")});
+}
+
+std::optional<QString> TargetApp::reported(const QString& field) const
+{
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        if (line->startsWith(field + QLatin1Char(' ')))
+            return QString::fromUtf8(QByteArray::fromBase64(line->mid(field.size() + 1).toLatin1()));
+    }
+    return std::nullopt;
+}
+
+AXElement TargetApp::waitForApplication(Accessibility& ax)
+{
+    process.waitForStarted(5000);
+    AXElement element;
+    waitForCondition(
+        [&] {
+            element = ax.applicationElement(process.processId());
+            return ax.processIdentifier(element).ok() && !axChildrenAttribute(ax, element, AXAttribute::children).isEmpty();
+        },
+        20000);
+    return element;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Other apps for the desktop tests: a started program with its output lines, the wait for it to
+// join the accessibility bus, the search of its elements, and another clipboard client.
+
+#include "platform/accessibility.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include <memory>
+
+// Runs the event loop until the predicate holds or the time is up; the predicate's last answer.
+bool waitForCondition(const std::function<bool()>& predicate, int milliseconds = 10000);
+
+// The first element with the role under the root, depth first.
+std::optional<AXElement> findByRole(Accessibility& ax, const AXElement& root, const QString& role, int depth = 0);
+
+// Runs xclip on the CLIPBOARD selection while this process keeps serving its own selection; its
+// output. With "-i" it stays in the background as the selection's owner: another app copied.
+QByteArray xclip(const QStringList& arguments, const QByteArray& input = {});
+
+class TargetApp {
+public:
+    // Starts the program with extra "NAME=value" environment entries; stopped when destroyed.
+    TargetApp(const QString& program, const QStringList& arguments, const QStringList& environment);
+    ~TargetApp();
+    TargetApp(const TargetApp&) = delete;
+    TargetApp& operator=(const TargetApp&) = delete;
+
+    // The GTK text editor on the file, with its settings under `home` and accessibility on;
+    // none when it is not installed.
+    static std::unique_ptr<TargetApp> mousepad(const QString& home, const QString& file);
+
+    // The last text the app reported for the field (our own app only).
+    std::optional<QString> reported(const QString& field) const;
+    // The application element once the app has joined the accessibility bus.
+    AXElement waitForApplication(Accessibility& ax);
+
+    QProcess process;
+    QStringList lines;
+};
