@@ -10,6 +10,28 @@ function(parlavent_warnings target)
     if(PARLAVENT_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
+    parlavent_unity_keeps_x11_apart(${target})
+endfunction()
+
+# X11 headers define macros (None, Bool, Status, …) that break the Qt headers of every file after
+# them in a batch: a source that includes them is compiled on its own.
+function(parlavent_unity_keeps_x11_apart target)
+    if(NOT CMAKE_UNITY_BUILD)
+        return()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+        if(NOT source MATCHES "\\.cpp$")
+            continue()
+        endif()
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${source_dir}" OUTPUT_VARIABLE path)
+        file(STRINGS "${path}" x11 REGEX "#include <X11/" LIMIT_COUNT 1)
+        if(x11)
+            set_source_files_properties("${path}" TARGET_DIRECTORY ${target}
+                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+    endforeach()
 endfunction()
 
 # AUTOMOC does not notice files added to a globbed source list in an existing build: record the
