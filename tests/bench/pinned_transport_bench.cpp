@@ -88,8 +88,8 @@ int main(int argc, char** argv)
     }
     const double ratio = wholeSeconds / streamSeconds;
     const double megabytes = double(reply.body.size()) / (1024 * 1024);
-    std::printf("pinned transport: %.1f MB body in %lld chunks, %lld lines\n", megabytes,
-                (long long)reply.chunks, (long long)lineCount);
+    std::printf("pinned transport: %.1f MB body in %lld chunks, %lld lines\n", megabytes, (long long)reply.chunks,
+                (long long)lineCount);
     std::printf("  whole body  %.2f ms (%.0f MB/s)\n", wholeSeconds * 1e3, megabytes / wholeSeconds);
     std::printf("  streamed    %.2f ms (%.0f MB/s)\n", streamSeconds * 1e3, megabytes / streamSeconds);
     std::printf("  whole / streamed = %.2f (target <= 1.5)\n", ratio);

@@ -36,6 +36,7 @@ bool mayGoWithoutSecretService()
 // The Secret Service's items of (service, account) as QtKeychain finds them.
 QList<QDBusObjectPath> itemsOf(const QString& service, const QString& account)
 {
+    qDBusRegisterMetaType<QMap<QString, QString>>();
     QDBusInterface store(secrets, QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("org.freedesktop.Secret.Service"));
     const QMap<QString, QString> attributes{{QStringLiteral("server"), service}, {QStringLiteral("user"), account}};
     const QDBusMessage reply = store.call(QStringLiteral("SearchItems"), QVariant::fromValue(attributes));
@@ -44,10 +45,13 @@ QList<QDBusObjectPath> itemsOf(const QString& service, const QString& account)
     return qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().front());
 }
 
-QVariant itemProperty(const QDBusObjectPath& item, const char* name)
+// A property of an item, as the bus carries it (a{ss} stays a QDBusArgument for qdbus_cast).
+QVariant itemProperty(const QDBusObjectPath& item, const QString& name)
 {
-    QDBusInterface properties(secrets, item.path(), QStringLiteral("org.freedesktop.Secret.Item"));
-    return properties.property(name);
+    QDBusInterface properties(secrets, item.path(), QStringLiteral("org.freedesktop.DBus.Properties"));
+    const QDBusReply<QDBusVariant> reply =
+        properties.call(QStringLiteral("Get"), QStringLiteral("org.freedesktop.Secret.Item"), name);
+    return reply.isValid() ? reply.value().variant() : QVariant();
 }
 
 }  // namespace

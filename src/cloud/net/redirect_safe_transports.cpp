@@ -86,7 +86,8 @@ struct Transfer {
     std::unique_ptr<QTimer> idle;
 };
 
-std::unique_ptr<QTimer> abortingTimer(QNetworkReply* reply, const std::shared_ptr<bool>& timedOut, std::chrono::milliseconds after)
+std::unique_ptr<QTimer> abortingTimer(QNetworkReply* reply, const std::shared_ptr<bool>& timedOut,
+                                      std::chrono::milliseconds after)
 {
     auto timer = std::make_unique<QTimer>();
     timer->setSingleShot(true);
@@ -118,7 +119,8 @@ Transfer start(QNetworkAccessManager& manager, const HttpRequest& request)
     QNetworkReply* reply = transfer.reply.get();
     transfer.limit = abortingTimer(reply, transfer.timedOut, resourceTimeout);
     if (request.timeoutInterval > 0) {
-        transfer.idle = abortingTimer(reply, transfer.timedOut, std::chrono::milliseconds(qint64(request.timeoutInterval * 1000)));
+        transfer.idle =
+            abortingTimer(reply, transfer.timedOut, std::chrono::milliseconds(qint64(request.timeoutInterval * 1000)));
         QTimer* idle = transfer.idle.get();
         const auto moved = [idle] { idle->start(); };
         QObject::connect(reply, &QNetworkReply::metaDataChanged, idle, moved);

@@ -52,7 +52,8 @@ QCoro::Task<KeyCheck::Outcome> ProviderCredentialManager::saveKey(ResolvedProvid
     const QString providerID = provider.descriptor.id;
     auto remembering = previousCredential(providerID);
     const std::optional<StoredCredential> previous = co_await std::move(remembering);
-    auto saving = m_store.save(stored_credential::encode(StoredKeyCredential{key}), providerID, keyItemLabel(provider.descriptor));
+    auto saving =
+        m_store.save(stored_credential::encode(StoredKeyCredential{key}), providerID, keyItemLabel(provider.descriptor));
     co_await std::move(saving);
     auto recording = setSourceRestoringOnFailure(Source::key(), previous, provider.descriptor);
     co_await std::move(recording);

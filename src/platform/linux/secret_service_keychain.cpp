@@ -6,6 +6,7 @@
 #include <QCoro/QCoroSignal>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
@@ -27,9 +28,11 @@ QCoro::Task<> relabel(QString service, QString account, QString label)
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         co_return;
-    QDBusMessage search = QDBusMessage::createMethodCall(secretsService, QStringLiteral("/org/freedesktop/secrets"),
-                                                         QStringLiteral("org.freedesktop.Secret.Service"),
-                                                         QStringLiteral("SearchItems"));
+    static const QMetaType attributesType = qDBusRegisterMetaType<QMap<QString, QString>>();  // a{ss}
+    Q_UNUSED(attributesType);
+    QDBusMessage search =
+        QDBusMessage::createMethodCall(secretsService, QStringLiteral("/org/freedesktop/secrets"),
+                                       QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
     const QMap<QString, QString> attributes{{QStringLiteral("server"), service}, {QStringLiteral("user"), account}};
     search << QVariant::fromValue(attributes);
     const QDBusPendingCall searching = bus.asyncCall(search);
@@ -40,9 +43,10 @@ QCoro::Task<> relabel(QString service, QString account, QString label)
         co_return;
     }
     for (const QDBusObjectPath& item : found.argumentAt<0>()) {
-        QDBusMessage set = QDBusMessage::createMethodCall(secretsService, item.path(), QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                          QStringLiteral("Set"));
-        set << QStringLiteral("org.freedesktop.Secret.Item") << QStringLiteral("Label") << QVariant::fromValue(QDBusVariant(label));
+        QDBusMessage set = QDBusMessage::createMethodCall(
+            secretsService, item.path(), QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
+        set << QStringLiteral("org.freedesktop.Secret.Item") << QStringLiteral("Label")
+            << QVariant::fromValue(QDBusVariant(label));
         const QDBusPendingCall setting = bus.asyncCall(set);
         co_await setting;
         if (setting.isError())

@@ -42,7 +42,7 @@ TEST(KeySecrecy, KeysReachNoLogLineAndNoFile)
     QList<std::optional<QByteArray>> oldValues;
     for (const QByteArray& variable : variables) {
         oldValues.append(qEnvironmentVariableIsSet(variable.constData()) ? std::optional(qgetenv(variable.constData()))
-                                                                          : std::nullopt);
+                                                                         : std::nullopt);
         const QString folder = variable == "HOME" ? home.path() : home.filePath(QString::fromUtf8(variable).toLower());
         qputenv(variable.constData(), folder.toUtf8());
     }

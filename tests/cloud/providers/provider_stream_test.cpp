@@ -125,10 +125,10 @@ TEST(ProviderStreamTest, MessageEvents)
 TEST(ProviderStreamTest, OnlyTextDeltasAreAnswerText)
 {
     // A compatible server streams a summary and reasoning beside the answer, in both formats.
-    const QStringList chat = events({chunk(R"({"type":"summary","content":"The user asked for a check."})"),
-                                     chunk(R"({"content":"[1"})"), chunk(R"({"type":"text","content":",2"})"),
-                                     chunk(R"({"type":"reasoning_delta","content":"thinking"})"), chunk(R"({"content":"]"})", R"("stop")"),
-                                     "[DONE]"});
+    const QStringList chat =
+        events({chunk(R"({"type":"summary","content":"The user asked for a check."})"), chunk(R"({"content":"[1"})"),
+                chunk(R"({"type":"text","content":",2"})"), chunk(R"({"type":"reasoning_delta","content":"thinking"})"),
+                chunk(R"({"content":"]"})", R"("stop")"), "[DONE]"});
     const Read fromChat = read(chat);
     EXPECT_EQ(fromChat.text, "[1,2]");
     EXPECT_EQ(fromChat.deltas, (QStringList{"[1", ",2", "]"}));

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QSslConfiguration>
 #include <QSslServer>
-#include <QSocketNotifier>
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTimer>
