@@ -5,6 +5,7 @@
 #include <QCoro/QCoroDBusPendingCall>
 #include <QCoro/QCoroSignal>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -35,9 +36,12 @@ QCoro::Task<> relabel(QString service, QString account, QString label)
                                        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
     const QMap<QString, QString> attributes{{QStringLiteral("server"), service}, {QStringLiteral("user"), account}};
     search << QVariant::fromValue(attributes);
+    search.setAutoStartService(false);  // never start a keyring daemon that QtKeychain did not use
     const QDBusPendingCall searching = bus.asyncCall(search);
     co_await searching;
     const QDBusPendingReply<QList<QDBusObjectPath>, QList<QDBusObjectPath>> found = searching;
+    if (found.isError() && found.error().type() == QDBusError::ServiceUnknown)
+        co_return;  // no Secret Service: the item is in another store
     if (found.isError()) {
         qCWarning(lcKeychain) << "relabel: search failed:" << found.error().name();
         co_return;
