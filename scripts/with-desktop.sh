@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command inside a private headless desktop: a session D-Bus, an X server (Xvfb), the
-# openbox window manager, a system tray (trayer) and the accessibility bus.
+# openbox window manager, a system tray (trayer), the accessibility bus and a Secret Service
+# (gnome-keyring) with an unlocked keyring of its own.
 #   scripts/with-desktop.sh COMMAND [ARGS...]
 set -euo pipefail
 if [[ -z ${PARLAVENT_IN_DBUS_SESSION:-} ]]; then
@@ -11,6 +12,7 @@ fi
 cleanup() {
     for pid in ${children:-}; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
+    [[ -n ${keyring_data:-} ]] && rm -rf "$keyring_data"
 }
 trap cleanup EXIT
 children=""
@@ -45,6 +47,18 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 sleep 0.5
+
+# The Secret Service, its keyring in a folder of this run, unlocked with a password on stdin. The
+# secret store's desktop test fails without it, so a failed start shows there.
+keyring_data="$(mktemp -d /tmp/parlavent-keyring.XXXXXX)"
+printf 'parlavent-test-keyring' | XDG_DATA_HOME="$keyring_data" \
+    gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
+children="$children $!"
+for _ in $(seq 50); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true' && break
+    sleep 0.1
+done
 
 status=0
 "$@" || status=$?

@@ -29,8 +29,9 @@ public:
         QByteArray data;
     };
 
-    // Adds the item or replaces its data.
-    virtual QCoro::Task<int> write(QString service, QString account, QByteArray data) = 0;
+    // Adds the item or replaces its data. `label` is the name a person sees for the item in a
+    // keyring manager; (service, account) stay what the item is found by.
+    virtual QCoro::Task<int> write(QString service, QString account, QByteArray data, QString label) = 0;
     // itemNotFound when there is no item.
     virtual QCoro::Task<ReadResult> read(QString service, QString account) = 0;
     // itemNotFound when there was no item.

@@ -5,6 +5,7 @@
 #include "cloud/net/provider_registry_error.h"
 
 #include <limits>
+#include <type_traits>
 
 namespace HTTP1 {
 
@@ -39,14 +40,21 @@ bool isReservedRequestHeader(const QString& lowerName)
 }
 
 // A signed integer in `base` with an optional sign; none when it is not a number or does not fit.
-std::optional<qint64> parseInteger(QStringView text, int base)
+// Takes text or raw bytes (a chunk size line is read without decoding it first).
+template <typename View> std::optional<qint64> parseInteger(View text, int base)
 {
+    const auto unit = [&](qsizetype i) -> char16_t {
+        if constexpr (std::is_same_v<View, QByteArrayView>)
+            return char16_t(static_cast<unsigned char>(text[i]));
+        else
+            return text[i].unicode();
+    };
     if (text.isEmpty())
         return std::nullopt;
     bool negative = false;
     qsizetype i = 0;
-    if (text[0] == u'+' || text[0] == u'-') {
-        negative = text[0] == u'-';
+    if (unit(0) == u'+' || unit(0) == u'-') {
+        negative = unit(0) == u'-';
         i = 1;
     }
     if (i == text.size())
@@ -55,7 +63,7 @@ std::optional<qint64> parseInteger(QStringView text, int base)
     qint64 value = 0;
     const qint64 lowest = std::numeric_limits<qint64>::min();
     for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = unit(i);
         int digit;
         if (c >= u'0' && c <= u'9')
             digit = c - u'0';
@@ -87,20 +95,23 @@ QString trimmedHorizontal(QStringView text)
     return text.mid(start, end - start).toString();
 }
 
-// The size of a chunk from its size line (extensions after ";" ignored).
+// The size of a chunk from its size line: the hexadecimal number before any extension (";…").
+// A line whose size part is empty (";a", or nothing at all) is malformed, not a later part's size.
 qint64 chunkSize(QByteArrayView line)
 {
-    const QString text = QString::fromUtf8(line);
-    QString first;
-    for (const auto& part : text.split(u';'))
-        if (!part.isEmpty()) {
-            first = part;
-            break;
-        }
-    const auto size = parseInteger(QStringView(first).trimmed(), 16);
+    const qsizetype semicolon = line.indexOf(';');
+    const QByteArrayView sizePart = (semicolon < 0 ? line : line.first(semicolon)).trimmed();
+    const auto size = parseInteger(sizePart, 16);
     if (!size || *size < 0 || *size > largestChunkSize)
         failNetwork();
     return *size;
+}
+
+// The two bytes that end a chunk's data; anything else means the sizes and the data disagree.
+void requireChunkEnd(QByteArrayView bytes)
+{
+    if (bytes[0] != '\r' || bytes[1] != '\n')
+        failNetwork();
 }
 
 std::optional<qint64> contentLength(const HttpHeaders& headers)
@@ -239,53 +250,21 @@ std::optional<Body> readBody(QByteArrayView buffer, bool closed)
     auto head = parseResponseHead(buffer, closed);
     if (!head)
         return std::nullopt;
-    Body result{head->status, head->headers, {}};
-    if (head->status == 304 || head->status == 204)
-        return result;
-    if (isChunked(head->headers)) {
-        auto body = decodeChunked(head->rest, closed);
-        if (!body)
-            return std::nullopt;
-        result.body = *body;
-        return result;
-    }
-    if (const auto length = contentLength(head->headers)) {
-        if (head->rest.size() >= *length) {
-            result.body = head->rest.first(*length);
-            return result;
-        }
-        if (closed)
-            failNetwork();
+    BodyDecoder decoder = bodyFraming(head->status, head->headers);
+    auto [body, done] = streamBody(head->rest, closed, decoder);
+    if (!done)
         return std::nullopt;
-    }
-    if (!closed)
-        return std::nullopt;
-    result.body = head->rest;
-    return result;
+    return Body{head->status, std::move(head->headers), std::move(body)};
 }
 
 std::optional<QByteArray> decodeChunked(QByteArrayView bytes, bool closed)
 {
-    QByteArray output;
-    qsizetype position = 0;
-    for (;;) {
-        const qsizetype lineEnd = bytes.indexOf(QByteArrayView("\r\n"), position);
-        if (lineEnd < 0)
-            break;
-        const qint64 size = chunkSize(bytes.sliced(position, lineEnd - position));
-        if (size == 0)
-            return output;
-        const qsizetype dataStart = lineEnd + 2;
-        // Compare without adding to the server's number: it may be near the top of the range.
-        const qint64 available = bytes.size() - dataStart;
-        if (available < 2 || available - 2 < size)
-            break;
-        output += bytes.sliced(dataStart, qsizetype(size));
-        position = dataStart + qsizetype(size) + 2;
-    }
-    if (closed)
-        failNetwork();
-    return std::nullopt;
+    BodyDecoder decoder;
+    decoder.isChunked = true;
+    auto [body, done] = streamBody(bytes, closed, decoder);
+    if (!done)
+        return std::nullopt;
+    return std::move(body);
 }
 
 BodyDecoder bodyFraming(qint64 status, const HttpHeaders& headers)
@@ -295,10 +274,10 @@ BodyDecoder bodyFraming(qint64 status, const HttpHeaders& headers)
         decoder.remaining = 0;
         return decoder;
     }
-    const auto length = contentLength(headers);  // a negative length fails here too
+    // Chunked framing wins over any length, which is then not read at all.
     decoder.isChunked = isChunked(headers);
     if (!decoder.isChunked)
-        decoder.remaining = length;
+        decoder.remaining = contentLength(headers);  // a negative length fails here
     return decoder;
 }
 
@@ -339,6 +318,7 @@ std::pair<QByteArray, bool> streamBody(QByteArrayView piece, bool closed, BodyDe
         } else if (decoder.chunkState == -2) {
             if (available < 2)
                 return moreNeeded();
+            requireChunkEnd(QByteArrayView(decoder.buffer).sliced(consumed, 2));
             consumed += 2;
             decoder.chunkState = 0;
         } else {

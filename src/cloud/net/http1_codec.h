@@ -3,6 +3,8 @@
 // request asks for an unencoded body and a connection that closes after the response; a response
 // head ends only at CR LF CR LF. Refusals are CloudAdapterError::network (a malformed or cut-off
 // response) and ProviderRegistryError::unsafeDestination (a header that would split the request).
+// A chunked body is strict about its framing: a size line needs a size before any extension, and
+// each chunk's data must be followed by CR LF.
 
 #include "cloud/net/http_message.h"
 
@@ -39,6 +41,7 @@ inline constexpr qint64 largestChunkSize = qint64(1) << 40;
 
 QByteArray serializeRequest(const HttpRequest& request);
 std::optional<Head> parseResponseHead(QByteArrayView buffer, bool closed);
+// The whole-buffer forms: the same decoding as streamBody over one piece; none while incomplete.
 std::optional<Body> readBody(QByteArrayView buffer, bool closed);
 std::optional<QByteArray> decodeChunked(QByteArrayView bytes, bool closed);
 BodyDecoder bodyFraming(qint64 status, const HttpHeaders& headers);

@@ -227,6 +227,28 @@ QCoro::Task<bool> takesProxiedRoad(const PinnedTransport& transport, const HttpR
     co_return true;
 }
 
+struct ReadHead {
+    HTTP1::Head head;
+    qint64 received = 0;  // raw bytes so far, the head's included
+    bool closed = false;
+};
+
+// Receives until the final response head is complete (the raw bytes capped as every buffer is).
+QCoro::Task<ReadHead> readHead(Connection& connection, std::stop_token token)
+{
+    QByteArray buffer;
+    for (;;) {
+        auto [bytes, closed] = co_await connection.receive(token);
+        buffer += bytes;
+        if (buffer.size() > PinnedTransport::sizeCap)
+            throw CloudAdapterError::network();
+        if (auto head = HTTP1::parseResponseHead(buffer, closed))
+            co_return ReadHead{std::move(*head), buffer.size(), closed};
+        if (closed)
+            throw CloudAdapterError::network();
+    }
+}
+
 LineStream bodyLines(std::unique_ptr<Connection> connection, QByteArray rest, BodyDecoder decoder, std::stop_token token)
 {
     qint64 received = rest.size();
@@ -264,15 +286,26 @@ QCoro::Task<std::pair<QByteArray, HttpResponse>> PinnedTransport::data(HttpReque
 
     auto connecting = connectPinned(*this, request, token);
     const std::unique_ptr<Connection> connection = co_await std::move(connecting);
-    QByteArray buffer;
+    auto reading = readHead(*connection, token);
+    ReadHead read = co_await std::move(reading);
+    HttpResponse response = responseRecord(request.url, read.head.status, read.head.headers);
+    // The head is parsed once; the body goes through the incremental decoder piece by piece, so
+    // no byte is decoded twice however the reply is cut up. The cap covers the whole raw reply.
+    BodyDecoder decoder = HTTP1::bodyFraming(read.head.status, read.head.headers);
+    qint64 received = read.received;
+    QByteArray piece = std::move(read.head.rest);
+    bool closed = read.closed;
+    QByteArray body;
     for (;;) {
-        auto [bytes, closed] = co_await connection->receive(token);
-        buffer += bytes;
-        if (buffer.size() > sizeCap)
-            throw CloudAdapterError::network();
-        if (auto body = HTTP1::readBody(buffer, closed))
-            co_return std::pair{body->body, responseRecord(request.url, body->status, body->headers)};
+        auto [bytes, done] = HTTP1::streamBody(piece, closed, decoder);
+        body += bytes;
+        if (done)
+            co_return std::pair{std::move(body), std::move(response)};
         if (closed)
+            throw CloudAdapterError::network();
+        std::tie(piece, closed) = co_await connection->receive(token);
+        received += piece.size();
+        if (received > sizeCap)
             throw CloudAdapterError::network();
     }
 }
@@ -287,19 +320,10 @@ QCoro::Task<StreamedReply> PinnedTransport::bytes(HttpRequest request, std::stop
 
     auto connecting = connectPinned(*this, request, token);
     std::unique_ptr<Connection> connection = co_await std::move(connecting);
-    QByteArray buffer;
-    std::optional<HTTP1::Head> head;
-    while (!head) {
-        auto [bytes, closed] = co_await connection->receive(token);
-        buffer += bytes;
-        if (buffer.size() > sizeCap)
-            throw CloudAdapterError::network();
-        head = HTTP1::parseResponseHead(buffer, closed);
-        if (!head && closed)
-            throw CloudAdapterError::network();
-    }
-    HttpResponse response = responseRecord(request.url, head->status, head->headers);
-    BodyDecoder decoder = HTTP1::bodyFraming(head->status, head->headers);
-    co_return StreamedReply{bodyLines(std::move(connection), std::move(head->rest), std::move(decoder), token),
+    auto reading = readHead(*connection, token);
+    ReadHead read = co_await std::move(reading);
+    HttpResponse response = responseRecord(request.url, read.head.status, read.head.headers);
+    BodyDecoder decoder = HTTP1::bodyFraming(read.head.status, read.head.headers);
+    co_return StreamedReply{bodyLines(std::move(connection), std::move(read.head.rest), std::move(decoder), token),
                             std::move(response)};
 }

@@ -76,12 +76,31 @@ struct ReplyDeleter {
 };
 using ReplyPointer = std::unique_ptr<QNetworkReply, ReplyDeleter>;
 
-// One transfer with the session's whole-transfer limit.
+// One transfer with the session's whole-transfer limit and the request's own time-out (no bytes
+// moved for that long). Both are timed here rather than by Qt's transfer timeout, which ends a
+// reply as if it had been cancelled: a time-out is reported as one.
 struct Transfer {
     ReplyPointer reply;
     std::shared_ptr<bool> timedOut = std::make_shared<bool>(false);
     std::unique_ptr<QTimer> limit;
+    std::unique_ptr<QTimer> idle;
 };
+
+std::unique_ptr<QTimer> abortingTimer(QNetworkReply* reply, const std::shared_ptr<bool>& timedOut,
+                                      std::chrono::milliseconds after)
+{
+    auto timer = std::make_unique<QTimer>();
+    timer->setSingleShot(true);
+    timer->setInterval(after);
+    QPointer<QNetworkReply> guard(reply);
+    QObject::connect(timer.get(), &QTimer::timeout, [guard, timedOut] {
+        *timedOut = true;
+        if (guard)
+            guard->abort();
+    });
+    timer->start();
+    return timer;
+}
 
 Transfer start(QNetworkAccessManager& manager, const HttpRequest& request)
 {
@@ -93,21 +112,21 @@ Transfer start(QNetworkAccessManager& manager, const HttpRequest& request)
     network.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
     network.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     network.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    if (request.timeoutInterval > 0)
-        network.setTransferTimeout(int(request.timeoutInterval * 1000));
     const QByteArray method = request.method.isEmpty() ? QByteArrayLiteral("GET") : request.method.toUtf8();
 
     Transfer transfer;
     transfer.reply.reset(manager.sendCustomRequest(network, method, request.body.value_or(QByteArray())));
-    transfer.limit = std::make_unique<QTimer>();
-    transfer.limit->setSingleShot(true);
-    QPointer<QNetworkReply> guard(transfer.reply.get());
-    QObject::connect(transfer.limit.get(), &QTimer::timeout, [guard, timedOut = transfer.timedOut] {
-        *timedOut = true;
-        if (guard)
-            guard->abort();
-    });
-    transfer.limit->start(resourceTimeout);
+    QNetworkReply* reply = transfer.reply.get();
+    transfer.limit = abortingTimer(reply, transfer.timedOut, resourceTimeout);
+    if (request.timeoutInterval > 0) {
+        transfer.idle =
+            abortingTimer(reply, transfer.timedOut, std::chrono::milliseconds(qint64(request.timeoutInterval * 1000)));
+        QTimer* idle = transfer.idle.get();
+        const auto moved = [idle] { idle->start(); };
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, idle, moved);
+        QObject::connect(reply, &QNetworkReply::downloadProgress, idle, moved);
+        QObject::connect(reply, &QNetworkReply::uploadProgress, idle, moved);
+    }
     return transfer;
 }
 
@@ -213,7 +232,8 @@ LineStream lines(Transfer transfer, std::stop_token token)
     QNetworkReply* reply = transfer.reply.get();
     LineSplitter splitter;
     for (;;) {
-        QStringList complete = splitter.feed(reply->readAll());
+        // An aborted reply (a time-out) is closed: nothing more to read from it.
+        QStringList complete = splitter.feed(reply->isOpen() ? reply->readAll() : QByteArray());
         for (QString& line : complete)
             co_yield std::move(line);
         if (reply->isFinished() && reply->bytesAvailable() == 0) {

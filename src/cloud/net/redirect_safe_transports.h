@@ -6,7 +6,8 @@
 // - hostedSessionData: the hosted session, which follows no redirect at all.
 // - redirectRefusingData: the built-in providers' session, which follows no redirect either.
 // A refused redirect returns the 3xx reply itself. No cookies, credentials or caches are kept;
-// the system proxy settings are honoured.
+// the system proxy settings are honoured. A request's time-out interval ends a transfer in which
+// no bytes moved for that long; it and the whole-transfer limit fail with TransportError timedOut.
 
 #include "cloud/net/transport_types.h"
 

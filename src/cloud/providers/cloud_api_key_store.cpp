@@ -1,8 +1,8 @@
 #include "cloud/providers/cloud_api_key_store.h"
 
-QCoro::Task<> CloudAPIKeyStore::save(QByteArray data, QString account) const
+QCoro::Task<> CloudAPIKeyStore::save(QByteArray data, QString account, QString label) const
 {
-    auto writing = m_keychain->write(m_service, account, data);
+    auto writing = m_keychain->write(m_service, account, data, label);
     const int status = co_await std::move(writing);
     if (status != keychain_status::success)
         throw StoreError(status);

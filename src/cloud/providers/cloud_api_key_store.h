@@ -35,7 +35,8 @@ public:
 
     const QString& service() const { return m_service; }
 
-    QCoro::Task<> save(QByteArray data, QString account) const;
+    // `label`: the item's name in a keyring manager (the account still finds it).
+    QCoro::Task<> save(QByteArray data, QString account, QString label) const;
     QCoro::Task<std::optional<QByteArray>> read(QString account) const;
     // Data that does not decode fails with status keychain_status::decode.
     QCoro::Task<std::optional<StoredCredential>> readCredential(QString account) const;

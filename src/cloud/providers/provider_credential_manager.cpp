@@ -17,6 +17,12 @@ bool isBlank(const QString& text)
 
 const QString storedKeyLabel = QStringLiteral("API key");
 
+// The name of a provider's key in a keyring manager.
+QString keyItemLabel(const CloudProviderDescriptor& provider)
+{
+    return QStringLiteral("Parlavent: %1 key").arg(provider.name.isEmpty() ? provider.id : provider.name);
+}
+
 }  // namespace
 
 std::optional<QString> ProviderCredentialManager::usableVariable(const QString& name, const QString& providerID) const
@@ -46,9 +52,10 @@ QCoro::Task<KeyCheck::Outcome> ProviderCredentialManager::saveKey(ResolvedProvid
     const QString providerID = provider.descriptor.id;
     auto remembering = previousCredential(providerID);
     const std::optional<StoredCredential> previous = co_await std::move(remembering);
-    auto saving = m_store.save(stored_credential::encode(StoredKeyCredential{key}), providerID);
+    auto saving =
+        m_store.save(stored_credential::encode(StoredKeyCredential{key}), providerID, keyItemLabel(provider.descriptor));
     co_await std::move(saving);
-    auto recording = setSourceRestoringOnFailure(Source::key(), previous, providerID);
+    auto recording = setSourceRestoringOnFailure(Source::key(), previous, provider.descriptor);
     co_await std::move(recording);
     co_return outcome;
 }
@@ -86,7 +93,7 @@ QCoro::Task<> ProviderCredentialManager::removeCredential(CloudProviderDescripto
     const std::optional<StoredCredential> previous = co_await std::move(remembering);
     auto removing = m_store.remove(providerID);
     co_await std::move(removing);
-    auto recording = setSourceRestoringOnFailure(std::nullopt, previous, providerID);
+    auto recording = setSourceRestoringOnFailure(std::nullopt, previous, provider);
     co_await std::move(recording);
 }
 
@@ -126,18 +133,19 @@ QCoro::Task<QString> ProviderCredentialManager::secret(ResolvedProvider provider
 }
 
 QCoro::Task<> ProviderCredentialManager::setSourceRestoringOnFailure(std::optional<Source> source,
-                                                                     std::optional<StoredCredential> previous, QString providerID)
+                                                                     std::optional<StoredCredential> previous,
+                                                                     CloudProviderDescriptor provider)
 {
     std::exception_ptr failure;
     try {
-        m_configuration->setActiveSource(source, providerID);
+        m_configuration->setActiveSource(source, provider.id);
     } catch (const ProviderConfigurationError&) {
         failure = std::current_exception();
     }
     if (!failure)
         co_return;
     try {
-        auto restoring = restoreCredential(std::move(previous), providerID);
+        auto restoring = restoreCredential(std::move(previous), std::move(provider));
         co_await std::move(restoring);
     } catch (...) {
         // The configuration's failure is the one the caller needs.
@@ -160,13 +168,14 @@ QCoro::Task<std::optional<StoredCredential>> ProviderCredentialManager::previous
     co_return std::nullopt;
 }
 
-QCoro::Task<> ProviderCredentialManager::restoreCredential(std::optional<StoredCredential> previous, QString providerID)
+QCoro::Task<> ProviderCredentialManager::restoreCredential(std::optional<StoredCredential> previous,
+                                                           CloudProviderDescriptor provider)
 {
     if (previous) {
-        auto saving = m_store.save(stored_credential::encode(*previous), providerID);
+        auto saving = m_store.save(stored_credential::encode(*previous), provider.id, keyItemLabel(provider));
         co_await std::move(saving);
     } else {
-        auto removing = m_store.remove(providerID);
+        auto removing = m_store.remove(provider.id);
         co_await std::move(removing);
     }
 }

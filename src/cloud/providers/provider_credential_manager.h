@@ -1,6 +1,7 @@
 #pragma once
 // Where an own-key provider's credential comes from, and handing it out: a key the user pasted,
-// kept as one secret-store item per provider (account name = provider id), or an environment
+// kept as one secret-store item per provider (account name = provider id, labelled
+// "Parlavent: <provider name> key" for keyring managers), or an environment
 // variable of this process. Records the provider's active source in the provider configuration
 // and keeps the two consistent: when the configuration cannot be written after the secret store
 // was changed, the item is put back as it was. Never logs or writes a key anywhere else.
@@ -49,10 +50,10 @@ private:
     // The provider's stored item; an item that does not decode is deleted and counts as none.
     // A failed read stops the operation: going on would lose an item it could not remember.
     QCoro::Task<std::optional<StoredCredential>> previousCredential(QString providerID);
-    QCoro::Task<> restoreCredential(std::optional<StoredCredential> previous, QString providerID);
+    QCoro::Task<> restoreCredential(std::optional<StoredCredential> previous, CloudProviderDescriptor provider);
     // Records the source; when that fails, puts the remembered item back and rethrows.
     QCoro::Task<> setSourceRestoringOnFailure(std::optional<Source> source, std::optional<StoredCredential> previous,
-                                              QString providerID);
+                                              CloudProviderDescriptor provider);
     std::optional<QString> usableVariable(const QString& name, const QString& providerID) const;
 
     CloudAPIKeyStore m_store;

@@ -49,6 +49,11 @@ EventReading readEvent(const Json& object, const std::optional<QString>& recorde
     // A refusal stays a refusal: a later finish reason ("stop") must not turn it into an answer.
     if (recorded == refusalReason)
         reading.reason = refusalReason;
+    // A delta that names its type is answer text only when it is a text delta: compatible servers
+    // also stream other kinds (reasoning, summaries) whose "content" is no part of the answer.
+    const auto deltaType = delta ? stringMember(*delta, "type") : std::nullopt;
+    if (deltaType && *deltaType != QLatin1String("text_delta") && *deltaType != QLatin1String("text"))
+        delta = nullptr;
     if (delta) {
         const auto content = delta->find("content");
         const auto piece = content != delta->end() ? content : delta->find("text");

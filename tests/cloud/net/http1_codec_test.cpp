@@ -147,8 +147,10 @@ TEST(Http1ReadBody, Framings)
         {"empty length", "HTTP/1.1 200 OK\r\nContent-Length:\r\n\r\nabc", true, "abc"},
         {"identity until close", "HTTP/1.1 200 OK\r\nTransfer-Encoding: identity\r\n\r\nabc", true, "abc"},
         {"gzip, chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", false, "abc"},
-        {"chunk extension and bad CRLF", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x=y\r\nabcXX2\r\nde\r\n0\r\n",
-         false, "abcde"},
+        {"chunk extensions", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x=y\r\nabc\r\n 2 ;a;b\r\nde\r\n0\r\n", false,
+         "abcde"},
+        {"chunked wins over a negative length",
+         "HTTP/1.1 200 OK\r\nContent-Length: -1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n", false, "a"},
         {"204 chunked", "HTTP/1.1 204 No Content\r\nTransfer-Encoding: chunked\r\n\r\n", false, ""},
         {"304 with length", "HTTP/1.1 304 Not Modified\r\nContent-Length: 10\r\n\r\n", false, ""},
         {"huge chunk waits", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nFFFFFF\r\nab", false, std::nullopt},
@@ -172,6 +174,12 @@ TEST(Http1ReadBody, Refusals)
              QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n7FFFFFFFFFFFFFFF\r\nab"),
              QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n7FFFFFFFFFFFFFFE\r\nab"),
              QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nFFFFFFFFFFFFFFFFFF\r\nab"),
+             // A size line must start with its size: an extension alone is no size of 10.
+             QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n;a\r\n0123456789\r\n0\r\n\r\n"),
+             QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n\r\n0\r\n\r\n"),
+             // Chunk data must end with CR LF exactly where the size says.
+             QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabcXX2\r\nde\r\n0\r\n\r\n"),
+             QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nabc\r\n0\r\n\r\n"),
          })
         expectNetwork([&] { HTTP1::readBody(bytes, false); });
     expectNetwork([] { HTTP1::readBody("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nab", true); });
@@ -215,6 +223,17 @@ TEST(Http1StreamBody, SizedUntilCloseAndEmpty)
     expectNetwork([&] { HTTP1::streamBody("5\r\nab", true, cut); });
     BodyDecoder absurd = HTTP1::bodyFraming(200, {{"Transfer-Encoding", "chunked"}});
     expectNetwork([&] { HTTP1::streamBody("7FFFFFFFFFFFFFFF\r\n", false, absurd); });
+}
+
+TEST(Http1StreamBody, ChunkEndCheckedWhenItArrivesInPieces)
+{
+    BodyDecoder decoder = HTTP1::bodyFraming(200, {{"Transfer-Encoding", "chunked"}});
+    EXPECT_EQ(HTTP1::streamBody("3\r\nabc\r", false, decoder), std::make_pair(QByteArray("abc"), false));
+    expectNetwork([&] { HTTP1::streamBody("X2\r\nde\r\n", false, decoder); });
+
+    BodyDecoder emptySize = HTTP1::bodyFraming(200, {{"Transfer-Encoding", "chunked"}});
+    EXPECT_EQ(HTTP1::streamBody(";a", false, emptySize), std::make_pair(QByteArray(), false));
+    expectNetwork([&] { HTTP1::streamBody("\r\n0123456789\r\n", false, emptySize); });
 }
 
 TEST(Http1StreamBody, OneByteAtATimeMatchesTheWholeDecoder)

@@ -103,6 +103,8 @@ TEST(PinnedTransport, TlsWithServerNameAlpnAndSlowChunkedBody)
     EXPECT_EQ(response.status, 200);
     EXPECT_EQ(body, QByteArray("hello world"));
     EXPECT_EQ(server.negotiatedProtocols(), QList<QByteArray>{"http/1.1"});
+    // The connection went to the numeric address; the handshake still named the URL's host.
+    EXPECT_EQ(server.serverNames(), (QList<std::optional<QString>>{TestHttpServer::testServerName()}));
     EXPECT_TRUE(server.requests().front().endsWith(
         "Content-Length: 13\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n{\"model\":\"m\"}"));
 }
@@ -115,6 +117,7 @@ TEST(PinnedTransport, CertificateForAnotherNameFailsAtOpening)
         [&] { runTask(transportTo({"127.0.0.1"}).data(get(tlsURL(server, "other.parlavent.example")))); });
     EXPECT_EQ(error.kind(), TransportError::Kind::tls);
     EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_EQ(server.serverNames(), (QList<std::optional<QString>>{QStringLiteral("other.parlavent.example")}));
 }
 
 TEST(PinnedTransport, StreamedLinesArriveAsTheyComeAndWhole)

@@ -1,6 +1,7 @@
 #include "cloud/net/redirect_safe_transports.h"
 
 #include "cloud/net/cloud_adapter_error.h"
+#include "cloud/net/transport_error.h"
 #include "support/cloud/providers/line_stream_helpers.h"
 #include "support/cloud/providers/test_http_server.h"
 #include "support/common/run_task.h"
@@ -106,6 +107,34 @@ TEST(RedirectSafeTransports, RequestsWithoutAddressOrServerFail)
     EXPECT_THROW(runTask(redirectSafeData(HttpRequest{})), CloudAdapterError);
     EXPECT_THROW(runTask(redirectSafeLineStream(HttpRequest{})), CloudAdapterError);
     EXPECT_ANY_THROW(runTask(redirectSafeData(getRequest(QStringLiteral("http://127.0.0.1:1/")))));
+}
+
+TEST(RedirectSafeTransports, RequestTimeOutIsReportedAsATimeOut)
+{
+    using Data = QCoro::Task<std::pair<QByteArray, HttpResponse>> (*)(HttpRequest, std::stop_token);
+    TestHttpServer quiet;
+    quiet.stayQuiet();
+    TestHttpServer slow;  // a head, then nothing for longer than the time-out
+    slow.reply(Script{{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nab"}, {"cdefghij", std::chrono::milliseconds(3000)}});
+    const auto timedOut = [](auto&& run) {
+        try {
+            run();
+            ADD_FAILURE() << "no failure";
+        } catch (const TransportError& error) {
+            EXPECT_EQ(error.kind(), TransportError::Kind::timedOut) << error.what();
+        }
+    };
+    HttpRequest request = get(at(quiet, "/v1/models"));
+    request.timeoutInterval = 0.3;
+    HttpRequest slowRequest = get(at(slow, "/v1/models"));
+    slowRequest.timeoutInterval = 0.3;
+    for (const Data data : {Data(&redirectSafeData), Data(&hostedSessionData), Data(&redirectRefusingData)}) {
+        timedOut([&] { runTask(data(request, {}), std::chrono::seconds(5)); });
+        timedOut([&] { runTask(data(slowRequest, {}), std::chrono::seconds(5)); });
+    }
+    timedOut([&] { runTask(redirectSafeLineStream(request), std::chrono::seconds(5)); });
+    auto reply = runTask(redirectSafeLineStream(slowRequest));
+    timedOut([&] { runTask(collectLines(std::move(reply.lines)), std::chrono::seconds(5)); });
 }
 
 TEST(RedirectSafeTransports, RequestIdentifierShape)

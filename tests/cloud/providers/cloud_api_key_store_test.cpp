@@ -30,9 +30,10 @@ TEST(CloudAPIKeyStore, SaveReplacesAndRemoveForgets)
     EXPECT_EQ(runTask(store.read("openai")), std::nullopt);
     EXPECT_NO_THROW(runTask(store.remove("openai")));
 
-    runTask(store.save("first", "openai"));
-    runTask(store.save("second", "openai"));
+    runTask(store.save("first", "openai", "Parlavent: OpenAI key"));
+    runTask(store.save("second", "openai", "Parlavent: OpenAI key"));
     EXPECT_EQ(keychain.size(), 1);
+    EXPECT_EQ(keychain.label(service, "openai"), QStringLiteral("Parlavent: OpenAI key"));
     EXPECT_EQ(runTask(store.read("openai")), QByteArray("second"));
     EXPECT_TRUE(runTask(store.contains("openai")));
     runTask(store.remove("openai"));
@@ -44,7 +45,7 @@ TEST(CloudAPIKeyStore, FailuresCarryTheStatus)
     InMemoryKeychain keychain;
     const CloudAPIKeyStore store(keychain, service);
     keychain.failNext(InMemoryKeychain::Operation::write, keychain_status::authFailed);
-    EXPECT_EQ(failureStatus([&] { runTask(store.save("k", "openai")); }), keychain_status::authFailed);
+    EXPECT_EQ(failureStatus([&] { runTask(store.save("k", "openai", "Parlavent: OpenAI key")); }), keychain_status::authFailed);
     keychain.failNext(InMemoryKeychain::Operation::read, keychain_status::notAvailable);
     EXPECT_EQ(failureStatus([&] { runTask(store.contains("openai")); }), keychain_status::notAvailable);
     keychain.failNext(InMemoryKeychain::Operation::remove, keychain_status::internal);

@@ -1,7 +1,7 @@
 // A recognisable key goes through the key store, the pinned transport (a reply, a refusal and a
 // failed connection), the key verdicts, key checks and the credential manager (a key saved, one
-// refused, one the secret store failed to keep); it must appear in no log line and no file
-// under the test's config and data folders.
+// refused, one the secret store failed to keep); it must appear in no log line and no file in
+// any folder where Qt would write (the test gives the process a home folder of its own).
 #include "cloud/cloud_error_log_text.h"
 #include "cloud/net/pinned_transport.h"
 #include "cloud/providers/cloud_api_key_store.h"
@@ -13,6 +13,7 @@
 #include "support/platform/in_memory_keychain.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -34,11 +35,24 @@ void capture(QtMsgType, const QMessageLogContext& context, const QString& messag
 
 TEST(KeySecrecy, KeysReachNoLogLineAndNoFile)
 {
+    // Qt's test mode puts the standard locations under the home folder (~/.qttest), whatever the
+    // XDG variables say: with a home folder of the test's own, one scan covers every location.
     QTemporaryDir home;
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME"), oldData = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    const QByteArrayList variables{"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"};
+    QList<std::optional<QByteArray>> oldValues;
+    for (const QByteArray& variable : variables) {
+        oldValues.append(qEnvironmentVariableIsSet(variable.constData()) ? std::optional(qgetenv(variable.constData()))
+                                                                         : std::nullopt);
+        const QString folder = variable == "HOME" ? home.path() : home.filePath(QString::fromUtf8(variable).toLower());
+        qputenv(variable.constData(), folder.toUtf8());
+    }
     QStandardPaths::setTestModeEnabled(true);
+    for (const auto location :
+         {QStandardPaths::AppDataLocation, QStandardPaths::AppLocalDataLocation, QStandardPaths::AppConfigLocation,
+          QStandardPaths::ConfigLocation, QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation,
+          QStandardPaths::CacheLocation, QStandardPaths::GenericCacheLocation})
+        EXPECT_TRUE(QStandardPaths::writableLocation(location).startsWith(home.path() + u'/'))
+            << QStandardPaths::writableLocation(location).toStdString();
 
     QStringList lines;
     capturedLines = &lines;
@@ -47,7 +61,7 @@ TEST(KeySecrecy, KeysReachNoLogLineAndNoFile)
 
     InMemoryKeychain keychain;
     const CloudAPIKeyStore store(keychain, CloudAPIKeyStore::cloudKeysService);
-    runTask(store.save(stored_credential::encode(StoredKeyCredential{secretKey}), "openai"));
+    runTask(store.save(stored_credential::encode(StoredKeyCredential{secretKey}), "openai", "Parlavent: OpenAI key"));
     EXPECT_TRUE(runTask(store.readCredential("openai")));
 
     TestHttpServer server;
@@ -99,8 +113,8 @@ TEST(KeySecrecy, KeysReachNoLogLineAndNoFile)
     EXPECT_EQ(runTask(KeyCheck::check(closed, secretKey, validator, KeyCheck::Transports::live(Clock::system()))),
               KeyCheck::Outcome::unverified);
 
-    // The credential manager, with its configuration file among the scanned folders.
-    ProviderConfigurationStore configuration(home.filePath("data/Parlavent/Providers"));
+    // The credential manager, with its configuration file where the app keeps it.
+    ProviderConfigurationStore configuration(ProviderConfigurationStore::liveFolder());
     ProviderCredentialManager manager(store, configuration, [](const QString&) { return std::optional(secretKey); });
     ResolvedProvider team;
     team.descriptor.id = "team";
@@ -122,13 +136,20 @@ TEST(KeySecrecy, KeysReachNoLogLineAndNoFile)
     EXPECT_FALSE(lines.isEmpty());  // the verdicts were logged
     for (const QString& line : lines)
         EXPECT_FALSE(line.contains(secretKey)) << line.toStdString();
+    QStringList scanned;
     QDirIterator files(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_FALSE(file.readAll().contains(secretKey.toUtf8())) << file.fileName().toStdString();
+        scanned.append(QFileInfo(file).absoluteFilePath());
     }
+    EXPECT_TRUE(scanned.contains(QFileInfo(configuration.filePath()).absoluteFilePath()));
     QStandardPaths::setTestModeEnabled(false);
-    qputenv("XDG_CONFIG_HOME", oldConfig);
-    qputenv("XDG_DATA_HOME", oldData);
+    for (qsizetype i = 0; i < variables.size(); ++i) {
+        if (oldValues[i])
+            qputenv(variables[i].constData(), *oldValues[i]);
+        else
+            qunsetenv(variables[i].constData());
+    }
 }

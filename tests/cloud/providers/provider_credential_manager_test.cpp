@@ -105,6 +105,13 @@ TEST_F(ProviderCredentialManagerTest, SaveKey)
     EXPECT_EQ(runTask(m_manager.secret(provider(), Source::key())), " sk-1 ");
     EXPECT_EQ(runTask(m_manager.hasCredential(provider().descriptor, Source::key())),
               (ConnectionSummary{true, CloudCredentialSource::key, "API key"}));
+
+    // A keyring manager shows the item by the provider's name; the provider id still finds it.
+    ResolvedProvider named = provider();
+    named.descriptor.name = "OpenAI";
+    runTask(m_manager.saveKey(named, "sk-2", {keyMethod}, answering(Outcome::accepted)));
+    EXPECT_EQ(m_keychain.label(service, "openai"), QStringLiteral("Parlavent: OpenAI key"));
+    EXPECT_EQ(item(), StoredCredential(StoredKeyCredential{"sk-2"}));
 }
 
 TEST_F(ProviderCredentialManagerTest, SaveKeyPutsTheItemBackWhenTheConfigurationFails)
@@ -118,6 +125,7 @@ TEST_F(ProviderCredentialManagerTest, SaveKeyPutsTheItemBackWhenTheConfiguration
     EXPECT_FALSE(item("anthropic"));
     expectFailure(m_manager.removeCredential(provider().descriptor), failed);
     EXPECT_EQ(item(), StoredCredential(StoredKeyCredential{"sk-old"}));
+    EXPECT_EQ(m_keychain.label(service, "openai"), QStringLiteral("Parlavent: openai key"));  // put back labelled
 }
 
 TEST_F(ProviderCredentialManagerTest, KeychainFailuresLeaveTheConfigurationAlone)

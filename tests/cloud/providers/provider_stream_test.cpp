@@ -122,6 +122,25 @@ TEST(ProviderStreamTest, MessageEvents)
     EXPECT_EQ(read(stream("refusal")).error, CloudAdapterError::Kind::declined);
 }
 
+TEST(ProviderStreamTest, OnlyTextDeltasAreAnswerText)
+{
+    // A compatible server streams a summary and reasoning beside the answer, in both formats.
+    const QStringList chat =
+        events({chunk(R"({"type":"summary","content":"The user asked for a check."})"), chunk(R"({"content":"[1"})"),
+                chunk(R"({"type":"text","content":",2"})"), chunk(R"({"type":"reasoning_delta","content":"thinking"})"),
+                chunk(R"({"content":"]"})", R"("stop")"), "[DONE]"});
+    const Read fromChat = read(chat);
+    EXPECT_EQ(fromChat.text, "[1,2]");
+    EXPECT_EQ(fromChat.deltas, (QStringList{"[1", ",2", "]"}));
+
+    const QStringList messages =
+        events({R"({"type":"content_block_delta","index":0,"delta":{"type":"summary_delta","content":"Summary."}})",
+                R"({"type":"content_block_delta","index":0,"delta":{"type":"thinking_delta","thinking":"hmm","text":"hmm"}})",
+                R"({"type":"content_block_delta","index":1,"delta":{"type":"text_delta","text":"[]"}})",
+                R"({"type":"message_delta","delta":{"stop_reason":"end_turn"}})", R"({"type":"message_stop"})"});
+    EXPECT_EQ(read(messages).text, "[]");
+}
+
 TEST(ProviderStreamTest, ErrorEventsFail)
 {
     using K = CloudAdapterError::Kind;

@@ -13,11 +13,12 @@ class InMemoryKeychain final : public Keychain {
 public:
     enum class Operation { write, read, remove };
 
-    QCoro::Task<int> write(QString service, QString account, QByteArray data) override
+    QCoro::Task<int> write(QString service, QString account, QByteArray data, QString label) override
     {
         if (auto status = takeFailure(Operation::write))
             co_return *status;
         m_items[{service, account}] = data;
+        m_labels[{service, account}] = label;
         co_return keychain_status::success;
     }
     QCoro::Task<ReadResult> read(QString service, QString account) override
@@ -33,6 +34,7 @@ public:
     {
         if (auto status = takeFailure(Operation::remove))
             co_return *status;
+        m_labels.remove({service, account});
         co_return m_items.remove({service, account}) > 0 ? keychain_status::success : keychain_status::itemNotFound;
     }
 
@@ -41,6 +43,12 @@ public:
     {
         const auto found = m_items.find({service, account});
         return found == m_items.end() ? std::nullopt : std::optional(*found);
+    }
+    // The label the item was last written with.
+    std::optional<QString> label(const QString& service, const QString& account) const
+    {
+        const auto found = m_labels.find({service, account});
+        return found == m_labels.end() ? std::nullopt : std::optional(*found);
     }
     void setItem(const QString& service, const QString& account, const QByteArray& data) { m_items[{service, account}] = data; }
     qsizetype size() const { return m_items.size(); }
@@ -57,5 +65,6 @@ private:
     }
 
     QHash<QPair<QString, QString>, QByteArray> m_items;
+    QHash<QPair<QString, QString>, QString> m_labels;
     QHash<int, int> m_failures;
 };

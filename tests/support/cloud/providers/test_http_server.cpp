@@ -4,11 +4,14 @@
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QSslConfiguration>
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <sys/socket.h>
 
 const TestHttpServer::Identity& TestHttpServer::testIdentity()
 {
@@ -28,10 +31,84 @@ const TestHttpServer::Identity& TestHttpServer::testIdentity()
     return identity;
 }
 
+namespace {
+
+// The server name (SNI) of a TLS ClientHello record: none when the record holds none; `complete`
+// is false while the record has not arrived whole.
+std::optional<QString> clientHelloServerName(QByteArrayView bytes, bool& complete)
+{
+    const auto at = [&](qsizetype i) { return i < bytes.size() ? int(static_cast<unsigned char>(bytes[i])) : -1; };
+    const auto number = [&](qsizetype i, int width) {
+        int value = 0;
+        for (int k = 0; k < width; ++k)
+            value = value * 256 + std::max(at(i + k), 0);
+        return value;
+    };
+    complete = true;
+    if (bytes.size() >= 1 && at(0) != 0x16)
+        return std::nullopt;  // not a handshake record
+    if (bytes.size() < 5 || bytes.size() < 5 + number(3, 2)) {
+        complete = false;
+        return std::nullopt;
+    }
+    const qsizetype end = 5 + number(3, 2);
+    qsizetype p = 5;
+    if (at(p) != 0x01)
+        return std::nullopt;  // not a ClientHello
+    p += 4 + 2 + 32;  // handshake head, version, random
+    p += 1 + number(p, 1);  // session id
+    p += 2 + number(p, 2);  // cipher suites
+    p += 1 + number(p, 1);  // compression methods
+    const qsizetype extensionsEnd = std::min(end, p + 2 + number(p, 2));
+    p += 2;
+    while (p + 4 <= extensionsEnd) {
+        const int type = number(p, 2), length = number(p + 2, 2);
+        p += 4;
+        if (type == 0 && p + 5 <= extensionsEnd && at(p + 2) == 0) {
+            const int nameLength = number(p + 3, 2);
+            if (p + 5 + nameLength <= extensionsEnd)
+                return QString::fromLatin1(bytes.sliced(p + 5, nameLength));
+        }
+        p += length;
+    }
+    return std::nullopt;
+}
+
+// A TLS server that reads the server name a client sends before the handshake starts: it peeks
+// at the first record without taking it off the socket, then hands the socket to QSslServer.
+class ServerNameRecordingSslServer final : public QSslServer {
+public:
+    std::function<void(std::optional<QString>)> onServerName;
+
+protected:
+    void incomingConnection(qintptr handle) override
+    {
+        auto* notifier = new QSocketNotifier(handle, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [this, notifier, handle] {
+            QByteArray peeked(5 + 65'536, Qt::Uninitialized);
+            const auto count = ::recv(int(handle), peeked.data(), size_t(peeked.size()), MSG_PEEK);
+            bool complete = true;
+            std::optional<QString> name;
+            if (count > 0)
+                name = clientHelloServerName(QByteArrayView(peeked.constData(), qsizetype(count)), complete);
+            if (!complete)
+                return;  // the rest of the record is on its way
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+            if (onServerName)
+                onServerName(name);
+            QSslServer::incomingConnection(handle);
+        });
+    }
+};
+
+}  // namespace
+
 TestHttpServer::TestHttpServer(bool tls, QObject* parent) : QObject(parent)
 {
     if (tls) {
-        auto server = std::make_unique<QSslServer>();
+        auto server = std::make_unique<ServerNameRecordingSslServer>();
+        server->onServerName = [this](std::optional<QString> name) { m_serverNames.append(std::move(name)); };
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
         configuration.setLocalCertificate(testIdentity().certificate);
         configuration.setPrivateKey(testIdentity().key);

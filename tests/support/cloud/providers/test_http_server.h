@@ -48,6 +48,8 @@ public:
     int clientClosedCount() const { return m_clientClosed; }
     // The application protocol each TLS connection agreed on.
     QList<QByteArray> negotiatedProtocols() const { return m_protocols; }
+    // The server name (SNI) each TLS client sent in its handshake; none when it sent none.
+    QList<std::optional<QString>> serverNames() const { return m_serverNames; }
 
     static Script whole(const QByteArray& response) { return {Step{response}}; }
 
@@ -61,4 +63,5 @@ private:
     int m_connections = 0;
     int m_clientClosed = 0;
     QList<QByteArray> m_protocols;
+    QList<std::optional<QString>> m_serverNames;
 };
