@@ -46,6 +46,21 @@ inline MainThreadAwaiter resumeOnMainThread()
     return {};
 }
 
+// Runs f() on the main thread and returns once it has returned: at once when called there (or
+// before the application exists), otherwise through the main event loop while the calling thread
+// waits. The caller then goes on in its own thread. The main thread must never wait for a thread
+// that calls this (it would wait forever).
+template <typename F> void callOnMainThread(F&& f)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr || QThread::currentThread() == application->thread()) {
+        f();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        application, [&f] { f(); }, Qt::BlockingQueuedConnection);
+}
+
 // A one-shot event on the main thread that coroutines can wait for, cancellably.
 //   co_await event.wait(token);   // returns once set(); throws Cancelled on stop
 class AsyncEvent {

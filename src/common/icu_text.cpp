@@ -7,9 +7,11 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <unordered_map>
 
 namespace icu_text {
@@ -30,15 +32,12 @@ QString fromIcu(const icu::UnicodeString& text)
 // Break iterators are costly to make (they load their rules): one of each kind per thread.
 icu::BreakIterator* sentenceIterator()
 {
+    // The plain rules, without ICU's list of abbreviations ("ss=standard"): that list holds words
+    // that often are whole sentences ("Ok.", "Go.") and lacks titles such as "St." and "Dr.".
+    // Abbreviations are judged afterwards, by endsInAbbreviation.
     thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
         UErrorCode status = U_ZERO_ERROR;
-        // "ss=standard" keeps common abbreviations ("Mr.", "e.g.") from ending a sentence.
-        std::unique_ptr<icu::BreakIterator> made(
-            icu::BreakIterator::createSentenceInstance(icu::Locale("en@ss=standard"), status));
-        if (U_FAILURE(status)) {
-            status = U_ZERO_ERROR;
-            made.reset(icu::BreakIterator::createSentenceInstance(icu::Locale::getRoot(), status));
-        }
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createSentenceInstance(icu::Locale::getRoot(), status));
         return U_SUCCESS(status) ? std::move(made) : nullptr;
     }();
     return iterator.get();
@@ -208,6 +207,48 @@ std::vector<Span> Regex::allMatches(QStringView text, Span region) const
     return spans;
 }
 
+namespace {
+
+// Words that end in a full stop without ending a sentence: titles before a name, "St.", "Mt." and
+// "Ft." before a place, and Latin abbreviations.
+bool isAbbreviation(QStringView word)
+{
+    static constexpr std::u16string_view abbreviations[] = {
+        u"Mr.",  u"Mrs.", u"Ms.",  u"Mx.",  u"Dr.",  u"Prof.", u"Rev.", u"Fr.",   u"Hon.", u"Capt.",
+        u"Col.", u"Gen.", u"Lt.",  u"Sgt.", u"Gov.", u"Sen.",  u"Rep.", u"Pres.", u"St.",  u"Mt.",
+        u"Ft.",  u"e.g.", u"E.g.", u"i.e.", u"I.e.", u"cf.",   u"Cf.",  u"viz.",  u"vs.",
+    };
+    const std::u16string_view view(word.utf16(), size_t(word.size()));
+    return std::find(std::begin(abbreviations), std::end(abbreviations), view) != std::end(abbreviations);
+}
+
+bool isOpeningMark(QChar c)
+{
+    return c == u'(' || c == u'[' || c == u'"' || c == u'\'' || c == u'\u201C' || c == u'\u2018';
+}
+
+// Whether the sentence text[start, end) ends in an abbreviation and the next one goes on in the
+// same line: then the two are one sentence. A line break after it always ends a sentence.
+bool endsInAbbreviation(QStringView text, qsizetype start, qsizetype end)
+{
+    qsizetype wordEnd = end;
+    while (wordEnd > start && !text[wordEnd - 1].isSurrogate() && isWhiteSpace(text[wordEnd - 1].unicode())) {
+        if (isLineTerminator(text[wordEnd - 1].unicode()))
+            return false;
+        --wordEnd;
+    }
+    if (wordEnd == start || text[wordEnd - 1] != u'.')
+        return false;
+    qsizetype wordStart = wordEnd;
+    while (wordStart > start && (text[wordStart - 1].isSurrogate() || !isWhiteSpace(text[wordStart - 1].unicode())))
+        --wordStart;
+    while (wordStart < wordEnd && isOpeningMark(text[wordStart]))
+        ++wordStart;
+    return isAbbreviation(text.mid(wordStart, wordEnd - wordStart));
+}
+
+}  // namespace
+
 std::vector<Span> sentenceSpans(QStringView text)
 {
     std::vector<Span> spans;
@@ -221,6 +262,8 @@ std::vector<Span> sentenceSpans(QStringView text)
     withText(*iterator, text, [&](icu::BreakIterator& sentences) {
         int32_t start = sentences.first();
         for (int32_t end = sentences.next(); end != icu::BreakIterator::DONE; end = sentences.next()) {
+            if (end < text.size() && endsInAbbreviation(text, start, end))
+                continue;
             spans.push_back({start, end - start});
             start = end;
         }

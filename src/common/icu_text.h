@@ -49,8 +49,9 @@ private:
     std::unique_ptr<Compiled> m_compiled;
 };
 
-// The sentences of a text as ICU's sentence rules find them (abbreviations such as "Mr." do not
-// end a sentence), untrimmed, in order and covering the whole text.
+// The sentences of a text as ICU's sentence rules find them, untrimmed, in order and covering the
+// whole text. Short sentences end where they end ("Ok. Ok."); titles, "St." and Latin
+// abbreviations such as "e.g." do not end one unless a line break follows.
 std::vector<Span> sentenceSpans(QStringView text);
 
 // Offsets of the character (extended grapheme cluster) boundaries of a text: 0, …, text.size().
@@ -89,6 +90,13 @@ inline bool isWhiteSpace(char32_t scalar)
     if (scalar < 0x80)
         return scalar == U' ' || (scalar >= U'\t' && scalar <= U'\r');
     return isWhiteSpaceBeyondAscii(scalar);
+}
+// The characters that end a line, as the platform's line enumeration ends lines: LF, CR (CR LF
+// counts as one), NEL, LS and PS. Every rule that cuts a text into lines, or asks whether a text
+// holds a line break, uses this one set.
+constexpr bool isLineTerminator(char32_t scalar)
+{
+    return scalar == U'\n' || scalar == U'\r' || scalar == 0x85 || scalar == 0x2028 || scalar == 0x2029;
 }
 // Space separators and the tab: white space that does not break a line.
 bool isHorizontalWhiteSpace(char32_t scalar);

@@ -51,7 +51,8 @@ QString isoDate(const QDateTime& date)
 std::optional<QDateTime> parseIsoDate(QStringView text)
 {
     // Only full dates with a time and a zone: a bare date would silently mean local midnight.
-    static const QRegularExpression shape(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(\.\d+)?(Z|[+-]\d{2}:?\d{2})$)"));
+    static const QRegularExpression shape(QRegularExpression::anchoredPattern(
+        QStringLiteral(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(\.\d+)?(Z|[+-]\d{2}:?\d{2}))")));
     if (!shape.match(text).hasMatch())
         return std::nullopt;
     QDateTime parsed = QDateTime::fromString(text.toString(), Qt::ISODateWithMs);
@@ -135,8 +136,9 @@ QString uuidText(const QUuid& uuid)
 
 std::optional<QUuid> parseUuid(QStringView text)
 {
-    static const QRegularExpression shape(
-        QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
+    // The whole text: "$" would also match before a final line feed.
+    static const QRegularExpression shape(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}")));
     if (!shape.match(text).hasMatch())
         return std::nullopt;
     return QUuid::fromString(text);

@@ -67,29 +67,21 @@ std::optional<qsizetype> measuringPromptLength(QStringView text, bool whole, qin
     }
 }
 
-// The limit by the rules alone; none when the check fits.
-std::optional<qint64> ruleLimit(QStringView text, bool whole, qint64 variationCount, bool plain,
-                                const std::optional<QString>& language)
+// Whether a check of the text fits both budgets and the prompt's length.
+bool checkFits(QStringView text, bool whole, qint64 variationCount, bool plain, const std::optional<QString>& language)
 {
-    const qint64 length = text.size();
-    if (!plain && !whole) {
-        const qint64 tokens = estimatedTokenCount(CheckTargets::plainText(text, false, false));
-        if (tokens > tokenBudget)
-            return (length * tokenBudget / tokens) / 50 * 50;
-    }
+    if (!plain && !whole && estimatedTokenCount(CheckTargets::plainText(text, false, false)) > tokenBudget)
+        return false;
     const CheckTargets targets(text, whole, plain);
     const double rate = charsPerToken(language);
     if (targets.items) {
+        if (itemsEstimate(*targets.items, rate) + arrayTokens > replyBudget)
+            return false;
         const std::optional<qsizetype> promptLength = measuringPromptLength(text, whole, variationCount);
-        if (itemsEstimate(*targets.items, rate) + arrayTokens <= replyBudget && promptLength
-            && *promptLength <= maximumPromptLength)
-            return std::nullopt;
-        return replyBudgetTextLimit(false, variationCount, language);
+        return promptLength && *promptLength <= maximumPromptLength;
     }
     const qint64 sentenceCount = whole ? 0 : qint64(SentenceSegmenter::sentences(text).size());
-    if (plainEstimate(text, whole, variationCount, rate, sentenceCount) + arrayTokens <= replyBudget)
-        return std::nullopt;
-    return replyBudgetTextLimit(whole, variationCount, language);
+    return plainEstimate(text, whole, variationCount, rate, sentenceCount) + arrayTokens <= replyBudget;
 }
 
 }  // namespace
@@ -177,20 +169,20 @@ bool CheckTargets::isOverTokenBudget(QStringView text, bool whole, bool plain)
 std::optional<qint64> CheckTargets::sizeLimit(QStringView text, bool whole, qint64 variationCount, bool plain,
                                               const std::optional<QString>& language)
 {
-    const std::optional<qint64> limit = ruleLimit(text, whole, variationCount, plain, language);
-    if (!limit || *limit < text.size())
-        return limit;
-    // Many short items or sentences, or a long prompt, can refuse a text shorter than the limit the
-    // rules give: report instead the longest prefix of whole characters that would fit.
+    if (checkFits(text, whole, variationCount, plain, language))
+        return std::nullopt;
+    // A length worked out from the budgets alone is only an estimate: many short items or
+    // sentences, or a long prompt, refuse the text cut there again, sometimes more than once. The
+    // limit is the longest prefix of whole characters that fits, found by halving.
     const std::vector<qsizetype> boundaries = icu_text::graphemeBoundaries(text);
     size_t fits = 0;  // boundaries[0] == 0 always fits
     size_t refused = boundaries.size() - 1;  // the whole text
     while (refused - fits > 1) {
         const size_t middle = fits + (refused - fits) / 2;
-        if (ruleLimit(text.left(boundaries[middle]), whole, variationCount, plain, language))
-            refused = middle;
-        else
+        if (checkFits(text.left(boundaries[middle]), whole, variationCount, plain, language))
             fits = middle;
+        else
+            refused = middle;
     }
     return boundaries[fits];
 }

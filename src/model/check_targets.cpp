@@ -37,12 +37,6 @@ QString placeholder(qsizetype position)
     return u"⟦"_s + QString::number(position) + u"⟧"_s;
 }
 
-bool isLineBreak(QChar c)
-{
-    const char16_t unit = c.unicode();
-    return (unit >= 0x0A && unit <= 0x0D) || unit == 0x85 || unit == 0x2028 || unit == 0x2029;
-}
-
 bool isChecked(Kind kind)
 {
     return kind == Kind::prose || kind == Kind::heading || kind == Kind::listItem || kind == Kind::cell;
@@ -251,6 +245,8 @@ std::optional<QString> CheckTargets::unmaskReplacement(QStringView replacement, 
         return std::nullopt;
     if (trimmed.contains(QChar(0xFFFC)))
         return std::nullopt;
+    // The same line breaks that cut the text into lines, so that an item never holds one itself.
+    const auto isLineBreak = [](QChar c) { return icu_text::isLineTerminator(c.unicode()); };
     if (target->kind != Kind::prose && std::any_of(trimmed.begin(), trimmed.end(), isLineBreak))
         return std::nullopt;
     return restored;

@@ -69,8 +69,8 @@ struct CheckTargets {
     // The text whose size is judged: the masked item texts joined, for a structured text.
     static QString plainText(QStringView text, bool whole, bool plain);
     static bool isOverTokenBudget(QStringView text, bool whole, bool plain);
-    // None when the check fits; else the largest length in UTF-16 units that fits, always below
-    // the text's own length.
+    // None when the check fits; else the UTF-16 length of the longest prefix of whole characters
+    // that fits, always below the text's own length.
     static std::optional<qint64> sizeLimit(QStringView text, bool whole, qint64 variationCount, bool plain,
                                            const std::optional<QString>& language);
 

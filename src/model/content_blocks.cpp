@@ -91,12 +91,7 @@ std::optional<qsizetype> headingMarker(QStringView text)
 
 bool isSeparatorRow(QStringView text)
 {
-    return text.contains(u"---") && separatorRowPattern().matches(text);
-}
-
-bool isLineTerminator(char16_t unit)
-{
-    return unit == u'\n' || unit == u'\r' || unit == u'\u2028' || unit == u'\u2029';
+    return text.contains(u"---") && separatorRowPattern().matchesWhole(text);
 }
 
 bool isBlank(QStringView text)
@@ -185,14 +180,15 @@ private:
         m_pieces.push_back({start, end, blank, false, blank});
     }
 
-    // Lines end at LF, CR, CR LF, LS and PS; each line is split at its attachments.
+    // Lines end where the platform's line enumeration ends them (icu_text::isLineTerminator); each
+    // line is split at its attachments.
     void makePieces()
     {
         const qsizetype size = m_text.size();
         qsizetype lineStart = 0;
         while (lineStart < size) {
             qsizetype lineEnd = lineStart;
-            while (lineEnd < size && !isLineTerminator(m_text[lineEnd].unicode()))
+            while (lineEnd < size && !icu_text::isLineTerminator(m_text[lineEnd].unicode()))
                 ++lineEnd;
             qsizetype pieceStart = lineStart;
             for (qsizetype i = lineStart; i < lineEnd; ++i) {

@@ -15,16 +15,48 @@ bool isAsciiDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// "pt_BR.UTF-8@euro" -> "pt-BR"; "C" and "POSIX" -> "en"; empty when it names no language.
+// The script subtags of the locale modifiers that name a script; other modifiers ("@euro") say
+// nothing about the language.
+QString scriptOfModifier(const QString& modifier)
+{
+    static const std::pair<const char*, const char*> scripts[] = {
+        {"latin", "Latn"},
+        {"cyrillic", "Cyrl"},
+        {"devanagari", "Deva"},
+    };
+    for (const auto& [name, script] : scripts)
+        if (modifier.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(script);
+    return {};
+}
+
+// "pt_BR.UTF-8" -> "pt-BR"; "sr_RS@latin" -> "sr-Latn-RS"; "C" and "POSIX" -> "en"; empty when it
+// names no language.
 QString tagOfLocaleName(QString name)
 {
     name = name.trimmed();
-    name = name.left(name.indexOf(QLatin1Char('@')) >= 0 ? name.indexOf(QLatin1Char('@')) : name.size());
-    name = name.left(name.indexOf(QLatin1Char('.')) >= 0 ? name.indexOf(QLatin1Char('.')) : name.size());
+    QString modifier;
+    if (const qsizetype at = name.indexOf(QLatin1Char('@')); at >= 0) {
+        modifier = name.mid(at + 1);
+        name.truncate(at);
+    }
+    if (const qsizetype dot = name.indexOf(QLatin1Char('.')); dot >= 0)
+        name.truncate(dot);
     if (name == QLatin1String("C") || name == QLatin1String("POSIX"))
         return QStringLiteral("en");
-    name.replace(QLatin1Char('_'), QLatin1Char('-'));
-    return isLanguageTag(name) ? name : QString();
+    QStringList parts = name.split(QLatin1Char('_'));
+    if (const QString script = scriptOfModifier(modifier); !script.isEmpty())
+        parts.insert(1, script);
+    const QString tag = parts.join(QLatin1Char('-'));
+    return isLanguageTag(tag) ? tag : QString();
+}
+
+// The C library ignores LANGUAGE when the messages locale is the C locale, named so or by no
+// variable at all.
+bool isCLocale(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    return trimmed.isEmpty() || trimmed == QLatin1String("C") || trimmed == QLatin1String("POSIX");
 }
 
 }  // namespace
@@ -78,6 +110,14 @@ QString baseLanguageCode(const QString& tag)
 
 QStringList preferredLanguagesFrom(const std::function<QString(const char*)>& environment)
 {
+    QString locale;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = environment(variable);
+        if (!locale.trimmed().isEmpty())
+            break;
+    }
+    if (isCLocale(locale))
+        return {QStringLiteral("en")};
     QStringList languages;
     for (const QString& name : environment("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         const QString tag = tagOfLocaleName(name);
@@ -86,14 +126,8 @@ QStringList preferredLanguagesFrom(const std::function<QString(const char*)>& en
     }
     if (!languages.isEmpty())
         return languages;
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = environment(variable);
-        if (value.trimmed().isEmpty())
-            continue;
-        const QString tag = tagOfLocaleName(value);
-        return {tag.isEmpty() ? QStringLiteral("en") : tag};
-    }
-    return {QStringLiteral("en")};
+    const QString tag = tagOfLocaleName(locale);
+    return {tag.isEmpty() ? QStringLiteral("en") : tag};
 }
 
 QStringList preferredLanguages()

@@ -18,9 +18,10 @@ QStringList normalizedLanguageTags(const QStringList& tags, qsizetype limit);
 QString baseLanguageCode(const QString& tag);
 
 // The user's languages from the desktop's locale settings, in order of preference: LANGUAGE (a
-// colon-separated list), else the first of LC_ALL, LC_MESSAGES and LANG. The app's own interface
-// language (kept in its defaults) never changes it. Locale names become tags ("pt_BR.UTF-8"
-// gives "pt-BR"); "C" and "POSIX" count as English.
+// colon-separated list), else the first set of LC_ALL, LC_MESSAGES and LANG. As in the C library,
+// LANGUAGE counts only when that locale is not the C locale ("C", "POSIX" or none set). The app's
+// own interface language (kept in its defaults) never changes it. Locale names become tags
+// ("pt_BR.UTF-8" gives "pt-BR", "sr_RS@latin" gives "sr-Latn-RS"); the C locale counts as English.
 QStringList preferredLanguages();
 // The same from an environment lookup (the variable's value, empty when unset).
 QStringList preferredLanguagesFrom(const std::function<QString(const char*)>& environment);

@@ -76,8 +76,6 @@ QCoro::Task<> ToneReading::deliver(std::optional<ToneReading> reading, const Che
 {
     if (!reading || !observers.tone)
         co_return;
-    // Copied before the first suspension: the caller's observers need not outlive it.
-    const auto observe = observers.tone;
-    co_await resumeOnMainThread();
-    observe(*reading);
+    // On the main thread, while a producer on another thread waits (as for groups).
+    callOnMainThread([&] { observers.tone(*reading); });
 }

@@ -37,6 +37,11 @@ const icu_text::Regex& linuxBuildPattern()
 
 }  // namespace
 
+QString unknownOsBuild()
+{
+    return QStringLiteral("0");
+}
+
 OperatingSystemTexts operatingSystemTextsFrom(const QString& osRelease, const QString& kernelRelease)
 {
     QString name = osReleaseValue(osRelease, QStringLiteral("NAME"));
@@ -47,7 +52,7 @@ OperatingSystemTexts operatingSystemTextsFrom(const QString& osRelease, const QS
     if (!linuxOsPattern().matchesWhole(os))
         os = QStringLiteral("Linux");
     const QString build = kernelRelease.trimmed();
-    return {os, linuxBuildPattern().matchesWhole(build) ? build : QString()};
+    return {os, linuxBuildPattern().matchesWhole(build) ? build : unknownOsBuild()};
 }
 
 bool isReportableOsText(const QString& os)

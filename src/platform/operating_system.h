@@ -18,8 +18,12 @@ using OperatingSystemTextsSource = std::function<OperatingSystemTexts()>;
 // This machine's texts, read once per process.
 OperatingSystemTexts currentOperatingSystemTexts();
 
+// The build sent when the kernel release has an unexpected shape: a fixed text that the reports
+// accept, so that probes and reports are still recorded ("0").
+QString unknownOsBuild();
+
 // From the text of os-release(5) and the kernel release. A name or build of an unexpected shape
-// becomes "Linux" or empty, so that nothing free-form is sent.
+// becomes "Linux" or unknownOsBuild(), so that nothing free-form is sent.
 OperatingSystemTexts operatingSystemTextsFrom(const QString& osRelease, const QString& kernelRelease);
 
 // The shapes accepted for reports: the macOS forms and the Linux forms above.

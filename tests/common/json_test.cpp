@@ -63,6 +63,12 @@ TEST(Json, QtValueAdapters)
     EXPECT_EQ(encoded, "E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
     EXPECT_EQ(encoded.get<QUuid>(), uuid);
     EXPECT_THROW(Json("E621E1F8-C36C").get<QUuid>(), JsonDecodeError);
+    // Only the whole text: nothing before or after, not even a final line feed.
+    for (const char* shape : {"E621E1F8-C36C-495A-93FC-0C247A3E6E5F\n", "\nE621E1F8-C36C-495A-93FC-0C247A3E6E5F",
+                              "{E621E1F8-C36C-495A-93FC-0C247A3E6E5F}", "E621E1F8-C36C-495A-93FC-0C247A3E6E5F "}) {
+        EXPECT_FALSE(parseUuid(QString::fromLatin1(shape))) << shape;
+        EXPECT_THROW(Json(shape).get<QUuid>(), JsonDecodeError) << shape;
+    }
 
     const QDateTime date(QDate(2024, 5, 1), QTime(12, 0, 3), Qt::UTC);
     Json encodedDate = date;
@@ -70,6 +76,7 @@ TEST(Json, QtValueAdapters)
     EXPECT_EQ(encodedDate.get<QDateTime>(), date);
     EXPECT_EQ(Json("2024-05-01T14:00:03.250+02:00").get<QDateTime>(), date.addMSecs(250));
     EXPECT_THROW(Json("2024-05-01").get<QDateTime>(), JsonDecodeError);
+    EXPECT_FALSE(json::parseIsoDate(u"2024-05-01T12:00:03Z\n"));
     EXPECT_DOUBLE_EQ(json::secondsSinceReferenceDate(QDateTime(QDate(2001, 1, 2), QTime(0, 0), Qt::UTC)), 86400.0);
 
     Json url = QUrl(QStringLiteral("https://example.com/a b"));

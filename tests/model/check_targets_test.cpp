@@ -161,6 +161,29 @@ TEST(CheckTargets, ItemJson)
     EXPECT_THROW(Json::parse(R"({"id":0,"kind":"prose"})").get<CheckTargets::Item>(), JsonDecodeError);
 }
 
+TEST(CheckTargets, ItemsAndUnmaskingShareOneSetOfLineBreaks)
+{
+    // Whatever ends a line cuts the text into items and rejects a reply that holds it; anything
+    // else may stand in an item, and its unchanged reply is accepted.
+    for (const char16_t lineEnd : {u'\n', u'\r', u'\u0085', u'\u2028', u'\u2029'}) {
+        SCOPED_TRACE(int(lineEnd));
+        const QString text = u"- one"_qs + QChar(lineEnd) + u"- two"_qs;
+        const CheckTargets targets(text, false, false);
+        ASSERT_TRUE(targets.items);
+        ASSERT_EQ(itemTexts(targets), (std::vector<QString>{"listItem:one", "listItem:two"}));
+        EXPECT_TRUE(targets.unmaskReplacement(u"One", 0));
+        EXPECT_FALSE(targets.unmaskReplacement(u"one"_qs + QChar(lineEnd) + u"two"_qs, 0));
+    }
+    for (const char16_t inLine : {u'\u000B', u'\u000C'}) {
+        SCOPED_TRACE(int(inLine));
+        const QString item = u"one"_qs + QChar(inLine) + u"two"_qs;
+        const CheckTargets targets(u"- "_qs + item + u"\n- three"_qs, false, false);
+        ASSERT_TRUE(targets.items);
+        ASSERT_EQ(targets.items->size(), 2u);
+        EXPECT_EQ(targets.unmaskReplacement(item, 0), item);
+    }
+}
+
 // ---- Size limits ----
 
 TEST(CheckSizeLimits, CharactersPerTokenByLanguage)
@@ -202,7 +225,8 @@ TEST(CheckSizeLimits, TokenBudgetStep)
     EXPECT_TRUE(CheckTargets::isOverTokenBudget(over, false, false));
     EXPECT_FALSE(CheckTargets::isOverTokenBudget(over, true, false));
     EXPECT_FALSE(CheckTargets::isOverTokenBudget(over, false, true));
-    EXPECT_EQ(CheckTargets::sizeLimit(over, false, 1, false, std::nullopt), (1667 * 5000 / 5001) / 50 * 50);
+    // The longest prefix within the budget: 1666 ideographs weigh 4998.
+    EXPECT_EQ(CheckTargets::sizeLimit(over, false, 1, false, std::nullopt), 1666);
     const QString exactly = QString(1666, QChar(0x6F22)) + QStringLiteral("ab");
     EXPECT_FALSE(CheckTargets::isOverTokenBudget(exactly, false, false));
     // Masked item texts are what is weighed: a placeholder weighs less than the address it hides.
@@ -220,28 +244,46 @@ TEST(CheckSizeLimits, ReplyMarginsDifferBetweenToneAndLimit)
     EXPECT_TRUE(fitsReplyTokenBudget(shorter, true, 1));
 }
 
-TEST(CheckSizeLimits, RefusedTextsGetALimitBelowTheirLength)
+QString numberedLines(const char* prefix, int count)
 {
-    // Many one-word items: 400 × 25 elements alone exceed the reply budget in about 3600 units,
-    // far below the 11700 the length rule alone would allow.
-    QString list;
-    for (int i = 0; i < 400; ++i)
-        list += QStringLiteral("- word") + QString::number(i) + QLatin1Char('\n');
-    const auto limit = CheckTargets::sizeLimit(list, false, 1, false, QStringLiteral("en"));
-    ASSERT_TRUE(limit);
-    EXPECT_LT(*limit, list.size());
-    EXPECT_GT(*limit, 0);
-    // The limit is the largest prefix that fits: it fits, one character more does not.
-    EXPECT_FALSE(CheckTargets::sizeLimit(list.left(*limit), false, 1, false, QStringLiteral("en")));
-    EXPECT_TRUE(CheckTargets::sizeLimit(list.left(*limit + 1), false, 1, false, QStringLiteral("en")));
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QString::fromUtf8(prefix) + QString::number(i) + QLatin1Char('\n');
+    return text;
+}
 
-    // Many short sentences without items.
-    QString sentences;
-    for (int i = 0; i < 400; ++i)
-        sentences += QStringLiteral("Yes. ");
-    const auto sentenceLimit = CheckTargets::sizeLimit(sentences, false, 1, false, QStringLiteral("en"));
-    ASSERT_TRUE(sentenceLimit);
-    EXPECT_LT(*sentenceLimit, sentences.size());
+TEST(CheckSizeLimits, EveryRefusedTextGetsItsLongestFittingPrefix)
+{
+    // The budgets alone would give a length at which these are refused again (for a list of
+    // addresses, masked to placeholders, even 11700 units hold too many items).
+    struct Case {
+        const char* name;
+        QString text;
+        bool whole = false;
+        qint64 variations = 1;
+        bool plain = false;
+        std::optional<QString> language = QStringLiteral("en");
+    };
+    const Case cases[] = {
+        {"short items", QStringLiteral("- ok\n").repeated(3000)},
+        {"short sentences", QStringLiteral("Yes. ").repeated(4000)},
+        {"items that are web addresses", numberedLines("- https://example.com/articles/", 500)},
+        {"numbered words", numberedLines("- word", 400)},
+        {"short sentences, rewritten", QStringLiteral("Yes. ").repeated(4000), false, 1, true},
+        {"one whole text in three variations", QString(30000, QLatin1Char('a')), true, 3, true},
+        {"sentences over the token budget", QStringLiteral("漢字語。").repeated(2000), false, 1, false, QStringLiteral("ja")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto limit = CheckTargets::sizeLimit(c.text, c.whole, c.variations, c.plain, c.language);
+        ASSERT_TRUE(limit);
+        ASSERT_GT(*limit, 0);
+        ASSERT_LT(*limit, c.text.size());
+        EXPECT_FALSE(CheckTargets::sizeLimit(c.text.left(*limit), c.whole, c.variations, c.plain, c.language));
+        EXPECT_TRUE(CheckTargets::sizeLimit(c.text.left(*limit + 1), c.whole, c.variations, c.plain, c.language));
+    }
+    // 317 items of "ok": 317 × 25 + ceil(634 / 3) × 1.15 + 1 = 8169.8; a 318th gives 8194.8.
+    EXPECT_EQ(CheckTargets::sizeLimit(QStringLiteral("- ok\n").repeated(3000), false, 1, false, QStringLiteral("en")), 317 * 5);
 }
 
 TEST(CheckSizeLimits, LongPromptOfAStructuredTextGetsALimit)

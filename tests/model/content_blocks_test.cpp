@@ -76,9 +76,17 @@ TEST(ContentBlocks, SplitsTextsIntoTypedBlocks)
          {{Kind::prose, "word"}, {Kind::attachment, obj}, {Kind::prose, "word"}}},
         {"short line before only an image", "Title\n\n" + obj, {{Kind::prose, "Title"}, {Kind::attachment, obj}}},
         {"short line with a colon is prose", "Note:\n\nMore.", {{Kind::prose, "Note:"}, {Kind::prose, "More."}}},
-        {"CR LF and line separators end lines",
-         "- a\r\n- b\u2028- c",
-         {{Kind::listItem, "a"}, {Kind::listItem, "b"}, {Kind::listItem, "c"}}},
+        {"CR LF, NEL and the line and paragraph separators end lines",
+         u"- a\r\n- b\u2028- c\u0085- d\u2029- e\r- f"_qs,
+         {{Kind::listItem, "a"},
+          {Kind::listItem, "b"},
+          {Kind::listItem, "c"},
+          {Kind::listItem, "d"},
+          {Kind::listItem, "e"},
+          {Kind::listItem, "f"}}},
+        {"vertical tab and form feed end no line",
+         u"- one\u000Btwo\u000Cthree\n- four"_qs,
+         {{Kind::listItem, u"one\u000Btwo\u000Cthree"_qs}, {Kind::listItem, "four"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,6 +117,37 @@ TEST(SentenceSegmenter, TrimsSentencesToTheirText)
     EXPECT_EQ(sentences[1], (SentenceSegmenter::Segment{{14, 11}, "Second one?"}));
     EXPECT_TRUE(SentenceSegmenter::sentences(u"").empty());
     EXPECT_TRUE(SentenceSegmenter::sentences(u" \n ").empty());
+}
+
+TEST(SentenceSegmenter, ShortSentencesEndWhileAbbreviationsDoNot)
+{
+    struct Case {
+        QString text;
+        std::vector<QString> sentences;
+    } cases[] = {
+        {"Ok. Ok. Ok.", {"Ok.", "Ok.", "Ok."}},
+        {"Go. Go. Go.", {"Go.", "Go.", "Go."}},
+        {"Yes. No. Maybe.", {"Yes.", "No.", "Maybe."}},
+        {"He is tall. St. Louis is far.", {"He is tall.", "St. Louis is far."}},
+        {"I met Dr. Who. Mrs. Jones and Prof. Xavier came too.", {"I met Dr. Who.", "Mrs. Jones and Prof. Xavier came too."}},
+        {"Mr. Smith left. Ms. Lee stayed.", {"Mr. Smith left.", "Ms. Lee stayed."}},
+        {"Bring fruit, e.g. Apples. Or not.", {"Bring fruit, e.g. Apples.", "Or not."}},
+        {"One city, i.e. Paris, is enough. Fine.", {"One city, i.e. Paris, is enough.", "Fine."}},
+        {"Take some (e.g. Pears) along. Done.", {"Take some (e.g. Pears) along.", "Done."}},
+        {"We climbed Mt.  Everest. Then rested.", {"We climbed Mt.  Everest.", "Then rested."}},
+        // A line break after an abbreviation still ends the sentence; so does the text's end.
+        {"Ask Dr.\nThen go.", {"Ask Dr.", "Then go."}},
+        {"He lives on Main St.", {"He lives on Main St."}},
+        // A word that only ends like an abbreviation ends a sentence.
+        {"It is a must. Dr. No.", {"It is a must.", "Dr. No."}},
+        {"We went West. Ok.", {"We went West.", "Ok."}},
+    };
+    for (const Case& c : cases) {
+        std::vector<QString> found;
+        for (const SentenceSegmenter::Segment& segment : SentenceSegmenter::sentences(c.text))
+            found.push_back(segment.text);
+        EXPECT_EQ(found, c.sentences) << c.text.toStdString();
+    }
 }
 
 TEST(SentenceSegmenter, KeepsAbbreviationsAndSurrogatePairsInside)

@@ -40,6 +40,15 @@ TEST(LanguageTags, PreferredLanguagesComeFromTheLocaleSettings)
         {{{"LANG", "ja_JP.UTF-8"}}, {"ja-JP"}},
         {{{"LANG", "C.UTF-8"}}, {"en"}},
         {{}, {"en"}},
+        // Under the C locale the C library ignores LANGUAGE, and so do we.
+        {{{"LANGUAGE", "fr:de"}, {"LANG", "C"}}, {"en"}},
+        {{{"LANGUAGE", "fr:de"}, {"LC_ALL", "POSIX"}, {"LANG", "de_DE.UTF-8"}}, {"en"}},
+        {{{"LANGUAGE", "fr:de"}}, {"en"}},
+        {{{"LANGUAGE", "fr:de"}, {"LANG", "C.UTF-8"}}, {"fr", "de"}},
+        // Script modifiers become script subtags; others are dropped.
+        {{{"LANG", "sr_RS@latin"}}, {"sr-Latn-RS"}},
+        {{{"LANGUAGE", "sr@latin:uz_UZ@cyrillic:ca_ES@valencia"}, {"LANG", "sr_RS.UTF-8@latin"}},
+         {"sr-Latn", "uz-Cyrl-UZ", "ca-ES"}},
     };
     for (const auto& c : cases) {
         const auto lookup = [&](const char* name) {

@@ -4,11 +4,13 @@
 #include "model/suggestion_request.h"
 
 #include <QCoreApplication>
-#include <QCoro/QCoroTimer>
 #include <QElapsedTimer>
-#include <QTimer>
+#include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
+
+#include <coroutine>
 
 namespace {
 
@@ -96,45 +98,60 @@ void runUntil(const bool& done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-QCoro::Task<> pause()
+bool onMainThread()
 {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(1);
-    co_await timer;
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-// A producer in the shape every adapter follows: groups as the reply arrives, then the reading,
-// then the response.
+// co_await: goes on in a thread of the global pool, as a producer that reads its reply elsewhere.
+struct ResumeOnWorkerThread {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const
+    {
+        QThreadPool::globalInstance()->start([handle] { handle.resume(); });
+    }
+    void await_resume() const noexcept {}
+};
+
+// A producer in the shape every adapter follows (groups as the reply arrives, then the reading,
+// then the response), but one that produces off the main thread. It notes each thread it handed
+// something on from, and returns on the main thread as operations do.
 QCoro::Task<std::vector<Suggestion>> streamedCheck(const CheckObservers& observers, std::vector<std::vector<Suggestion>> groups,
-                                                   std::optional<ToneReading> reading)
+                                                   std::optional<ToneReading> reading, std::vector<bool>& producedOnMain)
 {
     SuggestionDelivery delivery(observers);
     for (auto& group : groups) {
-        co_await pause();
+        co_await ResumeOnWorkerThread();
+        producedOnMain.push_back(onMainThread());
         co_await delivery.deliver(std::move(group));
+        // The producer goes on where it was.
+        producedOnMain.push_back(onMainThread());
     }
+    co_await ResumeOnWorkerThread();
+    producedOnMain.push_back(onMainThread());
     co_await delivery.finish(std::move(reading));
+    co_await resumeOnMainThread();
     co_return delivery.delivered();
 }
 
-TEST(CheckObservers, GroupsInOrderThenTheReadingThenTheReturn)
+TEST(CheckObservers, GroupsInOrderThenTheReadingThenTheReturnOnTheMainThread)
 {
     std::vector<QString> events;
+    std::vector<bool> producedOnMain;
     bool done = false;
     const ToneReading reading{{ToneLabel::direct}, true, {}};
     auto run = [&]() -> QCoro::Task<> {
         CheckObservers observers;
         observers.suggestions = [&](const std::vector<Suggestion>& group) {
-            EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
-            events.push_back(u"group "_qs + QString::number(group.size()));
+            events.push_back(u"group "_qs + QString::number(group.size()) + (onMainThread() ? u" on main"_qs : u""_qs));
         };
         observers.tone = [&](const ToneReading& r) {
             EXPECT_EQ(r, reading);
-            events.push_back(u"tone"_qs);
+            events.push_back(onMainThread() ? u"tone on main"_qs : u"tone"_qs);
         };
         const auto response = co_await bindCheckObservers<std::vector<Suggestion>>(observers, [&](const CheckObservers& bound) {
-            return streamedCheck(bound, {{suggestion(0), suggestion(1), suggestion(2)}, {}, {suggestion(3)}}, reading);
+            return streamedCheck(bound, {{suggestion(0), suggestion(1), suggestion(2)}, {}, {suggestion(3)}}, reading,
+                                 producedOnMain);
         });
         events.push_back(u"returned "_qs + QString::number(response.size()));
         EXPECT_EQ(response, (std::vector<Suggestion>{suggestion(0), suggestion(1), suggestion(2), suggestion(3)}));
@@ -142,7 +159,8 @@ TEST(CheckObservers, GroupsInOrderThenTheReadingThenTheReturn)
     };
     auto task = run();
     runUntil(done);
-    EXPECT_EQ(events, (std::vector<QString>{"group 3", "group 1", "tone", "returned 4"}));
+    EXPECT_EQ(events, (std::vector<QString>{"group 3 on main", "group 1 on main", "tone on main", "returned 4"}));
+    EXPECT_EQ(producedOnMain, std::vector<bool>(7, false));
 }
 
 TEST(CheckObservers, NothingArrivesAfterTheCallReturns)

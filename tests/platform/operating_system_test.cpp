@@ -10,10 +10,16 @@ TEST(OperatingSystem, TextsFromOsReleaseAndKernel)
               (OperatingSystemTexts{QStringLiteral("Debian GNU/Linux 12"), QStringLiteral("6.1.0-18-amd64")}));
     EXPECT_EQ(operatingSystemTextsFrom(QStringLiteral("NAME=Arch\\ Linux\n"), QStringLiteral("6.9.1-arch1-1")).os,
               QStringLiteral("Arch Linux"));
-    EXPECT_EQ(operatingSystemTextsFrom(QString(), QString()), (OperatingSystemTexts{QStringLiteral("Linux"), QString()}));
-    // Odd shapes are not sent.
-    EXPECT_EQ(operatingSystemTextsFrom(QStringLiteral("NAME=\"Bad;Name\"\n"), QStringLiteral("not a build")),
-              (OperatingSystemTexts{QStringLiteral("Linux"), QString()}));
+    // Odd shapes are not sent: fixed texts that the reports accept stand in for them.
+    EXPECT_EQ(operatingSystemTextsFrom(QString(), QString()), (OperatingSystemTexts{QStringLiteral("Linux"), unknownOsBuild()}));
+    for (const char* kernel : {"not a build", "6.1.0 custom", "-rc1", "6.1.0-\u00e9", ""}) {
+        const OperatingSystemTexts texts =
+            operatingSystemTextsFrom(QStringLiteral("NAME=\"Bad;Name\"\n"), QString::fromUtf8(kernel));
+        EXPECT_EQ(texts, (OperatingSystemTexts{QStringLiteral("Linux"), unknownOsBuild()})) << kernel;
+        EXPECT_TRUE(isReportableOsText(texts.os));
+        EXPECT_TRUE(isReportableOsBuild(texts.osBuild)) << kernel;
+    }
+    EXPECT_EQ(operatingSystemTextsFrom(QString(), QString(70, QLatin1Char('1'))).osBuild, unknownOsBuild());
 }
 
 TEST(OperatingSystem, ReportableShapesAcceptMacAndLinuxForms)

@@ -22,7 +22,7 @@ qint64 buildNumber(const std::optional<QString>& infoValue)
 {
     if (!infoValue)
         return 0;
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
+    static const QRegularExpression decimal(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
     if (!decimal.match(*infoValue).hasMatch())
         return 0;
     QString digits = *infoValue;

@@ -301,7 +301,7 @@ QCoro::Task<std::pair<QByteArray, HttpResponse>> redirectRefusingData(HttpReques
 
 std::optional<QString> requestIDHeader(const HttpResponse& response)
 {
-    static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9._:-]{1,128}$"));
+    static const QRegularExpression shape(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9._:-]{1,128}")));
     const auto value = response.header(u"X-Request-Id");
     if (!value || !shape.match(*value).hasMatch())
         return std::nullopt;

@@ -18,7 +18,8 @@ std::optional<std::chrono::milliseconds> retryAfterWait(const HttpResponse& resp
         text.chop(1);
     if (text.isEmpty())
         return std::nullopt;
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    static const QRegularExpression number(
+        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?")));
     double seconds = 0;
     if (number.match(text).hasMatch()) {
         seconds = text.toDouble();

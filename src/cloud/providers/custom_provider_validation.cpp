@@ -91,7 +91,7 @@ const QStringList& foreignServiceVariables()
 
 bool areAcceptableCustomHeaders(const QList<QPair<QString, QString>>& headers)
 {
-    static const QRegularExpression nameShape(QStringLiteral("^[A-Za-z0-9-]{1,64}$"));
+    static const QRegularExpression nameShape(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9-]{1,64}")));
     if (headers.size() > 32)
         return false;
     QSet<QString> seen;
@@ -108,7 +108,7 @@ bool areAcceptableCustomHeaders(const QList<QPair<QString, QString>>& headers)
 
 bool isAcceptableEnvironmentVariable(const QString& name, const QString& providerID)
 {
-    static const QRegularExpression shape(QStringLiteral("^[A-Z_][A-Z0-9_]{0,127}$"));
+    static const QRegularExpression shape(QRegularExpression::anchoredPattern(QStringLiteral("[A-Z_][A-Z0-9_]{0,127}")));
     return shape.match(name).hasMatch() && (name.endsWith(QLatin1String("_KEY")) || name.endsWith(QLatin1String("_TOKEN")))
         && ProviderRegistry::mayUseEnvironmentVariable(name, providerID);
 }

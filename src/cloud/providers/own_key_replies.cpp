@@ -139,7 +139,8 @@ QString cleanPrediction(const QString& reply, const QString& typed)
     QStringList replyWords = whiteSpaceWords(unquoted);
     if (replyWords.isEmpty())
         return QString();
-    static const QRegularExpression none(QStringLiteral("^NONE[.!]?$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression none(QRegularExpression::anchoredPattern(QStringLiteral("NONE[.!]?")),
+                                         QRegularExpression::CaseInsensitiveOption);
     if (none.match(replyWords.join(u' ')).hasMatch())
         return QString();
     QStringList typedWords = whiteSpaceWords(typed);

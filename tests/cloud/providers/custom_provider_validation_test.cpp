@@ -128,6 +128,7 @@ TEST(CustomProviderValidation, DefinitionHeaderAndVariableRules)
     EXPECT_FALSE(areAcceptableCustomHeaders({{"X-Team", "a"}, {"x-team", "b"}}));
     EXPECT_FALSE(areAcceptableCustomHeaders({{"Content-Type", "text/plain"}}));
     EXPECT_FALSE(areAcceptableCustomHeaders({{"X Team", "a"}}));
+    EXPECT_FALSE(areAcceptableCustomHeaders({{"X-Team\n", "a"}}));
     EXPECT_FALSE(areAcceptableCustomHeaders({{"X-Team", "a\nb"}}));
     EXPECT_FALSE(areAcceptableCustomHeaders({{"X-Team", QString(1025, u'a')}}));
     Headers many;
