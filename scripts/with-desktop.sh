@@ -48,10 +48,10 @@ for _ in $(seq 50); do
 done
 sleep 0.5
 
-# The Secret Service, its keyring in a folder of this run, unlocked with a password on stdin. The
-# secret store's desktop test fails without it, so a failed start shows there.
+# The Secret Service, its keyring in a folder of this run, unlocked with a random password of this
+# run on stdin. The secret store's desktop test fails without it, so a failed start shows there.
 keyring_data="$(mktemp -d /tmp/parlavent-keyring.XXXXXX)"
-printf 'parlavent-test-keyring' | XDG_DATA_HOME="$keyring_data" \
+head -c 24 /dev/urandom | base64 | tr -d '\n' | XDG_DATA_HOME="$keyring_data" \
     gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
 children="$children $!"
 for _ in $(seq 50); do
