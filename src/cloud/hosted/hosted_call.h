@@ -24,7 +24,7 @@ struct HostedCall {
     StreamTransport stream = [](HttpRequest request, std::stop_token stop) {
         return redirectSafeLineStream(std::move(request), stop);
     };
-    Clock* clock = &Clock::system();
+    Clock* clock = nullptr;  // required: the clock of the waits and of Retry-After dates
     CreditsReport::Sink credits;
 
     QUrl endpoint(const QString& path) const { return hostedEndpoint(baseURL, path); }
