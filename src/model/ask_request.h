@@ -45,6 +45,12 @@ inline constexpr auto json::rawValues<ChatSite> = json::RawValues<ChatSite, 6>{{
     {ChatSite::telegram, "telegram"},
 }}};
 
+// The preset's title ("Write a reply", …), translated for the interface language.
+QString askPresetLabel(AskPreset preset);
+// The preset's description for the mode (own text or `reading`), translated, then a line feed and
+// an example line that is never translated; "Summarize this chat" alone for a chat summary.
+QString askPresetExample(AskPreset preset, bool reading);
+
 struct ChatMessage {
     QString from;  // as the chat shows it; may be empty
     std::optional<QString> at;  // the time as the chat shows it

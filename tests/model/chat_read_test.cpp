@@ -1,6 +1,8 @@
 // Chat readings: normalisation, the picks on offer and the conversation an ask carries.
 #include "model/chat_read.h"
 
+#include "model/ask_event.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,4 +82,14 @@ TEST(ChatReadTest, ConversationIsCapped)
     // A pick not on offer falls back to the first one.
     const ChatRead noUnread(ChatSite::slack, std::nullopt, many(3), std::nullopt, false, false);
     EXPECT_EQ(conversationOf(noUnread, ChatPick::unread).scope, "loaded");
+}
+
+TEST(AskPresetTest, TitlesAndExamples)
+{
+    EXPECT_EQ(askPresetLabel(AskPreset::simplify), "Explain simply");
+    EXPECT_EQ(askPresetExample(AskPreset::summarizeChat, false), "Summarize this chat");
+    EXPECT_TRUE(
+        askPresetExample(AskPreset::summarize, true).startsWith("The main points, and what it asks of you\n“Either party"));
+    EXPECT_TRUE(askPresetExample(AskPreset::summarize, false).startsWith("The main points, for you to read\n“After Monday’s"));
+    EXPECT_EQ(json::fromRawValue<AnswerKind>(u"Edit"), std::nullopt);
 }
