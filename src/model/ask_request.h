@@ -3,6 +3,7 @@
 // chat summary, and the chat an ask may be about. Plain values; lengths are UTF-16 units.
 
 #include "common/json.h"
+#include "model/ask_error.h"
 
 #include <QList>
 #include <QString>
@@ -32,15 +33,35 @@ inline constexpr auto json::rawValues<SummaryStyle> = json::RawValues<SummarySty
     {SummaryStyle::people, "people"},
 }}};
 
+enum class ChatSite { slack, whatsapp, zalo, discord, messages, telegram };
+
+template <>
+inline constexpr auto json::rawValues<ChatSite> = json::RawValues<ChatSite, 6>{{{
+    {ChatSite::slack, "slack"},
+    {ChatSite::whatsapp, "whatsapp"},
+    {ChatSite::zalo, "zalo"},
+    {ChatSite::discord, "discord"},
+    {ChatSite::messages, "messages"},
+    {ChatSite::telegram, "telegram"},
+}}};
+
+// The preset's title ("Write a reply", …), translated for the interface language.
+QString askPresetLabel(AskPreset preset);
+// The preset's description for the mode (own text or `reading`), translated, then a line feed and
+// an example line that is never translated; "Summarize this chat" alone for a chat summary.
+QString askPresetExample(AskPreset preset, bool reading);
+
 struct ChatMessage {
     QString from;  // as the chat shows it; may be empty
     std::optional<QString> at;  // the time as the chat shows it
     QString text;
+    bool own = false;  // the user's own message; never sent
 
     friend bool operator==(const ChatMessage&, const ChatMessage&) = default;
 };
 
 struct Conversation {
+    ChatSite site = ChatSite::slack;
     QString scope;  // "unread" when the messages are the unread ones, else "loaded"
     QList<ChatMessage> messages;  // oldest first
 
@@ -58,5 +79,14 @@ struct AskRequest {
     std::optional<Conversation> conversation;
     std::optional<SummaryStyle> style;
 
+    // Nothing when the request may be sent, else nothingToAsk or tooLong. Both paths of Ask apply
+    // it before anything is sent.
+    std::optional<AskError> validate() const;
+
     friend bool operator==(const AskRequest&, const AskRequest&) = default;
 };
+
+// The JSON forms the hosted Ask body writes: {"site", "scope", "messages"}; a message's "from",
+// "text", and "at" only when present ("own" is never written).
+void to_json(Json& json, const ChatMessage& message);
+void to_json(Json& json, const Conversation& conversation);

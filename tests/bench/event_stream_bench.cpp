@@ -3,7 +3,7 @@
 // Targets, measured in the same run: (a) the chunked run takes at most 2 times the one-piece run
 // (no rescanning), (b) throughput at least a fifth of a plain memchr newline scan of the bytes.
 // Exits non-zero when a target is missed.
-#include "cloud/providers/event_stream.h"
+#include "cloud/net/event_stream.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 // The event-stream parser and the array splitter must read the same events and elements whatever
 // pieces the bytes arrive in, and never fail.
-#include "cloud/providers/event_stream.h"
+#include "cloud/net/event_stream.h"
 
 #include <cstdint>
 #include <cstdlib>

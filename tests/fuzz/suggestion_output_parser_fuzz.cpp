@@ -1,6 +1,6 @@
 // Whatever a model writes, reading its answer must never fail: strip reasoning, find the array,
 // and read or describe every element.
-#include "cloud/providers/suggestion_output_parser.h"
+#include "cloud/net/suggestion_output_parser.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Whatever a model answers, placing its answers on the checked text must never fail, and every
 // suggestion must lie on the text and quote it: a Markdown text with a masked address and a list,
 // checked by sentence and as a whole selection.
-#include "cloud/providers/suggestion_reader.h"
+#include "cloud/net/suggestion_reader.h"
 
 #include <cstdint>
 #include <cstdlib>

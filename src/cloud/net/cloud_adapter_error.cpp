@@ -1,6 +1,10 @@
 #include "cloud/net/cloud_adapter_error.h"
 
+#include "common/async.h"
 #include "common/json.h"
+
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 std::optional<ProviderErrorDetail> CloudAdapterError::providerDetail(QByteArrayView body)
 {
@@ -22,6 +26,54 @@ std::optional<ProviderErrorDetail> CloudAdapterError::providerDetail(QByteArrayV
         return QString::fromStdString(found->get<std::string>());
     };
     return ProviderErrorDetail{.type = text("type"), .code = text("code"), .param = text("param"), .message = text("message")};
+}
+
+bool CloudAdapterError::isCancellation(const std::exception_ptr& error, const std::stop_token& token)
+{
+    if (token.stop_requested())
+        return true;
+    try {
+        std::rethrow_exception(error);
+    } catch (const Cancelled&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::optional<CloudAdapterError> CloudAdapterError::fromHTTPStatus(int status, QByteArrayView body)
+{
+    if (status != 400)
+        return std::nullopt;
+    const Json object = Json::parse(body.begin(), body.end(), nullptr, false);
+    if (object.is_discarded() || !object.is_object())
+        return std::nullopt;
+    const auto error = object.find("error");
+    if (error == object.end() || !error->is_string() || error->get<std::string>() != "client_outdated")
+        return std::nullopt;
+    std::optional<QString> message;
+    const auto text = object.find("message");
+    if (text != object.end() && text->is_string()) {
+        static const QRegularExpression lineBreaks(QStringLiteral("\\r\\n|[\\n\\v\\f\\r\\x{85}\\x{2028}\\x{2029}]"));
+        for (QString line : QString::fromStdString(text->get<std::string>()).split(lineBreaks, Qt::SkipEmptyParts)) {
+            while (!line.isEmpty() && (line.front() == u' ' || line.front() == u'\t'))
+                line.remove(0, 1);
+            while (!line.isEmpty() && (line.back() == u' ' || line.back() == u'\t'))
+                line.chop(1);
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
+            int count = 0;
+            qsizetype end = 0;
+            while (count < 140 && graphemes.toNextBoundary() >= 0) {
+                end = graphemes.position();
+                ++count;
+            }
+            line.truncate(end);
+            if (!line.isEmpty())
+                message = line;
+            break;
+        }
+    }
+    return CloudAdapterError::clientOutdated(message);
 }
 
 CloudAdapterError CloudAdapterError::rateLimited(std::optional<std::chrono::milliseconds> retryAfter)

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <exception>
 #include <optional>
+#include <stop_token>
 
 // The error object of a provider's error reply: {"error": {"type", "code", "param", "message"}};
 // a member of another type than text reads as absent.
@@ -47,6 +48,12 @@ public:
     static CloudAdapterError clientOutdated(std::optional<QString> message);
     static CloudAdapterError creditsExhausted(CreditsSpent spent);
 
+    // Status 400 with {"error": "client_outdated", "message": …}: clientOutdated with the message's
+    // first non-empty line, trimmed, at most 140 characters; nothing for any other reply.
+    static std::optional<CloudAdapterError> fromHTTPStatus(int status, QByteArrayView body);
+    // Whether a failure means that the work was cancelled: the token was stopped, or the failure
+    // is Cancelled.
+    static bool isCancellation(const std::exception_ptr& error, const std::stop_token& token);
     // The provider error object of a reply body, when it has one.
     static std::optional<ProviderErrorDetail> providerDetail(QByteArrayView body);
 

@@ -7,6 +7,9 @@
 #ifndef PARLAVENT_VERSION
 #define PARLAVENT_VERSION ""
 #endif
+#ifndef PARLAVENT_HOSTED_BASE_URL
+#define PARLAVENT_HOSTED_BASE_URL "https://api.parlavent.com/v1"
+#endif
 #ifndef PARLAVENT_BUILD_NUMBER
 #define PARLAVENT_BUILD_NUMBER ""
 #endif
@@ -101,13 +104,18 @@ QString systemVersion()
 
 const QUrl& hostedServiceBaseURL()
 {
-    static const QUrl url(QStringLiteral("https://api.parlavent.com/v1"));
+    static const QUrl url(QStringLiteral(PARLAVENT_HOSTED_BASE_URL));
     return url;
 }
 
 QUrl hostedEndpoint(const QString& relativePath)
 {
-    QUrl url = hostedServiceBaseURL();
+    return hostedEndpoint(hostedServiceBaseURL(), relativePath);
+}
+
+QUrl hostedEndpoint(const QUrl& base, const QString& relativePath)
+{
+    QUrl url = base;
     url.setPath(url.path() + u'/' + relativePath);
     return url;
 }

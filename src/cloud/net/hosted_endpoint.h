@@ -9,10 +9,11 @@
 
 #include <optional>
 
-// "https://<hosted API host>/v1".
+// "https://<hosted API host>/v1", or the build's PARLAVENT_HOSTED_BASE_URL.
 const QUrl& hostedServiceBaseURL();
 // The base with a relative path appended after one slash ("me/devices" -> /v1/me/devices).
 QUrl hostedEndpoint(const QString& relativePath);
+QUrl hostedEndpoint(const QUrl& base, const QString& relativePath);
 
 // The app's version ("0" when the build names none) and build number (0 when unreadable).
 const QString& bundleShortVersion();

@@ -26,3 +26,12 @@ void HttpHeaders::remove(QStringView name)
 {
     m_fields.removeIf([&](const Field& field) { return field.first.compare(name, Qt::CaseInsensitive) == 0; });
 }
+
+QStringView trimmedSpacesAndTabs(QStringView text)
+{
+    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t'))
+        text = text.sliced(1);
+    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t'))
+        text.chop(1);
+    return text;
+}

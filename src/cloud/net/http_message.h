@@ -57,3 +57,6 @@ struct HttpResponse {
 
     std::optional<QString> header(QStringView name) const { return headers.value(name); }
 };
+
+// The text without spaces and tabs at either end (header values, event-stream fields).
+QStringView trimmedSpacesAndTabs(QStringView text);

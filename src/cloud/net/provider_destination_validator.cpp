@@ -318,3 +318,11 @@ bool ProviderDestinationValidator::isSameOrigin(const QUrl& a, const QUrl& b)
         return false;
     return a.port(defaultPort(schemeA)) == b.port(defaultPort(schemeB));
 }
+
+QCoro::Task<> validateDestinationSystem(QUrl url, ProviderDestinationValidator validator)
+{
+    if (!ProviderDestinationValidator::isAllowedURL(url) || url.host().isEmpty())
+        throw ProviderRegistryError::unsafeDestination();
+    const ProviderDestinationValidator resolved = co_await ProviderDestinationValidator::lookUp(url, std::move(validator));
+    resolved.validate(url);
+}

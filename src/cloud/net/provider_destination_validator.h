@@ -38,6 +38,11 @@ public:
     static bool isSameOrigin(const QUrl& a, const QUrl& b);
 };
 
+// The check of a hosted endpoint before anything is sent: the URL's rules, then its host resolved
+// off the main thread and every address vetted (a host that cannot be resolved passes only when
+// the system sends the URL through a proxy). Tests pass a validator that allows loopback.
+QCoro::Task<> validateDestinationSystem(QUrl url, ProviderDestinationValidator validator = ProviderDestinationValidator::live());
+
 bool isLoopbackLiteral(QStringView text);
 bool isPublicAddress(QStringView text);
 bool isPrivateAddressLiteral(QStringView text);

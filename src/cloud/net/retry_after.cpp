@@ -11,11 +11,7 @@ std::optional<std::chrono::milliseconds> retryAfterWait(const HttpResponse& resp
     const std::optional<QString> header = response.header(u"Retry-After");
     if (!header)
         return std::nullopt;
-    QString text = *header;
-    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t'))
-        text.remove(0, 1);
-    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t'))
-        text.chop(1);
+    const QString text = trimmedSpacesAndTabs(*header).toString();
     if (text.isEmpty())
         return std::nullopt;
     static const QRegularExpression number(

@@ -1,5 +1,7 @@
 #include "cloud/net/transport_types.h"
 
+#include "cloud/net/cloud_adapter_error.h"
+
 QStringList LineSplitter::feed(QByteArrayView bytes)
 {
     QStringList lines;
@@ -26,4 +28,21 @@ std::optional<QString> LineSplitter::finish()
     QString last = QString::fromUtf8(m_pending);
     m_pending.clear();
     return last;
+}
+
+QCoro::Task<QByteArray> collectLineStream(LineStream lines)
+{
+    QByteArray body;
+    bool first = true;
+    try {
+        for (auto it = co_await lines.begin(); it != lines.end(); co_await ++it) {
+            if (!first)
+                body += '\n';
+            body += (*it).toUtf8();
+            first = false;
+        }
+    } catch (...) {
+        throw CloudAdapterError::network();
+    }
+    co_return body;
 }

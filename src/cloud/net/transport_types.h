@@ -25,6 +25,10 @@ struct StreamedReply {
 using DataTransport = std::function<QCoro::Task<std::pair<QByteArray, HttpResponse>>(HttpRequest, std::stop_token)>;
 using StreamTransport = std::function<QCoro::Task<StreamedReply>(HttpRequest, std::stop_token)>;
 
+// Every line of the stream joined by line feeds, as UTF-8. Any failure becomes
+// CloudAdapterError::network.
+QCoro::Task<QByteArray> collectLineStream(LineStream lines);
+
 // Splits decoded body bytes into lines at line feeds; bytes after the last one stay pending.
 class LineSplitter {
 public:

@@ -4,9 +4,6 @@
 #include "common/async.h"
 #include "common/json.h"
 
-#include <QRegularExpression>
-#include <QTextBoundaryFinder>
-
 namespace adapter_support {
 
 QUrl endpointUnder(const QUrl& base, const QString& word, QLatin1String endpointSuffix, QLatin1String versionSuffix)
@@ -26,54 +23,6 @@ QUrl endpointUnder(const QUrl& base, const QString& word, QLatin1String endpoint
     url.setPath(path + u'/' + word, QUrl::TolerantMode);
     url.setFragment(QString());
     return url.isValid() ? url : fallback;
-}
-
-bool isCancellation(const std::exception_ptr& error, const std::stop_token& token)
-{
-    if (token.stop_requested())
-        return true;
-    try {
-        std::rethrow_exception(error);
-    } catch (const Cancelled&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-std::optional<CloudAdapterError> clientOutdated(int status, const QByteArray& body)
-{
-    if (status != 400)
-        return std::nullopt;
-    const Json object = Json::parse(body.begin(), body.end(), nullptr, false);
-    if (object.is_discarded() || !object.is_object())
-        return std::nullopt;
-    const auto error = object.find("error");
-    if (error == object.end() || !error->is_string() || error->get<std::string>() != "client_outdated")
-        return std::nullopt;
-    std::optional<QString> message;
-    const auto text = object.find("message");
-    if (text != object.end() && text->is_string()) {
-        static const QRegularExpression lineBreaks(QStringLiteral("\\r\\n|[\\n\\v\\f\\r\\x{85}\\x{2028}\\x{2029}]"));
-        for (QString line : QString::fromStdString(text->get<std::string>()).split(lineBreaks, Qt::SkipEmptyParts)) {
-            while (!line.isEmpty() && (line.front() == u' ' || line.front() == u'\t'))
-                line.remove(0, 1);
-            while (!line.isEmpty() && (line.back() == u' ' || line.back() == u'\t'))
-                line.chop(1);
-            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
-            int count = 0;
-            qsizetype end = 0;
-            while (count < 140 && graphemes.toNextBoundary() >= 0) {
-                end = graphemes.position();
-                ++count;
-            }
-            line.truncate(end);
-            if (!line.isEmpty())
-                message = line;
-            break;
-        }
-    }
-    return CloudAdapterError::clientOutdated(message);
 }
 
 bool isBlank(const QString& text)
@@ -108,7 +57,7 @@ QCoro::Task<std::pair<QByteArray, HttpResponse>> performRequest(const DataTransp
     } catch (...) {
         failure = std::current_exception();
     }
-    if (isCancellation(failure, token))
+    if (CloudAdapterError::isCancellation(failure, token))
         qCDebug(category, "%s request cancelled", label.constData());
     else
         qCCritical(category, "%s transport error: %s", label.constData(), qUtf8Printable(cloudErrorLogText(failure)));
@@ -126,7 +75,7 @@ QCoro::Task<StreamingOutcome> sendStreaming(const StreamTransport& transport, Ht
         failure = std::current_exception();
     }
     if (failure) {
-        if (!isCancellation(failure, token))
+        if (!CloudAdapterError::isCancellation(failure, token))
             qCCritical(category, "%s transport error: %s", label.constData(), qUtf8Printable(cloudErrorLogText(failure)));
         throw CloudAdapterError::network();
     }

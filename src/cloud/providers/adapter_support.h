@@ -1,6 +1,5 @@
 #pragma once
-// Small pieces both own-key adapters share: the cancellation test, the 2xx test, the hosted service's
-// client-floor refusal, the blank-text test, the models listing, and the sending of a request,
+// Small pieces both own-key adapters share: the 2xx test, the blank-text test, the models listing, and the sending of a request,
 // whole or streamed.
 
 #include "cloud/net/cloud_adapter_error.h"
@@ -28,14 +27,10 @@ namespace adapter_support {
 // the base path joined with `word` as it stands.
 QUrl endpointUnder(const QUrl& base, const QString& word, QLatin1String endpointSuffix,
                    QLatin1String versionSuffix = QLatin1String());
-bool isCancellation(const std::exception_ptr& error, const std::stop_token& token);
 inline bool isSuccess(int status)
 {
     return status >= 200 && status <= 299;
 }
-// Status 400 with {"error": "client_outdated", "message": …}: clientOutdated with the message's
-// first non-empty line, trimmed, at most 140 characters.
-std::optional<CloudAdapterError> clientOutdated(int status, const QByteArray& body);
 // The text with only white space and line breaks is nothing to check.
 bool isBlank(const QString& text);
 

@@ -5,8 +5,8 @@
 
 #include "cloud/net/cloud_adapter_error.h"
 #include "cloud/net/transport_types.h"
-#include "cloud/providers/model_port.h"
 #include "cloud/providers/openai_model_port_adapter.h"
+#include "cloud/providers/prompt_port.h"
 #include "cloud/providers/token_fields.h"
 #include "common/clock.h"
 #include "model/custom_provider.h"

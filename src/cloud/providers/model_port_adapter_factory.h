@@ -4,7 +4,7 @@
 // line stream, one shared token-field memory), or the hosted check adapter, whose key is the
 // account's access token. User-defined services are built by cloud operations itself.
 
-#include "cloud/providers/model_port.h"
+#include "cloud/providers/prompt_port.h"
 #include "common/clock.h"
 #include "model/provider_catalog.h"
 

@@ -160,7 +160,7 @@ bool OpenAIModelPortAdapter::refusesThinking(const HttpResponse& response, const
 
 std::optional<CloudAdapterError> OpenAIModelPortAdapter::classifyError(const QByteArray& body, const HttpResponse& response) const
 {
-    if (auto outdated = clientOutdated(response.status, body))
+    if (auto outdated = CloudAdapterError::fromHTTPStatus(response.status, body))
         return outdated;
     const int status = response.status;
     if (isSuccess(status))

@@ -5,7 +5,7 @@
 
 #include "cloud/net/cloud_adapter_error.h"
 #include "cloud/net/transport_types.h"
-#include "cloud/providers/model_port.h"
+#include "cloud/providers/prompt_port.h"
 #include "cloud/providers/token_fields.h"
 #include "common/clock.h"
 #include "common/json.h"

@@ -1,6 +1,6 @@
 #include "cloud/providers/own_key_replies.h"
 
-#include "cloud/providers/json_brackets.h"
+#include "cloud/net/json_brackets.h"
 #include "model/language_tags.h"
 #include "model/prediction.h"
 

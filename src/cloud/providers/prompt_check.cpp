@@ -16,42 +16,6 @@ std::optional<ModelPrompt> checkPrompt(const SuggestionRequest& request, const C
     return ModelPrompt{std::move(prompt.system), std::move(prompt.user), checkTokenBudget};
 }
 
-QCoro::Task<> feedStreamedSuggestionText(std::shared_ptr<SuggestionFeedState> state, QString piece)
-{
-    std::vector<Suggestion> group;
-    if (!piece.isEmpty()) {
-        state->splitter.feed(QByteArrayView(piece.toUtf8()), [&](QByteArrayView elementText) {
-            Json element = Json::parse(elementText.begin(), elementText.end(), nullptr, false);
-            if (element.is_discarded())
-                element = nullptr;
-            std::vector<Suggestion> added = state->reader.read(element, state->reader.elementCount);
-            group.insert(group.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
-        });
-    }
-    if (!group.empty())
-        co_await state->delivery.deliver(std::move(group));
-}
-
-namespace {
-
-// The report of a reply read while it streamed: the delivered suggestions and the reader's counts.
-SuggestionOutputParser::ParseReport streamedReport(const SuggestionFeedState& state)
-{
-    SuggestionOutputParser::ParseReport report;
-    report.suggestions = state.delivery.delivered();
-    report.rawElementCount = state.reader.elementCount;
-    report.decodedElementCount = state.reader.decodedElementCount;
-    report.droppedElementCount = state.reader.elementCount - state.reader.keptElementCount;
-    report.hadJSONArray = true;
-    report.jsonWasArray = true;
-    report.droppedElementShapes = state.reader.droppedElementShapes;
-    report.leftOutCount = state.reader.leftOutCount;
-    report.tone = state.reader.tone;
-    return report;
-}
-
-}  // namespace
-
 QCoro::Task<SuggestionResponse> promptCheck(PromptPort& port, SuggestionRequest request, ModelPrompt prompt, QString sourceLabel,
                                             CheckObservers observers, std::stop_token token)
 {

@@ -3,9 +3,8 @@
 // streamed suggestions it streams the reply and hands each group on as its answers complete;
 // otherwise it reads the whole reply. Either way the reply becomes a SuggestionResponse.
 
-#include "cloud/providers/event_stream.h"
-#include "cloud/providers/model_port.h"
-#include "cloud/providers/suggestion_reader.h"
+#include "cloud/net/suggestion_feed.h"
+#include "cloud/providers/prompt_port.h"
 #include "model/check_observers.h"
 
 #include <QCoro/QCoroTask>
@@ -21,22 +20,6 @@ inline constexpr int checkTokenBudget = 8192;
 // text without any checked piece). Asks for a tone reading only when one is wanted and observed.
 // Throws the check-prompt builder's error.
 std::optional<ModelPrompt> checkPrompt(const SuggestionRequest& request, const CheckObservers& observers);
-
-// One streamed check: the array splitter, the reader of its elements, and the groups delivered.
-struct SuggestionFeedState {
-    SuggestionFeedState(const SuggestionRequest& request, const QString& sourceModel, CheckObservers observers)
-        : reader(request, sourceModel), delivery(std::move(observers))
-    {
-    }
-
-    StreamSplitter splitter;
-    SuggestionOutputParser::Reader reader;
-    SuggestionDelivery delivery;
-};
-
-// Reads the answers a piece of reply text completes and delivers their suggestions as one group.
-// Never fails: an element that does not parse is read as null and counted as dropped.
-QCoro::Task<> feedStreamedSuggestionText(std::shared_ptr<SuggestionFeedState> state, QString piece);
 
 // Sends the prompt through the port and reads the reply into suggestions labelled `sourceLabel`
 // ("provider:model"). The tone reading goes to the tone observer after the reply ended. Errors of

@@ -1,7 +1,7 @@
 #include "cloud/providers/provider_stream.h"
 
 #include "cloud/net/cloud_adapter_error.h"
-#include "cloud/providers/event_stream.h"
+#include "cloud/net/event_stream.h"
 #include "common/json.h"
 
 namespace {
@@ -138,21 +138,4 @@ QCoro::Task<QString> readProviderEventStream(LineStream lines, OnDelta onDelta, 
     if (!finished && (token.stop_requested() || !reason))
         throw CloudAdapterError::network();
     co_return checkFinishReason(std::move(text), reason);
-}
-
-QCoro::Task<QByteArray> collectLineStream(LineStream lines)
-{
-    QByteArray body;
-    bool first = true;
-    try {
-        for (auto it = co_await lines.begin(); it != lines.end(); co_await ++it) {
-            if (!first)
-                body += '\n';
-            body += (*it).toUtf8();
-            first = false;
-        }
-    } catch (...) {
-        throw CloudAdapterError::network();
-    }
-    co_return body;
 }

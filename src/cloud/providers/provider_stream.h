@@ -26,8 +26,5 @@ HttpRequest streamingRequest(HttpRequest request);
 // broke off, a failed line stream or a cancelled call.
 QCoro::Task<QString> readProviderEventStream(LineStream lines, OnDelta onDelta, std::stop_token token = {});
 
-// Every line of the stream joined by line feeds, as UTF-8. Any failure becomes network.
-QCoro::Task<QByteArray> collectLineStream(LineStream lines);
-
 // The text, unless the recorded finish reason makes the reply a failure.
 QString checkFinishReason(QString text, const std::optional<QString>& reason);

@@ -142,13 +142,14 @@ TEST(OwnKeyPromptsTest, AskMessages)
     AskRequest chat;
     chat.text = "unused";
     chat.preset = AskPreset::summarizeChat;
-    chat.conversation = Conversation{"unread", {}};
+    chat.conversation = Conversation{ChatSite::slack, "unread", {}};
     EXPECT_EQ(askPrompt(chat, "m"),
               "<text-m>\n\n</text-m>\n<ask-m>\nQuick ask, summarize_chat: " + catalog.read.summaryStyles.value("topics")
                   + "\n</ask-m>\nChat: the messages since the unread line, one message a line as name (time): words; \"You\" is "
                     "the user.");
     chat.style = SummaryStyle::todos;
-    chat.conversation = Conversation{"loaded", {{"Ann", QString("9:00"), "Lunch?"}, {"You", std::nullopt, "Yes"}}};
+    chat.conversation =
+        Conversation{ChatSite::slack, "loaded", {{"Ann", QString("9:00"), "Lunch?"}, {"You", std::nullopt, "Yes"}}};
     EXPECT_EQ(
         askPrompt(chat, "m"),
         "<text-m>\nAnn (9:00): Lunch?\nYou: Yes\n</text-m>\n<ask-m>\nQuick ask, summarize_chat: "

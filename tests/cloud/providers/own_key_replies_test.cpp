@@ -5,6 +5,7 @@
 namespace {
 
 using namespace OwnKeyPrompts;
+using OwnKeyPrompts::AskAnswer;  // not the hosted answer of model/ask_event.h
 
 const QString canary = "zq-CANARY-77";  // 12 characters
 

@@ -27,7 +27,7 @@ QUrl FakeProviderServer::url(const QString& path) const
     return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.port()).arg(path));
 }
 
-TestHttpServer::Script FakeProviderServer::answer(const QByteArray& received)
+ReceivedRequest FakeProviderServer::parse(const QByteArray& received)
 {
     const qsizetype headEnd = received.indexOf("\r\n\r\n");
     ReceivedRequest request;
@@ -41,18 +41,27 @@ TestHttpServer::Script FakeProviderServer::answer(const QByteArray& received)
             request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
     }
     request.body = received.mid(headEnd + 4, request.headers.value("content-length", "0").toLongLong());
-    m_requests.append(request);
+    return request;
+}
 
-    const FakeReply reply = m_replies.empty() ? FakeReply{500, {}, {"{}"}} : m_replies.front();
-    if (!m_replies.empty())
-        m_replies.pop_front();
+TestHttpServer::Script FakeProviderServer::script(const FakeReply& reply)
+{
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Reply\r\nConnection: close\r\n";
     for (const auto& [name, value] : reply.headers)
         head += name + ": " + value + "\r\n";
     if (reply.contentLength && !reply.cutOff)
         head += "Content-Length: " + QByteArray::number(reply.body().size()) + "\r\n";
-    TestHttpServer::Script script{{head + "\r\n"}};
+    TestHttpServer::Script script{{head + "\r\n", std::chrono::milliseconds(reply.headDelayMs)}};
     for (const QByteArray& piece : reply.pieces)
         script.append({piece, std::chrono::milliseconds(reply.pieceDelayMs)});
     return script;
+}
+
+TestHttpServer::Script FakeProviderServer::answer(const QByteArray& received)
+{
+    m_requests.append(parse(received));
+    const FakeReply reply = m_replies.empty() ? FakeReply{500, {}, {"{}"}} : m_replies.front();
+    if (!m_replies.empty())
+        m_replies.pop_front();
+    return script(reply);
 }

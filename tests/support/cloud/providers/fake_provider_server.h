@@ -19,6 +19,7 @@ struct FakeReply {
     QList<QPair<QByteArray, QByteArray>> headers;
     QList<QByteArray> pieces;  // the body, in the pieces it is written in
     int pieceDelayMs = 0;  // pause before each piece
+    int headDelayMs = 0;  // pause before the status line (a slow first byte)
     bool cutOff = false;  // close after the pieces without a Content-Length (a broken stream)
     bool contentLength = true;  // send Content-Length (not for streams)
 
@@ -41,6 +42,11 @@ public:
     QUrl url(const QString& path = QString()) const;
     void enqueue(FakeReply reply) { m_replies.push_back(std::move(reply)); }
     const QList<ReceivedRequest>& requests() const { return m_requests; }
+
+    // The parts of a whole request as the test server received it.
+    static ReceivedRequest parse(const QByteArray& received);
+    // The script that writes a reply (head, then the pieces); the connection closes after it.
+    static TestHttpServer::Script script(const FakeReply& reply);
 
 private:
     TestHttpServer::Script answer(const QByteArray& request);

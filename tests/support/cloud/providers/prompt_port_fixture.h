@@ -3,7 +3,7 @@
 // the adapter's answer to one prompt as its text or the error case it failed with.
 
 #include "cloud/net/cloud_adapter_error.h"
-#include "cloud/providers/model_port.h"
+#include "cloud/providers/prompt_port.h"
 #include "cloud/providers/token_fields.h"
 #include "common/json.h"
 #include "support/cloud/providers/fake_provider_server.h"

@@ -1,4 +1,4 @@
-#include "cloud/providers/event_stream.h"
+#include "cloud/net/event_stream.h"
 
 #include <QChar>
 

@@ -4,7 +4,7 @@
 // they fix; the reader restores masked spans, makes one suggestion per target of that item, and
 // counts whatever it cannot use.
 
-#include "cloud/providers/suggestion_output_parser.h"
+#include "cloud/net/suggestion_output_parser.h"
 #include "common/json.h"
 #include "model/check_targets.h"
 #include "model/suggestion.h"

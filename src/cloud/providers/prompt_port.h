@@ -1,10 +1,8 @@
 #pragma once
-// The two interfaces between the features and the services that answer them: a ModelPort checks
-// a text; a PromptPort also sends a free prompt, whole or streamed.
+// A PromptPort checks a text (ModelPort) and also sends a free prompt, whole or streamed.
 
+#include "cloud/net/model_port.h"
 #include "cloud/providers/provider_stream.h"
-#include "model/check_observers.h"
-#include "model/suggestion_request.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -16,15 +14,6 @@ struct ModelPrompt {
     QString user;
     int maxTokens = 0;  // the reply's token budget
     friend bool operator==(const ModelPrompt&, const ModelPrompt&) = default;
-};
-
-class ModelPort {
-public:
-    virtual ~ModelPort() = default;
-    // `observers` are those of the feature that started the check: streamed groups go to the
-    // suggestion observer, a tone reading to the tone observer, all before the call returns.
-    virtual QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest request, CheckObservers observers = {},
-                                                        std::stop_token token = {}) = 0;
 };
 
 class PromptPort : public ModelPort {

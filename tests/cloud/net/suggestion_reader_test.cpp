@@ -1,4 +1,4 @@
-#include "cloud/providers/suggestion_reader.h"
+#include "cloud/net/suggestion_reader.h"
 
 #include "cloud/net/cloud_adapter_error.h"
 

@@ -1,6 +1,6 @@
-#include "cloud/providers/suggestion_output_parser.h"
+#include "cloud/net/suggestion_output_parser.h"
 
-#include "cloud/providers/json_brackets.h"
+#include "cloud/net/json_brackets.h"
 
 #include <algorithm>
 #include <cmath>

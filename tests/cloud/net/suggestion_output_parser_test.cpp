@@ -1,4 +1,4 @@
-#include "cloud/providers/suggestion_output_parser.h"
+#include "cloud/net/suggestion_output_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,120 @@
+#include "cloud/hosted/inline_check_adapter.h"
+
+#include "cloud/cloud_error_log_text.h"
+#include "common/logging.h"
+#include "model/language_tags.h"
+
+PARLAVENT_LOGGER(lcInlineCheck, "InlineCheckAdapter")
+
+namespace {
+
+constexpr int supersededKeysSent = 5;
+
+}  // namespace
+
+HttpRequest InlineCheckAdapter::request(const InlineCheckRequest& inlineCheck, const QUuid& key, const HostedCall& call)
+{
+    Json body{{"source", "inline"},
+              {"scope", "sentence"},
+              {"text", inlineCheck.text},
+              {"context", json::rawValue(inlineCheck.steering.domainProfile())},
+              {"force", inlineCheck.force}};
+    if (const QString instructions = clipInstructions(inlineCheck.steering.customInstructions()); !instructions.isEmpty())
+        body["instructions"] = instructions;
+    if (inlineCheck.languages) {
+        const QStringList tags =
+            normalizedLanguageTags(QStringList(inlineCheck.languages->begin(), inlineCheck.languages->end()), 10);
+        if (!tags.isEmpty()) {
+            body["languages"] = Json::array();
+            for (const QString& tag : tags)
+                body["languages"].push_back(tag);
+        }
+    }
+    HttpRequest post = hosted_request::make(call.endpoint(QStringLiteral("check")), QStringLiteral("POST"), call.token, key,
+                                            json::serialize(body), 25);
+    if (!inlineCheck.supersedes.empty()) {
+        QStringList keys;
+        for (const QUuid& earlier : inlineCheck.supersedes) {
+            if (keys.size() == supersededKeysSent)
+                break;
+            keys.append(hosted_request::keyText(earlier));
+        }
+        post.headers.set(QStringLiteral("Supersedes"), keys.join(QStringLiteral(", ")));
+    }
+    return post;
+}
+
+InlineCheckReply InlineCheckAdapter::readReply(const QByteArray& body, const HttpResponse& response,
+                                               const CreditsReport::Sink& credits)
+{
+    const Json reply = Json::parse(body.begin(), body.end(), nullptr, false);
+    std::vector<ListedInlineEdit> listed;
+    std::optional<QString> skipped;
+    std::optional<QString> language;
+    try {
+        const auto edits = reply.is_object() ? reply.find("edits") : reply.end();
+        if (!reply.is_object() || edits == reply.end() || !edits->is_array())
+            throw JsonDecodeError::keyNotFound("edits");
+        for (const Json& edit : *edits)
+            listed.push_back(ListedInlineEdit{.start = json::required<qint64>(edit, "start"),
+                                              .end = json::required<qint64>(edit, "end"),
+                                              .original = json::required<QString>(edit, "original"),
+                                              .replacement = json::required<QString>(edit, "replacement"),
+                                              .category = json::optional<QString>(edit, "category"),
+                                              .spelling = json::optional<bool>(edit, "spelling")});
+        skipped = json::optional<QString>(reply, "skipped");
+        language = json::optional<QString>(reply, "language");
+    } catch (const JsonDecodeError&) {
+        throw CloudAdapterError(CloudAdapterError::Kind::malformedResponse);
+    }
+    CreditsReport::read(body, credits);
+    return hostedInlineReply(listed, skipped, language, requestIDHeader(response));
+}
+
+QCoro::Task<InlineCheckReply> InlineCheckAdapter::check(InlineCheckRequest request, std::stop_token token)
+{
+    if (request.text.size() > textLimit)
+        throw CloudAdapterError(CloudAdapterError::Kind::requestTooLong);
+    const QUrl endpoint = m_call.endpoint(QStringLiteral("check"));
+    co_await m_call.validate(endpoint);
+    QUuid key = request.idempotencyKey;
+    const bool forced = request.force;
+    HostedResends resends([forced](const QString& code) {
+        return code == QLatin1String("key_reused") || (forced && code == QLatin1String("already_answered"));
+    });
+    for (;;) {
+        const auto [body, response] = co_await send(request, key, token);
+        if (response.status >= 200 && response.status <= 299)
+            co_return readReply(body, response, m_call.credits);
+        const std::optional<QString> code = refusalCode(body);
+        const HostedResends::Decision next = co_await resends.decide(response, body, code, key, *m_call.clock, token);
+        if (next.outcome == HostedResends::Outcome::resend)
+            continue;
+        if (next.outcome == HostedResends::Outcome::inFlightExhausted)
+            throw CloudAdapterError::busy(next.inFlightDelay);
+        if (code == QLatin1String("already_answered") && !forced)
+            throw CloudAdapterError(CloudAdapterError::Kind::alreadyAnswered);
+        throw hostedStatusError(response, body, code, m_call.clock->now(), lcInlineCheck, "Inline");
+    }
+}
+
+QCoro::Task<std::pair<QByteArray, HttpResponse>> InlineCheckAdapter::send(const InlineCheckRequest& inlineCheck, const QUuid& key,
+                                                                          std::stop_token token)
+{
+    const std::chrono::milliseconds started = m_call.clock->uptime();
+    std::exception_ptr failure;
+    try {
+        HttpRequest attempt = request(inlineCheck, key, m_call);
+        auto reply = co_await m_call.data(std::move(attempt), token);
+        qCInfo(lcInlineCheck, "Inline request answered %ld in %lldms", long(reply.second.status),
+               static_cast<long long>((m_call.clock->uptime() - started).count()));
+        co_return reply;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (CloudAdapterError::isCancellation(failure, token))
+        qCInfo(lcInlineCheck, "Inline request cancelled");
+    else
+        qCCritical(lcInlineCheck, "Inline transport error: %s", qUtf8Printable(cloudErrorLogText(failure)));
+    throw CloudAdapterError::network();
+}
