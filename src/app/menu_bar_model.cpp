@@ -5,6 +5,7 @@
 #include "app/feedback_link.h"
 #include "app/updated_notice.h"
 #include "cloud/account/account_model.h"
+#include "cloud/account/checks_widget_texts.h"
 #include "common/clock.h"
 #include "inline/inline_settings.h"
 #include "platform/hotkey_center.h"
@@ -123,7 +124,7 @@ std::optional<double> MenuBarModel::usedShare() const
 {
     if (!(m_sources && m_sources->cloud && m_sources->cloud->isHosted && !m_sources->cloud->needsSignIn))
         return std::nullopt;
-    return HostedCredits::usedShare(credits(), m_inputs.clock.now());
+    return ChecksWidget::usedShare(credits(), m_inputs.clock.now());
 }
 
 SourceLine MenuBarModel::sourceLine() const
@@ -136,9 +137,9 @@ SourceLine MenuBarModel::sourceLine() const
     SourceLine line{cloud.model.isEmpty() ? cloud.provider : cloud.model, std::nullopt};
     if (cloud.isHosted) {
         const auto hosted = credits();
-        QString detail = m_inputs.account.allowanceText(hosted);
-        if (hosted && HostedCredits::asOf(*hosted, m_now))
-            detail += QStringLiteral(" \u00B7 ") + m_inputs.account.resetText(hosted->resetsAt);
+        QString detail = ChecksWidget::allowanceText(hosted, AccountTier::free, std::nullopt, m_now);
+        if (hosted && hosted->isUsedUp(m_now))
+            detail += QStringLiteral(" \u00B7 ") + ChecksWidget::resetText(hosted->resetsAt);
         line.detail = detail;
     } else {
         line.detail = cloud.provider + QStringLiteral(", ") + cloud.credential;
@@ -152,7 +153,7 @@ AnimatedMark::Mood MenuBarModel::restingMood() const
     using Kind = AnimatedMark::MoodKind;
     const bool refused = m_inputs.updateRequired.isOutdated();
     const auto hosted = credits();
-    const bool usedUp = hosted && HostedCredits::asOf(*hosted, m_now);
+    const bool usedUp = hosted && hosted->isUsedUp(m_now);
     const bool needsSignIn = m_sources && m_sources->cloud && m_sources->cloud->needsSignIn;
     if (!m_sources || refused || usedUp || needsSignIn || setupUnfinished()) {
         if (refused || usedUp)

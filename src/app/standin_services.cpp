@@ -94,17 +94,6 @@ QCoro::Task<> Account::handleSignedInLink()
     co_return;
 }
 
-QString Account::allowanceText(const std::optional<HostedCredits>& credits) const
-{
-    return HostedCredits::allowanceText(credits);
-}
-
-QString Account::resetText(const std::optional<QDateTime>& resetsAt) const
-{
-    return resetsAt ? QStringLiteral("Resets at ") + QLocale().toString(resetsAt->toLocalTime().time(), QLocale::ShortFormat)
-                    : QStringLiteral("Resets daily");
-}
-
 void Router::checkPress(std::optional<QString>)
 {
     qCInfo(lcStandin) << "router: check pressed (no selection reader yet)";

@@ -1,7 +1,6 @@
 #include "app/web_links.h"
 
 #include "app/relaunch.h"
-#include "cloud/account/hosted_credits.h"
 #include "setup/onboarding_progress.h"
 
 #include <gtest/gtest.h>
@@ -20,17 +19,6 @@ TEST(WebLinks, DocumentationAndChangelogPages)
     EXPECT_EQ(web_links::docsLink("help").path(), "/go/help");
     EXPECT_EQ(web_links::changelogURL("2.3.1").path(), "/mac/2-3-1");
     EXPECT_EQ(web_links::docsBaseURL().scheme(), "https");
-}
-
-TEST(HostedCredits, UsedUpAndUsedShare)
-{
-    const QDateTime now(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC);
-    EXPECT_FALSE(HostedCredits::asOf({5, 0, std::nullopt}, now));  // no limit: never used up
-    EXPECT_TRUE(HostedCredits::asOf({10, 10, now.addSecs(60)}, now));
-    EXPECT_FALSE(HostedCredits::asOf({10, 10, now}, now));  // the reset time has come
-    EXPECT_EQ(HostedCredits::usedShare(std::nullopt, now), std::nullopt);
-    EXPECT_EQ(HostedCredits::usedShare(HostedCredits{30, 0, std::nullopt}, now), 1.0);
-    EXPECT_EQ(HostedCredits::usedShare(HostedCredits{5, 20, std::nullopt}, now), 0.25);
 }
 
 TEST(GettingStarted, NextStepInChecklistOrder)

@@ -125,8 +125,10 @@ void throwIfFailed(const Transfer& transfer, std::stop_token token)
     const auto error = reply.error();
     if (error == QNetworkReply::NoError)
         return;
-    // Statuses that Qt reports as errors are ordinary replies here.
-    const bool httpStatus = headArrived(reply) && ((error >= 201 && error <= 299) || (error >= 401 && error <= 499));
+    // Statuses that Qt reports as errors are ordinary replies here (400 comes as an invalid operation).
+    const bool httpStatus = headArrived(reply)
+        && ((error >= 201 && error <= 299) || (error >= 401 && error <= 499)
+            || error == QNetworkReply::ProtocolInvalidOperationError);
     if (httpStatus)
         return;
     const bool tls = error == QNetworkReply::SslHandshakeFailedError;

@@ -132,3 +132,14 @@ TEST(RedirectSafeTransports, OriginDecision)
     EXPECT_TRUE(http.follows(QUrl("http://localhost:80/v2")));
     EXPECT_FALSE(http.follows(QUrl("http://localhost:443/v2")));
 }
+
+TEST(RedirectSafeTransports, ErrorStatusesAreReplies)
+{
+    TestHttpServer server;
+    for (int status : {400, 401, 404, 409, 429, 500, 503}) {
+        server.reply(TestHttpServer::whole("HTTP/1.1 " + QByteArray::number(status) + " No\r\nContent-Length: 2\r\n\r\n{}"));
+        const auto [body, response] = runTask(redirectSafeData(get(at(server, "/x"))));
+        EXPECT_EQ(response.status, status);
+        EXPECT_EQ(body, QByteArray("{}")) << status;
+    }
+}

@@ -10,40 +10,20 @@
 #include "support/cloud/providers/fake_provider_server.h"
 #include "support/cloud/providers/test_http_server.h"
 #include "support/common/run_task.h"
+#include "support/common/secrecy_probe.h"
 #include "support/platform/in_memory_keychain.h"
-
-#include <QDirIterator>
-#include <QLoggingCategory>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString secretKey = QStringLiteral("sk-parlavent-secret-7f3a9c1e5b");
-QStringList* capturedLines = nullptr;
-
-void capture(QtMsgType, const QMessageLogContext& context, const QString& message)
-{
-    if (capturedLines)
-        capturedLines->append(QString::fromUtf8(context.category ? context.category : "") + u' ' + message);
-}
 
 }  // namespace
 
 TEST(KeySecrecy, KeysReachNoLogLineAndNoFile)
 {
-    QTemporaryDir home;
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME"), oldData = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
-
-    QStringList lines;
-    capturedLines = &lines;
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
-    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    SecrecyProbe probe;
 
     InMemoryKeychain keychain;
     const CloudAPIKeyStore store(keychain, CloudAPIKeyStore::cloudKeysService);
@@ -100,7 +80,7 @@ TEST(KeySecrecy, KeysReachNoLogLineAndNoFile)
               KeyCheck::Outcome::unverified);
 
     // The credential manager, with its configuration file among the scanned folders.
-    ProviderConfigurationStore configuration(home.filePath("data/Parlavent/Providers"));
+    ProviderConfigurationStore configuration(probe.path("data/Parlavent/Providers"));
     ProviderCredentialManager manager(store, configuration, [](const QString&) { return std::optional(secretKey); });
     ResolvedProvider team;
     team.descriptor.id = "team";
@@ -115,20 +95,7 @@ TEST(KeySecrecy, KeysReachNoLogLineAndNoFile)
     EXPECT_THROW(runTask(manager.saveKey(team, secretKey, methods, checking)), CloudAPIKeyStore::StoreError);
     EXPECT_TRUE(QFile::exists(configuration.filePath()));
 
-    qInstallMessageHandler(previous);
-    capturedLines = nullptr;
-    QLoggingCategory::setFilterRules(QString());
-
-    EXPECT_FALSE(lines.isEmpty());  // the verdicts were logged
-    for (const QString& line : lines)
-        EXPECT_FALSE(line.contains(secretKey)) << line.toStdString();
-    QDirIterator files(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_FALSE(file.readAll().contains(secretKey.toUtf8())) << file.fileName().toStdString();
-    }
-    QStandardPaths::setTestModeEnabled(false);
-    qputenv("XDG_CONFIG_HOME", oldConfig);
-    qputenv("XDG_DATA_HOME", oldData);
+    probe.stopCapturing();
+    EXPECT_FALSE(probe.lines().isEmpty());  // the verdicts were logged
+    EXPECT_GE(probe.expectAbsent({secretKey}), 1);
 }

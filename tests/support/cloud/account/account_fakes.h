@@ -30,14 +30,6 @@ public:
         ++signedInLinks;
         co_return;
     }
-    QString allowanceText(const std::optional<HostedCredits>& credits) const override
-    {
-        return HostedCredits::allowanceText(credits);
-    }
-    QString resetText(const std::optional<QDateTime>& resetsAt) const override
-    {
-        return resetsAt ? QStringLiteral("Resets at ") + resetsAt->toString(Qt::ISODate) : QStringLiteral("Resets daily");
-    }
 
     CallLog& log;
     explicit FakeAccount(CallLog& callLog) : log(callLog) {}
