@@ -5,7 +5,7 @@
 #include "app/feedback_link.h"
 #include "app/updated_notice.h"
 #include "cloud/account/account_model.h"
-#include "cloud/account/hosted_credits.h"
+#include "cloud/account/checks_widget_texts.h"
 #include "common/clock.h"
 #include "inline/inline_settings.h"
 #include "platform/hotkey_center.h"
@@ -124,7 +124,7 @@ std::optional<double> MenuBarModel::usedShare() const
 {
     if (!(m_sources && m_sources->cloud && m_sources->cloud->isHosted && !m_sources->cloud->needsSignIn))
         return std::nullopt;
-    return hosted_credits::usedShare(credits(), m_inputs.clock.now());
+    return ChecksWidget::usedShare(credits(), m_inputs.clock.now());
 }
 
 SourceLine MenuBarModel::sourceLine() const
@@ -137,9 +137,9 @@ SourceLine MenuBarModel::sourceLine() const
     SourceLine line{cloud.model.isEmpty() ? cloud.provider : cloud.model, std::nullopt};
     if (cloud.isHosted) {
         const auto hosted = credits();
-        QString detail = m_inputs.account.allowanceText(hosted);
+        QString detail = ChecksWidget::allowanceText(hosted, AccountTier::free, std::nullopt, m_now);
         if (hosted && hosted->isUsedUp(m_now))
-            detail += QStringLiteral(" \u00B7 ") + m_inputs.account.resetText(hosted->resetsAt);
+            detail += QStringLiteral(" \u00B7 ") + ChecksWidget::resetText(hosted->resetsAt);
         line.detail = detail;
     } else {
         line.detail = cloud.provider + QStringLiteral(", ") + cloud.credential;

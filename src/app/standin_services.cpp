@@ -1,6 +1,5 @@
 #include "app/standin_services.h"
 
-#include "cloud/account/hosted_credits.h"
 #include "common/logging.h"
 #include "inline/inline_pause.h"
 #include "platform/settings_keys.h"
@@ -93,17 +92,6 @@ QCoro::Task<> Account::handleSignedInLink()
 {
     qCInfo(lcStandin) << "account: signed-in link received";
     co_return;
-}
-
-QString Account::allowanceText(const std::optional<HostedCredits>& credits) const
-{
-    return hosted_credits::allowanceText(credits);
-}
-
-QString Account::resetText(const std::optional<QDateTime>& resetsAt) const
-{
-    return resetsAt ? QStringLiteral("Resets at ") + QLocale().toString(resetsAt->toLocalTime().time(), QLocale::ShortFormat)
-                    : QStringLiteral("Resets daily");
 }
 
 void Router::checkPress(std::optional<QString>)

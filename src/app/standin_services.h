@@ -99,8 +99,6 @@ public:
     void startObserving() override {}
     QCoro::Task<> startSignIn(bool reauthenticate) override;
     QCoro::Task<> handleSignedInLink() override;
-    QString allowanceText(const std::optional<HostedCredits>& credits) const override;
-    QString resetText(const std::optional<QDateTime>& resetsAt) const override;
 
 private:
     AccountStatus m_status;

@@ -1,7 +1,7 @@
 #pragma once
 // The active AI source as features show it.
 
-#include "cloud/account/hosted_credits.h"
+#include "model/account_values.h"
 
 #include <QString>
 
@@ -25,6 +25,10 @@ namespace check_sources {
 inline QString hostedSignInText()
 {
     return QStringLiteral("Sign in to check with Parlavent");
+}
+inline QString freePlanLine()
+{
+    return QStringLiteral("Free: 1,000 credits a day.");
 }
 inline QString ownKeySignInText()
 {

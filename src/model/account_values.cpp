@@ -31,6 +31,39 @@ bool AccountSummary::hasAgreedToChatCopy(const QString& version) const
     return !(*chatAgreed < version);
 }
 
+const char* AccountSignInError::what() const noexcept
+{
+    switch (m_kind) {
+    case Kind::wrongCode: return "wrongCode";
+    case Kind::noAttempt: return "noAttempt";
+    case Kind::network: return "network";
+    }
+    return "network";
+}
+
+bool AccountStatus::hasEnded() const
+{
+    const auto* signedOut = std::get_if<SignedOut>(&value);
+    return signedOut && signedOut->ended;
+}
+
+const AccountSummary* AccountStatus::summary() const
+{
+    const auto* signedIn = std::get_if<SignedIn>(&value);
+    return signedIn ? &signedIn->summary : nullptr;
+}
+
+const AccountSignInAttempt* AccountStatus::attempt() const
+{
+    const auto* signingIn = std::get_if<SigningIn>(&value);
+    return signingIn ? &signingIn->attempt : nullptr;
+}
+
+AccountSummary placeholderAccountSummary()
+{
+    return AccountSummary{};
+}
+
 void to_json(Json& json, const HostedCredits& credits)
 {
     json = Json::object();

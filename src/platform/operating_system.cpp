@@ -66,3 +66,14 @@ bool isReportableOsBuild(const QString& build)
     static const icu_text::Regex macPattern(u"[0-9][0-9A-Za-z.]{0,15}");
     return macPattern.matchesWhole(build) || linuxBuildPattern().matchesWhole(build);
 }
+
+std::optional<QString> deviceNameFrom(const QString& machineInfo, const QString& hostName)
+{
+    // machine-info(5) has the shape of os-release(5).
+    const QString pretty = osReleaseValue(machineInfo, QStringLiteral("PRETTY_HOSTNAME"));
+    if (!pretty.trimmed().isEmpty())
+        return pretty;
+    if (!hostName.trimmed().isEmpty())
+        return hostName;
+    return std::nullopt;
+}

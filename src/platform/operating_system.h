@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 struct OperatingSystemTexts {
     QString os;  // distribution name and version
@@ -29,3 +30,9 @@ OperatingSystemTexts operatingSystemTextsFrom(const QString& osRelease, const QS
 // The shapes accepted for reports: the macOS forms and the Linux forms above.
 bool isReportableOsText(const QString& os);
 bool isReportableOsBuild(const QString& build);
+
+// This machine's name as the user knows it: the pretty host name (PRETTY_HOSTNAME of
+// machine-info(5), which hostnamectl sets), else the host name; none when neither is set.
+std::optional<QString> currentDeviceName();
+// The same from the text of /etc/machine-info and the host name.
+std::optional<QString> deviceNameFrom(const QString& machineInfo, const QString& hostName);

@@ -68,10 +68,21 @@ inline const SettingKey<QString> pronounceSelectionShortcut{.name = QStringLiter
                                                             .keptOnReset = false,
                                                             .loggable = true};
 
+// Written by a successful sign-out: the next launch resets this machine's data.
+inline const SettingKey<bool> resetOnNextLaunch{
+    .name = QStringLiteral("resetOnNextLaunch"), .defaultValue = false, .keptOnReset = false, .loggable = true};
+
+// The languages the hosted service offers for checking, as it last answered, and when.
+inline const SettingKey<QStringList> offeredCheckLanguages{
+    .name = QStringLiteral("offeredCheckLanguages"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
+inline const SettingKey<QDateTime> offeredCheckLanguagesAskedAt{
+    .name = QStringLiteral("offeredCheckLanguagesAskedAt"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
+
 // Every key above, for what goes over all of them.
 inline const auto all = std::tie(inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet,
                                  launchAtLoginDefaultApplied, lastRunVersion, updatedTo, appLanguageReopenSettings,
-                                 readSelectionShortcut, translateSelectionShortcut, pronounceSelectionShortcut);
+                                 readSelectionShortcut, translateSelectionShortcut, pronounceSelectionShortcut, resetOnNextLaunch,
+                                 offeredCheckLanguages, offeredCheckLanguagesAskedAt);
 
 // Whether a device reset keeps a stored key: it keeps the keys that begin with one of a few
 // prefixes (case-sensitive), whether the app declares them or not.

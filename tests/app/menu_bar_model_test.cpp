@@ -1,4 +1,5 @@
 #include "app/menu_bar_fixture.h"
+#include "cloud/account/checks_widget_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST(MenuBarModel, HostedCreditsLineAndUsedUpMood)
     f.model.setSources(CheckSources{hosted});
     const auto line = f.model.sourceLine();
     EXPECT_EQ(line.title, "Parlavent");
-    EXPECT_EQ(line.detail, QString("50 of 50 credits today \u00B7 Resets at ") + resets.toString(Qt::ISODate));
+    EXPECT_EQ(line.detail, QString("50 of 50 credits today \u00B7 ") + ChecksWidget::resetText(resets));
     EXPECT_EQ(f.model.restingMood(), Mood::hold(Pose::failed));
     EXPECT_EQ(f.model.usedShare(), 1.0);
 
@@ -77,7 +78,7 @@ TEST(MenuBarModel, HostedCreditsLineAndUsedUpMood)
     f.clock.advance(2h);
     f.model.setNow(f.clock.now());
     EXPECT_EQ(f.model.usedShare(), 0.0);
-    EXPECT_EQ(f.model.sourceLine().detail, QString("50 of 50 credits today"));
+    EXPECT_EQ(f.model.sourceLine().detail, QString("0 of 50 credits today"));
     EXPECT_EQ(f.model.restingMood(), Mood::of(MoodKind::idle));
 }
 

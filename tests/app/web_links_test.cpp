@@ -1,7 +1,6 @@
 #include "app/web_links.h"
 
 #include "app/relaunch.h"
-#include "cloud/account/hosted_credits.h"
 #include "setup/onboarding_progress.h"
 
 #include <gtest/gtest.h>
@@ -23,18 +22,6 @@ TEST(WebLinks, DocumentationAndChangelogPages)
 #ifndef PARLAVENT_EXTENSION_ID
     EXPECT_EQ(web_links::extensionStoreLink(), std::nullopt);  // a build without the store identifier
 #endif
-}
-
-TEST(HostedCredits, UsedUpAndUsedShare)
-{
-    const QDateTime now(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC);
-    EXPECT_FALSE((HostedCredits{5, 0, std::nullopt}.isUsedUp(now)));  // no limit: never used up
-    EXPECT_TRUE((HostedCredits{10, 10, now.addSecs(60)}.isUsedUp(now)));
-    EXPECT_FALSE((HostedCredits{10, 10, now}.isUsedUp(now)));  // the reset time has come
-    EXPECT_EQ(hosted_credits::usedShare(std::nullopt, now), std::nullopt);
-    EXPECT_EQ(hosted_credits::usedShare(HostedCredits{30, 0, std::nullopt}, now), 1.0);
-    EXPECT_EQ(hosted_credits::usedShare(HostedCredits{5, 20, std::nullopt}, now), 0.25);
-    EXPECT_EQ(hosted_credits::usedShare(HostedCredits{5, 20, now}, now), 0.0);
 }
 
 TEST(GettingStarted, NextStepInChecklistOrder)

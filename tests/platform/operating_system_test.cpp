@@ -40,3 +40,12 @@ TEST(OperatingSystem, ThisMachineGivesReportableTexts)
     EXPECT_TRUE(isReportableOsText(texts.os)) << texts.os.toStdString();
     EXPECT_TRUE(isReportableOsBuild(texts.osBuild)) << texts.osBuild.toStdString();
 }
+
+TEST(OperatingSystem, DeviceNameIsThePrettyHostNameElseTheHostName)
+{
+    EXPECT_EQ(deviceNameFrom("CHASSIS=laptop\nPRETTY_HOSTNAME=\"Ada's \\\"desk\\\"\"\n", "ada-pc"), "Ada's \"desk\"");
+    EXPECT_EQ(deviceNameFrom("PRETTY_HOSTNAME=Workbench\n", "ada-pc"), "Workbench");
+    EXPECT_EQ(deviceNameFrom("PRETTY_HOSTNAME=\"\"\n", "ada-pc"), "ada-pc");
+    EXPECT_EQ(deviceNameFrom("", "ada-pc"), "ada-pc");
+    EXPECT_EQ(deviceNameFrom("", ""), std::nullopt);
+}

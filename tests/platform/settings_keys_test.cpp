@@ -25,6 +25,10 @@ QStringList otherThan(const QStringList& value)
 {
     return value + QStringList{QStringLiteral("general"), QStringLiteral("apps")};
 }
+QDateTime otherThan(const QDateTime& value)
+{
+    return value.isValid() ? value.addDays(1) : QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+}
 }  // namespace
 
 TEST(SettingKeys, NamesAreUniqueAndTheResetFlagFollowsTheKeptPrefixes)

@@ -1,42 +1,146 @@
 #pragma once
-// The account model that every view observes, as the app shell uses it.
+// The observable model of the user's account that every view watches. It mirrors the account
+// session's status, starts and follows the two kinds of sign-in attempt (opening the sign-in page
+// in the browser and asking the session once a second while an attempt waits), keeps the plan
+// and today's credits fresh (when the app becomes active, when the credits reset, when a hosted
+// call reports new credits, after a sign-in), announces a finished sign-in, and signs out (which
+// marks this machine for the device reset and relaunches the app). Main thread only.
+//
+// What it reaches in the layers above (the browser, the clipboard, Settings and Setup, the sync
+// engines, the relaunch) comes in as `AccountViewModel::Services`. The operations that the app
+// shell calls are virtual, so that the shell's tests can use a double (made with the protected
+// constructor, which overrides every operation it is asked).
 
+#include "cloud/account/account_session.h"
+#include "common/task_scope.h"
 #include "model/account_values.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 
-struct AccountStatus {
-    enum class State { signedOut, signingIn, signedIn };
-    State state = State::signedOut;
-    // The summary's fields read here, present while signed in.
-    AccountTier tier = AccountTier::free;
-    std::optional<HostedCredits> credits;
+#include <chrono>
+#include <functional>
+#include <optional>
 
-    bool isSignedIn() const { return state == State::signedIn; }
-    friend bool operator==(const AccountStatus&, const AccountStatus&) = default;
-};
+class Clock;
+class Defaults;
 
 class AccountViewModel : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QString codeInput READ codeInput WRITE setCodeInput NOTIFY codeInputChanged)
+    Q_PROPERTY(bool actionFailed READ actionFailed NOTIFY flagsChanged)
+    Q_PROPERTY(bool isStartingSignIn READ isStartingSignIn NOTIFY flagsChanged)
+    Q_PROPERTY(bool isSubmittingCode READ isSubmittingCode NOTIFY flagsChanged)
+    Q_PROPERTY(bool isSigningOut READ isSigningOut NOTIFY flagsChanged)
+    Q_PROPERTY(bool planFailed READ planFailed NOTIFY flagsChanged)
+    Q_PROPERTY(bool isReadingPlan READ isReadingPlan NOTIFY statusChanged)
+    Q_PROPERTY(bool isPolling READ isPolling NOTIFY flagsChanged)
 public:
-    using QObject::QObject;
+    struct Services {
+        Clock* clock = nullptr;
+        Defaults* defaults = nullptr;  // "resetOnNextLaunch"
+        std::function<void(const QUrl&)> openURL;  // the user's default browser
+        std::function<void(const QString&)> copyText;  // the clipboard
+        std::function<void(const QString&)> announce;  // to assistive technologies
+        std::function<QCoro::Task<>()> syncPredictHold;  // after every read of the plan
+        std::function<void()> syncProfilesNow;
+        std::function<bool()> returnAfterSignIn;  // Setup brought forward at its sign-in step
+        std::function<void()> openAccountSettings;
+        std::function<void()> relaunchForReset;  // quits and reopens the app
+    };
 
-    virtual AccountStatus status() const = 0;
-    // The account session's current status; never fails.
-    virtual QCoro::Task<AccountStatus> sessionStatus() = 0;
-    virtual void apply(const AccountStatus& status) = 0;
-    // Refreshes plan and credits when the app becomes active and when credits change.
-    virtual void startObserving() = 0;
-    // Starts the browser sign-in; failures show in the account views.
-    virtual QCoro::Task<> startSignIn(bool reauthenticate) = 0;
-    // After "parlavent://signed-in": brings Setup or Settings forward, then reloads the account.
-    virtual QCoro::Task<> handleSignedInLink() = 0;
-    // The credits line of the account widget ("… credits today") for the current account.
-    virtual QString allowanceText(const std::optional<HostedCredits>& credits) const = 0;
-    // "Resets daily", or the reset time.
-    virtual QString resetText(const std::optional<QDateTime>& resetsAt) const = 0;
+    static constexpr std::chrono::seconds pollInterval{1};
+    static constexpr std::chrono::seconds planReadInterval{60};
+    static constexpr std::chrono::seconds resetReadDelay{5};
+    static inline const QString signedInAnnouncement = QStringLiteral("Signed in to Parlavent.");
+
+    AccountViewModel(AccountSession& session, Services services, QObject* parent = nullptr);
+    ~AccountViewModel() override;
+
+    virtual AccountStatus status() const { return m_status; }
+    // The session's current status; never fails.
+    virtual QCoro::Task<AccountStatus> sessionStatus();
+    virtual void apply(const AccountStatus& status);
+    // Once: follows activations and credit changes from now on, and reads the plan.
+    virtual void startObserving();
+    // Starts the browser sign-in; failures set actionFailed.
+    virtual QCoro::Task<> startSignIn(bool reauthenticate);
+    // After "parlavent://signed-in": Setup at its sign-in step, else Settings at Account; then reload.
+    virtual QCoro::Task<> handleSignedInLink();
+
+    QCoro::Task<> startCodeSignIn();
+    QCoro::Task<> cancelSignIn();
+    void copySignInLink();
+    QCoro::Task<> submitCode();
+    QCoro::Task<> signOut();
+    QCoro::Task<> reload();
+    QCoro::Task<> refresh();
+    QCoro::Task<> refreshPlanIfDue(std::chrono::milliseconds now);
+    QCoro::Task<std::optional<AccountSummary>> readPlan(std::chrono::milliseconds now);
+    QCoro::Task<> readStatus();
+    void retryPlanRead();
+    // The app became active, and a hosted call reported new credits ("ParlaventCreditsChanged"):
+    // acted on once observing.
+    void applicationBecameActive();
+    void creditsChanged();
+
+    const QString& codeInput() const { return m_codeInput; }
+    // Every assignment clears codeError.
+    void setCodeInput(const QString& text);
+    std::optional<AccountSignInError::Kind> codeError() const { return m_codeError; }
+    bool actionFailed() const { return m_actionFailed; }
+    bool isStartingSignIn() const { return m_isStartingSignIn; }
+    bool isSubmittingCode() const { return m_isSubmittingCode; }
+    bool isSigningOut() const { return m_isSigningOut; }
+    bool planFailed() const { return m_planFailed; }
+    bool isPolling() const { return m_polling; }
+    // Signed in with the placeholder summary and the plan not failed: views show a placeholder.
+    bool isReadingPlan() const;
+    // The reset instant for which a re-read waits.
+    std::optional<QDateTime> scheduledResetRead() const { return m_resetRead; }
 
 Q_SIGNALS:
     void statusChanged();
+    void codeInputChanged();
+    void codeErrorChanged();
+    void flagsChanged();
+
+protected:
+    // For doubles of the app shell's tests.
+    explicit AccountViewModel(QObject* parent = nullptr);
+
+private:
+    void setStatus(const AccountStatus& status);
+    void scheduleResetRead(const QDateTime& now);
+    // Starts an attempt of either kind, one start at a time; a failed start sets actionFailed.
+    QCoro::Task<> startAttempt(std::function<QCoro::Task<AccountSignInAttempt>()> start, bool clearsCode);
+    void followAttempt(const AccountSignInAttempt& attempt);
+    void startPolling();
+    QCoro::Task<> pollAttempt(std::stop_token token);
+    void setFlag(bool& flag, bool value);
+    void setCodeError(std::optional<AccountSignInError::Kind> error);
+    std::chrono::milliseconds uptime() const;
+
+    struct PlanRead {
+        AsyncEvent finished;
+        std::optional<AccountSummary> summary;
+    };
+
+    AccountSession* m_session = nullptr;
+    Services m_services;
+    AccountStatus m_status = AccountStatus::signedOut(false);
+    QString m_codeInput;
+    std::optional<AccountSignInError::Kind> m_codeError;
+    bool m_actionFailed = false;
+    bool m_isStartingSignIn = false;
+    bool m_isSubmittingCode = false;
+    bool m_isSigningOut = false;
+    bool m_planFailed = false;
+    bool m_polling = false;
+    bool m_observing = false;
+    std::optional<std::chrono::milliseconds> m_planReadAt;
+    std::shared_ptr<PlanRead> m_planRead;
+    std::optional<QDateTime> m_resetRead;
+    TaskScope m_resetTask;
+    TaskScope m_tasks;
 };

@@ -8,12 +8,12 @@ PARLAVENT_LOGGER(lcProbesClient, "ProbesClient")
 
 namespace {
 
-constexpr double requestTimeout = 20;
+constexpr double accountClientsTimeout = 20;
 
 // A request of these clients: the identification headers, then the bearer token.
 HttpRequest accountRequest(const QUrl& url, const QString& method, const QString& token, std::optional<QByteArray> body)
 {
-    HttpRequest request = hosted_request::make(url, method, std::nullopt, std::nullopt, std::move(body), requestTimeout);
+    HttpRequest request = hosted_request::make(url, method, std::nullopt, std::nullopt, std::move(body), accountClientsTimeout);
     request.headers.set(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token);
     return request;
 }

@@ -1,6 +1,7 @@
 #include "platform/operating_system.h"
 
 #include <QFile>
+#include <QSysInfo>
 
 #include <sys/utsname.h>
 
@@ -30,4 +31,11 @@ OperatingSystemTexts currentOperatingSystemTexts()
 {
     static const OperatingSystemTexts texts = operatingSystemTextsFrom(readOsRelease(), kernelRelease());
     return texts;
+}
+
+std::optional<QString> currentDeviceName()
+{
+    QFile machineInfo(QStringLiteral("/etc/machine-info"));
+    const QString info = machineInfo.open(QIODevice::ReadOnly) ? QString::fromUtf8(machineInfo.read(65536)) : QString();
+    return deviceNameFrom(info, QSysInfo::machineHostName());
 }

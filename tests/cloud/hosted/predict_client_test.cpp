@@ -12,7 +12,7 @@ using Case = PredictClient::Outcome::Case;
 
 namespace {
 
-const QDateTime now(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+const QDateTime predictNow(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
 
 PredictRequest typing(const QString& text)
 {
@@ -34,7 +34,7 @@ TEST(PredictClientTest, RequestAndOutcomesOverHttp)
     const auto outcomeOf = [&](FakeReply reply, const QString& text = QStringLiteral("We should meet")) {
         service.enqueue("predict", std::move(reply));
         auto [body, response] = runTask(call.data(PredictClient::request(typing(text), call), {}));
-        return PredictClient::predict(body, response, now, call.credits);
+        return PredictClient::predict(body, response, predictNow, call.credits);
     };
 
     const PredictClient::Outcome words =
@@ -72,15 +72,15 @@ TEST(PredictHoldTest, BusyMovesForwardSpentIsOverwritten)
     const QDateTime nine(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC);
     hold.extend(ten, false);
     hold.extend(nine, false);
-    EXPECT_EQ(hold.busyUntil(now), ten);
+    EXPECT_EQ(hold.busyUntil(predictNow), ten);
     hold.clearIfChanged();
-    EXPECT_EQ(hold.busyUntil(now), ten);
+    EXPECT_EQ(hold.busyUntil(predictNow), ten);
     hold.extend(nine, true);
-    EXPECT_EQ(hold.spentUntil(now), nine);
-    EXPECT_EQ(hold.busyUntil(now), ten);
+    EXPECT_EQ(hold.spentUntil(predictNow), nine);
+    EXPECT_EQ(hold.busyUntil(predictNow), ten);
     EXPECT_EQ(hold.spentUntil(ten), std::nullopt);
     hold.clearIfChanged();
-    EXPECT_EQ(hold.busyUntil(now), std::nullopt);
+    EXPECT_EQ(hold.busyUntil(predictNow), std::nullopt);
 
     EXPECT_EQ(PredictHold::nextMidnightUTC(QDateTime(QDate(2026, 3, 1), QTime(23, 59, 59), Qt::UTC)),
               QDateTime(QDate(2026, 3, 2), QTime(0, 0), Qt::UTC));

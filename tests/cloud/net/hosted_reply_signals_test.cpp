@@ -12,7 +12,7 @@ using std::chrono::milliseconds;
 
 namespace {
 
-const QDateTime now(QDate(2026, 3, 1), QTime(8, 30), Qt::UTC);
+const QDateTime signalsNow(QDate(2026, 3, 1), QTime(8, 30), Qt::UTC);
 
 HttpResponse withRetryAfter(int status, std::optional<QString> value)
 {
@@ -46,20 +46,20 @@ TEST(HostedReplySignals, RetryAfterReadsSecondsOrDatesWithinAnHour)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header.value_or("(none)").toStdString());
-        EXPECT_EQ(retryAfterWait(withRetryAfter(503, c.header), now), c.wait);
+        EXPECT_EQ(retryAfterWait(withRetryAfter(503, c.header), signalsNow), c.wait);
     }
 }
 
 TEST(HostedReplySignals, InFlightDelayOnlyForTheInFlightScope)
 {
     const QByteArray inFlight = R"({"scope":"in_flight"})";
-    EXPECT_EQ(inFlightDelay(withRetryAfter(429, std::nullopt), inFlight, now), milliseconds(1s));
-    EXPECT_EQ(inFlightDelay(withRetryAfter(429, "10"), inFlight, now), milliseconds(3s));
-    EXPECT_EQ(inFlightDelay(withRetryAfter(429, "0.5"), inFlight, now), milliseconds(500ms));
-    EXPECT_EQ(inFlightDelay(withRetryAfter(429, "0"), inFlight, now), milliseconds(0ms));
-    EXPECT_EQ(inFlightDelay(withRetryAfter(429, std::nullopt), R"({"error":"in_flight"})", now), std::nullopt);
-    EXPECT_EQ(inFlightDelay(withRetryAfter(429, std::nullopt), R"({"scope":5})", now), std::nullopt);
-    EXPECT_EQ(inFlightDelay(withRetryAfter(503, std::nullopt), inFlight, now), std::nullopt);
+    EXPECT_EQ(inFlightDelay(withRetryAfter(429, std::nullopt), inFlight, signalsNow), milliseconds(1s));
+    EXPECT_EQ(inFlightDelay(withRetryAfter(429, "10"), inFlight, signalsNow), milliseconds(3s));
+    EXPECT_EQ(inFlightDelay(withRetryAfter(429, "0.5"), inFlight, signalsNow), milliseconds(500ms));
+    EXPECT_EQ(inFlightDelay(withRetryAfter(429, "0"), inFlight, signalsNow), milliseconds(0ms));
+    EXPECT_EQ(inFlightDelay(withRetryAfter(429, std::nullopt), R"({"error":"in_flight"})", signalsNow), std::nullopt);
+    EXPECT_EQ(inFlightDelay(withRetryAfter(429, std::nullopt), R"({"scope":5})", signalsNow), std::nullopt);
+    EXPECT_EQ(inFlightDelay(withRetryAfter(503, std::nullopt), inFlight, signalsNow), std::nullopt);
 }
 
 TEST(HostedReplySignals, InProgressWaitIsAPlainNumberUpToThreeSeconds)

@@ -124,9 +124,9 @@ TEST(RedirectSafeTransports, RequestTimeOutIsReportedAsATimeOut)
             EXPECT_EQ(error.kind(), TransportError::Kind::timedOut) << error.what();
         }
     };
-    HttpRequest request = get(at(quiet, "/v1/models"));
+    HttpRequest request = getRequest(at(quiet, "/v1/models"));
     request.timeoutInterval = 0.3;
-    HttpRequest slowRequest = get(at(slow, "/v1/models"));
+    HttpRequest slowRequest = getRequest(at(slow, "/v1/models"));
     slowRequest.timeoutInterval = 0.3;
     for (const Data data : {Data(&redirectSafeData), Data(&hostedSessionData), Data(&redirectRefusingData)}) {
         timedOut([&] { runTask(data(request, {}), std::chrono::seconds(5)); });
@@ -160,4 +160,15 @@ TEST(RedirectSafeTransports, OriginDecision)
     const OpenAIRedirectSafeTransport http(QUrl("http://localhost/v1"));
     EXPECT_TRUE(http.follows(QUrl("http://localhost:80/v2")));
     EXPECT_FALSE(http.follows(QUrl("http://localhost:443/v2")));
+}
+
+TEST(RedirectSafeTransports, ErrorStatusesAreReplies)
+{
+    TestHttpServer server;
+    for (int status : {400, 401, 404, 409, 429, 500, 503}) {
+        server.reply(TestHttpServer::whole("HTTP/1.1 " + QByteArray::number(status) + " No\r\nContent-Length: 2\r\n\r\n{}"));
+        const auto [body, response] = runTask(redirectSafeData(getRequest(at(server, "/x"))));
+        EXPECT_EQ(response.status, status);
+        EXPECT_EQ(body, QByteArray("{}")) << status;
+    }
 }

@@ -1,7 +1,7 @@
 // A recognisable key goes through the key store, the pinned transport (a reply, a refusal and a
 // failed connection), the key verdicts, key checks and the credential manager (a key saved, one
 // refused, one the secret store failed to keep); it must appear in no log line and no file in
-// any folder where Qt would write (the test gives the process a home folder of its own).
+// any folder where Qt would write (the probe gives the process a home folder of its own).
 #include "cloud/cloud_error_log_text.h"
 #include "cloud/net/pinned_transport.h"
 #include "cloud/providers/cloud_api_key_store.h"
@@ -10,54 +10,20 @@
 #include "support/cloud/providers/fake_provider_server.h"
 #include "support/cloud/providers/test_http_server.h"
 #include "support/common/run_task.h"
+#include "support/common/secrecy_probe.h"
 #include "support/platform/in_memory_keychain.h"
-
-#include <QDirIterator>
-#include <QFileInfo>
-#include <QLoggingCategory>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString secretKey = QStringLiteral("sk-parlavent-secret-7f3a9c1e5b");
-QStringList* capturedLines = nullptr;
-
-void capture(QtMsgType, const QMessageLogContext& context, const QString& message)
-{
-    if (capturedLines)
-        capturedLines->append(QString::fromUtf8(context.category ? context.category : "") + u' ' + message);
-}
 
 }  // namespace
 
 TEST(KeySecrecy, KeysReachNoLogLineAndNoFile)
 {
-    // Qt's test mode puts the standard locations under the home folder (~/.qttest), whatever the
-    // XDG variables say: with a home folder of the test's own, one scan covers every location.
-    QTemporaryDir home;
-    const QByteArrayList variables{"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"};
-    QList<std::optional<QByteArray>> oldValues;
-    for (const QByteArray& variable : variables) {
-        oldValues.append(qEnvironmentVariableIsSet(variable.constData()) ? std::optional(qgetenv(variable.constData()))
-                                                                         : std::nullopt);
-        const QString folder = variable == "HOME" ? home.path() : home.filePath(QString::fromUtf8(variable).toLower());
-        qputenv(variable.constData(), folder.toUtf8());
-    }
-    QStandardPaths::setTestModeEnabled(true);
-    for (const auto location :
-         {QStandardPaths::AppDataLocation, QStandardPaths::AppLocalDataLocation, QStandardPaths::AppConfigLocation,
-          QStandardPaths::ConfigLocation, QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation,
-          QStandardPaths::CacheLocation, QStandardPaths::GenericCacheLocation})
-        EXPECT_TRUE(QStandardPaths::writableLocation(location).startsWith(home.path() + u'/'))
-            << QStandardPaths::writableLocation(location).toStdString();
-
-    QStringList lines;
-    capturedLines = &lines;
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
-    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    SecrecyProbe probe;
 
     InMemoryKeychain keychain;
     const CloudAPIKeyStore store(keychain, CloudAPIKeyStore::cloudKeysService);
@@ -129,27 +95,7 @@ TEST(KeySecrecy, KeysReachNoLogLineAndNoFile)
     EXPECT_THROW(runTask(manager.saveKey(team, secretKey, methods, checking)), CloudAPIKeyStore::StoreError);
     EXPECT_TRUE(QFile::exists(configuration.filePath()));
 
-    qInstallMessageHandler(previous);
-    capturedLines = nullptr;
-    QLoggingCategory::setFilterRules(QString());
-
-    EXPECT_FALSE(lines.isEmpty());  // the verdicts were logged
-    for (const QString& line : lines)
-        EXPECT_FALSE(line.contains(secretKey)) << line.toStdString();
-    QStringList scanned;
-    QDirIterator files(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_FALSE(file.readAll().contains(secretKey.toUtf8())) << file.fileName().toStdString();
-        scanned.append(QFileInfo(file).absoluteFilePath());
-    }
-    EXPECT_TRUE(scanned.contains(QFileInfo(configuration.filePath()).absoluteFilePath()));
-    QStandardPaths::setTestModeEnabled(false);
-    for (qsizetype i = 0; i < variables.size(); ++i) {
-        if (oldValues[i])
-            qputenv(variables[i].constData(), *oldValues[i]);
-        else
-            qunsetenv(variables[i].constData());
-    }
+    probe.stopCapturing();
+    EXPECT_FALSE(probe.lines().isEmpty());  // the verdicts were logged
+    EXPECT_TRUE(probe.expectAbsent({secretKey}).contains(QFileInfo(configuration.filePath()).absoluteFilePath()));
 }

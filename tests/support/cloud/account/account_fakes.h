@@ -3,7 +3,6 @@
 // it records what it was asked and answers what the test set.
 
 #include "cloud/account/account_model.h"
-#include "cloud/account/hosted_credits.h"
 #include "support/common/call_log.h"
 
 class FakeAccount final : public AccountViewModel {
@@ -30,14 +29,6 @@ public:
     {
         ++signedInLinks;
         co_return;
-    }
-    QString allowanceText(const std::optional<HostedCredits>& credits) const override
-    {
-        return hosted_credits::allowanceText(credits);
-    }
-    QString resetText(const std::optional<QDateTime>& resetsAt) const override
-    {
-        return resetsAt ? QStringLiteral("Resets at ") + resetsAt->toString(Qt::ISODate) : QStringLiteral("Resets daily");
     }
 
     CallLog& log;

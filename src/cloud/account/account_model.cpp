@@ -1,0 +1,367 @@
+#include "cloud/account/account_model.h"
+
+#include "common/clock.h"
+#include "common/logging.h"
+#include "platform/settings_keys.h"
+
+#include <QTimer>
+
+PARLAVENT_LOGGER(lcAccountModel, "AccountViewModel")
+
+using namespace std::chrono_literals;
+
+namespace {
+
+bool isWaiting(const AccountStatus& status)
+{
+    const AccountSignInAttempt* attempt = status.attempt();
+    return attempt && attempt->status == AccountSignInAttempt::Status::waiting;
+}
+
+}  // namespace
+
+AccountViewModel::AccountViewModel(AccountSession& session, Services services, QObject* parent)
+    : QObject(parent), m_session(&session), m_services(std::move(services)), m_resetTask(lcAccountModel), m_tasks(lcAccountModel)
+{
+}
+
+AccountViewModel::AccountViewModel(QObject* parent) : QObject(parent), m_resetTask(lcAccountModel), m_tasks(lcAccountModel) {}
+
+AccountViewModel::~AccountViewModel() = default;
+
+std::chrono::milliseconds AccountViewModel::uptime() const
+{
+    return m_services.clock->uptime();
+}
+
+void AccountViewModel::setFlag(bool& flag, bool value)
+{
+    if (flag == value)
+        return;
+    flag = value;
+    Q_EMIT flagsChanged();
+}
+
+void AccountViewModel::setCodeError(std::optional<AccountSignInError::Kind> error)
+{
+    if (m_codeError == error)
+        return;
+    m_codeError = error;
+    Q_EMIT codeErrorChanged();
+}
+
+void AccountViewModel::setCodeInput(const QString& text)
+{
+    if (m_codeInput != text) {
+        m_codeInput = text;
+        Q_EMIT codeInputChanged();
+    }
+    setCodeError(std::nullopt);
+}
+
+bool AccountViewModel::isReadingPlan() const
+{
+    const AccountSummary* summary = m_status.summary();
+    return summary && summary->email.isEmpty() && !m_planFailed;
+}
+
+void AccountViewModel::setStatus(const AccountStatus& status)
+{
+    if (!(status == m_status)) {
+        m_status = status;
+        Q_EMIT statusChanged();
+    }
+    scheduleResetRead(m_services.clock->now());
+}
+
+void AccountViewModel::scheduleResetRead(const QDateTime& now)
+{
+    if (!m_observing)
+        return;
+    const AccountSummary* summary = m_status.summary();
+    if (!summary || !summary->credits || !summary->credits->resetsAt || !(*summary->credits->resetsAt > now))
+        return;
+    const QDateTime resetsAt = *summary->credits->resetsAt;
+    if (m_resetRead == resetsAt)
+        return;
+    m_resetRead = resetsAt;
+    m_resetTask.restart([this, resetsAt](std::stop_token token) -> QCoro::Task<> {
+        const auto wait = std::chrono::milliseconds(m_services.clock->now().msecsTo(resetsAt)) + resetReadDelay;
+        auto sleeping = m_services.clock->sleep(std::max<std::chrono::milliseconds>(wait, resetReadDelay), token);
+        co_await std::move(sleeping);
+        m_planReadAt.reset();
+        auto refreshing = refreshPlanIfDue(uptime());
+        co_await std::move(refreshing);
+    });
+}
+
+QCoro::Task<AccountStatus> AccountViewModel::sessionStatus()
+{
+    auto reading = m_session->status();
+    co_return co_await std::move(reading);
+}
+
+void AccountViewModel::apply(const AccountStatus& status)
+{
+    const bool wasSigningIn = m_status.isSigningIn();
+    setStatus(status);
+    if (wasSigningIn && m_status.isSignedIn() && m_services.announce)
+        QTimer::singleShot(200ms, this, [this] { m_services.announce(signedInAnnouncement); });
+    if (isWaiting(m_status) && !m_polling)
+        startPolling();
+}
+
+QCoro::Task<> AccountViewModel::refreshPlanIfDue(std::chrono::milliseconds now)
+{
+    const std::stop_token alive = m_tasks.lifetime();
+    if (m_planReadAt && now - *m_planReadAt < planReadInterval)
+        co_return;
+    m_planReadAt = now;
+    auto reading = sessionStatus();
+    const AccountStatus status = co_await std::move(reading);
+    throwIfCancelled(alive);
+    apply(status);
+    if (!m_status.isSignedIn())
+        co_return;
+    auto planning = readPlan(now);
+    const auto summary = co_await std::move(planning);
+    throwIfCancelled(alive);
+    if (!summary) {
+        // A sign-in that ended during the read shows at once.
+        auto again = sessionStatus();
+        const AccountStatus current = co_await std::move(again);
+        throwIfCancelled(alive);
+        apply(current);
+    }
+}
+
+QCoro::Task<> AccountViewModel::refresh()
+{
+    auto refreshing = refreshPlanIfDue(uptime());
+    co_await std::move(refreshing);
+}
+
+QCoro::Task<std::optional<AccountSummary>> AccountViewModel::readPlan(std::chrono::milliseconds now)
+{
+    const std::stop_token alive = m_tasks.lifetime();
+    if (const std::shared_ptr<PlanRead> running = m_planRead) {
+        co_await running->finished.wait(alive);
+        std::optional<AccountSummary> shared = running->summary;  // co_return moves from what it is given
+        co_return shared;
+    }
+    m_planReadAt = now;
+    const auto run = std::make_shared<PlanRead>();
+    m_planRead = run;
+    auto reading = m_session->readSummary();
+    run->summary = co_await std::move(reading);
+    throwIfCancelled(alive);
+    if (m_services.syncPredictHold) {
+        auto holding = m_services.syncPredictHold();
+        co_await std::move(holding);
+        throwIfCancelled(alive);
+    }
+    m_planRead.reset();
+    run->finished.set();
+    setFlag(m_planFailed, !run->summary);
+    if (run->summary)
+        setStatus(AccountStatus::signedIn(*run->summary));
+    std::optional<AccountSummary> summary = run->summary;
+    co_return summary;
+}
+
+QCoro::Task<> AccountViewModel::reload()
+{
+    const std::stop_token alive = m_tasks.lifetime();
+    auto reading = readStatus();
+    co_await std::move(reading);
+    throwIfCancelled(alive);
+    if (!m_status.isSignedIn())
+        co_return;
+    auto planning = readPlan(uptime());
+    const auto summary = co_await std::move(planning);
+    throwIfCancelled(alive);
+    if (summary && m_services.syncProfilesNow)
+        m_services.syncProfilesNow();
+}
+
+QCoro::Task<> AccountViewModel::readStatus()
+{
+    const std::stop_token alive = m_tasks.lifetime();
+    auto reading = sessionStatus();
+    const AccountStatus status = co_await std::move(reading);
+    throwIfCancelled(alive);
+    apply(status);
+}
+
+void AccountViewModel::startObserving()
+{
+    if (m_observing)
+        return;
+    m_observing = true;
+    m_tasks.start([this](std::stop_token) { return refresh(); });
+}
+
+void AccountViewModel::applicationBecameActive()
+{
+    if (m_observing)
+        m_tasks.start([this](std::stop_token) { return refresh(); });
+}
+
+void AccountViewModel::creditsChanged()
+{
+    if (m_observing)
+        m_tasks.start([this](std::stop_token) { return readStatus(); });
+}
+
+void AccountViewModel::retryPlanRead()
+{
+    m_planReadAt.reset();
+    setFlag(m_planFailed, false);
+    m_tasks.start([this](std::stop_token) { return refresh(); });
+}
+
+QCoro::Task<> AccountViewModel::startSignIn(bool reauthenticate)
+{
+    auto starting = startAttempt([this, reauthenticate] { return m_session->startBrowserSignIn(reauthenticate); }, false);
+    co_await std::move(starting);
+}
+
+QCoro::Task<> AccountViewModel::startCodeSignIn()
+{
+    auto starting = startAttempt([this] { return m_session->startCodeSignIn(); }, true);
+    co_await std::move(starting);
+}
+
+QCoro::Task<> AccountViewModel::startAttempt(std::function<QCoro::Task<AccountSignInAttempt>()> start, bool clearsCode)
+{
+    const std::stop_token alive = m_tasks.lifetime();
+    if (m_isStartingSignIn)
+        co_return;
+    setFlag(m_isStartingSignIn, true);
+    setFlag(m_actionFailed, false);
+    if (clearsCode)
+        setCodeInput(QString());
+    std::optional<AccountSignInAttempt> attempt;
+    try {
+        auto starting = start();
+        attempt = co_await std::move(starting);
+    } catch (...) {
+    }
+    throwIfCancelled(alive);
+    if (attempt)
+        followAttempt(*attempt);
+    else
+        setFlag(m_actionFailed, true);
+    setFlag(m_isStartingSignIn, false);
+}
+
+void AccountViewModel::followAttempt(const AccountSignInAttempt& attempt)
+{
+    setStatus(AccountStatus::signingIn(attempt));
+    if (m_services.openURL)
+        m_services.openURL(attempt.authorizationURL);
+    if (!m_polling)
+        startPolling();
+}
+
+void AccountViewModel::startPolling()
+{
+    setFlag(m_polling, true);
+    m_tasks.start([this](std::stop_token token) { return pollAttempt(token); });
+}
+
+QCoro::Task<> AccountViewModel::pollAttempt(std::stop_token token)
+{
+    while (isWaiting(m_status)) {
+        auto sleeping = m_services.clock->sleep(pollInterval, token);
+        co_await std::move(sleeping);
+        auto reading = sessionStatus();
+        const AccountStatus status = co_await std::move(reading);
+        throwIfCancelled(token);
+        apply(status);
+    }
+    if (m_status.isSignedIn()) {
+        auto planning = readPlan(uptime());
+        const auto summary = co_await std::move(planning);
+        throwIfCancelled(token);
+        if (summary && m_services.syncProfilesNow)
+            m_services.syncProfilesNow();
+    }
+    setFlag(m_polling, false);
+}
+
+QCoro::Task<> AccountViewModel::cancelSignIn()
+{
+    m_session->cancelAttempt();
+    setCodeInput(QString());
+    auto reloading = reload();
+    co_await std::move(reloading);
+}
+
+void AccountViewModel::copySignInLink()
+{
+    if (const AccountSignInAttempt* attempt = m_status.attempt(); attempt && m_services.copyText)
+        m_services.copyText(attempt->authorizationURL.toString(QUrl::FullyEncoded));
+}
+
+QCoro::Task<> AccountViewModel::submitCode()
+{
+    const std::stop_token alive = m_tasks.lifetime();
+    if (m_isSubmittingCode)
+        co_return;
+    setFlag(m_isSubmittingCode, true);
+    std::optional<AccountSignInError::Kind> error;
+    try {
+        auto submitting = m_session->submitCode(m_codeInput);
+        co_await std::move(submitting);
+    } catch (const AccountSignInError& failure) {
+        error = failure.kind();
+    } catch (...) {
+        error = AccountSignInError::Kind::network;
+    }
+    throwIfCancelled(alive);
+    if (error)
+        setCodeError(error);  // the pasted text stays
+    else
+        setCodeInput(QString());
+    auto reloading = reload();
+    co_await std::move(reloading);
+    setFlag(m_isSubmittingCode, false);
+}
+
+QCoro::Task<> AccountViewModel::signOut()
+{
+    const std::stop_token alive = m_tasks.lifetime();
+    if (m_isSigningOut)
+        co_return;
+    setFlag(m_isSigningOut, true);
+    setFlag(m_actionFailed, false);
+    bool signedOut = false;
+    try {
+        auto signingOut = m_session->signOut();
+        co_await std::move(signingOut);
+        signedOut = true;
+    } catch (...) {
+    }
+    throwIfCancelled(alive);
+    if (signedOut) {
+        // Written before the relaunch, so the reset runs at the next launch whatever happens.
+        m_services.defaults->write(SettingKeys::resetOnNextLaunch, true);
+        if (m_services.relaunchForReset)
+            m_services.relaunchForReset();
+    } else {
+        setFlag(m_actionFailed, true);
+    }
+    setFlag(m_isSigningOut, false);
+    auto reloading = reload();
+    co_await std::move(reloading);
+}
+
+QCoro::Task<> AccountViewModel::handleSignedInLink()
+{
+    const bool setupTookIt = m_services.returnAfterSignIn && m_services.returnAfterSignIn();
+    if (!setupTookIt && m_services.openAccountSettings)
+        m_services.openAccountSettings();
+    auto reloading = reload();
+    co_await std::move(reloading);
+}

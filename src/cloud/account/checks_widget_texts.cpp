@@ -1,0 +1,71 @@
+#include "cloud/account/checks_widget_texts.h"
+
+#include "cloud/check_sources.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace ChecksWidget {
+
+std::optional<double> usedShare(const std::optional<HostedCredits>& credits, const QDateTime& now)
+{
+    if (!credits)
+        return std::nullopt;
+    const HostedCredits current = credits->asOf(now);
+    const qint64 divisor = current.limit >= 2 ? current.limit : 1;
+    return std::min(1.0, double(current.used) / double(divisor));
+}
+
+QString allowanceText(const std::optional<HostedCredits>& credits, AccountTier tier, const std::optional<Plans>& plans,
+                      const QDateTime& now)
+{
+    const QLocale locale;
+    if (!credits) {
+        const qint64 daily =
+            tier == AccountTier::paid ? (plans ? plans->velto.credits : 20000) : (plans ? plans->free.credits : 1000);
+        return QStringLiteral("%1 credits a day").arg(locale.toString(daily));
+    }
+    const HostedCredits current = credits->asOf(now);
+    return QStringLiteral("%1 of %2 credits today").arg(locale.toString(current.used), locale.toString(current.limit));
+}
+
+QString resetText(const std::optional<QDateTime>& resetsAt)
+{
+    if (!resetsAt)
+        return QStringLiteral("Resets daily");
+    return QStringLiteral("Resets at %1").arg(QLocale().toString(resetsAt->toLocalTime().time(), QLocale::ShortFormat));
+}
+
+Summary summary(const std::optional<AccountSummary>& account, bool signInEnded, const QDateTime& now)
+{
+    if (!account) {
+        if (signInEnded)
+            return {QStringLiteral("Signed out"),
+                    {QStringLiteral("Your sign-in ended"), QStringLiteral("Sign in again to keep checking with Parlavent.")},
+                    true,
+                    std::nullopt};
+        return {
+            QStringLiteral("Signed out"), {check_sources::hostedSignInText(), check_sources::freePlanLine()}, true, std::nullopt};
+    }
+    const auto& credits = account->credits;
+    return {account->tier == AccountTier::paid ? QStringLiteral("Velto") : QStringLiteral("Free"),
+            {allowanceText(credits, account->tier, account->plans, now), resetText(credits ? credits->resetsAt : std::nullopt)},
+            false,
+            usedShare(credits, now)};
+}
+
+Summary summary(const AccountStatus& status, const QDateTime& now)
+{
+    const AccountSummary* account = status.summary();
+    return summary(account ? std::optional(*account) : std::nullopt, status.hasEnded(), now);
+}
+
+QString accessibilityText(const Summary& summary)
+{
+    if (summary.isSignedOut)
+        return QStringLiteral("Parlavent, signed out. ") + summary.lines.value(0) + QStringLiteral(". ") + summary.lines.value(1);
+    return QStringLiteral("Parlavent, ") + summary.title + QStringLiteral(": ") + summary.lines.join(QStringLiteral(". ")) + u'.';
+}
+
+}  // namespace ChecksWidget
