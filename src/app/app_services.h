@@ -11,6 +11,7 @@
 
 #include "app/app_delegate.h"
 #include "app/app_startup.h"
+#include "app/feedback_link.h"
 #include "app/instance_channel.h"
 #include "app/menu_bar_controller.h"
 #include "app/menu_bar_model.h"
@@ -25,8 +26,11 @@
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/portal_appearance.h"
 #include "platform/linux/x11_hotkey_center.h"
+#include "platform/linux/xdg_autostart_login_item.h"
+#include "settings/launch_at_login.h"
 
 #include <QCoro/QCoroTask>
+#include <QDesktopServices>
 
 #include <optional>
 
@@ -69,6 +73,9 @@ private:
     Clock& m_clock;  // the system clock: every service and view takes its time from here
     UpdatedNotice m_updatedNotice{m_defaults};
     X11HotkeyCenter m_shortcuts{m_defaults};
+    XdgAutostartLoginItem m_loginItem;
+    // Qt 6.4 has no route for spoken announcements; the new state shows in the settings row.
+    LaunchAtLoginViewModel m_launchAtLogin{m_loginItem, [](const QString&) {}};
 
     // Services of subsystems still to come; each is replaced when its subsystem lands.
     standin::Updater m_updater;
@@ -80,8 +87,8 @@ private:
     standin::Setup m_setup;
     standin::Trust m_trust;
     standin::Account m_account;
-    standin::Feedback m_feedback;
     standin::Cloud m_cloud;
+    ConfiguredFeedbackLink m_feedback{m_cloud, [](const QUrl& url) { QDesktopServices::openUrl(url); }};
     standin::Router m_router;
     standin::ActionWindows m_actionWindows;
     standin::Write m_write;
@@ -89,7 +96,6 @@ private:
     standin::Profiles m_profileSync;
     standin::Dictionary m_dictionarySync;
     standin::Reset m_deviceReset;
-    standin::LoginItem m_launchAtLogin;
     standin::Services m_servicesProvider{m_router};
 
     SettingsNavigator m_navigator;

@@ -1,7 +1,7 @@
 #include "app/app_startup.h"
 
 #include "accessibility/hotkey_press_router.h"
-#include "app/launch_at_login.h"
+#include "settings/launch_at_login.h"
 #include "app/updated_notice.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"

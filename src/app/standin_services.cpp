@@ -110,9 +110,4 @@ void Write::show()
     qCInfo(lcStandin) << "write: no Write window yet";
 }
 
-void LoginItem::applyFirstLaunchDefault(Defaults& defaults)
-{
-    defaults.write(SettingKeys::launchAtLoginDefaultApplied, true);
-}
-
 }  // namespace standin

@@ -7,8 +7,6 @@
 #include "accessibility/hotkey_press_router.h"
 #include "accessibility/services_provider.h"
 #include "app/app_updater.h"
-#include "app/feedback_link.h"
-#include "app/launch_at_login.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
 #include "inline/inline_settings.h"
@@ -104,16 +102,11 @@ private:
     AccountStatus m_status;
 };
 
-class Feedback final : public FeedbackLink {
-public:
-    bool isConfigured() const override { return false; }
-    void open() override {}
-};
-
 class Cloud final : public CloudOperations {
 public:
     QCoro::Task<std::optional<bool>> selectsOwnProvider() override { co_return std::nullopt; }
     QCoro::Task<CheckSources> activeSources() override { co_return CheckSources{}; }
+    QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() override { co_return CloudProviderCatalogSnapshot{}; }
 };
 
 class Router final : public HotkeyPressRouter {
@@ -158,11 +151,6 @@ class Reset final : public DeviceReset {
 public:
     void runIfNeeded(Defaults&, const QString&) override {}
     bool ranThisLaunch() const override { return false; }
-};
-
-class LoginItem final : public LaunchAtLogin {
-public:
-    void applyFirstLaunchDefault(Defaults& defaults) override;
 };
 
 class Services final : public ServicesProvider {

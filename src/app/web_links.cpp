@@ -4,18 +4,13 @@
 
 #include <algorithm>
 
-// The store identifier of the browser extension (32 lower-case letters), set by the build.
-#ifndef PARLAVENT_EXTENSION_ID
-#define PARLAVENT_EXTENSION_ID ""
-#endif
-
 namespace {
-// Addresses of the maker's sites; configuration of the build.
-const auto siteBase = QStringLiteral("https://parlavent.com");
-const auto webAppBase = QStringLiteral("https://app.parlavent.com/");
-const auto docsBase = QStringLiteral("https://docs.parlavent.com/go");
-const auto changelogBase = QStringLiteral("https://changelog.parlavent.com/mac/");
-const auto extensionStore = QStringLiteral("https://chromewebstore.google.com/detail/parlavent/");
+// The maker's addresses, set by the build (src/CMakeLists.txt).
+const auto siteBase = QStringLiteral(PARLAVENT_SITE_URL);
+const auto webAppBase = QStringLiteral(PARLAVENT_WEB_APP_URL);
+const auto docsBase = QStringLiteral(PARLAVENT_DOCS_URL);
+const auto changelogBase = QStringLiteral(PARLAVENT_CHANGELOG_URL);
+const auto extensionStore = QStringLiteral(PARLAVENT_EXTENSION_STORE_URL);
 }  // namespace
 
 namespace web_links {
@@ -71,7 +66,7 @@ QUrl changelogURL(const QString& version)
 QUrl campaignLink(const QUrl& url, const std::optional<QString>& campaign)
 {
     QUrlQuery query(url);
-    query.addQueryItem(QStringLiteral("utm_source"), QStringLiteral("mac"));
+    query.addQueryItem(QStringLiteral("utm_source"), QStringLiteral("linux"));
     query.addQueryItem(QStringLiteral("utm_medium"), QStringLiteral("app"));
     if (campaign)
         query.addQueryItem(QStringLiteral("utm_campaign"), *campaign);

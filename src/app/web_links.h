@@ -20,6 +20,6 @@ QUrl docsLink(const QString& component);
 QUrl changelogURL(const QString& version);
 }  // namespace web_links
 
-// The link with "utm_source" = "mac", "utm_medium" = "app" and, when given, "utm_campaign"
+// The link with "utm_source" = "linux", "utm_medium" = "app" and, when given, "utm_campaign"
 // appended after any query it already has.
 QUrl campaignLink(const QUrl& url, const std::optional<QString>& campaign = std::nullopt);

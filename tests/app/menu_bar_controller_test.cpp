@@ -1,4 +1,5 @@
 #include "app/menu_bar_fixture.h"
+#include "app/web_links.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,7 @@ TEST(MenuBarController, UpdatedOpensTheChangelogOfTheNotedVersionThenClearsTheNo
     f.notice.record("2.3.1", false);
     f.controller.act(TrayTile::updated);
     ASSERT_EQ(f.opened.size(), 1u);
-    EXPECT_TRUE(f.opened[0].path().endsWith("mac/2-3-1")) << f.opened[0].toString().toStdString();
+    EXPECT_EQ(f.opened[0], web_links::changelogURL("2.3.1")) << f.opened[0].toString().toStdString();
     EXPECT_EQ(f.notice.version(), std::nullopt);
     EXPECT_FALSE(f.model.showsUpdatedRow());
     EXPECT_EQ(f.model.badgeKey(), std::nullopt);
@@ -177,7 +178,7 @@ TEST(MenuBarController, WebAndAppCommands)
     f.controller.act(TrayTile::help);
     ASSERT_EQ(f.opened.size(), 2u);
     EXPECT_EQ(f.opened[0].path(), "/download");
-    EXPECT_EQ(f.opened[0].query(), "utm_source=mac&utm_medium=app");
+    EXPECT_EQ(f.opened[0].query(), "utm_source=linux&utm_medium=app");
     EXPECT_TRUE(f.opened[1].path().endsWith("/go/help"));
 
     f.controller.act(TrayTile::signIn);

@@ -1,6 +1,7 @@
 #include "common/task_scope.h"
 
 #include "common/logging.h"
+#include "support/common/log_capture.h"
 #include "support/common/manual_clock.h"
 
 #include <QCoreApplication>
@@ -16,31 +17,6 @@ using namespace std::chrono_literals;
 PARLAVENT_LOGGER(lcScopeOwner, "ScopeOwner")
 
 namespace {
-
-struct LoggedLine {
-    QtMsgType type;
-    QString category;
-    QString message;
-};
-std::vector<LoggedLine>* loggedLines = nullptr;
-
-void captureLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (loggedLines)
-        loggedLines->push_back({type, QString::fromUtf8(context.category ? context.category : ""), message});
-}
-
-// Collects the log lines written while it lives.
-struct LogCapture {
-    std::vector<LoggedLine> lines;
-    QtMessageHandler previous;
-    LogCapture() : previous(qInstallMessageHandler(captureLine)) { loggedLines = &lines; }
-    ~LogCapture()
-    {
-        loggedLines = nullptr;
-        qInstallMessageHandler(previous);
-    }
-};
 
 void settle()
 {

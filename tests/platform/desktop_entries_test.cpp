@@ -1,5 +1,7 @@
 #include "platform/linux/desktop_entries.h"
 
+#include "support/common/test_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,11 +16,7 @@ AppHints hints(const QString& applicationId, const QString& wmInstance, const QS
 
 void writeEntry(const QString& folder, const QString& relativePath, const QByteArray& contents)
 {
-    const QString path = folder + u'/' + relativePath;
-    QDir().mkpath(path.section(u'/', 0, -2));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(contents);
+    writeTestFile(folder + u'/' + relativePath, contents);
 }
 }  // namespace
 

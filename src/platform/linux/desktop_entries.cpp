@@ -63,7 +63,7 @@ static QString programOf(const QString& exec)
     return {};
 }
 
-std::optional<DesktopEntry> DesktopEntryIndex::parse(const QString& id, const QByteArray& contents)
+std::map<QString, QString> desktopEntryValues(const QByteArray& contents)
 {
     std::map<QString, QString> values;
     bool inMainGroup = false;
@@ -77,11 +77,17 @@ std::optional<DesktopEntry> DesktopEntryIndex::parse(const QString& id, const QB
         }
         const qsizetype equals = line.indexOf(u'=');
         if (inMainGroup && equals > 0)
-            values.emplace(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+            values.emplace(line.left(equals).trimmed(), unescaped(line.mid(equals + 1).trimmed()));
     }
+    return values;
+}
+
+std::optional<DesktopEntry> DesktopEntryIndex::parse(const QString& id, const QByteArray& contents)
+{
+    const std::map<QString, QString> values = desktopEntryValues(contents);
     const auto value = [&](const QString& key) {
         const auto found = values.find(key);
-        return found == values.end() ? QString() : unescaped(found->second);
+        return found == values.end() ? QString() : found->second;
     };
     if (value(QStringLiteral("Type")) != QLatin1String("Application") || value(QStringLiteral("Hidden")) == QLatin1String("true"))
         return std::nullopt;

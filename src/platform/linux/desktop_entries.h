@@ -16,6 +16,9 @@ struct DesktopEntry {
     QString executable;  // the program of the Exec line, without its folder
 };
 
+// The keys of a file's [Desktop Entry] group with their unescaped values; the first wins.
+std::map<QString, QString> desktopEntryValues(const QByteArray& contents);
+
 // What a running app tells about itself.
 struct AppHints {
     QString applicationId;  // _GTK_APPLICATION_ID or _KDE_NET_WM_DESKTOP_FILE of its window

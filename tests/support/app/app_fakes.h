@@ -4,7 +4,7 @@
 
 #include "app/app_updater.h"
 #include "app/feedback_link.h"
-#include "app/launch_at_login.h"
+#include "settings/launch_at_login.h"
 #include "platform/settings_keys.h"
 #include "support/common/call_log.h"
 

@@ -12,7 +12,9 @@ public:
         co_return ownProvider;
     }
     QCoro::Task<CheckSources> activeSources() override { co_return sources; }
+    QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() override { co_return snapshot; }
     std::optional<bool> ownProvider;
     int ownProviderQuestions = 0;
     CheckSources sources;
+    CloudProviderCatalogSnapshot snapshot;
 };

@@ -1,0 +1,103 @@
+#include "settings/launch_at_login.h"
+
+#include "common/logging.h"
+#include "platform/defaults.h"
+#include "platform/settings_keys.h"
+
+#include <QGuiApplication>
+
+PARLAVENT_LOGGER(lcLaunchAtLogin, "LaunchAtLogin")
+
+LaunchAtLoginViewModel::LaunchAtLoginViewModel(ReadStatus readStatus, ApplyEnabled applyEnabled, Announce announce)
+    : m_readStatus(std::move(readStatus)),
+      m_applyEnabled(std::move(applyEnabled)),
+      m_announce(std::move(announce)),
+      m_status(m_readStatus())
+{
+    m_pollTimer.setInterval(1000);
+    connect(&m_pollTimer, &QTimer::timeout, this, &LaunchAtLoginViewModel::refreshStatus);
+    // The desktop's own settings may have changed the entry while the app was in the back.
+    if (qGuiApp) {
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                refreshStatus();
+        });
+    }
+}
+
+LaunchAtLoginViewModel::LaunchAtLoginViewModel(LoginItemControlling& loginItem, Announce announce)
+    : LaunchAtLoginViewModel([&loginItem] { return loginItem.status(); },
+                             [&loginItem](bool enabled) { return loginItem.setRegistered(enabled); }, std::move(announce))
+{
+}
+
+void LaunchAtLoginViewModel::applyFirstLaunchDefault(Defaults& defaults)
+{
+    if (defaults.read(SettingKeys::launchAtLoginDefaultApplied))
+        return;
+    // Stored first: the default is tried once, whatever the outcome.
+    defaults.write(SettingKeys::launchAtLoginDefaultApplied, true);
+    if (m_applyEnabled(true))
+        qCInfo(lcLaunchAtLogin) << "Applied the first-launch start-at-login default";
+    else
+        qCCritical(lcLaunchAtLogin) << "Linux refused the first-launch start-at-login default";
+    refreshStatus();
+    updatePolling();
+}
+
+void LaunchAtLoginViewModel::setEnabled(bool enabled)
+{
+    const bool applied = m_applyEnabled(enabled);
+    setChangeFailed(!applied);
+    if (!applied)
+        qCCritical(lcLaunchAtLogin).nospace() << "Linux refused the login-item change to " << int(enabled);
+    refreshStatus();
+    updatePolling();
+}
+
+void LaunchAtLoginViewModel::refreshStatus()
+{
+    const LoginItemStatus status = m_readStatus();
+    if (status == m_status)
+        return;
+    m_status = status;
+    if (status == LoginItemStatus::enabled) {
+        setChangeFailed(false);
+        qCInfo(lcLaunchAtLogin) << "Parlavent now launches at login";
+        m_announce(tr("Parlavent will now start automatically when you log in to this computer."));
+    } else {
+        qCInfo(lcLaunchAtLogin) << "Parlavent no longer launches at login";
+    }
+    Q_EMIT statusChanged();
+    updatePolling();
+}
+
+void LaunchAtLoginViewModel::beginObserving()
+{
+    ++m_observerCount;
+    refreshStatus();
+    updatePolling();
+}
+
+void LaunchAtLoginViewModel::endObserving()
+{
+    m_observerCount = std::max(m_observerCount - 1, 0);
+    updatePolling();
+}
+
+void LaunchAtLoginViewModel::setChangeFailed(bool failed)
+{
+    if (failed == m_changeFailed)
+        return;
+    m_changeFailed = failed;
+    Q_EMIT changeFailedChanged();
+}
+
+void LaunchAtLoginViewModel::updatePolling()
+{
+    const bool wanted = m_observerCount > 0 || m_status == LoginItemStatus::requiresApproval;
+    if (!wanted)
+        m_pollTimer.stop();
+    else if (!m_pollTimer.isActive())
+        m_pollTimer.start();
+}
