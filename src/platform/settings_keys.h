@@ -68,10 +68,28 @@ inline const SettingKey<QString> pronounceSelectionShortcut{.name = QStringLiter
                                                             .keptOnReset = false,
                                                             .loggable = true};
 
+// The personal dictionary: its record (JSON bytes), and a record that did not decode, kept aside
+// so that no word is lost to a damaged file.
+inline const SettingKey<QByteArray> personalDictionary{
+    .name = QStringLiteral("personalDictionary"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
+inline const SettingKey<QByteArray> personalDictionaryUnreadable{
+    .name = QStringLiteral("personalDictionaryUnreadable"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
+
+// The device reset: asked for by a sign-out (runs at the next launch), and its provider step,
+// pending until every provider key is gone, with the custom provider ids whose keys remain.
+inline const SettingKey<bool> resetOnNextLaunch{
+    .name = QStringLiteral("resetOnNextLaunch"), .defaultValue = false, .keptOnReset = false, .loggable = true};
+inline const SettingKey<bool> resetProvidersOnNextLaunch{
+    .name = QStringLiteral("resetProvidersOnNextLaunch"), .defaultValue = false, .keptOnReset = false, .loggable = true};
+inline const SettingKey<QStringList> resetProvidersPendingIDs{
+    .name = QStringLiteral("resetProvidersPendingIDs"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
+
 // Every key above, for what goes over all of them.
-inline const auto all = std::tie(inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet,
-                                 launchAtLoginDefaultApplied, lastRunVersion, updatedTo, appLanguageReopenSettings,
-                                 readSelectionShortcut, translateSelectionShortcut, pronounceSelectionShortcut);
+inline const auto all =
+    std::tie(inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet,
+             launchAtLoginDefaultApplied, lastRunVersion, updatedTo, appLanguageReopenSettings, readSelectionShortcut,
+             translateSelectionShortcut, pronounceSelectionShortcut, personalDictionary, personalDictionaryUnreadable,
+             resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs);
 
 // Whether a device reset keeps a stored key: it keeps the keys that begin with one of a few
 // prefixes (case-sensitive), whether the app declares them or not.
