@@ -68,6 +68,11 @@ inline const SettingKey<QString> pronounceSelectionShortcut{.name = QStringLiter
                                                             .keptOnReset = false,
                                                             .loggable = true};
 
+// The interface language chosen in Settings, as a one-element list; absent for the system's
+// language. Kept by a device reset.
+inline const SettingKey<QStringList> interfaceLanguage{
+    .name = QStringLiteral("interfaceLanguage"), .defaultValue = {}, .keptOnReset = true, .loggable = true};
+
 // The personal dictionary: its record (JSON bytes), and a record that did not decode, kept aside
 // so that no word is lost to a damaged file.
 inline const SettingKey<QByteArray> personalDictionary{
