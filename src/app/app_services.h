@@ -21,10 +21,13 @@
 #include "app/status_item.h"
 #include "app/termination_signals.h"
 #include "app/updated_notice.h"
+#include "cloud/providers/provider_configuration_store.h"
 #include "common/clock.h"
+#include "profiles/device_reset_runner.h"
 #include "platform/linux/json_file_defaults.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/portal_appearance.h"
+#include "platform/linux/secret_service_keychain.h"
 #include "platform/linux/x11_hotkey_center.h"
 #include "platform/linux/xdg_autostart_login_item.h"
 #include "settings/launch_at_login.h"
@@ -95,7 +98,8 @@ private:
     standin::Drafts m_draftSync;
     standin::Profiles m_profileSync;
     standin::Dictionary m_dictionarySync;
-    standin::Reset m_deviceReset;
+    SecretServiceKeychain m_keychain;
+    DeviceResetRunner m_deviceReset{ProviderConfigurationStore::liveFolder(), m_keychain};
     standin::Services m_servicesProvider{m_router};
 
     SettingsNavigator m_navigator;

@@ -10,7 +10,6 @@
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
 #include "inline/inline_settings.h"
-#include "profiles/device_reset.h"
 #include "profiles/profile_sync.h"
 #include "review/selection_action_windows.h"
 #include "review/update_card.h"
@@ -145,12 +144,6 @@ public:
 class Dictionary final : public DictionarySync {
 public:
     void followStoreChanges() override {}
-};
-
-class Reset final : public DeviceReset {
-public:
-    void runIfNeeded(Defaults&, const QString&) override {}
-    bool ranThisLaunch() const override { return false; }
 };
 
 class Services final : public ServicesProvider {

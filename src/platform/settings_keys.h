@@ -68,9 +68,63 @@ inline const SettingKey<QString> pronounceSelectionShortcut{.name = QStringLiter
                                                             .keptOnReset = false,
                                                             .loggable = true};
 
-// Written by a successful sign-out: the next launch resets this machine's data.
+// The interface language chosen in Settings, as a one-element list; absent for the system's
+// language. Kept by a device reset.
+inline const SettingKey<QStringList> interfaceLanguage{
+    .name = QStringLiteral("interfaceLanguage"), .defaultValue = {}, .keptOnReset = true, .loggable = true};
+
+// The writing profiles (JSON bytes of the list), a stored list or profile that did not decode
+// (kept aside, never overwritten by a later one), the default profile's id, the appearance, the
+// languages and the reading and sync preferences around them.
+inline const SettingKey<QByteArray> writingProfiles{
+    .name = QStringLiteral("writingProfiles"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
+inline const SettingKey<QByteArray> writingProfilesUnreadable{
+    .name = QStringLiteral("writingProfilesUnreadable"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
+inline const SettingKey<QString> defaultWritingProfileID{
+    .name = QStringLiteral("defaultWritingProfileID"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
+inline const SettingKey<QString> appearanceSetting{
+    .name = QStringLiteral("appearanceSetting"), .defaultValue = QStringLiteral("auto"), .keptOnReset = false, .loggable = true};
+inline const SettingKey<QString> writingLanguage{
+    .name = QStringLiteral("writingLanguage"), .defaultValue = QStringLiteral("en"), .keptOnReset = false, .loggable = true};
+inline const SettingKey<QString> yourLanguage{
+    .name = QStringLiteral("yourLanguage"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
+inline const SettingKey<QStringList> recentTranslateTargets{
+    .name = QStringLiteral("recentTranslateTargets"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
+inline const SettingKey<bool> readingExplainAround{
+    .name = QStringLiteral("readingExplainAround"), .defaultValue = true, .keptOnReset = false, .loggable = true};
+inline const SettingKey<bool> syncWritingProfiles{
+    .name = QStringLiteral("syncWritingProfiles"), .defaultValue = true, .keptOnReset = false, .loggable = true};
+inline const SettingKey<bool> syncDrafts{
+    .name = QStringLiteral("syncDrafts"), .defaultValue = true, .keptOnReset = false, .loggable = true};
+inline const SettingKey<QByteArray> newDrafts{
+    .name = QStringLiteral("newDrafts"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
+inline const SettingKey<QByteArray> profileSyncBase{
+    .name = QStringLiteral("profileSyncBase"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
+inline const SettingKey<QString> readingLanguage{
+    .name = QStringLiteral("readingLanguage"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
+inline const SettingKey<QString> readingProfileID{
+    .name = QStringLiteral("readingProfileID"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
+inline const SettingKey<bool> readingExplainOpen{
+    .name = QStringLiteral("readingExplainOpen"), .defaultValue = true, .keptOnReset = false, .loggable = true};
+// Written by earlier versions only: removed at every start.
+inline const SettingKey<bool> rulesTurnedOff{
+    .name = QStringLiteral("rulesTurnedOff"), .defaultValue = false, .keptOnReset = false, .loggable = true};
+
+// The personal dictionary: its record (JSON bytes), and a record that did not decode, kept aside
+// so that no word is lost to a damaged file.
+inline const SettingKey<QByteArray> personalDictionary{
+    .name = QStringLiteral("personalDictionary"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
+inline const SettingKey<QByteArray> personalDictionaryUnreadable{
+    .name = QStringLiteral("personalDictionaryUnreadable"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
+
+// The device reset: asked for by a sign-out (runs at the next launch), and its provider step,
+// pending until every provider key is gone, with the custom provider ids whose keys remain.
 inline const SettingKey<bool> resetOnNextLaunch{
     .name = QStringLiteral("resetOnNextLaunch"), .defaultValue = false, .keptOnReset = false, .loggable = true};
+inline const SettingKey<bool> resetProvidersOnNextLaunch{
+    .name = QStringLiteral("resetProvidersOnNextLaunch"), .defaultValue = false, .keptOnReset = false, .loggable = true};
+inline const SettingKey<QStringList> resetProvidersPendingIDs{
+    .name = QStringLiteral("resetProvidersPendingIDs"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
 
 // The languages the hosted service offers for checking, as it last answered, and when.
 inline const SettingKey<QStringList> offeredCheckLanguages{
@@ -79,10 +133,14 @@ inline const SettingKey<QDateTime> offeredCheckLanguagesAskedAt{
     .name = QStringLiteral("offeredCheckLanguagesAskedAt"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
 
 // Every key above, for what goes over all of them.
-inline const auto all = std::tie(inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet,
-                                 launchAtLoginDefaultApplied, lastRunVersion, updatedTo, appLanguageReopenSettings,
-                                 readSelectionShortcut, translateSelectionShortcut, pronounceSelectionShortcut, resetOnNextLaunch,
-                                 offeredCheckLanguages, offeredCheckLanguagesAskedAt);
+inline const auto all = std::tie(
+    inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, launchAtLoginDefaultApplied,
+    lastRunVersion, updatedTo, appLanguageReopenSettings, readSelectionShortcut, translateSelectionShortcut,
+    pronounceSelectionShortcut, interfaceLanguage, writingProfiles, writingProfilesUnreadable, defaultWritingProfileID,
+    appearanceSetting, writingLanguage, yourLanguage, recentTranslateTargets, readingExplainAround, syncWritingProfiles,
+    syncDrafts, newDrafts, profileSyncBase, readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff,
+    personalDictionary, personalDictionaryUnreadable, resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs,
+    offeredCheckLanguages, offeredCheckLanguagesAskedAt);
 
 // Whether a device reset keeps a stored key: it keeps the keys that begin with one of a few
 // prefixes (case-sensitive), whether the app declares them or not.

@@ -29,6 +29,10 @@ QDateTime otherThan(const QDateTime& value)
 {
     return value.isValid() ? value.addDays(1) : QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
 }
+QByteArray otherThan(const QByteArray& value)
+{
+    return value + QByteArray("\x00\xff{", 3);
+}
 }  // namespace
 
 TEST(SettingKeys, NamesAreUniqueAndTheResetFlagFollowsTheKeptPrefixes)
@@ -43,9 +47,18 @@ TEST(SettingKeys, NamesAreUniqueAndTheResetFlagFollowsTheKeptPrefixes)
 TEST(SettingKeys, KeptOnDeviceResetByCaseSensitivePrefix)
 {
     const std::vector<std::pair<QString, bool>> cases = {
-        {"onboardingHelloShown", true}, {"launchAtLoginDefaultApplied", true}, {"SUEnableAutomaticChecks", true},
-        {"AppleLanguages", true},       {"autoCheckDefaultSettled", true},     {"SuEnableAutomaticChecks", false},
-        {"personalDictionary", false},  {"resetOnNextLaunch", false},          {"Onboarding", false},
+        {"onboardingHelloShown", true},
+        {"launchAtLoginDefaultApplied", true},
+        {"updaterAutomaticChecks", true},
+        {"interfaceLanguage", true},
+        {"autoCheckDefaultSettled", true},
+        {"UpdaterAutomaticChecks", false},
+        {"updatedTo", false},
+        {"appLanguageReopenSettings", false},
+        {"personalDictionary", false},
+        {"resetOnNextLaunch", false},
+        {"Onboarding", false},
+        {"AppleLanguages", false},
     };
     for (const auto& [name, kept] : cases)
         EXPECT_EQ(SettingKeys::keptOnDeviceReset(name), kept) << name.toStdString();
