@@ -23,13 +23,13 @@
 #include "app/updated_notice.h"
 #include "cloud/providers/provider_configuration_store.h"
 #include "common/clock.h"
-#include "profiles/device_reset_runner.h"
 #include "platform/linux/json_file_defaults.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/portal_appearance.h"
 #include "platform/linux/secret_service_keychain.h"
 #include "platform/linux/x11_hotkey_center.h"
 #include "platform/linux/xdg_autostart_login_item.h"
+#include "profiles/device_reset_runner.h"
 #include "settings/launch_at_login.h"
 
 #include <QCoro/QCoroTask>

@@ -366,7 +366,8 @@ void ProfileStore::setCustomInstructions(const QUuid& id, const QString& text)
     });
 }
 
-void ProfileStore::deleteProfile(const QUuid& id)
+// The id is taken by value: callers pass ids that live in the list this replaces.
+void ProfileStore::deleteProfile(QUuid id)
 {
     if (m_profiles.size() <= 1)
         return;

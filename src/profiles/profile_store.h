@@ -88,7 +88,7 @@ public:
     void setDomain(const QUuid& id, DomainProfile domain);
     void setVariationCount(const QUuid& id, qint64 count);
     void setCustomInstructions(const QUuid& id, const QString& text);
-    void deleteProfile(const QUuid& id);
+    void deleteProfile(QUuid id);
     void setDefaultProfile(const QUuid& id);
     void chooseYourLanguage(const QString& code);
 

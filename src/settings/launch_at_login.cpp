@@ -9,16 +9,15 @@
 PARLAVENT_LOGGER(lcLaunchAtLogin, "LaunchAtLogin")
 
 LaunchAtLoginViewModel::LaunchAtLoginViewModel(ReadStatus readStatus, ApplyEnabled applyEnabled, Announce announce)
-    : m_readStatus(std::move(readStatus)),
-      m_applyEnabled(std::move(applyEnabled)),
-      m_announce(std::move(announce)),
+    : m_readStatus(std::move(readStatus)), m_applyEnabled(std::move(applyEnabled)), m_announce(std::move(announce)),
       m_status(m_readStatus())
 {
     m_pollTimer.setInterval(1000);
     connect(&m_pollTimer, &QTimer::timeout, this, &LaunchAtLoginViewModel::refreshStatus);
     // The desktop's own settings may have changed the entry while the app was in the back.
-    if (qGuiApp) {
-        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    // (qGuiApp would cast a plain QCoreApplication too.)
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationActive)
                 refreshStatus();
         });
