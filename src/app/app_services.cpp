@@ -172,3 +172,10 @@ QCoro::Task<> AppServices::finishLaunching()
     if (m_launchRequest.kind != InstanceRequest::Kind::reopen)
         QTimer::singleShot(0, &m_delegate, [this] { handleRequest(m_launchRequest); });
 }
+
+CloudOperations& AppServices::cloudOperations()
+{
+    if (!m_cloudOperations)
+        m_cloudOperations.emplace(CloudOperations::makeLive(m_keychain, m_clock, m_defaults.read(SettingKeys::ownKeysEnabled)));
+    return *m_cloudOperations;
+}

@@ -21,6 +21,7 @@
 #include "app/status_item.h"
 #include "app/termination_signals.h"
 #include "app/updated_notice.h"
+#include "cloud/cloud_operations.h"
 #include "cloud/providers/provider_configuration_store.h"
 #include "common/clock.h"
 #include "platform/linux/json_file_defaults.h"
@@ -29,6 +30,7 @@
 #include "platform/linux/secret_service_keychain.h"
 #include "platform/linux/x11_hotkey_center.h"
 #include "platform/linux/xdg_autostart_login_item.h"
+#include "platform/settings_keys.h"
 #include "profiles/device_reset_runner.h"
 #include "settings/launch_at_login.h"
 
@@ -62,6 +64,9 @@ private:
     AppStartupServices startupServices();
     void installStatusItem();
     QCoro::Task<> finishLaunching();
+    // The one coordinator of the AI services, built on first use: it reads the provider
+    // configuration, which the start-up's device reset may rewrite first. Features hold copies.
+    CloudOperations& cloudOperations();
 
     InstanceChannel& m_channel;
     const InstanceRequest m_launchRequest;
@@ -90,7 +95,9 @@ private:
     standin::Setup m_setup;
     standin::Trust m_trust;
     standin::Account m_account;
-    standin::Cloud m_cloud;
+    SecretServiceKeychain m_keychain;
+    std::optional<CloudOperations> m_cloudOperations;
+    standin::Cloud m_cloud{[this]() -> CloudOperations& { return cloudOperations(); }};
     ConfiguredFeedbackLink m_feedback{m_cloud, [](const QUrl& url) { QDesktopServices::openUrl(url); }};
     standin::Router m_router;
     standin::ActionWindows m_actionWindows;
@@ -98,7 +105,6 @@ private:
     standin::Drafts m_draftSync;
     standin::Profiles m_profileSync;
     standin::Dictionary m_dictionarySync;
-    SecretServiceKeychain m_keychain;
     DeviceResetRunner m_deviceReset{ProviderConfigurationStore::liveFolder(), m_keychain};
     standin::Services m_servicesProvider{m_router};
 

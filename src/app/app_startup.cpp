@@ -4,7 +4,7 @@
 #include "settings/launch_at_login.h"
 #include "app/updated_notice.h"
 #include "cloud/account/account_model.h"
-#include "cloud/cloud_operations.h"
+#include "cloud/cloud_operations_port.h"
 #include "common/logging.h"
 #include "inline/inline_settings.h"
 #include "platform/hotkey_center.h"

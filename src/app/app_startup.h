@@ -12,7 +12,7 @@
 
 class AccountViewModel;
 class Clock;
-class CloudOperations;
+class CloudOperationsPort;
 class Defaults;
 class DeviceReset;
 class DictionarySync;
@@ -39,7 +39,7 @@ struct AppStartupServices {
     SelectionActionWindows& actionWindows;
     LaunchAtLogin& launchAtLogin;
     UpdatedNotice& updatedNotice;
-    CloudOperations& cloud;
+    CloudOperationsPort& cloud;
     AccountViewModel& account;
     ProfileSync& profileSync;
     DictionarySync& dictionarySync;

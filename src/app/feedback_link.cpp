@@ -65,12 +65,12 @@ QUrl FeedbackLink::url(const QUrl& base, const Fields& fields)
     return campaignLink(result);
 }
 
-ConfiguredFeedbackLink::ConfiguredFeedbackLink(CloudOperations& cloud, std::function<void(const QUrl&)> openUrl, QString configured)
+ConfiguredFeedbackLink::ConfiguredFeedbackLink(CloudOperationsPort& cloud, std::function<void(const QUrl&)> openUrl, QString configured)
     : m_cloud(cloud), m_openUrl(std::move(openUrl)), m_base(baseURL(configured)), m_opens(lcFeedbackLink)
 {
 }
 
-ConfiguredFeedbackLink::ConfiguredFeedbackLink(CloudOperations& cloud, std::function<void(const QUrl&)> openUrl)
+ConfiguredFeedbackLink::ConfiguredFeedbackLink(CloudOperationsPort& cloud, std::function<void(const QUrl&)> openUrl)
     : ConfiguredFeedbackLink(cloud, std::move(openUrl), QStringLiteral(PARLAVENT_FEEDBACK_URL))
 {
 }

@@ -3,7 +3,7 @@
 // query so the page can pre-fill them: the app's version, the distribution, and which AI service
 // checks text. The same facts feed the About panel's support text.
 
-#include "cloud/cloud_operations.h"
+#include "cloud/cloud_operations_port.h"
 #include "common/task_scope.h"
 #include "model/provider_catalog.h"
 
@@ -47,9 +47,9 @@ public:
 // The feedback page of the build's settings, opened through the system's browser.
 class ConfiguredFeedbackLink final : public FeedbackLink {
 public:
-    ConfiguredFeedbackLink(CloudOperations& cloud, std::function<void(const QUrl&)> openUrl, QString configured);
+    ConfiguredFeedbackLink(CloudOperationsPort& cloud, std::function<void(const QUrl&)> openUrl, QString configured);
     // With the build's feedback page.
-    ConfiguredFeedbackLink(CloudOperations& cloud, std::function<void(const QUrl&)> openUrl);
+    ConfiguredFeedbackLink(CloudOperationsPort& cloud, std::function<void(const QUrl&)> openUrl);
 
     bool isConfigured() const override { return m_base.has_value(); }
     void open() override;
@@ -57,7 +57,7 @@ public:
 private:
     QCoro::Task<> openWithFields(QUrl base, std::stop_token token);
 
-    CloudOperations& m_cloud;
+    CloudOperationsPort& m_cloud;
     const std::function<void(const QUrl&)> m_openUrl;
     const std::optional<QUrl> m_base;
     TaskScope m_opens;

@@ -7,7 +7,7 @@
 #include "app/updated_notice.h"
 #include "app/web_links.h"
 #include "cloud/account/account_model.h"
-#include "cloud/cloud_operations.h"
+#include "cloud/cloud_operations_port.h"
 #include "common/clock.h"
 #include "common/logging.h"
 #include "inline/inline_settings.h"

@@ -15,7 +15,7 @@
 
 #include <functional>
 
-class CloudOperations;
+class CloudOperationsPort;
 class HotkeyPressRouter;
 class ManualInputWindowController;
 class SelectionActionWindows;
@@ -31,7 +31,7 @@ struct TrayCommandTargets {
     SelectionActionWindows& actionWindows;
     ManualInputWindowController& write;
     UpdateCardWindow& updateCard;
-    CloudOperations& cloud;
+    CloudOperationsPort& cloud;
     // Opens a web page in the default browser; a failure is not reported.
     std::function<void(const QUrl&)> openUrl;
     // Quits the app through the quit checks.

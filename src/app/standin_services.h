@@ -9,6 +9,7 @@
 #include "app/app_updater.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
+#include "cloud/cloud_operations_port.h"
 #include "inline/inline_settings.h"
 #include "profiles/profile_sync.h"
 #include "review/selection_action_windows.h"
@@ -101,11 +102,18 @@ private:
     AccountStatus m_status;
 };
 
-class Cloud final : public CloudOperations {
+// The app shell's questions, answered by the cloud operations (built on first use, once the
+// start-up's device reset has run); the active source waits for the check review's reading of
+// the catalog.
+class Cloud final : public CloudOperationsPort {
 public:
-    QCoro::Task<std::optional<bool>> selectsOwnProvider() override { co_return std::nullopt; }
+    explicit Cloud(std::function<CloudOperations&()> operations) : m_operations(std::move(operations)) {}
+    QCoro::Task<std::optional<bool>> selectsOwnProvider() override { co_return m_operations().selectsOwnProvider(); }
     QCoro::Task<CheckSources> activeSources() override { co_return CheckSources{}; }
-    QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() override { co_return CloudProviderCatalogSnapshot{}; }
+    QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() override { return m_operations().catalogSnapshot(); }
+
+private:
+    std::function<CloudOperations&()> m_operations;
 };
 
 class Router final : public HotkeyPressRouter {

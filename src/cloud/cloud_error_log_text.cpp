@@ -4,8 +4,10 @@
 #include "cloud/net/provider_registry_error.h"
 #include "cloud/net/transport_error.h"
 #include "cloud/providers/cloud_api_key_store.h"
+#include "cloud/providers/provider_configuration_store.h"
 #include "common/async.h"
 #include "common/json.h"
+#include "model/cloud_check_error.h"
 
 QString cloudErrorLogText(const std::exception_ptr& error)
 {
@@ -19,6 +21,11 @@ QString cloudErrorLogText(const std::exception_ptr& error)
         return QString::fromLatin1(failure.what());
     } catch (const ProviderRegistryError& failure) {
         return QString::fromLatin1(failure.what());
+    } catch (const ProviderConfigurationError& failure) {
+        return QString::fromLatin1(failure.what());
+    } catch (const CloudCheckError& failure) {
+        // Any other error: its type, its domain and its number.
+        return QStringLiteral("CloudCheckError(Parlavent.CloudCheckError %1)").arg(int(failure.kind()));
     } catch (const TransportError& failure) {
         return QStringLiteral("TransportError(%1)").arg(failure.socketError());
     } catch (const Cancelled&) {

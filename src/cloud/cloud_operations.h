@@ -1,23 +1,193 @@
 #pragma once
-// The coordinator through which features reach the AI services, as the app shell uses it.
+// The coordinator through which every feature reaches the AI services. It reads the provider
+// configuration, chooses the hosted service or the user's own key, takes the account token
+// (renewing a rejected one once), runs the matching adapter or client, keeps the credits that
+// hosted replies echo, and maps every failure to CloudCheckError. A value: copies share the
+// configuration store, the credential manager, the account session, the registries, the client
+// floor and the prediction hold. Everything runs on the main thread; the operations have no
+// state of their own between awaits.
 
-#include "cloud/check_sources.h"
-#include "model/provider_catalog.h"
+#include "cloud/account/account_session.h"
+#include "cloud/cloud_registries.h"
+#include "cloud/hosted/hosted_call.h"
+#include "cloud/hosted/predict_client.h"
+#include "cloud/net/model_port.h"
+#include "cloud/providers/key_check.h"
+#include "cloud/providers/provider_configuration_store.h"
+#include "cloud/providers/provider_credential_manager.h"
+#include "cloud/providers/provider_registry.h"
+#include "model/cloud_check_error.h"
+#include "model/inline_check.h"
+#include "model/suggestion_report.h"
 
 #include <QCoro/QCoroTask>
+#include <QObject>
 
+#include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <stop_token>
+
+class Keychain;
+
+// "ParlaventCreditsChanged": a hosted reply echoed the account's credits and they were recorded.
+class CreditsNotice : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void creditsChanged();
+};
 
 class CloudOperations {
 public:
-    virtual ~CloudOperations() = default;
+    using Persisted = ProviderConfigurationStore::Persisted;
 
-    // None when no provider configuration is stored; true when a provider other than the hosted
-    // service is selected. Never fails.
-    virtual QCoro::Task<std::optional<bool>> selectsOwnProvider() = 0;
-    // The active AI source made from the provider catalog. Never fails.
-    virtual QCoro::Task<CheckSources> activeSources() = 0;
-    // Every provider with its connection and selection, and the account when signed in.
-    // Never fails.
-    virtual QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() = 0;
+    // What a hosted client reads of the call it runs in: the idempotency key of a pending check
+    // (none: a fresh key) and where the credits that a reply echoes go (none: not read).
+    struct HostedScope {
+        std::optional<QUuid> checkKey;
+        CreditsReport::Sink credits;
+    };
+    // Builds the check adapter of a built-in provider for a credential and a model.
+    using CloudAdapter = std::function<std::unique_ptr<ModelPort>(const CloudProvider& provider, const QString& credential,
+                                                                  const QString& modelID, const HostedScope& scope)>;
+    // Runs one hosted inline check with a fresh adapter.
+    using InlineAdapter = std::function<QCoro::Task<InlineCheckReply>(QString accessToken, InlineCheckRequest request,
+                                                                      CreditsReport::Sink credits, std::stop_token token)>;
+    // Verifies a key before it is stored; never fails.
+    using KeyCheckRun = std::function<QCoro::Task<KeyCheck::Outcome>(KeyCheck::Destination destination, QString key)>;
+    // One request of an authorised hosted call, given the token to send and the credits sink.
+    template <typename T> using Operation = std::function<QCoro::Task<T>(QString token, CreditsReport::Sink credits)>;
+
+    // What a coordinator is built from: the live value takes the system's, tests their fakes.
+    struct Parts {
+        ProviderRegistry registry = ProviderRegistry::live();
+        QString providersFolder;
+        Keychain* keychain = nullptr;  // required
+        AccountAPI accountAPI;
+        LoopbackListen listen;
+        AccountSession::DeviceName deviceName;
+        ProviderDestinationValidator destinationValidator;
+        QUrl hostedBaseURL;
+        DataTransport hostedTransport;
+        StreamTransport hostedStreamTransport;
+        KeyCheck::Transports keyCheckTransports;
+        Clock* clock = nullptr;  // required: the wall clock and the waits
+        // Optional replacements (tests). A cloud adapter that gives none leaves the provider to the
+        // standard one: the hosted check adapter, or OpenAI's and Anthropic's own.
+        CloudAdapter cloudAdapter;
+        InlineAdapter inlineAdapter;
+        KeyCheckRun keyCheck;
+    };
+
+    explicit CloudOperations(Parts parts);
+    // The app's value: the data folder, the secret store, the system's network and clock.
+    // `ownKeysEnabled` admits user-defined services (the "ownKeysEnabled" setting, off by default).
+    static CloudOperations makeLive(Keychain& keychain, Clock& clock, bool ownKeysEnabled);
+
+    // ---- Fields ----
+    const CloudAdapter& cloudAdapter() const;
+    const InlineAdapter& inlineAdapter() const;
+    const ProviderRegistry& providerRegistry() const;
+    ProviderConfigurationStore& providerConfigurationStore() const;
+    ProviderCredentialManager& credentialManager() const;
+    AccountSession& account() const;
+    const ProviderDestinationValidator& destinationValidator() const;
+    RecentRequestIDs& recentChecks() const;
+    PendingCheckKeys& pendingChecks() const;
+    ClientFloor& floor() const;
+    PredictHold& predictHold() const;
+    const DataTransport& hostedTransport() const;
+    const StreamTransport& hostedStreamTransport() const;
+    const KeyCheckRun& keyCheck() const;
+    CreditsNotice& creditsNotice() const;
+    Clock& clock() const;
+    // A hosted client's call with this token and sink (base address, validator, transports, clock).
+    HostedCall hostedCall(const QString& token, CreditsReport::Sink credits = {}) const;
+
+    // ---- Providers and configuration ----
+    // Every provider that can be selected: the built-in ones, then (own keys enabled) the user's
+    // services in stored order, the first of an id winning.
+    std::vector<ResolvedProvider> allProviders(const Persisted& configuration) const;
+    std::optional<ResolvedProvider> resolvedProvider(const QString& id, const Persisted& configuration) const;
+    // The stored selection when its provider resolves, else the hosted service.
+    ProviderConfigurationStore::Selection selection(const Persisted& configuration) const;
+    // The selected own-key provider and model; none for the hosted service.
+    std::optional<std::pair<ResolvedProvider, QString>> selectedProvider(const Persisted& configuration) const;
+    // Strict read for operations that send text: throws CloudCheckError::providersUnreadable.
+    Persisted providerConfiguration() const;
+    // Lenient read: an unreadable configuration counts as the default one.
+    Persisted configurationOrDefault() const;
+    // None when no configuration can be read; whether the stored selection (as stored) names a
+    // provider other than the hosted service.
+    std::optional<bool> selectsOwnProvider() const;
+    // Any stored selection, else whether an account session is stored.
+    QCoro::Task<bool> hasCredential() const;
+    // Whether the secret store holds an account session; a failure to tell counts as none.
+    QCoro::Task<bool> hasAccountSession() const;
+    // A provider that needs no key: a private-network service with no credential source.
+    static bool runsWithoutKey(const QString& providerID, const Persisted& configuration);
+    static QString defaultModelID(const QString& providerID);
+
+    // ---- Checks ----
+    // One check through the selected source. Throws CloudCheckError (or
+    // ProviderConfigurationError::invalidSelection when the selection cannot be resolved).
+    QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest request, CheckObservers observers = {},
+                                                std::stop_token token = {}) const;
+    // The account's access token: signedOut without one; session failures that are not
+    // CloudCheckError become adapterFailure.
+    QCoro::Task<QString> accountToken() const;
+    // The provider's credential; noKey when it cannot be had.
+    QCoro::Task<QString> ownKeySecret(ResolvedProvider provider, Persisted configuration) const;
+    // The adapter of a provider; ProviderRegistryError::unknownProvider when none fits.
+    std::unique_ptr<ModelPort> makeAdapter(const ResolvedProvider& provider, const QString& credential, const QString& modelID,
+                                           const HostedScope& scope = {}) const;
+    static CloudCheckError checkError(const std::exception_ptr& error);
+    // checkError, after logging anything but a cancellation.
+    static CloudCheckError ownKeyFailure(const std::exception_ptr& error, const std::stop_token& token = {});
+
+    // ---- Authorised hosted calls ----
+    // Runs `operation` with the token. With `echoCredits`: gives it a credits sink, runs it once
+    // more with a renewed token when the service refused the token (CloudAdapterError::invalidKey;
+    // signInEnded when no token can be had), and after a success records the last echoed credits,
+    // syncs the prediction hold and announces the change.
+    template <typename T> QCoro::Task<T> authorized(QString token, bool echoCredits, Operation<T> operation) const
+    {
+        std::optional<T> result;
+        co_await authorizedRun(std::move(token), echoCredits, [&result, operation](QString current, CreditsReport::Sink credits) -> QCoro::Task<> {
+            result.emplace(co_await operation(std::move(current), std::move(credits)));
+        });
+        co_return std::move(*result);
+    }
+    QCoro::Task<> authorizedRun(QString token, bool echoCredits, Operation<void> operation) const;
+    // Lifts the prediction hold of used-up credits once the inline pause is over or lifted.
+    void syncPredictHold() const;
+    // The changes to the stored configuration after a credits echo and after a refusal for
+    // used-up credits (which also sets the inline pause, until the reset or the next UTC midnight).
+    static void recordEchoedCredits(const HostedCredits& credits, Persisted& configuration);
+    static void recordCreditsSpent(const CreditsSpent& spent, Persisted& configuration, const QDateTime& now);
+    // Applies recordCreditsSpent to the stored configuration; a failed write is ignored.
+    void storeCreditsSpent(const CreditsSpent& spent) const;
+
+    // ---- Provider catalog and connections ----
+    QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() const;
+    QCoro::Task<KeyCheck::Outcome> connectWithKey(QString providerID, QString key) const;
+    QCoro::Task<> connectWithEnvironment(QString providerID, QString variableName) const;
+    QCoro::Task<> select(QString providerID, QString modelID) const;
+    QCoro::Task<> disconnect(QString providerID) const;
+    QCoro::Task<> saveCustomProvider(CustomProviderDefinition definition) const;
+    QCoro::Task<> removeCustomProvider(QString providerID) const;
+
+private:
+    struct State;
+    // ownKeySignedOut (ended from the configuration) unless an account session is stored.
+    QCoro::Task<> requireAccountSession(const Persisted& configuration) const;
+    std::optional<ProviderConfigurationStore::ActiveCredentialSource> activeSource(const QString& providerID,
+                                                                                   const Persisted& configuration) const;
+
+    std::shared_ptr<State> m_state;
 };
+
+// Who answered an own-key check, as reports name it: "openai", "anthropic" or "custom", and the
+// model when the built-in catalog lists it for that provider, else "other".
+SuggestionReport::Answer ownKeyAnswer(const QString& providerID, const QString& modelID);

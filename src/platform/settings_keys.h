@@ -132,6 +132,11 @@ inline const SettingKey<QStringList> offeredCheckLanguages{
 inline const SettingKey<QDateTime> offeredCheckLanguagesAskedAt{
     .name = QStringLiteral("offeredCheckLanguagesAskedAt"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
 
+// Whether user-defined OpenAI- or Anthropic-compatible services (a local model server, say) may
+// be added and chosen in the AI services settings. Off unless the user turns it on; read at launch.
+inline const SettingKey<bool> ownKeysEnabled{
+    .name = QStringLiteral("ownKeysEnabled"), .defaultValue = false, .keptOnReset = false, .loggable = true};
+
 // Every key above, for what goes over all of them.
 inline const auto all = std::tie(
     inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, launchAtLoginDefaultApplied,
@@ -140,7 +145,7 @@ inline const auto all = std::tie(
     appearanceSetting, writingLanguage, yourLanguage, recentTranslateTargets, readingExplainAround, syncWritingProfiles,
     syncDrafts, newDrafts, profileSyncBase, readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff,
     personalDictionary, personalDictionaryUnreadable, resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs,
-    offeredCheckLanguages, offeredCheckLanguagesAskedAt);
+    offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled);
 
 // Whether a device reset keeps a stored key: it keeps the keys that begin with one of a few
 // prefixes (case-sensitive), whether the app declares them or not.

@@ -2,9 +2,9 @@
 // A double of the cloud operations the app shell asks;
 // it records what it was asked and answers what the test set.
 
-#include "cloud/cloud_operations.h"
+#include "cloud/cloud_operations_port.h"
 
-class FakeCloudOperations final : public CloudOperations {
+class FakeCloudOperations final : public CloudOperationsPort {
 public:
     QCoro::Task<std::optional<bool>> selectsOwnProvider() override
     {
