@@ -176,6 +176,7 @@ QCoro::Task<> AppServices::finishLaunching()
 CloudOperations& AppServices::cloudOperations()
 {
     if (!m_cloudOperations)
-        m_cloudOperations.emplace(CloudOperations::makeLive(m_keychain, m_clock, m_defaults.read(SettingKeys::ownKeysEnabled)));
+        m_cloudOperations.emplace(
+            CloudOperations::makeLive(m_keychain, m_clock, m_languageRecognizer, m_defaults.read(SettingKeys::ownKeysEnabled)));
     return *m_cloudOperations;
 }

@@ -24,6 +24,7 @@
 #include "cloud/cloud_operations.h"
 #include "cloud/providers/provider_configuration_store.h"
 #include "common/clock.h"
+#include "platform/linux/cld2_language_recognizer.h"
 #include "platform/linux/json_file_defaults.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/portal_appearance.h"
@@ -96,6 +97,7 @@ private:
     standin::Trust m_trust;
     standin::Account m_account;
     SecretServiceKeychain m_keychain;
+    Cld2LanguageRecognizer m_languageRecognizer;
     std::optional<CloudOperations> m_cloudOperations;
     standin::Cloud m_cloud{[this]() -> CloudOperations& { return cloudOperations(); }};
     ConfiguredFeedbackLink m_feedback{m_cloud, [](const QUrl& url) { QDesktopServices::openUrl(url); }};

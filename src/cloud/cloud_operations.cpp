@@ -7,6 +7,7 @@
 #include "cloud/providers/anthropic_model_port_adapter.h"
 #include "cloud/providers/model_port_adapter_factory.h"
 #include "cloud/providers/openai_model_port_adapter.h"
+#include "cloud/providers/own_key_prompts.h"
 #include "cloud/providers/own_key_transports.h"
 #include "common/logging.h"
 
@@ -32,7 +33,8 @@ struct CloudOperations::State {
           hostedBaseURL(std::move(parts.hostedBaseURL)),
           hostedTransport(std::move(parts.hostedTransport)),
           hostedStreamTransport(std::move(parts.hostedStreamTransport)),
-          clock(parts.clock)
+          clock(parts.clock),
+          recognizer(parts.languageRecognizer)
     {
     }
 
@@ -46,6 +48,7 @@ struct CloudOperations::State {
     DataTransport hostedTransport;
     StreamTransport hostedStreamTransport;
     Clock* clock;
+    const LanguageRecognizer* recognizer;
     CloudAdapter cloudAdapter;
     InlineAdapter inlineAdapter;
     KeyCheckRun keyCheck;
@@ -58,7 +61,7 @@ struct CloudOperations::State {
 
 CloudOperations::CloudOperations(Parts parts)
 {
-    Q_ASSERT(parts.keychain && parts.clock);
+    Q_ASSERT(parts.keychain && parts.clock && parts.languageRecognizer);
     CloudAdapter cloudAdapter = std::move(parts.cloudAdapter);
     InlineAdapter inlineAdapter = std::move(parts.inlineAdapter);
     KeyCheck::Transports keyCheckTransports = std::move(parts.keyCheckTransports);
@@ -113,7 +116,8 @@ CloudOperations::CloudOperations(Parts parts)
     m_state->keyCheck = std::move(keyCheck);
 }
 
-CloudOperations CloudOperations::makeLive(Keychain& keychain, Clock& clock, bool ownKeysEnabled)
+CloudOperations CloudOperations::makeLive(Keychain& keychain, Clock& clock, const LanguageRecognizer& recognizer,
+                                          bool ownKeysEnabled)
 {
     Parts parts;
     parts.registry = ProviderRegistry(ownKeysEnabled, processEnvironmentValue);
@@ -135,6 +139,7 @@ CloudOperations CloudOperations::makeLive(Keychain& keychain, Clock& clock, bool
     };
     parts.keyCheckTransports = KeyCheck::Transports::live(clock);
     parts.clock = &clock;
+    parts.languageRecognizer = &recognizer;
     return CloudOperations(std::move(parts));
 }
 
@@ -563,6 +568,57 @@ QCoro::Task<SuggestionResponse> CloudOperations::suggestions(SuggestionRequest r
     }
     default: throw mapped;
     }
+}
+
+// ---- Inline checks ----------------------------------------------------------------------------------
+
+QCoro::Task<InlineCheckReply> CloudOperations::inlineCheck(InlineCheckRequest request, std::stop_token token) const
+{
+    using Case = CloudCheckError::Case;
+    if (m_state->floor.state())
+        throw CloudCheckError(Case::clientOutdated);
+    const Persisted configuration = providerConfiguration();
+    if (selection(configuration).providerID != ProviderRegistry::hostedProviderID) {
+        if (request.text.size() > ownKeyInlineLimit)
+            throw CloudCheckError(Case::tooLong);
+        SuggestionSteeringContext steering = request.steering;
+        if (request.languages) {
+            steering = SuggestionSteeringContext(steering.domainProfile(), steering.customInstructions(),
+                                                 steering.replacementScope(), steering.variationCount(), steering.mode(),
+                                                 steering.isMarkdown(), detectDominantLanguage(request.text, *m_state->recognizer));
+        }
+        SuggestionResponse response = co_await suggestions(SuggestionRequest{request.text, steering}, {}, token);
+        co_return InlineSuggestionsReply{std::move(response.suggestions), std::move(response.answer)};
+    }
+
+    if (configuration.inlinePausedUntil && *configuration.inlinePausedUntil > m_state->clock->now())
+        throw CloudCheckError::inlinePaused(configuration.inlinePausedUntil);
+    const QString accessToken = co_await accountToken();
+    const InlineAdapter adapter = m_state->inlineAdapter;
+    const Operation<InlineCheckReply> check = [adapter, request, token](QString current, CreditsReport::Sink credits) {
+        return adapter(std::move(current), request, std::move(credits), token);
+    };
+    std::exception_ptr failure;
+    try {
+        co_return co_await authorized<InlineCheckReply>(accessToken, true, check);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (CloudAdapterError::isCancellation(failure, token))
+        qCInfo(lcCloudOperations) << "Inline check cancelled: the check stopped waiting";
+    else
+        qCCritical(lcCloudOperations).noquote() << "Inline check failed:" << cloudErrorLogText(failure);
+    std::optional<QString> message;
+    if (isAdapterClientOutdated(failure, message))
+        m_state->floor.refuse(message);
+    const CloudCheckError mapped = checkError(failure);
+    if (mapped.kind() == Case::invalidKey)
+        throw CloudCheckError(Case::adapterFailure);
+    if (mapped.kind() == Case::creditsExhausted) {
+        storeCreditsSpent(mapped.creditsSpent());
+        throw CloudCheckError::inlinePaused(mapped.creditsSpent().resetsAt);
+    }
+    throw mapped;
 }
 
 // ---- Authorised hosted calls -------------------------------------------------------------------------

@@ -30,6 +30,7 @@
 #include <stop_token>
 
 class Keychain;
+class LanguageRecognizer;
 
 // "ParlaventCreditsChanged": a hosted reply echoed the account's credits and they were recorded.
 class CreditsNotice : public QObject {
@@ -73,6 +74,7 @@ public:
         StreamTransport hostedStreamTransport;
         KeyCheck::Transports keyCheckTransports;
         Clock* clock = nullptr;  // required: the wall clock and the waits
+        const LanguageRecognizer* languageRecognizer = nullptr;  // required: own-key inline checks
         // Optional replacements (tests). A cloud adapter that gives none leaves the provider to the
         // standard one: the hosted check adapter, or OpenAI's and Anthropic's own.
         CloudAdapter cloudAdapter;
@@ -83,7 +85,7 @@ public:
     explicit CloudOperations(Parts parts);
     // The app's value: the data folder, the secret store, the system's network and clock.
     // `ownKeysEnabled` admits user-defined services (the "ownKeysEnabled" setting, off by default).
-    static CloudOperations makeLive(Keychain& keychain, Clock& clock, bool ownKeysEnabled);
+    static CloudOperations makeLive(Keychain& keychain, Clock& clock, const LanguageRecognizer& recognizer, bool ownKeysEnabled);
 
     // ---- Fields ----
     const CloudAdapter& cloudAdapter() const;
@@ -145,6 +147,12 @@ public:
     static CloudCheckError checkError(const std::exception_ptr& error);
     // checkError, after logging anything but a cancellation.
     static CloudCheckError ownKeyFailure(const std::exception_ptr& error, const std::stop_token& token = {});
+
+    // One paragraph for the inline engine: the hosted inline check (held while the inline pause is
+    // in force; a refusal for used-up credits starts it and gives inlinePaused), or with an own
+    // key an ordinary check of at most 2000 units.
+    QCoro::Task<InlineCheckReply> inlineCheck(InlineCheckRequest request, std::stop_token token = {}) const;
+    static constexpr qsizetype ownKeyInlineLimit = 2000;
 
     // ---- Authorised hosted calls ----
     // Runs `operation` with the token. With `echoCredits`: gives it a credits sink, runs it once

@@ -597,3 +597,64 @@ TEST(CloudOperations, UserDefinedServicesAreRefusedUnlessAdmitted)
     runTask(admitted.cloud.removeCustomProvider("local"));
     EXPECT_TRUE(admitted.cloud.configurationOrDefault().customProviders.empty());
 }
+
+// ---- Inline checks ----------------------------------------------------------------------------------
+
+namespace {
+
+InlineCheckRequest paragraphCheck(const QString& text = QStringLiteral("Their here."))
+{
+    return InlineCheckRequest{.text = text,
+                              .steering = SuggestionSteeringContext(defaultDomainProfile),
+                              .force = false,
+                              .idempotencyKey = QUuid::createUuid(),
+                              .languages = std::vector<QString>{},
+                              .supersedes = {}};
+}
+
+}  // namespace
+
+TEST(CloudOperations, HostedInlineChecksRespectAndStartThePause)
+{
+    CloudOperationsFixture f;
+    const QDateTime later = f.clock.now().addSecs(600);
+    f.configure([&](Persisted& p) { p.inlinePausedUntil = later; });
+    // While the pause is in force nothing is asked, not even the token.
+    try {
+        runTask(f.cloud.inlineCheck(paragraphCheck()));
+        ADD_FAILURE() << "the check did not fail";
+    } catch (const CloudCheckError& error) {
+        EXPECT_EQ(error, CloudCheckError::inlinePaused(later));
+    }
+
+    // Run out: sent again; a refusal for used-up credits without a reset time pauses until midnight.
+    f.signIn();
+    f.configure([&](Persisted& p) { p.inlinePausedUntil = f.clock.now().addSecs(-1); });
+    f.hosted.route("check", [](const ReceivedRequest&) { return FakeHostedService::json(200, {{"skipped", "not_english"}}); });
+    EXPECT_TRUE(std::holds_alternative<InlineSkippedReply>(runTask(f.cloud.inlineCheck(paragraphCheck()))));
+    f.hosted.enqueue("check", FakeHostedService::json(402, Json{{"error", "credits_exhausted"}}));
+    try {
+        runTask(f.cloud.inlineCheck(paragraphCheck()));
+        ADD_FAILURE() << "the check did not fail";
+    } catch (const CloudCheckError& error) {
+        EXPECT_EQ(error, CloudCheckError::inlinePaused(std::nullopt));
+    }
+    EXPECT_EQ(f.cloud.configurationOrDefault().inlinePausedUntil, QDateTime(QDate(2026, 1, 2), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(f.hosted.requests("check").size(), 2);
+}
+
+TEST(CloudOperations, OwnKeyInlineChecksGoThroughTheCheckRoad)
+{
+    CloudOperationsFixture f;
+    f.signIn();
+    f.selectOpenAI();
+    f.configure([&](Persisted& p) { p.inlinePausedUntil = f.clock.now().addSecs(600); });  // not consulted here
+    EXPECT_EQ(caseOf([&] { runTask(f.cloud.inlineCheck(paragraphCheck(QString(2001, u'a')))); }), Case::tooLong);
+    EXPECT_TRUE(f.openai.requests().isEmpty());
+    f.openai.enqueue(fake_openai::completion("[]"));
+    const InlineCheckReply reply = runTask(f.cloud.inlineCheck(paragraphCheck(QString(2000, u'a'))));
+    ASSERT_TRUE(std::holds_alternative<InlineSuggestionsReply>(reply));
+    EXPECT_EQ(std::get<InlineSuggestionsReply>(reply).answer,
+              SuggestionReport::Answer(SuggestionReport::OwnKeyAnswer{"openai", "gpt-4o-mini"}));
+    EXPECT_EQ(f.openai.requests().size(), 1);
+}

@@ -7,6 +7,7 @@
 #include "cloud/cloud_operations.h"
 #include "cloud/providers/openai_model_port_adapter.h"
 #include "cloud/providers/stored_credential.h"
+#include "platform/language_recognizer.h"
 #include "support/cloud/account/fake_account_service.h"
 #include "support/cloud/hosted/fake_hosted_service.h"
 #include "support/cloud/providers/fake_openai_server.h"
@@ -29,6 +30,7 @@ struct CloudOperationsFixture {
     QHash<QString, QString> environment;
     std::vector<std::pair<KeyCheck::Destination, QString>> keyChecks;
     KeyCheck::Outcome keyCheckOutcome = KeyCheck::Outcome::accepted;
+    FixedLanguageRecognizer recognizer{LanguageHypothesis{QStringLiteral("de"), 0.9}};
     CloudOperations cloud;
 
     CloudOperations::Parts parts(bool ownKeysEnabled)
@@ -49,6 +51,7 @@ struct CloudOperationsFixture {
         made.hostedTransport = call.data;
         made.hostedStreamTransport = call.stream;
         made.clock = &clock;
+        made.languageRecognizer = &recognizer;
         made.keyCheck = [this](KeyCheck::Destination destination, QString key) -> QCoro::Task<KeyCheck::Outcome> {
             keyChecks.emplace_back(std::move(destination), std::move(key));
             co_return keyCheckOutcome;
