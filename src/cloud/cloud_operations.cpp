@@ -17,8 +17,8 @@
 
 PARLAVENT_LOGGER(lcCloudOperations, "CloudOperations")
 
-using Selection = ProviderConfigurationStore::Selection;
-using ActiveSource = ProviderConfigurationStore::ActiveCredentialSource;
+using CloudSelection = ProviderConfigurationStore::Selection;
+using CloudActiveSource = ProviderConfigurationStore::ActiveCredentialSource;
 
 struct CloudOperations::State {
     explicit State(Parts& parts)
@@ -275,7 +275,7 @@ QString CloudOperations::defaultModelID(const QString& providerID)
     return {};
 }
 
-Selection CloudOperations::selection(const Persisted& configuration) const
+CloudSelection CloudOperations::selection(const Persisted& configuration) const
 {
     if (configuration.selection && resolvedProvider(configuration.selection->providerID, configuration))
         return *configuration.selection;
@@ -284,7 +284,7 @@ Selection CloudOperations::selection(const Persisted& configuration) const
 
 std::optional<std::pair<ResolvedProvider, QString>> CloudOperations::selectedProvider(const Persisted& configuration) const
 {
-    const Selection chosen = selection(configuration);
+    const CloudSelection chosen = selection(configuration);
     if (chosen.providerID == ProviderRegistry::hostedProviderID)
         return std::nullopt;
     auto provider = resolvedProvider(chosen.providerID, configuration);
@@ -348,7 +348,7 @@ bool CloudOperations::runsWithoutKey(const QString& providerID, const Persisted&
     return false;
 }
 
-std::optional<ActiveSource> CloudOperations::activeSource(const QString& providerID, const Persisted& configuration) const
+std::optional<CloudActiveSource> CloudOperations::activeSource(const QString& providerID, const Persisted& configuration) const
 {
     const auto found = configuration.activeSources.constFind(providerID);
     if (found == configuration.activeSources.cend())
@@ -500,7 +500,7 @@ QCoro::Task<SuggestionResponse> CloudOperations::suggestions(SuggestionRequest r
     if (m_state->floor.state())
         throw CloudCheckError(Case::clientOutdated);
     const Persisted configuration = providerConfiguration();
-    const Selection chosen = selection(configuration);
+    const CloudSelection chosen = selection(configuration);
     const auto provider = resolvedProvider(chosen.providerID, configuration);
     if (!provider)
         throw ProviderConfigurationError(ProviderConfigurationError::Kind::invalidSelection);

@@ -17,6 +17,7 @@
 #include "cloud/providers/provider_credential_manager.h"
 #include "cloud/providers/provider_registry.h"
 #include "model/cloud_check_error.h"
+#include "model/app_problem_report.h"
 #include "model/inline_check.h"
 #include "model/suggestion_report.h"
 
@@ -154,6 +155,15 @@ public:
     QCoro::Task<InlineCheckReply> inlineCheck(InlineCheckRequest request, std::stop_token token = {}) const;
     static constexpr qsizetype ownKeyInlineLimit = 2000;
 
+    // ---- Reports ----
+    // Posts a report to the hosted "feedback" endpoint with the account token (renewed once after
+    // a 401). Throws SuggestionReport::Failure: paused, limited, signedOut or failed.
+    QCoro::Task<> sendReport(SuggestionReport report) const;
+    QCoro::Task<> sendProblemReport(AppProblemReport report) const;
+    // POST "feedback", 30 s, JSON, bearer token, identification headers; no idempotency key.
+    HttpRequest reportRequest(const SuggestionReport& report, const QString& token) const;
+    HttpRequest problemReportRequest(const AppProblemReport& report, const QString& token) const;
+
     // ---- Authorised hosted calls ----
     // Runs `operation` with the token. With `echoCredits`: gives it a credits sink, runs it once
     // more with a renewed token when the service refused the token (CloudAdapterError::invalidKey;
@@ -190,6 +200,8 @@ private:
     struct State;
     // ownKeySignedOut (ended from the configuration) unless an account session is stored.
     QCoro::Task<> requireAccountSession(const Persisted& configuration) const;
+    // The shared road of both reports: `failedLine` names the report in the failure log line.
+    QCoro::Task<> postReport(std::function<HttpRequest(const QString& token)> request, const char* failedLine) const;
     std::optional<ProviderConfigurationStore::ActiveCredentialSource> activeSource(const QString& providerID,
                                                                                    const Persisted& configuration) const;
 

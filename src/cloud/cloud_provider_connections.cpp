@@ -8,18 +8,18 @@
 
 #include <algorithm>
 
-using ActiveCredentialSource = ProviderConfigurationStore::ActiveCredentialSource;
+using ConnectionSource = ProviderConfigurationStore::ActiveCredentialSource;
 
 namespace {
 
-const CustomProviderDefinition* customDefinition(const std::vector<CustomProviderDefinition>& definitions, const QString& id)
+const CustomProviderDefinition* storedCustomDefinition(const std::vector<CustomProviderDefinition>& definitions, const QString& id)
 {
     const auto found = std::find_if(definitions.begin(), definitions.end(),
                                     [&](const CustomProviderDefinition& definition) { return definition.id == id; });
     return found == definitions.end() ? nullptr : &*found;
 }
 
-ProviderRegistryError unknownProviderError()
+ProviderRegistryError unknownCloudProviderError()
 {
     return ProviderRegistryError(ProviderRegistryError::Kind::unknownProvider);
 }
@@ -53,7 +53,7 @@ QCoro::Task<CloudProviderCatalogSnapshot> CloudOperations::catalogSnapshot() con
         view.selected = chosen.providerID == id;
         if (view.selected)
             view.selectedModelID = chosen.modelID;
-        if (const auto* definition = customDefinition(configuration.customProviders, id))
+        if (const auto* definition = storedCustomDefinition(configuration.customProviders, id))
             view.customDefinition = *definition;
         snapshot.providers.push_back(std::move(view));
     }
@@ -68,7 +68,7 @@ QCoro::Task<KeyCheck::Outcome> CloudOperations::connectWithKey(QString providerI
     co_await requireAccountSession(configuration);
     const auto provider = resolvedProvider(providerID, configuration);
     if (!provider)
-        throw unknownProviderError();
+        throw unknownCloudProviderError();
     const std::optional<KeyCheck::Destination> destination = KeyCheck::destination(*provider);
     const KeyCheckRun check = keyCheck();
     ProviderCredentialManager::Verification verify = [destination, check](QString candidate) -> QCoro::Task<KeyCheck::Outcome> {
@@ -85,7 +85,7 @@ QCoro::Task<> CloudOperations::connectWithEnvironment(QString providerID, QStrin
     co_await requireAccountSession(configuration);
     const auto provider = resolvedProvider(providerID, configuration);
     if (!provider)
-        throw unknownProviderError();
+        throw unknownCloudProviderError();
     co_await credentialManager().useEnvironment(*provider, std::move(variableName), provider->methods);
 }
 
@@ -115,7 +115,7 @@ QCoro::Task<> CloudOperations::disconnect(QString providerID) const
     const Persisted configuration = configurationOrDefault();
     const auto provider = resolvedProvider(providerID, configuration);
     if (!provider)
-        throw unknownProviderError();
+        throw unknownCloudProviderError();
     co_await credentialManager().removeCredential(provider->descriptor);
     providerConfigurationStore().clearSelection(providerID);
 }
@@ -123,7 +123,7 @@ QCoro::Task<> CloudOperations::disconnect(QString providerID) const
 QCoro::Task<> CloudOperations::saveCustomProvider(CustomProviderDefinition definition) const
 {
     if (!providerRegistry().ownKeysEnabled)
-        throw unknownProviderError();
+        throw unknownCloudProviderError();
     const Persisted configuration = configurationOrDefault();
     // One resolution of the host serves the vetting, the private-network test and the rules.
     const ProviderDestinationValidator validator =
@@ -142,21 +142,21 @@ QCoro::Task<> CloudOperations::saveCustomProvider(CustomProviderDefinition defin
     }
     validateCustomProviderDefinition(definition, reserved, validator.resolve, validator.proxied);
 
-    const CustomProviderDefinition* previous = customDefinition(configuration.customProviders, definition.id);
-    std::optional<ActiveCredentialSource> source;
+    const CustomProviderDefinition* previous = storedCustomDefinition(configuration.customProviders, definition.id);
+    std::optional<ConnectionSource> source;
     if (previous && !ProviderDestinationValidator::isSameOrigin(previous->baseURL, definition.baseURL)) {
         // A new origin must not receive the key saved for the old one.
         const auto provider = resolvedProvider(definition.id, configuration);
         if (!provider)
-            throw unknownProviderError();
+            throw unknownCloudProviderError();
         co_await credentialManager().removeCredential(provider->descriptor);
         providerConfigurationStore().clearSelection(definition.id);
     } else {
         const auto recorded = activeSource(definition.id, configuration);
-        if (recorded && recorded->kind == ActiveCredentialSource::Kind::key)
-            source = ActiveCredentialSource::key();
+        if (recorded && recorded->kind == ConnectionSource::Kind::key)
+            source = ConnectionSource::key();
         else if (definition.environmentVariable)
-            source = ActiveCredentialSource::environment(*definition.environmentVariable);
+            source = ConnectionSource::environment(*definition.environmentVariable);
     }
     providerConfigurationStore().saveCustomProvider(definition, source, validator);
 }
@@ -165,8 +165,8 @@ QCoro::Task<> CloudOperations::removeCustomProvider(QString providerID) const
 {
     const Persisted configuration = configurationOrDefault();
     const auto provider = resolvedProvider(providerID, configuration);
-    if (!customDefinition(configuration.customProviders, providerID) || !provider)
-        throw unknownProviderError();
+    if (!storedCustomDefinition(configuration.customProviders, providerID) || !provider)
+        throw unknownCloudProviderError();
     co_await credentialManager().removeCredential(provider->descriptor);
     providerConfigurationStore().clearSelection(providerID);
     providerConfigurationStore().removeCustomProvider(providerID);

@@ -658,3 +658,43 @@ TEST(CloudOperations, OwnKeyInlineChecksGoThroughTheCheckRoad)
               SuggestionReport::Answer(SuggestionReport::OwnKeyAnswer{"openai", "gpt-4o-mini"}));
     EXPECT_EQ(f.openai.requests().size(), 1);
 }
+
+// ---- Reports ----------------------------------------------------------------------------------------
+
+TEST(CloudOperations, ReportsTellWhyTheyWereNotSent)
+{
+    using Kind = SuggestionReport::Failure::Kind;
+    AppProblemReport report;
+    report.app = QStringLiteral("org.gnome.TextEditor");
+    report.appVersion = QStringLiteral("45");
+    report.os = QStringLiteral("linux");
+    report.osBuild = QStringLiteral("12");
+
+    CloudOperationsFixture f;
+    EXPECT_EQ(kindThrown<SuggestionReport::Failure>([&] { runTask(f.cloud.sendProblemReport(report)); }), Kind::signedOut);
+    EXPECT_TRUE(f.hosted.requests("feedback").isEmpty());
+
+    const QString first = f.signIn();
+    const std::vector<std::pair<FakeReply, Kind>> refusals{
+        {FakeHostedService::refusal(503, "feedback_disabled"), Kind::paused},
+        {FakeHostedService::json(503, Json{{"error", "maintenance"}}), Kind::failed},
+        {FakeHostedService::refusal(429, "too_many"), Kind::limited},
+        {FakeHostedService::refusal(400, "bad_report"), Kind::failed},
+    };
+    f.hosted.route("feedback", [](const ReceivedRequest&) { return FakeHostedService::json(200, Json::object()); });
+    for (const auto& [reply, kind] : refusals) {
+        f.hosted.enqueue("feedback", reply);
+        EXPECT_EQ(kindThrown<SuggestionReport::Failure>([&] { runTask(f.cloud.sendProblemReport(report)); }), kind);
+    }
+    EXPECT_EQ(f.hosted.requests("feedback").size(), 4);
+
+    // A refused token is renewed once; the report then goes out.
+    f.hosted.revokeToken(first);
+    f.hosted.acceptToken("access-2-a8f3");
+    runTask(f.cloud.sendProblemReport(report));
+    const auto sent = f.hosted.requests("feedback");
+    ASSERT_EQ(sent.size(), 6);
+    EXPECT_EQ(sent[5].headers.value("authorization"), "Bearer access-2-a8f3");
+    EXPECT_FALSE(sent[5].headers.contains("idempotency-key"));
+    EXPECT_EQ(FakeHostedService::jsonBody(sent[5]).value("app", ""), "org.gnome.TextEditor");
+}
