@@ -19,6 +19,7 @@
 #include "model/cloud_check_error.h"
 #include "model/app_problem_report.h"
 #include "model/inline_check.h"
+#include "model/prediction.h"
 #include "model/suggestion_report.h"
 
 #include <QCoro/QCoroTask>
@@ -155,6 +156,11 @@ public:
     QCoro::Task<InlineCheckReply> inlineCheck(InlineCheckRequest request, std::stop_token token = {}) const;
     static constexpr qsizetype ownKeyInlineLimit = 2000;
 
+    // ---- Predictions ----
+    // The next words after the caret, from the hosted service (held while it is busy or today's
+    // credits are spent) or the own key. Never fails: off (nothing now) or failed.
+    QCoro::Task<PredictReply> predict(PredictRequest request, std::stop_token token = {}) const;
+
     // ---- Reports ----
     // Posts a report to the hosted "feedback" endpoint with the account token (renewed once after
     // a 401). Throws SuggestionReport::Failure: paused, limited, signedOut or failed.
@@ -200,6 +206,9 @@ private:
     struct State;
     // ownKeySignedOut (ended from the configuration) unless an account session is stored.
     QCoro::Task<> requireAccountSession(const Persisted& configuration) const;
+    QCoro::Task<PredictReply> predictHosted(PredictRequest request, std::stop_token token) const;
+    QCoro::Task<PredictReply> predictOwnKey(PredictRequest request, ResolvedProvider provider, QString modelID,
+                                            Persisted configuration, std::stop_token token) const;
     // The shared road of both reports: `failedLine` names the report in the failure log line.
     QCoro::Task<> postReport(std::function<HttpRequest(const QString& token)> request, const char* failedLine) const;
     std::optional<ProviderConfigurationStore::ActiveCredentialSource> activeSource(const QString& providerID,

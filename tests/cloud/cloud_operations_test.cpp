@@ -698,3 +698,52 @@ TEST(CloudOperations, ReportsTellWhyTheyWereNotSent)
     EXPECT_FALSE(sent[5].headers.contains("idempotency-key"));
     EXPECT_EQ(FakeHostedService::jsonBody(sent[5]).value("app", ""), "org.gnome.TextEditor");
 }
+
+// ---- Predictions ------------------------------------------------------------------------------------
+
+namespace {
+
+PredictRequest typing(bool hostedOn = true, bool ownKeyOn = true)
+{
+    PredictRequest request;
+    request.text = QStringLiteral("Thanks for the quick");
+    request.hostedOn = hostedOn;
+    request.ownKeyOn = ownKeyOn;
+    return request;
+}
+
+}  // namespace
+
+TEST(CloudOperations, HostedPredictionsHoldBackWhileTheServiceIsBusy)
+{
+    using Kind = PredictReply::Kind;
+    CloudOperationsFixture f;
+    EXPECT_EQ(runTask(f.cloud.predict(typing())).kind, Kind::off);  // signed out
+    f.signIn();
+    EXPECT_EQ(runTask(f.cloud.predict(typing(false))).kind, Kind::off);
+    f.hosted.route("predict", [&](const ReceivedRequest&) {
+        return FakeHostedService::json(200, Json{{"text", " reply. And more"}, {"credits", f.hosted.creditsEcho()}});
+    });
+    EXPECT_EQ(runTask(f.cloud.predict(typing())), PredictReply::wordsReply(" reply."));
+
+    f.hosted.enqueue("predict", FakeHostedService::refusal(503, "upstream_busy", "7"));
+    EXPECT_EQ(runTask(f.cloud.predict(typing())).kind, Kind::off);
+    EXPECT_EQ(f.cloud.predictHold().busyUntil(f.clock.now()), f.clock.now().addSecs(7));
+    EXPECT_EQ(runTask(f.cloud.predict(typing())).kind, Kind::off);
+    EXPECT_EQ(f.hosted.requests("predict").size(), 2);
+}
+
+TEST(CloudOperations, OwnKeyPredictionsNeedTheirSwitchAndAnAccount)
+{
+    using Kind = PredictReply::Kind;
+    CloudOperationsFixture f;
+    f.selectOpenAI();
+    EXPECT_EQ(runTask(f.cloud.predict(typing())).kind, Kind::off);  // signed out: quietly nothing
+    f.signIn();
+    EXPECT_EQ(runTask(f.cloud.predict(typing(true, false))).kind, Kind::off);
+    f.openai.enqueue(fake_openai::completion("reply"));
+    const PredictReply reply = runTask(f.cloud.predict(typing()));
+    EXPECT_EQ(reply.kind, Kind::words);
+    EXPECT_TRUE(f.hosted.requests().isEmpty());
+    EXPECT_EQ(f.openai.requests().size(), 1);
+}
