@@ -9,6 +9,7 @@
 
 #include "cloud/account/account_session.h"
 #include "cloud/cloud_registries.h"
+#include "cloud/hosted/account_clients.h"
 #include "cloud/hosted/hosted_call.h"
 #include "cloud/hosted/predict_client.h"
 #include "cloud/net/model_port.h"
@@ -160,6 +161,16 @@ public:
     // The next words after the caret, from the hosted service (held while it is busy or today's
     // credits are spent) or the own key. Never fails: off (nothing now) or failed.
     QCoro::Task<PredictReply> predict(PredictRequest request, std::stop_token token = {}) const;
+
+    // ---- Account devices, check languages, app results and events (never fail) ----
+    // The client names of the account's devices; none on any failure.
+    QCoro::Task<std::optional<QStringList>> devices() const;
+    // The offered check languages; asked only for the hosted service with a stored session.
+    QCoro::Task<std::optional<QStringList>> languages() const;
+    // sent, refused (drop the lines) or later (keep them).
+    QCoro::Task<ProbesClient::Outcome> sendAppResults(std::vector<AppResultLine> lines) const;
+    // Tells the service that checking as the user types was switched on; failures are dropped.
+    QCoro::Task<> reportAutoCheckOn(AutoCheckSource source) const;
 
     // ---- Reports ----
     // Posts a report to the hosted "feedback" endpoint with the account token (renewed once after

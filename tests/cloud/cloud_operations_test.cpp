@@ -747,3 +747,23 @@ TEST(CloudOperations, OwnKeyPredictionsNeedTheirSwitchAndAnAccount)
     EXPECT_TRUE(f.hosted.requests().isEmpty());
     EXPECT_EQ(f.openai.requests().size(), 1);
 }
+
+// ---- Account calls ----------------------------------------------------------------------------------
+
+TEST(CloudOperations, AccountCallsAnswerFailuresQuietly)
+{
+    CloudOperationsFixture f;
+    EXPECT_EQ(runTask(f.cloud.devices()), std::nullopt);
+    EXPECT_EQ(runTask(f.cloud.languages()), std::nullopt);
+    EXPECT_EQ(runTask(f.cloud.sendAppResults({})), ProbesClient::Outcome::later);
+    EXPECT_TRUE(f.hosted.requests().isEmpty());
+
+    const QString first = f.signIn();
+    f.hosted.enqueue("me/devices", FakeHostedService::json(200, {{"devices", Json::array({{{"client", "web"}}})}}));
+    EXPECT_EQ(runTask(f.cloud.devices()), QStringList{"web"});
+    // Refused twice: one renewal, then nothing.
+    f.hosted.revokeToken(first);
+    EXPECT_EQ(runTask(f.cloud.devices()), std::nullopt);
+    EXPECT_EQ(f.accountService.tokenCalls("refresh_token"), 1);
+    EXPECT_EQ(f.hosted.requests("me/devices").size(), 3);
+}
