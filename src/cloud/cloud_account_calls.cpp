@@ -1,9 +1,11 @@
-// The background calls of the cloud operations about the account: they answer failures with
-// nothing or "later", never with an error.
+// The account calls of the cloud operations: background ones that answer failures with nothing
+// or "later", and the one account-sync call of the profile, dictionary and draft sync engines.
 
 #include "cloud/cloud_error_log_text.h"
 #include "cloud/cloud_operations.h"
+#include "cloud/hosted/draft_sync_client.h"
 #include "cloud/hosted/languages_client.h"
+#include "cloud/hosted/profile_sync_client.h"
 #include "common/logging.h"
 
 PARLAVENT_LOGGER(lcCloudAccountCalls, "CloudOperations")
@@ -61,4 +63,34 @@ QCoro::Task<> CloudOperations::reportAutoCheckOn(AutoCheckSource source) const
         });
     } catch (...) {
     }
+}
+
+QCoro::Task<> CloudOperations::syncProfilesRun(std::function<QCoro::Task<>(HostedCall call)> operation) const
+{
+    const CloudOperations self = *this;
+    std::exception_ptr failure;
+    try {
+        const std::optional<QString> accessToken = co_await account().validAccessToken();
+        if (!accessToken)
+            throw AccountSyncError(AccountSyncError::Case::signedOut);
+        co_await authorizedRun(*accessToken, true, [self, operation](QString token, CreditsReport::Sink credits) {
+            return operation(self.hostedCall(token, std::move(credits)));
+        });
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AccountSyncError&) {
+        throw;
+    } catch (const DraftImageRefusal&) {
+        throw;
+    } catch (const CloudCheckError& error) {
+        if (error.kind() == CloudCheckError::Case::signInEnded)
+            throw AccountSyncError(AccountSyncError::Case::signInEnded);
+    } catch (...) {
+    }
+    qCCritical(lcCloudAccountCalls).noquote() << "Profile sync failed:" << cloudErrorLogText(failure);
+    throw AccountSyncError(AccountSyncError::Case::offline);
 }

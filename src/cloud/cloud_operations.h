@@ -10,6 +10,8 @@
 #include "cloud/account/account_session.h"
 #include "cloud/cloud_registries.h"
 #include "cloud/hosted/account_clients.h"
+#include "cloud/hosted/draft_sync_client.h"
+#include "cloud/hosted/profile_sync_client.h"
 #include "cloud/hosted/hosted_call.h"
 #include "cloud/hosted/predict_client.h"
 #include "cloud/net/model_port.h"
@@ -171,6 +173,20 @@ public:
     QCoro::Task<ProbesClient::Outcome> sendAppResults(std::vector<AppResultLine> lines) const;
     // Tells the service that checking as the user types was switched on; failures are dropped.
     QCoro::Task<> reportAutoCheckOn(AutoCheckSource source) const;
+
+    // ---- Account sync ----
+    // Runs one request of the profile, dictionary or draft sync with the account token (renewed
+    // once after a 401). Throws only AccountSyncError (signedOut, signInEnded, offline, or the
+    // request's own) or DraftImageRefusal.
+    template <typename T> QCoro::Task<T> syncProfiles(std::function<QCoro::Task<T>(HostedCall call)> operation) const
+    {
+        std::optional<T> result;
+        co_await syncProfilesRun([&result, operation](HostedCall call) -> QCoro::Task<> {
+            result.emplace(co_await operation(std::move(call)));
+        });
+        co_return std::move(*result);
+    }
+    QCoro::Task<> syncProfilesRun(std::function<QCoro::Task<>(HostedCall call)> operation) const;
 
     // ---- Reports ----
     // Posts a report to the hosted "feedback" endpoint with the account token (renewed once after

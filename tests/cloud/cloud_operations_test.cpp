@@ -7,6 +7,7 @@
 #include "cloud/net/cloud_adapter_error.h"
 #include "support/cloud/cloud_operations_fixture.h"
 #include "support/cloud/hosted/fake_check_replies.h"
+#include "support/cloud/hosted/fake_versioned_document.h"
 #include "support/common/kind_thrown.h"
 #include "support/common/run_task.h"
 
@@ -766,4 +767,25 @@ TEST(CloudOperations, AccountCallsAnswerFailuresQuietly)
     EXPECT_EQ(runTask(f.cloud.devices()), std::nullopt);
     EXPECT_EQ(f.accountService.tokenCalls("refresh_token"), 1);
     EXPECT_EQ(f.hosted.requests("me/devices").size(), 3);
+}
+
+TEST(CloudOperations, AccountSyncSpeaksItsOwnVocabulary)
+{
+    using Kind = AccountSyncError::Case;
+    CloudOperationsFixture f;
+    FakeVersionedDocument document;
+    document.content = {{"profiles", Json::array()}};
+    document.rev = 4;
+    f.hosted.route("me/write-profiles", document.route());
+    const auto pull = [](HostedCall call) { return ProfileSyncClient::pull(std::move(call)); };
+    using Pulled = std::pair<JSONValue, qint64>;
+    EXPECT_EQ(kindThrown<AccountSyncError>([&] { runTask(f.cloud.syncProfiles<Pulled>(pull)); }), Kind::signedOut);
+    EXPECT_TRUE(f.hosted.requests().isEmpty());
+
+    const QString first = f.signIn();
+    EXPECT_EQ(runTask(f.cloud.syncProfiles<Pulled>(pull)).second, 4);
+    // Refused again after the renewal: offline, as every failure that is not the sync's own.
+    f.hosted.revokeToken(first);
+    EXPECT_EQ(kindThrown<AccountSyncError>([&] { runTask(f.cloud.syncProfiles<Pulled>(pull)); }), Kind::offline);
+    EXPECT_EQ(f.accountService.tokenCalls("refresh_token"), 1);
 }
