@@ -772,6 +772,14 @@ TEST(CloudOperations, AccountCallsAnswerFailuresQuietly)
 TEST(CloudOperations, AccountSyncSpeaksItsOwnVocabulary)
 {
     using Kind = AccountSyncError::Case;
+    const auto syncFailure = [](const std::function<void()>& call) -> std::optional<Kind> {
+        try {
+            call();
+        } catch (const AccountSyncError& error) {
+            return error.kind();
+        }
+        return std::nullopt;
+    };
     CloudOperationsFixture f;
     FakeVersionedDocument document;
     document.content = {{"profiles", Json::array()}};
@@ -779,13 +787,13 @@ TEST(CloudOperations, AccountSyncSpeaksItsOwnVocabulary)
     f.hosted.route("me/write-profiles", document.route());
     const auto pull = [](HostedCall call) { return ProfileSyncClient::pull(std::move(call)); };
     using Pulled = std::pair<JSONValue, qint64>;
-    EXPECT_EQ(kindThrown<AccountSyncError>([&] { runTask(f.cloud.syncProfiles<Pulled>(pull)); }), Kind::signedOut);
+    EXPECT_EQ(syncFailure([&] { runTask(f.cloud.syncProfiles<Pulled>(pull)); }), Kind::signedOut);
     EXPECT_TRUE(f.hosted.requests().isEmpty());
 
     const QString first = f.signIn();
     EXPECT_EQ(runTask(f.cloud.syncProfiles<Pulled>(pull)).second, 4);
     // Refused again after the renewal: offline, as every failure that is not the sync's own.
     f.hosted.revokeToken(first);
-    EXPECT_EQ(kindThrown<AccountSyncError>([&] { runTask(f.cloud.syncProfiles<Pulled>(pull)); }), Kind::offline);
+    EXPECT_EQ(syncFailure([&] { runTask(f.cloud.syncProfiles<Pulled>(pull)); }), Kind::offline);
     EXPECT_EQ(f.accountService.tokenCalls("refresh_token"), 1);
 }
