@@ -14,10 +14,11 @@ QCoro::Task<std::optional<QStringList>> CloudOperations::devices() const
 {
     const CloudOperations self = *this;
     try {
-        const QString accessToken = co_await accountToken();
-        co_return co_await authorized<QStringList>(accessToken, true, [self](QString token, CreditsReport::Sink credits) {
+        const Operation<QStringList> request = [self](QString token, CreditsReport::Sink credits) {
             return DevicesClient::devices(self.hostedCall(token, std::move(credits)));
-        });
+        };
+        const QString accessToken = co_await accountToken();
+        co_return co_await authorized<QStringList>(accessToken, true, request);
     } catch (...) {
     }
     co_return std::nullopt;
@@ -32,7 +33,8 @@ QCoro::Task<std::optional<QStringList>> CloudOperations::languages() const
         co_return std::nullopt;
     std::exception_ptr failure;
     try {
-        co_return co_await LanguagesClient::fetch(hostedCall({}));
+        HostedCall call = hostedCall(QString());
+        co_return co_await LanguagesClient::fetch(std::move(call));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -44,10 +46,11 @@ QCoro::Task<ProbesClient::Outcome> CloudOperations::sendAppResults(std::vector<A
 {
     const CloudOperations self = *this;
     try {
-        const QString accessToken = co_await accountToken();
-        co_return co_await authorized<ProbesClient::Outcome>(accessToken, true, [self, lines](QString token, CreditsReport::Sink credits) {
+        const Operation<ProbesClient::Outcome> request = [self, lines](QString token, CreditsReport::Sink credits) {
             return ProbesClient::send(lines, self.hostedCall(token, std::move(credits)));
-        });
+        };
+        const QString accessToken = co_await accountToken();
+        co_return co_await authorized<ProbesClient::Outcome>(accessToken, true, request);
     } catch (...) {
     }
     co_return ProbesClient::Outcome::later;
@@ -57,29 +60,25 @@ QCoro::Task<> CloudOperations::reportAutoCheckOn(AutoCheckSource source) const
 {
     const CloudOperations self = *this;
     try {
-        const QString accessToken = co_await accountToken();
-        co_await authorizedRun(accessToken, true, [self, source](QString token, CreditsReport::Sink credits) {
+        const Operation<void> request = [self, source](QString token, CreditsReport::Sink credits) {
             return EventsClient::autoCheckOn(source, self.hostedCall(token, std::move(credits)));
-        });
+        };
+        const QString accessToken = co_await accountToken();
+        co_await authorized<void>(accessToken, true, request);
     } catch (...) {
     }
 }
 
-QCoro::Task<> CloudOperations::syncProfilesRun(std::function<QCoro::Task<>(HostedCall call)> operation) const
+QCoro::Task<QString> CloudOperations::syncToken() const
 {
-    const CloudOperations self = *this;
-    std::exception_ptr failure;
-    try {
-        const std::optional<QString> accessToken = co_await account().validAccessToken();
-        if (!accessToken)
-            throw AccountSyncError(AccountSyncError::Case::signedOut);
-        co_await authorizedRun(*accessToken, true, [self, operation](QString token, CreditsReport::Sink credits) {
-            return operation(self.hostedCall(token, std::move(credits)));
-        });
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<QString> accessToken = co_await account().validAccessToken();
+    if (!accessToken)
+        throw AccountSyncError(AccountSyncError::Case::signedOut);
+    co_return *accessToken;
+}
+
+void CloudOperations::throwSyncFailure(const std::exception_ptr& failure)
+{
     try {
         std::rethrow_exception(failure);
     } catch (const AccountSyncError&) {

@@ -587,7 +587,8 @@ QCoro::Task<InlineCheckReply> CloudOperations::inlineCheck(InlineCheckRequest re
                                                  steering.replacementScope(), steering.variationCount(), steering.mode(),
                                                  steering.isMarkdown(), detectDominantLanguage(request.text, *m_state->recognizer));
         }
-        SuggestionResponse response = co_await suggestions(SuggestionRequest{request.text, steering}, {}, token);
+        SuggestionRequest check{request.text, steering};
+        SuggestionResponse response = co_await suggestions(std::move(check), CheckObservers(), token);
         co_return InlineSuggestionsReply{std::move(response.suggestions), std::move(response.answer)};
     }
 
@@ -623,35 +624,20 @@ QCoro::Task<InlineCheckReply> CloudOperations::inlineCheck(InlineCheckRequest re
 
 // ---- Authorised hosted calls -------------------------------------------------------------------------
 
-QCoro::Task<> CloudOperations::authorizedRun(QString token, bool echoCredits, Operation<void> operation) const
+QCoro::Task<QString> CloudOperations::renewedToken(QString rejected) const
 {
-    if (!echoCredits) {
-        co_await operation(std::move(token), {});
-        co_return;
-    }
-    // The call's own cell: concurrent calls never see each other's echoes; the last echo wins.
-    auto cell = std::make_shared<std::optional<HostedCredits>>();
-    const CreditsReport::Sink sink = [cell](const HostedCredits& credits) { *cell = credits; };
-    bool rejected = false;
+    const std::optional<QString> renewed = co_await m_state->account.tokenAfterRejection(std::move(rejected));
+    if (!renewed)
+        throw CloudCheckError(CloudCheckError::Case::signInEnded);
+    co_return *renewed;
+}
+
+void CloudOperations::keepEchoedCredits(const HostedCredits& credits) const
+{
     try {
-        co_await operation(token, sink);
-    } catch (const CloudAdapterError& error) {
-        if (error.kind() != CloudAdapterError::Kind::invalidKey)
-            throw;
-        rejected = true;
-    }
-    if (rejected) {
-        const std::optional<QString> renewed = co_await m_state->account.tokenAfterRejection(token);
-        if (!renewed)
-            throw CloudCheckError(CloudCheckError::Case::signInEnded);
-        co_await operation(*renewed, sink);
-    }
-    if (!*cell)
-        co_return;
-    try {
-        m_state->configuration.update([&](Persisted& configuration) { recordEchoedCredits(**cell, configuration); });
+        m_state->configuration.update([&](Persisted& configuration) { recordEchoedCredits(credits, configuration); });
     } catch (const std::exception&) {
-        // Not recorded this time; the account read shows the credits later.
+        // Not recorded this time; the next account read shows the credits.
     }
     syncPredictHold();
     Q_EMIT m_state->creditsNotice.creditsChanged();

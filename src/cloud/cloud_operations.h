@@ -14,6 +14,7 @@
 #include "cloud/hosted/profile_sync_client.h"
 #include "cloud/hosted/hosted_call.h"
 #include "cloud/hosted/predict_client.h"
+#include "cloud/net/cloud_adapter_error.h"
 #include "cloud/net/model_port.h"
 #include "cloud/providers/key_check.h"
 #include "cloud/providers/provider_configuration_store.h"
@@ -33,6 +34,8 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <type_traits>
+#include <variant>
 
 class Keychain;
 class LanguageRecognizer;
@@ -180,13 +183,19 @@ public:
     // request's own) or DraftImageRefusal.
     template <typename T> QCoro::Task<T> syncProfiles(std::function<QCoro::Task<T>(HostedCall call)> operation) const
     {
-        std::optional<T> result;
-        co_await syncProfilesRun([&result, operation](HostedCall call) -> QCoro::Task<> {
-            result.emplace(co_await operation(std::move(call)));
-        });
-        co_return std::move(*result);
+        const CloudOperations self = *this;
+        const Operation<T> request = [self, operation](QString token, CreditsReport::Sink credits) {
+            return operation(self.hostedCall(token, std::move(credits)));
+        };
+        std::exception_ptr failure;
+        try {
+            const QString token = co_await syncToken();
+            co_return co_await authorized<T>(token, true, request);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        throwSyncFailure(failure);
     }
-    QCoro::Task<> syncProfilesRun(std::function<QCoro::Task<>(HostedCall call)> operation) const;
 
     // ---- Reports ----
     // Posts a report to the hosted "feedback" endpoint with the account token (renewed once after
@@ -204,13 +213,31 @@ public:
     // syncs the prediction hold and announces the change.
     template <typename T> QCoro::Task<T> authorized(QString token, bool echoCredits, Operation<T> operation) const
     {
-        std::optional<T> result;
-        co_await authorizedRun(std::move(token), echoCredits, [&result, operation](QString current, CreditsReport::Sink credits) -> QCoro::Task<> {
-            result.emplace(co_await operation(std::move(current), std::move(credits)));
-        });
-        co_return std::move(*result);
+        if (!echoCredits) {
+            const CreditsReport::Sink none;
+            co_return co_await operation(std::move(token), none);
+        }
+        // The call's own cell: concurrent calls never see each other's echoes; the last echo wins.
+        auto cell = std::make_shared<std::optional<HostedCredits>>();
+        const CreditsReport::Sink sink = [cell](const HostedCredits& credits) { *cell = credits; };
+        std::optional<Box<T>> result;
+        try {
+            Box<T> first = co_await boxed(operation, token, sink);
+            result.emplace(std::move(first));
+        } catch (const CloudAdapterError& error) {
+            if (error.kind() != CloudAdapterError::Kind::invalidKey)
+                throw;
+        }
+        if (!result) {
+            const QString renewed = co_await renewedToken(token);
+            Box<T> second = co_await boxed(operation, renewed, sink);
+            result.emplace(std::move(second));
+        }
+        if (*cell)
+            keepEchoedCredits(**cell);
+        if constexpr (!std::is_void_v<T>)
+            co_return std::move(result->value);
     }
-    QCoro::Task<> authorizedRun(QString token, bool echoCredits, Operation<void> operation) const;
     // Lifts the prediction hold of used-up credits once the inline pause is over or lifted.
     void syncPredictHold() const;
     // The changes to the stored configuration after a credits echo and after a refusal for
@@ -231,6 +258,30 @@ public:
 
 private:
     struct State;
+    // A result of an authorised call, also of none.
+    template <typename T> struct Box {
+        std::conditional_t<std::is_void_v<T>, std::monostate, T> value;
+    };
+    template <typename T> static QCoro::Task<Box<T>> boxed(const Operation<T>& operation, QString token, CreditsReport::Sink sink)
+    {
+        if constexpr (std::is_void_v<T>) {
+            co_await operation(std::move(token), std::move(sink));
+            co_return Box<T>{};
+        } else {
+            // Awaited apart from the braces: GCC 12 destroys a co_await's temporaries twice inside
+            // an aggregate initialiser.
+            T value = co_await operation(std::move(token), std::move(sink));
+            co_return Box<T>{std::move(value)};
+        }
+    }
+    // The token after the service refused `rejected`; signInEnded when none can be had.
+    QCoro::Task<QString> renewedToken(QString rejected) const;
+    // The account token of a sync request; AccountSyncError::signedOut without one.
+    QCoro::Task<QString> syncToken() const;
+    // The sync engines' failure for any error of a sync request (logged unless it is their own).
+    [[noreturn]] static void throwSyncFailure(const std::exception_ptr& failure);
+    // Records echoed credits, lifts the prediction hold when they are back and announces them.
+    void keepEchoedCredits(const HostedCredits& credits) const;
     // ownKeySignedOut (ended from the configuration) unless an account session is stored.
     QCoro::Task<> requireAccountSession(const Persisted& configuration) const;
     QCoro::Task<PredictReply> predictHosted(PredictRequest request, std::stop_token token) const;

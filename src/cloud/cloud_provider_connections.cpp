@@ -101,9 +101,10 @@ QCoro::Task<> CloudOperations::select(QString providerID, QString modelID) const
         connected = signedIn;
     else if (runsWithoutKey(providerID, configuration))
         connected = true;
-    else
-        connected = (co_await credentialManager().hasCredential(provider->descriptor, activeSource(providerID, configuration)))
-                        .has_value();
+    else {
+        const auto connection = co_await credentialManager().hasCredential(provider->descriptor, activeSource(providerID, configuration));
+        connected = connection.has_value();
+    }
     if (!connected)
         throw ProviderConfigurationError(ProviderConfigurationError::Kind::invalidSelection);
     providerConfigurationStore().select(provider->descriptor, modelID,

@@ -26,14 +26,19 @@ HttpRequest CloudOperations::problemReportRequest(const AppProblemReport& report
 QCoro::Task<> CloudOperations::sendReport(SuggestionReport report) const
 {
     const CloudOperations self = *this;
-    co_await postReport([self, report](const QString& token) { return self.reportRequest(report, token); }, "Report failed:");
+    const std::function<HttpRequest(const QString&)> request = [self, report](const QString& token) {
+        return self.reportRequest(report, token);
+    };
+    co_await postReport(request, "Report failed:");
 }
 
 QCoro::Task<> CloudOperations::sendProblemReport(AppProblemReport report) const
 {
     const CloudOperations self = *this;
-    co_await postReport([self, report](const QString& token) { return self.problemReportRequest(report, token); },
-                        "Problem report failed:");
+    const std::function<HttpRequest(const QString&)> request = [self, report](const QString& token) {
+        return self.problemReportRequest(report, token);
+    };
+    co_await postReport(request, "Problem report failed:");
 }
 
 QCoro::Task<> CloudOperations::postReport(std::function<HttpRequest(const QString& token)> request, const char* failedLine) const
@@ -52,7 +57,8 @@ QCoro::Task<> CloudOperations::postReport(std::function<HttpRequest(const QStrin
         std::pair<QByteArray, HttpResponse> reply;
         std::exception_ptr transportFailure;
         try {
-            reply = co_await self.hostedTransport()(built, {});
+            const std::stop_token never;
+            reply = co_await self.hostedTransport()(built, never);
         } catch (...) {
             transportFailure = std::current_exception();
         }
@@ -78,7 +84,7 @@ QCoro::Task<> CloudOperations::postReport(std::function<HttpRequest(const QStrin
     std::exception_ptr failure;
     try {
         const QString token = co_await accountToken();
-        co_await authorizedRun(token, true, send);
+        co_await authorized<void>(token, true, send);
         co_return;
     } catch (...) {
         failure = std::current_exception();

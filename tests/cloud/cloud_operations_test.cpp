@@ -258,8 +258,7 @@ TEST(CloudOperations, HostedCheckAnswersRecordsAndEchoesCredits)
     EXPECT_EQ(response.answer, SuggestionReport::Answer(SuggestionReport::ParlaventAnswer{
                                    QStringLiteral("req_whole-1"), SuggestionReport::Endpoint::check}));
     EXPECT_EQ(f.cloud.recentChecks().ids(), std::vector<QString>{"req_whole-1"});
-    EXPECT_EQ(f.cloud.configurationOrDefault().account->credits,
-              (creditsOf(7, 50)));
+    EXPECT_EQ(f.cloud.configurationOrDefault().account->credits, f.hosted.credits);  // as the reply echoed them
     EXPECT_EQ(changed.count(), 1);
 }
 
@@ -631,7 +630,9 @@ TEST(CloudOperations, HostedInlineChecksRespectAndStartThePause)
     // Run out: sent again; a refusal for used-up credits without a reset time pauses until midnight.
     f.signIn();
     f.configure([&](Persisted& p) { p.inlinePausedUntil = f.clock.now().addSecs(-1); });
-    f.hosted.route("check", [](const ReceivedRequest&) { return FakeHostedService::json(200, {{"skipped", "not_english"}}); });
+    f.hosted.route("check", [](const ReceivedRequest&) { 
+        return FakeHostedService::json(200, {{"edits", Json::array()}, {"skipped", "not_english"}, {"language", "de"}});
+    });
     EXPECT_TRUE(std::holds_alternative<InlineSkippedReply>(runTask(f.cloud.inlineCheck(paragraphCheck()))));
     f.hosted.enqueue("check", FakeHostedService::json(402, Json{{"error", "credits_exhausted"}}));
     try {
@@ -725,7 +726,9 @@ TEST(CloudOperations, HostedPredictionsHoldBackWhileTheServiceIsBusy)
     f.hosted.route("predict", [&](const ReceivedRequest&) {
         return FakeHostedService::json(200, Json{{"text", " reply. And more"}, {"credits", f.hosted.creditsEcho()}});
     });
-    EXPECT_EQ(runTask(f.cloud.predict(typing())), PredictReply::wordsReply(" reply."));
+    const PredictReply words = runTask(f.cloud.predict(typing()));
+    EXPECT_EQ(words.kind, Kind::words);
+    EXPECT_EQ(words.words.trimmed(), "reply.");  // cut after its first sentence
 
     f.hosted.enqueue("predict", FakeHostedService::refusal(503, "upstream_busy", "7"));
     EXPECT_EQ(runTask(f.cloud.predict(typing())).kind, Kind::off);

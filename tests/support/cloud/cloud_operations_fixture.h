@@ -1,7 +1,7 @@
 #pragma once
 // A cloud operations value wired to the fakes on 127.0.0.1: the hosted service, the account
 // service (tokens and refreshes), an OpenAI-format provider standing in for OpenAI itself, an
-// in-memory secret store, a configuration folder of its own and a clock whose waits end at once.
+// in-memory secret store, a configuration folder of its own and a clock that tests move.
 // Everything else is the coordinator's own code.
 
 #include "cloud/cloud_operations.h"
@@ -12,7 +12,7 @@
 #include "support/cloud/hosted/fake_hosted_service.h"
 #include "support/cloud/providers/fake_openai_server.h"
 #include "support/cloud/providers/loopback_transport.h"
-#include "support/common/recording_clock.h"
+#include "support/common/manual_clock.h"
 #include "support/platform/in_memory_keychain.h"
 
 #include <QHash>
@@ -24,7 +24,7 @@ struct CloudOperationsFixture {
     FakeHostedService hosted;
     FakeAccountService accountService;
     FakeProviderServer openai;  // answers for "openai"
-    RecordingClock clock;
+    ManualClock clock;  // waits end only when a test moves time: the pinned transport times out by it
     InMemoryKeychain keychain;
     QTemporaryDir folder;
     QHash<QString, QString> environment;
