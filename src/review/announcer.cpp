@@ -14,6 +14,7 @@ void DelayedAnnouncer::post(const QString& text, std::function<bool()> stillWant
 {
     m_posts.start([this, text, stillWanted = std::move(stillWanted)](std::stop_token token) -> QCoro::Task<> {
         co_await m_clock.sleep(delay, token);
+        throwIfCancelled(token);
         if (!stillWanted || stillWanted())
             m_speak(text);
     });

@@ -299,6 +299,7 @@ void SuggestionsViewModel::clearPlaceholders(qint64 count)
     const auto wait = std::chrono::milliseconds(160 + 50 * (count - 1));
     m_timers.start([this, wait](std::stop_token token) -> QCoro::Task<> {
         co_await m_services.clock->sleep(wait, token);
+        throwIfCancelled(token);
         if (m_vacant >= 1) {
             assign(m_vacant, qint64(0));
             layoutChanged();
@@ -533,6 +534,7 @@ void SuggestionsViewModel::acceptAll()
     m_services.announcer->post(inflectedText(reviewText("^[%1 fix](inflect: true) accepted").arg(written)));
     m_undoExpiry.restart([this](std::stop_token token) -> QCoro::Task<> {
         co_await m_services.clock->sleep(undoTime, token);
+        throwIfCancelled(token);
         assign(m_acceptedAll, {});
         callOnEmptyWhenDone();
     });
@@ -800,7 +802,9 @@ std::optional<QString> mixedContentNote(const std::vector<ContentBlocks::Block>&
         parts << reviewText("code");
     if (any([](const auto& b) { return b.kind == Kind::listItem; }))
         parts << reviewText("a list");
-    return reviewText("This has %1, so each part is checked on its own.").arg(QLocale().createSeparatedList(parts));
+    // The C locale joins with commas alone; its texts are English, so is its list.
+    const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+    return reviewText("This has %1, so each part is checked on its own.").arg(locale.createSeparatedList(parts));
 }
 
 bool sameFixes(const std::vector<Suggestion>& a, const std::vector<Suggestion>& b)

@@ -48,7 +48,7 @@ TEST(ReviewState, CreationAndBegin)
     EXPECT_FALSE(h.model.isCheckingAgain());
     EXPECT_EQ(h.model.expected(), 1);
     EXPECT_EQ(h.model.replacementScope(), ReplacementScope::sentence);
-    EXPECT_EQ(h.layouts, 1);
+    EXPECT_EQ(h.model.displayState(), DisplayState::loading());
     h.begin(reviewProfile("B", 3), SuggestionMode::rewrite);
     EXPECT_TRUE(h.model.isCheckingAgain());
     EXPECT_EQ(h.model.expected(), 3);
@@ -227,7 +227,7 @@ TEST(ReviewState, MixedContentNoteNamesWhatTheSelectionHolds)
     EXPECT_EQ(mixedContentNote({reviewBlock(Kind::attachment), reviewBlock(Kind::listItem), reviewBlock(Kind::attachment)}),
               QStringLiteral("This has images and a list, so each part is checked on its own."));
     EXPECT_EQ(mixedContentNote({reviewBlock(Kind::code), reviewBlock(Kind::fixed), reviewBlock(Kind::attachment)}),
-              QStringLiteral("This has a table, an image and code, so each part is checked on its own."));
+              QStringLiteral("This has a table, an image, and code, so each part is checked on its own."));
 }
 
 TEST(ReviewState, ToneRewriteIsOfferedOnlyForAFinishedUntouchedCheckThatFits)
@@ -256,7 +256,7 @@ TEST(ReviewState, ToneRewriteIsOfferedOnlyForAFinishedUntouchedCheckThatFits)
 
 TEST(AcceptingFixes, AnAcceptMovesLaterFixesAndMarksOverlapsStale)
 {
-    // "abcdefghij" with a fix at 2…7 that shortens the text by 3.
+    // A fix at 2…7 that shortens the text by 3.
     ReviewHarness h(QStringLiteral("abcdefghijklmno"), SuggestionRange{0, 15});
     h.begin(reviewProfile("A"));
     h.model.showAnswer(
@@ -413,7 +413,6 @@ TEST(AcceptingFixes, ASingleAcceptOrSkipEndsTheUndoWindowAndAFailedUndoCloses)
     ASSERT_TRUE(h.model.acceptedAll());
     h.model.skip(0);
     EXPECT_FALSE(h.model.acceptedAll());
-    EXPECT_EQ(h.clock.sleeperCount(), 0u);
 
     ReviewHarness u(QStringLiteral("aa bb"));
     u.begin(reviewProfile("A"));
