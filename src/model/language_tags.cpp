@@ -134,3 +134,12 @@ QStringList preferredLanguages()
 {
     return preferredLanguagesFrom([](const char* name) { return QString::fromLocal8Bit(qgetenv(name)); });
 }
+
+std::optional<QString> firstLanguageOtherThan(const QString& code, const QStringList& languages)
+{
+    const QString base = baseLanguageCode(code);
+    for (const QString& language : normalizedLanguageTags(languages, languages.size()))
+        if (baseLanguageCode(language) != base)
+            return language;
+    return std::nullopt;
+}

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // 2 or 3 ASCII letters, then "-"-separated pieces of 1 to 8 ASCII letters or digits; at most 35
 // characters. "en_US" is not a tag.
@@ -13,6 +14,10 @@ bool isLanguageTag(const QString& tag);
 
 // The valid tags, unchanged, the first of each base language only, at most `limit` of them.
 QStringList normalizedLanguageTags(const QStringList& tags, qsizetype limit);
+
+// The first of `languages` (normalised) whose base language differs from that of `code`; with an
+// empty code, the first of them.
+std::optional<QString> firstLanguageOtherThan(const QString& code, const QStringList& languages);
 
 // The part before the first "-" or "_", lower-cased: "PT_br" gives "pt".
 QString baseLanguageCode(const QString& tag);

@@ -26,16 +26,6 @@ std::optional<AppearanceSetting> appearanceFromRaw(const QString& raw)
     return std::nullopt;
 }
 
-// The first of `languages` (normalised) whose base language differs from that of `code`.
-std::optional<QString> firstLanguageOtherThan(const QString& code, const QStringList& languages)
-{
-    const QString base = baseLanguageCode(code);
-    for (const QString& language : normalizedLanguageTags(languages, languages.size()))
-        if (baseLanguageCode(language) != base)
-            return language;
-    return std::nullopt;
-}
-
 std::optional<Json> parsedBytes(const std::optional<QByteArray>& bytes)
 {
     if (!bytes)

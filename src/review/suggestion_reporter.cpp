@@ -1,0 +1,293 @@
+#include "review/suggestion_reporter.h"
+
+#include "common/clock.h"
+#include "common/icu_text.h"
+#include "common/task_scope.h"
+#include "review/announcer.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+using Reason = SuggestionReport::Reason;
+
+QString reportText(const char* text)
+{
+    return QCoreApplication::translate("SuggestionReporter", text);
+}
+
+const std::vector<Reason>& reasonsOfKind(SuggestionReporter::Kind kind)
+{
+    using Kind = SuggestionReporter::Kind;
+    static const std::vector<Reason> check{Reason::notAMistake, Reason::fixWrong,  Reason::changedMeaning,
+                                           Reason::wrongTone,   Reason::offensive, Reason::other};
+    static const std::vector<Reason> rewrite{Reason::fixWrong, Reason::changedMeaning, Reason::wrongTone, Reason::offensive,
+                                             Reason::other};
+    static const std::vector<Reason> missed{Reason::missed};
+    static const std::vector<Reason> ask{Reason::missedAsk, Reason::inaccurate, Reason::wrongTone, Reason::offensive,
+                                         Reason::other};
+    static const std::vector<Reason> declinedAsk{Reason::wrongDecline, Reason::other};
+    switch (kind) {
+    case Kind::check: return check;
+    case Kind::rewrite:
+    case Kind::translation: return rewrite;
+    case Kind::missed: return missed;
+    case Kind::ask: return ask;
+    case Kind::declinedAsk: return declinedAsk;
+    }
+    return check;
+}
+
+bool isAskKind(SuggestionReporter::Kind kind)
+{
+    return kind == SuggestionReporter::Kind::ask || kind == SuggestionReporter::Kind::declinedAsk;
+}
+
+}  // namespace
+
+SuggestionReporter::SuggestionReporter(const Services& services, TaskScope& sends, std::optional<QUuid> rowID, Kind kind,
+                                       bool isOwnKey, Draft draft)
+    : m_services(services), m_sends(sends), m_rowID(rowID), m_kind(kind), m_isOwnKey(isOwnKey), m_draft(std::move(draft)),
+      m_send(services.send)
+{
+    if (!m_services.signedIn || !m_services.signedIn())
+        setPhase(Phase::of(Phase::Case::signInNeeded));
+}
+
+void SuggestionReporter::setPhase(const Phase& phase)
+{
+    const bool differs = !(m_phase == phase);
+    m_phase = phase;
+    if (differs)
+        Q_EMIT changed();
+    m_onChange();
+}
+
+void SuggestionReporter::setTakesNote(bool takesNote)
+{
+    if (m_takesNote == takesNote)
+        return;
+    m_takesNote = takesNote;
+    Q_EMIT changed();
+}
+
+void SuggestionReporter::setNote(const QString& note)
+{
+    const QString kept = note.size() > noteLimit ? clippedNote(note) : note;
+    if (m_note == kept)
+        return;
+    m_note = kept;
+    Q_EMIT changed();
+}
+
+bool SuggestionReporter::isOpen() const
+{
+    return m_phase.kind != Phase::Case::sent && m_phase.kind != Phase::Case::refused;
+}
+
+bool SuggestionReporter::showsNote() const
+{
+    return m_phase.kind == Phase::Case::noting || (m_phase.kind == Phase::Case::sending && m_sendsFromNote);
+}
+
+bool SuggestionReporter::showsFailure() const
+{
+    return m_phase.kind == Phase::Case::failed || (m_phase.kind == Phase::Case::sending && m_retriesFailure);
+}
+
+void SuggestionReporter::moveFocus(qsizetype step)
+{
+    if (m_phase.kind == Phase::Case::noting)
+        return;
+    const qsizetype count = qsizetype(reasons().size());
+    qsizetype index = 0;
+    if (count > 0) {
+        const qsizetype sum = m_focusedIndex + step;
+        index = sum < 1 ? 0 : std::min(sum, count - 1);
+    }
+    if (index != m_focusedIndex) {
+        m_focusedIndex = index;
+        Q_EMIT changed();
+    }
+}
+
+bool SuggestionReporter::confirm()
+{
+    if (m_phase.kind == Phase::Case::noting) {
+        submit(Reason::other);
+        return true;
+    }
+    if (m_focusedIndex >= 0 && m_focusedIndex < qsizetype(reasons().size()))
+        return choose(reasons()[std::size_t(m_focusedIndex)]);
+    return false;
+}
+
+bool SuggestionReporter::choose(Reason reason)
+{
+    if (m_phase.kind != Phase::Case::choosing && m_phase.kind != Phase::Case::failed)
+        return false;
+    const auto& list = reasons();
+    if (const auto found = std::find(list.begin(), list.end(), reason); found != list.end()) {
+        const qsizetype index = found - list.begin();
+        if (index != m_focusedIndex) {
+            m_focusedIndex = index;
+            Q_EMIT changed();
+        }
+    }
+    if (reason == Reason::other && m_takesNote && !m_isOwnKey && m_phase.kind == Phase::Case::choosing) {
+        setPhase(Phase::of(Phase::Case::noting));
+        return false;
+    }
+    submit(reason);
+    return true;
+}
+
+void SuggestionReporter::submit(Reason reason)
+{
+    const bool fromNote = m_phase.kind == Phase::Case::noting;
+    const bool retry = m_phase.kind == Phase::Case::failed;
+    if (m_sendsFromNote != fromNote || m_retriesFailure != retry) {
+        m_sendsFromNote = fromNote;
+        m_retriesFailure = retry;
+        Q_EMIT changed();
+    }
+    setPhase(Phase::of(Phase::Case::sending));
+    SuggestionReport report = m_draft(reason);
+    if (reason == Reason::other && m_takesNote && !m_isOwnKey) {
+        const QString trimmed = m_note.trimmed();
+        report.note = trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
+    }
+    m_sends.start(
+        [weak = weak_from_this(), send = m_send, report = std::move(report), reason](std::stop_token token) -> QCoro::Task<> {
+            std::exception_ptr failure;
+            try {
+                if (send)
+                    co_await send(report);
+                else
+                    throw SuggestionReport::Failure(SuggestionReport::Failure::Kind::failed);
+            } catch (const Cancelled&) {
+                throw;
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            throwIfCancelled(token);
+            const std::shared_ptr<SuggestionReporter> reporter = weak.lock();
+            if (!reporter)
+                co_return;
+            if (failure) {
+                reporter->applyFailure(failure);
+                co_return;
+            }
+            const QString thanks = reporter->thanksText(reason);
+            reporter->setPhase(Phase::sent(thanks));
+            if (reporter->m_services.announcer)
+                reporter->m_services.announcer->post(thanks);
+            // The reporter is held through the hold, so a sent report always finishes.
+            if (reporter->m_services.clock)
+                co_await reporter->m_services.clock->sleep(thanksHold, token);
+            reporter->finish();
+        });
+}
+
+void SuggestionReporter::applyFailure(std::exception_ptr failure)
+{
+    std::optional<SuggestionReport::Failure::Kind> kind;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SuggestionReport::Failure& reportFailure) {
+        kind = reportFailure.kind();
+    } catch (...) {
+    }
+    using FailureKind = SuggestionReport::Failure::Kind;
+    QString announcement;
+    if (kind == FailureKind::paused || kind == FailureKind::limited) {
+        const QString message = kind == FailureKind::paused ? reportText("Reports are paused right now.")
+            : isAskKind(m_kind) ? reportText("You\u2019ve sent all the reports you can for now. Thanks for every one.")
+                                : reportText("Report limit reached for now. Thanks!");
+        setPhase(Phase::refused(message));
+        announcement = message;
+    } else if (kind == FailureKind::signedOut) {
+        setPhase(Phase::of(Phase::Case::signInNeeded));
+        announcement = reportText("Sign in to send a report");
+    } else {
+        setPhase(Phase::of(Phase::Case::failed));
+        announcement = reportText("Couldn\u2019t send the report. Check your connection, then try once more.");
+    }
+    if (m_services.announcer)
+        m_services.announcer->post(announcement);
+}
+
+void SuggestionReporter::finish()
+{
+    if (m_phase.kind != Phase::Case::sent || m_isFinished)
+        return;
+    m_isFinished = true;
+    Q_EMIT changed();
+    m_onSent();
+}
+
+const std::vector<Reason>& SuggestionReporter::reasons() const
+{
+    return reasonsOfKind(m_kind);
+}
+
+QString SuggestionReporter::title() const
+{
+    switch (m_kind) {
+    case Kind::check: return reportText("What\u2019s wrong with this suggestion?");
+    case Kind::rewrite: return reportText("What\u2019s wrong with this rewrite?");
+    case Kind::translation: return reportText("What\u2019s wrong with this translation?");
+    case Kind::missed: return reportText("Did the check miss a mistake?");
+    case Kind::ask:
+    case Kind::declinedAsk: return reportText("What went wrong?");
+    }
+    return {};
+}
+
+QString SuggestionReporter::reasonLabel(Reason reason) const
+{
+    switch (reason) {
+    case Reason::notAMistake: return reportText("It wasn\u2019t a mistake");
+    case Reason::fixWrong:
+        return m_kind == Kind::translation ? reportText("The translation is wrong")
+            : m_kind == Kind::rewrite      ? reportText("The rewrite is wrong")
+                                           : reportText("The fix is wrong");
+    case Reason::changedMeaning: return reportText("It changed what I meant");
+    case Reason::wrongTone: return m_kind == Kind::ask ? reportText("Wrong tone or language") : reportText("Wrong tone");
+    case Reason::offensive: return reportText("It\u2019s offensive or harmful");
+    case Reason::other: return reportText("Something else");
+    case Reason::missed: return reportText("It missed a mistake");
+    case Reason::missedAsk: return reportText("It didn\u2019t do what I asked");
+    case Reason::inaccurate: return reportText("It\u2019s wrong or made up");
+    case Reason::wrongDecline: return reportText("It shouldn\u2019t have been turned away");
+    }
+    return {};
+}
+
+QString SuggestionReporter::privacyLine() const
+{
+    if (m_kind == Kind::ask)
+        return reportText("Sends your reason to Parlavent with this ask, your text and the answer. Parlavent may read "
+                          "them to fix the problem.");
+    if (m_kind == Kind::declinedAsk)
+        return reportText("Sends your reason and your ask to Parlavent, but not your text.");
+    return m_isOwnKey ? reportText("Sends your reason, not your text or your key.")
+                      : reportText("Sends your reason, not your text. Parlavent may read this check to fix it.");
+}
+
+QString SuggestionReporter::thanksText(Reason reason) const
+{
+    if (isAskKind(m_kind))
+        return reason == Reason::offensive ? reportText("Report sent. Every report like this is reviewed.")
+                                           : reportText("Report sent. Reports like this help improve Ask.");
+    return reason == Reason::offensive ? reportText("Report sent. Each one is reviewed.") : reportText("Report sent. Thanks!");
+}
+
+QString clippedNote(const QString& text)
+{
+    const std::vector<qsizetype> bounds = icu_text::graphemeBoundaries(text);
+    qsizetype end = 0;
+    for (std::size_t c = 1; c < bounds.size() && bounds[c] <= SuggestionReporter::noteLimit; ++c)
+        end = bounds[c];
+    return text.left(end);
+}

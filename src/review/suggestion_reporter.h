@@ -1,0 +1,118 @@
+#pragma once
+// One open problem report about an answer: the reasons offered for its kind, the reason with
+// keyboard focus, the optional note, the sending and its outcome with the texts shown and
+// announced. The creator supplies how the report about a reason is built (`draft`) and, when it
+// wants another than the default, how it is sent. Main thread only.
+
+#include "model/suggestion_report.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QUuid>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Announcer;
+class Clock;
+class TaskScope;
+
+class SuggestionReporter : public QObject, public std::enable_shared_from_this<SuggestionReporter> {
+    Q_OBJECT
+public:
+    enum class Kind { check, rewrite, translation, missed, ask, declinedAsk };
+
+    struct Phase {
+        enum class Case { sent, refused, choosing, noting, sending, failed, signInNeeded };
+        Case kind = Case::choosing;
+        QString message;  // sent: the thanks; refused: why
+
+        static Phase sent(QString message) { return {Case::sent, std::move(message)}; }
+        static Phase refused(QString message) { return {Case::refused, std::move(message)}; }
+        static Phase of(Case kind) { return {kind, {}}; }
+        friend bool operator==(const Phase&, const Phase&) = default;
+    };
+
+    // Delivers a report; throws SuggestionReport::Failure when it was not taken.
+    using Send = std::function<QCoro::Task<>(SuggestionReport)>;
+    using Draft = std::function<SuggestionReport(SuggestionReport::Reason)>;
+
+    struct Services {
+        std::function<bool()> signedIn;  // an account is signed in with its summary
+        Send send;  // the default sending: the hosted service, through cloud operations
+        Announcer* announcer = nullptr;
+        Clock* clock = nullptr;  // the thanks' hold
+    };
+
+    static constexpr qsizetype noteLimit = 500;  // UTF-16 units
+    static constexpr std::chrono::seconds thanksHold{2};
+
+    // Sending tasks run in `sends`, which must outlive the reporter's sends it cares about.
+    SuggestionReporter(const Services& services, TaskScope& sends, std::optional<QUuid> rowID, Kind kind, bool isOwnKey,
+                       Draft draft);
+
+    const std::optional<QUuid>& rowID() const { return m_rowID; }
+    Kind kind() const { return m_kind; }
+    bool isOwnKey() const { return m_isOwnKey; }
+    qsizetype focusedIndex() const { return m_focusedIndex; }
+    const Phase& phase() const { return m_phase; }
+    // Every assignment calls onChange, equal value or not.
+    void setPhase(const Phase& phase);
+    bool takesNote() const { return m_takesNote; }
+    void setTakesNote(bool takesNote);
+    const QString& note() const { return m_note; }
+    void setNote(const QString& note);
+    void setSend(Send send) { m_send = std::move(send); }
+    void setOnSent(std::function<void()> onSent) { m_onSent = std::move(onSent); }
+    void setOnChange(std::function<void()> onChange) { m_onChange = std::move(onChange); }
+    bool isFinished() const { return m_isFinished; }
+    bool sendsFromNote() const { return m_sendsFromNote; }
+    bool retriesFailure() const { return m_retriesFailure; }
+
+    bool isOpen() const;
+    bool showsNote() const;
+    bool showsFailure() const;
+    void moveFocus(qsizetype step);
+    // True when a sending started.
+    bool confirm();
+    bool choose(SuggestionReport::Reason reason);
+    void submit(SuggestionReport::Reason reason);
+    void finish();
+
+    const std::vector<SuggestionReport::Reason>& reasons() const;
+    QString title() const;
+    QString reasonLabel(SuggestionReport::Reason reason) const;
+    QString privacyLine() const;
+    QString thanksText(SuggestionReport::Reason reason) const;
+
+Q_SIGNALS:
+    // An observed property changed.
+    void changed();
+
+private:
+    QCoro::Task<> deliver(SuggestionReport report, SuggestionReport::Reason reason);
+    void applyFailure(std::exception_ptr failure);
+
+    Services m_services;
+    TaskScope& m_sends;
+    const std::optional<QUuid> m_rowID;
+    const Kind m_kind;
+    const bool m_isOwnKey;
+    const Draft m_draft;
+    qsizetype m_focusedIndex = 0;
+    Phase m_phase;
+    Send m_send;
+    bool m_takesNote = false;
+    QString m_note;
+    std::function<void()> m_onSent = [] {};
+    std::function<void()> m_onChange = [] {};
+    bool m_isFinished = false;
+    bool m_sendsFromNote = false;
+    bool m_retriesFailure = false;
+};
+
+// The note cut to at most 500 UTF-16 units of whole characters.
+QString clippedNote(const QString& text);

@@ -1,0 +1,364 @@
+#pragma once
+// The state of one review of a checked selection: the fixes a check produced (whole or streamed),
+// what the popup shows about them, which rows went stale or failed to write, accepting, skipping,
+// accepting all with its timed undo, the copy fallback for text read by copying, answers kept per
+// writing profile, the tone reading, the status texts and the problem reports. Main thread only.
+//
+// The shortcut router drives one check at a time (begin, the intake or a whole answer, fail,
+// finish) and drops calls of superseded checks before they get here; the popup's views read the
+// state and call the user's actions. Fixes are written through `Services::writeFix` (the
+// accessibility writer in the app), never by the model itself. Every observed field emits
+// `changed()` when its value changes; assigning the display state, the auto-check offer or the
+// reporter always calls the popup's layout hook.
+
+#include "accessibility/write_result.h"
+#include "cloud/check_sources.h"
+#include "common/task_scope.h"
+#include "model/content_blocks.h"
+#include "model/suggestion.h"
+#include "model/suggestion_report.h"
+#include "model/tone_reading.h"
+#include "model/writing_profile.h"
+#include "platform/accessibility.h"
+#include "review/suggestion_reporter.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QUuid>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+class Announcer;
+class Clock;
+class Pasteboard;
+
+// What the popup shows.
+struct SuggestionsDisplayState {
+    struct Empty {
+        qint64 inputUnitCount = 0;  // the checked text's UTF-16 length when known, else 0
+        friend bool operator==(const Empty&, const Empty&) = default;
+    };
+    struct Failure {
+        QString message;  // the title line
+        friend bool operator==(const Failure&, const Failure&) = default;
+    };
+    struct Loading {
+        friend bool operator==(const Loading&, const Loading&) = default;
+    };
+    struct Ready {
+        friend bool operator==(const Ready&, const Ready&) = default;
+    };
+    std::variant<Empty, Failure, Loading, Ready> state = Loading{};
+
+    static SuggestionsDisplayState empty(qint64 count) { return {Empty{count}}; }
+    static SuggestionsDisplayState failure(const QString& message) { return {Failure{message}}; }
+    static SuggestionsDisplayState loading() { return {Loading{}}; }
+    static SuggestionsDisplayState ready() { return {Ready{}}; }
+    bool isEmpty() const { return std::holds_alternative<Empty>(state); }
+    bool isFailure() const { return std::holds_alternative<Failure>(state); }
+    bool isLoading() const { return std::holds_alternative<Loading>(state); }
+    bool isReady() const { return std::holds_alternative<Ready>(state); }
+    friend bool operator==(const SuggestionsDisplayState&, const SuggestionsDisplayState&) = default;
+};
+
+// One row of a suggestion list as views and reports see it.
+struct SuggestionRow {
+    QUuid id;
+    qsizetype index = 0;
+    Suggestion suggestion;
+    friend bool operator==(const SuggestionRow&, const SuggestionRow&) = default;
+};
+
+class SuggestionsViewModel : public QObject {
+    Q_OBJECT
+public:
+    // Writes one fix into the element at the selection (the accessibility writer); runs to
+    // completion on the main thread.
+    using WriteFix = std::function<WriteResult(const Suggestion& fix, const AXElement& element,
+                                               const std::optional<SuggestionRange>& selection)>;
+
+    struct Services {
+        Clock* clock = nullptr;  // the undo window, the vacancy timer
+        Announcer* announcer = nullptr;
+        Pasteboard* pasteboard = nullptr;  // where copied fixes go
+        WriteFix writeFix;
+        SuggestionReporter::Services reports;  // the reports this review opens
+        std::function<QStringList()> preferredLanguages;  // the user's languages, in order
+    };
+
+    enum class AutoCheckOffer { asking, turnedOn };
+
+    // One accepted fix in the coordinates of the text just before it was written.
+    struct AcceptedEdit {
+        qint64 location = 0;
+        qint64 end = 0;
+        qint64 delta = 0;  // the replacement's length minus the original's
+        friend bool operator==(const AcceptedEdit&, const AcceptedEdit&) = default;
+    };
+
+    // A finished answer kept for one writing profile.
+    struct Answer {
+        std::vector<Suggestion> suggestions;
+        std::vector<QUuid> rowIDs;
+        SuggestionsDisplayState displayState;
+        CheckSources sources;
+        std::optional<QString> failureDetail;
+        std::optional<QString> sameFixesNote;
+        ReplacementScope replacementScope = ReplacementScope::sentence;
+        qint64 leftOutCount = 0;
+        std::optional<QString> emptyDetail;
+        std::optional<SuggestionReport::Answer> reportAnswer;
+        bool reportedMissed = false;
+        std::optional<ToneReading> tone;
+        QString toneContext;
+        friend bool operator==(const Answer&, const Answer&) = default;
+    };
+
+    // The last accept all, while it can be undone.
+    struct AcceptedAll {
+        struct Before {
+            std::vector<Suggestion> suggestions;
+            std::vector<QUuid> rowIDs;
+            std::optional<SuggestionRange> selectedTextRange;
+            std::optional<QString> clipboardText;
+            std::vector<AcceptedEdit> acceptedEdits;
+            bool hasAccepted = false;
+            QSet<QUuid> staleRowIDs;
+            QSet<QUuid> writeErrorRowIDs;
+            QHash<QUuid, Answer> answers;
+            std::optional<std::vector<Suggestion>> comparisonBase;
+            friend bool operator==(const Before&, const Before&) = default;
+        };
+        std::vector<Suggestion> fixes;  // as each stood just before its write
+        Before before;
+        friend bool operator==(const AcceptedAll&, const AcceptedAll&) = default;
+    };
+
+    static constexpr std::chrono::milliseconds undoTime{5000};
+
+    SuggestionsViewModel(Services services, std::vector<Suggestion> suggestions, AXElement element,
+                         std::optional<SuggestionRange> selectedTextRange, ReplacementScope replacementScope, QString profileName,
+                         QObject* parent = nullptr);
+    ~SuggestionsViewModel() override;
+
+    // --- The check, in the router's order ---
+    void begin(const WritingProfile& profile, const QString& text, bool takesLonger,
+               const std::vector<ContentBlocks::Block>& blocks, SuggestionMode mode, bool awaitsTone);
+    void showAnswer(std::vector<Suggestion> suggestions, qint64 leftOutCount,
+                    std::optional<SuggestionReport::Answer> reportAnswer);
+    void showNoSuggestions(qint64 inputUnitCount, qint64 leftOutCount, std::optional<SuggestionReport::Answer> reportAnswer);
+    void fail(const QString& message, const std::optional<QString>& detail);
+    void receiveTone(std::vector<ToneLabel> labels, bool fits, std::vector<ToneReading::Reason> because);
+    void finish();
+
+    // --- Streaming intake ---
+    void receive(const std::vector<Suggestion>& batch);
+    void streamEnded(qint64 leftOutCount, std::optional<SuggestionReport::Answer> reportAnswer);
+    void streamBrokeOff(const QString& message, const std::optional<QString>& detail);
+    void stopArriving();
+    void clearPlaceholders(qint64 count);
+    bool isLoadingProposals() const;
+    std::optional<double> readFraction() const;
+
+    // --- Profile answers ---
+    Answer saveAnswer() const;
+    void restoreAnswer(const Answer& answer, const WritingProfile& profile);
+
+    // --- Accepting fixes ---
+    WriteResult copyFixedText(const Suggestion& suggestion);
+    void accept(qsizetype index);
+    void skip(qsizetype index);
+    void skipRow(const QUuid& id);
+    bool isStale(qsizetype index) const;
+    bool hadWriteError(qsizetype index) const;
+    qsizetype acceptableCount() const;
+    bool offersAcceptAll() const;
+    void acceptAll();
+    void undoAcceptAll();
+
+    // --- Status, notes, reports and profiles ---
+    QString statusTitle() const;
+    std::optional<QString> statusDetail() const;
+    std::optional<QString> noteLines() const;
+    bool offersMissedReport() const;
+    qint64 placeholderCount() const;
+    bool offersToneRewrite() const;
+    void reportMissed();
+    void makeReporter(qsizetype index);
+    void markMissedReported();
+    void backOutOfReport();
+    void checkWithProfile(const WritingProfile& profile);
+    void takeWayOut(ToneLabel label);
+
+    // --- Fields ---
+    const std::vector<Suggestion>& suggestions() const { return m_suggestions; }
+    const SuggestionsDisplayState& displayState() const { return m_displayState; }
+    void setDisplayState(const SuggestionsDisplayState& state);
+    ReplacementScope replacementScope() const { return m_replacementScope; }
+    const QString& profileName() const { return m_profileName; }
+    const std::optional<QUuid>& profileID() const { return m_profileID; }
+    const AXElement& element() const { return m_element; }
+    const std::optional<SuggestionRange>& selectedTextRange() const { return m_selectedTextRange; }
+    const std::optional<QString>& targetAppName() const { return m_targetAppName; }
+    void setTargetAppName(const std::optional<QString>& name) { assign(m_targetAppName, name); }
+    const std::optional<QString>& clipboardText() const { return m_clipboardText; }
+    void setClipboardText(const std::optional<QString>& text) { assign(m_clipboardText, text); }
+    const std::optional<qint64>& selectionStart() const { return m_selectionStart; }
+    const std::optional<QString>& mixedNote() const { return m_mixedNote; }
+    qint64 leftOutCount() const { return m_leftOutCount; }
+    const std::optional<QString>& copiedNote() const { return m_copiedNote; }
+    const std::optional<QString>& emptyDetail() const { return m_emptyDetail; }
+    void setEmptyDetail(const std::optional<QString>& detail) { assign(m_emptyDetail, detail); }
+    const std::vector<QUuid>& rowIDs() const { return m_rowIDs; }
+    const QSet<QUuid>& staleRowIDs() const { return m_staleRowIDs; }
+    const QSet<QUuid>& writeErrorRowIDs() const { return m_writeErrorRowIDs; }
+    const CheckSources& sources() const { return m_sources; }
+    void setSources(const CheckSources& sources) { assign(m_sources, sources); }
+    const std::optional<QString>& failureDetail() const { return m_failureDetail; }
+    bool takesLonger() const { return m_takesLonger; }
+    const std::optional<QString>& checkedText() const { return m_checkedText; }
+    qint64 expected() const { return m_expected; }
+    qint64 vacant() const { return m_vacant; }
+    bool isArriving() const { return m_isArriving; }
+    qint64 arrivedCount() const { return m_arrivedCount; }
+    qint64 readEnd() const { return m_readEnd; }
+    bool brokeOff() const { return m_brokeOff; }
+    const std::vector<AcceptedEdit>& acceptedEdits() const { return m_acceptedEdits; }
+    void setOnStopArriving(std::function<void()> action) { m_onStopArriving = std::move(action); }
+    bool isCheckingAgain() const { return m_isCheckingAgain; }
+    const std::optional<QString>& sameFixesNote() const { return m_sameFixesNote; }
+    const QHash<QUuid, Answer>& answers() const { return m_answers; }
+    bool isFinished() const { return m_isFinished; }
+    const std::optional<std::vector<Suggestion>>& comparisonBase() const { return m_comparisonBase; }
+    bool hasAccepted() const { return m_hasAccepted; }
+    const std::optional<SuggestionReport::Answer>& reportAnswer() const { return m_reportAnswer; }
+    SuggestionReporter* reporter() const { return m_reporter.get(); }
+    void setReporter(std::shared_ptr<SuggestionReporter> reporter);
+    bool reportedMissed() const { return m_reportedMissed; }
+    const std::optional<ToneReading>& tone() const { return m_tone; }
+    const QString& toneContext() const { return m_toneContext; }
+    void setOnWayOut(std::function<void(ToneLabel)> action) { m_onWayOut = std::move(action); }
+    bool awaitsTone() const { return m_awaitsTone; }
+    SuggestionMode checkedMode() const { return m_checkedMode; }
+    const std::optional<AutoCheckOffer>& autoCheckOffer() const { return m_autoCheckOffer; }
+    void setAutoCheckOffer(const std::optional<AutoCheckOffer>& offer);
+    bool autoCheckAsked() const { return m_autoCheckAsked; }
+    void setAutoCheckAsked(bool asked) { assign(m_autoCheckAsked, asked); }
+    void setOnTurnOnAutoCheck(std::function<void()> action) { m_onTurnOnAutoCheck = std::move(action); }
+    const std::function<void()>& onTurnOnAutoCheck() const { return m_onTurnOnAutoCheck; }
+    void setOnRecheck(std::function<void()> action) { m_onRecheck = std::move(action); }
+    const std::function<void()>& onRecheck() const { return m_onRecheck; }
+    void setOnEmpty(std::function<void()> action) { m_onEmpty = std::move(action); }
+    void setOnCheckProfile(std::function<void(const WritingProfile&)> action) { m_onCheckProfile = std::move(action); }
+    void setOnEditProfiles(std::function<void()> action) { m_onEditProfiles = std::move(action); }
+    const std::function<void()>& onEditProfiles() const { return m_onEditProfiles; }
+    void setOnLeave(std::function<void()> action) { m_onLeave = std::move(action); }
+    const std::function<void()>& onLeave() const { return m_onLeave; }
+    void setOnDisplayStateChange(std::function<void()> action) { m_onDisplayStateChange = std::move(action); }
+    qint64 removals() const { return m_removals; }
+    const std::optional<AcceptedAll>& acceptedAll() const { return m_acceptedAll; }
+    bool isAcceptingAll() const { return m_isAcceptingAll; }
+
+Q_SIGNALS:
+    // An observed field changed.
+    void changed();
+
+private:
+    template <typename T> void assign(T& field, const T& value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        Q_EMIT changed();
+    }
+    void layoutChanged() const;
+    void callOnEmptyWhenDone();
+    void removeRow(qsizetype index);
+    void clearMarks();
+    void appendRows(std::vector<Suggestion> suggestions);
+    WriteResult write(const Suggestion& fix);
+    void endUndoWindow();
+    std::shared_ptr<SuggestionReporter> newReporter(SuggestionReporter::Kind kind, std::optional<QUuid> rowID,
+                                                    std::function<SuggestionReport(SuggestionReport::Reason)> draft,
+                                                    bool takesNote, std::function<void()> onSent);
+
+    Services m_services;
+    std::vector<Suggestion> m_suggestions;
+    SuggestionsDisplayState m_displayState;
+    ReplacementScope m_replacementScope = ReplacementScope::sentence;
+    QString m_profileName;
+    std::optional<QUuid> m_profileID;
+    const AXElement m_element;
+    std::optional<SuggestionRange> m_selectedTextRange;
+    std::optional<QString> m_targetAppName;
+    std::optional<QString> m_clipboardText;
+    const std::optional<qint64> m_selectionStart;
+    std::optional<QString> m_mixedNote;
+    qint64 m_leftOutCount = 0;
+    std::optional<QString> m_copiedNote;
+    std::optional<QString> m_emptyDetail;
+    std::vector<QUuid> m_rowIDs;
+    QSet<QUuid> m_staleRowIDs;
+    QSet<QUuid> m_writeErrorRowIDs;
+    CheckSources m_sources;
+    std::optional<QString> m_failureDetail;
+    bool m_takesLonger = false;
+    std::optional<QString> m_checkedText;
+    qint64 m_expected = 1;
+    qint64 m_vacant = 0;
+    bool m_isArriving = false;
+    qint64 m_arrivedCount = 0;
+    qint64 m_readEnd = 0;
+    bool m_brokeOff = false;
+    std::vector<AcceptedEdit> m_acceptedEdits;
+    std::function<void()> m_onStopArriving;
+    bool m_isCheckingAgain = false;
+    std::optional<QString> m_sameFixesNote;
+    QHash<QUuid, Answer> m_answers;
+    bool m_isFinished = false;
+    std::optional<std::vector<Suggestion>> m_comparisonBase;
+    bool m_hasAccepted = false;
+    std::optional<SuggestionReport::Answer> m_reportAnswer;
+    std::shared_ptr<SuggestionReporter> m_reporter;
+    bool m_reportedMissed = false;
+    std::optional<ToneReading> m_tone;
+    QString m_toneContext;
+    std::function<void(ToneLabel)> m_onWayOut;
+    bool m_awaitsTone = false;
+    SuggestionMode m_checkedMode = SuggestionMode::check;
+    std::optional<AutoCheckOffer> m_autoCheckOffer;
+    bool m_autoCheckAsked = false;
+    std::function<void()> m_onTurnOnAutoCheck;
+    std::function<void()> m_onRecheck;
+    std::function<void()> m_onEmpty;
+    std::function<void(const WritingProfile&)> m_onCheckProfile;
+    std::function<void()> m_onEditProfiles;
+    std::function<void()> m_onLeave;
+    std::function<void()> m_onDisplayStateChange;
+    qint64 m_removals = 0;
+    std::optional<AcceptedAll> m_acceptedAll;
+    bool m_isAcceptingAll = false;
+
+    // Last: they end first, so no timer reaches a model being destroyed.
+    TaskScope m_undoExpiry;
+    TaskScope m_timers;
+};
+
+// The rows of two parallel lists, up to the shorter one's end.
+std::vector<SuggestionRow> suggestionRows(const std::vector<QUuid>& rowIDs, const std::vector<Suggestion>& suggestions);
+// The detail of the check's source line.
+std::optional<QString> takesLongerText(const std::optional<CheckSources::Cloud>& cloud, bool takesLonger);
+// Model and credential of an own-key source, the empty ones left out; none for the hosted service.
+std::optional<QString> sourceLabel(const CheckSources::Cloud& cloud);
+// The note of a selection with tables, images, code or lists; none for prose and headings alone.
+std::optional<QString> mixedContentNote(const std::vector<ContentBlocks::Block>& blocks);
+// Whether two answers hold the same fixes: location, length and replacement, in any order.
+bool sameFixes(const std::vector<Suggestion>& a, const std::vector<Suggestion>& b);
+// "312 characters", or "312 characters, checked by <source>".
+QString checkedSummary(qint64 count, const std::optional<QString>& source);

@@ -1,0 +1,75 @@
+#pragma once
+// One review model over a fake writer, a recording announcer, a simulated clipboard and a manual
+// clock, with its hooks counted.
+
+#include "review/suggestions_view_model.h"
+#include "support/common/manual_clock.h"
+#include "support/platform/simulated_pasteboard.h"
+#include "support/review/review_fakes.h"
+
+#include <QSignalSpy>
+
+inline Suggestion reviewFix(qint64 location, QString original, QString replacement)
+{
+    Suggestion fix;
+    fix.range = {location, original.size()};
+    fix.original = std::move(original);
+    fix.replacement = std::move(replacement);
+    return fix;
+}
+
+inline WritingProfile reviewProfile(const QString& name, qint64 variations = 1, std::optional<QString> slug = {})
+{
+    WritingProfile profile;
+    profile.name = name;
+    profile.variationCount = variations;
+    profile.contextSlug = std::move(slug);
+    return profile;
+}
+
+struct ReviewHarness {
+    explicit ReviewHarness(QString liveText = {}, std::optional<SuggestionRange> selection = std::nullopt,
+                           std::vector<Suggestion> suggestions = {})
+        : writer(std::move(liveText)),
+          model(
+              SuggestionsViewModel::Services{
+                  .clock = &clock,
+                  .announcer = &announcer,
+                  .pasteboard = &pasteboard,
+                  .writeFix = writer.hook(),
+                  .reports = {.signedIn = [this] { return signedIn; },
+                              .send = [this](SuggestionReport report) -> QCoro::Task<> {
+                                  sentReports.push_back(report);
+                                  co_return;
+                              },
+                              .announcer = &announcer,
+                              .clock = &clock},
+                  .preferredLanguages = [] { return QStringList{QStringLiteral("en-GB")}; },
+              },
+              std::move(suggestions), AXElement(QStringLiteral("field"), nullptr),
+              selection ? selection : std::optional<SuggestionRange>(SuggestionRange{0, writer.text.size()}),
+              ReplacementScope::sentence, QStringLiteral("Default"))
+    {
+        model.setOnDisplayStateChange([this] { ++layouts; });
+        model.setOnEmpty([this] { ++empties; });
+        model.setOnStopArriving([this] { ++stops; });
+    }
+
+    // Starts a check of the live text (or `text`) with `profile`.
+    void begin(const WritingProfile& profile, SuggestionMode mode = SuggestionMode::check,
+               std::optional<QString> text = std::nullopt, std::vector<ContentBlocks::Block> blocks = {})
+    {
+        model.begin(profile, text.value_or(writer.text), false, blocks, mode, false);
+    }
+
+    ManualClock clock;
+    RecordingAnnouncer announcer;
+    SimulatedPasteboard pasteboard;
+    FakeFixWriter writer;
+    bool signedIn = true;
+    std::vector<SuggestionReport> sentReports;
+    SuggestionsViewModel model;
+    int layouts = 0;
+    int empties = 0;
+    int stops = 0;
+};
