@@ -6,7 +6,8 @@ import Parlavent
 Item {
     id: row
     property var model
-    implicitWidth: content.implicitWidth
+    // The settings panel gives the row its width; alone it takes a panel's usual width.
+    implicitWidth: 460
     implicitHeight: content.implicitHeight + 24
     Accessible.role: Accessible.Grouping
     Accessible.name: row.model ? row.model.title : ""
@@ -18,12 +19,12 @@ Item {
     Row {
         id: content
         anchors.verticalCenter: parent.verticalCenter
-        width: parent.width
+        width: row.width
         spacing: 14
 
         Column {
             id: texts
-            width: content.width - button.width - content.spacing
+            width: Math.max(0, row.width - button.width - content.spacing)
             anchors.verticalCenter: parent.verticalCenter
             spacing: 3
             Row {

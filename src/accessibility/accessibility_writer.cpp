@@ -58,14 +58,24 @@ QString pastedForm(const QString& text)
     return fix;
 }
 
+// Whether a character (extended grapheme cluster) starts or ends at the offset (0 ≤ offset ≤ size).
+bool isCharacterBoundary(QStringView text, qint64 offset)
+{
+    if (offset == 0 || offset == text.size())
+        return true;
+    // Asked from the last unit of the code point that starts here, the preceding boundary is the
+    // offset itself exactly when a character starts at it.
+    const bool pair = text[offset].isHighSurrogate() && offset + 1 < text.size() && text[offset + 1].isLowSurrogate();
+    return icu_text::graphemeBoundaryAtOrBefore(text, pair ? offset + 1 : offset) == offset;
+}
+
 }  // namespace
 
 std::optional<QString> textAtRange(QStringView text, qint64 location, qint64 length)
 {
     if (location < 0 || length < 0 || location > text.size() || length > text.size() - location)
         return std::nullopt;
-    const qint64 end = location + length;
-    if (icu_text::graphemeBoundaryAtOrBefore(text, location) != location || icu_text::graphemeBoundaryAtOrBefore(text, end) != end)
+    if (!isCharacterBoundary(text, location) || !isCharacterBoundary(text, location + length))
         return std::nullopt;
     return text.mid(location, length).toString();
 }
@@ -361,7 +371,11 @@ QCoro::Task<AccessibilityWriter::PasteOutcome> AccessibilityWriter::paste(QStrin
     Watched state = Watched::notTaken;
     const auto deadline = clock.uptime() + pasteWatchSpan;
     for (;;) {
-        if (const auto value = axStringAttribute(ax, element, AXAttribute::value)) {
+        // An X11 app fetches the fix when it handles the keystroke, from our event loop: reading
+        // its text meanwhile would block both sides, so the text is read once the fix is fetched.
+        const auto value = m_ports.pasteboard.contentFetched() ? axStringAttribute(ax, element, AXAttribute::value)
+                                                                : std::nullopt;
+        if (value) {
             const QString folded = foldTypography(*value);
             const auto landedText = textAtRange(folded, range.location, foldedFix.size());
             if (icu_text::canonicallyEqual(folded, foldedBefore))
@@ -376,7 +390,8 @@ QCoro::Task<AccessibilityWriter::PasteOutcome> AccessibilityWriter::paste(QStrin
             break;
         co_await clock.sleep(writerPollPause);
     }
-    // The app has fetched the fix by now (it is in the text), or the watch is over.
+    // The app has fetched the fix by now (it is in the text), or the watch is over: a slow app
+    // never pastes the user's old clipboard while the watch lasts.
     loan->giveBack();
 
     switch (state) {

@@ -10,18 +10,24 @@
 namespace {
 
 struct TrustDesk {
-    explicit TrustDesk(bool enabled, bool opens = true) : opensSettings(opens) { accessibilitySwitch.enabled = enabled; }
+    explicit TrustDesk(bool enabled, bool opens = true) : opensSettings(opens)
+    {
+        accessibilitySwitch.enabled = enabled;
+        made.emplace(
+            accessibilitySwitch,
+            [this] {
+                ++settingsOpened;
+                return opensSettings;
+            },
+            [this](const QString& text) { announced.append(text); });
+    }
 
     SimulatedAccessibilitySwitch accessibilitySwitch;
     bool opensSettings;
     int settingsOpened = 0;
     QStringList announced;
-    AccessibilityOnboardingViewModel model{accessibilitySwitch,
-                                           [this] {
-                                               ++settingsOpened;
-                                               return opensSettings;
-                                           },
-                                           [this](const QString& text) { announced.append(text); }};
+    std::optional<AccessibilityOnboardingViewModel> made;
+    AccessibilityOnboardingViewModel& model() { return *made; }
 };
 
 const QString grantedLine = QStringLiteral("Accessibility access granted");
@@ -32,25 +38,25 @@ const QString lostLine = QStringLiteral("Accessibility access is no longer grant
 TEST(AccessibilityOnboardingViewModel, GrantedAtLaunchNeitherPollsNorAnnounces)
 {
     TrustDesk desk(true);
-    EXPECT_EQ(desk.model.status(), AccessibilityOnboardingViewModel::Status::granted);
-    EXPECT_TRUE(desk.model.isGranted());
-    EXPECT_FALSE(desk.model.isPolling());
-    EXPECT_FALSE(desk.model.didConfirmGrant());
+    EXPECT_EQ(desk.model().status(), AccessibilityOnboardingViewModel::Status::granted);
+    EXPECT_TRUE(desk.model().isGranted());
+    EXPECT_FALSE(desk.model().isPolling());
+    EXPECT_FALSE(desk.model().didConfirmGrant());
     EXPECT_TRUE(desk.announced.isEmpty());
 }
 
 TEST(AccessibilityOnboardingViewModel, MissingAccessPollsUntilTheGrantThenAnnouncesIt)
 {
     TrustDesk desk(false);
-    EXPECT_TRUE(desk.model.isPolling()) << "polls from launch while access is missing, unobserved";
-    QSignalSpy changes(&desk.model, &AccessibilityTrust::changed);
+    EXPECT_TRUE(desk.model().isPolling()) << "polls from launch while access is missing, unobserved";
+    QSignalSpy changes(&desk.model(), &AccessibilityTrust::changed);
 
     LogCapture log;
     desk.accessibilitySwitch.enabled = true;
     ASSERT_TRUE(changes.wait(2500)) << "the one-second poll sees the grant";
-    EXPECT_TRUE(desk.model.isGranted());
-    EXPECT_TRUE(desk.model.didConfirmGrant());
-    EXPECT_FALSE(desk.model.isPolling());
+    EXPECT_TRUE(desk.model().isGranted());
+    EXPECT_TRUE(desk.model().didConfirmGrant());
+    EXPECT_FALSE(desk.model().isPolling());
     EXPECT_TRUE(log.contains(QtInfoMsg, grantedLine));
     EXPECT_EQ(desk.announced,
               QStringList{QStringLiteral(
@@ -60,39 +66,39 @@ TEST(AccessibilityOnboardingViewModel, MissingAccessPollsUntilTheGrantThenAnnoun
 TEST(AccessibilityOnboardingViewModel, ObserversKeepThePollAliveAndSeeALoss)
 {
     TrustDesk desk(true);
-    desk.model.beginObserving();
-    desk.model.beginObserving();
-    EXPECT_TRUE(desk.model.isPolling());
-    desk.model.endObserving();
-    EXPECT_TRUE(desk.model.isPolling()) << "one view still observes";
+    desk.model().beginObserving();
+    desk.model().beginObserving();
+    EXPECT_TRUE(desk.model().isPolling());
+    desk.model().endObserving();
+    EXPECT_TRUE(desk.model().isPolling()) << "one view still observes";
 
     LogCapture log;
     desk.accessibilitySwitch.enabled = false;
-    desk.model.refreshTrust();
-    EXPECT_FALSE(desk.model.isGranted());
-    EXPECT_FALSE(desk.model.didConfirmGrant());
+    desk.model().refreshTrust();
+    EXPECT_FALSE(desk.model().isGranted());
+    EXPECT_FALSE(desk.model().didConfirmGrant());
     EXPECT_TRUE(log.contains(QtInfoMsg, lostLine));
     EXPECT_TRUE(desk.announced.isEmpty());
 
-    desk.model.endObserving();
-    EXPECT_TRUE(desk.model.isPolling()) << "access is missing";
-    desk.model.endObserving();
-    EXPECT_EQ(desk.model.observerCount(), 0) << "never below zero";
+    desk.model().endObserving();
+    EXPECT_TRUE(desk.model().isPolling()) << "access is missing";
+    desk.model().endObserving();
+    EXPECT_EQ(desk.model().observerCount(), 0) << "never below zero";
 
     desk.accessibilitySwitch.enabled = true;
-    desk.model.refreshTrust();
-    EXPECT_FALSE(desk.model.isPolling()) << "granted and unobserved";
+    desk.model().refreshTrust();
+    EXPECT_FALSE(desk.model().isPolling()) << "granted and unobserved";
 }
 
 TEST(AccessibilityOnboardingViewModel, AnUnchangedCheckChangesNothing)
 {
     TrustDesk desk(true);
-    QSignalSpy changes(&desk.model, &AccessibilityTrust::changed);
+    QSignalSpy changes(&desk.model(), &AccessibilityTrust::changed);
     LogCapture log;
-    desk.model.refreshTrust();
+    desk.model().refreshTrust();
     EXPECT_EQ(changes.count(), 0);
     EXPECT_TRUE(log.lines.empty());
-    EXPECT_FALSE(desk.model.isPolling());
+    EXPECT_FALSE(desk.model().isPolling());
 }
 
 TEST(AccessibilityOnboardingViewModel, RequestingAccessTurnsTheSwitchOnWhereTheDesktopAllows)
@@ -100,25 +106,25 @@ TEST(AccessibilityOnboardingViewModel, RequestingAccessTurnsTheSwitchOnWhereTheD
     {
         SCOPED_TRACE("the desktop lets a program turn the switch on");
         TrustDesk desk(false);
-        desk.model.requestAccess();
-        EXPECT_TRUE(desk.model.hasRequestedAccess());
+        desk.model().requestAccess();
+        EXPECT_TRUE(desk.model().hasRequestedAccess());
         EXPECT_EQ(desk.accessibilitySwitch.requests, 1);
-        EXPECT_TRUE(desk.model.isGranted());
-        EXPECT_TRUE(desk.model.didConfirmGrant());
+        EXPECT_TRUE(desk.model().isGranted());
+        EXPECT_TRUE(desk.model().didConfirmGrant());
         EXPECT_EQ(desk.settingsOpened, 1);
     }
     {
         SCOPED_TRACE("it does not, and its settings cannot be opened");
         TrustDesk desk(false, false);
         desk.accessibilitySwitch.desktopAllowsRequest = false;
-        desk.model.requestAccess();
-        EXPECT_TRUE(desk.model.hasRequestedAccess());
-        EXPECT_TRUE(desk.model.deepLinkFailed());
-        EXPECT_FALSE(desk.model.isGranted());
+        desk.model().requestAccess();
+        EXPECT_TRUE(desk.model().hasRequestedAccess());
+        EXPECT_TRUE(desk.model().deepLinkFailed());
+        EXPECT_FALSE(desk.model().isGranted());
 
         desk.accessibilitySwitch.enabled = true;  // the user turns it on by hand
-        desk.model.refreshTrust();
-        EXPECT_FALSE(desk.model.deepLinkFailed()) << "a grant clears the failed link";
+        desk.model().refreshTrust();
+        EXPECT_FALSE(desk.model().deepLinkFailed()) << "a grant clears the failed link";
     }
 }
 

@@ -10,16 +10,22 @@
 namespace {
 
 struct StatusRowDesk {
-    explicit StatusRowDesk(bool enabled) { accessibilitySwitch.enabled = enabled; }
+    explicit StatusRowDesk(bool enabled)
+    {
+        accessibilitySwitch.enabled = enabled;
+        made.emplace(accessibilitySwitch, [this] { return opens; }, [](const QString&) {});
+        madeRow.emplace(*made, setup);
+    }
 
     SimulatedAccessibilitySwitch accessibilitySwitch;
     bool opens = true;
     CallLog log;
     FakeSetup setup{log};
-    AccessibilityOnboardingViewModel model{accessibilitySwitch, [this] { return opens; }, [](const QString&) {}};
-    AccessibilityStatusRowModel row{model, setup};
+    std::optional<AccessibilityOnboardingViewModel> made;
+    std::optional<AccessibilityStatusRowModel> madeRow;
+    AccessibilityOnboardingViewModel& model() { return *made; }
 
-    bool load(ViewHarness& view) { return view.load("AccessibilityStatusRow", {{"model", QVariant::fromValue<QObject*>(&row)}}); }
+    bool load(ViewHarness& view) { return view.load("AccessibilityStatusRow", {{"model", QVariant::fromValue<QObject*>(&*madeRow)}}); }
 };
 
 QColor colorOf(const ViewHarness& view, const QString& name, const char* property)
@@ -34,7 +40,7 @@ TEST(AccessibilityStatusRowView, ShowsTheGrantedStateAndOpensTheSettings)
     StatusRowDesk desk(true);
     ViewHarness view;
     ASSERT_TRUE(desk.load(view)) << view.errors().toStdString();
-    EXPECT_EQ(desk.model.observerCount(), 1);
+    EXPECT_EQ(desk.model().observerCount(), 1);
     EXPECT_EQ(view.text("accessibilityTitle"), QStringLiteral("Accessibility access"));
     EXPECT_EQ(view.text("accessibilityDetail"), QStringLiteral("Parlavent can check text in other apps."));
     EXPECT_EQ(view.text("accessibilityBadge"), QStringLiteral("Granted"));
@@ -68,11 +74,11 @@ TEST(AccessibilityStatusRowView, FollowsAGrantAndSendsMissingAccessToSetup)
         EXPECT_EQ(desk.setup.shownAt, std::vector<SetupStep>{SetupStep::signIn});
 
         desk.accessibilitySwitch.enabled = true;
-        desk.model.refreshTrust();  // what the one-second poll does
+        desk.model().refreshTrust();  // what the one-second poll does
         EXPECT_EQ(view.text("accessibilityBadge"), QStringLiteral("Granted"));
         EXPECT_EQ(view.text("accessibilityButton"), QStringLiteral("Open Settings ↗"));
-        EXPECT_TRUE(desk.model.isPolling()) << "observed while on screen";
+        EXPECT_TRUE(desk.model().isPolling()) << "observed while on screen";
     }
-    EXPECT_EQ(desk.model.observerCount(), 0) << "the row left the screen";
-    EXPECT_FALSE(desk.model.isPolling());
+    EXPECT_EQ(desk.model().observerCount(), 0) << "the row left the screen";
+    EXPECT_FALSE(desk.model().isPolling());
 }

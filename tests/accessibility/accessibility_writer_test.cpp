@@ -260,6 +260,11 @@ TEST(AccessibilityWriter, ReplaceWritesDirectlyAndKeepsTheUsersSelection)
 
 TEST(AccessibilityWriter, ReplaceFoldsTypographyInItsStaleCheck)
 {
+    WriterDesk emoji(QStringLiteral("Say the \U0001F600 word"));
+    EXPECT_EQ(runTask(emoji.writer.replace(8, 2, QStringLiteral("\U0001F600"), QStringLiteral("big"), emoji.field.element())),
+              WriteResult::success());
+    EXPECT_EQ(emoji.field.text(), QStringLiteral("Say the big word"));
+
     WriterDesk desk(QStringLiteral("it\u2019s\u00A0ok"));
     EXPECT_EQ(runTask(desk.writer.replace(0, 7, QStringLiteral("it's ok"), QStringLiteral("fine"), desk.field.element())),
               WriteResult::success());
