@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QProcess>
 #include <QWindow>
 
 #ifndef QT_NO_SESSIONMANAGER
@@ -166,6 +167,7 @@ QCoro::Task<> AppServices::finishLaunching()
     CurrentAppearance::instance().setAppearance(&*m_appearance);
     m_accessibility.emplace();
     m_delegate.setAccessibility(&*m_accessibility);
+    startWriteBack();
     m_servicesBus.publish();
     m_delegate.didFinishLaunching();
     // A first launch for a link or a service acts on it as a running instance would.
@@ -179,4 +181,18 @@ CloudOperations& AppServices::cloudOperations()
         m_cloudOperations.emplace(
             CloudOperations::makeLive(m_keychain, m_clock, m_languageRecognizer, m_defaults.read(SettingKeys::ownKeysEnabled)));
     return *m_cloudOperations;
+}
+
+void AppServices::startWriteBack()
+{
+    m_accessibilitySwitch.emplace();
+    m_accessibilityOnboarding.emplace(
+        *m_accessibilitySwitch,
+        [] {
+            return openAccessibilitySettings(
+                [](const QString& program, const QStringList& arguments) { return QProcess::startDetached(program, arguments); });
+        },
+        [](const QString&) {});  // Qt 6.4 has no route for spoken announcements
+    m_trust.setSource(&*m_accessibilityOnboarding);
+    m_writer.emplace(AccessibilityWriter::Ports{*m_accessibility, m_pasteboard, m_keyPoster, m_workspace, m_clock});
 }

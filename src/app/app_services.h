@@ -9,6 +9,9 @@
 // port and the Services on the bus are made or published in finishLaunching, which the start-up
 // task awaits right after it installs the status item.
 
+#include "accessibility/accessibility_onboarding.h"
+#include "accessibility/accessibility_writer.h"
+#include "app/accessibility_trust_relay.h"
 #include "app/app_delegate.h"
 #include "app/app_startup.h"
 #include "app/feedback_link.h"
@@ -25,11 +28,15 @@
 #include "cloud/providers/provider_configuration_store.h"
 #include "common/clock.h"
 #include "platform/linux/cld2_language_recognizer.h"
+#include "platform/linux/atspi_accessibility_switch.h"
 #include "platform/linux/json_file_defaults.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/portal_appearance.h"
 #include "platform/linux/secret_service_keychain.h"
 #include "platform/linux/x11_hotkey_center.h"
+#include "platform/linux/x11_key_poster.h"
+#include "platform/linux/x11_pasteboard.h"
+#include "platform/linux/x11_workspace.h"
 #include "platform/linux/xdg_autostart_login_item.h"
 #include "platform/settings_keys.h"
 #include "profiles/device_reset_runner.h"
@@ -68,6 +75,7 @@ private:
     // The one coordinator of the AI services, built on first use: it reads the provider
     // configuration, which the start-up's device reset may rewrite first. Features hold copies.
     CloudOperations& cloudOperations();
+    void startWriteBack();
 
     InstanceChannel& m_channel;
     const InstanceRequest m_launchRequest;
@@ -77,12 +85,20 @@ private:
     // first so that they outlive everything that points at them.
     std::optional<PortalAppearance> m_appearance;
     std::optional<LinuxAccessibility> m_accessibility;
+    // Write-back: the permission (the desktop's accessibility switch) and the writer, made with the
+    // AT-SPI port; the shell reads the permission through the relay until then.
+    std::optional<AtSpiAccessibilitySwitch> m_accessibilitySwitch;
+    std::optional<AccessibilityOnboardingViewModel> m_accessibilityOnboarding;
+    std::optional<AccessibilityWriter> m_writer;
 
     JsonFileDefaults m_defaults;
     Clock& m_clock;  // the system clock: every service and view takes its time from here
     UpdatedNotice m_updatedNotice{m_defaults};
     X11HotkeyCenter m_shortcuts{m_defaults};
     XdgAutostartLoginItem m_loginItem;
+    X11Pasteboard m_pasteboard;
+    X11KeyPoster m_keyPoster{m_clock};
+    X11Workspace m_workspace;
     // Qt 6.4 has no route for spoken announcements; the new state shows in the settings row.
     LaunchAtLoginViewModel m_launchAtLogin{m_loginItem, [](const QString&) {}};
 
@@ -94,7 +110,7 @@ private:
     standin::Hotkeys m_hotkeyStatus;
     standin::Onboarding m_onboarding{m_defaults};
     standin::Setup m_setup;
-    standin::Trust m_trust;
+    AccessibilityTrustRelay m_trust;
     standin::Account m_account;
     SecretServiceKeychain m_keychain;
     Cld2LanguageRecognizer m_languageRecognizer;

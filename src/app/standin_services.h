@@ -3,7 +3,6 @@
 // tray and quits cleanly. Each is replaced by the real service when its subsystem lands; until
 // then it does the least its callers need and logs what it was asked.
 
-#include "accessibility/accessibility_trust.h"
 #include "accessibility/hotkey_press_router.h"
 #include "accessibility/services_provider.h"
 #include "app/app_updater.h"
@@ -82,11 +81,6 @@ public:
     void show(SetupStep step) override;
     void showIfNeeded() override {}
     bool consumeShortcutPress() override { return false; }
-};
-
-class Trust final : public AccessibilityTrust {
-public:
-    bool isGranted() const override { return false; }
 };
 
 class Account final : public AccountViewModel {

@@ -42,6 +42,9 @@ public:
     // Replaces the clipboard's content with `items` (none empties it). False when the write was
     // refused; the content is then unknown.
     virtual bool write(const QList<PasteboardItem>& items, PasteboardWriteOptions options = {}) = 0;
+    // Whether another app has fetched the content of our last write. A clipboard that hands its
+    // content over when it is written answers true; X11 apps fetch it only when they paste.
+    virtual bool contentFetched() { return true; }
 
     // The plain text of the first item that has one.
     std::optional<QString> string();

@@ -8,6 +8,27 @@
 
 PARLAVENT_LOGGER(lcPasteboard, "Pasteboard")
 
+namespace {
+
+// Our content on the selection. X11 clients fetch data when they paste, through this object;
+// each fetch of a data type (not the list of types) is noted.
+class FetchNotingMimeData final : public QMimeData {
+public:
+    explicit FetchNotingMimeData(std::shared_ptr<bool> fetched) : m_fetched(std::move(fetched)) {}
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override
+    {
+        *m_fetched = true;
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    std::shared_ptr<bool> m_fetched;
+};
+
+}  // namespace
+
 X11Pasteboard::X11Pasteboard(QObject* parent) : Pasteboard(parent), m_clipboard(QGuiApplication::clipboard())
 {
     connect(m_clipboard, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
@@ -44,7 +65,8 @@ bool X11Pasteboard::write(const QList<PasteboardItem>& items, PasteboardWriteOpt
         m_clipboard->clear(QClipboard::Clipboard);
         return !m_clipboard->ownsClipboard();
     }
-    auto* mime = new QMimeData;
+    m_fetched = std::make_shared<bool>(false);
+    auto* mime = new FetchNotingMimeData(m_fetched);
     bool concealed = false;
     // One selection holds one item: later items add only the types the first lacks.
     for (const auto& item : items) {

@@ -5,6 +5,8 @@
 
 #include "platform/pasteboard.h"
 
+#include <memory>
+
 class QClipboard;
 
 class X11Pasteboard final : public Pasteboard {
@@ -16,8 +18,11 @@ public:
     std::optional<QByteArray> data(qsizetype item, const QString& type) override;
     qint64 changeCount() override { return m_changeCount; }
     bool write(const QList<PasteboardItem>& items, PasteboardWriteOptions options = {}) override;
+    bool contentFetched() override { return *m_fetched; }
 
 private:
     QClipboard* m_clipboard;
     qint64 m_changeCount = 0;
+    // Raised when another client fetches data of the content we wrote last (one flag per write).
+    std::shared_ptr<bool> m_fetched = std::make_shared<bool>(true);
 };

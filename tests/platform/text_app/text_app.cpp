@@ -1,11 +1,16 @@
 // A small app with a one-line and a multi-line text field, exposed over the accessibility bus,
 // that desktop tests read and write from outside.
-//   parlavent_text_app [--line TEXT] [--area TEXT]
+//   parlavent_text_app [--line TEXT] [--area TEXT] [--paste upper|late]
+// "--paste upper" makes the multi-line field put pasted text in upper case (an app that changes a
+// paste on the way in; Ctrl+Z undoes it); "--paste late" makes it fetch the clipboard 600 ms after
+// Ctrl+V (a slow app).
 // It prints "ready" once shown, and "area <base64 of UTF-8>" / "line <…>" after each change of a
 // field, so a test can check a write without going through accessibility. A line "focus line" or
 // "focus area" on its input moves the keyboard focus.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QSocketNotifier>
 #include <QTextEdit>
@@ -25,6 +30,31 @@ void report(const char* field, const QString& text)
     std::fflush(stdout);
 }
 
+class PastingTextEdit final : public QTextEdit {
+public:
+    explicit PastingTextEdit(QString pasteMode) : m_pasteMode(std::move(pasteMode)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (m_pasteMode == u"late" && event->matches(QKeySequence::Paste)) {
+            QTimer::singleShot(600, this, [this] { paste(); });
+            return;
+        }
+        QTextEdit::keyPressEvent(event);
+    }
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (m_pasteMode == u"upper")
+            textCursor().insertText(source->text().toUpper());
+        else
+            QTextEdit::insertFromMimeData(source);
+    }
+
+private:
+    QString m_pasteMode;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -34,7 +64,8 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     QCommandLineOption line(QStringLiteral("line"), QStringLiteral("Text of the one-line field."), QStringLiteral("text"));
     QCommandLineOption area(QStringLiteral("area"), QStringLiteral("Text of the multi-line field."), QStringLiteral("text"));
-    parser.addOptions({line, area});
+    QCommandLineOption pasteMode(QStringLiteral("paste"), QStringLiteral("How the multi-line field pastes."), QStringLiteral("mode"));
+    parser.addOptions({line, area, pasteMode});
     parser.process(app);
 
     QWidget window;
@@ -42,7 +73,7 @@ int main(int argc, char** argv)
     auto* layout = new QVBoxLayout(&window);
     auto* lineEdit = new QLineEdit(parser.value(line));
     lineEdit->setAccessibleName(QStringLiteral("line"));
-    auto* textEdit = new QTextEdit;
+    auto* textEdit = new PastingTextEdit(parser.value(pasteMode));
     textEdit->setAcceptRichText(false);
     textEdit->setPlainText(parser.value(area));
     textEdit->setAccessibleName(QStringLiteral("area"));
