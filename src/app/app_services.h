@@ -9,6 +9,9 @@
 // port and the Services on the bus are made or published in finishLaunching, which the start-up
 // task awaits right after it installs the status item.
 
+#include "accessibility/copy_to_read.h"
+#include "accessibility/hotkey_press_router.h"
+#include "accessibility/services_provider.h"
 #include "app/app_delegate.h"
 #include "app/app_startup.h"
 #include "app/feedback_link.h"
@@ -28,6 +31,10 @@
 #include "platform/linux/portal_appearance.h"
 #include "platform/linux/secret_service_keychain.h"
 #include "platform/linux/x11_hotkey_center.h"
+#include "platform/linux/x11_key_poster.h"
+#include "platform/linux/x11_pasteboard.h"
+#include "platform/linux/x11_secure_event_input.h"
+#include "platform/linux/x11_workspace.h"
 #include "platform/linux/xdg_autostart_login_item.h"
 #include "profiles/device_reset_runner.h"
 #include "settings/launch_at_login.h"
@@ -56,6 +63,10 @@ private:
     // Menu bar.
     MenuBarInputs menuBarInputs();
     TrayCommandTargets trayCommandTargets();
+    // Selection capture: the press router and the Services.
+    PressRouterTargets pressRouterTargets();
+    void serveDesktopAction(SelectionAction action);
+    static QPointF pointerOnScreen();
     // The app's delegate.
     AppDelegateTargets delegateTargets();
     // Start-up, and the steps it runs once the status item is installed.
@@ -92,15 +103,28 @@ private:
     standin::Account m_account;
     standin::Cloud m_cloud;
     ConfiguredFeedbackLink m_feedback{m_cloud, [](const QUrl& url) { QDesktopServices::openUrl(url); }};
-    standin::Router m_router;
     standin::ActionWindows m_actionWindows;
     standin::Write m_write;
+    // Selection capture: the front app, its clipboard and keys, and the road of a press.
+    X11Workspace m_workspace;
+    X11Pasteboard m_pasteboard;
+    X11KeyPoster m_keyPoster{m_clock};
+    X11SecureEventInput m_secureInput;
+    CopyToRead m_copyToRead{m_pasteboard, m_keyPoster, m_workspace, m_secureInput, m_clock, QCoreApplication::applicationPid()};
+    ShortcutPressRouter m_router{m_trust, m_workspace, m_copyToRead, pressRouterTargets(), QCoreApplication::applicationPid()};
     standin::Drafts m_draftSync;
     standin::Profiles m_profileSync;
     standin::Dictionary m_dictionarySync;
     SecretServiceKeychain m_keychain;
     DeviceResetRunner m_deviceReset{ProviderConfigurationStore::liveFolder(), m_keychain};
-    standin::Services m_servicesProvider{m_router};
+    ServicesProvider m_servicesProvider{m_workspace,
+                                        [this](SelectionAction action, const SelectionContext& context) {
+                                            if (action == SelectionAction::pronounce)
+                                                m_actionWindows.showPronounce(context);
+                                            else
+                                                m_actionWindows.showTranslate(context);
+                                        },
+                                        [] {}, pointerOnScreen};
 
     SettingsNavigator m_navigator;
     SettingsOpener m_settings{m_navigator, [] {}};

@@ -4,8 +4,6 @@
 // then it does the least its callers need and logs what it was asked.
 
 #include "accessibility/accessibility_trust.h"
-#include "accessibility/hotkey_press_router.h"
-#include "accessibility/services_provider.h"
 #include "app/app_updater.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
@@ -108,12 +106,6 @@ public:
     QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() override { co_return CloudProviderCatalogSnapshot{}; }
 };
 
-class Router final : public HotkeyPressRouter {
-public:
-    void checkPress(std::optional<QString> profileId) override;
-    std::optional<SelectionContext> read(SelectionAction action) override;
-};
-
 class ActionWindows final : public SelectionActionWindows {
 public:
     void showTranslate(const SelectionContext&) override {}
@@ -144,16 +136,6 @@ public:
 class Dictionary final : public DictionarySync {
 public:
     void followStoreChanges() override {}
-};
-
-class Services final : public ServicesProvider {
-public:
-    explicit Services(HotkeyPressRouter& router) : m_router(router) {}
-    void translateSelection() override { m_router.read(SelectionAction::translate); }
-    void pronounceSelection() override { m_router.read(SelectionAction::pronounce); }
-
-private:
-    HotkeyPressRouter& m_router;
 };
 
 }  // namespace standin
