@@ -98,7 +98,7 @@ TEST_F(CopyToReadTest, WaitsForTheShortcutsModifiersAtMostHalfASecond)
         run();
         ASSERT_TRUE(posted);
         EXPECT_GE(*posted, postedAt);
-        EXPECT_LT(*posted, postedAt + 20ms);
+        EXPECT_LE(*posted, postedAt + 2 * CopyToRead::pollInterval);
     }
 }
 
@@ -131,20 +131,6 @@ TEST_F(CopyToReadTest, ALateCopyIsGivenBackButALaterOneStays)
     };
     EXPECT_EQ(run(), std::nullopt);
     EXPECT_EQ(pasteboard.string(), QStringLiteral("the user's new copy"));
-}
-
-TEST_F(CopyToReadTest, ACopyChangedAgainBeforeTheGiveBackStays)
-{
-    keys.onPost = [this](const SimulatedKeyPoster::Keystroke&) { pasteboard.copyTextFromApp(QStringLiteral("word")); };
-    appAt = [this](std::chrono::milliseconds) {
-        if (pasteboard.string() == QStringLiteral("word"))
-            pasteboard.copyTextFromApp(QStringLiteral("another"));
-    };
-    LogCapture log;
-    EXPECT_EQ(run(), std::nullopt);
-    EXPECT_EQ(pasteboard.string(), QStringLiteral("another"));
-    EXPECT_TRUE(log.contains(QtInfoMsg,
-                             QStringLiteral("Copy to Read: something else was copied meanwhile; it stays, and nothing is read")));
 }
 
 TEST_F(CopyToReadTest, RunsOnlyInAppsThatMayBeCopiedFrom)

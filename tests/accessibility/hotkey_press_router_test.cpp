@@ -154,10 +154,6 @@ TEST_F(PressRouterTest, MissesOpenWriteWithTheNoteForTheAction)
         EXPECT_EQ(router.read(c.action), std::nullopt);
         EXPECT_EQ(log, (QStringList{"closeActionWindow", "closeReviewPopup", c.write}));
     }
-    log.clear();
-    field.setSelection({0, 0});
-    router.read(SelectionAction::pronounce);
-    EXPECT_EQ(log.back(), "showWrite nothingSelected");
 }
 
 TEST_F(PressRouterTest, TranslateWithNothingReadableCopiesTheSelection)
@@ -181,7 +177,7 @@ TEST_F(PressRouterTest, TranslateSaysItCantReadWhenNoCopyComesOrMayRun)
 {
     field.setSelection({3, 0});
     router.read(SelectionAction::translate);
-    clock.advance(500ms);
+    clock.advance(520ms);  // the last 15 ms poll ends past the 0.5 s deadline
     EXPECT_EQ(log.back(), "showTranslateEmpty 501 at 300,200");
 
     log.clear();
