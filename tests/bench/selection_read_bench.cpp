@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -114,6 +115,58 @@ bool bareRead(pid_t pid, AtspiAccessible* focused)
     return ok;
 }
 
+// Forwards to the port and adds up the time of each kind of call (for the breakdown).
+class TimedAccessibility final : public Accessibility {
+public:
+    explicit TimedAccessibility(Accessibility& port) : m_port(port) {}
+    std::map<QString, double> spent;
+    template <typename F> auto timed(const QString& name, F&& call)
+    {
+        const auto start = BenchClock::now();
+        auto result = call();
+        spent[name] += elapsedMs(start);
+        return result;
+    }
+    AXElement systemWideElement() override { return m_port.systemWideElement(); }
+    AXElement applicationElement(qint64 pid) override
+    {
+        return timed(QStringLiteral("applicationElement"), [&] { return m_port.applicationElement(pid); });
+    }
+    AXResult<AXValue> copyAttribute(const AXElement& element, const QString& attribute) override
+    {
+        return timed(attribute, [&] { return m_port.copyAttribute(element, attribute); });
+    }
+    AXResult<AXValue> copyParameterizedAttribute(const AXElement& element, const QString& attribute,
+                                                 const AXValue& parameter) override
+    {
+        return timed(attribute, [&] { return m_port.copyParameterizedAttribute(element, attribute, parameter); });
+    }
+    AXError setAttribute(const AXElement& element, const QString& attribute, const AXValue& value) override
+    {
+        return m_port.setAttribute(element, attribute, value);
+    }
+    AXResult<bool> isAttributeSettable(const AXElement& element, const QString& attribute) override
+    {
+        return timed(QStringLiteral("settable ") + attribute, [&] { return m_port.isAttributeSettable(element, attribute); });
+    }
+    AXResult<qint64> processIdentifier(const AXElement& element) override { return m_port.processIdentifier(element); }
+    AXError setMessagingTimeout(const AXElement& element, double seconds) override
+    {
+        return m_port.setMessagingTimeout(element, seconds);
+    }
+    bool isChromiumElement(const AXElement& element) override
+    {
+        return timed(QStringLiteral("isChromiumElement"), [&] { return m_port.isChromiumElement(element); });
+    }
+    std::unique_ptr<AXObserver> createObserver(qint64 pid, AXObserver::Callback callback) override
+    {
+        return m_port.createObserver(pid, std::move(callback));
+    }
+
+private:
+    Accessibility& m_port;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -195,10 +248,16 @@ int main(int argc, char** argv)
         .pointerPosition = [] { return QPointF(); },
     };
     ShortcutPressRouter router(trust, workspace, copy, targets, QCoreApplication::applicationPid());
-    router.setAccessibility(&ax);
+    TimedAccessibility timedAx(ax);
+    const bool breakdown = qEnvironmentVariableIsSet("PARLAVENT_BENCH_BREAKDOWN");
+    router.setAccessibility(breakdown ? static_cast<Accessibility*>(&timedAx) : &ax);
     InMemoryDefaults defaults;
     X11HotkeyCenter center(defaults);
-    center.onKeyUp(ShortcutName::readSelection, [&] { router.checkPress(std::nullopt); });
+    std::vector<double> keyDelivery;
+    center.onKeyUp(ShortcutName::readSelection, [&] {
+        keyDelivery.push_back(elapsedMs(pressed));
+        router.checkPress(std::nullopt);
+    });
     const int d = keys.keyCodeForCharacter(QStringLiteral("d")).value_or(40);
 
     AtspiAccessible* atspiApp = applicationOf(pid_t(pid));
@@ -238,6 +297,10 @@ int main(int argc, char** argv)
     const double ratio = roadMs / bareMs;
     std::printf("selection read (median of %d rounds): key event to context %.2f ms, bare AT-SPI calls %.2f ms\n", rounds,
                 roadMs, bareMs);
+    keyDelivery.erase(keyDelivery.begin(), keyDelivery.begin() + 3);
+    std::printf("  of which the key event's way to the shortcut's handler: %.2f ms\n", median(keyDelivery));
+    for (const auto& [name, ms] : timedAx.spent)
+        std::printf("  %s: %.2f ms a press\n", qPrintable(name), ms / (rounds + 3));
     std::printf("  key event to context / bare calls = %.2f (target <= 1.5)\n", ratio);
     if (ratio > 1.5) {
         std::fprintf(stderr, "selection read: target missed\n");
