@@ -27,8 +27,9 @@ void ServicesAdaptor::PronounceSelection(const QString& text)
 void ServicesAdaptor::serve(int action, const QString& text)
 {
     const auto failure = m_provider.serveRequest(SelectionAction(action), text);
-    if (failure && calledFromDBus())
-        sendErrorReply(QString::fromLatin1(refusedError), *failure);
+    auto* bus = static_cast<ServicesBus*>(parent());
+    if (failure && bus->calledFromDBus())
+        bus->sendErrorReply(QString::fromLatin1(refusedError), *failure);
 }
 
 ServicesBus::ServicesBus(ServicesProvider& provider, QObject* parent) : QObject(parent)

@@ -11,7 +11,7 @@
 
 class ServicesProvider;
 
-class ServicesAdaptor : public QDBusAbstractAdaptor, protected QDBusContext {
+class ServicesAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.tessivan.parlavent.Services")
 public:
@@ -29,7 +29,8 @@ private:
     ServicesProvider& m_provider;
 };
 
-class ServicesBus : public QObject {
+// The call in progress (QDBusContext) is known to the object that the adaptor serves.
+class ServicesBus : public QObject, protected QDBusContext {
     Q_OBJECT
 public:
     static constexpr auto serviceName = "com.tessivan.parlavent";
@@ -41,5 +42,6 @@ public:
     bool publish();
 
 private:
+    friend class ServicesAdaptor;
     bool m_published = false;
 };
