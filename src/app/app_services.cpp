@@ -9,6 +9,9 @@
 #include "write/write_services.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QScreen>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QWindow>
@@ -66,12 +69,46 @@ void AppServices::handleRequest(const InstanceRequest& request)
         break;
     case InstanceRequest::Kind::openUrl: m_delegate.openUrls({request.argument}); break;
     case InstanceRequest::Kind::service:
-        if (request.argument == u"translate")
-            m_servicesProvider.translateSelection();
-        else
-            m_servicesProvider.pronounceSelection();
+        serveDesktopAction(request.argument == u"translate" ? SelectionAction::translate : SelectionAction::pronounce);
         break;
     }
+}
+
+// The desktop entry's actions take the text selected in the app in front from the X selection
+// (PRIMARY), which every X11 app offers for its current selection.
+void AppServices::serveDesktopAction(SelectionAction action)
+{
+    qCInfo(lcAppServices) << "request: service" << (action == SelectionAction::translate ? "translate" : "pronounce");
+    const QString selected = QGuiApplication::clipboard()->text(QClipboard::Selection);
+    if (m_servicesProvider.serveRequest(action, selected))
+        qCInfo(lcAppServices) << "request: service refused";
+}
+
+// Accessibility rectangles count physical screen pixels; the cursor counts Qt's.
+QPointF AppServices::pointerOnScreen()
+{
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return QPointF(QCursor::pos()) * (screen ? screen->devicePixelRatio() : 1.0);
+}
+
+PressRouterTargets AppServices::pressRouterTargets()
+{
+    return {
+        .closeActionWindow = [] {},
+        .closeReviewPopup = [] {},
+        .readOwnSelection = [] { return std::optional<SelectionContext>(); },
+        .showSetup = [this](SetupStep step) { m_setup.show(step); },
+        .showWrite = [this](const std::optional<DraftArrival>&) { m_write.show(); },
+        .showTranslate = [this](const SelectionContext& context) { m_actionWindows.showTranslate(context); },
+        .showPronounce = [this](const SelectionContext& context) { m_actionWindows.showPronounce(context); },
+        .showTranslateEmpty = [](std::optional<qint64>, const QRectF&) {},
+        .startCheck = [](const SelectionContext&, const std::optional<QString>&) {
+            qCInfo(lcAppServices) << "check: selection read; the check start is still to come";
+        },
+        .pointerPosition = pointerOnScreen,
+    };
 }
 
 MenuBarInputs AppServices::menuBarInputs()
@@ -168,6 +205,8 @@ QCoro::Task<> AppServices::finishLaunching()
     m_accessibility.emplace();
     m_delegate.setAccessibility(&*m_accessibility);
     startWriteBack();
+    m_router.setAccessibility(&*m_accessibility);
+    m_servicesProvider.setAccessibility(&*m_accessibility);
     m_servicesBus.publish();
     m_delegate.didFinishLaunching();
     // A first launch for a link or a service acts on it as a running instance would.

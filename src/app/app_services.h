@@ -12,6 +12,9 @@
 #include "accessibility/accessibility_onboarding.h"
 #include "accessibility/accessibility_writer.h"
 #include "app/accessibility_trust_relay.h"
+#include "accessibility/copy_to_read.h"
+#include "accessibility/hotkey_press_router.h"
+#include "accessibility/services_provider.h"
 #include "app/app_delegate.h"
 #include "app/app_startup.h"
 #include "app/feedback_link.h"
@@ -36,6 +39,7 @@
 #include "platform/linux/x11_hotkey_center.h"
 #include "platform/linux/x11_key_poster.h"
 #include "platform/linux/x11_pasteboard.h"
+#include "platform/linux/x11_secure_event_input.h"
 #include "platform/linux/x11_workspace.h"
 #include "platform/linux/xdg_autostart_login_item.h"
 #include "platform/settings_keys.h"
@@ -66,6 +70,10 @@ private:
     // Menu bar.
     MenuBarInputs menuBarInputs();
     TrayCommandTargets trayCommandTargets();
+    // Selection capture: the press router and the Services.
+    PressRouterTargets pressRouterTargets();
+    void serveDesktopAction(SelectionAction action);
+    static QPointF pointerOnScreen();
     // The app's delegate.
     AppDelegateTargets delegateTargets();
     // Start-up, and the steps it runs once the status item is installed.
@@ -96,6 +104,7 @@ private:
     UpdatedNotice m_updatedNotice{m_defaults};
     X11HotkeyCenter m_shortcuts{m_defaults};
     XdgAutostartLoginItem m_loginItem;
+    // The front app, its clipboard and keys: selection capture and write-back share them.
     X11Pasteboard m_pasteboard;
     X11KeyPoster m_keyPoster{m_clock};
     X11Workspace m_workspace;
@@ -117,14 +126,24 @@ private:
     std::optional<CloudOperations> m_cloudOperations;
     standin::Cloud m_cloud{[this]() -> CloudOperations& { return cloudOperations(); }};
     ConfiguredFeedbackLink m_feedback{m_cloud, [](const QUrl& url) { QDesktopServices::openUrl(url); }};
-    standin::Router m_router;
     standin::ActionWindows m_actionWindows;
     standin::Write m_write;
+    // Selection capture: the road of a press, over the workspace, clipboard and keys above.
+    X11SecureEventInput m_secureInput;
+    CopyToRead m_copyToRead{m_pasteboard, m_keyPoster, m_workspace, m_secureInput, m_clock, QCoreApplication::applicationPid()};
+    ShortcutPressRouter m_router{m_trust, m_workspace, m_copyToRead, pressRouterTargets(), QCoreApplication::applicationPid()};
     standin::Drafts m_draftSync;
     standin::Profiles m_profileSync;
     standin::Dictionary m_dictionarySync;
     DeviceResetRunner m_deviceReset{ProviderConfigurationStore::liveFolder(), m_keychain};
-    standin::Services m_servicesProvider{m_router};
+    ServicesProvider m_servicesProvider{m_workspace,
+                                        [this](SelectionAction action, const SelectionContext& context) {
+                                            if (action == SelectionAction::pronounce)
+                                                m_actionWindows.showPronounce(context);
+                                            else
+                                                m_actionWindows.showTranslate(context);
+                                        },
+                                        [] {}, pointerOnScreen};
 
     SettingsNavigator m_navigator;
     SettingsOpener m_settings{m_navigator, [] {}};

@@ -12,16 +12,24 @@ ServicesAdaptor::ServicesAdaptor(QObject* owner, ServicesProvider& provider) : Q
 {
 }
 
-void ServicesAdaptor::TranslateSelection()
+void ServicesAdaptor::TranslateSelection(const QString& text)
 {
-    qCInfo(lcServices) << "service: translate selection";
-    m_provider.translateSelection();
+    qCInfo(lcServices) << "service: translate selection," << lengthOf(text);
+    serve(int(SelectionAction::translate), text);
 }
 
-void ServicesAdaptor::PronounceSelection()
+void ServicesAdaptor::PronounceSelection(const QString& text)
 {
-    qCInfo(lcServices) << "service: pronounce selection";
-    m_provider.pronounceSelection();
+    qCInfo(lcServices) << "service: pronounce selection," << lengthOf(text);
+    serve(int(SelectionAction::pronounce), text);
+}
+
+void ServicesAdaptor::serve(int action, const QString& text)
+{
+    const auto failure = m_provider.serveRequest(SelectionAction(action), text);
+    auto* bus = static_cast<ServicesBus*>(parent());
+    if (failure && bus->calledFromDBus())
+        bus->sendErrorReply(QString::fromLatin1(refusedError), *failure);
 }
 
 ServicesBus::ServicesBus(ServicesProvider& provider, QObject* parent) : QObject(parent)

@@ -1,10 +1,12 @@
 #pragma once
 // The app's system services on the session bus: "com.tessivan.parlavent" at
-// "/com/tessivan/parlavent", interface "com.tessivan.parlavent.Services" with TranslateSelection
-// and PronounceSelection. The desktop entry's actions reach the same services through the
-// running instance.
+// "/com/tessivan/parlavent", interface "com.tessivan.parlavent.Services" with
+// TranslateSelection(text) and PronounceSelection(text): the caller hands the selected text over;
+// a refused request answers with an error whose message the caller shows. The desktop entry's
+// actions reach the same services through the running instance.
 
 #include <QDBusAbstractAdaptor>
+#include <QDBusContext>
 #include <QObject>
 
 class ServicesProvider;
@@ -15,15 +17,20 @@ class ServicesAdaptor : public QDBusAbstractAdaptor {
 public:
     ServicesAdaptor(QObject* owner, ServicesProvider& provider);
 
+    static constexpr auto refusedError = "com.tessivan.parlavent.Services.Refused";
+
 public Q_SLOTS:
-    void TranslateSelection();
-    void PronounceSelection();
+    void TranslateSelection(const QString& text);
+    void PronounceSelection(const QString& text);
 
 private:
+    void serve(int action, const QString& text);
+
     ServicesProvider& m_provider;
 };
 
-class ServicesBus : public QObject {
+// The call in progress (QDBusContext) is known to the object that the adaptor serves.
+class ServicesBus : public QObject, protected QDBusContext {
     Q_OBJECT
 public:
     static constexpr auto serviceName = "com.tessivan.parlavent";
@@ -35,5 +42,6 @@ public:
     bool publish();
 
 private:
+    friend class ServicesAdaptor;
     bool m_published = false;
 };

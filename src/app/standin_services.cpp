@@ -94,17 +94,6 @@ QCoro::Task<> Account::handleSignedInLink()
     co_return;
 }
 
-void Router::checkPress(std::optional<QString>)
-{
-    qCInfo(lcStandin) << "router: check pressed (no selection reader yet)";
-}
-
-std::optional<SelectionContext> Router::read(SelectionAction action)
-{
-    qCInfo(lcStandin) << "router: read for action" << int(action) << "(no selection reader yet)";
-    return std::nullopt;
-}
-
 void Write::show()
 {
     qCInfo(lcStandin) << "write: no Write window yet";

@@ -5,6 +5,7 @@
 
 #include "accessibility/hotkey_press_router.h"
 #include "accessibility/services_provider.h"
+#include "accessibility/accessibility_trust.h"
 #include "app/app_updater.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
@@ -110,12 +111,6 @@ private:
     std::function<CloudOperations&()> m_operations;
 };
 
-class Router final : public HotkeyPressRouter {
-public:
-    void checkPress(std::optional<QString> profileId) override;
-    std::optional<SelectionContext> read(SelectionAction action) override;
-};
-
 class ActionWindows final : public SelectionActionWindows {
 public:
     void showTranslate(const SelectionContext&) override {}
@@ -146,16 +141,6 @@ public:
 class Dictionary final : public DictionarySync {
 public:
     void followStoreChanges() override {}
-};
-
-class Services final : public ServicesProvider {
-public:
-    explicit Services(HotkeyPressRouter& router) : m_router(router) {}
-    void translateSelection() override { m_router.read(SelectionAction::translate); }
-    void pronounceSelection() override { m_router.read(SelectionAction::pronounce); }
-
-private:
-    HotkeyPressRouter& m_router;
 };
 
 }  // namespace standin

@@ -137,6 +137,10 @@ inline const SettingKey<QDateTime> offeredCheckLanguagesAskedAt{
 inline const SettingKey<bool> ownKeysEnabled{
     .name = QStringLiteral("ownKeysEnabled"), .defaultValue = false, .keptOnReset = false, .loggable = true};
 
+// Set once the note that Copy to Read borrows the clipboard has been shown.
+inline const SettingKey<bool> copyReadNoteShown{
+    .name = QStringLiteral("copyReadNoteShown"), .defaultValue = false, .keptOnReset = false, .loggable = true};
+
 // Every key above, for what goes over all of them.
 inline const auto all = std::tie(
     inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, launchAtLoginDefaultApplied,
@@ -145,7 +149,7 @@ inline const auto all = std::tie(
     appearanceSetting, writingLanguage, yourLanguage, recentTranslateTargets, readingExplainAround, syncWritingProfiles,
     syncDrafts, newDrafts, profileSyncBase, readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff,
     personalDictionary, personalDictionaryUnreadable, resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs,
-    offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled);
+    offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled, copyReadNoteShown);
 
 // Whether a device reset keeps a stored key: it keeps the keys that begin with one of a few
 // prefixes (case-sensitive), whether the app declares them or not.

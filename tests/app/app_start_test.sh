@@ -49,10 +49,13 @@ wait_for "openURLs: ignored a link"
 
 # The services: the desktop entry's action and the D-Bus interface.
 timeout 10 "$app" --pronounce-selection >/dev/null 2>&1
-wait_for "router: read for action 2"
+wait_for "request: service pronounce"
 dbus-send --session --print-reply --dest=com.tessivan.parlavent /com/tessivan/parlavent \
-    com.tessivan.parlavent.Services.TranslateSelection >/dev/null
+    com.tessivan.parlavent.Services.TranslateSelection string:"hello" >/dev/null
 wait_for "service: translate selection"
+refusal=$(dbus-send --session --print-reply --dest=com.tessivan.parlavent /com/tessivan/parlavent \
+    com.tessivan.parlavent.Services.PronounceSelection string:"  " 2>&1 || true)
+[[ $refusal == *"Nothing was selected."* ]] || { echo "FAIL: blank text was not refused: $refusal"; exit 1; }
 
 kill -TERM "$pid"
 status=0

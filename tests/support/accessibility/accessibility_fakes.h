@@ -19,10 +19,11 @@ public:
     {
         log << (QStringLiteral("router.checkPress ") + profileId.value_or("default"));
     }
-    std::optional<SelectionContext> read(SelectionAction action) override
+    // Logs 0 for a check, 1 for translate, 2 for pronounce.
+    std::optional<SelectionContext> read(std::optional<SelectionAction> action) override
     {
-        log << QStringLiteral("router.read %1").arg(int(action));
-        return readable ? std::optional(SelectionContext{0, 5}) : std::nullopt;
+        log << QStringLiteral("router.read %1").arg(action ? int(*action) + 1 : 0);
+        return readable ? std::optional(SelectionContext{.text = QStringLiteral("hello")}) : std::nullopt;
     }
     CallLog& log;
     bool readable = true;

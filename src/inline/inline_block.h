@@ -1,0 +1,16 @@
+#pragma once
+// The kinds of apps that inline checking never follows, known from the app's desktop entry: its
+// id (the bundle identifier) and its categories. Copy to Read and the Services refuse some of them.
+
+#include "platform/workspace.h"
+
+#include <QString>
+
+#include <optional>
+
+enum class InlineBlock { passwordManager, codeEditor, terminal, banking, browser };
+
+// False without an id; otherwise true for the known password managers (by id or a fragment of it).
+bool isPasswordManager(const std::optional<QString>& bundleIdentifier);
+// The kind of an app; none for an app of no listed kind.
+std::optional<InlineBlock> classifyApp(const RunningApplication& app);

@@ -1,0 +1,310 @@
+// The time from the check shortcut's key event to the selection context, with "hello" selected in
+// a GTK editor (mousepad) after characters outside the BMP, against the bare AT-SPI calls that the
+// reader needs (the focused element of the app, its role and states, its text selection, the
+// selected text, the character count and the selection's extents), made directly in the same run.
+// Target: the road takes at most 1.5 times the bare calls (median of the rounds).
+// Runs inside the headless desktop of scripts/with-desktop.sh (started here when needed).
+// Exits non-zero when the target is missed.
+#include "accessibility/ax_attributes.h"
+#include "accessibility/copy_to_read.h"
+#include "accessibility/hotkey_press_router.h"
+#include "platform/linux/linux_accessibility.h"
+#include "platform/linux/x11_hotkey_center.h"
+#include "platform/linux/x11_key_poster.h"
+#include "platform/linux/x11_pasteboard.h"
+#include "platform/linux/x11_secure_event_input.h"
+#include "platform/linux/x11_workspace.h"
+#include "support/accessibility/accessibility_fakes.h"
+#include "support/platform/desktop_apps.h"
+#include "support/platform/in_memory_defaults.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <atspi/atspi.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+using BenchClock = std::chrono::steady_clock;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double elapsedMs(BenchClock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
+}
+
+AtspiAccessible* applicationOf(pid_t pid)
+{
+    AtspiAccessible* desktop = atspi_get_desktop(0);
+    AtspiAccessible* found = nullptr;
+    const int count = atspi_accessible_get_child_count(desktop, nullptr);
+    for (int i = 0; i < count && !found; ++i) {
+        AtspiAccessible* app = atspi_accessible_get_child_at_index(desktop, i, nullptr);
+        if (app && pid_t(atspi_accessible_get_process_id(app, nullptr)) == pid)
+            found = app;
+        else if (app)
+            g_object_unref(app);
+    }
+    g_object_unref(desktop);
+    return found;
+}
+
+// The first descendant with the focused state, depth first.
+AtspiAccessible* focusedBelow(AtspiAccessible* node, int depth = 0)
+{
+    AtspiStateSet* states = atspi_accessible_get_state_set(node);
+    const bool focused = atspi_state_set_contains(states, ATSPI_STATE_FOCUSED);
+    g_object_unref(states);
+    if (focused)
+        return static_cast<AtspiAccessible*>(g_object_ref(node));
+    if (depth > 30)
+        return nullptr;
+    const int count = atspi_accessible_get_child_count(node, nullptr);
+    for (int i = 0; i < count; ++i) {
+        AtspiAccessible* child = atspi_accessible_get_child_at_index(node, i, nullptr);
+        if (!child)
+            continue;
+        AtspiAccessible* found = focusedBelow(child, depth + 1);
+        g_object_unref(child);
+        if (found)
+            return found;
+    }
+    return nullptr;
+}
+
+// The calls the reader needs, on the app and its focused element known from focus events.
+bool bareRead(pid_t pid, AtspiAccessible* focused)
+{
+    AtspiAccessible* app = applicationOf(pid);
+    if (!app)
+        return false;
+    g_object_unref(app);
+    atspi_accessible_get_role(focused, nullptr);
+    AtspiStateSet* states = atspi_accessible_get_state_set(focused);
+    const bool editable = atspi_state_set_contains(states, ATSPI_STATE_EDITABLE);
+    g_object_unref(states);
+    AtspiText* text = atspi_accessible_get_text_iface(focused);
+    if (!text)
+        return false;
+    AtspiRange* selection = atspi_text_get_selection(text, 0, nullptr);
+    const int characters = atspi_text_get_character_count(text, nullptr);
+    gchar* selected = atspi_text_get_text(text, selection->start_offset, selection->end_offset, nullptr);
+    AtspiRect* extents =
+        atspi_text_get_range_extents(text, selection->start_offset, selection->end_offset, ATSPI_COORD_TYPE_SCREEN, nullptr);
+    const bool ok = editable && characters > 0 && selected && std::strcmp(selected, "hello") == 0 && extents->width > 0;
+    g_free(selected);
+    g_free(extents);
+    g_free(selection);
+    g_object_unref(text);
+    return ok;
+}
+
+// Forwards to the port and adds up the time of each kind of call (for the breakdown).
+class TimedAccessibility final : public Accessibility {
+public:
+    explicit TimedAccessibility(Accessibility& port) : m_port(port) {}
+    std::map<QString, double> spent;
+    template <typename F> auto timed(const QString& name, F&& call)
+    {
+        const auto start = BenchClock::now();
+        auto result = call();
+        spent[name] += elapsedMs(start);
+        return result;
+    }
+    AXElement systemWideElement() override { return m_port.systemWideElement(); }
+    AXElement applicationElement(qint64 pid) override
+    {
+        return timed(QStringLiteral("applicationElement"), [&] { return m_port.applicationElement(pid); });
+    }
+    AXResult<AXValue> copyAttribute(const AXElement& element, const QString& attribute) override
+    {
+        return timed(attribute, [&] { return m_port.copyAttribute(element, attribute); });
+    }
+    AXResult<AXValue> copyParameterizedAttribute(const AXElement& element, const QString& attribute,
+                                                 const AXValue& parameter) override
+    {
+        return timed(attribute, [&] { return m_port.copyParameterizedAttribute(element, attribute, parameter); });
+    }
+    AXError setAttribute(const AXElement& element, const QString& attribute, const AXValue& value) override
+    {
+        return m_port.setAttribute(element, attribute, value);
+    }
+    AXResult<bool> isAttributeSettable(const AXElement& element, const QString& attribute) override
+    {
+        return timed(QStringLiteral("settable ") + attribute, [&] { return m_port.isAttributeSettable(element, attribute); });
+    }
+    AXResult<qint64> processIdentifier(const AXElement& element) override { return m_port.processIdentifier(element); }
+    AXError setMessagingTimeout(const AXElement& element, double seconds) override
+    {
+        return m_port.setMessagingTimeout(element, seconds);
+    }
+    bool isChromiumElement(const AXElement& element) override
+    {
+        return timed(QStringLiteral("isChromiumElement"), [&] { return m_port.isChromiumElement(element); });
+    }
+    std::unique_ptr<AXObserver> createObserver(qint64 pid, AXObserver::Callback callback) override
+    {
+        return m_port.createObserver(pid, std::move(callback));
+    }
+
+private:
+    Accessibility& m_port;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("PARLAVENT_IN_DBUS_SESSION")) {
+        const QByteArray script = QByteArrayLiteral(PARLAVENT_SOURCE_DIR "/scripts/with-desktop.sh");
+        std::vector<char*> arguments{const_cast<char*>(script.constData())};
+        for (int i = 0; i < argc; ++i)
+            arguments.push_back(argv[i]);
+        arguments.push_back(nullptr);
+        execv(script.constData(), arguments.data());
+        std::perror("with-desktop.sh");
+        return 2;
+    }
+    QApplication application(argc, argv);
+    LinuxAccessibility ax;
+    QTemporaryDir home;
+    QFile file(home.filePath(QStringLiteral("note.txt")));
+    QString note;
+    for (int i = 0; note.size() < 2000; ++i)
+        note += QStringLiteral("Line %1 with \U0001F600 and \U0001D11E in it.\n").arg(i);
+    const qint64 at = note.size() + 7;
+    note += QStringLiteral("Say \U0001F600 hello there.\n");
+    if (!ax.isAvailable() || !home.isValid() || !file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "selection read: no accessibility bus\n");
+        return 1;
+    }
+    file.write(note.toUtf8());
+    file.close();
+    const auto target = TargetApp::mousepad(home.path(), file.fileName());
+    if (!target) {
+        std::printf("selection read: mousepad is not installed, nothing measured\n");
+        return 0;
+    }
+    const AXElement app = target->waitForApplication(ax);
+    std::optional<AXElement> view;
+    waitForCondition([&] {
+        view = findByRole(ax, app, AXRole::textArea);
+        return view && axValueText(ax, *view) == note;
+    }, 20000);
+    X11Workspace workspace;
+    const qint64 pid = target->process.processId();
+    const bool inFront = QTest::qWaitFor([&] {
+        workspace.activateApplication(pid);
+        QTest::qWait(50);
+        const auto front = workspace.frontmostApplication();
+        return front && front->processIdentifier == pid;
+    }, 10000);
+    if (!inFront || !view || ax.setAttribute(*view, AXAttribute::selectedTextRange, AXRange{at, 5}) != AXError::success) {
+        std::fprintf(stderr, "selection read: the editor's text cannot be selected\n");
+        return 1;
+    }
+    QTest::qWait(300);
+
+    FakeAccessibilityTrust trust;
+    X11Pasteboard pasteboard;
+    X11KeyPoster keys(Clock::system());
+    X11SecureEventInput secureInput;
+    CopyToRead copy(pasteboard, keys, workspace, secureInput, Clock::system(), QCoreApplication::applicationPid());
+    QEventLoop waiting;
+    std::optional<SelectionContext> checked;
+    BenchClock::time_point pressed;
+    std::vector<double> road;
+    PressRouterTargets targets{
+        .closeActionWindow = [] {},
+        .closeReviewPopup = [] {},
+        .readOwnSelection = [] { return std::optional<SelectionContext>(); },
+        .showSetup = [&](SetupStep) { waiting.quit(); },
+        .showWrite = [&](const std::optional<DraftArrival>&) { waiting.quit(); },
+        .showTranslate = [](const SelectionContext&) {},
+        .showPronounce = [](const SelectionContext&) {},
+        .showTranslateEmpty = [](std::optional<qint64>, const QRectF&) {},
+        .startCheck =
+            [&](const SelectionContext& context, const std::optional<QString>&) {
+                road.push_back(elapsedMs(pressed));
+                checked = context;
+                waiting.quit();
+            },
+        .pointerPosition = [] { return QPointF(); },
+    };
+    ShortcutPressRouter router(trust, workspace, copy, targets, QCoreApplication::applicationPid());
+    TimedAccessibility timedAx(ax);
+    const bool breakdown = qEnvironmentVariableIsSet("PARLAVENT_BENCH_BREAKDOWN");
+    router.setAccessibility(breakdown ? static_cast<Accessibility*>(&timedAx) : &ax);
+    InMemoryDefaults defaults;
+    X11HotkeyCenter center(defaults);
+    std::vector<double> keyDelivery;
+    center.onKeyUp(ShortcutName::readSelection, [&] {
+        keyDelivery.push_back(elapsedMs(pressed));
+        router.checkPress(std::nullopt);
+    });
+    const int d = keys.keyCodeForCharacter(QStringLiteral("d")).value_or(40);
+
+    AtspiAccessible* atspiApp = applicationOf(pid_t(pid));
+    AtspiAccessible* focused = atspiApp ? focusedBelow(atspiApp) : nullptr;
+    if (!focused) {
+        std::fprintf(stderr, "selection read: no focused element found directly\n");
+        return 1;
+    }
+    g_object_unref(atspiApp);
+
+    constexpr int rounds = 30;
+    std::vector<double> bare;
+    for (int round = 0; round < rounds + 3; ++round) {
+        checked.reset();
+        pressed = BenchClock::now();
+        keys.postKeystroke(d, Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier);
+        QTimer::singleShot(3000, &waiting, &QEventLoop::quit);
+        waiting.exec();
+        if (!checked || checked->text != QStringLiteral("hello")) {
+            std::fprintf(stderr, "selection read: the press read no selection\n");
+            return 1;
+        }
+        const auto start = BenchClock::now();
+        if (!bareRead(pid_t(pid), focused)) {
+            std::fprintf(stderr, "selection read: the bare calls read no selection\n");
+            return 1;
+        }
+        bare.push_back(elapsedMs(start));
+        QTest::qWait(20);
+    }
+    g_object_unref(focused);
+    // The first rounds warm the caches of both sides.
+    road.erase(road.begin(), road.begin() + 3);
+    bare.erase(bare.begin(), bare.begin() + 3);
+    const double roadMs = median(road);
+    const double bareMs = median(bare);
+    const double ratio = roadMs / bareMs;
+    std::printf("selection read (median of %d rounds): key event to context %.2f ms, bare AT-SPI calls %.2f ms\n", rounds,
+                roadMs, bareMs);
+    keyDelivery.erase(keyDelivery.begin(), keyDelivery.begin() + 3);
+    std::printf("  of which the key event's way to the shortcut's handler: %.2f ms\n", median(keyDelivery));
+    for (const auto& [name, ms] : timedAx.spent)
+        std::printf("  %s: %.2f ms a press\n", qPrintable(name), ms / (rounds + 3));
+    std::printf("  key event to context / bare calls = %.2f (target <= 1.5)\n", ratio);
+    if (ratio > 1.5) {
+        std::fprintf(stderr, "selection read: target missed\n");
+        return 1;
+    }
+    return 0;
+}
