@@ -2,7 +2,6 @@
 
 #include "ui/typography.h"
 
-#include <QFontDatabase>
 
 QFont QmlTypography::font(double size, int weight) const
 {
@@ -11,11 +10,7 @@ QFont QmlTypography::font(double size, int weight) const
 
 QFont QmlTypography::monospacedFont(double size, int weight) const
 {
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    const QFont base = systemFont(size, QFont::Weight(weight));
-    fixed.setPointSizeF(base.pointSizeF());
-    fixed.setWeight(QFont::Weight(weight));
-    return fixed;
+    return monospacedSystemFont(size, QFont::Weight(weight));
 }
 
 double QmlTypography::fontLineHeight(double size) const
