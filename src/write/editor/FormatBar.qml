@@ -7,7 +7,7 @@ import Parlavent
 // command back to it.
 Item {
     id: root
-    required property QtObject bar
+    required property var bar
 
     implicitHeight: 38
     implicitWidth: row.implicitWidth + 28

@@ -171,8 +171,12 @@ bool DraftTextView::changeText(Markdown::Range range, const QString& replacement
         return false;
     if (shouldChange && !shouldChange(range, replacement))
         return false;
+    // A plain insertion stays one undo command, so that typing merges into one undo step as it
+    // does in any text field; a replacement or an insertion with images is one group.
+    const bool grouped = range.length > 0 || replacement.contains(imageCharacter);
     QTextCursor cursor(document());
-    cursor.beginEditBlock();
+    if (grouped)
+        cursor.beginEditBlock();
     cursor.setPosition(int(range.location));
     cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
     // Inserted text never takes the format of an image before it.
@@ -186,8 +190,9 @@ bool DraftTextView::changeText(Markdown::Range range, const QString& replacement
             image.setCharFormat(DraftImageAttachment{}.format());
         }
     }
-    settleParagraphLooks(false);
-    cursor.endEditBlock();
+    settleParagraphLooks(!grouped);
+    if (grouped)
+        cursor.endEditBlock();
     return true;
 }
 

@@ -12,6 +12,15 @@
 
 namespace {
 
+// A draft of `size` units in lines of 100.
+QString linesOfSize(qsizetype size)
+{
+    QString text;
+    while (text.size() < size)
+        text += QString(99, u'a') + u'\n';
+    return text.left(size);
+}
+
 // The Write window's side of an editor: the editor model's values, the controller, one window.
 class DraftEditorHarness {
 public:
@@ -122,7 +131,7 @@ TEST(DraftEditor, UpdatesReloadOnlyOnRealDifferencesAndAReloadClearsUndo)
 
 TEST(DraftEditor, LimitRefusesOrShortensGrowingChanges)
 {
-    const QString full(DraftEditor::limit, u'a');
+    const QString full = linesOfSize(DraftEditor::limit);
     {
         DraftEditorHarness editor(full);
         editor.caret(10);
@@ -142,7 +151,7 @@ TEST(DraftEditor, LimitRefusesOrShortensGrowingChanges)
         EXPECT_EQ(editor.view->text().size(), DraftEditor::limit - 1);
     }
     {
-        DraftEditorHarness editor(QString(DraftEditor::limit - 5, u'a'));
+        DraftEditorHarness editor(linesOfSize(DraftEditor::limit - 5));
         editor.caret(0);
         auto paste = std::make_unique<QMimeData>();
         paste->setText(QStringLiteral("0123456789"));
@@ -155,14 +164,14 @@ TEST(DraftEditor, LimitRefusesOrShortensGrowingChanges)
     }
     {
         // The fifth and sixth units form one emoji: only whole characters go in.
-        DraftEditorHarness editor(QString(DraftEditor::limit - 5, u'a'));
+        DraftEditorHarness editor(linesOfSize(DraftEditor::limit - 5));
         editor.caret(0);
         EXPECT_FALSE(editor.view->changeText({0, 0}, QStringLiteral("0123\U0001F600789")));
         EXPECT_TRUE(editor.view->text().startsWith(QStringLiteral("0123a")));
     }
     {
         // A draft loaded above the limit can be edited, never grown.
-        DraftEditorHarness editor(QString(120'000, u'a'));
+        DraftEditorHarness editor(linesOfSize(120'000));
         EXPECT_TRUE(editor.view->changeText({0, 3}, QStringLiteral("xyz")));
         EXPECT_FALSE(editor.view->changeText({0, 3}, QStringLiteral("wxyz")));
         EXPECT_EQ(editor.cuts, 1);
@@ -181,7 +190,7 @@ TEST(DraftEditor, InputMethodCommitGoesThroughTheGate)
     QApplication::sendEvent(editor.view, &commit);
     EXPECT_EQ(editor.modelText, QStringLiteral("ab\u304B"));
 
-    DraftEditorHarness full(QString(DraftEditor::limit - 1, u'a'));
+    DraftEditorHarness full(linesOfSize(DraftEditor::limit - 1));
     full.caret(0);
     QInputMethodEvent tooLong;
     tooLong.setCommitString(QStringLiteral("\u304B\u304B"));
@@ -283,15 +292,21 @@ TEST(DraftEditor, CaretStaysOutOfHiddenMarksAndTypingOutOfHiddenPrefixes)
 
 TEST(DraftEditor, BackspaceAndDeleteTakeWholeMarks)
 {
-    DraftEditorHarness editor(QStringLiteral("a **bold** b"));
-    editor.caret(10);
-    editor.key(Qt::Key_Backspace);
-    EXPECT_EQ(editor.modelText, QStringLiteral("a **bold b"));
-    editor.caret(2);
-    editor.key(Qt::Key_Delete);
-    EXPECT_EQ(editor.modelText, QStringLiteral("a bold b"));
-    editor.key(Qt::Key_Delete);
-    EXPECT_EQ(editor.modelText, QStringLiteral("a old b"));
+    DraftEditorHarness closing(QStringLiteral("a **bold** b"));
+    closing.caret(10);
+    closing.key(Qt::Key_Backspace);
+    EXPECT_EQ(closing.modelText, QStringLiteral("a **bold b"));
+    DraftEditorHarness opening(QStringLiteral("a **bold** b"));
+    opening.caret(2);
+    opening.key(Qt::Key_Delete);
+    EXPECT_EQ(opening.modelText, QStringLiteral("a bold** b"));
+    opening.key(Qt::Key_Delete);
+    EXPECT_EQ(opening.modelText, QStringLiteral("a old** b"));
+    // The hidden prefix of a task item goes as a whole.
+    DraftEditorHarness task(QStringLiteral("- [ ] milk"));
+    task.caret(5);
+    task.key(Qt::Key_Backspace);
+    EXPECT_EQ(task.modelText, QStringLiteral(" milk"));
 }
 
 TEST(DraftEditor, ImagesStayOnLinesOfTheirOwn)
