@@ -52,8 +52,8 @@ struct BenchEditor {
         view.reset(coordinator->makeView(inputs));
         view->resize(700, 600);
         // The caret in the middle of the paragraph at the middle of the draft.
-        const qsizetype middle = text.indexOf(QStringLiteral("goes on for"), text.size() / 2);
-        view->setSelectedRange({middle, 0});
+        const qsizetype found = text.indexOf(QStringLiteral("goes on for"), text.size() / 2);
+        view->setSelectedRange({found >= 0 ? found : text.size() / 2, 0});
     }
 
     QString text;

@@ -184,10 +184,14 @@ void DraftEditorCoordinator::textDidChange()
 {
     if (m_isSyncing || !m_view)
         return;
-    const auto entries = imageEntries(*m_view->document());
-    if (entries != m_bindings.images())
-        m_bindings.setImages(entries);
-    m_bindings.setText(m_view->text());
+    const QString text = m_view->text();
+    // Most drafts hold no image: one search of the text spares the walk over the document.
+    if (text.contains(QChar(0xFFFC)) || !m_bindings.images().empty()) {
+        const auto entries = imageEntries(*m_view->document());
+        if (entries != m_bindings.images())
+            m_bindings.setImages(entries);
+    }
+    m_bindings.setText(text);
 }
 
 void DraftEditorCoordinator::selectionDidChange()

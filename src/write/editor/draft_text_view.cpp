@@ -453,6 +453,19 @@ std::optional<Markdown::Command> DraftTextView::commandForKey(const QKeyEvent& e
     return std::nullopt;
 }
 
+namespace {
+
+bool isStandardKey(const QKeyEvent& event)
+{
+    for (int key = QKeySequence::HelpContents; key <= QKeySequence::Cancel; ++key) {
+        if (event.matches(QKeySequence::StandardKey(key)))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void DraftTextView::keyPressEvent(QKeyEvent* event)
 {
     if (m_isMarkdown && hasFocus()) {
@@ -468,8 +481,9 @@ void DraftTextView::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // Shift+Return breaks the line without continuing a list.
         if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
-            if (!offer(TextCommand::insertNewline))
+            if (modifiers == Qt::ShiftModifier || !offer(TextCommand::insertNewline))
                 insertText(QStringLiteral("\n"));
             event->accept();
             return;
@@ -507,9 +521,16 @@ void DraftTextView::keyPressEvent(QKeyEvent* event)
     const QString typed = event->text();
     const bool printable =
         !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint() || c == u'\t'; });
-    if (printable && !(modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !isReadOnly()) {
-        insertText(typed);
+    if (printable && !(modifiers & (Qt::ControlModifier | Qt::MetaModifier))) {
+        if (!isReadOnly())
+            insertText(typed);
         event->accept();
+        return;
+    }
+    // A combination with Ctrl or Super types nothing: the base class would insert some of them
+    // past the gate. Its own keys (copy, paste, undo, moves) still reach it.
+    if (printable && !isStandardKey(*event)) {
+        event->ignore();
         return;
     }
     const bool undoOrRedo = event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
@@ -638,7 +659,7 @@ void DraftTextView::paintEvent(QPaintEvent* event)
                     painter.drawRoundedRect(QRectF(r.center().x() - 5.5, r.center().y() - 5.5, 11, 11), 2.5, 2.5);
                 }
             } else if (mark->kind == Style::bullet) {
-                painter.setPen(DraftStyle::textColor().resolve(m_scheme));
+                painter.setPen(DraftStyle::markColor().resolve(m_scheme));
                 painter.setFont(range.format.font());
                 painter.drawText(r, Qt::AlignCenter, QString(QChar(0x2022)));
             } else if (mark->kind == Style::quoteMark) {

@@ -30,6 +30,7 @@ public:
         coordinator = std::make_unique<DraftEditorCoordinator>(editor(markdown));
         coordinator->beep = [this] { ++beeps; };
         view = coordinator->makeView(editor(markdown), &window);
+        coordinator->update(editor(markdown));
         window.resize(640, 480);
         view->resize(640, 480);
         window.show();
