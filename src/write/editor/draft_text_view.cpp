@@ -77,9 +77,10 @@ DraftTextView::DraftTextView(QWidget* parent) : QTextEdit(parent)
     m_highlighter = new DraftHighlighter(document());
     connect(this, &QTextEdit::cursorPositionChanged, this, &DraftTextView::selectionMoved);
     connect(this, &QTextEdit::selectionChanged, this, &DraftTextView::selectionMoved);
-    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
         m_dirtyFrom = m_dirtyFrom < 0 ? position : std::min<qsizetype>(m_dirtyFrom, position);
         m_dirtyTo = std::max<qsizetype>(m_dirtyTo, position + added);
+        followTextChange(position, removed, added);
     });
 }
 
@@ -114,9 +115,33 @@ void DraftTextView::setIssueMarks(std::vector<DraftIssueMark> marks)
 
 QString DraftTextView::text() const
 {
-    QString raw = document()->toRawText();
-    raw.replace(paragraphSeparator, u'\n');
-    return raw;
+    if (!m_textValid) {
+        m_text = document()->toRawText();
+        m_text.replace(paragraphSeparator, u'\n');
+        m_textValid = true;
+    }
+    return m_text;
+}
+
+void DraftTextView::followTextChange(qsizetype position, qsizetype removed, qsizetype added)
+{
+    // The source text follows each change in place, so that a keystroke does not copy the whole
+    // document out of it; a change it cannot place (a whole reload) makes it read the document again.
+    if (!m_textValid)
+        return;
+    const qsizetype length = textLength();
+    if (position < 0 || position + removed > m_text.size() || position + added > length) {
+        m_textValid = false;
+        return;
+    }
+    QTextCursor cursor(document());
+    cursor.setPosition(int(position));
+    cursor.setPosition(int(position + added), QTextCursor::KeepAnchor);
+    QString inserted = cursor.selectedText();
+    inserted.replace(paragraphSeparator, u'\n');
+    m_text.replace(position, removed, inserted);
+    if (m_text.size() != length)
+        m_textValid = false;
 }
 
 qsizetype DraftTextView::textLength() const
@@ -296,11 +321,14 @@ void DraftTextView::insertText(const QString& typed, std::optional<Markdown::Ran
     Markdown::Range target = replacement.value_or(selectedRange());
     const bool composing = textCursor().block().layout()->preeditAreaText().size() > 0;
     if (m_isMarkdown && target.length == 0 && !composing && !typed.contains(u'\n')) {
-        const QString all = text();
-        const Markdown::LineBounds line = Markdown::lineBounds(all, target.location);
-        const auto mark = Markdown::lineMark(QStringView(all).mid(line.start, line.contentEnd - line.start));
-        if (mark && mark->kind.kind != Markdown::LineMark::Kind::numbered && target.location < line.start + mark->length) {
-            target = {line.start + mark->length, 0};
+        // The line around the caret, read from its paragraph alone.
+        const QTextBlock block = document()->findBlock(int(target.location));
+        const QString paragraph = block.text();
+        const Markdown::LineBounds line = Markdown::lineBounds(paragraph, target.location - block.position());
+        const auto mark = Markdown::lineMark(QStringView(paragraph).mid(line.start, line.contentEnd - line.start));
+        const qsizetype lineStart = block.position() + line.start;
+        if (mark && mark->kind.kind != Markdown::LineMark::Kind::numbered && target.location < lineStart + mark->length) {
+            target = {lineStart + mark->length, 0};
             if (changeText(target, typed))
                 setSelectedRange({target.location + typed.size(), 0});
             return;

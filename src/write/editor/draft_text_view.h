@@ -97,6 +97,7 @@ protected:
 
 private:
     void selectionMoved();
+    void followTextChange(qsizetype position, qsizetype removed, qsizetype added);
     // Sets the paragraphs' line heights and indents where they differ, joined to the last edit.
     void settleParagraphLooks(bool joinPreviousEdit);
     std::optional<Markdown::Range> markRunEndingAt(qsizetype position) const;
@@ -113,4 +114,7 @@ private:
     qsizetype m_dirtyFrom = -1;
     qsizetype m_dirtyTo = -1;
     DraftHighlighter* m_highlighter = nullptr;
+    // The source text, kept in step with the document (see followTextChange).
+    mutable QString m_text;
+    mutable bool m_textValid = false;
 };

@@ -101,6 +101,24 @@ TEST(DraftEditor, TypingWritesBackAndUndoes)
     EXPECT_EQ(editor.modelText, QStringLiteral("Hello you"));
 }
 
+TEST(DraftEditor, SourceTextFollowsEveryKindOfChange)
+{
+    DraftEditorHarness editor(QStringLiteral("ab\ncd\u00A0e"));
+    const auto documentText = [&] { return editor.view->document()->toRawText().replace(QChar(0x2029), u'\n'); };
+    const auto step = [&](auto&& change) {
+        change();
+        EXPECT_EQ(editor.view->text(), documentText());
+        EXPECT_EQ(editor.modelText, documentText());
+    };
+    step([&] { editor.caret(1), editor.key(Qt::Key_Return); });
+    step([&] { editor.caret(5), editor.key(Qt::Key_Backspace); });
+    step([&] { editor.view->changeText({0, 4}, QStringLiteral("x\ny\nz")); });
+    step([&] { editor.key(Qt::Key_Z, Qt::ControlModifier); });
+    step([&] { editor.key(Qt::Key_Z, Qt::ControlModifier); });
+    step([&] { editor.view->setSelectedRange({0, 3}), editor.key(Qt::Key_X, Qt::ControlModifier); });
+    EXPECT_TRUE(editor.modelText.contains(QChar(0x00A0)));
+}
+
 TEST(DraftEditor, UpdatesReloadOnlyOnRealDifferencesAndAReloadClearsUndo)
 {
     DraftEditorHarness editor(QStringLiteral("One"));
