@@ -8,12 +8,6 @@ using Markdown::LineMark;
 using Markdown::Range;
 using Style = Markdown::Span::Style;
 
-std::ostream& operator<<(std::ostream& out, const Markdown::Span& span)
-{
-    return out << "(" << span.range.location << "," << span.range.length << ") style " << int(span.style.kind) << " level "
-               << span.style.level << " ticked " << span.style.ticked;
-}
-
 // A text with its selection written in: «selected» or ‸ for a caret.
 struct MarkedText {
     QString text;
@@ -275,8 +269,9 @@ TEST(MarkdownCommands, ReturnContinuesListsAndQuotes)
         const MarkedText input = unmarkSelection(c.before);
         const auto edit = Markdown::continueLine(input.text, input.selection);
         ASSERT_EQ(edit.has_value(), c.after.has_value()) << c.before.toStdString();
-        if (edit)
+        if (edit) {
             EXPECT_EQ(applied(*edit, input.text), *c.after) << c.before.toStdString();
+        }
     }
 }
 
@@ -300,8 +295,9 @@ TEST(MarkdownCommands, TabAndShiftTabOnListItems)
         const MarkedText input = unmarkSelection(c.before);
         const auto edit = Markdown::indent(input.text, input.selection, c.outdent);
         ASSERT_EQ(edit.has_value(), c.after.has_value()) << c.before.toStdString();
-        if (edit)
+        if (edit) {
             EXPECT_EQ(applied(*edit, input.text), *c.after) << c.before.toStdString();
+        }
     }
 }
 
