@@ -2,7 +2,6 @@
 
 #include "ui/typography.h"
 
-
 QFont QmlTypography::font(double size, int weight) const
 {
     return systemFont(size, QFont::Weight(weight));

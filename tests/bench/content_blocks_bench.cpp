@@ -1,9 +1,9 @@
 // Splitting a long mixed Markdown text into content blocks and check targets, against one ICU
 // sentence pass over the same text. Exits non-zero when the split takes more than three passes.
 
+#include "bench/ratio_reporter.h"
 #include "common/icu_text.h"
 #include "model/check_targets.h"
-#include "bench/ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 
