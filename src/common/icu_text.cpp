@@ -131,12 +131,13 @@ std::optional<Span> singleMatch(const icu::RegexPattern& pattern, quint64 id, QS
 
 }  // namespace
 
-Regex::Regex(QStringView pattern) : m_compiled(std::make_unique<Compiled>())
+Regex::Regex(QStringView pattern, Option option) : m_compiled(std::make_unique<Compiled>())
 {
     UErrorCode status = U_ZERO_ERROR;
     UParseError parseError{};
     m_compiled->id = nextRegexId++;
-    m_compiled->pattern.reset(icu::RegexPattern::compile(alias(pattern), 0, parseError, status));
+    const uint32_t flags = option == Option::multiline ? UREGEX_MULTILINE : 0;
+    m_compiled->pattern.reset(icu::RegexPattern::compile(alias(pattern), flags, parseError, status));
     if (U_FAILURE(status)) {
         std::fprintf(stderr, "invalid regular expression at offset %d: %s\n", parseError.offset, u_errorName(status));
         std::abort();
@@ -183,6 +184,61 @@ std::vector<Span> Regex::allMatches(QStringView text) const
     // The matcher must not keep a view of a text that may go.
     matcher->reset(emptyText());
     return spans;
+}
+
+namespace {
+
+// The matcher's current match with every group (a group that took no part is none).
+Regex::Match currentGroupMatch(const icu::RegexMatcher& matcher)
+{
+    Regex::Match match;
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t groupCount = matcher.groupCount();
+    match.groups.reserve(size_t(groupCount) + 1);
+    for (int32_t group = 0; group <= groupCount; ++group) {
+        status = U_ZERO_ERROR;
+        const int32_t start = matcher.start(group, status);
+        if (start < 0 || U_FAILURE(status)) {
+            match.groups.push_back(std::nullopt);
+            continue;
+        }
+        match.groups.push_back(Span{start, matcher.end(group, status) - start});
+    }
+    match.span = match.groups.front().value_or(Span{});
+    return match;
+}
+
+}  // namespace
+
+std::vector<Regex::Match> Regex::allGroupMatches(QStringView text) const
+{
+    std::vector<Match> found;
+    const icu::UnicodeString input = alias(text);
+    icu::RegexMatcher* matcher = threadMatcher(*m_compiled->pattern, m_compiled->id, input);
+    if (!matcher)
+        return found;
+    UErrorCode status = U_ZERO_ERROR;
+    while (matcher->find(status) && U_SUCCESS(status)) {
+        found.push_back(currentGroupMatch(*matcher));
+    }
+    // The matcher must not keep a view of a text that may go.
+    matcher->reset(emptyText());
+    return found;
+}
+
+std::optional<Regex::Match> Regex::firstGroupMatch(QStringView text) const
+{
+    const icu::UnicodeString input = alias(text);
+    icu::RegexMatcher* matcher = threadMatcher(*m_compiled->pattern, m_compiled->id, input);
+    if (!matcher)
+        return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    std::optional<Match> found;
+    if (matcher->find(status) && U_SUCCESS(status)) {
+        found = currentGroupMatch(*matcher);
+    }
+    matcher->reset(emptyText());
+    return found;
 }
 
 std::vector<Span> Regex::allMatches(QStringView text, Span region) const

@@ -26,7 +26,17 @@ struct Span {
 // static). Matching is thread-safe. An invalid pattern is a programming error and aborts.
 class Regex {
 public:
-    explicit Regex(QStringView pattern);
+    // Compile options: `multiline` makes "^" and "$" match at every line's start and end.
+    enum class Option { none = 0, multiline = 1 };
+    // A match with its capture groups (group 0 is the whole match); a group that took no part
+    // is none.
+    struct Match {
+        Span span;
+        std::vector<std::optional<Span>> groups;
+        std::optional<Span> group(size_t index) const { return index < groups.size() ? groups[index] : std::nullopt; }
+    };
+
+    explicit Regex(QStringView pattern, Option option = Option::none);
     ~Regex();
     Regex(const Regex&) = delete;
     Regex& operator=(const Regex&) = delete;
@@ -43,6 +53,23 @@ public:
     std::optional<Span> matchAtStart(QStringView text) const;
     // Whether the whole text matches.
     bool matchesWhole(QStringView text) const;
+    // All matches with their groups, left to right and without overlap.
+    std::vector<Match> allGroupMatches(QStringView text) const;
+    // The first match with its groups, or none.
+    std::optional<Match> firstGroupMatch(QStringView text) const;
+    // Every match replaced by `replace(match)`, in one pass.
+    template <typename F> QString replacingMatches(QStringView text, F&& replace) const
+    {
+        QString result;
+        qsizetype done = 0;
+        for (const Match& match : allGroupMatches(text)) {
+            result += text.mid(done, match.span.location - done);
+            result += replace(match);
+            done = match.span.end();
+        }
+        result += text.mid(done);
+        return result;
+    }
 
 private:
     struct Compiled;

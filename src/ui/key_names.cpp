@@ -56,3 +56,8 @@ QString QmlKeyNames::closeButtonHelp(const QString& key) const
 {
     return ::closeButtonHelp(key.isEmpty() ? std::nullopt : std::optional<QString>(key));
 }
+
+QString shortcutText(const QKeySequence& keys)
+{
+    return keys.toString(QKeySequence::NativeText);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The names of keys that hints and tooltips mention, and the tooltip of an action with a key.
 
+#include <QKeySequence>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -16,6 +17,9 @@ QString commandReturn();
 QString shiftCommandReturn();
 QString optionCommandReturn();
 }  // namespace key_names
+
+// A key combination as the desktop writes it ("Ctrl+B", "Ctrl+Shift+7").
+QString shortcutText(const QKeySequence& keys);
 
 // "Accept · Return"; empty (no tooltip) without a key.
 QString keyHelp(const QString& title, const std::optional<QString>& key);

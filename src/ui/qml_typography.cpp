@@ -2,8 +2,6 @@
 
 #include "ui/typography.h"
 
-#include <QFontDatabase>
-
 QFont QmlTypography::font(double size, int weight) const
 {
     return systemFont(size, QFont::Weight(weight));
@@ -11,11 +9,7 @@ QFont QmlTypography::font(double size, int weight) const
 
 QFont QmlTypography::monospacedFont(double size, int weight) const
 {
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    const QFont base = systemFont(size, QFont::Weight(weight));
-    fixed.setPointSizeF(base.pointSizeF());
-    fixed.setWeight(QFont::Weight(weight));
-    return fixed;
+    return monospacedSystemFont(size, QFont::Weight(weight));
 }
 
 double QmlTypography::fontLineHeight(double size) const

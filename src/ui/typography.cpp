@@ -59,6 +59,14 @@ QFont systemFont(double size, QFont::Weight weight)
     return font;
 }
 
+QFont monospacedSystemFont(double size, QFont::Weight weight)
+{
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(systemFont(size, weight).pointSizeF());
+    fixed.setWeight(weight);
+    return fixed;
+}
+
 double fontLineHeight(double size)
 {
     auto& cache = lineHeightCache();

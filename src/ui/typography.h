@@ -15,6 +15,8 @@
 
 // The system sans at `size` device-independent pixels (sizes may be fractional).
 QFont systemFont(double size, QFont::Weight weight = QFont::Normal);
+// The system's monospaced font at the same size and weight.
+QFont monospacedSystemFont(double size, QFont::Weight weight = QFont::Normal);
 
 // Line height in pixels of the system font at `size`: four laid-out lines of "A", divided by four.
 double fontLineHeight(double size);

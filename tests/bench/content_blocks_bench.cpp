@@ -1,6 +1,7 @@
 // Splitting a long mixed Markdown text into content blocks and check targets, against one ICU
 // sentence pass over the same text. Exits non-zero when the split takes more than three passes.
 
+#include "bench/ratio_reporter.h"
 #include "common/icu_text.h"
 #include "model/check_targets.h"
 
@@ -65,45 +66,14 @@ void blocksOnly(benchmark::State& state)
 }
 BENCHMARK(blocksOnly)->Unit(benchmark::kMicrosecond);
 
-// Keeps the best repetition of each benchmark while printing as usual.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
-                continue;
-            const double seconds = run.real_accumulated_time / double(run.iterations);
-            const auto [best, added] = bestSeconds.try_emplace(run.benchmark_name(), seconds);
-            if (!added)
-                best->second = std::min(best->second, seconds);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> bestSeconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // Repetitions taken in random turns, best of each: a busy spell on a shared machine then
-    // slows one repetition, not one side of the ratio. Flags given on the command line come after
-    // these and win.
-    std::vector<char*> arguments(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=7";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, {repetitions, interleaving});
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
-        return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto best = [&](const std::string& name) {
-        const auto found = reporter.bestSeconds.find(name);
-        return found == reporter.bestSeconds.end() ? 0.0 : found->second;
-    };
+    if (!runBenchmarks(argc, argv, reporter))
+        return 1;
+    const auto best = [&](const std::string& name) { return reporter.best(name); };
     const double pass = best("sentencePass");
     const double split = best("blocksAndTargets");
     if (pass <= 0 || split <= 0) {

@@ -23,6 +23,27 @@ TEST(IcuText, RegexMatchesAsUtf16Spans)
     EXPECT_EQ(word.firstMatch(u"ab cd"), (Span{0, 2}));
 }
 
+TEST(IcuText, RegexGroupsLinesAndReplacement)
+{
+    // "^" at every line start, a group that takes no part is none.
+    static const icu_text::Regex item(u"^(?:(-)|(\\d+)\\.) (\\w+)", icu_text::Regex::Option::multiline);
+    const auto matches = item.allGroupMatches(u"- a\n2. bc\nx");
+    ASSERT_EQ(matches.size(), 2u);
+    EXPECT_EQ(matches[0].span, (Span{0, 3}));
+    EXPECT_EQ(matches[0].group(1), (Span{0, 1}));
+    EXPECT_EQ(matches[0].group(2), std::nullopt);
+    EXPECT_EQ(matches[1].group(2), (Span{4, 1}));
+    EXPECT_EQ(matches[1].group(3), (Span{7, 2}));
+    EXPECT_EQ(matches[1].group(9), std::nullopt);
+    static const icu_text::Regex startOnly(u"^x");
+    EXPECT_FALSE(startOnly.firstGroupMatch(u"a\nx"));
+    EXPECT_EQ(item.firstGroupMatch(u"z\n- q")->span, (Span{2, 3}));
+    const QString text = QStringLiteral("- a\n2. bc");
+    EXPECT_EQ(item.replacingMatches(
+                  text, [&](const icu_text::Regex::Match& m) { return text.mid(m.group(3)->location, m.group(3)->length); }),
+              QStringLiteral("a\nbc"));
+}
+
 TEST(IcuText, CharactersScalarsAndWhiteSpace)
 {
     const QString text = QString::fromUtf8("e\u0301\U0001F1EB\U0001F1F7x");

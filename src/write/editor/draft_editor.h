@@ -1,0 +1,91 @@
+#pragma once
+// The draft editor's host: makes the text view, keeps it in step with the Write window's editor
+// model (reloading only when the text or the images really differ), writes the user's edits
+// back, keeps the draft within 100,000 UTF-16 units, turns Return, Tab and Shift-Tab into list
+// edits in Markdown drafts, and tints edited ranges and focused issues. DraftEditorController is
+// the handle through which code outside the editor edits the text, with undo.
+
+#include "model/draft_image.h"
+#include "write/editor/draft_text_view.h"
+#include "write/editor/markdown.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class DraftEditorController final : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // The editor's text view; the latest editor made with this controller takes it over.
+    QPointer<DraftTextView> textView;
+
+    // Replaces the edit's range and selects the edit's selection; nothing when the text view is
+    // gone, the range passes the text's end or the change is refused.
+    void replace(const Markdown::Edit& edit);
+    // The command's edit over the current text and selection, then the keyboard focus.
+    void apply(Markdown::Command command);
+    // Replaces the range without touching the selection; true when it did.
+    bool replaceText(Markdown::Range range, const QString& text);
+    void focus();
+};
+
+// The two-way values of the editor model that the editor follows and writes.
+struct DraftEditorBindings {
+    std::function<QString()> text;
+    std::function<void(const QString&)> setText;
+    std::function<std::vector<std::optional<DraftImage>>()> images;
+    std::function<void(const std::vector<std::optional<DraftImage>>&)> setImages;
+    std::function<Markdown::Range()> selection;
+    std::function<void(Markdown::Range)> setSelection;
+};
+
+// The editor's inputs, given again on every update.
+struct DraftEditor {
+    static constexpr qsizetype limit = 100'000;
+
+    DraftEditorBindings bindings;
+    QUuid draftID;
+    bool markdown = true;
+    std::vector<Markdown::Range> marked;
+    std::vector<DraftIssueMark> issues;
+    DraftEditorController* controller = nullptr;
+    std::function<void()> onCutAtLimit;
+};
+
+class DraftEditorCoordinator final : public QObject {
+    Q_OBJECT
+public:
+    explicit DraftEditorCoordinator(const DraftEditor& editor, QObject* parent = nullptr);
+
+    // Makes the text view (owned by `parent`), loads it and only then starts following it.
+    DraftTextView* makeView(const DraftEditor& editor, QWidget* parent = nullptr);
+    void update(const DraftEditor& editor);
+
+    // The length limit for a change the text view asks about (see the class comment).
+    bool shouldChange(Markdown::Range range, const QString& replacement);
+    // Return, Tab and Shift-Tab in Markdown drafts.
+    bool doCommand(DraftTextView::TextCommand command);
+
+    bool isSyncing() const { return m_isSyncing; }
+    // The system beep; tests replace it.
+    std::function<void()> beep;
+
+private:
+    void load(const DraftEditor& editor);
+    void textDidChange();
+    void selectionDidChange();
+    void applyHighlights(const DraftEditor& editor);
+
+    DraftEditorBindings m_bindings;
+    bool m_markdown = false;
+    bool m_isSyncing = false;
+    QPointer<DraftEditorController> m_controller;
+    std::function<void()> m_onCutAtLimit = [] {};
+    QPointer<DraftTextView> m_view;
+};

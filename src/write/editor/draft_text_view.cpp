@@ -1,0 +1,729 @@
+#include "write/editor/draft_text_view.h"
+
+#include "ui/palette.h"
+#include "ui/symbol_image_provider.h"
+#include "write/editor/draft_image_attachment.h"
+#include "write/editor/draft_image_object.h"
+#include "write/editor/draft_style.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QSyntaxHighlighter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextObjectInterface>
+
+namespace {
+
+constexpr QChar imageCharacter = QChar(0xFFFC);
+constexpr QChar paragraphSeparator = QChar(0x2029);
+
+// How a marked character shows: its own glyph made transparent, with the advance of what it
+// stands for (nothing, an em space, a figure space or a bullet). The view draws boxes, bullets
+// and quote bars on that room.
+void applyMarkerLooks(QStringView text, std::vector<QTextCharFormat>& formats)
+{
+    using Style = Markdown::Span::Style;
+    for (size_t i = 0; i < formats.size(); ++i) {
+        QTextCharFormat& format = formats[i];
+        const auto mark = DraftStyle::markOf(format);
+        if (!mark)
+            continue;
+        const QFontMetricsF metrics(format.font());
+        const double own = metrics.horizontalAdvance(text[qsizetype(i)]);
+        double wanted = 0;
+        switch (mark->kind) {
+        case Style::box: wanted = metrics.horizontalAdvance(QChar(0x2003)); break;
+        case Style::quoteMark: wanted = metrics.horizontalAdvance(QChar(0x2007)); break;
+        case Style::bullet: wanted = metrics.horizontalAdvance(QChar(0x2022)); break;
+        default: break;
+        }
+        format.setForeground(Qt::transparent);
+        format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        format.setFontLetterSpacing(wanted - own);
+    }
+}
+
+}  // namespace
+
+class DraftHighlighter final : public QSyntaxHighlighter {
+public:
+    DraftHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
+
+    bool markdown = false;
+    ColorScheme scheme = ColorScheme::light;
+
+protected:
+    void highlightBlock(const QString& text) override
+    {
+        std::vector<QTextCharFormat> formats = DraftStyle::characterFormats(text, markdown, scheme);
+        applyMarkerLooks(text, formats);
+        for (const QTextLayout::FormatRange& range : DraftStyle::runsOf(formats))
+            setFormat(range.start, range.length, range.format);
+    }
+};
+
+DraftTextView::DraftTextView(QWidget* parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    setUndoRedoEnabled(true);
+    document()->documentLayout()->registerHandler(DraftImageAttachment::objectType, new DraftImageObject(this));
+    m_highlighter = new DraftHighlighter(document());
+    connect(this, &QTextEdit::cursorPositionChanged, this, &DraftTextView::selectionMoved);
+    connect(this, &QTextEdit::selectionChanged, this, &DraftTextView::selectionMoved);
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
+        m_dirtyFrom = m_dirtyFrom < 0 ? position : std::min<qsizetype>(m_dirtyFrom, position);
+        m_dirtyTo = std::max<qsizetype>(m_dirtyTo, position + added);
+        followTextChange(position, removed, added);
+    });
+}
+
+DraftTextView::~DraftTextView() = default;
+
+void DraftTextView::setMarkdown(bool markdown)
+{
+    if (markdown == m_isMarkdown)
+        return;
+    m_isMarkdown = markdown;
+    m_highlighter->markdown = markdown;
+    m_highlighter->rehighlight();
+    m_dirtyFrom = 0;
+    m_dirtyTo = textLength();
+    settleParagraphLooks(true);
+}
+
+void DraftTextView::setColorScheme(ColorScheme scheme)
+{
+    m_scheme = scheme;
+    m_highlighter->scheme = scheme;
+    m_highlighter->rehighlight();
+}
+
+void DraftTextView::setIssueMarks(std::vector<DraftIssueMark> marks)
+{
+    if (marks == m_issueMarks)
+        return;
+    m_issueMarks = std::move(marks);
+    viewport()->update();
+}
+
+QString DraftTextView::text() const
+{
+    if (!m_textValid) {
+        m_text = document()->toRawText();
+        m_text.replace(paragraphSeparator, u'\n');
+        m_textValid = true;
+    }
+    return m_text;
+}
+
+void DraftTextView::followTextChange(qsizetype position, qsizetype removed, qsizetype added)
+{
+    // The source text follows each change in place, so that a keystroke does not copy the whole
+    // document out of it; a change it cannot place (a whole reload) makes it read the document again.
+    if (!m_textValid)
+        return;
+    const qsizetype length = textLength();
+    if (position < 0 || position + removed > m_text.size() || position + added > length) {
+        m_textValid = false;
+        return;
+    }
+    QTextCursor cursor(document());
+    cursor.setPosition(int(position));
+    cursor.setPosition(int(position + added), QTextCursor::KeepAnchor);
+    QString inserted = cursor.selectedText();
+    inserted.replace(paragraphSeparator, u'\n');
+    m_text.replace(position, removed, inserted);
+    if (m_text.size() != length)
+        m_textValid = false;
+}
+
+qsizetype DraftTextView::textLength() const
+{
+    return document()->characterCount() - 1;
+}
+
+QChar DraftTextView::characterAt(qsizetype position) const
+{
+    const QChar c = document()->characterAt(int(position));
+    return c == paragraphSeparator ? QChar(u'\n') : c;
+}
+
+Markdown::Range DraftTextView::selectedRange() const
+{
+    const QTextCursor cursor = textCursor();
+    return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+}
+
+void DraftTextView::setSelectedRange(Markdown::Range range)
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(int(std::min(range.location, textLength())));
+    cursor.setPosition(int(std::min(range.end(), textLength())), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void DraftTextView::setText(const QString& text, const std::vector<std::optional<DraftImage>>& images)
+{
+    // Loading is no edit: nothing of it can be undone, and the history before it is gone (undoing
+    // local edits over a newer copy would corrupt it).
+    document()->setUndoRedoEnabled(false);
+    setPlainText(text);
+    size_t index = 0;
+    for (qsizetype i = text.indexOf(imageCharacter); i >= 0; i = text.indexOf(imageCharacter, i + 1), ++index) {
+        QTextCursor image(document());
+        image.setPosition(int(i));
+        image.setPosition(int(i + 1), QTextCursor::KeepAnchor);
+        const DraftImageAttachment attachment{index < images.size() ? images[index] : std::nullopt, draftID};
+        image.setCharFormat(attachment.format());
+    }
+    m_highlighter->rehighlight();
+    m_dirtyFrom = 0;
+    m_dirtyTo = textLength();
+    settleParagraphLooks(false);
+    document()->setUndoRedoEnabled(true);
+}
+
+bool DraftTextView::changeText(Markdown::Range range, const QString& replacement)
+{
+    if (range.location < 0 || range.end() > textLength())
+        return false;
+    if (shouldChange && !shouldChange(range, replacement))
+        return false;
+    // A plain insertion stays one undo command, so that typing merges into one undo step as it
+    // does in any text field; a replacement or an insertion with images is one group.
+    const bool grouped = range.length > 0 || replacement.contains(imageCharacter);
+    QTextCursor cursor(document());
+    if (grouped)
+        cursor.beginEditBlock();
+    cursor.setPosition(int(range.location));
+    cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
+    // Inserted text never takes the format of an image before it.
+    cursor.insertText(replacement, QTextCharFormat());
+    if (replacement.contains(imageCharacter)) {
+        // An image character without an attachment draws as an unavailable image.
+        for (qsizetype i = replacement.indexOf(imageCharacter); i >= 0; i = replacement.indexOf(imageCharacter, i + 1)) {
+            QTextCursor image(document());
+            image.setPosition(int(range.location + i));
+            image.setPosition(int(range.location + i + 1), QTextCursor::KeepAnchor);
+            image.setCharFormat(DraftImageAttachment{}.format());
+        }
+    }
+    settleParagraphLooks(!grouped);
+    if (grouped)
+        cursor.endEditBlock();
+    return true;
+}
+
+void DraftTextView::settleParagraphLooks(bool joinPreviousEdit)
+{
+    if (m_dirtyFrom < 0)
+        return;
+    QTextBlock block = document()->findBlock(int(m_dirtyFrom));
+    const QTextBlock last = document()->findBlock(int(std::min(m_dirtyTo, textLength())));
+    m_dirtyFrom = m_dirtyTo = -1;
+    bool joined = false;
+    QTextCursor cursor(document());
+    for (; block.isValid(); block = block.next()) {
+        const DraftStyle::ParagraphLook look = DraftStyle::paragraphLook(block.text(), m_isMarkdown);
+        QTextBlockFormat format = block.blockFormat();
+        QTextBlockFormat wanted = format;
+        if (look.lineHeight)
+            wanted.setLineHeight(*look.lineHeight, QTextBlockFormat::FixedHeight);
+        else
+            wanted.setLineHeight(0, QTextBlockFormat::SingleHeight);
+        wanted.setLeftMargin(look.headIndent);
+        wanted.setTextIndent(-look.headIndent);
+        if (wanted != format) {
+            if (joinPreviousEdit && !joined) {
+                cursor.joinPreviousEditBlock();
+                joined = true;
+            }
+            cursor.setPosition(block.position());
+            cursor.setBlockFormat(wanted);
+        }
+        if (block == last)
+            break;
+    }
+    if (joined)
+        cursor.endEditBlock();
+}
+
+std::optional<Markdown::Span::Style> DraftTextView::markAt(qsizetype position) const
+{
+    if (position < 0 || position >= textLength())
+        return std::nullopt;
+    const QTextBlock block = document()->findBlock(int(position));
+    const int offset = int(position - block.position());
+    for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+        if (offset >= range.start && offset < range.start + range.length)
+            return DraftStyle::markOf(range.format);
+    }
+    return std::nullopt;
+}
+
+void DraftTextView::selectionMoved()
+{
+    if (m_adjustingSelection)
+        return;
+    const Markdown::Range selection = selectedRange();
+    const qsizetype p = selection.location;
+    if (selection.length == 0 && p > 0 && p < textLength() && markAt(p - 1) && markAt(p)) {
+        qsizetype start = p - 1;
+        while (start > 0 && markAt(start - 1))
+            --start;
+        qsizetype end = p;
+        while (end < textLength() && markAt(end))
+            ++end;
+        m_adjustingSelection = true;
+        setSelectedRange({p < m_lastCaret ? start : end, 0});
+        m_adjustingSelection = false;
+    }
+    m_lastCaret = selectedRange().location;
+    // A selected image draws its own ring: the selection highlight would paint over it.
+    const Markdown::Range now = selectedRange();
+    const bool oneImage = now.length == 1 && characterAt(now.location) == imageCharacter;
+    QPalette colours = palette();
+    if (oneImage && colours.color(QPalette::Highlight) != Qt::transparent) {
+        if (!m_textSelection)
+            m_textSelection = colours;
+        colours.setColor(QPalette::Highlight, Qt::transparent);
+        setPalette(colours);
+    } else if (!oneImage && m_textSelection && colours.color(QPalette::Highlight) == Qt::transparent) {
+        colours.setColor(QPalette::Highlight, m_textSelection->color(QPalette::Highlight));
+        setPalette(colours);
+    }
+}
+
+void DraftTextView::keepImageLine(qsizetype location, qsizetype, const QString& typed)
+{
+    if (location > 0 && characterAt(location - 1) == imageCharacter && !typed.startsWith(u'\n')) {
+        if (changeText({location, 0}, QStringLiteral("\n")))
+            setSelectedRange({location + 1, 0});
+        return;
+    }
+    if (location < textLength() && characterAt(location) == imageCharacter) {
+        if (location > 0 && characterAt(location - 1) != u'\n')
+            return;
+        if (!typed.endsWith(u'\n') && changeText({location, 0}, QStringLiteral("\n")))
+            setSelectedRange({location, 0});
+    }
+}
+
+void DraftTextView::insertText(const QString& typed, std::optional<Markdown::Range> replacement)
+{
+    Markdown::Range target = replacement.value_or(selectedRange());
+    const bool composing = textCursor().block().layout()->preeditAreaText().size() > 0;
+    if (m_isMarkdown && target.length == 0 && !composing && !typed.contains(u'\n')) {
+        // The line around the caret, read from its paragraph alone.
+        const QTextBlock block = document()->findBlock(int(target.location));
+        const QString paragraph = block.text();
+        const Markdown::LineBounds line = Markdown::lineBounds(paragraph, target.location - block.position());
+        const auto mark = Markdown::lineMark(QStringView(paragraph).mid(line.start, line.contentEnd - line.start));
+        const qsizetype lineStart = block.position() + line.start;
+        if (mark && mark->kind.kind != Markdown::LineMark::Kind::numbered && target.location < lineStart + mark->length) {
+            target = {lineStart + mark->length, 0};
+            if (changeText(target, typed))
+                setSelectedRange({target.location + typed.size(), 0});
+            return;
+        }
+    }
+    if (target.length == 0 && !composing) {
+        const qsizetype before = textLength();
+        keepImageLine(target.location, 0, typed);
+        if (textLength() != before)
+            target = selectedRange();
+    }
+    if (changeText(target, typed))
+        setSelectedRange({target.location + typed.size(), 0});
+}
+
+bool DraftTextView::deleteImageLine(qsizetype location, qsizetype length)
+{
+    if (length != 1 || characterAt(location) != imageCharacter)
+        return false;
+    if (document()->findBlock(int(location)).position() != location)
+        return false;
+    // The paragraph runs to and with its line break: the image is followed unless it ends the text.
+    const qsizetype next = location + 1;
+    const bool followed = next < textLength();
+    if (followed && characterAt(next) != u'\n')
+        return false;
+    const qsizetype start = (!followed && location > 0) ? location - 1 : location;
+    const qsizetype count = (followed || location > 0) ? 2 : 1;
+    if (changeText({start, count}, QString()))
+        setSelectedRange({start, 0});
+    return true;
+}
+
+std::optional<Markdown::Range> DraftTextView::markRunEndingAt(qsizetype p) const
+{
+    if (p <= 0 || p > textLength() || !markAt(p - 1))
+        return std::nullopt;
+    qsizetype start = p - 1;
+    while (start > 0 && markAt(start - 1))
+        --start;
+    return Markdown::Range{start, p - start};
+}
+
+std::optional<Markdown::Range> DraftTextView::markRunStartingAt(qsizetype p) const
+{
+    if (p >= textLength() || !markAt(p))
+        return std::nullopt;
+    qsizetype end = p;
+    while (end < textLength() && markAt(end))
+        ++end;
+    return Markdown::Range{p, end - p};
+}
+
+void DraftTextView::deleteBackward()
+{
+    const auto [b, l] = selectedRange();
+    if (l > 0) {
+        if (!deleteImageLine(b, l) && changeText({b, l}, QString()))
+            setSelectedRange({b, 0});
+        return;
+    }
+    if (b >= 2 && characterAt(b - 1) == u'\n' && characterAt(b - 2) == imageCharacter) {
+        setSelectedRange({b - 2, 1});
+        return;
+    }
+    if (b >= 1 && characterAt(b - 1) == imageCharacter && deleteImageLine(b - 1, 1))
+        return;
+    if (b > 0) {
+        if (const auto run = markRunEndingAt(b)) {
+            if (changeText(*run, QString()))
+                setSelectedRange({run->location, 0});
+            return;
+        }
+        // One whole character back, as the platform deletes.
+        QTextCursor cursor = textCursor();
+        cursor.movePosition(QTextCursor::PreviousCharacter);
+        const qsizetype start = cursor.position();
+        if (changeText({start, b - start}, QString()))
+            setSelectedRange({start, 0});
+    }
+}
+
+void DraftTextView::deleteForward()
+{
+    const auto [b, l] = selectedRange();
+    if (l == 0 && b + 1 < textLength() && characterAt(b) == u'\n' && characterAt(b + 1) == imageCharacter) {
+        setSelectedRange({b + 1, 1});
+        return;
+    }
+    if (l == 0) {
+        if (const auto run = markRunStartingAt(b)) {
+            if (changeText(*run, QString()))
+                setSelectedRange({run->location, 0});
+            return;
+        }
+    }
+    if (l > 0) {
+        if (deleteImageLine(b, l))
+            return;
+        if (changeText({b, l}, QString()))
+            setSelectedRange({b, 0});
+        return;
+    }
+    if (b < textLength()) {
+        QTextCursor cursor = textCursor();
+        cursor.movePosition(QTextCursor::NextCharacter);
+        if (changeText({b, cursor.position() - b}, QString()))
+            setSelectedRange({b, 0});
+    }
+}
+
+std::optional<Markdown::Command> DraftTextView::commandForKey(const QKeyEvent& event)
+{
+    using Markdown::Command;
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    // X11 key codes of the digit row, so that any layout works; a synthetic event has none and
+    // falls back to the key.
+    const auto digit = [&]() -> int {
+        const quint32 code = event.nativeScanCode();
+        if (code >= 10 && code <= 18)
+            return int(code) - 9;
+        if (code == 0 && event.key() >= Qt::Key_1 && event.key() <= Qt::Key_9)
+            return event.key() - Qt::Key_0;
+        return 0;
+    };
+    if (modifiers == Qt::ControlModifier) {
+        switch (event.key()) {
+        case Qt::Key_B: return Command{Command::bold};
+        case Qt::Key_I: return Command{Command::italic};
+        case Qt::Key_K: return Command{Command::link};
+        default: return std::nullopt;
+        }
+    }
+    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        if (event.key() == Qt::Key_X)
+            return Command{Command::strikethrough};
+        switch (digit()) {
+        case 7: return Command{Command::numberedList};
+        case 8: return Command{Command::bulletList};
+        case 9: return Command{Command::checklist};
+        default: return std::nullopt;
+        }
+    }
+    if (modifiers == (Qt::ControlModifier | Qt::AltModifier)) {
+        const int level = digit();
+        if (level >= 1 && level <= 3)
+            return Command::headingLevel(level);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+bool isStandardKey(const QKeyEvent& event)
+{
+    for (int key = QKeySequence::HelpContents; key <= QKeySequence::Cancel; ++key) {
+        if (event.matches(QKeySequence::StandardKey(key)))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void DraftTextView::keyPressEvent(QKeyEvent* event)
+{
+    if (m_isMarkdown && hasFocus()) {
+        if (const auto command = commandForKey(*event)) {
+            if (onFormat)
+                onFormat(*command);
+            event->accept();
+            return;
+        }
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const auto offer = [&](TextCommand command) { return doCommand && doCommand(command); };
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Shift+Return breaks the line without continuing a list.
+        if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
+            if (modifiers == Qt::ShiftModifier || !offer(TextCommand::insertNewline))
+                insertText(QStringLiteral("\n"));
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Tab:
+        if (modifiers == Qt::NoModifier) {
+            if (!offer(TextCommand::insertTab))
+                insertText(QStringLiteral("\t"));
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Backtab:
+        if (!offer(TextCommand::insertBacktab))
+            QTextEdit::keyPressEvent(event);
+        event->accept();
+        return;
+    case Qt::Key_Backspace:
+        if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
+            deleteBackward();
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Delete:
+        if (modifiers == Qt::NoModifier) {
+            deleteForward();
+            event->accept();
+            return;
+        }
+        break;
+    default: break;
+    }
+    const QString typed = event->text();
+    const bool printable =
+        !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint() || c == u'\t'; });
+    if (printable && !(modifiers & (Qt::ControlModifier | Qt::MetaModifier))) {
+        if (!isReadOnly())
+            insertText(typed);
+        event->accept();
+        return;
+    }
+    // A combination with Ctrl or Super types nothing: the base class would insert some of them
+    // past the gate. Its own keys (copy, paste, undo, moves) still reach it.
+    if (printable && !isStandardKey(*event)) {
+        event->ignore();
+        return;
+    }
+    const bool undoOrRedo = event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
+    QTextEdit::keyPressEvent(event);
+    // Deletions the base class makes (a word, a line, a cut) may change a paragraph's kind; an
+    // undo or redo brings the paragraph looks back by itself.
+    if (undoOrRedo)
+        m_dirtyFrom = m_dirtyTo = -1;
+    else
+        settleParagraphLooks(true);
+}
+
+void DraftTextView::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (event->commitString().isEmpty() || isReadOnly()) {
+        QTextEdit::inputMethodEvent(event);
+        return;
+    }
+    // The composition ends: clear it, put the committed text in the view's way, then show the
+    // next composition, if any.
+    QInputMethodEvent clear;
+    QTextEdit::inputMethodEvent(&clear);
+    std::optional<Markdown::Range> replacement;
+    if (event->replacementLength() != 0 || event->replacementStart() != 0) {
+        const qsizetype caret = textCursor().position();
+        replacement = Markdown::Range{std::max<qsizetype>(0, caret + event->replacementStart()), event->replacementLength()};
+    }
+    insertText(event->commitString(), replacement);
+    if (!event->preeditString().isEmpty()) {
+        QInputMethodEvent next(event->preeditString(), event->attributes());
+        QTextEdit::inputMethodEvent(&next);
+    }
+    event->accept();
+}
+
+void DraftTextView::insertFromMimeData(const QMimeData* source)
+{
+    if (!source || !source->hasText() || isReadOnly())
+        return;
+    const QString pasted = source->text();
+    const Markdown::Range target = selectedRange();
+    if (changeText(target, pasted))
+        setSelectedRange({target.location + pasted.size(), 0});
+    ensureCursorVisible();
+}
+
+bool DraftTextView::toggleCheckbox(qsizetype position)
+{
+    const auto mark = markAt(position);
+    if (!mark || mark->kind != Markdown::Span::Style::box || position + 1 >= textLength())
+        return false;
+    changeText({position + 1, 1}, characterAt(position + 1) == u' ' ? QStringLiteral("x") : QStringLiteral(" "));
+    return true;
+}
+
+namespace {
+
+// The rectangle of the characters [start, end) of a block's line, in document coordinates.
+QRectF characterRect(const QTextBlock& block, QPointF blockOrigin, qsizetype start, qsizetype end)
+{
+    const QTextLayout* layout = block.layout();
+    const QTextLine line = layout->lineForTextPosition(int(start));
+    if (!line.isValid())
+        return {};
+    const double x1 = line.cursorToX(int(start));
+    const double x2 = line.cursorToX(int(std::min<qsizetype>(end, line.textStart() + line.textLength())));
+    return QRectF(blockOrigin.x() + x1, blockOrigin.y() + line.y(), x2 - x1, line.height());
+}
+
+}  // namespace
+
+void DraftTextView::mousePressEvent(QMouseEvent* event)
+{
+    if (m_isMarkdown) {
+        const QPointF point = event->position() + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        const int hit = document()->documentLayout()->hitTest(point, Qt::FuzzyHit);
+        for (const qsizetype candidate : {qsizetype(hit) - 1, qsizetype(hit)}) {
+            const auto mark = markAt(candidate);
+            if (!mark || mark->kind != Markdown::Span::Style::box)
+                continue;
+            const QTextBlock block = document()->findBlock(int(candidate));
+            const QPointF origin = document()->documentLayout()->blockBoundingRect(block).topLeft();
+            const qsizetype inBlock = candidate - block.position();
+            if (characterRect(block, origin, inBlock, inBlock + 1).contains(point)) {
+                toggleCheckbox(candidate);
+                event->accept();
+                return;
+            }
+        }
+    }
+    QTextEdit::mousePressEvent(event);
+}
+
+void DraftTextView::paintEvent(QPaintEvent* event)
+{
+    QTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    painter.translate(-scroll);
+    const QRectF visible = QRectF(event->rect()).translated(scroll);
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    using Style = Markdown::Span::Style;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QRectF blockRect = layout->blockBoundingRect(block);
+        if (blockRect.bottom() < visible.top())
+            continue;
+        if (blockRect.top() > visible.bottom())
+            break;
+        if (!m_isMarkdown)
+            break;
+        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+            const auto mark = DraftStyle::markOf(range.format);
+            if (!mark)
+                continue;
+            const QRectF r = characterRect(block, blockRect.topLeft(), range.start, range.start + range.length);
+            if (mark->kind == Style::box) {
+                const QString symbol = mark->ticked ? QStringLiteral("checkmark.square.fill") : QStringLiteral("square");
+                const QColor tint = (mark->ticked ? DraftStyle::linkColor() : DraftStyle::markColor()).resolve(m_scheme);
+                const QSize size(12, 12);
+                const QImage image = SymbolImageProvider::render(symbol, tint, 400, size * devicePixelRatio());
+                if (!image.isNull()) {
+                    painter.drawImage(QRectF(r.center().x() - 6, r.center().y() - 6, 12, 12), image);
+                } else {
+                    painter.setPen(QPen(tint, 1.2));
+                    painter.drawRoundedRect(QRectF(r.center().x() - 5.5, r.center().y() - 5.5, 11, 11), 2.5, 2.5);
+                }
+            } else if (mark->kind == Style::bullet) {
+                painter.setPen(DraftStyle::markColor().resolve(m_scheme));
+                painter.setFont(range.format.font());
+                painter.drawText(r, Qt::AlignCenter, QString(QChar(0x2022)));
+            } else if (mark->kind == Style::quoteMark) {
+                const QRectF paragraph = blockRect;
+                QPainterPath bar;
+                bar.addRoundedRect(QRectF(r.left() + 1, paragraph.top(), 3, paragraph.height()), 1.5, 1.5);
+                painter.fillPath(bar, DraftStyle::markColor().resolve(m_scheme));
+            }
+        }
+    }
+    // The check's underlines, in every draft.
+    const qsizetype length = textLength();
+    for (const DraftIssueMark& mark : m_issueMarks) {
+        if (mark.range.end() > length)
+            continue;
+        const QColor ink = paletteColor(mark.isTone ? PaletteToken::toneInk : PaletteToken::issueInk).resolve(m_scheme);
+        painter.setPen(QPen(ink, 1.2));
+        for (QTextBlock block = document()->findBlock(int(mark.range.location)); block.isValid(); block = block.next()) {
+            if (block.position() >= mark.range.end() && mark.range.length > 0)
+                break;
+            const QPointF origin = layout->blockBoundingRect(block).topLeft();
+            const qsizetype start = std::max<qsizetype>(mark.range.location - block.position(), 0);
+            const qsizetype end = std::min<qsizetype>(mark.range.end() - block.position(), block.length() - 1);
+            const QTextLayout* blockLayout = block.layout();
+            for (int i = 0; i < blockLayout->lineCount(); ++i) {
+                const QTextLine line = blockLayout->lineAt(i);
+                const qsizetype lineStart = std::max<qsizetype>(start, line.textStart());
+                const qsizetype lineEnd = std::min<qsizetype>(end, line.textStart() + line.textLength());
+                if (lineStart >= lineEnd)
+                    continue;
+                const double y = origin.y() + line.y() + line.height() - 2.5;
+                painter.drawLine(QPointF(origin.x() + line.cursorToX(int(lineStart)), y),
+                                 QPointF(origin.x() + line.cursorToX(int(lineEnd)), y));
+            }
+            if (mark.range.length == 0)
+                break;
+        }
+    }
+}

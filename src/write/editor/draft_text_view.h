@@ -1,0 +1,120 @@
+#pragma once
+// The text view of the draft editor. Its document holds the draft's source character for
+// character (Markdown or plain text, every image one U+FFFC with an image object format). Syntax
+// marks stay in the text: the highlighter gives them the mark property and a look (hidden, an
+// em-wide box, a bullet, a figure-wide blank), the view draws boxes, quote bars and the check's
+// underlines, keeps the caret out of hidden marks, keeps typing out of hidden line prefixes and
+// every image on a line of its own, and deletes a hidden mark as a whole.
+//
+// Every change goes one way (changeText): the host is asked first (shouldChange, the length
+// limit), then the document changes in one undo step, and textChanged tells the host.
+
+#include "model/draft_image.h"
+#include "platform/appearance.h"
+#include "write/editor/markdown.h"
+
+#include <QTextEdit>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class DraftHighlighter;
+
+// One issue of the draft's check, drawn as an underline.
+struct DraftIssueMark {
+    Markdown::Range range;
+    bool isTone = false;
+    bool isFocused = false;
+    friend bool operator==(const DraftIssueMark&, const DraftIssueMark&) = default;
+};
+
+class DraftTextView : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit DraftTextView(QWidget* parent = nullptr);
+    ~DraftTextView() override;
+
+    bool isMarkdown() const { return m_isMarkdown; }
+    // Restyles the whole text when the flag changes.
+    void setMarkdown(bool markdown);
+    std::optional<QUuid> draftID;
+    std::function<void(Markdown::Command)> onFormat;
+    std::function<void()> onImagesChanged;
+
+    const std::vector<DraftIssueMark>& issueMarks() const { return m_issueMarks; }
+    void setIssueMarks(std::vector<DraftIssueMark> marks);
+
+    // The host's gate; see the class comment. The host hears of changes through textChanged.
+    std::function<bool(Markdown::Range, const QString&)> shouldChange;
+    // Return, Tab and Shift-Tab, offered to the host first; true when it handled the key.
+    enum class TextCommand { insertNewline, insertTab, insertBacktab };
+    std::function<bool(TextCommand)> doCommand;
+
+    // The draft's source: the document's text with "\n" between paragraphs.
+    QString text() const;
+    Markdown::Range selectedRange() const;
+    void setSelectedRange(Markdown::Range range);
+    // Replaces the whole text and gives every U+FFFC, in order, its image of `images` and the
+    // draft's id (no undo step: the history is cleared).
+    void setText(const QString& text, const std::vector<std::optional<DraftImage>>& images = {});
+
+    // Changes the text the view's way: asks shouldChange, replaces, tells didChangeText. False
+    // when refused or out of range.
+    bool changeText(Markdown::Range range, const QString& replacement);
+
+    // Inserts typed text at the selection (or `replacement`), following the typing rules.
+    void insertText(const QString& typed, std::optional<Markdown::Range> replacement = std::nullopt);
+    void deleteBackward();
+    void deleteForward();
+    // Removes an image with its line break; true when it applied (even when refused).
+    bool deleteImageLine(qsizetype location, qsizetype length);
+    // Puts the image of a typing position on a line of its own; see insertText.
+    void keepImageLine(qsizetype location, qsizetype length, const QString& typed);
+
+    // The mark property at a position, from the styling (none when unmarked).
+    std::optional<Markdown::Span::Style> markAt(qsizetype position) const;
+    // The command of a key equivalent: Ctrl+B, I, K, Ctrl+Shift+X, Ctrl+Shift+7/8/9 and
+    // Ctrl+Alt+1/2/3, digits by physical key.
+    static std::optional<Markdown::Command> commandForKey(const QKeyEvent& event);
+
+    // Ticks or clears the task box whose "[" is at `position`; false when none is there.
+    bool toggleCheckbox(qsizetype position);
+
+    // The room between the view's edges and its text.
+    void setTextInsets(int horizontal, int vertical) { setViewportMargins(horizontal, vertical, horizontal, vertical); }
+
+    void setColorScheme(ColorScheme scheme);
+    ColorScheme colorScheme() const { return m_scheme; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void selectionMoved();
+    void followTextChange(qsizetype position, qsizetype removed, qsizetype added);
+    // Sets the paragraphs' line heights and indents where they differ, joined to the last edit.
+    void settleParagraphLooks(bool joinPreviousEdit);
+    std::optional<Markdown::Range> markRunEndingAt(qsizetype position) const;
+    std::optional<Markdown::Range> markRunStartingAt(qsizetype position) const;
+    qsizetype textLength() const;
+    QChar characterAt(qsizetype position) const;
+
+    bool m_isMarkdown = false;
+    std::vector<DraftIssueMark> m_issueMarks;
+    qsizetype m_lastCaret = 0;
+    std::optional<QPalette> m_textSelection;
+    ColorScheme m_scheme = ColorScheme::light;
+    bool m_adjustingSelection = false;
+    qsizetype m_dirtyFrom = -1;
+    qsizetype m_dirtyTo = -1;
+    DraftHighlighter* m_highlighter = nullptr;
+    // The source text, kept in step with the document (see followTextChange).
+    mutable QString m_text;
+    mutable bool m_textValid = false;
+};
