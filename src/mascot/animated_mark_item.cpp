@@ -4,6 +4,7 @@
 #include "mascot/mascot_definition.h"
 
 #include <QtQml/qqml.h>
+#include <QtQml/qqmlinfo.h>
 
 AnimatedMarkItem::AnimatedMarkItem(QQuickItem* parent) : QQuickItem(parent)
 {

@@ -1,6 +1,7 @@
 // Splitting a long mixed Markdown text into content blocks and check targets, against one ICU
 // sentence pass over the same text. Exits non-zero when the split takes more than three passes.
 
+#include "bench_ratio.h"
 #include "common/icu_text.h"
 #include "model/check_targets.h"
 
@@ -65,47 +66,15 @@ void blocksOnly(benchmark::State& state)
 }
 BENCHMARK(blocksOnly)->Unit(benchmark::kMicrosecond);
 
-// Keeps the best repetition of each benchmark while printing as usual.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
-                continue;
-            const double seconds = run.real_accumulated_time / double(run.iterations);
-            const auto [best, added] = bestSeconds.try_emplace(run.benchmark_name(), seconds);
-            if (!added)
-                best->second = std::min(best->second, seconds);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> bestSeconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // Repetitions taken in random turns, best of each: a busy spell on a shared machine then
-    // slows one repetition, not one side of the ratio. Flags given on the command line come after
-    // these and win.
-    std::vector<char*> arguments(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=7";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, {repetitions, interleaving});
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+    const auto best = bench_ratio::runBestOfEach(argc, argv);
+    if (!best)
         return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto best = [&](const std::string& name) {
-        const auto found = reporter.bestSeconds.find(name);
-        return found == reporter.bestSeconds.end() ? 0.0 : found->second;
-    };
-    const double pass = best("sentencePass");
-    const double split = best("blocksAndTargets");
+    const double pass = bench_ratio::bestOf(*best, "sentencePass");
+    const double split = bench_ratio::bestOf(*best, "blocksAndTargets");
     if (pass <= 0 || split <= 0) {
         std::printf("content blocks: both benchmarks must run to compute the ratio\n");
         return 1;

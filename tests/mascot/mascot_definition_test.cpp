@@ -249,8 +249,9 @@ TEST(MascotDefinitionFile, TheShippedDocumentHasEveryEntry)
                              "doze", "wake", "lower", "raise", "rest", "snoozed", "failed"})
         EXPECT_NE(definition.moodEntry(name), nullptr) << name;
     for (const auto& entry : definition.moods) {
-        if (entry.pose && entry.status != "proposed")
+        if (entry.pose && entry.status != "proposed") {
             EXPECT_FALSE(definition.poseValues(*entry.pose).empty() && *entry.pose != AnimatedMark::Pose::rest) << entry.mood;
+        }
     }
     for (const char* pose : {"rest", "snoozed", "failed"}) {
         const bool found = std::any_of(definition.poses.begin(), definition.poses.end(), [&](const auto& p) { return p.pose == pose; });

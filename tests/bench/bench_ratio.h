@@ -1,0 +1,57 @@
+#pragma once
+// Shared by the benchmarks that check a ratio: runs every benchmark in repetitions taken in random
+// turns and gives the best time of each, in seconds, by name. A busy spell on a shared machine then
+// slows one repetition, not one side of the ratio. Flags given on the command line come after the
+// defaults and win. Gives none when the command line has flags that benchmark does not know.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench_ratio {
+
+// Keeps the best repetition of each benchmark while printing as usual.
+class BestReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
+                continue;
+            const double seconds = run.real_accumulated_time / double(run.iterations);
+            const auto [best, added] = bestSeconds.try_emplace(run.benchmark_name(), seconds);
+            if (!added)
+                best->second = std::min(best->second, seconds);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> bestSeconds;
+};
+
+inline std::optional<std::map<std::string, double>> runBestOfEach(int argc, char** argv)
+{
+    std::vector<char*> arguments(argv, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=7";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, {repetitions, interleaving});
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return std::nullopt;
+    BestReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return reporter.bestSeconds;
+}
+
+// The best time of one benchmark; 0 when it did not run.
+inline double bestOf(const std::map<std::string, double>& best, const std::string& name)
+{
+    const auto found = best.find(name);
+    return found == best.end() ? 0.0 : found->second;
+}
+
+}  // namespace bench_ratio
