@@ -128,13 +128,6 @@ void AnimatedMarkView::playFlight(const QRectF& from, const QRectF& to, double s
     followFrames();
 }
 
-AnimatedMarkView::FlightFrames AnimatedMarkView::flightFrames(const QRectF& from, const QRectF& to)
-{
-    const QRectF window = from.united(to).adjusted(-8, -8, 8, 8);
-    const QPointF origin = window.topLeft();
-    return {window, from.translated(-origin), to.translated(-origin)};
-}
-
 namespace {
 QCoro::Task<> removeFlightWindow(QPointer<QQuickWindow> window, std::chrono::milliseconds after, std::stop_token token)
 {
@@ -154,7 +147,7 @@ QPointer<QQuickWindow> AnimatedMarkView::fly(const QRectF& from, const QRectF& t
         qCInfo(lcMascot) << "no compositing manager: the flight is skipped";
         return nullptr;
     }
-    const FlightFrames frames = flightFrames(from, to);
+    const mascot_scene::FlightFrames frames = mascot_scene::flightFrames(from, to);
     auto* window = new QQuickWindow;
     window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput
                      | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);

@@ -36,13 +36,6 @@ public:
     // a compositing manager the window could not be transparent: nothing flies. Gives the window
     // while it exists.
     static QPointer<QQuickWindow> fly(const QRectF& from, const QRectF& to, double seconds, const WindowCompositing& compositing);
-    // The flight window's rectangle and the two rectangles in its coordinates.
-    struct FlightFrames {
-        QRectF window;
-        QRectF from;
-        QRectF to;
-    };
-    static FlightFrames flightFrames(const QRectF& from, const QRectF& to);
 
     void paint(QPainter* painter) override;
 

@@ -138,6 +138,13 @@ std::optional<QTransform> badgeGlyphTransform(const std::vector<double>& viewBox
     transform.translate(-viewBox[0], -viewBox[1]);
     return transform;
 }
+
+FlightFrames flightFrames(const QRectF& from, const QRectF& to)
+{
+    const QRectF window = from.united(to).adjusted(-8, -8, 8, 8);
+    const QPointF origin = window.topLeft();
+    return {window, from.translated(-origin), to.translated(-origin)};
+}
 }  // namespace mascot_scene
 
 namespace {

@@ -28,6 +28,14 @@ QColor confettoColor(qint64 paletteIndex, ColorScheme scheme);
 // The glyph's transform into the badge: view box origin at the glyph square's origin, its width
 // filling the square's side; none when the view box is not four numbers with a width above 0.
 std::optional<QTransform> badgeGlyphTransform(const std::vector<double>& viewBox, double badgeBoundsSide, double glyphSide);
+// The flight window's rectangle around two screen rectangles (Qt's top-left coordinates), and the
+// two in the window's own coordinates.
+struct FlightFrames {
+    QRectF window;
+    QRectF from;
+    QRectF to;
+};
+FlightFrames flightFrames(const QRectF& from, const QRectF& to);
 }  // namespace mascot_scene
 
 class MascotScene {

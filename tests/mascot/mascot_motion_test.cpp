@@ -1,7 +1,6 @@
 // The mascot's motion as values: tracks as keyframe animations, the mood application, poses,
 // the badge, the burst and the flight, evaluated at set times.
 
-#include "mascot/animated_mark_view.h"
 #include "mascot/mascot_scene.h"
 #include "mascot_documents.h"
 
@@ -284,13 +283,13 @@ TEST(MascotFlight, MovesScalesThenFades)
 TEST(MascotFlight, RectanglesInTopLeftScreenCoordinates)
 {
     // Qt's screen y grows downward: the window starts 8 points above and left of both.
-    const auto frames = AnimatedMarkView::flightFrames({100, 100, 50, 50}, {400, 700, 16, 16});
+    const auto frames = mascot_scene::flightFrames({100, 100, 50, 50}, {400, 700, 16, 16});
     EXPECT_EQ(frames.window, QRectF(92, 92, 332, 632));
     EXPECT_EQ(frames.from, QRectF(8, 8, 50, 50));
     EXPECT_EQ(frames.to, QRectF(308, 608, 16, 16));
     // Flying upwards, to a tray at the top.
-    const auto up = AnimatedMarkView::flightFrames({500, 400, 132, 132}, {1200, 4, 16, 16});
-    EXPECT_EQ(up.window, QRectF(492, -4, 724, 544));
+    const auto up = mascot_scene::flightFrames({500, 400, 132, 132}, {1200, 4, 16, 16});
+    EXPECT_EQ(up.window, QRectF(492, -4, 732, 544));
     EXPECT_EQ(up.from, QRectF(8, 404, 132, 132));
     EXPECT_EQ(up.to, QRectF(708, 8, 16, 16));
 }

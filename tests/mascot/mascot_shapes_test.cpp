@@ -5,24 +5,15 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The path as text: "M x y", "L x y" and "Z" for a return to the subpath's start.
+// The path as text: "M x y" and "L x y" (closing a subpath is a line back to its start).
 std::string pathText(const QPainterPath& path)
 {
     std::string text;
-    QPointF start;
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element element = path.elementAt(i);
         if (!text.empty())
             text += ' ';
-        if (element.isMoveTo()) {
-            start = element;
-            text += "M";
-        } else if (i + 1 < path.elementCount() && path.elementAt(i + 1).isMoveTo() && QPointF(element) == start) {
-            text += "Z";
-            continue;
-        } else {
-            text += element.isLineTo() ? "L" : "C";
-        }
+        text += element.isMoveTo() ? "M" : element.isLineTo() ? "L" : "C";
         text += QStringLiteral("%1 %2").arg(element.x).arg(element.y).toStdString();
     }
     return text;
@@ -74,11 +65,9 @@ TEST(MascotShapes, Paths)
 TEST(MascotShapes, BubbleOutlineHasItsTailNearTheRightCorner)
 {
     const QPainterPath outline = mascot_shapes::bubblePath(QRectF(0, 0, 100, 60), 20);
-    std::vector<QPointF> lines;
-    for (int i = 0; i < outline.elementCount(); ++i) {
-        if (outline.elementAt(i).isLineTo())
-            lines.emplace_back(outline.elementAt(i));
-    }
+    std::vector<QPointF> lines;  // every point the outline passes, arcs' ends included
+    for (int i = 0; i < outline.elementCount(); ++i)
+        lines.emplace_back(outline.elementAt(i));
     const auto tip = std::find(lines.begin(), lines.end(), QPointF(90, 68));
     ASSERT_NE(tip, lines.end());
     EXPECT_EQ(*(tip - 1), QPointF(80, 60));  // where the bottom-right arc ends
