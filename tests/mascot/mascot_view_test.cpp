@@ -226,11 +226,14 @@ TEST(MascotFlightWindow, SkippedWithoutCompositingAndGoneAfterTheMove)
     EXPECT_TRUE(mark->scene().isFlying());
     EXPECT_FALSE(mark->scene().mood().has_value());  // flies at rest
 
-    clock.advance(std::chrono::milliseconds(899));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto advance = [&](int milliseconds) {
+        clock.advance(std::chrono::milliseconds(milliseconds));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    advance(899);  // the move (0.6 s) and 0.3 s more
     EXPECT_FALSE(window.isNull());
-    clock.advance(std::chrono::milliseconds(1));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    advance(1);
     EXPECT_TRUE(window.isNull());
     motion::setUiClock(previous);
 }
