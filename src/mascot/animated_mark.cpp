@@ -7,12 +7,11 @@
 #include <cmath>
 
 namespace {
-constexpr std::array<const char*, 16> moodKindNames{"nod",   "hold",     "idle",    "meet", "look",    "shut",
-                                                    "think", "happy",    "highFive", "explain", "oops", "concern",
-                                                    "doze",  "wake",     "lower",   "raise"};
+constexpr std::array<const char*, 16> moodKindNames{"nod",      "hold",    "idle", "meet",    "look", "shut", "think", "happy",
+                                                    "highFive", "explain", "oops", "concern", "doze", "wake", "lower", "raise"};
 constexpr std::array<const char*, 3> poseNames{"rest", "snoozed", "failed"};
 constexpr std::array<const char*, 8> partNames{"art", "youMove", "you", "aiMove", "ai", "eyes", "leftEye", "rightEye"};
-constexpr std::array<const char*, 7> propertyNames{"translation", "translationY", "scale", "scaleXY",
+constexpr std::array<const char*, 7> propertyNames{"translation", "translationY", "scale",  "scaleXY",
                                                    "scaleY",      "rotation",     "opacity"};
 
 template <typename E, std::size_t N> std::optional<E> enumNamed(const std::array<const char*, N>& names, std::string_view name)

@@ -100,7 +100,8 @@ void AnimatedMarkItem::updateView()
     m_view->setSize(QSizeF(side, side));
     m_view->setPosition(QPointF((width() - side) / 2, (height() - side) / 2));
     m_view->setMarkSize(m_size);
-    m_view->setBadgeRing(m_badgeRing.isValid() ? paletteColor(m_badgeRing, m_badgeRing) : paletteColor(PaletteToken::panelBackground));
+    m_view->setBadgeRing(m_badgeRing.isValid() ? paletteColor(m_badgeRing, m_badgeRing)
+                                               : paletteColor(PaletteToken::panelBackground));
     m_view->setBadge(m_badge);
     m_view->setMood(m_mood);
 }

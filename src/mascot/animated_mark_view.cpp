@@ -141,7 +141,8 @@ QCoro::Task<> removeFlightWindow(QPointer<QQuickWindow> window, std::chrono::mil
 }
 }  // namespace
 
-QPointer<QQuickWindow> AnimatedMarkView::fly(const QRectF& from, const QRectF& to, double seconds, const WindowCompositing& compositing)
+QPointer<QQuickWindow> AnimatedMarkView::fly(const QRectF& from, const QRectF& to, double seconds,
+                                             const WindowCompositing& compositing)
 {
     if (!compositing.isActive()) {
         qCInfo(lcMascot) << "no compositing manager: the flight is skipped";
@@ -161,6 +162,8 @@ QPointer<QQuickWindow> AnimatedMarkView::fly(const QRectF& from, const QRectF& t
     mark->playFlight(frames.from, frames.to, seconds);
     const auto linger = std::chrono::milliseconds(std::llround((seconds + flightWindowLinger) * 1000));
     static TaskScope flights{lcMascot};
-    flights.start([window = QPointer<QQuickWindow>(window), linger](std::stop_token token) { return removeFlightWindow(window, linger, token); });
+    flights.start([window = QPointer<QQuickWindow>(window), linger](std::stop_token token) {
+        return removeFlightWindow(window, linger, token);
+    });
     return window;
 }

@@ -109,7 +109,8 @@ std::vector<double> numbers(const Json& json, const std::string& where)
     return values;
 }
 
-template <typename T, typename ReadOne> std::vector<T> listAt(const Json& object, std::string_view key, const std::string& where, ReadOne readOne)
+template <typename T, typename ReadOne>
+std::vector<T> listAt(const Json& object, std::string_view key, const std::string& where, ReadOne readOne)
 {
     const std::string here = keyPath(where, key);
     const Json& items = array(member(object, key, where), here);
@@ -281,9 +282,12 @@ Def readDefinition(const Json& json)
     definition.poses = listAt<Def::PoseEntry>(json, "poses", {}, readPoseEntry);
 
     const Json& burst = member(json, "burst", {});
-    definition.burst = {numberAt(burst, "at", "burst"),        numberAt(burst, "duration", "burst"),
-                        numberAt(burst, "medallion", "burst"), numberAt(burst, "room", "burst"),
-                        numberAt(burst, "corner", "burst"),    numbers(member(burst, "ease", "burst"), "burst.ease"),
+    definition.burst = {numberAt(burst, "at", "burst"),
+                        numberAt(burst, "duration", "burst"),
+                        numberAt(burst, "medallion", "burst"),
+                        numberAt(burst, "room", "burst"),
+                        numberAt(burst, "corner", "burst"),
+                        numbers(member(burst, "ease", "burst"), "burst.ease"),
                         listAt<Def::Piece>(burst, "confetti", "burst", readPiece)};
     const Json& flight = member(json, "flight", {});
     definition.flight = {numberAt(flight, "duration", "flight"), numberAt(flight, "fade", "flight"),

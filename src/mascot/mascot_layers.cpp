@@ -84,31 +84,17 @@ void applyValue(KeyPath keyPath, const Value& value, Presentation& presentation)
 {
     Transform& transform = presentation.transform;
     switch (keyPath) {
-    case KeyPath::position:
-        presentation.position = {value.a, value.b};
-        break;
-    case KeyPath::opacity:
-        presentation.opacity = value.a;
-        break;
-    case KeyPath::transform:
-        transform = Transform::scaled(value.a, value.b);
-        break;
+    case KeyPath::position: presentation.position = {value.a, value.b}; break;
+    case KeyPath::opacity: presentation.opacity = value.a; break;
+    case KeyPath::transform: transform = Transform::scaled(value.a, value.b); break;
     case KeyPath::translation:
         transform.tx = value.a;
         transform.ty = value.b;
         break;
-    case KeyPath::translationY:
-        transform.ty = value.a;
-        break;
-    case KeyPath::scale:
-        transform.sx = transform.sy = value.a;
-        break;
-    case KeyPath::scaleY:
-        transform.sy = value.a;
-        break;
-    case KeyPath::rotationZ:
-        transform.rotation = value.a;
-        break;
+    case KeyPath::translationY: transform.ty = value.a; break;
+    case KeyPath::scale: transform.sx = transform.sy = value.a; break;
+    case KeyPath::scaleY: transform.sy = value.a; break;
+    case KeyPath::rotationZ: transform.rotation = value.a; break;
     }
 }
 

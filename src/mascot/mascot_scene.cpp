@@ -18,20 +18,13 @@ namespace mascot_scene {
 KeyPath keyPathOf(MascotTrack::Property property)
 {
     switch (property) {
-    case MascotTrack::Property::translation:
-        return KeyPath::translation;
-    case MascotTrack::Property::translationY:
-        return KeyPath::translationY;
-    case MascotTrack::Property::scale:
-        return KeyPath::scale;
-    case MascotTrack::Property::scaleXY:
-        return KeyPath::transform;
-    case MascotTrack::Property::scaleY:
-        return KeyPath::scaleY;
-    case MascotTrack::Property::rotation:
-        return KeyPath::rotationZ;
-    case MascotTrack::Property::opacity:
-        break;
+    case MascotTrack::Property::translation: return KeyPath::translation;
+    case MascotTrack::Property::translationY: return KeyPath::translationY;
+    case MascotTrack::Property::scale: return KeyPath::scale;
+    case MascotTrack::Property::scaleXY: return KeyPath::transform;
+    case MascotTrack::Property::scaleY: return KeyPath::scaleY;
+    case MascotTrack::Property::rotation: return KeyPath::rotationZ;
+    case MascotTrack::Property::opacity: break;
     }
     return KeyPath::opacity;
 }
@@ -40,26 +33,19 @@ Value keyValue(MascotTrack::Property property, const MascotTrack::Key& key)
 {
     switch (property) {
     case MascotTrack::Property::translation:
-    case MascotTrack::Property::scaleXY:
-        return {key.a, key.b};
-    case MascotTrack::Property::rotation:
-        return {key.a * std::numbers::pi / 180, 0};
-    default:
-        return {key.a, 0};
+    case MascotTrack::Property::scaleXY: return {key.a, key.b};
+    case MascotTrack::Property::rotation: return {key.a * std::numbers::pi / 180, 0};
+    default: return {key.a, 0};
     }
 }
 
 Value poseValue(MascotTrack::Property property, double value)
 {
     switch (property) {
-    case MascotTrack::Property::translation:
-        return {value, 0};
-    case MascotTrack::Property::scaleXY:
-        return {value, value};
-    case MascotTrack::Property::rotation:
-        return {value * std::numbers::pi / 180, 0};
-    default:
-        return {value, 0};
+    case MascotTrack::Property::translation: return {value, 0};
+    case MascotTrack::Property::scaleXY: return {value, value};
+    case MascotTrack::Property::rotation: return {value * std::numbers::pi / 180, 0};
+    default: return {value, 0};
     }
 }
 
@@ -116,14 +102,10 @@ Animation popAnimation(const std::vector<std::vector<double>>& keys, double begi
 QColor confettoColor(qint64 paletteIndex, ColorScheme scheme)
 {
     switch (paletteIndex) {
-    case 0:
-        return paletteColor(PaletteToken::success).resolve(scheme);
-    case 1:
-        return paletteColor(PaletteToken::accent).resolve(scheme);
-    case 2:
-        return paletteColor(PaletteToken::slate).resolve(scheme);
-    default:
-        return paletteColor(PaletteToken::teal).resolve(scheme);
+    case 0: return paletteColor(PaletteToken::success).resolve(scheme);
+    case 1: return paletteColor(PaletteToken::accent).resolve(scheme);
+    case 2: return paletteColor(PaletteToken::slate).resolve(scheme);
+    default: return paletteColor(PaletteToken::teal).resolve(scheme);
     }
 }
 
@@ -323,22 +305,14 @@ void MascotScene::updateBadge(ColorScheme scheme)
 int MascotScene::layerOf(MascotTrack::Part part) const
 {
     switch (part) {
-    case MascotTrack::Part::art:
-        return art;
-    case MascotTrack::Part::youMove:
-        return youMove;
-    case MascotTrack::Part::you:
-        return you;
-    case MascotTrack::Part::aiMove:
-        return aiMove;
-    case MascotTrack::Part::ai:
-        return ai;
-    case MascotTrack::Part::eyes:
-        return eyes;
-    case MascotTrack::Part::leftEye:
-        return leftEye;
-    case MascotTrack::Part::rightEye:
-        break;
+    case MascotTrack::Part::art: return art;
+    case MascotTrack::Part::youMove: return youMove;
+    case MascotTrack::Part::you: return you;
+    case MascotTrack::Part::aiMove: return aiMove;
+    case MascotTrack::Part::ai: return ai;
+    case MascotTrack::Part::eyes: return eyes;
+    case MascotTrack::Part::leftEye: return leftEye;
+    case MascotTrack::Part::rightEye: break;
     }
     return rightEye;
 }
@@ -373,7 +347,8 @@ void MascotScene::applyMood(double now, ColorScheme scheme)
         for (const MascotDefinition::PoseEntry::Value& value : m_definition.poseValues(*pose)) {
             Layer& layer = m_tree.at(layerOf(value.part));
             mascot_layers::Presentation held{layer.position, layer.transform, layer.opacity};
-            mascot_layers::applyValue(mascot_scene::keyPathOf(value.property), mascot_scene::poseValue(value.property, value.value), held);
+            mascot_layers::applyValue(mascot_scene::keyPathOf(value.property),
+                                      mascot_scene::poseValue(value.property, value.value), held);
             layer.transform = held.transform;
             layer.opacity = held.opacity;
         }
@@ -384,7 +359,8 @@ void MascotScene::applyMood(double now, ColorScheme scheme)
     const double start = now + m_moodDelay;
     if (entry && !holding) {
         for (const MascotTrack& track : entry->tracks)
-            m_tree.at(layerOf(track.part)).addAnimation(AnimatedMark::propertyName(track.property), mascot_scene::trackAnimation(track, start, 0));
+            m_tree.at(layerOf(track.part))
+                .addAnimation(AnimatedMark::propertyName(track.property), mascot_scene::trackAnimation(track, start, 0));
         if (entry->blinksAfter) {
             Animation blink = mascot_scene::trackAnimation(m_definition.blink, start + *entry->blinksAfter, m_blinkOffset);
             blink.fillsBackwards = false;
@@ -396,7 +372,8 @@ void MascotScene::applyMood(double now, ColorScheme scheme)
     if (m_badge) {
         const auto at = m_definition.badge.at.find(m_mood->name().toStdString());
         if (at != m_definition.badge.at.end())
-            m_tree.at(badgeLayer).addAnimation("pop", mascot_scene::popAnimation(m_definition.badge.pop.keys, start + at->second));
+            m_tree.at(badgeLayer)
+                .addAnimation("pop", mascot_scene::popAnimation(m_definition.badge.pop.keys, start + at->second));
     }
 }
 
@@ -445,7 +422,8 @@ void MascotScene::playFlight(const QRectF& from, const QRectF& to, double durati
 
     const MascotDefinition::Flight& flight = m_definition.flight;
     const motion::Bezier curve{flight.curve[0], flight.curve[1], flight.curve[2], flight.curve[3]};
-    Animation move = Animation::basic(KeyPath::position, {from.center().x(), from.center().y()}, {to.center().x(), to.center().y()}, curve);
+    Animation move =
+        Animation::basic(KeyPath::position, {from.center().x(), from.center().y()}, {to.center().x(), to.center().y()}, curve);
     Animation scale = Animation::basic(KeyPath::scale, {startScale, 0}, {endScale, 0}, curve);
     for (Animation* part : {&move, &scale}) {
         part->duration = duration;

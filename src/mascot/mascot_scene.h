@@ -40,7 +40,23 @@ FlightFrames flightFrames(const QRectF& from, const QRectF& to);
 
 class MascotScene {
 public:
-    enum LayerId { backing, burst, art, youMove, you, aiMove, ai, aiBody, eyes, leftEye, rightEye, badgeLayer, badgeRingShape, badgeDisc, badgeGlyph };
+    enum LayerId {
+        backing,
+        burst,
+        art,
+        youMove,
+        you,
+        aiMove,
+        ai,
+        aiBody,
+        eyes,
+        leftEye,
+        rightEye,
+        badgeLayer,
+        badgeRingShape,
+        badgeDisc,
+        badgeGlyph
+    };
 
     MascotScene(const MascotDefinition& definition, double markSize, double blinkOffset);
 

@@ -44,7 +44,9 @@ void addTangentArc(QPainterPath& path, QPointF corner, QPointF towards, double r
     bisector /= std::hypot(bisector.x(), bisector.y());
     const QPointF centre = corner + bisector * (r / std::sin(angle / 2));
     // Qt's angles turn counter-clockwise on screen: y is negated.
-    const auto degreesOf = [&](QPointF p) { return std::atan2(-(p.y() - centre.y()), p.x() - centre.x()) * 180 / std::numbers::pi; };
+    const auto degreesOf = [&](QPointF p) {
+        return std::atan2(-(p.y() - centre.y()), p.x() - centre.x()) * 180 / std::numbers::pi;
+    };
     const double startAngle = degreesOf(start);
     double sweep = degreesOf(end) - startAngle;
     while (sweep > 180)
@@ -119,9 +121,7 @@ QPainterPath path(const QString& shape)
             ++i;
             break;
         }
-        default:
-            ++i;
-            break;
+        default: ++i; break;
         }
     }
     return built;

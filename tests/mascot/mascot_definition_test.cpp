@@ -2,6 +2,7 @@
 // pose's settings (one by one), the invariants the views rely on, the lookups, and the shipped file.
 
 #include "mascot/mascot_definition.h"
+
 #include "mascot_documents.h"
 
 #include <QTemporaryDir>
@@ -96,7 +97,8 @@ TEST(MascotDefinitionRead, OneBadTrackSilencesOnlyItsEntry)
 TEST(MascotDefinitionRead, PoseSettingsAreDroppedOneByOne)
 {
     Json document = smallMascotDocument();
-    document["poses"][0]["how"] = Json::parse(R"([["ai", "rotation", 5, "extra"], ["ai", "wobble", 1], ["ai", "scale"], [3, "scale", 1]])");
+    document["poses"][0]["how"] =
+        Json::parse(R"([["ai", "rotation", 5, "extra"], ["ai", "wobble", 1], ["ai", "scale"], [3, "scale", 1]])");
     const auto values = readMascot(document).poseValues(AnimatedMark::Pose::snoozed);
     ASSERT_EQ(values.size(), 1u);
     EXPECT_EQ(values[0].part, Part::ai);
@@ -254,7 +256,8 @@ TEST(MascotDefinitionFile, TheShippedDocumentHasEveryEntry)
         }
     }
     for (const char* pose : {"rest", "snoozed", "failed"}) {
-        const bool found = std::any_of(definition.poses.begin(), definition.poses.end(), [&](const auto& p) { return p.pose == pose; });
+        const bool found =
+            std::any_of(definition.poses.begin(), definition.poses.end(), [&](const auto& p) { return p.pose == pose; });
         EXPECT_TRUE(found) << pose;
     }
     EXPECT_EQ(definition.blink.part, Part::eyes);

@@ -71,10 +71,10 @@ TEST(MascotTrackAnimation, PlaysOnceOrLoopsAndShowsItsFirstValueWhileWaiting)
     once.keys = {{0.2, 1}, {0.6, 0.2}};
     once.delay = 0.5;
     const Animation played = mascot_scene::trackAnimation(once, 0, 0);
-    EXPECT_EQ(valueAt(played, 0.1), 1);    // waiting for its delay, showing the first value
-    EXPECT_EQ(valueAt(played, 0.6), 1);    // the hold before the first key
+    EXPECT_EQ(valueAt(played, 0.1), 1);  // waiting for its delay, showing the first value
+    EXPECT_EQ(valueAt(played, 0.6), 1);  // the hold before the first key
     EXPECT_NEAR(valueAt(played, 0.9), 0.6, 1e-9);  // half way on a symmetric curve
-    EXPECT_EQ(valueAt(played, 1.2), -1);   // ended and removed: the model value shows
+    EXPECT_EQ(valueAt(played, 1.2), -1);  // ended and removed: the model value shows
 
     Track looping = once;
     looping.loop = 2.0;
@@ -162,7 +162,8 @@ TEST_F(MascotSceneTest, AMoodPlaysItsTracksBlinkAndPop)
 TEST_F(MascotSceneTest, ApplyingAMoodRemovesEveryEarlierAnimationButAFlight)
 {
     Json document = smallMascotDocument();
-    document["moods"][1]["tracks"] = Json::parse(R"([{"part": "art", "property": "opacity", "keys": [[0, 1], [1, 0.5]], "loop": 2},
+    document["moods"][1]["tracks"] =
+        Json::parse(R"([{"part": "art", "property": "opacity", "keys": [[0, 1], [1, 0.5]], "loop": 2},
         {"part": "art", "property": "rotation", "keys": [[0, 0], [1, 10]], "loop": 2}])");
     const MascotDefinition looping = readMascot(document);
     MascotScene mark(looping, 50, 0);
@@ -225,7 +226,8 @@ TEST_F(MascotSceneTest, BadgeGlyphFillsItsSquare)
 TEST(MascotBurst, ReachTimingAndColours)
 {
     Json document = smallMascotDocument();
-    document["burst"]["confetti"].push_back(Json::parse(R"({"angle": 1.5707963267948966, "distance": 20, "size": [4, 6], "colour": 7, "spin": 0, "delay": 0})"));
+    document["burst"]["confetti"].push_back(
+        Json::parse(R"({"angle": 1.5707963267948966, "distance": 20, "size": [4, 6], "colour": 7, "spin": 0, "delay": 0})"));
     const MascotDefinition definition = readMascot(document);
     MascotScene scene(definition, 64, 0);
     scene.setViewSize({128, 128});

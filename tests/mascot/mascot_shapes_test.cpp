@@ -85,7 +85,7 @@ TEST(MascotShapes, ColourStrings)
         QRgb rgb;
     };
     const Case cases[] = {
-        {"#1A2B3C", qRgb(26, 43, 60)},  {"1A2B3C", qRgb(10, 43, 60)}, {"#FFF", qRgb(0, 15, 255)},
+        {"#1A2B3C", qRgb(26, 43, 60)},  {"1A2B3C", qRgb(10, 43, 60)},  {"#FFF", qRgb(0, 15, 255)},
         {"#80FF0000", qRgb(255, 0, 0)}, {"#+0000ff", qRgb(0, 0, 255)}, {"#GG0000", qRgb(0, 0, 0)},
         {"#", qRgb(0, 0, 0)},           {"#123456789", qRgb(0, 0, 0)}, {"#-12", qRgb(0, 0, 0)},
     };

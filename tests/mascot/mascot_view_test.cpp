@@ -72,8 +72,8 @@ double differingShare(const QImage& a, const QImage& b)
     for (int y = 0; y < first.height(); ++y) {
         for (int x = 0; x < first.width(); ++x) {
             const QRgb p = first.pixel(x, y), q = second.pixel(x, y);
-            const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)),
-                                       std::abs(qAlpha(p) - qAlpha(q))});
+            const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                       std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
             differing += most > 24;
         }
     }
@@ -82,7 +82,8 @@ double differingShare(const QImage& a, const QImage& b)
 
 TEST(MascotGolden, EveryMoodAtSetTimesInLightAndDark)
 {
-    for (auto [scheme, name] : {std::pair(ColorScheme::light, "moods-light.png"), std::pair(ColorScheme::dark, "moods-dark.png")}) {
+    for (auto [scheme, name] :
+         {std::pair(ColorScheme::light, "moods-light.png"), std::pair(ColorScheme::dark, "moods-dark.png")}) {
         const QImage rendered = moodSheet(scheme);
         if (qEnvironmentVariableIsSet("PARLAVENT_UPDATE_GOLDENS")) {
             ASSERT_TRUE(rendered.save(goldenPath(name)));
@@ -194,7 +195,7 @@ TEST_F(MascotItemView, PopupFramePlacesTitleBesideTheMascot)
     EXPECT_EQ(titleRect.x(), 36);
     EXPECT_EQ(titleRect.width(), 164);
     EXPECT_NEAR(titleRect.center().y(), 14, 0.5);  // centred beside the mascot
-    EXPECT_EQ(content.y(), 28);                    // right below the row, no spacing
+    EXPECT_EQ(content.y(), 28);  // right below the row, no spacing
     EXPECT_EQ(content.width(), 200);
 
     // A title taller than the mascot pushes the content down; the mascot stays at the top.
@@ -216,10 +217,11 @@ TEST(MascotFlightWindow, SkippedWithoutCompositingAndGoneAfterTheMove)
     Clock* previous = motion::setUiClock(&clock);
     EXPECT_TRUE(AnimatedMarkView::fly({100, 100, 50, 50}, {400, 700, 16, 16}, 0.6, FixedWindowCompositing(false)).isNull());
 
-    QPointer<QQuickWindow> window = AnimatedMarkView::fly({100, 100, 50, 50}, {400, 700, 16, 16}, 0.6, FixedWindowCompositing(true));
+    QPointer<QQuickWindow> window =
+        AnimatedMarkView::fly({100, 100, 50, 50}, {400, 700, 16, 16}, 0.6, FixedWindowCompositing(true));
     ASSERT_FALSE(window.isNull());
-    EXPECT_TRUE(window->flags().testFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput
-                                          | Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(window->flags().testFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                                          | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus));
     EXPECT_EQ(window->geometry(), QRect(92, 92, 332, 632));
     const auto* mark = qobject_cast<AnimatedMarkView*>(window->contentItem()->childItems().value(0));
     ASSERT_NE(mark, nullptr);
