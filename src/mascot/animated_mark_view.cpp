@@ -104,12 +104,15 @@ void AnimatedMarkView::itemChange(ItemChange change, const ItemChangeData& value
     // A new screen may have another pixel ratio: the drawing is redone at the new resolution.
     if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
         requestLayout();
+    // Frames are asked for only while the window shows.
+    if (change == ItemSceneChange && value.window)
+        connect(value.window, &QWindow::visibleChanged, this, &AnimatedMarkView::followFrames, Qt::UniqueConnection);
 }
 
 void AnimatedMarkView::followFrames()
 {
     update();
-    if (m_scene.animatesAfter(viewClockSeconds())) {
+    if (window() && window()->isVisible() && m_scene.animatesAfter(viewClockSeconds())) {
         if (!m_frameTimer.isActive())
             m_frameTimer.start();
     } else {
