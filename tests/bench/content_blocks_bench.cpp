@@ -1,7 +1,7 @@
 // Splitting a long mixed Markdown text into content blocks and check targets, against one ICU
 // sentence pass over the same text. Exits non-zero when the split takes more than three passes.
 
-#include "bench/ratio_reporter.h"
+#include "bench_ratio.h"
 #include "common/icu_text.h"
 #include "model/check_targets.h"
 
@@ -70,12 +70,11 @@ BENCHMARK(blocksOnly)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    RatioReporter reporter;
-    if (!runBenchmarks(argc, argv, reporter))
+    const auto best = bench_ratio::runBestOfEach(argc, argv);
+    if (!best)
         return 1;
-    const auto best = [&](const std::string& name) { return reporter.best(name); };
-    const double pass = best("sentencePass");
-    const double split = best("blocksAndTargets");
+    const double pass = bench_ratio::bestOf(*best, "sentencePass");
+    const double split = bench_ratio::bestOf(*best, "blocksAndTargets");
     if (pass <= 0 || split <= 0) {
         std::printf("content blocks: both benchmarks must run to compute the ratio\n");
         return 1;

@@ -2,7 +2,7 @@
 // the write-back into the editor model) in a draft of 100,000 UTF-16 units against one of 1,000,
 // in the same run. Exits non-zero when the long draft's keystroke takes more than twice as long.
 
-#include "bench/ratio_reporter.h"
+#include "bench_ratio.h"
 #include "write/editor/draft_editor.h"
 
 #include <QApplication>
@@ -92,11 +92,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    RatioReporter reporter;
-    if (!runBenchmarks(argc, argv, reporter))
+    const auto best = bench_ratio::runBestOfEach(argc, argv);
+    if (!best)
         return 1;
-    const double shortDraft = reporter.best("keystrokeShortDraft");
-    const double longDraft = reporter.best("keystrokeLongDraft");
+    const double shortDraft = bench_ratio::bestOf(*best, "keystrokeShortDraft");
+    const double longDraft = bench_ratio::bestOf(*best, "keystrokeLongDraft");
     if (shortDraft <= 0 || longDraft <= 0) {
         std::printf("draft editor: both benchmarks must run to compute the ratio\n");
         return 1;

@@ -2,6 +2,7 @@
 // texts. Exits non-zero when the diff takes more than ten tokenisations; prints the matching's
 // band and the table cells it held at once (its peak extra memory).
 
+#include "bench_ratio.h"
 #include "review/suggestion_diff.h"
 #include "review/token_matching.h"
 
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -60,44 +60,15 @@ void wordDiff(benchmark::State& state)
 }
 BENCHMARK(wordDiff)->Unit(benchmark::kMicrosecond);
 
-// Keeps the best repetition of each benchmark while printing as usual.
-class DiffRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
-                continue;
-            const double seconds = run.real_accumulated_time / double(run.iterations);
-            const auto [best, added] = bestSeconds.try_emplace(run.benchmark_name(), seconds);
-            if (!added)
-                best->second = std::min(best->second, seconds);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> bestSeconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> arguments(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=7";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, {repetitions, interleaving});
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+    const auto best = bench_ratio::runBestOfEach(argc, argv);
+    if (!best)
         return 1;
-    DiffRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto best = [&](const std::string& name) {
-        const auto found = reporter.bestSeconds.find(name);
-        return found == reporter.bestSeconds.end() ? 0.0 : found->second;
-    };
-    const double tokens = best("tokeniseBoth");
-    const double diff = best("wordDiff");
+    const double tokens = bench_ratio::bestOf(*best, "tokeniseBoth");
+    const double diff = bench_ratio::bestOf(*best, "wordDiff");
     if (tokens <= 0 || diff <= 0) {
         std::printf("word diff: both benchmarks must run to compute the ratio\n");
         return 1;

@@ -1,16 +1,21 @@
 #pragma once
-// The benchmarks' shared main: repetitions taken in random turns, best of each, so that a busy
-// spell on a shared machine slows one repetition, not one side of a ratio.
+// Shared by the benchmarks that check a ratio: runs every benchmark in repetitions taken in random
+// turns and gives the best time of each, in seconds, by name. A busy spell on a shared machine then
+// slows one repetition, not one side of the ratio. Flags given on the command line come after the
+// defaults and win. Gives none when the command line has flags that benchmark does not know.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+namespace bench_ratio {
+
 // Keeps the best repetition of each benchmark while printing as usual.
-class RatioReporter : public benchmark::ConsoleReporter {
+class BestReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -24,18 +29,10 @@ public:
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    // The best time of a benchmark in seconds, 0 when it did not run.
-    double best(const std::string& name) const
-    {
-        const auto found = bestSeconds.find(name);
-        return found == bestSeconds.end() ? 0.0 : found->second;
-    }
     std::map<std::string, double> bestSeconds;
 };
 
-// Runs the registered benchmarks (seven repetitions in random turns; flags on the command line
-// come after these and win); false when the arguments are not understood.
-inline bool runBenchmarks(int argc, char** argv, RatioReporter& reporter)
+inline std::optional<std::map<std::string, double>> runBestOfEach(int argc, char** argv)
 {
     std::vector<char*> arguments(argv, argv + argc);
     char repetitions[] = "--benchmark_repetitions=7";
@@ -44,7 +41,17 @@ inline bool runBenchmarks(int argc, char** argv, RatioReporter& reporter)
     int count = int(arguments.size());
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
-        return false;
+        return std::nullopt;
+    BestReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    return true;
+    return reporter.bestSeconds;
 }
+
+// The best time of one benchmark; 0 when it did not run.
+inline double bestOf(const std::map<std::string, double>& best, const std::string& name)
+{
+    const auto found = best.find(name);
+    return found == best.end() ? 0.0 : found->second;
+}
+
+}  // namespace bench_ratio

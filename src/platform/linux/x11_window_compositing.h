@@ -1,0 +1,10 @@
+#pragma once
+// Compositing on X11: a compositing manager owns the selection _NET_WM_CM_S<screen>.
+
+#include "platform/window_compositing.h"
+
+class X11WindowCompositing final : public WindowCompositing {
+public:
+    // Asks the X server each time: a compositing manager can start or stop while the app runs.
+    bool isActive() const override;
+};
