@@ -23,14 +23,18 @@
 #include "app/updated_notice.h"
 #include "cloud/providers/provider_configuration_store.h"
 #include "common/clock.h"
+#include "platform/linux/cld2_language_recognizer.h"
+#include "platform/linux/espeak_speech_synthesizer.h"
 #include "platform/linux/json_file_defaults.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/portal_appearance.h"
 #include "platform/linux/secret_service_keychain.h"
 #include "platform/linux/x11_hotkey_center.h"
 #include "platform/linux/xdg_autostart_login_item.h"
+#include "model/language_tags.h"
 #include "profiles/device_reset_runner.h"
 #include "settings/launch_at_login.h"
+#include "translate/speaker.h"
 
 #include <QCoro/QCoroTask>
 #include <QDesktopServices>
@@ -79,6 +83,10 @@ private:
     XdgAutostartLoginItem m_loginItem;
     // Qt 6.4 has no route for spoken announcements; the new state shows in the settings row.
     LaunchAtLoginViewModel m_launchAtLogin{m_loginItem, [](const QString&) {}};
+    // Read aloud: the one speaker of the process (espeak-ng starts on the first utterance).
+    Cld2LanguageRecognizer m_languageRecognizer;
+    EspeakSpeechSynthesizer m_speechSynthesizer;
+    Speaker m_speaker{m_speechSynthesizer, m_languageRecognizer, preferredLanguages};
 
     // Services of subsystems still to come; each is replaced when its subsystem lands.
     standin::Updater m_updater;
