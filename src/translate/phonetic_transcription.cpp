@@ -133,9 +133,9 @@ std::optional<QStringList> ipaForms(QStringView word, const PronouncingDictionar
         return std::nullopt;
     QStringList forms{arpabetToIPA(phones.front())};
     const qsizetype mainStress = primaryStressIndex(phones.front());
-    for (const QStringView variant : phones.subspan(1)) {
-        if (primaryStressIndex(variant) != mainStress) {
-            forms.append(arpabetToIPA(variant));
+    for (qsizetype i = 1; i < phones.size(); ++i) {
+        if (primaryStressIndex(phones[i]) != mainStress) {
+            forms.append(arpabetToIPA(phones[i]));
             break;
         }
     }

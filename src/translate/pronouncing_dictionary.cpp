@@ -7,7 +7,9 @@
 
 #include <zstd.h>
 
+#include <bit>
 #include <memory>
+#include <utility>
 
 PARLAVENT_LOGGER(lcPronouncingDictionary, "PronouncingDictionary")
 
@@ -61,19 +63,74 @@ static void initPronouncingDictionaryResource()
     Q_INIT_RESOURCE(pronouncing_dictionary);
 }
 
-std::span<const QStringView> PronouncingDictionary::phones(QStringView word) const
+const PronouncingDictionary::Slot* PronouncingDictionary::find(QStringView word) const
 {
-    const auto found = m_entries.constFind(word);
-    if (found == m_entries.cend())
-        return {};
-    return {found->constData(), size_t(found->size())};
+    if (m_slots.empty() || word.isEmpty())
+        return nullptr;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = qHash(word, 0) & mask;; i = (i + 1) & mask) {
+        const Slot& slot = m_slots[i];
+        if (slot.wordLength == 0)
+            return nullptr;
+        if (QStringView(m_text).sliced(slot.word, slot.wordLength) == word)
+            return &slot;
+    }
+}
+
+std::pair<PronouncingDictionary::Slot&, bool> PronouncingDictionary::slotFor(QStringView word)
+{
+    if (qsizetype(m_slots.size()) * 3 <= (m_size + 1) * 4)
+        grow();
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = qHash(word, 0) & mask;; i = (i + 1) & mask) {
+        Slot& slot = m_slots[i];
+        if (slot.wordLength == 0) {
+            slot.word = quint32(word.data() - m_text.constData());
+            slot.wordLength = quint32(word.size());
+            ++m_size;
+            return {slot, true};
+        }
+        if (QStringView(m_text).sliced(slot.word, slot.wordLength) == word)
+            return {slot, false};
+    }
+}
+
+void PronouncingDictionary::grow()
+{
+    std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(std::max<size_t>(m_slots.size() * 2, 16)));
+    const size_t mask = m_slots.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.wordLength == 0)
+            continue;
+        size_t i = qHash(QStringView(m_text).sliced(slot.word, slot.wordLength), 0) & mask;
+        while (m_slots[i].wordLength != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = slot;
+    }
+}
+
+QVarLengthArray<QStringView, 4> PronouncingDictionary::phones(QStringView word) const
+{
+    QVarLengthArray<QStringView, 4> phones;
+    const Slot* slot = find(word);
+    if (!slot)
+        return phones;
+    if (slot->variants >= 0) {
+        for (const QStringView variant : m_variants[size_t(slot->variants)])
+            phones.append(variant);
+    } else {
+        phones.append(QStringView(m_text).sliced(slot->phones, slot->phonesLength));
+    }
+    return phones;
 }
 
 PronouncingDictionary parsePronouncingDictionary(QString text)
 {
     PronouncingDictionary dictionary;
     dictionary.m_text = std::move(text);
-    dictionary.m_entries.reserve(dictionaryCapacity);
+    // Room for the whole CMU dictionary at under three quarters full, so the table does not
+    // grow while it is parsed.
+    dictionary.m_slots.resize(std::bit_ceil(size_t(dictionaryCapacity) * 4 / 3 + 1));
     const QStringView all = dictionary.m_text;
     const qsizetype size = all.size();
     qsizetype start = 0;
@@ -93,7 +150,17 @@ PronouncingDictionary parsePronouncingDictionary(QString text)
         // token trims to.
         if (word.isEmpty())
             continue;
-        dictionary.m_entries[word].append(line.sliced(space + 1));
+        const QStringView phones = line.sliced(space + 1);
+        const auto [slot, added] = dictionary.slotFor(word);
+        if (added) {
+            slot.phones = quint32(phones.data() - dictionary.m_text.constData());
+            slot.phonesLength = quint32(phones.size());
+        } else if (slot.variants < 0) {
+            slot.variants = qint32(dictionary.m_variants.size());
+            dictionary.m_variants.push_back({all.sliced(slot.phones, slot.phonesLength), phones});
+        } else {
+            dictionary.m_variants[size_t(slot.variants)].push_back(phones);
+        }
     }
     return dictionary;
 }

@@ -56,15 +56,27 @@ TEST(PronouncingDictionary, ParsesWordsVariantsAndSkipsBrokenLines)
 {
     const PronouncingDictionary dictionary = parsePronouncingDictionary(sampleEntries);
     const auto record = dictionary.phones(u"record");
-    ASSERT_EQ(record.size(), 3u);
+    ASSERT_EQ(record.size(), 3);
     EXPECT_EQ(record[0], u"R AH0 K AO1 R D");
     EXPECT_EQ(record[2], u"R IH0 K AO1 R D");
     EXPECT_TRUE(dictionary.phones(u"nospace").empty());
     // A word cut to nothing at its "(" is not filed under the empty word.
     EXPECT_TRUE(dictionary.phones(u"").empty());
     // Words are stored as written; the lookup lower-cases, so this one is never found.
-    EXPECT_EQ(dictionary.phones(u"Capital").size(), 1u);
+    EXPECT_EQ(dictionary.phones(u"Capital").size(), 1);
     EXPECT_EQ(dictionary.size(), 5);
+
+    // More words than the table is first sized for: it grows and keeps every entry.
+    QString many;
+    many.reserve(240000 * 24);
+    for (int i = 0; i < 240000; ++i) {
+        const QString word = QString::number(i);
+        many.append(u'w').append(word).append(u" AH1\nw").append(word).append(u"(2) AH0\n");
+    }
+    const PronouncingDictionary grown = parsePronouncingDictionary(many);
+    EXPECT_EQ(grown.size(), 240000);
+    EXPECT_EQ(grown.phones(u"w0").size(), 2);
+    EXPECT_EQ(grown.phones(u"w239999").value(1), u"AH0");
 }
 
 TEST(PronouncingDictionary, LooksUpWordsOfATextWithTheirForms)
@@ -149,10 +161,10 @@ TEST(PronouncingDictionary, SplitsTextIntoWordsWithUtf16Ranges)
 TEST(PronouncingDictionary, LoadsCompressedTextOrNothing)
 {
     const auto loaded = pronouncingDictionaryFromCompressed(zstdCompressed(sampleEntries.toUtf8()));
-    EXPECT_EQ(loaded.phones(u"the").size(), 3u);
+    EXPECT_EQ(loaded.phones(u"the").size(), 3);
     const QByteArray streamed = zstdStreamed(sampleEntries.toUtf8());
     ASSERT_EQ(ZSTD_getFrameContentSize(streamed.constData(), size_t(streamed.size())), ZSTD_CONTENTSIZE_UNKNOWN);
-    EXPECT_EQ(pronouncingDictionaryFromCompressed(streamed).phones(u"record").size(), 3u);
+    EXPECT_EQ(pronouncingDictionaryFromCompressed(streamed).phones(u"record").size(), 3);
     EXPECT_TRUE(pronouncingDictionaryFromCompressed(streamed.first(streamed.size() / 2)).isEmpty());
     EXPECT_TRUE(pronouncingDictionaryFromCompressed("not zstd").isEmpty());
     EXPECT_TRUE(pronouncingDictionaryFromCompressed(zstdCompressed("the DH \xff\xfe\n")).isEmpty());
