@@ -85,7 +85,7 @@ private:
     LaunchAtLoginViewModel m_launchAtLogin{m_loginItem, [](const QString&) {}};
     // Read aloud: the one speaker of the process (espeak-ng starts on the first utterance).
     Cld2LanguageRecognizer m_languageRecognizer;
-    EspeakSpeechSynthesizer m_speechSynthesizer;
+    EspeakSpeechSynthesizer m_speechSynthesizer{m_clock};
     Speaker m_speaker{m_speechSynthesizer, m_languageRecognizer, preferredLanguages};
 
     // Services of subsystems still to come; each is replaced when its subsystem lands.

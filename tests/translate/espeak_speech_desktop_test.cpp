@@ -57,7 +57,7 @@ TEST(EspeakSpeech, WordEventsGiveUtf16RangesOfTheText)
 
 TEST(EspeakSpeech, SpeakerFollowsTheWordsToTheFinish)
 {
-    EspeakSpeechSynthesizer synthesizer;
+    EspeakSpeechSynthesizer synthesizer(Clock::system());
     const FixedLanguageRecognizer english{LanguageHypothesis{QStringLiteral("en"), 0.9}};
     Speaker speaker(synthesizer, english, [] { return QStringList{QStringLiteral("en-US")}; });
     const QString text = QStringLiteral("One 😀 two");

@@ -146,7 +146,7 @@ std::optional<EspeakRendering> renderWithEspeak(const QString& text, const QStri
     return rendering;
 }
 
-EspeakSpeechSynthesizer::EspeakSpeechSynthesizer(QObject* parent) : QObject(parent)
+EspeakSpeechSynthesizer::EspeakSpeechSynthesizer(Clock& clock, QObject* parent) : QObject(parent), m_clock(clock)
 {
     m_renderer.setMaxThreadCount(1);
     m_ticker.setInterval(espeakTickMilliseconds);
@@ -224,7 +224,7 @@ void EspeakSpeechSynthesizer::play(UtteranceId id, EspeakRendering rendering)
             m_sink.reset();
         }
     }
-    m_clock.start();
+    m_playStart = m_clock.uptime();
     m_ticker.start();
     tick();
 }
@@ -237,7 +237,7 @@ bool EspeakSpeechSynthesizer::sinkWorks() const
 
 qint64 EspeakSpeechSynthesizer::playedMilliseconds() const
 {
-    return sinkWorks() ? m_sink->processedUSecs() / 1000 : m_clock.elapsed();
+    return sinkWorks() ? m_sink->processedUSecs() / 1000 : (m_clock.uptime() - m_playStart).count();
 }
 
 void EspeakSpeechSynthesizer::tick()

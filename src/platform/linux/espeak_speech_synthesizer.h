@@ -5,10 +5,10 @@
 // Without an audio output the utterance is paced by the clock alone, so callers still see its
 // words and its finish.
 
+#include "common/clock.h"
 #include "platform/speech_synthesizer.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QThreadPool>
 #include <QTimer>
@@ -47,7 +47,8 @@ QList<SpeechVoice> espeakVoices();
 class EspeakSpeechSynthesizer final : public QObject, public SpeechSynthesizer {
     Q_OBJECT
 public:
-    explicit EspeakSpeechSynthesizer(QObject* parent = nullptr);
+    // Without an audio output, playback is paced by `clock`.
+    explicit EspeakSpeechSynthesizer(Clock& clock, QObject* parent = nullptr);
     ~EspeakSpeechSynthesizer() override;
 
     QList<SpeechVoice> voices() const override;
@@ -73,7 +74,8 @@ private:
     size_t m_nextWord = 0;
     qint64 m_duration = 0;
     QTimer m_ticker;
-    QElapsedTimer m_clock;
+    Clock& m_clock;
+    std::chrono::milliseconds m_playStart{0};
     std::unique_ptr<QBuffer> m_buffer;
     std::unique_ptr<QAudioSink> m_sink;
 };
