@@ -12,17 +12,17 @@
 
 namespace {
 
-icu::UnicodeString toIcu(const QString& text)
+icu::UnicodeString icuStringOfName(const QString& text)
 {
     return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
 }
 
-QString fromIcu(const icu::UnicodeString& text)
+QString nameFromIcu(const icu::UnicodeString& text)
 {
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
-icu::Locale icuLocale(const QString& code)
+icu::Locale icuLocaleOfCode(const QString& code)
 {
     UErrorCode status = U_ZERO_ERROR;
     QString tag = code;
@@ -32,13 +32,13 @@ icu::Locale icuLocale(const QString& code)
 }
 
 // ICU's name of a code in a locale; none when ICU only echoes the code back.
-std::optional<QString> nameIn(const QString& code, const icu::Locale& displayLocale)
+std::optional<QString> languageNameIn(const QString& code, const icu::Locale& displayLocale)
 {
     if (code.isEmpty())
         return std::nullopt;
     icu::UnicodeString name;
-    icuLocale(code).getDisplayName(displayLocale, name);
-    const QString result = fromIcu(name);
+    icuLocaleOfCode(code).getDisplayName(displayLocale, name);
+    const QString result = nameFromIcu(name);
     QString plain = code;
     plain.replace(u'-', u'_');
     if (result.isEmpty() || result.compare(code, Qt::CaseInsensitive) == 0
@@ -68,12 +68,12 @@ QString interfaceLocale()
 
 std::optional<QString> interfaceLanguageName(const QString& code)
 {
-    return nameIn(code, icuLocale(interfaceLocale()));
+    return languageNameIn(code, icuLocaleOfCode(interfaceLocale()));
 }
 
 QString languageDisplayName(const QString& code)
 {
-    if (const auto own = nameIn(code, icuLocale(code)))
+    if (const auto own = languageNameIn(code, icuLocaleOfCode(code)))
         return capitalizedFirstLetter(*own, code);
     const QString interface = interfaceLocale();
     return capitalizedFirstLetter(interfaceLanguageName(code).value_or(code), interface);
@@ -86,11 +86,11 @@ bool languageNameOrder(const QString& a, const QString& b)
         return capitalizedFirstLetter(interfaceLanguageName(code).value_or(code), interface);
     };
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icuLocale(interface), status));
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icuLocaleOfCode(interface), status));
     if (U_FAILURE(status))
         return named(a) < named(b);
     collator->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
-    return collator->compare(toIcu(named(a)), toIcu(named(b)), status) == UCOL_LESS;
+    return collator->compare(icuStringOfName(named(a)), icuStringOfName(named(b)), status) == UCOL_LESS;
 }
 
 QString capitalizedFirstLetter(const QString& text, const QString& locale)
@@ -99,9 +99,9 @@ QString capitalizedFirstLetter(const QString& text, const QString& locale)
         return text;
     const std::vector<qsizetype> boundaries = icu_text::graphemeBoundaries(text);
     const qsizetype firstEnd = boundaries.size() > 1 ? boundaries[1] : text.size();
-    icu::UnicodeString first = toIcu(text.first(firstEnd));
-    first.toUpper(icuLocale(locale));
-    return fromIcu(first) + text.sliced(firstEnd);
+    icu::UnicodeString first = icuStringOfName(text.first(firstEnd));
+    first.toUpper(icuLocaleOfCode(locale));
+    return nameFromIcu(first) + text.sliced(firstEnd);
 }
 
 std::optional<QString> firstLanguage(const QString& otherThan, const QStringList& languages)
@@ -116,7 +116,7 @@ std::optional<QString> firstLanguage(const QString& otherThan, const QStringList
 
 QString normalizedLanguage(const QString& code)
 {
-    const icu::Locale locale = icuLocale(code);
+    const icu::Locale locale = icuLocaleOfCode(code);
     if (QLatin1StringView(locale.getLanguage()) != u"zh")
         return languageSubtag(code);
     if (QLatin1StringView(locale.getScript()) == u"Hant")

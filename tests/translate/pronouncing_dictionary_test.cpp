@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString sampleEntries = QStringLiteral(
+const QString pronouncingSampleEntries = QStringLiteral(
     "record R AH0 K AO1 R D\n"
     "record(2) R EH1 K ER0 D\n"
     "record(3) R IH0 K AO1 R D\n"
@@ -22,7 +22,7 @@ const QString sampleEntries = QStringLiteral(
     "nospace\n"
     "Capital K AE1 P\n");
 
-QStringList forms(std::initializer_list<const char16_t*> list)
+QStringList ipaList(std::initializer_list<const char16_t*> list)
 {
     QStringList out;
     for (const char16_t* form : list)
@@ -54,7 +54,7 @@ QByteArray zstdStreamed(const QByteArray& bytes)
 
 TEST(PronouncingDictionary, ParsesWordsVariantsAndSkipsBrokenLines)
 {
-    const PronouncingDictionary dictionary = parsePronouncingDictionary(sampleEntries);
+    const PronouncingDictionary dictionary = parsePronouncingDictionary(pronouncingSampleEntries);
     const auto record = dictionary.phones(u"record");
     ASSERT_EQ(record.size(), 3);
     EXPECT_EQ(record[0], u"R AH0 K AO1 R D");
@@ -81,16 +81,16 @@ TEST(PronouncingDictionary, ParsesWordsVariantsAndSkipsBrokenLines)
 
 TEST(PronouncingDictionary, LooksUpWordsOfATextWithTheirForms)
 {
-    const PronouncingDictionary dictionary = parsePronouncingDictionary(sampleEntries);
+    const PronouncingDictionary dictionary = parsePronouncingDictionary(pronouncingSampleEntries);
     const struct {
         const char16_t* word;
         std::optional<QStringList> ipa;
     } cases[] = {
-        {u"record", forms({u"rəˈkɔːrd", u"ˈrekɚd"})},
-        {u"the", forms({u"ðə"})},
-        {u"schedule.", forms({u"ˈskedʒʊl"})},
-        {u"Schedule", forms({u"ˈskedʒʊl"})},
-        {u"“don’t”", forms({u"doʊnt"})},
+        {u"record", ipaList({u"rəˈkɔːrd", u"ˈrekɚd"})},
+        {u"the", ipaList({u"ðə"})},
+        {u"schedule.", ipaList({u"ˈskedʒʊl"})},
+        {u"Schedule", ipaList({u"ˈskedʒʊl"})},
+        {u"“don’t”", ipaList({u"doʊnt"})},
         {u"please", std::nullopt},
         {u"Capital", std::nullopt},
         {u"(", std::nullopt},
@@ -144,12 +144,12 @@ TEST(PronouncingDictionary, StressIndexAndOnsets)
 
 TEST(PronouncingDictionary, SplitsTextIntoWordsWithUtf16Ranges)
 {
-    const PronouncingDictionary dictionary = parsePronouncingDictionary(sampleEntries);
+    const PronouncingDictionary dictionary = parsePronouncingDictionary(pronouncingSampleEntries);
     const QString text = QStringLiteral("😀 the\u00a0record , schedule.");
     const auto words = pronouncedWords(text, &dictionary);
     ASSERT_EQ(words.size(), 5u);
     EXPECT_EQ(words[0], (PronouncedWord{QStringLiteral("😀"), 0, 2, std::nullopt}));
-    EXPECT_EQ(words[1], (PronouncedWord{QStringLiteral("the"), 3, 3, forms({u"ðə"})}));
+    EXPECT_EQ(words[1], (PronouncedWord{QStringLiteral("the"), 3, 3, ipaList({u"ðə"})}));
     EXPECT_EQ(words[2].location, 7);
     EXPECT_EQ(words[3], (PronouncedWord{QStringLiteral(","), 14, 1, std::nullopt}));
     EXPECT_EQ(words[4].text, u"schedule.");
@@ -160,9 +160,9 @@ TEST(PronouncingDictionary, SplitsTextIntoWordsWithUtf16Ranges)
 
 TEST(PronouncingDictionary, LoadsCompressedTextOrNothing)
 {
-    const auto loaded = pronouncingDictionaryFromCompressed(zstdCompressed(sampleEntries.toUtf8()));
+    const auto loaded = pronouncingDictionaryFromCompressed(zstdCompressed(pronouncingSampleEntries.toUtf8()));
     EXPECT_EQ(loaded.phones(u"the").size(), 3);
-    const QByteArray streamed = zstdStreamed(sampleEntries.toUtf8());
+    const QByteArray streamed = zstdStreamed(pronouncingSampleEntries.toUtf8());
     ASSERT_EQ(ZSTD_getFrameContentSize(streamed.constData(), size_t(streamed.size())), ZSTD_CONTENTSIZE_UNKNOWN);
     EXPECT_EQ(pronouncingDictionaryFromCompressed(streamed).phones(u"record").size(), 3);
     EXPECT_TRUE(pronouncingDictionaryFromCompressed(streamed.first(streamed.size() / 2)).isEmpty());
@@ -172,7 +172,7 @@ TEST(PronouncingDictionary, LoadsCompressedTextOrNothing)
     const PronouncingDictionary& bundled = loadPronouncingDictionary();
     EXPECT_GT(bundled.size(), 120000);
     EXPECT_EQ(&bundled, &loadPronouncingDictionary());
-    EXPECT_EQ(ipaForms(u"conversation", bundled), forms({u"ˌkɑːnvɚˈseɪʃən"}));
+    EXPECT_EQ(ipaForms(u"conversation", bundled), ipaList({u"ˌkɑːnvɚˈseɪʃən"}));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ SpeechVoice voiceOf(const char* identifier, const char* language, SpeechVoice::Q
             .language = QString::fromUtf8(language), .quality = quality};
 }
 
-void runQueuedCallbacks()
+void runSpeakerCallbacks()
 {
     QCoreApplication::processEvents();
 }
@@ -42,7 +42,7 @@ TEST_F(SpeakerTest, SpeaksStopsAndReplaces)
 
     // B replaces A at once; its range stays none until B's first range arrives.
     synthesizer.sendRange(synthesizer.spoken[0].id, 0, 1);
-    runQueuedCallbacks();
+    runSpeakerCallbacks();
     EXPECT_EQ(speaker.spokenRange(), (icu_text::Span{0, 1}));
     speaker.speak(QStringLiteral("B"), QStringLiteral("de"));
     ASSERT_EQ(synthesizer.spoken.size(), 2u);
@@ -53,14 +53,14 @@ TEST_F(SpeakerTest, SpeaksStopsAndReplaces)
     // Late callbacks of A change nothing; B's own range and finish do.
     synthesizer.sendRange(synthesizer.spoken[0].id, 0, 1);
     synthesizer.sendFinish(synthesizer.spoken[0].id);
-    runQueuedCallbacks();
+    runSpeakerCallbacks();
     EXPECT_EQ(speaker.speakingText(), u"B");
     EXPECT_FALSE(speaker.spokenRange());
     synthesizer.sendRange(synthesizer.spoken[1].id, 0, 1);
-    runQueuedCallbacks();
+    runSpeakerCallbacks();
     EXPECT_EQ(speaker.spokenRange(), (icu_text::Span{0, 1}));
     synthesizer.sendFinish(synthesizer.spoken[1].id);
-    runQueuedCallbacks();
+    runSpeakerCallbacks();
     EXPECT_FALSE(speaker.speakingText());
     EXPECT_FALSE(speaker.utterance());
     EXPECT_FALSE(speaker.spokenRange());
