@@ -32,6 +32,7 @@
 #include "common/clock.h"
 #include "platform/linux/cld2_language_recognizer.h"
 #include "platform/linux/atspi_accessibility_switch.h"
+#include "platform/linux/espeak_speech_synthesizer.h"
 #include "platform/linux/json_file_defaults.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/portal_appearance.h"
@@ -43,8 +44,10 @@
 #include "platform/linux/x11_workspace.h"
 #include "platform/linux/xdg_autostart_login_item.h"
 #include "platform/settings_keys.h"
+#include "model/language_tags.h"
 #include "profiles/device_reset_runner.h"
 #include "settings/launch_at_login.h"
+#include "translate/speaker.h"
 
 #include <QCoro/QCoroTask>
 #include <QDesktopServices>
@@ -110,6 +113,10 @@ private:
     X11Workspace m_workspace;
     // Qt 6.4 has no route for spoken announcements; the new state shows in the settings row.
     LaunchAtLoginViewModel m_launchAtLogin{m_loginItem, [](const QString&) {}};
+    // Read aloud: the one speaker of the process (espeak-ng starts on the first utterance).
+    Cld2LanguageRecognizer m_languageRecognizer;
+    EspeakSpeechSynthesizer m_speechSynthesizer{m_clock};
+    Speaker m_speaker{m_speechSynthesizer, m_languageRecognizer, preferredLanguages};
 
     // Services of subsystems still to come; each is replaced when its subsystem lands.
     standin::Updater m_updater;
@@ -122,7 +129,6 @@ private:
     AccessibilityTrustRelay m_trust;
     standin::Account m_account;
     SecretServiceKeychain m_keychain;
-    Cld2LanguageRecognizer m_languageRecognizer;
     std::optional<CloudOperations> m_cloudOperations;
     standin::Cloud m_cloud{[this]() -> CloudOperations& { return cloudOperations(); }};
     ConfiguredFeedbackLink m_feedback{m_cloud, [](const QUrl& url) { QDesktopServices::openUrl(url); }};

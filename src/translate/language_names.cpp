@@ -1,0 +1,134 @@
+#include "translate/language_names.h"
+
+#include "common/icu_text.h"
+#include "model/language_tags.h"
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+icu::UnicodeString icuStringOfName(const QString& text)
+{
+    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
+}
+
+QString nameFromIcu(const icu::UnicodeString& text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+icu::Locale icuLocaleOfCode(const QString& code)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    QString tag = code;
+    tag.replace(u'_', u'-');
+    icu::Locale locale = icu::Locale::forLanguageTag(tag.toStdString(), status);
+    return U_FAILURE(status) ? icu::Locale("und") : locale;
+}
+
+// ICU's name of a code in a locale; none when ICU only echoes the code back.
+std::optional<QString> languageNameIn(const QString& code, const icu::Locale& displayLocale)
+{
+    if (code.isEmpty())
+        return std::nullopt;
+    icu::UnicodeString name;
+    icuLocaleOfCode(code).getDisplayName(displayLocale, name);
+    const QString result = nameFromIcu(name);
+    QString plain = code;
+    plain.replace(u'-', u'_');
+    if (result.isEmpty() || result.compare(code, Qt::CaseInsensitive) == 0
+        || result.compare(plain, Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    return result;
+}
+
+// The app's own localisations.
+const QStringList& appLocalizations()
+{
+    static const QStringList localizations{QStringLiteral("en")};
+    return localizations;
+}
+
+}  // namespace
+
+QString interfaceLocale()
+{
+    for (const QString& language : preferredLanguages()) {
+        for (const QString& localization : appLocalizations())
+            if (baseLanguageCode(language) == localization)
+                return localization;
+    }
+    return QStringLiteral("en");
+}
+
+std::optional<QString> interfaceLanguageName(const QString& code)
+{
+    return languageNameIn(code, icuLocaleOfCode(interfaceLocale()));
+}
+
+QString languageDisplayName(const QString& code)
+{
+    if (const auto own = languageNameIn(code, icuLocaleOfCode(code)))
+        return capitalizedFirstLetter(*own, code);
+    const QString interface = interfaceLocale();
+    return capitalizedFirstLetter(interfaceLanguageName(code).value_or(code), interface);
+}
+
+bool languageNameOrder(const QString& a, const QString& b)
+{
+    const QString interface = interfaceLocale();
+    const auto named = [&](const QString& code) {
+        return capitalizedFirstLetter(interfaceLanguageName(code).value_or(code), interface);
+    };
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icuLocaleOfCode(interface), status));
+    if (U_FAILURE(status))
+        return named(a) < named(b);
+    collator->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
+    return collator->compare(icuStringOfName(named(a)), icuStringOfName(named(b)), status) == UCOL_LESS;
+}
+
+QString capitalizedFirstLetter(const QString& text, const QString& locale)
+{
+    if (text.isEmpty())
+        return text;
+    const std::vector<qsizetype> boundaries = icu_text::graphemeBoundaries(text);
+    const qsizetype firstEnd = boundaries.size() > 1 ? boundaries[1] : text.size();
+    icu::UnicodeString first = icuStringOfName(text.first(firstEnd));
+    first.toUpper(icuLocaleOfCode(locale));
+    return nameFromIcu(first) + text.sliced(firstEnd);
+}
+
+std::optional<QString> firstLanguage(const QString& otherThan, const QStringList& languages)
+{
+    const QString base = languageSubtag(otherThan).toLower();
+    for (const QString& language : languages) {
+        if (languageSubtag(language).toLower() != base)
+            return normalizedLanguage(language);
+    }
+    return std::nullopt;
+}
+
+QString normalizedLanguage(const QString& code)
+{
+    const icu::Locale locale = icuLocaleOfCode(code);
+    if (QLatin1StringView(locale.getLanguage()) != u"zh")
+        return languageSubtag(code);
+    if (QLatin1StringView(locale.getScript()) == u"Hant")
+        return QStringLiteral("zh-Hant");
+    const QLatin1StringView region(locale.getCountry());
+    if (region == u"TW" || region == u"HK" || region == u"MO")
+        return QStringLiteral("zh-Hant");
+    return QStringLiteral("zh-Hans");
+}
+
+QString languageSubtag(const QString& code)
+{
+    const auto cut = std::find_if(code.begin(), code.end(), [](QChar c) { return c == u'-' || c == u'_'; });
+    return code.first(cut - code.begin());
+}

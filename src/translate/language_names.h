@@ -1,0 +1,26 @@
+#pragma once
+// Naming, ordering and normalising language codes, in the locale of the app's interface.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The identifier of the interface's locale: the first of the app's localisations that the user's
+// languages ask for, else "en".
+QString interfaceLocale();
+// The language's name in its own language ("Deutsch"), else in the interface locale, else the
+// code; first letter capitalised.
+QString languageDisplayName(const QString& code);
+// The interface locale's name for a code, not capitalised; none when it has none.
+std::optional<QString> interfaceLanguageName(const QString& code);
+// Whether the first code's name sorts before the second's (names in the interface locale, numbers
+// by value).
+bool languageNameOrder(const QString& a, const QString& b);
+QString capitalizedFirstLetter(const QString& text, const QString& locale);
+// The first language of the list, normalised, whose base differs from the code's.
+std::optional<QString> firstLanguage(const QString& otherThan, const QStringList& languages);
+// The base code, except Chinese: "zh-Hant" or "zh-Hans" by script, else by region.
+QString normalizedLanguage(const QString& code);
+// The part before the first "-" or "_", case unchanged.
+QString languageSubtag(const QString& code);
