@@ -63,10 +63,7 @@ bool isCharacterBoundary(QStringView text, qint64 offset)
 {
     if (offset == 0 || offset == text.size())
         return true;
-    // Asked from the last unit of the code point that starts here, the preceding boundary is the
-    // offset itself exactly when a character starts at it.
-    const bool pair = text[offset].isHighSurrogate() && offset + 1 < text.size() && text[offset + 1].isLowSurrogate();
-    return icu_text::graphemeBoundaryAtOrBefore(text, pair ? offset + 1 : offset) == offset;
+    return icu_text::graphemeBoundaryAtOrBefore(text, offset) == offset;
 }
 
 }  // namespace

@@ -382,8 +382,12 @@ qsizetype graphemeBoundaryAtOrBefore(QStringView text, qsizetype offset)
     icu::BreakIterator* iterator = characterIterator();
     if (!iterator)
         return text[offset].isLowSurrogate() ? offset - 1 : offset;
+    // Asked from past the whole code point at the offset: ICU moves a position inside a surrogate
+    // pair back to its start, which would skip a character that starts at the offset.
+    const bool pair = text[offset].isHighSurrogate() && offset + 1 < text.size() && text[offset + 1].isLowSurrogate();
+    const qsizetype past = offset + (pair ? 2 : 1);
     return withText(*iterator, text, [&](icu::BreakIterator& characters) {
-        return qsizetype(qMax(characters.preceding(int32_t(offset + 1)), 0));
+        return qsizetype(qMax(characters.preceding(int32_t(past)), 0));
     });
 }
 

@@ -50,6 +50,10 @@ TEST(IcuText, CharactersScalarsAndWhiteSpace)
     EXPECT_EQ(icu_text::graphemeBoundaries(text), (std::vector<qsizetype>{0, 2, 6, 7}));
     EXPECT_EQ(icu_text::graphemeCount(text), 3);
     EXPECT_EQ(icu_text::graphemeBoundaryAtOrBefore(text, 4), 2);
+    // A character that starts at the offset with a surrogate pair is not skipped.
+    EXPECT_EQ(icu_text::graphemeBoundaryAtOrBefore(text, 2), 2);
+    EXPECT_EQ(icu_text::graphemeBoundaryAtOrBefore(QString::fromUtf8("a😀b"), 1), 1);
+    EXPECT_EQ(icu_text::graphemeBoundaryAtOrBefore(QString::fromUtf8("a😀b"), 2), 1);
     std::vector<char32_t> scalars;
     icu_text::forEachScalar(QString::fromUtf8("a\U0001F600") + QChar(0xD800), [&](char32_t s) { scalars.push_back(s); });
     EXPECT_EQ(scalars, (std::vector<char32_t>{U'a', U'\U0001F600', char32_t(0xD800)}));
