@@ -29,7 +29,8 @@ wait_count() {
 }
 
 wait_count "install: icon placed at QRect(" 1
-read -r x y w h < <(grep -o "icon placed at QRect([0-9,]*)" "$log" | head -1 | tr -dc '0-9,' | tr ',' ' ')
+read -r x y w h < <(grep -o "icon placed at QRect([0-9, x]*)" "$log" | head -1 \
+    | sed -E 's/.*QRect\(([0-9]+),([0-9]+) ([0-9]+)x([0-9]+)\).*/\1 \2 \3 \4/')
 click_icon() {
     xdotool mousemove $((x + w / 2)) $((y + h / 2)) click "$1"
 }
