@@ -51,6 +51,8 @@ Item {
     }
     Loader {
         active: press.tooltip.length > 0 && area.containsMouse
-        sourceComponent: TrayTooltip { text: press.tooltip }
+        sourceComponent: TrayTooltip {
+            text: press.tooltip
+        }
     }
 }

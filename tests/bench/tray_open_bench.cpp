@@ -6,7 +6,9 @@
 // first.
 #include "app/menu_bar_fixture.h"
 #include "app/tray_panel.h"
+#include "common/clock.h"
 #include "support/platform/simulated_workspace.h"
+#include "ui/motion.h"
 #include "ui/qml_engine.h"
 
 #include <QApplication>
@@ -115,6 +117,7 @@ int main(int argc, char** argv)
         const QByteArray kind = argv[2];
         QApplication app(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
+        motion::setUiClock(&Clock::system());  // the panel's fades run on it
         return kind == "tray" ? measureTray() : measureMinimal();
     }
     QCoreApplication app(argc, argv);
