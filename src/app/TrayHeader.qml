@@ -18,7 +18,7 @@ Item {
     }
     Item {
         anchors.fill: parent
-        clip: true // rounds the meter's ends with the card
+        clip: true
         Column {
             id: upper
             x: 12
@@ -120,18 +120,35 @@ Item {
                 tray: header.tray
             }
         }
-        Rectangle {
+        // The meter along the bottom edge: its ends follow the card's rounded corners, because
+        // each part is the card's own shape seen through a strip 3 points high.
+        Item {
             objectName: "creditsMeter"
             visible: header.meterShown
             y: header.height - 3
             width: header.width
             height: 3
-            color: Colors.accentTrack
+            clip: true
             Rectangle {
+                y: parent.height - height
+                width: header.width
+                height: header.height
+                radius: 14
+                color: Colors.accentTrack
+            }
+            Item {
                 objectName: "creditsUsed"
-                height: parent.height
+                readonly property color color: header.tray.usedShare >= 0.9 ? Colors.warning : Colors.teal
                 width: parent.width * Math.max(0, Math.min(1, header.tray.usedShare))
-                color: header.tray.usedShare >= 0.9 ? Colors.warning : Colors.teal
+                height: parent.height
+                clip: true
+                Rectangle {
+                    y: parent.height - height
+                    width: header.width
+                    height: header.height
+                    radius: 14
+                    color: parent.color
+                }
             }
         }
     }
