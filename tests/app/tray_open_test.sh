@@ -49,6 +49,8 @@ click_icon 1
 wait_count "closePanel: closed" 2
 [[ $(count "load: loaded") -eq 1 ]] || { echo "FAIL: the views loaded more than once"; cat "$log"; exit 1; }
 
+# A click right after the panel lost the focus counts as the click that took it away.
+sleep 0.5
 click_icon 1
 wait_count "openPanel: opened" 3
 sleep 0.5
