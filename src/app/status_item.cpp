@@ -1,15 +1,22 @@
 #include "app/status_item.h"
 
 #include "app/menu_bar_controller.h"
+#include "app/updated_notice.h"
+#include "app/app_updater.h"
 #include "common/clock.h"
 #include "common/logging.h"
-#include "inline/inline_settings.h"
+#include "platform/linux/x11_workspace.h"
+#include "ui/current_appearance.h"
 
-#include <QCursor>
+#include <QCoro/QCoroDBusPendingCall>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusPendingReply>
+#include <QGuiApplication>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QMenu>
-#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QSystemTrayIcon>
 
 PARLAVENT_LOGGER(lcStatusItem, "StatusItem")
@@ -17,69 +24,56 @@ PARLAVENT_LOGGER(lcStatusItem, "StatusItem")
 namespace {
 // How often the placement is looked at before concluding that the desktop has no tray.
 constexpr int placementChecks = 5;
+// A click on the icon this soon after the panel lost the focus is the click that took it away.
+constexpr qint64 sameClickMilliseconds = 300;
 
-// A menu whose entries for the toggles and the updated row's dismiss act without closing it,
-// as those tiles keep the tray open.
-class TrayMenu final : public QMenu {
-public:
-    static bool keepsOpen(const QAction* action)
-    {
-        const auto tile = action ? tray::tileFromRawValue(action->objectName()) : std::nullopt;
-        return tile && tray::keepsPanelOpen(*tile) && action->isEnabled();
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        QAction* action = actionAt(event->position().toPoint());
-        if (event->button() == Qt::LeftButton && keepsOpen(action)) {
-            event->accept();
-            action->trigger();
-            return;
-        }
-        QMenu::mouseReleaseEvent(event);
-    }
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        const int key = event->key();
-        const bool activates = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-        if (activates && keepsOpen(activeAction())) {
-            event->accept();
-            activeAction()->trigger();
-            return;
-        }
-        QMenu::keyPressEvent(event);
-    }
-};
+QIcon statusIcon(std::optional<StatusBadge> badge)
+{
+    const ColorScheme scheme = CurrentAppearance::instance().colorScheme();
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0})
+        icon.addPixmap(QPixmap::fromImage(drawStatusIcon(scheme, badge, 24, ratio)));
+    return icon;
+}
 }  // namespace
 
-StatusItem::StatusItem(MenuBarController& controller, Clock& clock, QObject* parent)
-    : QObject(parent), m_controller(controller), m_clock(clock), m_tasks(lcStatusItem)
+StatusItem::StatusItem(MenuBarController& controller, Clock& clock, Workspace* workspace, QObject* parent)
+    : QObject(parent), m_controller(controller), m_clock(clock), m_workspace(workspace), m_tasks(lcStatusItem)
 {
-    m_menu = new TrayMenu();
-    m_menu->setObjectName(QStringLiteral("tray"));
-    connect(m_menu, &QMenu::aboutToShow, this, [this] {
-        m_controller.openPanel();
-        fillMenu();
-    });
-    connect(m_menu, &QMenu::aboutToHide, this, [this] { m_controller.closePanel(); });
-    connect(&m_controller, &MenuBarController::panelClosed, m_menu, &QMenu::hide);
-    // The open menu follows the models (a toggle switched, a row gone); rebuilt after the entry
-    // that changed them has finished its work.
+    // Before the first opening the panel asks for the desktop's window list (connected first, so
+    // it runs before the panel shows).
+    connect(&m_controller, &MenuBarController::panelOpened, this, [this] { this->workspace(); });
+    m_panel = std::make_unique<TrayPanel>(m_controller, TrayPanelInputs{
+                                                            .iconFrame = [this] { return frame(); },
+                                                            .workspace = nullptr,
+                                                        });
+    m_menu = std::make_unique<QMenu>();
+    m_menu->setObjectName(QStringLiteral("trayFallbackMenu"));
+    QAction* open = m_menu->addAction(QStringLiteral("Open Parlavent"));
+    connect(open, &QAction::triggered, this, [this] { m_controller.openPanel(); });
+    QAction* quit = m_menu->addAction(QStringLiteral("Quit"));
+    connect(quit, &QAction::triggered, this, [this] { m_controller.act(TrayTile::quit); });
+
     connect(&m_controller.model(), &MenuBarModel::changed, this, [this] {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (m_menu->isVisible())
-                    fillMenu();
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { updateStatusItem(); }, Qt::QueuedConnection);
+    });
+    connect(&m_controller, &MenuBarController::panelOpened, this, &StatusItem::updateStatusItem);
+    connect(&CurrentAppearance::instance(), &CurrentAppearance::colorSchemeChanged, this, [this] {
+        if (m_icon)
+            m_icon->setIcon(statusIcon(m_look.badge));
     });
 }
 
-StatusItem::~StatusItem()
+StatusItem::~StatusItem() = default;
+
+Workspace* StatusItem::workspace()
 {
-    delete m_menu;
+    if (!m_workspace) {
+        m_ownWorkspace = std::make_unique<X11Workspace>();
+        m_workspace = m_ownWorkspace.get();
+    }
+    m_panel->setWorkspace(m_workspace);
+    return m_workspace;
 }
 
 void StatusItem::install()
@@ -87,18 +81,29 @@ void StatusItem::install()
     if (m_installed)
         return;
     m_installed = true;
-    m_icon = new QSystemTrayIcon(QIcon(QStringLiteral(":/icons/tray.svg")), this);
-    m_icon->setToolTip(QStringLiteral("Parlavent"));
-    m_icon->setContextMenu(m_menu);
+    m_icon = new QSystemTrayIcon(this);
+    updateStatusItem();
     connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
-            m_menu->popup(QCursor::pos());
+        // Both buttons toggle the tray; where the tray shows our menu, the menu answers the right one.
+        if (reason == QSystemTrayIcon::Trigger || (reason == QSystemTrayIcon::Context && !m_icon->contextMenu()))
+            iconClicked();
     });
     const bool available = QSystemTrayIcon::isSystemTrayAvailable();
     qCInfo(lcStatusItem) << "install: tray available:" << available;
     m_icon->show();
     // The tray places the icon asynchronously: report where it went once it has.
     m_tasks.start([this](std::stop_token token) { return logPlacement(token); });
+    m_tasks.start([this](std::stop_token) { return offerMenuToMenuOnlyHosts(); });
+}
+
+void StatusItem::iconClicked()
+{
+    if (!m_controller.isOpen()) {
+        const auto lost = m_panel->lastFocusLoss();
+        if (lost && lost->msecsTo(m_clock.now()) < sameClickMilliseconds)
+            return;
+    }
+    m_controller.togglePanel();
 }
 
 std::optional<QRect> StatusItem::frame() const
@@ -108,32 +113,42 @@ std::optional<QRect> StatusItem::frame() const
     return m_icon->geometry();
 }
 
-std::optional<bool> StatusItem::toggleState(TrayTile tile)
+void StatusItem::updateStatusItem()
 {
-    const auto& inputs = m_controller.model().inputs();
-    switch (tile) {
-    case TrayTile::marks: return inputs.inlineSettings.isOn();
-    case TrayTile::pause: return inputs.inlineSettings.pauseEnd(inputs.clock.now()).has_value();
-    default: return std::nullopt;
-    }
+    if (m_updating)
+        return;
+    m_updating = true;
+    auto& model = m_controller.model();
+    const auto& inputs = model.inputs();
+    const auto key = model.badgeKey();
+    // The badge counts as seen once the tray was opened while it showed; a new key shows it again.
+    if ((m_controller.isOpen() || !key) && model.badgeSeen() != key)
+        model.setBadgeSeen(key);
+    const bool seen = key && key == model.badgeSeen();
+    const StatusItemLook look =
+        statusItemLook(inputs.updater.updateAvailable(), model.setupUnfinished(), inputs.updatedNotice.version(), seen);
+    const bool changed = look != m_look;
+    m_look = look;
+    m_updating = false;
+    if (!m_icon || (!changed && !m_icon->icon().isNull()))
+        return;
+    m_icon->setIcon(statusIcon(m_look.badge));
+    m_icon->setToolTip(m_look.accessibleLabel);
 }
 
-void StatusItem::fillMenu()
+QCoro::Task<> StatusItem::offerMenuToMenuOnlyHosts()
 {
-    m_menu->clear();
-    const auto rows = m_controller.model().rows();
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (r > 0)
-            m_menu->addSeparator();
-        for (const TrayTile tile : rows[r]) {
-            QAction* action = m_menu->addAction(tray::rawValue(tile));
-            action->setObjectName(tray::rawValue(tile));
-            if (const auto on = toggleState(tile)) {
-                action->setCheckable(true);
-                action->setChecked(*on);
-            }
-            connect(action, &QAction::triggered, this, [this, tile] { m_controller.act(tile); });
-        }
+    // A StatusNotifier host may show only the item's menu and never report a click.
+    auto* bus = QDBusConnection::sessionBus().interface();
+    if (!bus)
+        co_return;
+    QDBusPendingCall asking =
+        bus->asyncCall(QStringLiteral("NameHasOwner"), QStringLiteral("org.kde.StatusNotifierWatcher"));
+    co_await asking;
+    const QDBusPendingReply<bool> reply = asking;
+    if (reply.isValid() && reply.value() && m_icon) {
+        qCInfo(lcStatusItem) << "install: the tray is a StatusNotifier host; its menu opens the tray";
+        m_icon->setContextMenu(m_menu.get());
     }
 }
 

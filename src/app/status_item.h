@@ -1,27 +1,33 @@
 #pragma once
-// The app's icon in the desktop's tray (the status item). Until the tray panel's view exists,
-// a menu of the tray's commands (its rows, top to bottom) stands in for it: opening the menu
-// opens the tray, and each entry sends its tile. The toggles show their state, and like the
-// updated row's dismiss they leave the menu open.
+// The app's icon in the desktop's tray (the status item). Either mouse button toggles the tray
+// panel. The icon is drawn for the desktop's light or dark appearance with its badge, and its
+// tooltip names the state. Trays that only offer a menu (StatusNotifier hosts that send no
+// activation) get a menu with "Open Parlavent" and "Quit".
 
-#include "app/tray_tile.h"
+#include "app/status_icon.h"
+#include "app/tray_panel.h"
 #include "common/task_scope.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QRect>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class Clock;
 class MenuBarController;
 class QMenu;
 class QSystemTrayIcon;
+class Workspace;
 
 class StatusItem : public QObject {
     Q_OBJECT
 public:
-    StatusItem(MenuBarController& controller, Clock& clock, QObject* parent = nullptr);
+    // `workspace` gives the focus back when the tray closes; none makes the desktop's own on the
+    // first opening.
+    StatusItem(MenuBarController& controller, Clock& clock, Workspace* workspace = nullptr, QObject* parent = nullptr);
     ~StatusItem() override;
 
     // Shows the icon (once); logs whether the desktop has a tray and, once placed, where it is.
@@ -31,16 +37,30 @@ public:
     // The icon's frame on screen, when the tray has placed it.
     std::optional<QRect> frame() const;
 
+    // A click on the icon, with either button.
+    void iconClicked();
+    // Follows the models: the badge (and its seen bookkeeping), the picture and the label.
+    void updateStatusItem();
+    const StatusItemLook& look() const { return m_look; }
+    QSystemTrayIcon* icon() const { return m_icon; }
+    // The menu for trays that only offer a menu.
+    QMenu* fallbackMenu() const { return m_menu.get(); }
+    TrayPanel& panel() { return *m_panel; }
+
 private:
     QCoro::Task<> logPlacement(std::stop_token token);
-    void fillMenu();
-    // Whether a toggle's entry shows as on; none for entries that are no toggles.
-    std::optional<bool> toggleState(TrayTile tile);
+    QCoro::Task<> offerMenuToMenuOnlyHosts();
+    Workspace* workspace();
 
     MenuBarController& m_controller;
     Clock& m_clock;
+    Workspace* m_workspace;
+    std::unique_ptr<Workspace> m_ownWorkspace;
+    std::unique_ptr<QMenu> m_menu;
+    std::unique_ptr<TrayPanel> m_panel;
     QSystemTrayIcon* m_icon = nullptr;
-    QMenu* m_menu = nullptr;
+    StatusItemLook m_look;
     bool m_installed = false;
+    bool m_updating = false;
     TaskScope m_tasks;  // last: ends first
 };

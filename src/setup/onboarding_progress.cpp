@@ -12,3 +12,10 @@ std::optional<GettingStartedStep> gettingStartedNextStep(const GettingStartedChe
         return GettingStartedStep::tryCheck;
     return std::nullopt;
 }
+
+int gettingStartedDoneCount(const GettingStartedChecklist& checklist)
+{
+    const bool triedCheck = checklist.suggestionSeen || checklist.demoRan;
+    return int(checklist.aiSourceReady) + int(checklist.accessibilityGranted) + int(checklist.shortcutsTabVisited)
+        + int(triedCheck);
+}

@@ -40,3 +40,7 @@ enum class GettingStartedStep { aiSource, accessibility, shortcuts, tryCheck };
 // The first unfinished item: AI source, Accessibility, shortcuts tab, then trying a check (done
 // when a suggestion was seen or a demo ran); none when all four are done.
 std::optional<GettingStartedStep> gettingStartedNextStep(const GettingStartedChecklist& checklist);
+
+// How many of the four items are done (trying a check counts when a suggestion was seen or a
+// demo ran).
+int gettingStartedDoneCount(const GettingStartedChecklist& checklist);

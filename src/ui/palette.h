@@ -97,7 +97,14 @@ QColor srgbColor(quint32 rgb, double alpha = 1.0);
     X(brandGlow, 0x7D559A, 0.45, 0xD2A3FF, 0.55)                                                                                 \
     X(mascotOrange, 0xD7784F, 1.0, 0xD7784F, 1.0)                                                                                \
     X(mascotNavy, 0x18213F, 1.0, 0x18213F, 1.0)                                                                                  \
-    X(mascotCyan, 0x3EE6FF, 1.0, 0x3EE6FF, 1.0)
+    X(mascotCyan, 0x3EE6FF, 1.0, 0x3EE6FF, 1.0)                                                                                  \
+    X(trayCardFill, 0xFFFFFF, 0.74, 0xFFFFFF, 0.08)                                                                              \
+    X(trayCardBorder, 0x000000, 0.10, 0xFFFFFF, 0.14)                                                                            \
+    X(trayWell, 0x000000, 0.07, 0xFFFFFF, 0.10)                                                                                  \
+    X(accentWash, 0x0A6F84, 0.10, 0x3EE6FF, 0.12)                                                                                \
+    X(accentTrack, 0x0A6F84, 0.16, 0x3EE6FF, 0.18)                                                                               \
+    X(warningWash, 0xE08700, 0.13, 0xE08700, 0.16)                                                                               \
+    X(trayBadgeFill, 0xFFFFFF, 0.22, 0xFFFFFF, 0.22)
 
 enum class PaletteToken {
 #define PARLAVENT_TOKEN_ENUM(name, l, la, d, da) name,

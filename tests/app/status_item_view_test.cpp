@@ -1,5 +1,6 @@
 #include "app/menu_bar_fixture.h"
 #include "app/status_item.h"
+#include "support/platform/simulated_workspace.h"
 #include "ui/palette.h"
 #include "ui/qml_engine.h"
 
@@ -9,95 +10,100 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
-QMenu* trayMenu()
+QColor pixelAt(const QImage& image, QPointF at)
 {
-    for (QWidget* widget : QApplication::allWidgets())
-        if (widget->objectName() == "tray")
-            return qobject_cast<QMenu*>(widget);
-    return nullptr;
-}
-QAction* entry(QMenu* menu, const QString& name)
-{
-    for (QAction* action : menu->actions())
-        if (action->objectName() == name)
-            return action;
-    return nullptr;
+    return image.pixelColor(QPoint(qFloor(at.x() * image.devicePixelRatio()), qFloor(at.y() * image.devicePixelRatio())));
 }
 }  // namespace
 
-// The tray's stand-in view: a menu of the model's rows whose entries send their tiles.
-TEST(StatusItem, TheTrayMenuShowsTheRowsAndSendsTiles)
+// Either button toggles the tray; a click right after the panel lost the focus is that same click.
+TEST(StatusItem, ClicksToggleTheTray)
 {
     MenuBarFixture f;
-    StatusItem item(f.controller, f.clock);
-    item.install();
-    QMenu* menu = trayMenu();
-    ASSERT_NE(menu, nullptr);
-    menu->popup(QPoint(0, 0));
+    SimulatedWorkspace workspace;
+    StatusItem item(f.controller, f.clock, &workspace);
+    item.iconClicked();
     EXPECT_TRUE(f.controller.isOpen());
-
-    QStringList entries;
-    QAction* quit = nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->isSeparator())
-            continue;
-        entries << action->text();
-        if (action->objectName() == "Quit Parlavent")
-            quit = action;
-    }
-    EXPECT_EQ(entries.first(), QStringLiteral("Settings\u2026"));
-    EXPECT_EQ(entries.last(), "Quit Parlavent");
-    ASSERT_NE(quit, nullptr);
-    menu->hide();
+    item.iconClicked();
     EXPECT_FALSE(f.controller.isOpen());
-    quit->trigger();
+}
+
+// Trays that only show a menu get one that opens the tray or quits.
+TEST(StatusItem, TheFallbackMenuOpensTheTrayOrQuits)
+{
+    MenuBarFixture f;
+    SimulatedWorkspace workspace;
+    StatusItem item(f.controller, f.clock, &workspace);
+    QStringList entries;
+    for (QAction* action : item.fallbackMenu()->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, (QStringList{"Open Parlavent", "Quit"}));
+    item.fallbackMenu()->actions().first()->trigger();
+    EXPECT_TRUE(f.controller.isOpen());
+    item.fallbackMenu()->actions().last()->trigger();
+    EXPECT_FALSE(f.controller.isOpen());
     EXPECT_EQ(f.quits, 1);
 }
 
-TEST(StatusItem, TogglesShowTheirStateAndLeaveTheMenuOpen)
+TEST(StatusItem, TheBadgeShowsUntilTheTrayIsOpenedAndComesBackForANewKey)
 {
     MenuBarFixture f;
-    f.inlineSettings.on = true;
-    StatusItem item(f.controller, f.clock);
-    QMenu* menu = trayMenu();
-    ASSERT_NE(menu, nullptr);
-    menu->popup(QPoint(0, 0));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    SimulatedWorkspace workspace;
+    StatusItem item(f.controller, f.clock, &workspace);
+    item.install();
+    EXPECT_EQ(item.look().badge, std::nullopt);
+    EXPECT_EQ(item.icon()->toolTip(), "Parlavent");
 
-    QAction* marks = entry(menu, "Marks as you type");
-    ASSERT_NE(marks, nullptr);
-    EXPECT_TRUE(marks->isCheckable());
-    EXPECT_TRUE(marks->isChecked());
-    QAction* pause = entry(menu, "Pause for 1 Hour");
-    ASSERT_NE(pause, nullptr);
-    EXPECT_FALSE(pause->isChecked());
-    EXPECT_FALSE(entry(menu, "New Draft")->isCheckable());
+    f.updater.available = true;
+    f.updater.version = "2.4.0";
+    Q_EMIT f.updater.changed();
+    MenuBarFixture::settle();
+    EXPECT_EQ(item.look().badge, StatusBadge::update);
+    EXPECT_EQ(item.icon()->toolTip(), "Parlavent, update available");
 
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(pause).center());
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(menu->isVisible());
-    EXPECT_TRUE(f.controller.isOpen());
-    EXPECT_TRUE(entry(menu, "Pause for 1 Hour")->isChecked());
+    f.controller.openPanel();
+    f.controller.closePanel();
+    MenuBarFixture::settle();
+    EXPECT_EQ(item.look().badge, std::nullopt);  // seen
+    EXPECT_EQ(item.icon()->toolTip(), "Parlavent, update available");
 
-    marks = entry(menu, "Marks as you type");
-    menu->setActiveAction(marks);
-    QTest::keyClick(menu, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(menu->isVisible());
-    EXPECT_FALSE(f.inlineSettings.on);
-    EXPECT_FALSE(entry(menu, "Marks as you type")->isChecked());
+    f.updater.version = "2.5.0";
+    Q_EMIT f.updater.changed();
+    MenuBarFixture::settle();
+    EXPECT_EQ(item.look().badge, StatusBadge::update);
+}
 
-    // Any other entry closes it.
-    QAction* draft = entry(menu, "New Draft");
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(draft).center());
-    EXPECT_FALSE(menu->isVisible());
-    EXPECT_FALSE(f.controller.isOpen());
-    EXPECT_EQ(f.write.shows, 1);
+// The mark in the appearance's ink, the badge at the mark's top right edge.
+TEST(StatusItem, TheIconIsDrawnForTheAppearanceWithItsBadge)
+{
+    initBundledResources();
+    const QPointF dot(20, 6);  // the badge's centre
+    const QPointF gap(19.0, 9.9);  // inside the mark near the dot, outside the dot
+    const QPointF markBody(5, 8);  // the bubble, left of its lines
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        const QColor ink = paletteColor(PaletteToken::textPrimary).resolve(scheme);
+        const QImage plain = drawStatusIcon(scheme, std::nullopt, 24, 2);
+        EXPECT_EQ(plain.size(), QSize(48, 48));
+        EXPECT_EQ(pixelAt(plain, markBody).rgb(), ink.rgb());
+        EXPECT_EQ(qAlpha(plain.pixel(0, 47)), 0);
+
+        const QImage update = drawStatusIcon(scheme, StatusBadge::update, 24, 2);
+        EXPECT_EQ(pixelAt(update, dot).rgb(), paletteColor(PaletteToken::warning).resolve(scheme).rgb());
+        const QImage setup = drawStatusIcon(scheme, StatusBadge::setup, 24, 2);
+        EXPECT_EQ(pixelAt(setup, QPointF(17.8, 6)).rgb(), paletteColor(PaletteToken::accent).resolve(scheme).rgb());
+        EXPECT_NE(pixelAt(setup, dot).rgb(), paletteColor(PaletteToken::accent).resolve(scheme).rgb());  // a ring
+        // The updated note's dot stands free of the mark.
+        const QImage updated = drawStatusIcon(scheme, StatusBadge::updated, 24, 2);
+        EXPECT_EQ(pixelAt(updated, dot).rgb(), ink.rgb());
+        EXPECT_EQ(pixelAt(plain, gap).rgb(), ink.rgb());
+        EXPECT_EQ(pixelAt(updated, gap).alpha(), 0);
+    }
 }
 
 TEST(StatusItem, WithoutATrayItStopsLookingForTheIconWithOneWarning)

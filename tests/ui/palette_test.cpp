@@ -50,9 +50,9 @@ TEST(Palette, FixedColoursAreTheSameInBothAppearances)
     EXPECT_EQ(fixed.resolve(ColorScheme::dark), srgbColor(0xE38D66));
 }
 
-TEST(Palette, HasSixtyNineNamedTokensThatRoundTrip)
+TEST(Palette, HasSeventySixNamedTokensThatRoundTrip)
 {
-    EXPECT_EQ(paletteTokenCount, 69);
+    EXPECT_EQ(paletteTokenCount, 76);
     std::set<QString> names;
     for (int i = 0; i < paletteTokenCount; ++i) {
         const QString name = paletteTokenName(PaletteToken(i));

@@ -1,0 +1,123 @@
+import QtQuick
+import Parlavent
+
+// The tray: its bands, cards and tiles from top to bottom, as the tray's state decides. It
+// draws no background (the panel does) and reports every change of its laid-out size.
+Item {
+    id: root
+    objectName: "tray"
+    property QtObject tray
+
+    implicitWidth: 320
+    implicitHeight: stack.implicitHeight + 20
+    Accessible.role: Accessible.Grouping
+    Accessible.name: "Parlavent"
+
+    onImplicitHeightChanged: if (tray) tray.reportResize()
+
+    Column {
+        id: stack
+        x: 10
+        y: 10
+        width: 300
+        spacing: 10
+
+        TrayBand {
+            objectName: "outdatedBand"
+            visible: root.tray.outdated
+            width: parent.width
+            tray: root.tray
+            tile: "Update Parlavent…"
+            symbol: "arrow.down.circle"
+            title: "Update Parlavent…"
+            isStrong: true
+        }
+        TraySetupBand {
+            objectName: "setupBand"
+            visible: root.tray.setupUnfinished
+            width: parent.width
+            tray: root.tray
+        }
+        TrayBand {
+            objectName: "shortcutBand"
+            visible: root.tray.showsShortcutBand
+            width: parent.width
+            tray: root.tray
+            tile: "Shortcut problem"
+            symbol: "keyboard"
+            title: root.tray.shortcutBandTitle
+        }
+        TrayHeader {
+            objectName: "trayHeader"
+            width: parent.width
+            tray: root.tray
+        }
+        Row {
+            objectName: "toggleRow"
+            width: parent.width
+            spacing: 10
+            TrayToggleTile {
+                width: (parent.width - parent.spacing) / 2
+                tray: root.tray
+                tile: "Marks as you type"
+                symbol: "character.cursor.ibeam"
+                title: "Auto-check"
+                detail: root.tray.autoCheckDetail
+                isOn: root.tray.autoCheckOn
+            }
+            TrayToggleTile {
+                width: (parent.width - parent.spacing) / 2
+                tray: root.tray
+                tile: "Pause for 1 Hour"
+                symbol: "pause.fill"
+                title: root.tray.pauseTitle
+                detail: root.tray.pauseDetail
+                isOn: root.tray.pauseLit
+                enabled: root.tray.pauseEnabled
+            }
+        }
+        TrayActions {
+            objectName: "trayActions"
+            width: parent.width
+            tray: root.tray
+        }
+        TrayOtherApps {
+            objectName: "otherApps"
+            visible: !root.tray.setupUnfinished
+            width: parent.width
+            tray: root.tray
+        }
+        TrayBand {
+            objectName: "updateBand"
+            visible: root.tray.updateAvailable
+            width: parent.width
+            tray: root.tray
+            tile: "Update available"
+            symbol: "arrow.down.circle"
+            title: "Update available"
+            detail: root.tray.updateDetail
+        }
+        TrayUpdatedRow {
+            objectName: "updatedRow"
+            visible: root.tray.showsUpdatedRow
+            width: parent.width
+            tray: root.tray
+            version: root.tray.updatedVersion
+        }
+        TrayFooter {
+            objectName: "trayFooter"
+            width: parent.width
+            tray: root.tray
+        }
+    }
+    // The tray's outline.
+    Rectangle {
+        anchors.fill: parent
+        radius: 18
+        color: "transparent"
+        border.width: 0.5
+        border.color: Colors.trayCardBorder
+        antialiasing: true
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The tray's panel: a frameless floating window under the status item that hosts the tray view.
+// Its QML is loaded on the first opening. It takes the keyboard focus when it opens (the tray is
+// driven by keys) and gives it back to the window that had it when it closes; losing the focus
+// (a click elsewhere, another app activated) closes the tray.
+
+#include "app/menu_bar_controller.h"
+#include "app/tray_view_model.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+class Workspace;
+
+// One screen as the placement sees it: its frame and the part not taken by the desktop's panels.
+struct TrayScreen {
+    QRect frame;
+    QRect available;
+};
+
+// Where the panel's top-left corner goes. Under (or, for a tray at the bottom of the screen,
+// above) the icon, 6 points away, its right edge at the icon's right edge and kept 8 points inside
+// the screen's sides; without an icon, centred 80 points below the top of the screen holding the
+// pointer. Without any screen a 1440 × 900 one stands in.
+QPoint trayPanelOrigin(QSize size, std::optional<QRect> icon, const QList<TrayScreen>& screens, QPoint pointer);
+
+// The tray command of a key press, Ctrl standing for the Command key.
+TrayKey trayKeyFor(int key, Qt::KeyboardModifiers modifiers);
+
+struct TrayPanelInputs {
+    // The status item's frame on screen, when known.
+    std::function<std::optional<QRect>()> iconFrame;
+    // The screens and the pointer; the desktop's by default.
+    std::function<QList<TrayScreen>()> screens = {};
+    std::function<QPoint()> pointer = {};
+    // Gives the focus back on close; none leaves it to the window manager.
+    Workspace* workspace = nullptr;
+};
+
+class TrayPanel : public QObject {
+    Q_OBJECT
+public:
+    TrayPanel(MenuBarController& controller, TrayPanelInputs inputs, QObject* parent = nullptr);
+    ~TrayPanel() override;
+
+    TrayViewModel& viewModel() { return m_viewModel; }
+    void setWorkspace(Workspace* workspace) { m_inputs.workspace = workspace; }
+    // None until the tray was first opened.
+    QQuickWindow* window() const { return m_window.get(); }
+    QQuickItem* view() const { return m_view; }
+    bool isLoaded() const { return m_window != nullptr; }
+    // When the panel last closed because it lost the focus; a click on the icon right after it
+    // is the same click and does not open it again.
+    std::optional<QDateTime> lastFocusLoss() const { return m_lastFocusLoss; }
+
+Q_SIGNALS:
+    // The panel's window has drawn its first frame since it was shown.
+    void shownFrame();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void load();
+    void show();
+    void hide();
+    void place();
+    void activeChanged();
+
+    MenuBarController& m_controller;
+    TrayPanelInputs m_inputs;
+    TrayViewModel m_viewModel;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem* m_view = nullptr;
+    std::optional<quint64> m_previousWindow;
+    bool m_hadFocus = false;
+    bool m_awaitingFrame = false;
+    std::optional<QDateTime> m_lastFocusLoss;
+};

@@ -1,0 +1,289 @@
+#include "app/tray_view_model.h"
+
+#include "app/app_updater.h"
+#include "app/feedback_link.h"
+#include "app/menu_bar_controller.h"
+#include "app/updated_notice.h"
+#include "inline/inline_settings.h"
+#include "platform/hotkey_center.h"
+#include "review/update_card.h"
+#include "settings/hotkey_status.h"
+
+#include <QLocale>
+#include <QVariantMap>
+
+namespace {
+QString moodName(const AnimatedMark::Mood& mood)
+{
+    using Kind = AnimatedMark::MoodKind;
+    switch (mood.kind) {
+    case Kind::nod: return QStringLiteral("nod");
+    case Kind::hold:
+        switch (mood.pose) {
+        case AnimatedMark::Pose::rest: return QStringLiteral("hold.rest");
+        case AnimatedMark::Pose::snoozed: return QStringLiteral("hold.snoozed");
+        case AnimatedMark::Pose::failed: return QStringLiteral("hold.failed");
+        }
+        break;
+    case Kind::idle: return QStringLiteral("idle");
+    case Kind::meet: return QStringLiteral("meet");
+    case Kind::look: return QStringLiteral("look");
+    case Kind::shut: return QStringLiteral("shut");
+    case Kind::think: return QStringLiteral("think");
+    case Kind::happy: return QStringLiteral("happy");
+    case Kind::highFive: return QStringLiteral("highFive");
+    case Kind::explain: return QStringLiteral("explain");
+    case Kind::oops: return QStringLiteral("oops");
+    case Kind::concern: return QStringLiteral("concern");
+    case Kind::doze: return QStringLiteral("doze");
+    case Kind::wake: return QStringLiteral("wake");
+    case Kind::lower: return QStringLiteral("lower");
+    case Kind::raise: return QStringLiteral("raise");
+    }
+    return QStringLiteral("idle");
+}
+
+struct OtherAppTexts {
+    OtherApp app;
+    TrayTile tile;
+    const char* title;
+    const char* shortTitle;
+    const char* action;
+};
+
+constexpr OtherAppTexts otherAppTexts[] = {
+    {OtherApp::extension, TrayTile::otherExtension, "Parlavent for Chrome and Edge", "Browser", "Add \u2197"},
+    {OtherApp::web, TrayTile::otherWeb, "Parlavent on the web", "Web", "Open \u2197"},
+    {OtherApp::all, TrayTile::otherAll, "Every Parlavent app", "All apps", "See all \u2197"},
+};
+
+const QString& otherAppKind(OtherApp app)
+{
+    static const QString names[] = {QStringLiteral("extension"), QStringLiteral("web"), QStringLiteral("all")};
+    return names[int(app)];
+}
+}  // namespace
+
+QString trayToggleValue(bool isOn, const QString& detail)
+{
+    if (!isOn)
+        return QStringLiteral("Off");
+    return detail.isEmpty() ? QStringLiteral("On") : detail;
+}
+
+QString trayShortcutHelp(const QString& title, const std::optional<QString>& keys, bool hasProblem)
+{
+    if (hasProblem || !keys || keys->isEmpty())
+        return title;
+    return title + QStringLiteral(" \u00B7 ") + *keys;
+}
+
+TrayViewModel::TrayViewModel(MenuBarController& controller, QObject* parent)
+    : QObject(parent), m_controller(controller), m_model(controller.model())
+{
+    connect(&m_model, &MenuBarModel::changed, this, &TrayViewModel::changed);
+}
+
+bool TrayViewModel::outdated() const
+{
+    return m_model.inputs().updateRequired.isOutdated();
+}
+
+bool TrayViewModel::setupUnfinished() const
+{
+    return m_model.setupUnfinished();
+}
+
+int TrayViewModel::setupDone() const
+{
+    return gettingStartedDoneCount(m_model.checklist());
+}
+
+bool TrayViewModel::showsShortcutBand() const
+{
+    return m_model.shortcutProblemKeys().has_value();
+}
+
+QString TrayViewModel::shortcutBandTitle() const
+{
+    const auto keys = m_model.shortcutProblemKeys();
+    return keys ? QStringLiteral("%1 isn\u2019t reaching Parlavent\u2026").arg(*keys) : QString();
+}
+
+bool TrayViewModel::updateAvailable() const
+{
+    return m_model.inputs().updater.updateAvailable();
+}
+
+QString TrayViewModel::updateDetail() const
+{
+    return m_model.inputs().updater.availableVersion().value_or(QString());
+}
+
+bool TrayViewModel::showsUpdatedRow() const
+{
+    return m_model.showsUpdatedRow();
+}
+
+QString TrayViewModel::updatedVersion() const
+{
+    return m_model.inputs().updatedNotice.version().value_or(QString());
+}
+
+bool TrayViewModel::sourcesKnown() const
+{
+    return m_model.sources().has_value();
+}
+
+QString TrayViewModel::sourceTitle() const
+{
+    return m_model.sourceLine().title;
+}
+
+QString TrayViewModel::sourceDetail() const
+{
+    return m_model.sourceLine().detail.value_or(QString());
+}
+
+bool TrayViewModel::needsSignIn() const
+{
+    const auto& sources = m_model.sources();
+    return sources && sources->cloud && sources->cloud->needsSignIn;
+}
+
+bool TrayViewModel::hasUsedShare() const
+{
+    return m_model.usedShare().has_value();
+}
+
+double TrayViewModel::usedShare() const
+{
+    return m_model.usedShare().value_or(0.0);
+}
+
+QString TrayViewModel::mascotMood() const
+{
+    return moodName(m_model.oneShot().value_or(m_model.restingMood()));
+}
+
+bool TrayViewModel::autoCheckOn() const
+{
+    return m_model.inputs().inlineSettings.isOn();
+}
+
+QString TrayViewModel::autoCheckDetail() const
+{
+    return autoCheckOn() ? QString() : QStringLiteral("Off");
+}
+
+std::optional<QDateTime> TrayViewModel::pauseEnd() const
+{
+    return m_model.inputs().inlineSettings.pauseEnd(m_model.now());
+}
+
+QString TrayViewModel::pauseTitle() const
+{
+    return pauseEnd() ? QStringLiteral("Paused") : QStringLiteral("Pause");
+}
+
+QString TrayViewModel::pauseDetail() const
+{
+    const auto end = pauseEnd();
+    if (!end)
+        return QStringLiteral("1 hour");
+    return QStringLiteral("Until %1").arg(QLocale().toString(end->toLocalTime().time(), QLocale::ShortFormat));
+}
+
+bool TrayViewModel::pauseLit() const
+{
+    return pauseEnd().has_value() && pauseEnabled();
+}
+
+bool TrayViewModel::pauseEnabled() const
+{
+    return m_model.inputs().inlineSettings.needsAssistant();
+}
+
+bool TrayViewModel::canCheck() const
+{
+    return m_model.canCheck();
+}
+
+bool TrayViewModel::checkRinged() const
+{
+    return m_model.shortcutProblemKeys().has_value();
+}
+
+QString TrayViewModel::shortcutHelp(const QString& name, const QString& title) const
+{
+    const auto& shortcuts = m_model.inputs().shortcuts;
+    const auto keys = shortcuts.shortcut(name);
+    return trayShortcutHelp(title, keys ? std::optional(HotkeyCenter::displayText(*keys)) : std::nullopt,
+                            m_model.inputs().hotkeyStatus.problems().contains(name));
+}
+
+QString TrayViewModel::checkHelp() const
+{
+    return shortcutHelp(ShortcutName::readSelection, QStringLiteral("Check Selection"));
+}
+
+QString TrayViewModel::translateHelp() const
+{
+    return shortcutHelp(ShortcutName::translateSelection, QStringLiteral("Translate Selection"));
+}
+
+QString TrayViewModel::pronounceHelp() const
+{
+    return shortcutHelp(ShortcutName::pronounceSelection, QStringLiteral("Pronounce Selection"));
+}
+
+QVariantList TrayViewModel::otherApps() const
+{
+    // The card shows the apps the keyboard rows hold (no store page, no browser extension entry).
+    std::vector<TrayTile> shown;
+    for (const auto& row : m_model.rows())
+        if (std::find(row.begin(), row.end(), TrayTile::otherAll) != row.end())
+            shown = row;
+    QVariantList apps;
+    for (const auto& texts : otherAppTexts) {
+        if (std::find(shown.begin(), shown.end(), texts.tile) == shown.end())
+            continue;
+        const bool owned = m_owned.contains(texts.app);
+        const QString title = QString::fromUtf8(texts.title);
+        apps.append(QVariantMap{
+            {QStringLiteral("tile"), tray::rawValue(texts.tile)},
+            {QStringLiteral("kind"), otherAppKind(texts.app)},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("shortTitle"), QString::fromUtf8(texts.shortTitle)},
+            {QStringLiteral("label"), owned ? QStringLiteral("%1, on your account").arg(title) : title},
+            {QStringLiteral("action"), QString::fromUtf8(texts.action)},
+            {QStringLiteral("owned"), owned},
+        });
+    }
+    return apps;
+}
+
+void TrayViewModel::setOwnedApps(const QSet<OtherApp>& owned)
+{
+    if (owned == m_owned)
+        return;
+    m_owned = owned;
+    Q_EMIT changed();
+}
+
+bool TrayViewModel::showsFeedback() const
+{
+    return m_model.inputs().feedback.isConfigured();
+}
+
+QString TrayViewModel::focused() const
+{
+    const auto tile = m_model.focused();
+    return tile ? tray::rawValue(*tile) : QString();
+}
+
+void TrayViewModel::act(const QString& tile)
+{
+    if (const auto pressed = tray::tileFromRawValue(tile))
+        m_controller.act(*pressed);
+}

@@ -1,0 +1,152 @@
+// Time from a click on the status item to the tray panel's first painted frame: the first
+// opening (the QML engine and the tray's views load) and a later one, each against a minimal QML
+// window with one Text shown the same way. Each measurement runs in a fresh process of its own
+// (this program, started with --child), so that no run profits from another's loaded libraries.
+// Targets: first opening at most 1.5 × the minimal window; a later opening at most 0.5 × our
+// first.
+#include "app/menu_bar_fixture.h"
+#include "app/tray_panel.h"
+#include "common/clock.h"
+#include "support/platform/simulated_workspace.h"
+#include "ui/motion.h"
+#include "ui/qml_engine.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
+
+namespace {
+// Waits for a signal, at most 10 s; false when it did not come.
+template <typename Sender, typename Signal> bool waitFor(Sender* sender, Signal signal)
+{
+    QEventLoop loop;
+    QObject::connect(sender, signal, &loop, &QEventLoop::quit);
+    bool timedOut = false;
+    QTimer::singleShot(10000, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    loop.exec();
+    return !timedOut;
+}
+
+void pause(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Our tray: click → first frame, the first opening and a later one, in milliseconds.
+int measureTray()
+{
+    MenuBarFixture f;
+    SimulatedWorkspace workspace;
+    TrayPanel panel(f.controller, TrayPanelInputs{.iconFrame = [] { return std::optional(QRect(1500, 0, 24, 24)); },
+                                                  .workspace = &workspace});
+    QElapsedTimer timer;
+    timer.start();
+    f.controller.togglePanel();
+    if (!waitFor(&panel, &TrayPanel::shownFrame))
+        return 2;
+    const double first = double(timer.nsecsElapsed()) / 1e6;
+    f.controller.togglePanel();
+    pause(400);  // the fade-out ends and the panel is ordered out
+    timer.restart();
+    f.controller.togglePanel();
+    if (!waitFor(&panel, &TrayPanel::shownFrame))
+        return 2;
+    const double later = double(timer.nsecsElapsed()) / 1e6;
+    std::printf("%.3f %.3f\n", first, later);
+    return 0;
+}
+
+// The baseline: a frameless window with one Text, made from QML and shown the same way.
+int measureMinimal()
+{
+    QElapsedTimer timer;
+    timer.start();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nText { text: \"Parlavent\" }\n", QUrl("qrc:/bench/Minimal.qml"));
+    auto* text = qobject_cast<QQuickItem*>(component.create());
+    if (!text)
+        return 2;
+    QQuickWindow window;
+    window.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    window.setGeometry(1204, 30, 320, 400);
+    text->setParentItem(window.contentItem());
+    window.show();
+    window.requestActivate();
+    if (!waitFor(&window, &QQuickWindow::frameSwapped))
+        return 2;
+    std::printf("%.3f\n", double(timer.nsecsElapsed()) / 1e6);
+    delete text;
+    return 0;
+}
+
+QList<double> runChild(const QString& kind)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return {};
+    QList<double> values;
+    for (const auto& part : QString::fromUtf8(child.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts))
+        values << part.trimmed().toDouble();
+    return values;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && QByteArray(argv[1]) == "--child") {
+        const QByteArray kind = argv[2];
+        QApplication app(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        motion::setUiClock(&Clock::system());  // the panel's fades run on it
+        return kind == "tray" ? measureTray() : measureMinimal();
+    }
+    QCoreApplication app(argc, argv);
+    // Best of several rounds, taking turns, so that a busy spell slows both.
+    double first = 1e9;
+    double later = 1e9;
+    double minimal = 1e9;
+    for (int round = 0; round < 7; ++round) {
+        const auto tray = runChild(QStringLiteral("tray"));
+        const auto baseline = runChild(QStringLiteral("minimal"));
+        if (tray.size() != 2 || baseline.size() != 1) {
+            std::fprintf(stderr, "tray open: a measurement failed\n");
+            return 2;
+        }
+        first = std::min(first, tray[0]);
+        later = std::min(later, tray[1]);
+        minimal = std::min(minimal, baseline[0]);
+    }
+    const double firstRatio = first / minimal;
+    const double laterRatio = later / first;
+    std::printf("tray open (click to first painted frame, best of 7, %s)\n",
+                qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "X11");
+    std::printf("  minimal QML window  %.2f ms\n", minimal);
+    std::printf("  first opening       %.2f ms\n", first);
+    std::printf("  later opening       %.2f ms\n", later);
+    std::printf("  (a) first opening / minimal window = %.2f (target <= 1.5)\n", firstRatio);
+    std::printf("  (b) later opening / first opening = %.2f (target <= 0.5)\n", laterRatio);
+    const bool met = firstRatio <= 1.5 && laterRatio <= 0.5;
+    if (!met)
+        std::fprintf(stderr, "tray open: target missed\n");
+    return met ? 0 : 1;
+}
