@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr qint64 ownPid = 42;
+constexpr qint64 copyingAppPid = 42;
 
 class CopyToReadTest : public ::testing::Test {
 protected:
@@ -24,7 +24,7 @@ protected:
     SimulatedWorkspace workspace;
     SimulatedSecureEventInput secureInput;
     RecordingClock clock;
-    CopyToRead copy{pasteboard, keys, workspace, secureInput, clock, ownPid};
+    CopyToRead copy{pasteboard, keys, workspace, secureInput, clock, copyingAppPid};
     // What the app in front does, on the clock: called as every sleep starts.
     std::function<void(std::chrono::milliseconds)> appAt;
 
@@ -146,7 +146,7 @@ TEST_F(CopyToReadTest, RunsOnlyInAppsThatMayBeCopiedFrom)
         {{502, QStringLiteral("firefox-esr"), QStringLiteral("Firefox"), {QStringLiteral("WebBrowser")}}, true, false},
         {{503, QStringLiteral("org.gnome.Terminal"), QStringLiteral("Terminal"), {QStringLiteral("TerminalEmulator")}}, false, false},
         {{504, QStringLiteral("org.keepassxc.KeePassXC"), QStringLiteral("KeePassXC"), {}}, false, false},
-        {{ownPid, QStringLiteral("com.tessivan.parlavent"), QStringLiteral("Parlavent"), {}}, false, false},
+        {{copyingAppPid, QStringLiteral("com.tessivan.parlavent"), QStringLiteral("Parlavent"), {}}, false, false},
         {{505, QString(), QStringLiteral("No entry"), {}}, false, false},
     };
     for (const auto& c : cases) {

@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr qint64 ownPid = 42;
+constexpr qint64 routerAppPid = 42;
 
 // Trust that answers from a list, one answer a test, then the last one for good.
 class ScriptedTrust final : public AccessibilityTrust {
@@ -56,11 +56,11 @@ protected:
     SimulatedKeyPoster keys;
     SimulatedSecureEventInput secureInput;
     ManualClock clock;
-    CopyToRead copy{pasteboard, keys, desk.workspace, secureInput, clock, ownPid};
+    CopyToRead copy{pasteboard, keys, desk.workspace, secureInput, clock, routerAppPid};
     CallLog log;
     std::optional<SelectionContext> ownSelection;
     std::vector<SelectionContext> shown;
-    ShortcutPressRouter router{trust, desk.workspace, copy, targets(), ownPid};
+    ShortcutPressRouter router{trust, desk.workspace, copy, targets(), routerAppPid};
 
     SimulatedElement& notes = desk.launch(501, QStringLiteral("Notes"), QStringLiteral("org.example.Notes"));
     SimulatedElement& field =

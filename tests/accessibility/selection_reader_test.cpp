@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr qint64 ownPid = 42;
+constexpr qint64 readerAppPid = 42;
 
 class SelectionReaderTest : public ::testing::Test {
 protected:
     FrontAppDesk desk;
     std::vector<std::chrono::milliseconds> blockingSleeps;
-    SelectionReader reader{desk.desktop, desk.workspace, ownPid,
+    SelectionReader reader{desk.desktop, desk.workspace, readerAppPid,
                            [this](std::chrono::milliseconds duration) { blockingSleeps.push_back(duration); }};
     SimulatedElement& notes = desk.launch(501, QStringLiteral("Notes"), QStringLiteral("org.example.Notes"));
     SimulatedElement& field =
@@ -123,7 +123,7 @@ TEST_F(SelectionReaderTest, MissesSayWhyNothingWasRead)
 TEST_F(SelectionReaderTest, ExcludedAppsAndThisAppAreNeverRead)
 {
     field.setSelection({0, 3});
-    desk.launch(ownPid, QStringLiteral("Parlavent"), QStringLiteral("com.tessivan.parlavent"));
+    desk.launch(readerAppPid, QStringLiteral("Parlavent"), QStringLiteral("com.tessivan.parlavent"));
     desk.desktop.clearReads();
     EXPECT_EQ(reader.readContext(true).miss, DraftArrival::ownWindow());
 
