@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
-using Case = CloudCheckError::Case;
+using CheckErrorCase = CloudCheckError::Case;
 using Persisted = ProviderConfigurationStore::Persisted;
 using Source = ProviderConfigurationStore::ActiveCredentialSource;
 
@@ -42,7 +42,7 @@ CloudCheckError::Case caseOf(const std::function<void()>& call)
         return error.kind();
     }
     ADD_FAILURE() << "no CloudCheckError";
-    return Case::adapterFailure;
+    return CheckErrorCase::adapterFailure;
 }
 
 HostedCredits creditsOf(qint64 used, qint64 limit, std::optional<QDateTime> resetsAt = std::nullopt)
@@ -138,14 +138,14 @@ TEST(CloudErrors, AdapterErrorsMapCaseByCase)
         {std::make_exception_ptr(CloudAdapterError::rateLimited(2s)), CloudCheckError::rateLimited(2s)},
         {std::make_exception_ptr(CloudAdapterError::busy(std::nullopt)), CloudCheckError::busy(std::nullopt)},
         {std::make_exception_ptr(CloudAdapterError::creditsExhausted(spent)), CloudCheckError::creditsExhausted(spent)},
-        {std::make_exception_ptr(CloudAdapterError::clientOutdated("old")), CloudCheckError(Case::clientOutdated)},
-        {std::make_exception_ptr(CloudAdapterError(Kind::requestTooLong)), CloudCheckError(Case::tooLong)},
-        {std::make_exception_ptr(CloudAdapterError(Kind::alreadyAnswered)), CloudCheckError(Case::alreadyAnswered)},
-        {std::make_exception_ptr(CloudAdapterError(Kind::malformedResponse)), CloudCheckError(Case::adapterFailure)},
-        {std::make_exception_ptr(CloudAdapterError(Kind::unexpectedStatus)), CloudCheckError(Case::adapterFailure)},
+        {std::make_exception_ptr(CloudAdapterError::clientOutdated("old")), CloudCheckError(CheckErrorCase::clientOutdated)},
+        {std::make_exception_ptr(CloudAdapterError(Kind::requestTooLong)), CloudCheckError(CheckErrorCase::tooLong)},
+        {std::make_exception_ptr(CloudAdapterError(Kind::alreadyAnswered)), CloudCheckError(CheckErrorCase::alreadyAnswered)},
+        {std::make_exception_ptr(CloudAdapterError(Kind::malformedResponse)), CloudCheckError(CheckErrorCase::adapterFailure)},
+        {std::make_exception_ptr(CloudAdapterError(Kind::unexpectedStatus)), CloudCheckError(CheckErrorCase::adapterFailure)},
         {std::make_exception_ptr(CloudCheckError::ownKeySignedOut(true)), CloudCheckError::ownKeySignedOut(true)},
-        {std::make_exception_ptr(CloudAPIKeyStore::StoreError(-25300)), CloudCheckError(Case::adapterFailure)},
-        {std::make_exception_ptr(Cancelled()), CloudCheckError(Case::adapterFailure)},
+        {std::make_exception_ptr(CloudAPIKeyStore::StoreError(-25300)), CloudCheckError(CheckErrorCase::adapterFailure)},
+        {std::make_exception_ptr(Cancelled()), CloudCheckError(CheckErrorCase::adapterFailure)},
     };
     for (const auto& [error, expected] : table)
         EXPECT_EQ(CloudOperations::checkError(error), expected) << cloudErrorLogText(error).toStdString();
@@ -163,7 +163,7 @@ TEST(CloudErrors, LogTexts)
               "persistenceFailure");
     EXPECT_EQ(cloudErrorLogText(std::make_exception_ptr(CloudAdapterError(CloudAdapterError::Kind::invalidKey))), "invalidKey");
     EXPECT_TRUE(cloudErrorLogText(std::make_exception_ptr(CloudAdapterError::rateLimited(std::nullopt))).startsWith("rateLimited("));
-    EXPECT_EQ(cloudErrorLogText(std::make_exception_ptr(CloudCheckError(Case::network))),
+    EXPECT_EQ(cloudErrorLogText(std::make_exception_ptr(CloudCheckError(CheckErrorCase::network))),
               "CloudCheckError(Parlavent.CloudCheckError 9)");
 }
 
@@ -237,7 +237,7 @@ TEST(CloudOperations, AnUnreadableConfigurationSendsNothing)
     file.close();
     CloudOperations cloud(f.parts(false));  // a store that loads the oversized file
     EXPECT_EQ(cloud.selectsOwnProvider(), std::nullopt);
-    EXPECT_EQ(caseOf([&] { runTask(cloud.suggestions(sentenceCheck())); }), Case::providersUnreadable);
+    EXPECT_EQ(caseOf([&] { runTask(cloud.suggestions(sentenceCheck())); }), CheckErrorCase::providersUnreadable);
     EXPECT_TRUE(f.hosted.requests().isEmpty());
 }
 
@@ -268,7 +268,7 @@ TEST(CloudOperations, HostedRetryKeepsItsIdempotencyKeyUntilSuccess)
     f.signIn();
     f.hosted.enqueue("check", FakeHostedService::refusal(500, "internal"));
     f.hosted.route("check", [&](const ReceivedRequest&) { return fake_hosted::checkWhole(f.hosted, "[]"); });
-    EXPECT_EQ(caseOf([&] { runTask(f.cloud.suggestions(sentenceCheck())); }), Case::adapterFailure);
+    EXPECT_EQ(caseOf([&] { runTask(f.cloud.suggestions(sentenceCheck())); }), CheckErrorCase::adapterFailure);
     runTask(f.cloud.suggestions(sentenceCheck()));
     runTask(f.cloud.suggestions(sentenceCheck()));
     const auto requests = f.hosted.requests("check");
@@ -284,8 +284,8 @@ TEST(CloudOperations, HostedRefusalsMapByRoad)
         Case expected;
     };
     const std::vector<Row> rows{
-        {FakeHostedService::refusal(403, "forbidden"), Case::adapterFailure},  // invalidKey, after one renewal
-        {FakeHostedService::refusal(429, "rate_limited"), Case::rateLimited},
+        {FakeHostedService::refusal(403, "forbidden"), CheckErrorCase::adapterFailure},  // invalidKey, after one renewal
+        {FakeHostedService::refusal(429, "rate_limited"), CheckErrorCase::rateLimited},
     };
     for (const Row& row : rows) {
         CloudOperationsFixture f;
@@ -310,7 +310,7 @@ TEST(CloudOperations, UsedUpCreditsSetTheInlinePause)
         runTask(f.cloud.suggestions(sentenceCheck()));
         ADD_FAILURE() << "the check did not fail";
     } catch (const CloudCheckError& error) {
-        EXPECT_EQ(error.kind(), Case::creditsExhausted);
+        EXPECT_EQ(error.kind(), CheckErrorCase::creditsExhausted);
         EXPECT_EQ(error.creditsSpent().limit, 50);
     }
     const Persisted stored = f.cloud.configurationOrDefault();
@@ -326,13 +326,13 @@ TEST(CloudOperations, AnOutdatedClientClosesTheFloor)
     f.signIn();
     QSignalSpy refused(&f.cloud.floor(), &ClientFloor::clientRefused);
     f.hosted.enqueue("check", FakeHostedService::json(400, Json{{"error", "client_outdated"}, {"message", "Please update."}}));
-    EXPECT_EQ(caseOf([&] { runTask(f.cloud.suggestions(sentenceCheck())); }), Case::clientOutdated);
+    EXPECT_EQ(caseOf([&] { runTask(f.cloud.suggestions(sentenceCheck())); }), CheckErrorCase::clientOutdated);
     ASSERT_TRUE(f.cloud.floor().state());
     EXPECT_EQ(f.cloud.floor().state()->message, "Please update.");
     EXPECT_EQ(refused.count(), 1);
     // Later checks fail here, whichever source is selected.
     f.selectOpenAI();
-    EXPECT_EQ(caseOf([&] { runTask(f.cloud.suggestions(sentenceCheck())); }), Case::clientOutdated);
+    EXPECT_EQ(caseOf([&] { runTask(f.cloud.suggestions(sentenceCheck())); }), CheckErrorCase::clientOutdated);
     EXPECT_EQ(f.hosted.requests("check").size(), 1);
     EXPECT_TRUE(f.openai.requests().isEmpty());
 }
@@ -340,11 +340,11 @@ TEST(CloudOperations, AnOutdatedClientClosesTheFloor)
 TEST(CloudOperations, HostedCheckNeedsAnAccount)
 {
     CloudOperationsFixture f;
-    EXPECT_EQ(caseOf([&] { runTask(f.cloud.suggestions(sentenceCheck())); }), Case::signedOut);
+    EXPECT_EQ(caseOf([&] { runTask(f.cloud.suggestions(sentenceCheck())); }), CheckErrorCase::signedOut);
     // A secret store that fails is not a sign-out: it is reported as a failure of its own.
     f.signIn();
     f.keychain.failNext(InMemoryKeychain::Operation::read, -25308);
-    EXPECT_EQ(caseOf([&] { runTask(f.cloud.suggestions(sentenceCheck())); }), Case::adapterFailure);
+    EXPECT_EQ(caseOf([&] { runTask(f.cloud.suggestions(sentenceCheck())); }), CheckErrorCase::adapterFailure);
     EXPECT_TRUE(f.hosted.requests().isEmpty());
 }
 
@@ -354,7 +354,7 @@ TEST(CloudOperations, OwnKeyCheckNeedsASignedInAccountAndAKey)
 {
     CloudOperationsFixture f;
     f.selectOpenAI();
-    EXPECT_EQ(caseOf([&] { runTask(f.cloud.suggestions(sentenceCheck())); }), Case::ownKeySignedOut);
+    EXPECT_EQ(caseOf([&] { runTask(f.cloud.suggestions(sentenceCheck())); }), CheckErrorCase::ownKeySignedOut);
     f.configure([](Persisted& p) { p.accountEnded = true; });
     try {
         runTask(f.cloud.suggestions(sentenceCheck()));
@@ -363,7 +363,7 @@ TEST(CloudOperations, OwnKeyCheckNeedsASignedInAccountAndAKey)
     }
     f.signIn();
     runTask(f.keychain.remove(CloudAPIKeyStore::cloudKeysService, "openai"));
-    EXPECT_EQ(caseOf([&] { runTask(f.cloud.suggestions(sentenceCheck())); }), Case::noKey);
+    EXPECT_EQ(caseOf([&] { runTask(f.cloud.suggestions(sentenceCheck())); }), CheckErrorCase::noKey);
     EXPECT_TRUE(f.openai.requests().isEmpty());
 }
 
@@ -382,9 +382,9 @@ TEST(CloudOperations, OwnKeyCheckAnswersWithTheProvider)
 
     // The provider's refusals keep their meaning on this road; none renews the account token.
     f.openai.enqueue(fake_openai::error(401, "invalid_request_error", "\"invalid_api_key\""));
-    EXPECT_EQ(caseOf([&] { runTask(f.cloud.suggestions(sentenceCheck())); }), Case::invalidKey);
+    EXPECT_EQ(caseOf([&] { runTask(f.cloud.suggestions(sentenceCheck())); }), CheckErrorCase::invalidKey);
     f.openai.enqueue(fake_openai::error(429, "insufficient_quota", "\"insufficient_quota\""));
-    EXPECT_EQ(caseOf([&] { runTask(f.cloud.suggestions(sentenceCheck())); }), Case::billing);
+    EXPECT_EQ(caseOf([&] { runTask(f.cloud.suggestions(sentenceCheck())); }), CheckErrorCase::billing);
     EXPECT_EQ(f.accountService.tokenCalls("refresh_token"), 0);
     EXPECT_TRUE(f.cloud.recentChecks().ids().empty());
 }
@@ -487,7 +487,7 @@ TEST(CloudOperations, ARejectionWithoutASessionEndsTheSignIn)
         throw CloudAdapterError(CloudAdapterError::Kind::invalidKey);
         co_return 0;
     };
-    EXPECT_EQ(caseOf([&] { runTask(f.cloud.authorized(QString("gone"), true, refused)); }), Case::signInEnded);
+    EXPECT_EQ(caseOf([&] { runTask(f.cloud.authorized(QString("gone"), true, refused)); }), CheckErrorCase::signInEnded);
 }
 
 TEST(CloudOperations, CreditRecords)
@@ -558,14 +558,14 @@ TEST(CloudOperations, CatalogFollowsTheSessionAndTheSources)
 TEST(CloudOperations, ConnectionsNeedAnAccountAndAnAcceptedKey)
 {
     CloudOperationsFixture f;
-    EXPECT_EQ(caseOf([&] { runTask(f.cloud.connectWithKey("openai", "sk-new")); }), Case::ownKeySignedOut);
+    EXPECT_EQ(caseOf([&] { runTask(f.cloud.connectWithKey("openai", "sk-new")); }), CheckErrorCase::ownKeySignedOut);
     EXPECT_EQ(kindThrown<ProviderConfigurationError>([&] { runTask(f.cloud.select("parlavent", "parlavent")); }),
               ProviderConfigurationError::Kind::invalidSelection);
     EXPECT_FALSE(f.keychain.item(CloudAPIKeyStore::cloudKeysService, "openai"));
 
     f.signIn();
     f.keyCheckOutcome = KeyCheck::Outcome::refused;
-    EXPECT_EQ(caseOf([&] { runTask(f.cloud.connectWithKey("openai", "sk-bad")); }), Case::invalidKey);
+    EXPECT_EQ(caseOf([&] { runTask(f.cloud.connectWithKey("openai", "sk-bad")); }), CheckErrorCase::invalidKey);
     EXPECT_FALSE(f.keychain.item(CloudAPIKeyStore::cloudKeysService, "openai"));
     f.keyCheckOutcome = KeyCheck::Outcome::unverified;
     EXPECT_EQ(runTask(f.cloud.connectWithKey("openai", "sk-new")), KeyCheck::Outcome::unverified);
@@ -651,7 +651,7 @@ TEST(CloudOperations, OwnKeyInlineChecksGoThroughTheCheckRoad)
     f.signIn();
     f.selectOpenAI();
     f.configure([&](Persisted& p) { p.inlinePausedUntil = f.clock.now().addSecs(600); });  // not consulted here
-    EXPECT_EQ(caseOf([&] { runTask(f.cloud.inlineCheck(paragraphCheck(QString(2001, u'a')))); }), Case::tooLong);
+    EXPECT_EQ(caseOf([&] { runTask(f.cloud.inlineCheck(paragraphCheck(QString(2001, u'a')))); }), CheckErrorCase::tooLong);
     EXPECT_TRUE(f.openai.requests().isEmpty());
     f.openai.enqueue(fake_openai::completion("[]"));
     const InlineCheckReply reply = runTask(f.cloud.inlineCheck(paragraphCheck(QString(2000, u'a'))));

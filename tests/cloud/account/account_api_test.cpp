@@ -13,7 +13,7 @@
 namespace {
 
 using Failure = AccountAPI::Failure;
-using Kind = Failure::Kind;
+using FailureKind = Failure::Kind;
 
 struct ApiFixture {
     FakeAccountService service;
@@ -59,12 +59,12 @@ TEST(AccountAPI, TokenRepliesByStatusAndShape)
         return api.decodeTokenReply(QByteArray(body), status, keep);
     };
     for (int status : {400, 401})
-        EXPECT_EQ(kindThrown<Failure>([&] { decode(status, R"({"access_token":"a"})"); }), Kind::refused) << status;
+        EXPECT_EQ(kindThrown<Failure>([&] { decode(status, R"({"access_token":"a"})"); }), FailureKind::refused) << status;
     for (int status : {403, 429, 500, 302})
-        EXPECT_EQ(kindThrown<Failure>([&] { decode(status, R"({"access_token":"a"})"); }), Kind::unexpected) << status;
+        EXPECT_EQ(kindThrown<Failure>([&] { decode(status, R"({"access_token":"a"})"); }), FailureKind::unexpected) << status;
     for (const char* body :
          {R"({"access_token":""})", R"({"access_token":"a","expires_in":"60"})", "{", R"({"refresh_token":"r"})"})
-        EXPECT_EQ(kindThrown<Failure>([&] { decode(200, body); }), Kind::unexpected) << body;
+        EXPECT_EQ(kindThrown<Failure>([&] { decode(200, body); }), FailureKind::unexpected) << body;
 
     const auto plain = decode(200, R"({"access_token":"a","expires_in":null})");
     EXPECT_EQ(plain, (StoredOAuthCredential{"mac", "a", std::nullopt, clock.now().addSecs(900)}));
@@ -76,10 +76,10 @@ TEST(AccountAPI, TokenRepliesByStatusAndShape)
 TEST(AccountAPI, AccountRecordDecodesLenientlyWhereItMay)
 {
     const auto summary = [](const char* body, int status = 200) { return AccountAPI::summary(QByteArray(body), status); };
-    EXPECT_EQ(kindThrown<Failure>([&] { summary("{}", 401); }), Kind::refused);
-    EXPECT_EQ(kindThrown<Failure>([&] { summary(R"({"email":"a"})", 400); }), Kind::unexpected);
-    EXPECT_EQ(kindThrown<Failure>([&] { summary(R"({"plan":"paid"})"); }), Kind::unexpected);
-    EXPECT_EQ(kindThrown<Failure>([&] { summary(R"({"email":"a","plan":3})"); }), Kind::unexpected);
+    EXPECT_EQ(kindThrown<Failure>([&] { summary("{}", 401); }), FailureKind::refused);
+    EXPECT_EQ(kindThrown<Failure>([&] { summary(R"({"email":"a"})", 400); }), FailureKind::unexpected);
+    EXPECT_EQ(kindThrown<Failure>([&] { summary(R"({"plan":"paid"})"); }), FailureKind::unexpected);
+    EXPECT_EQ(kindThrown<Failure>([&] { summary(R"({"email":"a","plan":3})"); }), FailureKind::unexpected);
 
     const AccountSummary full = summary(R"({"email":"a@b.c","plan":"velto",
         "credits":{"used":120,"limit":1000,"resetsAt":"2026-01-02T00:00:00Z"},
@@ -110,12 +110,12 @@ TEST(AccountAPI, MeAndAgreementCarryTheBearerAndIdentification)
     const auto read = f.service.requests("/v1/me").value(0);
     EXPECT_EQ(read.headers.value("authorization"), "Bearer " + access);
     EXPECT_TRUE(read.headers.value("parlavent-client").startsWith("linux;"));
-    EXPECT_EQ(kindThrown<Failure>([&] { runTask(f.api.meRequest("stale")); }), Kind::refused);
+    EXPECT_EQ(kindThrown<Failure>([&] { runTask(f.api.meRequest("stale")); }), FailureKind::refused);
 
     runTask(f.api.agree(access, "chat_summary", "2025-03-01"));
     EXPECT_EQ(f.service.requests("/v1/me").last().method, "PATCH");
     EXPECT_EQ(f.service.requests("/v1/me").last().body, R"({"agree":[{"copyVersion":"2025-03-01","kind":"chat_summary"}]})");
-    EXPECT_EQ(kindThrown<Failure>([&] { runTask(f.api.agree("stale", "chat_summary", "v")); }), Kind::refused);
+    EXPECT_EQ(kindThrown<Failure>([&] { runTask(f.api.agree("stale", "chat_summary", "v")); }), FailureKind::refused);
 }
 
 TEST(AccountAPI, TransportFailuresAreNetwork)
@@ -123,8 +123,8 @@ TEST(AccountAPI, TransportFailuresAreNetwork)
     ManualClock clock;
     AccountAPI api = AccountAPI::live(clock);
     api.endpoints = {QUrl("http://127.0.0.1:1"), QUrl("http://127.0.0.1:1/v1"), "mac"};
-    EXPECT_EQ(kindThrown<Failure>([&] { runTask(api.revokeRequest("r")); }), Kind::network);
-    EXPECT_EQ(kindThrown<Failure>([&] { runTask(api.meRequest("a")); }), Kind::network);
+    EXPECT_EQ(kindThrown<Failure>([&] { runTask(api.revokeRequest("r")); }), FailureKind::network);
+    EXPECT_EQ(kindThrown<Failure>([&] { runTask(api.meRequest("a")); }), FailureKind::network);
 
     // A reply that is not HTTP fails without a log line; the transport's own failure passes as it is.
     int logged = 0;
@@ -133,12 +133,12 @@ TEST(AccountAPI, TransportFailuresAreNetwork)
     const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { ++*counter; });
     api.transport = [](HttpRequest, std::stop_token) -> QCoro::Task<std::pair<QByteArray, HttpResponse>> { co_return {}; };
-    EXPECT_EQ(kindThrown<Failure>([&] { runTask(api.meRequest("a")); }), Kind::network);
+    EXPECT_EQ(kindThrown<Failure>([&] { runTask(api.meRequest("a")); }), FailureKind::network);
     api.transport = [](HttpRequest, std::stop_token) -> QCoro::Task<std::pair<QByteArray, HttpResponse>> {
-        throw Failure(Kind::refused);
+        throw Failure(FailureKind::refused);
         co_return {};
     };
-    EXPECT_EQ(kindThrown<Failure>([&] { runTask(api.meRequest("a")); }), Kind::refused);
+    EXPECT_EQ(kindThrown<Failure>([&] { runTask(api.meRequest("a")); }), FailureKind::refused);
     qInstallMessageHandler(previous);
     EXPECT_EQ(logged, 0);
 
@@ -151,11 +151,11 @@ TEST(AccountAPI, TransportFailuresAreNetwork)
     EXPECT_EQ(kindThrown<Failure>([&] {
                   runTask(served.refreshRequest({"mac", "a", QString("r"), clock.now()}));
               }),
-              Kind::unexpected);
+              FailureKind::unexpected);
     EXPECT_EQ(kindThrown<Failure>([&] {
                   runTask(served.refreshRequest({"mac", "a", std::nullopt, clock.now()}));
               }),
-              Kind::refused);
+              FailureKind::refused);
     EXPECT_EQ(service.tokenCalls("refresh_token"), 1);  // none sent without a refresh token
 }
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
-using Case = PredictClient::Outcome::Case;
+using PredictCase = PredictClient::Outcome::Case;
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(PredictClientTest, RequestAndOutcomesOverHttp)
     const PredictClient::Outcome words =
         outcomeOf(FakeHostedService::json(200, {{"text", "tomorrow at noon. Then lunch"}, {"credits", service.creditsEcho()}}),
                   QString(500, u'a') + QStringLiteral("😀") + QString(999, u'a'));
-    EXPECT_EQ(words.kind, Case::words);
+    EXPECT_EQ(words.kind, PredictCase::words);
     EXPECT_EQ(words.words, QStringLiteral("tomorrow at noon."));
     EXPECT_EQ(echoed.size(), 1u);
     const Json body = FakeHostedService::jsonBody(service.requests("predict").value(0));
@@ -50,16 +50,16 @@ TEST(PredictClientTest, RequestAndOutcomesOverHttp)
     EXPECT_FALSE(body.contains("languages"));
     EXPECT_EQ(service.requests("predict").value(0).headers.value("idempotency-key").size(), 36);
 
-    EXPECT_EQ(outcomeOf(FakeHostedService::json(200, {{"words", "x"}})).kind, Case::failed);
-    EXPECT_EQ(outcomeOf(FakeReply{204, {}, {}}).kind, Case::failed);
+    EXPECT_EQ(outcomeOf(FakeHostedService::json(200, {{"words", "x"}})).kind, PredictCase::failed);
+    EXPECT_EQ(outcomeOf(FakeReply{204, {}, {}}).kind, PredictCase::failed);
     EXPECT_EQ(outcomeOf(FakeHostedService::refusal(429, "busy", "30")).retryAfter, std::optional(std::chrono::milliseconds(30s)));
     const PredictClient::Outcome busy = outcomeOf(FakeHostedService::refusal(503, "down"));
-    EXPECT_EQ(busy.kind, Case::busy);
+    EXPECT_EQ(busy.kind, PredictCase::busy);
     EXPECT_EQ(busy.retryAfter, std::nullopt);
     const PredictClient::Outcome spent = outcomeOf(FakeReply{402, {}, {"not json"}});
-    EXPECT_EQ(spent.kind, Case::spent);
+    EXPECT_EQ(spent.kind, PredictCase::spent);
     EXPECT_EQ(spent.spent, CreditsSpent{});
-    EXPECT_EQ(outcomeOf(FakeHostedService::refusal(404, "nope")).kind, Case::failed);
+    EXPECT_EQ(outcomeOf(FakeHostedService::refusal(404, "nope")).kind, PredictCase::failed);
     EXPECT_THROW(outcomeOf(FakeHostedService::json(400, {{"error", "client_outdated"}})), CloudAdapterError);
     service.revokeToken("token-1");
     EXPECT_THROW(outcomeOf(FakeReply{}), CloudAdapterError);

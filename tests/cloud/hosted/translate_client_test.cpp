@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
-using Case = TranslateError::Case;
+using TranslateCase = TranslateError::Case;
 
 namespace {
 
@@ -134,7 +134,7 @@ TEST_F(TranslateClientTest, StreamsThatFail)
         {"done first",
          {FakeHostedService::event("done", data({{"source", "fr"}, {"target", "en"}}))},
          false,
-         TranslateError(Case::failed)},
+         TranslateError(TranslateCase::failed)},
         {"in target before any",
          {FakeHostedService::event("error", data({{"error", "already_in_target"}, {"target", "en"}}))},
          false,
@@ -143,11 +143,11 @@ TEST_F(TranslateClientTest, StreamsThatFail)
          {FakeHostedService::event("translation", data({{"text", "Hi"}})),
           FakeHostedService::event("error", data({{"error", "already_in_target"}, {"target", "en"}}))},
          false,
-         TranslateError(Case::failed)},
+         TranslateError(TranslateCase::failed)},
         {"ends without done",
          {FakeHostedService::event("translation", data({{"text", "Hi"}}))},
          true,
-         TranslateError(Case::failed)},
+         TranslateError(TranslateCase::failed)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,6 +226,6 @@ TEST_F(TranslateClientTest, CancelledWhileStreamingIsNetwork)
         runTask(translate(translation(), stop.get_token()));
         ADD_FAILURE() << "not cancelled";
     } catch (const TranslateError& error) {
-        EXPECT_EQ(error.kind(), Case::network);
+        EXPECT_EQ(error.kind(), TranslateCase::network);
     }
 }
