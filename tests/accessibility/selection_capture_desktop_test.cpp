@@ -17,7 +17,6 @@
 #include "support/platform/in_memory_defaults.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,11 +30,7 @@ class SelectionCaptureDesktopTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!ax.isAvailable()) {
-            if (qEnvironmentVariableIsSet("PARLAVENT_IN_DBUS_SESSION"))
-                FAIL() << "the accessibility bus cannot be reached";
-            GTEST_SKIP() << "no accessibility bus";
-        }
+        SKIP_WITHOUT_ACCESSIBILITY_BUS(ax);
         router.setAccessibility(&ax);
         center.onKeyUp(ShortcutName::readSelection, [this] { router.checkPress(std::nullopt); });
         ASSERT_TRUE(center.isRegistered(ShortcutName::readSelection));
@@ -112,12 +107,7 @@ protected:
 
     std::unique_ptr<TargetApp> startMousepad(QTemporaryDir& home)
     {
-        QFile file(home.filePath(QStringLiteral("note.txt")));
-        if (!file.open(QIODevice::WriteOnly))
-            return nullptr;
-        file.write(noteText.toUtf8());
-        file.close();
-        return TargetApp::mousepad(home.path(), file.fileName());
+        return TargetApp::mousepad(home, noteText);
     }
 
     std::optional<AXElement> editorView(TargetApp& target)

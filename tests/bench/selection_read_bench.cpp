@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -184,19 +183,16 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     LinuxAccessibility ax;
     QTemporaryDir home;
-    QFile file(home.filePath(QStringLiteral("note.txt")));
     QString note;
     for (int i = 0; note.size() < 2000; ++i)
         note += QStringLiteral("Line %1 with \U0001F600 and \U0001D11E in it.\n").arg(i);
     const qint64 at = note.size() + 7;
     note += QStringLiteral("Say \U0001F600 hello there.\n");
-    if (!ax.isAvailable() || !home.isValid() || !file.open(QIODevice::WriteOnly)) {
+    if (!ax.isAvailable()) {
         std::fprintf(stderr, "selection read: no accessibility bus\n");
         return 1;
     }
-    file.write(note.toUtf8());
-    file.close();
-    const auto target = TargetApp::mousepad(home.path(), file.fileName());
+    const auto target = TargetApp::mousepad(home, note);
     if (!target) {
         std::printf("selection read: mousepad is not installed, nothing measured\n");
         return 0;

@@ -10,7 +10,6 @@
 #include "support/common/run_task.h"
 #include "support/platform/desktop_apps.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,11 +30,7 @@ class AccessibilityWriterDesktopTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!ax.isAvailable()) {
-            if (qEnvironmentVariableIsSet("PARLAVENT_IN_DBUS_SESSION"))
-                FAIL() << "the accessibility bus cannot be reached";
-            GTEST_SKIP() << "no accessibility bus";
-        }
+        SKIP_WITHOUT_ACCESSIBILITY_BUS(ax);
     }
 
     // Our Qt app with the text in its multi-line field; the field, once the app is in front.
@@ -118,12 +113,7 @@ TEST_F(AccessibilityWriterDesktopTest, WritesIntoAQtApp)
 TEST_F(AccessibilityWriterDesktopTest, WritesIntoAGtkEditor)
 {
     QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    QFile file(home.filePath(QStringLiteral("note.txt")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(writtenText.toUtf8());
-    file.close();
-    const auto target = TargetApp::mousepad(home.path(), file.fileName());
+    const auto target = TargetApp::mousepad(home, writtenText);
     if (!target)
         GTEST_SKIP() << "mousepad is not installed";
     const AXElement app = target->waitForApplication(ax);

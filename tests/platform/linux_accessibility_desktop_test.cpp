@@ -5,7 +5,6 @@
 #include "support/platform/desktop_apps.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,12 +17,7 @@ class AccessibilityDesktopTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Under the test desktop the bus must be there; elsewhere there is nothing to test.
-        if (!ax.isAvailable()) {
-            if (qEnvironmentVariableIsSet("PARLAVENT_IN_DBUS_SESSION"))
-                FAIL() << "the accessibility bus cannot be reached";
-            GTEST_SKIP() << "no accessibility bus";
-        }
+        SKIP_WITHOUT_ACCESSIBILITY_BUS(ax);
     }
 
     AXElement waitForApp(TargetApp& app)
@@ -162,12 +156,7 @@ TEST_F(AccessibilityDesktopTest, CallsToAHungAppEndAtTheMessagingTimeout)
 TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAGtkEditor)
 {
     QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    QFile file(home.filePath(QStringLiteral("note.txt")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.toUtf8());
-    file.close();
-    const auto target = TargetApp::mousepad(home.path(), file.fileName());
+    const auto target = TargetApp::mousepad(home, text);
     if (!target)
         GTEST_SKIP() << "mousepad is not installed";
     const AXElement app = waitForApp(*target);

@@ -10,7 +10,6 @@
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/keyboard_layout_switch.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,11 +55,8 @@ protected:
     static void SetUpTestSuite()
     {
         home = std::make_unique<QTemporaryDir>();
-        QFile file(home->filePath(QStringLiteral("note.txt")));
-        if (file.open(QIODevice::WriteOnly))
-            file.close();
         layoutSwitch = std::make_unique<KeyboardLayoutSwitch>();
-        editor = TargetApp::mousepad(home->path(), file.fileName());
+        editor = TargetApp::mousepad(*home, QString());
         defaults = std::make_unique<InMemoryDefaults>();
         center = std::make_unique<X11HotkeyCenter>(*defaults);
         poster = std::make_unique<X11KeyPoster>(Clock::system());

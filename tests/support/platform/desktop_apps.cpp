@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -67,12 +68,17 @@ TargetApp::~TargetApp()
     process.waitForFinished(3000);
 }
 
-std::unique_ptr<TargetApp> TargetApp::mousepad(const QString& home, const QString& file)
+std::unique_ptr<TargetApp> TargetApp::mousepad(const QTemporaryDir& homeFolder, const QString& text)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("mousepad"));
-    if (program.isEmpty())
+    if (program.isEmpty() || !homeFolder.isValid())
         return nullptr;
-    return std::make_unique<TargetApp>(program, QStringList{QStringLiteral("--disable-server"), file},
+    QFile note(homeFolder.filePath(QStringLiteral("note.txt")));
+    if (!note.open(QIODevice::WriteOnly) || note.write(text.toUtf8()) != text.toUtf8().size())
+        return nullptr;
+    note.close();
+    const QString home = homeFolder.path();
+    return std::make_unique<TargetApp>(program, QStringList{QStringLiteral("--disable-server"), note.fileName()},
                                        QStringList{QStringLiteral("GTK_MODULES=gail:atk-bridge"), QStringLiteral("NO_AT_BRIDGE=0"),
                                                    QStringLiteral("HOME=") + home,
                                                    QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/config")});

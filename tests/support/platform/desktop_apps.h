@@ -6,8 +6,20 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
+
+// For a desktop test's SetUp: under the test desktop the accessibility bus must be there (the test
+// fails); elsewhere there is nothing to test (it is skipped).
+#define SKIP_WITHOUT_ACCESSIBILITY_BUS(accessibility)                                                    \
+    do {                                                                                               \
+        if (!(accessibility).isAvailable()) {                                                          \
+            if (qEnvironmentVariableIsSet("PARLAVENT_IN_DBUS_SESSION"))                                \
+                FAIL() << "the accessibility bus cannot be reached";                                   \
+            GTEST_SKIP() << "no accessibility bus";                                                    \
+        }                                                                                              \
+    } while (false)
 
 // Runs the event loop until the predicate holds or the time is up; the predicate's last answer.
 bool waitForCondition(const std::function<bool()>& predicate, int milliseconds = 10000);
@@ -27,9 +39,9 @@ public:
     TargetApp(const TargetApp&) = delete;
     TargetApp& operator=(const TargetApp&) = delete;
 
-    // The GTK text editor on the file, with its settings under `home` and accessibility on;
-    // none when it is not installed.
-    static std::unique_ptr<TargetApp> mousepad(const QString& home, const QString& file);
+    // The GTK text editor on a new file "note.txt" in `home` holding the text, with its settings
+    // under `home` and accessibility on; none when it is not installed or the file can't be made.
+    static std::unique_ptr<TargetApp> mousepad(const QTemporaryDir& home, const QString& text);
 
     // The last text the app reported for the field (our own app only).
     std::optional<QString> reported(const QString& field) const;
