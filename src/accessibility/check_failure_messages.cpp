@@ -1,6 +1,6 @@
 #include "accessibility/check_failure_messages.h"
 
-#include "cloud/check_source_details.h"
+#include "cloud/check_sources.h"
 #include "model/cloud_check_error.h"
 
 #include <QCoreApplication>
@@ -44,7 +44,7 @@ QString cloudCheckFailureMessage(const std::exception_ptr& error, const std::opt
         return cloud->ended() ? failureText("Your sign-in ended. Sign in again to use your own key.")
                               : failureText("Sign in to use your own key");
     case Case::creditsExhausted: return failureText("Today’s credits are used up");
-    case Case::inlinePaused: return check_sources::autoCheckPausedDetail(cloud->resetsAt());
+    case Case::inlinePaused: return CheckSources::autoCheckPausedDetail(cloud->resetsAt());
     case Case::noKey: return failureText("%1 isn’t connected.").arg(p);
     case Case::invalidKey: return failureText("%1 didn’t accept your key.").arg(p);
     case Case::billing: return failureText("Your %1 credit has run out").arg(p);
@@ -69,7 +69,7 @@ std::optional<QString> cloudCheckFailureDetail(const std::exception_ptr& error, 
     if (!cloud)
         return std::nullopt;
     if (cloud->kind() == Case::creditsExhausted)
-        return check_sources::creditsUsedDetail(cloud->creditsSpent());
+        return CheckSources::creditsUsedDetail(cloud->creditsSpent());
     if (!providerName)
         return std::nullopt;
     switch (cloud->kind()) {
