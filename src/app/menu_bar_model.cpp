@@ -133,7 +133,7 @@ SourceLine MenuBarModel::sourceLine() const
         return {QStringLiteral("Parlavent"), std::nullopt};
     const auto& cloud = *m_sources->cloud;
     if (cloud.needsSignIn)
-        return {cloud.isHosted ? check_sources::hostedSignInText() : check_sources::ownKeySignInText(), std::nullopt};
+        return {cloud.isHosted ? CheckSources::signInTitle() : CheckSources::ownKeySignInTitle(), std::nullopt};
     SourceLine line{cloud.model.isEmpty() ? cloud.provider : cloud.model, std::nullopt};
     if (cloud.isHosted) {
         const auto hosted = credits();

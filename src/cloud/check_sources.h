@@ -82,18 +82,3 @@ struct CheckSources {
 // The short label of where a provider's credential comes from: "your key", "$VARIABLE",
 // "your account" or "no key".
 QString credentialSourceLabel(const ConnectionSummary& connection);
-
-namespace check_sources {
-inline QString hostedSignInText()
-{
-    return QStringLiteral("Sign in to check with Parlavent");
-}
-inline QString freePlanLine()
-{
-    return QStringLiteral("Free: 1,000 credits a day.");
-}
-inline QString ownKeySignInText()
-{
-    return QStringLiteral("Sign in to use your own key");
-}
-}  // namespace check_sources

@@ -46,7 +46,7 @@ Summary summary(const std::optional<AccountSummary>& account, bool signInEnded, 
                     true,
                     std::nullopt};
         return {
-            QStringLiteral("Signed out"), {check_sources::hostedSignInText(), check_sources::freePlanLine()}, true, std::nullopt};
+            QStringLiteral("Signed out"), {CheckSources::signInTitle(), CheckSources::freeCreditsLine()}, true, std::nullopt};
     }
     const auto& credits = account->credits;
     return {account->tier == AccountTier::paid ? QStringLiteral("Velto") : QStringLiteral("Free"),
