@@ -98,13 +98,16 @@ private:
 };
 
 // The app shell's questions, answered by the cloud operations (built on first use, once the
-// start-up's device reset has run); the active source waits for the check review's reading of
-// the catalog.
+// start-up's device reset has run).
 class Cloud final : public CloudOperationsPort {
 public:
     explicit Cloud(std::function<CloudOperations&()> operations) : m_operations(std::move(operations)) {}
     QCoro::Task<std::optional<bool>> selectsOwnProvider() override { co_return m_operations().selectsOwnProvider(); }
-    QCoro::Task<CheckSources> activeSources() override { co_return CheckSources{}; }
+    QCoro::Task<CheckSources> activeSources() override
+    {
+        const CloudProviderCatalogSnapshot snapshot = co_await m_operations().catalogSnapshot();
+        co_return CheckSources::make(snapshot);
+    }
     QCoro::Task<CloudProviderCatalogSnapshot> catalogSnapshot() override { return m_operations().catalogSnapshot(); }
 
 private:
