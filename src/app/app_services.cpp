@@ -125,7 +125,7 @@ MenuBarInputs AppServices::menuBarInputs()
         .account = m_account,
         .feedback = m_feedback,
         .shortcuts = m_shortcuts,
-        .moodDuration = [](const AnimatedMark::Mood&) { return std::chrono::milliseconds(0); },
+        .moodDuration = &AnimatedMark::moodDuration,
         .extensionStoreLink = web_links::extensionStoreLink(),
     };
 }
