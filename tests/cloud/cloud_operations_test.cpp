@@ -281,7 +281,7 @@ TEST(CloudOperations, HostedRefusalsMapByRoad)
 {
     struct Row {
         FakeReply reply;
-        Case expected;
+        CheckErrorCase expected;
     };
     const std::vector<Row> rows{
         {FakeHostedService::refusal(403, "forbidden"), CheckErrorCase::adapterFailure},  // invalidKey, after one renewal
