@@ -94,7 +94,8 @@ TEST(ReviewState, UnchangedValuesSendNoNotificationButTheLayoutHookAlwaysRuns)
     h.model.setDisplayState(DisplayState::loading());
     EXPECT_EQ(h.layouts, layouts + 1);
     h.model.setSources({});
-    h.model.setTargetAppName(std::nullopt);
+    const std::optional<QString> noAppName;  // named: GCC 12 warns on a nullopt temporary here
+    h.model.setTargetAppName(noAppName);
     EXPECT_EQ(changes.count(), 0);
     h.model.setTargetAppName(QStringLiteral("Editor"));
     EXPECT_EQ(changes.count(), 1);
