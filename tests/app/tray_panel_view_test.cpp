@@ -85,7 +85,7 @@ TEST(TrayPanel, ArrowsMoveTheFocusAndReturnPressesIt)
     EXPECT_EQ(t.f.model.focused(), TrayTile::pronounce);
     t.key(Qt::Key_Return);
     EXPECT_FALSE(t.f.controller.isOpen());
-    EXPECT_TRUE(t.f.log.contains(QStringLiteral("router.read %1").arg(int(SelectionAction::pronounce))));
+    EXPECT_TRUE(t.f.log.contains(QStringLiteral("router.read %1").arg(int(SelectionAction::pronounce) + 1)));
 }
 
 TEST(TrayPanel, EscapeClosesAndGivesTheFocusBack)
