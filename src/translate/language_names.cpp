@@ -106,9 +106,9 @@ QString capitalizedFirstLetter(const QString& text, const QString& locale)
 
 std::optional<QString> firstLanguage(const QString& otherThan, const QStringList& languages)
 {
-    const QString base = languageSubtag(otherThan).toLower();
+    const QString base = baseLanguageCode(otherThan);
     for (const QString& language : languages) {
-        if (languageSubtag(language).toLower() != base)
+        if (baseLanguageCode(language) != base)
             return normalizedLanguage(language);
     }
     return std::nullopt;
