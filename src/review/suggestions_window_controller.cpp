@@ -1,0 +1,417 @@
+#include "review/suggestions_window_controller.h"
+
+#include "accessibility/ax_attributes.h"
+#include "common/clock.h"
+#include "common/logging.h"
+#include "platform/workspace.h"
+#include "review/suggestions_panel.h"
+#include "ui/motion.h"
+#include "ui/qml_engine.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTimer>
+#include <QtMath>
+
+PARLAVENT_LOGGER(lcSuggestionsWindow, "SuggestionsWindowController")
+
+namespace {
+constexpr std::chrono::milliseconds popupFadeIn{250};
+constexpr std::chrono::milliseconds popupFadeOut{200};
+constexpr std::chrono::milliseconds frontmostDeadline{500};
+constexpr std::chrono::milliseconds frontmostPoll{20};
+}  // namespace
+
+SuggestionsWindowController::SuggestionsWindowController(SuggestionsWindowInputs inputs, QObject* parent)
+    : QObject(parent), m_inputs(std::move(inputs)), m_waits(lcSuggestionsWindow)
+{
+    if (!m_inputs.screens)
+        m_inputs.screens = desktopPanelScreens;
+}
+
+SuggestionsWindowController::~SuggestionsWindowController()
+{
+    stopObservingActivation();
+    if (m_panel) {
+        m_panel->removeEventFilter(this);
+        delete m_panel;
+    }
+}
+
+SuggestionsViewModel* SuggestionsWindowController::showLoading(const AXElement& element,
+                                                                const std::optional<SuggestionRange>& selectedTextRange,
+                                                                const std::optional<QRectF>& anchor)
+{
+    const WritingProfile profile = m_inputs.defaultProfile();
+    auto* model = new SuggestionsViewModel(m_inputs.modelServices(), {}, element, selectedTextRange, ReplacementScope::sentence,
+                                           profile.name);
+    open(model, anchor);
+    qCInfo(lcSuggestionsWindow) << "Suggestions popup shown in loading state";
+    return model;
+}
+
+void SuggestionsWindowController::open(SuggestionsViewModel* model, const std::optional<QRectF>& anchor)
+{
+    close();
+    m_model = model;
+    m_layer = m_inputs.registerLayer([self = QPointer(this)] {
+        if (self)
+            self->close();
+    });
+
+    auto* panel = new SuggestionsPanel;
+    panel->setTitle(tr("Suggestions"));
+    m_panel = panel;
+    // The review lives as long as its panel (a fading panel still shows it).
+    model->setParent(panel);
+
+    // Every action reaches the controller and the review weakly: nothing keeps a closed popup.
+    const QPointer<SuggestionsWindowController> self(this);
+    model->setOnEmpty([self] {
+        if (self)
+            self->closeAndReturn();
+    });
+    model->setOnRecheck([self] {
+        if (self)
+            self->checkAgain();
+    });
+    model->setOnLeave([self] {
+        if (self)
+            self->close();
+    });
+    model->setOnEditProfiles([self] {
+        if (self)
+            self->editProfiles();
+    });
+
+    if (!m_engine) {
+        m_engine = std::make_unique<QQmlEngine>();
+        setUpQmlEngine(*m_engine);
+    }
+    QQmlComponent component(m_engine.get());
+    component.setData(QStringLiteral("import %1\n%2 {}\n").arg(m_inputs.rootModule, m_inputs.rootType).toUtf8(),
+                      QUrl(QStringLiteral("qrc:/review/SuggestionsPopup.qml")));
+    QObject* root = component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue<QObject*>(model)}});
+    m_rootView = qobject_cast<QQuickItem*>(root);
+    if (m_rootView) {
+        m_rootView->setParentItem(panel->contentItem());
+        m_rootView->setObjectName(QStringLiteral("SuggestionsRootView"));
+        connect(m_rootView, SIGNAL(returnToField()), this, SLOT(returnToText()));
+        connect(m_rootView, SIGNAL(closeRequested()), this, SLOT(closeAndReturn()));
+        connect(m_rootView, SIGNAL(changeSource()), this, SLOT(changeSource()));
+        // The content settles its size after layout: the panel follows once it has.
+        const auto refit = [self, panel = QPointer(panel)] {
+            QTimer::singleShot(0, panel, [self, panel] {
+                if (self && panel && self->m_panel == panel)
+                    self->refitPanel();
+            });
+        };
+        connect(m_rootView, &QQuickItem::implicitWidthChanged, panel, refit);
+        connect(m_rootView, &QQuickItem::implicitHeightChanged, panel, refit);
+    } else {
+        qCWarning(lcSuggestionsWindow) << "open: the root view did not load:" << component.errorString();
+        delete root;
+    }
+
+    m_targetProcessIdentifier.reset();
+    if (Accessibility* ax = accessibility()) {
+        const AXResult<qint64> pid = ax->processIdentifier(model->element());
+        if (pid.ok() && *pid > 0)
+            m_targetProcessIdentifier = *pid;
+    }
+    std::optional<QString> appName;
+    if (m_targetProcessIdentifier) {
+        const auto front = m_inputs.workspace.frontmostApplication();
+        if (front && front->processIdentifier == *m_targetProcessIdentifier)
+            appName = front->localizedName;
+    }
+    model->setTargetAppName(appName);
+    m_targetWindow = m_inputs.workspace.activeWindow();
+
+    observeActivation();
+    panel->installEventFilter(this);
+    connect(panel, &QWindow::activeChanged, this, [this, panel] {
+        if (panel == m_panel)
+            activeChanged();
+    });
+    connect(panel, &QQuickWindow::frameSwapped, this, [this, panel] {
+        if (panel == m_panel && std::exchange(m_awaitingFrame, false))
+            Q_EMIT shownFrame();
+    });
+
+    const QSize size = clampedPopupSize(fittingSize()).toSize();
+    panel->setContentSize(size);
+    if (m_rootView)
+        m_rootView->setSize(size);
+    m_isOpening = true;
+    m_hadFocus = false;
+    m_handingBack = false;
+    m_awaitingFrame = true;
+
+    std::optional<QRectF> screenAnchor;
+    if (anchor)
+        screenAnchor = panelPointsFromAccessibility(*anchor, m_inputs.screens());
+    model->setOnDisplayStateChange([self, screenAnchor] {
+        if (self)
+            self->followContent(screenAnchor);
+    });
+    placePanel(screenAnchor);
+
+    WindowFader::shared().fadeInRising(panel, popupFadeIn, 0, [panel] {
+        panel->show();
+        panel->raise();
+        panel->requestActivate();
+    });
+    QTimer::singleShot(0, this, [self, panel = QPointer(panel)] {
+        if (self && panel && self->m_panel == panel)
+            self->m_isOpening = false;
+    });
+}
+
+void SuggestionsWindowController::close()
+{
+    if (m_panel && m_inputs.stopSpeech)
+        m_inputs.stopSpeech();
+    if (m_inputs.cancelCheck)
+        m_inputs.cancelCheck();
+    tearDown();
+}
+
+void SuggestionsWindowController::tearDown()
+{
+    if (const auto layer = std::exchange(m_layer, {}))
+        layer();
+    stopObservingActivation();
+    m_targetProcessIdentifier.reset();
+    m_targetWindow.reset();
+    m_isOpening = false;
+    if (SuggestionsPanel* panel = m_panel) {
+        panel->removeEventFilter(this);
+        m_panel = nullptr;
+        // The panel (and its review) goes once it has faded out.
+        if (panel->isVisible())
+            connect(panel, &QWindow::visibleChanged, panel, [panel](bool visible) {
+                if (!visible)
+                    panel->deleteLater();
+            });
+        else
+            panel->deleteLater();
+        WindowFader::shared().fadeOutAndDismiss(panel, true, popupFadeOut);
+    }
+    m_model = nullptr;
+    m_rootView = nullptr;
+}
+
+// The panel closed by a path other than ours (the window manager): no fade, speech goes on.
+void SuggestionsWindowController::windowWillClose()
+{
+    if (m_inputs.cancelCheck)
+        m_inputs.cancelCheck();
+    if (const auto layer = std::exchange(m_layer, {}))
+        layer();
+    stopObservingActivation();
+    m_targetProcessIdentifier.reset();
+    m_targetWindow.reset();
+    m_isOpening = false;
+    if (SuggestionsPanel* panel = m_panel) {
+        panel->removeEventFilter(this);
+        panel->deleteLater();
+    }
+    m_panel = nullptr;
+    m_model = nullptr;
+    m_rootView = nullptr;
+}
+
+bool SuggestionsWindowController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && watched == m_panel && !m_panel->isLeaving())
+        windowWillClose();
+    return QObject::eventFilter(watched, event);
+}
+
+void SuggestionsWindowController::closeAndReturn()
+{
+    const QPointer<SuggestionsViewModel> model = m_model;
+    if (!model)
+        return;
+    const std::optional<qint64> target = m_targetProcessIdentifier;
+    const std::optional<quint64> window = m_targetWindow;
+    tearDown();
+    m_targetProcessIdentifier = target;
+    m_targetWindow = window;
+    m_model = model;
+    returnToText();
+    m_targetProcessIdentifier.reset();
+    m_targetWindow.reset();
+    m_model = nullptr;
+}
+
+void SuggestionsWindowController::returnToText()
+{
+    if (!m_model)
+        return;
+    activateTarget();
+    const auto& range = m_model->selectedTextRange();
+    Accessibility* ax = accessibility();
+    if (range && ax)
+        ax->setAttribute(m_model->element(), AXAttribute::selectedTextRange, AXRange{range->location, range->length});
+}
+
+void SuggestionsWindowController::activateTarget()
+{
+    if (!m_targetProcessIdentifier)
+        return;
+    if (m_panel && m_panel->isActive())
+        m_handingBack = true;
+    Workspace& workspace = m_inputs.workspace;
+    if (m_targetWindow) {
+        const auto windows = workspace.windows();
+        const bool ownedByTarget = std::any_of(windows.begin(), windows.end(), [&](const WindowInfo& info) {
+            return info.id == *m_targetWindow && info.processIdentifier == *m_targetProcessIdentifier;
+        });
+        if (ownedByTarget && workspace.activateWindow(*m_targetWindow))
+            return;
+    }
+    workspace.activateApplication(*m_targetProcessIdentifier);
+}
+
+void SuggestionsWindowController::checkAgain()
+{
+    if (!m_model)
+        return;
+    const AXElement element = m_model->element();
+    const std::optional<QUuid> profileID = m_model->profileID();
+    const std::optional<qint64> target = m_targetProcessIdentifier;
+    const std::optional<quint64> window = m_targetWindow;
+    tearDown();
+    m_targetProcessIdentifier = target;
+    m_targetWindow = window;
+    activateTarget();
+    m_targetProcessIdentifier.reset();
+    m_targetWindow.reset();
+    runWhenFrontmost(m_inputs.workspace, m_inputs.clock, accessibility(), m_waits, element,
+                     [checkPress = m_inputs.checkPress, profileID] {
+                         if (checkPress)
+                             checkPress(profileID);
+                     });
+}
+
+void SuggestionsWindowController::editProfiles()
+{
+    const std::optional<QUuid> profileID = m_model ? m_model->profileID() : std::nullopt;
+    close();
+    if (m_inputs.editProfiles)
+        m_inputs.editProfiles(profileID);
+}
+
+void SuggestionsWindowController::changeSource()
+{
+    close();
+    if (m_inputs.changeSource)
+        m_inputs.changeSource();
+}
+
+QSizeF SuggestionsWindowController::fittingSize() const
+{
+    if (!m_rootView)
+        return {};
+    return {m_rootView->implicitWidth(), m_rootView->implicitHeight()};
+}
+
+void SuggestionsWindowController::followContent(const std::optional<QRectF>& anchor)
+{
+    if (!m_panel)
+        return;
+    refitPanel();
+    if (m_isOpening)
+        placePanel(anchor);
+}
+
+void SuggestionsWindowController::placePanel(const std::optional<QRectF>& anchor)
+{
+    if (!m_panel)
+        return;
+    const auto origin = placedPanelOrigin(m_panel->size(), anchor, m_inputs.screens());
+    if (origin)
+        m_panel->setPosition(origin->toPoint());
+}
+
+void SuggestionsWindowController::refitPanel()
+{
+    if (!m_panel || !m_rootView)
+        return;
+    const QSize size = clampedPopupSize(fittingSize()).toSize();
+    const auto frame = refittedPanelFrame(m_panel->geometry(), size, m_inputs.screens());
+    if (!frame)
+        return;
+    m_panel->setContentSize(size);
+    m_panel->setPosition(frame->topLeft().toPoint());
+    m_rootView->setSize(size);
+}
+
+void SuggestionsWindowController::observeActivation()
+{
+    if (m_activationObserver)
+        return;
+    m_activationObserver = connect(&m_inputs.workspace, &Workspace::activeWindowChanged, this, [this] {
+        const auto front = m_inputs.workspace.frontmostApplication();
+        if (!front || !m_targetProcessIdentifier)
+            return;
+        const qint64 pid = front->processIdentifier;
+        if (pid == m_inputs.ownProcessId || pid == *m_targetProcessIdentifier)
+            return;
+        qCInfo(lcSuggestionsWindow) << "Suggestions popup closed: the user moved to an unrelated app";
+        close();
+    });
+}
+
+void SuggestionsWindowController::stopObservingActivation()
+{
+    if (m_activationObserver)
+        disconnect(std::exchange(m_activationObserver, {}));
+}
+
+// A click elsewhere takes the focus from the popup; so does another window of this app.
+void SuggestionsWindowController::activeChanged()
+{
+    if (m_panel->isActive()) {
+        m_hadFocus = true;
+        m_handingBack = false;
+        return;
+    }
+    if (std::exchange(m_handingBack, false) || !m_hadFocus || m_panel->isLeaving())
+        return;
+    qCInfo(lcSuggestionsWindow) << "Suggestions popup closed: clicked outside";
+    close();
+}
+
+void SuggestionsWindowController::runWhenFrontmost(Workspace& workspace, Clock& clock, Accessibility* ax, TaskScope& scope,
+                                                   const AXElement& element, std::function<void()> action)
+{
+    std::optional<qint64> pid;
+    if (ax) {
+        const AXResult<qint64> result = ax->processIdentifier(element);
+        if (result.ok())
+            pid = *result;
+    }
+    scope.start([&workspace, &clock, pid, action = std::move(action)](std::stop_token token) {
+        return waitUntilFrontmost(workspace, clock, pid, action, token);
+    });
+}
+
+QCoro::Task<> SuggestionsWindowController::waitUntilFrontmost(Workspace& workspace, Clock& clock,
+                                                              std::optional<qint64> processIdentifier,
+                                                              std::function<void()> action, std::stop_token token)
+{
+    const auto deadline = clock.uptime() + frontmostDeadline;
+    if (processIdentifier) {
+        const auto isFront = [&] {
+            const auto front = workspace.frontmostApplication();
+            return front && front->processIdentifier == *processIdentifier;
+        };
+        while (!isFront() && clock.uptime() < deadline)
+            co_await clock.sleep(frontmostPoll, token);
+    }
+    action();
+}
