@@ -97,15 +97,15 @@ PressRouterTargets AppServices::pressRouterTargets()
 {
     return {
         .closeActionWindow = [] {},
-        .closeReviewPopup = [] {},
+        .closeReviewPopup = [this] { m_reviewPopup.close(); },
         .readOwnSelection = [] { return std::optional<SelectionContext>(); },
         .showSetup = [this](SetupStep step) { m_setup.show(step); },
         .showWrite = [this](const std::optional<DraftArrival>&) { m_write.show(); },
         .showTranslate = [this](const SelectionContext& context) { m_actionWindows.showTranslate(context); },
         .showPronounce = [this](const SelectionContext& context) { m_actionWindows.showPronounce(context); },
         .showTranslateEmpty = [](std::optional<qint64>, const QRectF&) {},
-        .startCheck = [](const SelectionContext&, const std::optional<QString>&) {
-            qCInfo(lcAppServices) << "check: selection read; the check start is still to come";
+        .startCheck = [this](const SelectionContext& context, const std::optional<QString>& profileId) {
+            m_checkStart.checkSelection(context, profileId);
         },
         .pointerPosition = pointerOnScreen,
     };
@@ -234,4 +234,79 @@ void AppServices::startWriteBack()
         [](const QString&) {});  // Qt 6.4 has no route for spoken announcements
     m_trust.setSource(&*m_accessibilityOnboarding);
     m_writer.emplace(AccessibilityWriter::Ports{*m_accessibility, m_pasteboard, m_keyPoster, m_workspace, m_clock});
+}
+
+SuggestionsWindowInputs AppServices::reviewPopupInputs()
+{
+    return {
+        .workspace = m_workspace,
+        .clock = m_clock,
+        .accessibility = [this]() -> Accessibility* { return m_accessibility ? &*m_accessibility : nullptr; },
+        .registerLayer =
+            [](std::function<void()> close) -> std::function<void()> {
+            Layers::LayerRef layer = Layers::shared().push(Layers::Kind::review, std::move(close));
+            return [layer] { Layers::shared().pop(layer); };
+        },
+        .defaultProfile = [this] { return m_profileStore.defaultProfile(); },
+        .modelServices = [this] { return reviewServices(); },
+        .stopSpeech = [this] { m_speaker.stop(); },
+        .cancelCheck =
+            [this] {
+                m_router.incrementPressCounter();
+                m_router.runningTask().cancelAll();
+            },
+        .checkPress =
+            [this](const std::optional<QUuid>& profileID) {
+                m_router.checkPress(profileID ? std::optional(profileID->toString(QUuid::WithoutBraces)) : std::nullopt);
+            },
+        .editProfiles = [this](const std::optional<QUuid>&) { m_settings.openSettings(SettingsTab::profile); },
+        .changeSource = [this] { m_settings.openSettings(SettingsTab::models); },
+        .ownProcessId = QCoreApplication::applicationPid(),
+    };
+}
+
+CheckStartInputs AppServices::checkStartInputs()
+{
+    return {
+        .showLoading =
+            [this](const SelectionContext& context) {
+                std::optional<SuggestionRange> range;
+                if (context.selectedTextRange)
+                    range = SuggestionRange{context.selectedTextRange->location, context.selectedTextRange->length};
+                return m_reviewPopup.showLoading(context.element, range, context.selectionRect);
+            },
+        .suggestions = [this](SuggestionRequest request, CheckObservers observers,
+                              std::stop_token token) { return cloudOperations().suggestions(std::move(request), std::move(observers), token); },
+        .catalogSnapshot = [this] { return cloudOperations().catalogSnapshot(); },
+        .profile = [this](const std::optional<QUuid>& id) { return m_profileStore.profile(id); },
+        .defaultProfile = [this] { return m_profileStore.defaultProfile(); },
+        .preferredLanguages = preferredLanguages,
+        .markSawSuggestion = [] {},
+    };
+}
+
+SuggestionsViewModel::Services AppServices::reviewServices()
+{
+    return {
+        .clock = &m_clock,
+        .announcer = &m_announcer,
+        .pasteboard = &m_pasteboard,
+        .writeFix =
+            [this](const Suggestion& fix, const AXElement& element, const std::optional<SuggestionRange>& selection) {
+                if (!m_writer)
+                    return WriteResult::writeError(AXError::apiDisabled);
+                std::optional<AXRange> range;
+                if (selection)
+                    range = AXRange{selection->location, selection->length};
+                return m_writer->writeReplacement(fix, element, range);
+            },
+        .reports =
+            {
+                .signedIn = [this] { return m_account.status().isSignedIn(); },
+                .send = [this](SuggestionReport report) { return cloudOperations().sendReport(std::move(report)); },
+                .announcer = &m_announcer,
+                .clock = &m_clock,
+            },
+        .preferredLanguages = preferredLanguages,
+    };
 }

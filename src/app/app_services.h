@@ -15,6 +15,7 @@
 #include "accessibility/copy_to_read.h"
 #include "accessibility/hotkey_press_router.h"
 #include "accessibility/services_provider.h"
+#include "accessibility/check_start.h"
 #include "app/app_delegate.h"
 #include "app/app_startup.h"
 #include "app/feedback_link.h"
@@ -46,6 +47,9 @@
 #include "platform/settings_keys.h"
 #include "model/language_tags.h"
 #include "profiles/device_reset_runner.h"
+#include "profiles/profile_store.h"
+#include "review/announcer.h"
+#include "review/suggestions_window_controller.h"
 #include "settings/launch_at_login.h"
 #include "translate/speaker.h"
 
@@ -87,6 +91,10 @@ private:
     // configuration, which the start-up's device reset may rewrite first. Features hold copies.
     CloudOperations& cloudOperations();
     void startWriteBack();
+    // Review: the popup beside the selection, the check that fills it, and what a review uses.
+    SuggestionsWindowInputs reviewPopupInputs();
+    CheckStartInputs checkStartInputs();
+    SuggestionsViewModel::Services reviewServices();
 
     InstanceChannel& m_channel;
     const InstanceRequest m_launchRequest;
@@ -138,6 +146,11 @@ private:
     X11SecureEventInput m_secureInput;
     CopyToRead m_copyToRead{m_pasteboard, m_keyPoster, m_workspace, m_secureInput, m_clock, QCoreApplication::applicationPid()};
     ShortcutPressRouter m_router{m_trust, m_workspace, m_copyToRead, pressRouterTargets(), QCoreApplication::applicationPid()};
+    // Review: the writing profiles, the popup and the check start on the router's press counter.
+    ProfileStore m_profileStore{m_defaults, preferredLanguages};
+    DelayedAnnouncer m_announcer{m_clock, [](const QString&) {}};  // Qt 6.4: no announcement route
+    SuggestionsWindowController m_reviewPopup{reviewPopupInputs()};
+    CheckStart m_checkStart{m_router, checkStartInputs()};
     standin::Drafts m_draftSync;
     standin::Profiles m_profileSync;
     standin::Dictionary m_dictionarySync;

@@ -44,7 +44,17 @@ SuggestionsViewModel* SuggestionsWindowController::showLoading(const AXElement& 
                                                                 const std::optional<QRectF>& anchor)
 {
     const WritingProfile profile = m_inputs.defaultProfile();
-    auto* model = new SuggestionsViewModel(m_inputs.modelServices(), {}, element, selectedTextRange, ReplacementScope::sentence,
+    SuggestionsViewModel::Services services = m_inputs.modelServices();
+    // A written fix gives the focus back to the text, where the user goes on writing.
+    if (services.writeFix)
+        services.writeFix = [self = QPointer(this), write = std::move(services.writeFix)](
+                                const Suggestion& fix, const AXElement& target, const std::optional<SuggestionRange>& selection) {
+            const WriteResult result = write(fix, target, selection);
+            if (self && self->m_panel)
+                self->activateTarget();
+            return result;
+        };
+    auto* model = new SuggestionsViewModel(std::move(services), {}, element, selectedTextRange, ReplacementScope::sentence,
                                            profile.name);
     open(model, anchor);
     qCInfo(lcSuggestionsWindow) << "Suggestions popup shown in loading state";

@@ -1,0 +1,294 @@
+#include "review/suggestions_window_controller.h"
+
+#include "app/layers.h"
+#include "review/review_harness.h"
+#include "review/suggestions_panel.h"
+#include "support/accessibility/front_app_desk.h"
+#include "support/common/call_log.h"
+#include "support/common/log_capture.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr qint64 popupOwnPid = 42;
+
+// The root view's stand-in: the signals and the required model of the real one, and a content
+// size the test sets.
+const char* const standInRootView = R"(import QtQuick
+Item {
+    required property var model
+    property real contentWidth: 200
+    property real contentHeight: 40
+    signal returnToField()
+    signal closeRequested()
+    signal changeSource()
+    implicitWidth: contentWidth
+    implicitHeight: contentHeight
+    Text { text: "card" }
+}
+)";
+
+void registerStandInRootView()
+{
+    static QTemporaryDir folder;
+    static bool registered = false;
+    if (registered)
+        return;
+    QFile file(folder.filePath(QStringLiteral("StandInRootView.qml")));
+    file.open(QIODevice::WriteOnly);
+    file.write(standInRootView);
+    file.close();
+    qmlRegisterType(QUrl::fromLocalFile(file.fileName()), "ParlaventTest", 1, 0, "StandInRootView");
+    registered = true;
+}
+
+// A popup over the simulated desktop: Notes (pid 501) holds the text and is in front, on one
+// 1920 × 1080 screen with a top panel of 24 points.
+class SuggestionsWindowTest : public ::testing::Test {
+protected:
+    FrontAppDesk desk;
+    ManualClock clock;
+    Layers layers;
+    CallLog calls;
+    SimulatedPasteboard pasteboard;
+    RecordingAnnouncer announcer;
+    int writes = 0;
+    SimulatedElement& notes = desk.launch(501, QStringLiteral("Notes"), QStringLiteral("org.example.Notes"));
+    SimulatedElement& field = desk.desktop.addTextArea(desk.windowOf(notes), QStringLiteral("Teh cat sat."), {110, 140, 500, 300});
+    std::unique_ptr<SuggestionsWindowController> controller;
+
+    void SetUp() override
+    {
+        registerStandInRootView();
+        desk.bringForward(field);
+        controller = std::make_unique<SuggestionsWindowController>(SuggestionsWindowInputs{
+            .workspace = desk.workspace,
+            .clock = clock,
+            .accessibility = [this]() -> Accessibility* { return &desk.desktop; },
+            .registerLayer =
+                [this](std::function<void()> close) -> std::function<void()> {
+                auto layer = layers.push(Layers::Kind::review, std::move(close));
+                return [this, layer] { layers.pop(layer); };
+            },
+            .defaultProfile = [] { return reviewProfile(QStringLiteral("Default")); },
+            .modelServices =
+                [this] {
+                    return SuggestionsViewModel::Services{
+                        .clock = &clock,
+                        .announcer = &announcer,
+                        .pasteboard = &pasteboard,
+                        .writeFix = [this](const Suggestion&, const AXElement&, const std::optional<SuggestionRange>&) {
+                            ++writes;
+                            return WriteResult::success();
+                        },
+                        .reports = {},
+                        .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
+                    };
+                },
+            .stopSpeech = [this] { calls << "stopSpeech"; },
+            .cancelCheck = [this] { calls << "cancelCheck"; },
+            .checkPress = [this](const std::optional<QUuid>& id) { calls << "checkPress " + (id ? id->toString() : "none"); },
+            .editProfiles = [this](const std::optional<QUuid>& id) { calls << "editProfiles " + (id ? id->toString() : "none"); },
+            .changeSource = [this] { calls << "changeSource"; },
+            .screens = [] { return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}}; },
+            .ownProcessId = popupOwnPid,
+            .rootModule = QStringLiteral("ParlaventTest"),
+            .rootType = QStringLiteral("StandInRootView"),
+        });
+    }
+    void TearDown() override { controller.reset(); }
+
+    SuggestionsViewModel* show(QRectF anchor = {500, 400, 200, 20})
+    {
+        return controller->showLoading(field.element(), SuggestionRange{4, 3}, anchor);
+    }
+    bool showAndFocus()
+    {
+        show();
+        return controller->panel() && QTest::qWaitForWindowActive(controller->panel());
+    }
+};
+
+TEST_F(SuggestionsWindowTest, OpensBesideTheSelectionInItsLoadingState)
+{
+    LogCapture lines;
+    SuggestionsViewModel* model = show();
+    ASSERT_NE(model, nullptr);
+    SuggestionsPanel* panel = controller->panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(model->displayState().isLoading());
+    EXPECT_EQ(model->profileName(), "Default");
+    EXPECT_EQ(model->targetAppName(), "Notes");
+    EXPECT_EQ(controller->targetProcessIdentifier(), 501);
+    EXPECT_TRUE(panel->flags().testFlag(Qt::Tool));
+    EXPECT_TRUE(panel->flags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(panel->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(panel->title(), "Suggestions");
+    // 200 × 40 of content gives the smallest popup, 8 points under the selection.
+    EXPECT_EQ(panel->geometry(), QRect(500, 428, 360, 60));
+    EXPECT_TRUE(controller->isOpening());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(controller->isOpening());
+    EXPECT_EQ(layers.stack().size(), 1u);
+    EXPECT_TRUE(lines.contains(QtInfoMsg, QStringLiteral("Suggestions popup shown in loading state")));
+}
+
+TEST_F(SuggestionsWindowTest, ANewPopupReplacesTheShownOne)
+{
+    show();
+    QPointer<SuggestionsPanel> first = controller->panel();
+    calls.clear();
+    show();
+    EXPECT_EQ(calls, (QStringList{"stopSpeech", "cancelCheck"}));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isLeaving());
+    EXPECT_NE(controller->panel(), first.data());
+    EXPECT_EQ(layers.stack().size(), 1u);
+    // The fading panel goes after its fade.
+    QTRY_VERIFY(!first);
+}
+
+TEST_F(SuggestionsWindowTest, ThePanelFollowsItsContent)
+{
+    show();
+    QQuickItem* root = controller->rootView();
+    ASSERT_NE(root, nullptr);
+    root->setProperty("contentWidth", 900);
+    root->setProperty("contentHeight", 800);
+    QTRY_COMPARE(controller->panel()->size(), QSize(640, 520));
+    // While it opens it goes back beside the selection: above it, as 520 no longer fits below.
+    EXPECT_EQ(controller->panel()->position(), QPoint(500, 400 - 8 - 520));
+
+    // Once shown, a change holds the top edge.
+    QCoreApplication::processEvents();
+    root->setProperty("contentHeight", 300);
+    QTRY_COMPARE(controller->panel()->size(), QSize(640, 300));
+    EXPECT_EQ(controller->panel()->position(), QPoint(500, 400 - 8 - 520));
+}
+
+TEST_F(SuggestionsWindowTest, AnotherAppBecomingActiveClosesThePopup)
+{
+    SimulatedElement& mail = desk.launch(777, QStringLiteral("Mail"), QStringLiteral("org.example.Mail"));
+    desk.bringForward(field);
+    show();
+    LogCapture lines;
+    // The app that holds the text keeps it.
+    desk.workspace.activateWindow(desk.windows.at(501).second);
+    Q_EMIT desk.workspace.activeWindowChanged();
+    ASSERT_NE(controller->panel(), nullptr);
+
+    desk.workspace.activateWindow(desk.windows.at(mail.processId()).second);
+    EXPECT_EQ(controller->panel(), nullptr);
+    EXPECT_TRUE(layers.stack().empty());
+    EXPECT_TRUE(calls.contains("cancelCheck"));
+    EXPECT_TRUE(lines.contains(QtInfoMsg, QStringLiteral("Suggestions popup closed: the user moved to an unrelated app")));
+}
+
+TEST_F(SuggestionsWindowTest, LosingTheFocusClosesThePopup)
+{
+    ASSERT_TRUE(showAndFocus());
+    LogCapture lines;
+    QWindow elsewhere;
+    elsewhere.resize(100, 100);
+    elsewhere.show();
+    elsewhere.requestActivate();
+    QTRY_COMPARE(controller->panel(), nullptr);
+    EXPECT_TRUE(lines.contains(QtInfoMsg, QStringLiteral("Suggestions popup closed: clicked outside")));
+}
+
+TEST_F(SuggestionsWindowTest, ClosingFromTheViewGivesTheTextBack)
+{
+    SimulatedElement& mail = desk.launch(777, QStringLiteral("Mail"), QStringLiteral("org.example.Mail"));
+    Q_UNUSED(mail);
+    desk.bringForward(field);
+    show();
+    // The user went to another app meanwhile (as the activation rule does not see it here).
+    desk.workspace.active = desk.windows.at(777).second;
+    field.setSelection({0, 0});
+    QMetaObject::invokeMethod(controller->rootView(), "closeRequested");
+    EXPECT_EQ(controller->panel(), nullptr);
+    EXPECT_EQ(desk.workspace.active, desk.windows.at(501).second);
+    EXPECT_EQ(field.selection(), (AXRange{4, 3}));
+    EXPECT_TRUE(layers.stack().empty());
+}
+
+TEST_F(SuggestionsWindowTest, ReturningToTheFieldKeepsThePopup)
+{
+    ASSERT_TRUE(showAndFocus());
+    field.setSelection({0, 0});
+    QMetaObject::invokeMethod(controller->rootView(), "returnToField");
+    EXPECT_EQ(field.selection(), (AXRange{4, 3}));
+    EXPECT_NE(controller->panel(), nullptr);
+    EXPECT_EQ(layers.stack().size(), 1u);
+}
+
+TEST_F(SuggestionsWindowTest, CheckAgainWaitsForTheTextsApp)
+{
+    SuggestionsViewModel* model = show();
+    model->onRecheck()();
+    EXPECT_EQ(controller->panel(), nullptr);
+    // The app is in front already: the check goes at once, with the review's profile.
+    EXPECT_TRUE(calls.contains(QStringLiteral("checkPress none")));
+
+    // An app that never comes forward: after 0.5 s the check goes anyway.
+    calls.clear();
+    model = show();
+    desk.workspace.windowList.removeIf([](const WindowInfo& info) { return info.processIdentifier == 501; });
+    model->onRecheck()();
+    EXPECT_FALSE(calls.contains(QStringLiteral("checkPress none")));
+    clock.advance(480ms);
+    EXPECT_FALSE(calls.contains(QStringLiteral("checkPress none")));
+    clock.advance(40ms);
+    EXPECT_TRUE(calls.contains(QStringLiteral("checkPress none")));
+}
+
+TEST_F(SuggestionsWindowTest, SettingsActionsCloseThePopupFirst)
+{
+    SuggestionsViewModel* model = show();
+    calls.clear();
+    model->onEditProfiles()();
+    EXPECT_EQ(calls, (QStringList{"stopSpeech", "cancelCheck", "editProfiles none"}));
+    EXPECT_EQ(controller->panel(), nullptr);
+
+    show();
+    calls.clear();
+    QMetaObject::invokeMethod(controller->rootView(), "changeSource");
+    EXPECT_EQ(calls, (QStringList{"stopSpeech", "cancelCheck", "changeSource"}));
+    // With nothing shown, Settings still opens.
+    calls.clear();
+    controller->close();
+    EXPECT_EQ(calls, (QStringList{"cancelCheck"}));
+}
+
+TEST_F(SuggestionsWindowTest, AnotherOverlayClosesThePopup)
+{
+    show();
+    layers.push(Layers::Kind::actionWindow, [] {});
+    EXPECT_EQ(controller->panel(), nullptr);
+    EXPECT_TRUE(calls.contains("cancelCheck"));
+}
+
+TEST_F(SuggestionsWindowTest, AWrittenFixGivesTheFocusBack)
+{
+    ASSERT_TRUE(showAndFocus());
+    SuggestionsViewModel* model = controller->model();
+    model->begin(reviewProfile(QStringLiteral("Default")), QStringLiteral("Teh cat sat."), false, {}, SuggestionMode::check, false);
+    model->showAnswer({reviewFix(0, "Teh", "The"), reviewFix(8, "sat", "sits")}, 0, std::nullopt);
+    desk.workspace.active.reset();
+    model->accept(0);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(desk.workspace.active, desk.windows.at(501).second);
+    // Handing the focus back on purpose keeps the popup.
+    QTest::qWait(50);
+    EXPECT_NE(controller->panel(), nullptr);
+}
+
+}  // namespace
