@@ -5,6 +5,7 @@
 // Targets: first opening at most 1.5 × the minimal window; a later opening at most 0.5 × our
 // first.
 #include "app/menu_bar_fixture.h"
+#include "bench/bench_child.h"
 #include "app/tray_panel.h"
 #include "common/clock.h"
 #include "support/platform/simulated_workspace.h"
@@ -27,19 +28,7 @@
 Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
 
 namespace {
-// Waits for a signal, at most 10 s; false when it did not come.
-template <typename Sender, typename Signal> bool waitFor(Sender* sender, Signal signal)
-{
-    QEventLoop loop;
-    QObject::connect(sender, signal, &loop, &QEventLoop::quit);
-    bool timedOut = false;
-    QTimer::singleShot(10000, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
-    loop.exec();
-    return !timedOut;
-}
+using bench_child::waitFor;
 
 void pause(int milliseconds)
 {
@@ -75,37 +64,12 @@ int measureTray()
 // The baseline: a frameless window with one Text, made from QML and shown the same way.
 int measureMinimal()
 {
-    QElapsedTimer timer;
-    timer.start();
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nText { text: \"Parlavent\" }\n", QUrl("qrc:/bench/Minimal.qml"));
-    auto* text = qobject_cast<QQuickItem*>(component.create());
-    if (!text)
-        return 2;
-    QQuickWindow window;
-    window.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    window.setGeometry(1204, 30, 320, 400);
-    text->setParentItem(window.contentItem());
-    window.show();
-    window.requestActivate();
-    if (!waitFor(&window, &QQuickWindow::frameSwapped))
-        return 2;
-    std::printf("%.3f\n", double(timer.nsecsElapsed()) / 1e6);
-    delete text;
-    return 0;
-}
-
-QList<double> runChild(const QString& kind)
-{
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind});
-    if (!child.waitForFinished(60000) || child.exitCode() != 0)
-        return {};
-    QList<double> values;
-    for (const auto& part : QString::fromUtf8(child.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts))
-        values << part.trimmed().toDouble();
-    return values;
+    return bench_child::measureMinimalWindow([] {
+        auto window = std::make_unique<QQuickWindow>();
+        window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        window->setGeometry(1204, 30, 320, 400);
+        return window;
+    });
 }
 }  // namespace
 
@@ -126,8 +90,8 @@ int main(int argc, char** argv)
     double later = 1e9;
     double minimal = 1e9;
     for (int round = 0; round < 7; ++round) {
-        const auto tray = runChild(QStringLiteral("tray"));
-        const auto baseline = runChild(QStringLiteral("minimal"));
+        const auto tray = bench_child::run(QStringLiteral("tray"));
+        const auto baseline = bench_child::run(QStringLiteral("minimal"));
         if (tray.size() != 2 || baseline.size() != 1) {
             std::fprintf(stderr, "tray open: a measurement failed\n");
             return 2;

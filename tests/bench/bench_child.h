@@ -1,0 +1,72 @@
+#pragma once
+// Shared by the benchmarks that time a window's first painted frame: each measurement runs in a
+// fresh process of its own (the benchmark started again with --child <kind>, printing its
+// numbers), and the baseline is a minimal QML window with one Text.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace bench_child {
+
+// Waits for a signal, at most 10 s; false when it did not come.
+template <typename Sender, typename Signal> bool waitFor(Sender* sender, Signal signal)
+{
+    QEventLoop loop;
+    QObject::connect(sender, signal, &loop, &QEventLoop::quit);
+    bool timedOut = false;
+    QTimer::singleShot(10000, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    loop.exec();
+    return !timedOut;
+}
+
+// The baseline in a child: a window made by `makeWindow` with one Text from QML, shown and
+// activated; prints the time to its first frame in milliseconds.
+inline int measureMinimalWindow(const std::function<std::unique_ptr<QQuickWindow>()>& makeWindow)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nText { text: \"Parlavent\" }\n", QUrl(QStringLiteral("qrc:/bench/Minimal.qml")));
+    std::unique_ptr<QQuickItem> text(qobject_cast<QQuickItem*>(component.create()));
+    if (!text)
+        return 2;
+    const std::unique_ptr<QQuickWindow> window = makeWindow();
+    text->setParentItem(window->contentItem());
+    window->show();
+    window->requestActivate();
+    if (!waitFor(window.get(), &QQuickWindow::frameSwapped))
+        return 2;
+    std::printf("%.3f\n", double(timer.nsecsElapsed()) / 1e6);
+    text.reset();
+    return 0;
+}
+
+// Runs this program with --child `kind` and reads the numbers it printed; none on a failure.
+inline QList<double> run(const QString& kind)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return {};
+    QList<double> values;
+    for (const auto& part : QString::fromUtf8(child.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts))
+        values << part.trimmed().toDouble();
+    return values;
+}
+
+}  // namespace bench_child
