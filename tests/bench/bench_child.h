@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace bench_child {
 
@@ -54,6 +55,17 @@ inline int measureMinimalWindow(const std::function<std::unique_ptr<QQuickWindow
     std::printf("%.3f\n", double(timer.nsecsElapsed()) / 1e6);
     text.reset();
     return 0;
+}
+
+// The kind of measurement when this process is a child (--child <kind>); none in the parent.
+// Without a display the windows draw offscreen.
+inline std::optional<QByteArray> childKind(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && QByteArray(argv[1]) == "--child")
+        return QByteArray(argv[2]);
+    return std::nullopt;
 }
 
 // Runs this program with --child `kind` and reads the numbers it printed; none on a failure.

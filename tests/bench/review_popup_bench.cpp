@@ -135,13 +135,11 @@ int measureMinimalPanel()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3 && QByteArray(argv[1]) == "--child") {
+    if (const auto kind = bench_child::childKind(argc, argv)) {
         QApplication app(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
         motion::setUiClock(&Clock::system());
-        return QByteArray(argv[2]) == "popup" ? measurePopup() : measureMinimalPanel();
+        return *kind == "popup" ? measurePopup() : measureMinimalPanel();
     }
     QCoreApplication app(argc, argv);
     double popup = 1e9;

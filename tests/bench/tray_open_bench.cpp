@@ -75,10 +75,8 @@ int measureMinimal()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3 && QByteArray(argv[1]) == "--child") {
-        const QByteArray kind = argv[2];
+    if (const auto child = bench_child::childKind(argc, argv)) {
+        const QByteArray kind = *child;
         QApplication app(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
         motion::setUiClock(&Clock::system());  // the panel's fades run on it
