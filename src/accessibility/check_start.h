@@ -22,6 +22,7 @@
 #include <variant>
 
 class SuggestionsViewModel;
+struct CheckTargets;
 
 // What a check came to.
 struct CheckOutcome {

@@ -39,6 +39,16 @@ SuggestionsWindowController::~SuggestionsWindowController()
     }
 }
 
+SuggestionsPanel* SuggestionsWindowController::panel() const
+{
+    return m_panel;
+}
+
+QQuickItem* SuggestionsWindowController::rootView() const
+{
+    return m_rootView;
+}
+
 SuggestionsViewModel* SuggestionsWindowController::showLoading(const AXElement& element,
                                                                 const std::optional<SuggestionRange>& selectedTextRange,
                                                                 const std::optional<QRectF>& anchor)

@@ -71,9 +71,9 @@ public:
     void close();
 
     // The shown popup; none between popups.
-    SuggestionsPanel* panel() const { return m_panel; }
+    SuggestionsPanel* panel() const;
     SuggestionsViewModel* model() const { return m_model; }
-    QQuickItem* rootView() const { return m_rootView; }
+    QQuickItem* rootView() const;
     bool isOpening() const { return m_isOpening; }
     const std::optional<qint64>& targetProcessIdentifier() const { return m_targetProcessIdentifier; }
 

@@ -2,6 +2,7 @@
 
 #include "accessibility/accessibility_trust.h"
 #include "accessibility/copy_to_read.h"
+#include "model/check_targets.h"
 #include "model/cloud_check_error.h"
 #include "review/review_harness.h"
 #include "support/accessibility/front_app_desk.h"
