@@ -6,10 +6,10 @@
 #include "support/accessibility/front_app_desk.h"
 #include "support/common/call_log.h"
 #include "support/common/log_capture.h"
+#include "support/review/stand_in_root_view.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -19,36 +19,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr qint64 popupOwnPid = 42;
-
-// The root view's stand-in: the signals and the required model of the real one, and a content
-// size the test sets.
-const char* const standInRootView = R"(import QtQuick
-Item {
-    required property var model
-    property real contentWidth: 200
-    property real contentHeight: 40
-    signal returnToField()
-    signal closeRequested()
-    signal changeSource()
-    implicitWidth: contentWidth
-    implicitHeight: contentHeight
-    Text { text: "card" }
-}
-)";
-
-void registerStandInRootView()
-{
-    static QTemporaryDir folder;
-    static bool registered = false;
-    if (registered)
-        return;
-    QFile file(folder.filePath(QStringLiteral("StandInRootView.qml")));
-    file.open(QIODevice::WriteOnly);
-    file.write(standInRootView);
-    file.close();
-    qmlRegisterType(QUrl::fromLocalFile(file.fileName()), "ParlaventTest", 1, 0, "StandInRootView");
-    registered = true;
-}
 
 // A popup over the simulated desktop: Notes (pid 501) holds the text and is in front, on one
 // 1920 × 1080 screen with a top panel of 24 points.

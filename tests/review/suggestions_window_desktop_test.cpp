@@ -1,0 +1,162 @@
+// The review popup on the test desktop over a GTK editor: it opens beside the selection and takes
+// the focus; closing it from the view gives the focus and the selection back to the editor, and
+// a click in the editor closes it through its loss of focus.
+#include "accessibility/ax_attributes.h"
+#include "app/layers.h"
+#include "common/clock.h"
+#include "platform/linux/linux_accessibility.h"
+#include "platform/linux/x11_workspace.h"
+#include "review/suggestions_panel.h"
+#include "review/suggestions_window_controller.h"
+#include "support/common/log_capture.h"
+#include "support/platform/desktop_apps.h"
+#include "support/platform/simulated_pasteboard.h"
+#include "support/review/review_fakes.h"
+#include "support/review/stand_in_root_view.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString popupNoteText = QStringLiteral("Teh cat sat on the mat.");
+
+class SuggestionsWindowDesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_ACCESSIBILITY_BUS(ax);
+        registerStandInRootView();
+        ASSERT_TRUE(home.isValid());
+        target = TargetApp::mousepad(home, popupNoteText);
+        if (!target)
+            GTEST_SKIP() << "mousepad is not installed";
+        const AXElement app = target->waitForApplication(ax);
+        waitForCondition(
+            [&] {
+                view = findByRole(ax, app, AXRole::textArea);
+                return view && axValueText(ax, *view) == popupNoteText;
+            },
+            20000);
+        ASSERT_TRUE(view);
+        pid = target->process.processId();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                workspace.activateApplication(pid);
+                QTest::qWait(50);
+                return frontPid() == pid;
+            },
+            10000));
+        controller = std::make_unique<SuggestionsWindowController>(SuggestionsWindowInputs{
+            .workspace = workspace,
+            .clock = Clock::system(),
+            .accessibility = [this]() -> Accessibility* { return &ax; },
+            .registerLayer =
+                [this](std::function<void()> close) -> std::function<void()> {
+                auto layer = layers.push(Layers::Kind::review, std::move(close));
+                return [this, layer] { layers.pop(layer); };
+            },
+            .defaultProfile = [] { return WritingProfile{}; },
+            .modelServices =
+                [this] {
+                    return SuggestionsViewModel::Services{
+                        .clock = &Clock::system(),
+                        .announcer = &announcer,
+                        .pasteboard = &pasteboard,
+                        .writeFix = {},
+                        .reports = {},
+                        .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
+                    };
+                },
+            .stopSpeech = [] {},
+            .cancelCheck = [] {},
+            .checkPress = [](const std::optional<QUuid>&) {},
+            .editProfiles = [](const std::optional<QUuid>&) {},
+            .changeSource = [] {},
+            .ownProcessId = QCoreApplication::applicationPid(),
+            .rootModule = QStringLiteral("ParlaventTest"),
+            .rootType = QStringLiteral("StandInRootView"),
+        });
+    }
+    void TearDown() override { controller.reset(); }
+
+    std::optional<qint64> frontPid()
+    {
+        const auto front = workspace.frontmostApplication();
+        return front ? std::optional(front->processIdentifier) : std::nullopt;
+    }
+    bool selectInEditor(AXRange range)
+    {
+        return ax.setAttribute(*view, AXAttribute::selectedTextRange, range) == AXError::success
+            && waitForCondition(
+                   [&] { return axRangeValue(ax.copyAttribute(*view, AXAttribute::selectedTextRange).toOptional()) == range; },
+                   3000);
+    }
+    // Opens the popup at the selection of "Teh" and waits until it has the focus.
+    SuggestionsPanel* openOverTheEditor()
+    {
+        EXPECT_TRUE(selectInEditor({0, 3}));
+        const auto bounds = axBoundsOfRange(ax, *view, 0, 3);
+        EXPECT_TRUE(bounds);
+        controller->showLoading(*view, SuggestionRange{0, 3}, bounds);
+        SuggestionsPanel* panel = controller->panel();
+        EXPECT_TRUE(panel && QTest::qWaitForWindowActive(panel, 5000));
+        if (panel && bounds) {
+            // Beside the selection: its left edge at the selection's, below or above it.
+            const QRectF anchor = panelPointsFromAccessibility(*bounds, desktopPanelScreens());
+            EXPECT_NEAR(panel->x(), anchor.left(), 1.0);
+            EXPECT_TRUE(panel->y() >= anchor.bottom() || panel->y() + panel->height() <= anchor.top());
+        }
+        return panel;
+    }
+
+    LinuxAccessibility ax;
+    X11Workspace workspace;
+    Layers layers;
+    RecordingAnnouncer announcer;
+    SimulatedPasteboard pasteboard;
+    QTemporaryDir home;
+    std::unique_ptr<TargetApp> target;
+    std::optional<AXElement> view;
+    qint64 pid = 0;
+    std::unique_ptr<SuggestionsWindowController> controller;
+};
+
+TEST_F(SuggestionsWindowDesktopTest, ClosingGivesTheFocusAndTheSelectionBack)
+{
+    ASSERT_TRUE(openOverTheEditor());
+    EXPECT_EQ(frontPid(), QCoreApplication::applicationPid());
+
+    // The selection moved meanwhile; closing from the view puts the review's range back.
+    ASSERT_TRUE(selectInEditor({4, 3}));
+    QMetaObject::invokeMethod(controller->rootView(), "closeRequested");
+    EXPECT_EQ(controller->panel(), nullptr);
+    EXPECT_TRUE(waitForCondition([&] { return frontPid() == pid; }, 5000));
+    EXPECT_TRUE(waitForCondition(
+        [&] { return axRangeValue(ax.copyAttribute(*view, AXAttribute::selectedTextRange).toOptional()) == AXRange{0, 3}; },
+        3000));
+}
+
+TEST_F(SuggestionsWindowDesktopTest, AClickInTheEditorClosesThePopup)
+{
+    SuggestionsPanel* panel = openOverTheEditor();
+    ASSERT_TRUE(panel);
+    LogCapture lines;
+    const auto frame = axFrame(ax, *view);
+    ASSERT_TRUE(frame);
+    // A click in the editor's text, away from the popup.
+    QPointF point = frame->bottomRight() - QPointF(20, 20);
+    if (panel->geometry().contains(point.toPoint()))
+        point = frame->topRight() + QPointF(-20, 20);
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(int(point.x())),
+                                                  QString::number(int(point.y())), QStringLiteral("click"), QStringLiteral("1")});
+    EXPECT_TRUE(waitForCondition([&] { return controller->panel() == nullptr; }, 5000));
+    EXPECT_TRUE(lines.contains(QtInfoMsg, QStringLiteral("Suggestions popup closed: clicked outside")));
+    EXPECT_TRUE(waitForCondition([&] { return frontPid() == pid; }, 5000));
+}
+
+}  // namespace
