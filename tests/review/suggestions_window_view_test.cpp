@@ -128,20 +128,24 @@ TEST_F(SuggestionsWindowTest, ANewPopupReplacesTheShownOne)
 
 TEST_F(SuggestionsWindowTest, ThePanelFollowsItsContent)
 {
-    show();
+    SuggestionsViewModel* model = show({500, 700, 200, 20});
+    EXPECT_EQ(controller->panel()->position(), QPoint(500, 728));
     QQuickItem* root = controller->rootView();
     ASSERT_NE(root, nullptr);
     root->setProperty("contentWidth", 900);
     root->setProperty("contentHeight", 800);
-    QTRY_COMPARE(controller->panel()->size(), QSize(640, 520));
-    // While it opens it goes back beside the selection: above it, as 520 no longer fits below.
-    EXPECT_EQ(controller->panel()->position(), QPoint(500, 400 - 8 - 520));
+    // While it opens, new content puts it beside the selection again: above it, as 520 points no
+    // longer fit below.
+    model->setDisplayState(SuggestionsDisplayState::ready());
+    EXPECT_EQ(controller->panel()->size(), QSize(640, 520));
+    EXPECT_EQ(controller->panel()->position(), QPoint(500, 700 - 8 - 520));
 
     // Once shown, a change holds the top edge.
     QCoreApplication::processEvents();
+    ASSERT_FALSE(controller->isOpening());
     root->setProperty("contentHeight", 300);
     QTRY_COMPARE(controller->panel()->size(), QSize(640, 300));
-    EXPECT_EQ(controller->panel()->position(), QPoint(500, 400 - 8 - 520));
+    EXPECT_EQ(controller->panel()->position(), QPoint(500, 700 - 8 - 520));
 }
 
 TEST_F(SuggestionsWindowTest, AnotherAppBecomingActiveClosesThePopup)
