@@ -19,7 +19,6 @@ PARLAVENT_LOGGER(lcCheckStart, "HotkeyPressRouter")
 
 namespace {
 constexpr double replyTokenLimit = 2048;
-constexpr qsizetype toneMinimumLength = 150;
 
 // "code 1, prose 2": the blocks by kind, each kind with its count, in text order of the words.
 QString blockSummary(const std::vector<ContentBlocks::Block>& blocks)
@@ -105,8 +104,8 @@ void CheckStart::startCheck(const SelectionContext& context, const WritingProfil
     const qint64 variations = request.steering.variationCount();
     const double estimate = estimatedReplyTokens(request.text, targets, mode, variations, charsPerToken(language));
     const bool takesLonger = estimate + 1 > replyTokenLimit;
-    const bool awaitsTone = mode == SuggestionMode::check && request.text.trimmed().size() >= toneMinimumLength
-        && fitsReplyTokenBudget(request.text, whole, variations);
+    // The same rule as the tone reading the request asks for.
+    const bool awaitsTone = request.wantsToneReading(true);
 
     model->begin(profile, request.text, takesLonger, targets.blocks, mode, awaitsTone);
 

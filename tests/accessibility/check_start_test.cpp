@@ -174,6 +174,7 @@ TEST_F(CheckStartTest, AFailureWithoutASelectedProviderShowsTheGeneralTitle)
 
 TEST_F(CheckStartTest, AToneIsAwaitedFromOneHundredFiftyUnits)
 {
+    groups = {{reviewFix(0, "aaa", "a")}};  // the check stays open, so the review still awaits its tone
     const QString short149 = QString(u'a').repeated(146) + QStringLiteral(" b.");
     ASSERT_EQ(short149.size(), 149);
     start.checkSelection(context(QStringLiteral("  ") + short149 + QStringLiteral("\n")), std::nullopt);
