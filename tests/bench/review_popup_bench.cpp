@@ -33,13 +33,16 @@
 Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
 
 namespace {
+// The card shows on the first change of the model after `shownAt` (set just before the group).
 const char* const benchStandInCard = R"(import QtQuick
 Item {
     required property var model
-    property bool arrived: false
+    property int changes: 0
+    property int shownAt: 1000000
+    readonly property bool arrived: changes > shownAt
     implicitWidth: 400
     implicitHeight: arrived ? 160 : 60
-    Connections { target: model; function onChanged() { arrived = true } }
+    Connections { target: model; function onChanged() { changes += 1 } }
     Text { visible: !arrived; text: "Checking" }
     Rectangle { visible: arrived; anchors.fill: parent; radius: 10
         Text { anchors.centerIn: parent; text: "Teh → The" } }
@@ -103,8 +106,10 @@ int measurePopup()
         .rootType = ownView ? QStringLiteral("SuggestionsRootView") : QStringLiteral("BenchRootView"),
     });
     SuggestionsViewModel* model = controller.showLoading(field.element(), SuggestionRange{0, 12}, QRectF(200, 200, 80, 20));
-    if (!model || !waitFor(&controller, &SuggestionsWindowController::shownFrame))
+    if (!model || !waitFor(&controller, &SuggestionsWindowController::shownFrame)) {
+        std::fprintf(stderr, "review popup: the loading popup drew no frame\n");
         return 2;
+    }
     model->begin(WritingProfile{}, QStringLiteral("Teh cat sat."), false, {}, SuggestionMode::check, false);
     QEventLoop settle;
     QTimer::singleShot(300, &settle, &QEventLoop::quit);  // the fade-in ends
@@ -114,11 +119,15 @@ int measurePopup()
     fix.range = {0, 3};
     fix.original = QStringLiteral("Teh");
     fix.replacement = QStringLiteral("The");
+    if (!ownView)
+        controller.rootView()->setProperty("shownAt", controller.rootView()->property("changes"));
     QElapsedTimer timer;
     timer.start();
     model->receive({fix});
-    if (!waitFor(controller.panel(), &QQuickWindow::frameSwapped))
+    if (!controller.panel() || !waitFor(controller.panel(), &QQuickWindow::frameSwapped)) {
+        std::fprintf(stderr, "review popup: the card drew no frame\n");
         return 2;
+    }
     std::printf("%.3f %d\n", double(timer.nsecsElapsed()) / 1e6, ownView ? 1 : 0);
     return 0;
 }
