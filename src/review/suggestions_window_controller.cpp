@@ -112,7 +112,10 @@ void SuggestionsWindowController::open(SuggestionsViewModel* model, const std::o
     QQmlComponent component(m_engine.get());
     component.setData(QStringLiteral("import %1\n%2 {}\n").arg(m_inputs.rootModule, m_inputs.rootType).toUtf8(),
                       QUrl(QStringLiteral("qrc:/review/SuggestionsPopup.qml")));
-    QObject* root = component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue<QObject*>(model)}});
+    // Qt 6.4 crashes creating a component that did not load: ask first.
+    QObject* root = component.isReady()
+        ? component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue<QObject*>(model)}})
+        : nullptr;
     m_rootView = qobject_cast<QQuickItem*>(root);
     if (m_rootView) {
         m_rootView->setParentItem(panel->contentItem());

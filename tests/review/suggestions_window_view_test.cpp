@@ -34,11 +34,16 @@ protected:
     SimulatedElement& notes = desk.launch(501, QStringLiteral("Notes"), QStringLiteral("org.example.Notes"));
     SimulatedElement& field = desk.desktop.addTextArea(desk.windowOf(notes), QStringLiteral("Teh cat sat."), {110, 140, 500, 300});
     std::unique_ptr<SuggestionsWindowController> controller;
+    QString rootType = QStringLiteral("StandInRootView");
 
     void SetUp() override
     {
         registerStandInRootView();
         desk.bringForward(field);
+        makeController();
+    }
+    void makeController()
+    {
         controller = std::make_unique<SuggestionsWindowController>(SuggestionsWindowInputs{
             .workspace = desk.workspace,
             .clock = clock,
@@ -71,7 +76,7 @@ protected:
             .screens = [] { return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}}; },
             .ownProcessId = popupOwnPid,
             .rootModule = QStringLiteral("ParlaventTest"),
-            .rootType = QStringLiteral("StandInRootView"),
+            .rootType = rootType,
         });
     }
     void TearDown() override { controller.reset(); }
@@ -240,6 +245,18 @@ TEST_F(SuggestionsWindowTest, SettingsActionsCloseThePopupFirst)
     calls.clear();
     controller->close();
     EXPECT_EQ(calls, (QStringList{"cancelCheck"}));
+}
+
+TEST_F(SuggestionsWindowTest, ARootViewThatDoesNotLoadStillOpensAndCloses)
+{
+    rootType = QStringLiteral("NoSuchRootView");
+    makeController();
+    show();
+    ASSERT_NE(controller->panel(), nullptr);
+    EXPECT_EQ(controller->rootView(), nullptr);
+    EXPECT_EQ(controller->panel()->size(), QSize(360, 60));
+    controller->close();
+    EXPECT_EQ(controller->panel(), nullptr);
 }
 
 TEST_F(SuggestionsWindowTest, AnotherOverlayClosesThePopup)
