@@ -129,7 +129,7 @@ protected:
 TEST_F(SuggestionsWindowDesktopTest, ClosingGivesTheFocusAndTheSelectionBack)
 {
     ASSERT_TRUE(openOverTheEditor());
-    EXPECT_EQ(frontPid(), QCoreApplication::applicationPid());
+    EXPECT_TRUE(waitForCondition([&] { return frontPid() == QCoreApplication::applicationPid(); }, 5000));
 
     // The selection moved meanwhile; closing from the view puts the review's range back.
     ASSERT_TRUE(selectInEditor({4, 3}));
