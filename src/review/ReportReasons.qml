@@ -147,7 +147,7 @@ Item {
             spacing: 4
             Rectangle {
                 width: parent.width
-                height: Math.max(3, Math.min(5, note.lineCount)) * note.font.pixelSize * 1.3 + 14
+                height: Math.max(3, Math.min(5, note.lineCount)) * Typography.fontLineHeight(12.5) + 14
                 radius: 6
                 color: Colors.sectionFill
                 CardBorder {

@@ -6,7 +6,7 @@ import Parlavent
 // way out when the fix went wrong; the report's reasons or thanks while a report is open or sent.
 // `card` is one entry of the review model's `cards`; every action goes out through a signal.
 Item {
-    id: card
+    id: cardView
     property var card: ({})
     property bool proposals: false
     property bool isFocused: false
@@ -14,9 +14,10 @@ Item {
     property bool isSpeaking: false
     property bool offersReport: false
     property QtObject reporter: null
-    readonly property string problem: card.problem || ""
-    readonly property string reportPhase: card.reportPhase || ""
-    readonly property string content: card.reportOpen ? "report"
+    readonly property string problem: cardView.card.problem || ""
+    readonly property string reportPhase: reporter ? reporter.phaseName : ""
+    readonly property string reportMessage: reporter ? reporter.phaseMessage : ""
+    readonly property string content: reporter !== null && reporter.isOpen ? "report"
                                       : reportPhase === "sent" ? "thanks"
                                       : problem === "writeRefused" ? "refused"
                                       : problem === "stale" ? "stale" : "normal"
@@ -58,70 +59,70 @@ Item {
         objectName: "cardBackground"
         anchors.fill: parent
         radius: 8
-        color: card.looksFocused ? Colors.panelInsetFill : Colors.sectionFill
+        color: cardView.looksFocused ? Colors.panelInsetFill : Colors.sectionFill
         CardBorder {
             objectName: "cardBorder"
             radius: parent.radius
-            borderColor: card.looksFocused ? Colors.accent : Colors.separator
+            borderColor: cardView.looksFocused ? Colors.accent : Colors.separator
         }
         HoverWash {
             cornerRadius: 8
-            active: !card.isFocused
+            active: !cardView.isFocused
         }
     }
     // The stripe along the leading edge: a rounded shape cut to its first 2 points, so only
     // its left corners round.
     Item {
         objectName: "problemStripe"
-        visible: card.problem.length > 0 && (card.content === "refused" || card.content === "stale")
+        visible: cardView.problem.length > 0 && (cardView.content === "refused" || cardView.content === "stale")
         width: 2
-        height: card.height
+        height: cardView.height
         clip: true
         Rectangle {
             width: 16
             height: parent.height
             radius: 8
-            color: card.problem === "stale" ? Colors.warning : Colors.danger
+            color: cardView.problem === "stale" ? Colors.warning : Colors.danger
         }
     }
     TapHandler {
-        onTapped: card.focusRequested()
+        onTapped: cardView.focusRequested()
     }
 
     Column {
         id: body
-        x: card.horizontalPadding
-        y: card.verticalPadding
-        width: card.width - 2 * card.horizontalPadding
+        x: cardView.horizontalPadding
+        y: cardView.verticalPadding
+        width: cardView.width - 2 * cardView.horizontalPadding
 
         Loader {
             id: reasonsLoader
-            active: card.content === "report"
+            active: cardView.content === "report"
             visible: active
             width: parent.width
             sourceComponent: ReportReasons {
                 width: body.width
-                reporter: card.reporter
+                reporter: cardView.reporter
                 showsKeys: true
-                onCancel: card.cancelReport()
-                onSignIn: card.signIn()
+                onCancel: cardView.cancelReport()
+                onSignIn: cardView.signIn()
             }
         }
         ReportThanks {
-            visible: card.content === "thanks"
+            visible: cardView.content === "thanks"
             width: parent.width
-            text: card.content === "thanks" ? card.card.reportMessage : ""
+            text: cardView.content === "thanks" ? cardView.reportMessage : ""
         }
 
         Column {
             objectName: "refusedContent"
-            visible: card.content === "refused"
+            visible: cardView.content === "refused"
             width: parent.width
             Text {
                 objectName: "problemText"
                 width: parent.width
                 bottomPadding: 6
-                text: card.card.problemText || ""
+                text: cardView.card.problemText || ""
                 textFormat: Text.PlainText
                 font: Typography.font(11.5)
                 color: Colors.danger
@@ -131,19 +132,19 @@ Item {
                 objectName: "Try again"
                 text: qsTr("Try again")
                 size: "small"
-                onClicked: card.accept()
+                onClicked: cardView.accept()
             }
         }
 
         Column {
             objectName: "staleContent"
-            visible: card.content === "stale"
+            visible: cardView.content === "stale"
             width: parent.width
             Text {
                 width: parent.width
                 bottomPadding: 8 + Typography.linePadding(18.2 / 13, 13)
                 topPadding: Typography.linePadding(18.2 / 13, 13)
-                text: card.card.replacement || ""
+                text: cardView.card.replacement || ""
                 textFormat: Text.PlainText
                 font: Typography.font(13)
                 lineHeightMode: Text.FixedHeight
@@ -156,7 +157,7 @@ Item {
                 Text {
                     objectName: "staleText"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: card.card.problemText || ""
+                    text: cardView.card.problemText || ""
                     font: Typography.font(11)
                     color: Colors.warning
                 }
@@ -165,21 +166,21 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Re-check")
                     size: "small"
-                    onClicked: card.recheck()
+                    onClicked: cardView.recheck()
                 }
             }
         }
 
         Column {
             objectName: "normalContent"
-            visible: card.content === "normal"
+            visible: cardView.content === "normal"
             width: parent.width
             AngleChip {
-                visible: card.proposals && (card.card.label || "").length > 0
-                text: card.card.label || ""
+                visible: cardView.proposals && (cardView.card.label || "").length > 0
+                text: cardView.card.label || ""
             }
             Item {
-                visible: card.proposals && (card.card.label || "").length > 0
+                visible: cardView.proposals && (cardView.card.label || "").length > 0
                 width: 1
                 height: 5
             }
@@ -190,10 +191,10 @@ Item {
                     id: mainText
                     objectName: "cardText"
                     width: parent.width
-                    rightPadding: card.canSpeak ? 24 : 0
+                    rightPadding: cardView.canSpeak ? 24 : 0
                     topPadding: Typography.linePadding(1.45, 14)
                     bottomPadding: topPadding
-                    text: card.styledRuns(card.card.runs)
+                    text: cardView.styledRuns(cardView.card.runs)
                     textFormat: Text.StyledText
                     font: Typography.font(14)
                     lineHeightMode: Text.FixedHeight
@@ -201,32 +202,32 @@ Item {
                     color: Colors.textPrimary
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: card.card.isDiff ? card.card.replacement + " " + card.card.original
-                                                      : (card.card.replacement || "")
+                    Accessible.name: cardView.card.isDiff ? cardView.card.replacement + " " + cardView.card.original
+                                                      : (cardView.card.replacement || "")
                 }
                 SpeakButton {
-                    visible: card.canSpeak && card.isFocused
+                    visible: cardView.canSpeak && cardView.isFocused
                     anchors.right: parent.right
                     anchors.rightMargin: -5
                     y: (Typography.lineHeight(1.45, 14) - 22) / 2
-                    isSpeaking: card.isSpeaking
-                    label: card.card.speakLabel || ""
-                    missing: card.card.speakMissing || ""
-                    onAction: card.speak()
-                    onMissingPressed: note => card.missingPressed(note)
+                    isSpeaking: cardView.isSpeaking
+                    label: cardView.card.speakLabel || ""
+                    missing: cardView.card.speakMissing || ""
+                    onAction: cardView.speak()
+                    onMissingPressed: note => cardView.missingPressed(note)
                 }
             }
             Item {
                 width: 1
-                height: card.card.showsStruck ? 4 : (card.isFocused ? 10 : 0)
+                height: cardView.card.showsStruck ? 4 : (cardView.isFocused ? 10 : 0)
             }
             Text {
                 objectName: "struckOriginal"
-                visible: card.card.showsStruck === true
+                visible: cardView.card.showsStruck === true
                 width: parent.width
                 topPadding: Typography.linePadding(16.8 / 12, 12)
-                bottomPadding: topPadding + (card.isFocused ? 10 : 0)
-                text: card.card.original || ""
+                bottomPadding: topPadding + (cardView.isFocused ? 10 : 0)
+                text: cardView.card.original || ""
                 textFormat: Text.PlainText
                 font.family: Typography.font(12).family
                 font.pointSize: Typography.font(12).pointSize
@@ -237,17 +238,17 @@ Item {
                 wrapMode: Text.Wrap
             }
             ReportNotice {
-                visible: card.isFocused && card.reportPhase === "refused"
+                visible: cardView.isFocused && cardView.reportPhase === "refused"
                 width: parent.width
                 bottomPadding: 6
-                text: card.reportPhase === "refused" ? card.card.reportMessage : ""
+                text: cardView.reportPhase === "refused" ? cardView.reportMessage : ""
             }
             Item {
                 id: actions
                 objectName: "cardActions"
-                visible: card.isFocused
+                visible: cardView.isFocused
                 width: parent.width
-                readonly property bool narrow: card.offersReport
+                readonly property bool narrow: cardView.offersReport
                                               && buttons.implicitWidth + 8 + reportButton.implicitWidth > width
                 height: buttons.implicitHeight + (narrow ? 6 + reportButton.implicitHeight : 0)
                 Row {
@@ -256,31 +257,31 @@ Item {
                     ReviewButtonStyle {
                         objectName: "card.accept"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: card.card.acceptTitle || ""
+                        text: cardView.card.acceptTitle || ""
                         isProminent: true
                         size: "card"
                         help: KeyNames.keyHelp(text, KeyNames.returnKey)
-                        onClicked: card.accept()
+                        onClicked: cardView.accept()
                     }
                     ReviewButtonStyle {
                         objectName: "card.skip"
-                        visible: !card.proposals
+                        visible: !cardView.proposals
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Skip")
                         size: "card"
                         help: KeyNames.keyHelp(text, KeyNames.deleteKey)
                         Accessible.description: qsTr("Leaves this sentence unchanged and moves to the next one.")
-                        onClicked: card.skip()
+                        onClicked: cardView.skip()
                     }
                 }
                 QuietReportButton {
                     id: reportButton
                     objectName: "card.report"
-                    visible: card.offersReport
+                    visible: cardView.offersReport
                     x: actions.narrow ? 0 : actions.width - width
                     y: actions.narrow ? buttons.implicitHeight + 6 : (buttons.implicitHeight - height) / 2
                     title: qsTr("Report\u2026")
-                    onAction: card.report()
+                    onAction: cardView.report()
                 }
             }
         }

@@ -18,8 +18,14 @@ FocusScope {
     readonly property var cards: model.cards
     readonly property int cardCount: cards.length
     readonly property bool isReady: model.displayCase === "ready"
-    readonly property bool showsAcceptAll: model.offersAcceptAll && !model.reportOpen && model.acceptedAllCount === 0
-    readonly property bool showsAcceptedLine: !model.reportOpen && model.acceptedAllCount > 0
+    // The model's report, followed through its own properties (its phase changes without the model).
+    readonly property QtObject reporter: model.reporter
+    readonly property string reportPhase: reporter ? reporter.phaseName : ""
+    readonly property bool reportOpen: reporter !== null && reporter.isOpen
+    readonly property bool showsMissedReport: reporter !== null && reportPhase !== "refused"
+    readonly property string refusedReportText: reportPhase === "refused" ? reporter.phaseMessage : ""
+    readonly property bool showsAcceptAll: model.offersAcceptAll && !reportOpen && model.acceptedAllCount === 0
+    readonly property bool showsAcceptedLine: !reportOpen && model.acceptedAllCount > 0
     property int lastCount: 0
     property string lastCase: ""
 
@@ -50,7 +56,7 @@ FocusScope {
     // The card's report while it is not refused: what its keys act on.
     function openReportOn(index) {
         const card = cardAt(index)
-        return card !== null && card.reportPhase.length > 0 && card.reportPhase !== "refused"
+        return card !== null && card.id === model.reporterRowID && reportPhase.length > 0 && reportPhase !== "refused"
     }
     function reportCard(index) {
         focusedCardIndex = index
@@ -59,10 +65,11 @@ FocusScope {
     onFocusedCardIndexChanged: {
         if (focusedCardIndex >= 0)
             awaitsFirstFocus = false
-        if (model.reportOpen) {
+        if (reportOpen) {
             const card = cardAt(focusedCardIndex)
-            const keeps = card !== null ? card.reportPhase.length > 0 : !model.cards.some(c => c.reportPhase.length > 0)
-            if (!keeps || (card === null && focusedCardIndex >= 0))
+            const keeps = card !== null ? card.id === model.reporterRowID
+                                        : focusedCardIndex < 0 && model.reporterRowID.length === 0
+            if (!keeps)
                 model.backOutOfReport()
         }
         const item = cardRepeater.itemAt(focusedCardIndex)
@@ -103,7 +110,7 @@ FocusScope {
         const isReturn = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
         event.accepted = true
         if (event.key === Qt.Key_Escape) {
-            if (model.reportOpen)
+            if (root.reportOpen)
                 model.backOutOfReport()
             else
                 root.closeRequested()
@@ -380,7 +387,7 @@ FocusScope {
                         canSpeak: root.model.speakerAvailable
                         isSpeaking: root.model.speakingText.length > 0 && root.model.speakingText === modelData.replacement
                         offersReport: root.model.offersReports
-                        reporter: modelData.reportPhase.length > 0 ? root.model.reporter : null
+                        reporter: modelData.id === root.model.reporterRowID ? root.reporter : null
                         Accessible.role: Accessible.ListItem
                         Accessible.name: modelData.accessibleLabel
                         Accessible.description: modelData.accessibleValue
@@ -476,14 +483,14 @@ FocusScope {
                 x: 14
                 y: 9
                 width: parent.width - 28
-                height: root.model.reportOpen ? pickingLine.implicitHeight
+                height: root.reportOpen ? pickingLine.implicitHeight
                         : root.showsAcceptedLine ? undo.implicitHeight
                         : footer.wide ? footerButtons.implicitHeight
                         : footerNote.implicitHeight + 6 + footerButtons.implicitHeight
                 Text {
                     id: pickingLine
                     objectName: "pickingLine"
-                    visible: root.model.reportOpen
+                    visible: root.reportOpen
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Picking a reason sends it.")
                     font: Typography.font(11.5)
@@ -523,7 +530,7 @@ FocusScope {
                 }
                 Item {
                     id: footer
-                    visible: !root.model.reportOpen && !root.showsAcceptedLine
+                    visible: !root.reportOpen && !root.showsAcceptedLine
                     anchors.fill: parent
                     readonly property bool wide: footerNote.text.length === 0
                                                  || footerNote.implicitWidth + 7 + footerButtons.implicitWidth <= width
@@ -598,7 +605,7 @@ FocusScope {
         sourceComponent: !active ? null
                          : root.model.displayCase === "loading" ? loadingSection
                          : root.model.displayCase === "failure" ? failureSection
-                         : root.model.showsMissedReport ? missedReportSection : cleanSection
+                         : root.showsMissedReport ? missedReportSection : cleanSection
     }
 
     Component {
@@ -704,14 +711,14 @@ FocusScope {
                     }
                 }
                 ReportNotice {
-                    visible: root.model.refusedReportText.length > 0
+                    visible: root.refusedReportText.length > 0
                     x: 16
                     width: 600 - 32
                     bottomPadding: 12
-                    text: root.model.refusedReportText
+                    text: root.refusedReportText
                 }
                 Item {
-                    visible: root.model.refusedReportText.length === 0 && root.model.offersMissedReport
+                    visible: root.refusedReportText.length === 0 && root.model.offersMissedReport
                     width: 600
                     height: visible ? missed.implicitHeight - 10 + 12 : 0
                     QuietReportButton {

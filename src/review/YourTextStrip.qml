@@ -42,7 +42,8 @@ Item {
                     id: caption
                     objectName: "yourTextCaption"
                     text: strip.label.toUpperCase()
-                    font: Typography.monospacedFont(9)
+                    font.family: Typography.monospacedFont(9).family
+                    font.pointSize: Typography.monospacedFont(9).pointSize
                     font.letterSpacing: 0.9
                     color: Colors.textTertiary
                 }

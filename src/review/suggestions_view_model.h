@@ -108,7 +108,7 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(qint64 placeholderCount READ placeholderCount NOTIFY changed)
     Q_PROPERTY(QString checkedTextOrEmpty READ checkedTextOrEmpty NOTIFY changed)
     Q_PROPERTY(QObject* reporter READ reporterObject NOTIFY changed)
-    Q_PROPERTY(bool reportOpen READ reportOpen NOTIFY changed)
+    Q_PROPERTY(QString reporterRowID READ reporterRowID NOTIFY changed)
     Q_PROPERTY(QString footerNote READ footerNote NOTIFY changed)
     Q_PROPERTY(bool offersAcceptAll READ offersAcceptAll NOTIFY changed)
     Q_PROPERTY(int acceptableCardCount READ acceptableCardCount NOTIFY changed)
@@ -118,8 +118,6 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(bool signInEnded READ signInEnded NOTIFY changed)
     Q_PROPERTY(bool signInOwnKey READ signInOwnKey NOTIFY changed)
     Q_PROPERTY(bool offersMissedReport READ offersMissedReport NOTIFY changed)
-    Q_PROPERTY(bool showsMissedReport READ showsMissedReport NOTIFY changed)
-    Q_PROPERTY(QString refusedReportText READ refusedReportText NOTIFY changed)
     Q_PROPERTY(QString autoCheckFace READ autoCheckFace NOTIFY changed)
     Q_PROPERTY(bool autoCheckHasFixes READ autoCheckHasFixes NOTIFY changed)
     Q_PROPERTY(QString updateMessage READ updateMessageText NOTIFY changed)
@@ -337,14 +335,14 @@ public:
     QString checkedTextOrEmpty() const { return m_checkedText.value_or(QString()); }
     QObject* reporterObject() const { return m_reporter.get(); }
     bool reportOpen() const { return m_reporter && m_reporter->isOpen(); }
+    // The row the reporter belongs to; empty for none or a missed-finding report.
+    QString reporterRowID() const;
     QString footerNote() const;
     int acceptableCardCount() const { return int(acceptableCount()); }
     QString statusDetailText() const { return statusDetail().value_or(QString()); }
     QVariantList statusActions() const;
     bool signInEnded() const;
     bool signInOwnKey() const;
-    bool showsMissedReport() const;
-    QString refusedReportText() const;
     QString autoCheckFace() const;
     bool autoCheckHasFixes() const { return !m_suggestions.empty() || m_acceptedAll.has_value(); }
     QString updateMessageText() const { return m_updateMessage.value_or(QString()); }

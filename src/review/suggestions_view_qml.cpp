@@ -217,8 +217,6 @@ QVariantList SuggestionsViewModel::cards() const
         if (m_clipboardText)
             acceptTitle = popupViewText("Copy");
 
-        const bool reporterHere = m_reporter && m_reporter->rowID() == std::optional<QUuid>(row.id);
-        const QString phase = reporterHere ? m_reporter->phaseName() : QString();
         cards << QVariantMap{
             {"id", row.id.toString(QUuid::WithoutBraces)},
             {"index", int(row.index)},
@@ -235,14 +233,18 @@ QVariantList SuggestionsViewModel::cards() const
             {"accessibleLabel", popupViewText(labelKey).arg(position, fix.original, fix.replacement, fix.sourceModel)},
             {"accessibleValue", value},
             {"acceptTitle", acceptTitle},
-            {"reportPhase", phase},
-            {"reportMessage", reporterHere ? m_reporter->phase().message : QString()},
-            {"reportOpen", reporterHere && m_reporter->isOpen()},
             {"speakLabel", popupViewText(proposals ? "Read proposal %1 aloud" : "Read sentence %1 aloud").arg(row.index + 1)},
             {"speakMissing", missingVoice(fix.replacement)},
         };
     }
     return cards;
+}
+
+QString SuggestionsViewModel::reporterRowID() const
+{
+    if (!m_reporter || !m_reporter->rowID())
+        return {};
+    return m_reporter->rowID()->toString(QUuid::WithoutBraces);
 }
 
 QString SuggestionsViewModel::footerNote() const
@@ -277,18 +279,6 @@ bool SuggestionsViewModel::signInEnded() const
 bool SuggestionsViewModel::signInOwnKey() const
 {
     return CheckSources::isOwnKeySignIn(statusTitle());
-}
-
-bool SuggestionsViewModel::showsMissedReport() const
-{
-    return m_reporter && m_reporter->phase().kind != SuggestionReporter::Phase::Case::refused;
-}
-
-QString SuggestionsViewModel::refusedReportText() const
-{
-    if (m_reporter && m_reporter->phase().kind == SuggestionReporter::Phase::Case::refused)
-        return m_reporter->phase().message;
-    return {};
 }
 
 QString SuggestionsViewModel::autoCheckFace() const

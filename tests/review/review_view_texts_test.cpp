@@ -93,10 +93,10 @@ TEST(ReviewViewTexts, FailureActionsOfferAtMostOneButton)
 
 TEST(ReviewViewTexts, SourceBarTail)
 {
-    const CheckSources::Cloud hosted{.provider = "Parlavent", .model = "Parlavent", .credential = "your account", .isHosted = true};
+    const CheckSources::Cloud hosted{.provider = "Parlavent", .model = "Parlavent", .credential = "your account", .isHosted = true, .needsSignIn = false, .credits = std::nullopt};
     EXPECT_EQ(sourceBarTail(hosted, std::nullopt), "");
     EXPECT_EQ(sourceBarTail(hosted, 3), "\u00B7 3");
-    const CheckSources::Cloud ownKey{.provider = "OpenAI", .model = "gpt-4o", .credential = "your key"};
+    const CheckSources::Cloud ownKey{.provider = "OpenAI", .model = "gpt-4o", .credential = "your key", .isHosted = false, .needsSignIn = false, .credits = std::nullopt};
     EXPECT_EQ(sourceBarTail(ownKey, std::nullopt), "OpenAI, your key");
     EXPECT_EQ(sourceBarTail(ownKey, 2), "OpenAI, your key \u00B7 2");
 }

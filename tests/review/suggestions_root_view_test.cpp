@@ -1,6 +1,12 @@
 #include "review/review_harness.h"
+#include "review/review_view_texts.h"
 #include "support/ui/view_harness.h"
 
+#include "ui/palette.h"
+#include "ui/qml_motion.h"
+
+#include <QCursor>
+#include <QPainter>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -322,4 +328,64 @@ TEST(SuggestionsRootView, AwaitedProposalsShowTheUsersTextAndAStandInForTheStatu
     EXPECT_EQ(t.view.text("yourTextBody"), kReviewText);
     EXPECT_TRUE(t.shows("review.status.loading"));
     EXPECT_EQ(t.view.findAll("placeholder").size() + 1, 3);
+}
+
+// With PARLAVENT_RENDER_DIR set, draws the popup's main states in light and dark into that
+// folder (docs/ui/review-*.png come from here); otherwise skipped.
+TEST(SuggestionsRootView, RendersTheMainStates)
+{
+    const QString folder = qEnvironmentVariable("PARLAVENT_RENDER_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "PARLAVENT_RENDER_DIR is not set";
+    QmlMotion::setDrawsStillEverywhere(true);
+    QCursor::setPos(-10000, -10000);
+    const std::vector<std::pair<QString, std::function<void(RootViewFixture&)>>> states = {
+        {"cards",
+         [](RootViewFixture& t) {
+             t.h.model.setSources(CheckSources{CheckSources::Cloud{
+                 .provider = "Parlavent", .model = "Parlavent", .credential = "your account", .isHosted = true, .needsSignIn = false, .credits = std::nullopt}});
+             t.showThree(SuggestionReport::ParlaventAnswer{"r", {}});
+             t.h.model.receiveTone({ToneLabel::friendly, ToneLabel::cold}, false,
+                                   {{ToneLabel::cold, QStringLiteral("They was late")}});
+         }},
+        {"loading", [](RootViewFixture& t) { t.h.begin(reviewProfile("Default")); }},
+        {"clean",
+         [](RootViewFixture& t) {
+             t.h.begin(reviewProfile("Default"));
+             t.h.model.showNoSuggestions(40, 0, SuggestionReport::ParlaventAnswer{"r", {}});
+             t.h.model.finish();
+             t.h.model.setAutoCheckOffer(SuggestionsViewModel::AutoCheckOffer::asking);
+         }},
+        {"failure",
+         [](RootViewFixture& t) {
+             t.h.begin(reviewProfile("Default"));
+             t.h.model.fail(CheckSources::failedTitle(), QStringLiteral("The service did not answer in time."));
+         }},
+        {"sign-in",
+         [](RootViewFixture& t) {
+             t.h.begin(reviewProfile("Default"));
+             t.h.model.fail(CheckSources::signInTitle(), std::nullopt);
+         }},
+        {"rewriting",
+         [](RootViewFixture& t) { t.h.begin(reviewProfile("Default", 3), SuggestionMode::rewrite); }},
+    };
+    for (const auto& [name, setUp] : states) {
+        for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+            RootViewFixture t;
+            t.view.setColorScheme(scheme);
+            setUp(t);
+            ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+            t.view.clock.advance(std::chrono::seconds(1));
+            const QImage shot = t.view.grab();
+            QImage image(shot.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(paletteColor(PaletteToken::windowBackground).resolve(scheme));
+            QPainter painter(&image);
+            painter.drawImage(QPointF(0, 0), shot);
+            painter.end();
+            const QString path = QStringLiteral("%1/review-%2-%3.png")
+                                     .arg(folder, name, scheme == ColorScheme::dark ? "dark" : "light");
+            EXPECT_TRUE(image.save(path)) << path.toStdString();
+        }
+    }
+    QmlMotion::setDrawsStillEverywhere(false);
 }
