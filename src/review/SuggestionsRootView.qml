@@ -28,6 +28,8 @@ FocusScope {
     readonly property bool showsAcceptedLine: !reportOpen && model.acceptedAllCount > 0
     property int lastCount: 0
     property string lastCase: ""
+    // The display state with the failure's title: a new failure is a new state.
+    readonly property string stateKey: model.displayCase + (model.displayCase === "failure" ? "|" + model.statusTitle : "")
 
     objectName: "suggestionsRoot"
     focus: true
@@ -87,8 +89,8 @@ FocusScope {
     Connections {
         target: root.model
         function onChanged() {
-            if (root.model.displayCase !== root.lastCase) {
-                root.lastCase = root.model.displayCase
+            if (root.stateKey !== root.lastCase) {
+                root.lastCase = root.stateKey
                 root.model.announceState()
                 root.settleFirstFocus()
             }
@@ -96,7 +98,7 @@ FocusScope {
     }
     Component.onCompleted: {
         lastCount = cardCount
-        lastCase = model.displayCase
+        lastCase = stateKey
         model.announceState()
         settleFirstFocus()
         forceActiveFocus()

@@ -34,11 +34,15 @@ struct RootViewFixture {
         h.model.finish();
     }
     int focused() const { return view.root()->property("focusedCardIndex").toInt(); }
-    bool shows(const QString& name) const
+    // The first shown item of that name (hidden parts of the other layout share some names).
+    QQuickItem* shown(const QString& name) const
     {
-        QQuickItem* item = view.find(name);
-        return item && item->isVisible();
+        for (QQuickItem* item : view.findAll(name))
+            if (item->isVisible())
+                return item;
+        return nullptr;
     }
+    bool shows(const QString& name) const { return shown(name) != nullptr; }
     // The cards' own items: only those of the list's repeater.
     QQuickItem* card(int index) const { return view.find(QStringLiteral("review.card.%1").arg(index)); }
     bool cardShows(int index, const QString& name) const
@@ -203,12 +207,15 @@ TEST(SuggestionsRootView, StatusSectionsFollowTheDisplayState)
     t.view.settle();
     EXPECT_TRUE(t.shows("review.status.failure"));
     EXPECT_EQ(t.view.text("failureDetail"), "The service did not answer.");
-    t.view.click("Try again");
+    // The harness's window keeps the size of the first state: press the button through its signal.
+    ASSERT_TRUE(t.shows("Try again"));
+    QMetaObject::invokeMethod(t.shown("Try again"), "clicked");
     EXPECT_EQ(t.rechecks, 1);
     EXPECT_TRUE(t.spoken().contains(CheckSources::failedTitle()));
 
     t.h.model.fail(CheckSources::signInEndedTitle(), std::nullopt);
     t.view.settle();
+    ASSERT_EQ(t.h.model.failureCode(), 2) << t.h.model.statusTitle().toStdString();
     EXPECT_TRUE(t.shows("signInCard"));
     EXPECT_EQ(t.view.property("signInPrimary", "text").toString(), "Sign In Again");
     EXPECT_TRUE(t.spoken().contains(signInCardTexts(true, false).spoken()));
@@ -234,7 +241,7 @@ TEST(SuggestionsRootView, AFailureWithAnOpenInWriteCodeOffersItOnlyWithTheChecke
     t.h.model.fail(CheckSources::tooLongAtOnceTitle(), std::nullopt);
     ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
     ASSERT_TRUE(t.shows("Open in Write"));
-    t.view.click("Open in Write");
+    t.view.click(t.shown("Open in Write"));
     EXPECT_EQ(opened, kReviewText);
 }
 
@@ -246,7 +253,7 @@ TEST(SuggestionsRootView, TheMissedReportBoxTakesTheKeysAndSends)
     t.h.model.finish();
     ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
     ASSERT_TRUE(t.shows("Missed something?"));
-    t.view.click("Missed something?");
+    t.view.click(t.shown("Missed something?"));
     ASSERT_TRUE(t.shows("missedReportBox"));
     EXPECT_TRUE(t.view.root()->property("isMissedReportFocused").toBool());
     EXPECT_EQ(t.view.findAll("reportReason").size(), 1);
@@ -304,13 +311,13 @@ TEST(SuggestionsRootView, ToneLineAndAutoCheckOfferAct)
     EXPECT_EQ(t.view.text("toneQuote"), QString::fromUtf8("\U0001F9CA \u201CThey was late\u201D"));
     EXPECT_TRUE(t.view.text("toneFitText").startsWith("Not quite right for "));
     if (t.h.model.offersToneRewrite()) {
-        t.view.click("toneWayOut");
+        t.view.click(t.shown("toneWayOut"));
         EXPECT_EQ(wayOut, ToneLabel::cold);
     }
 
     ASSERT_TRUE(t.shows("autoCheck.strip"));
     EXPECT_EQ(t.view.text("autoCheckTitle"), "Check as you type?");
-    t.view.click("autoCheck.turnOn");
+    t.view.click(t.shown("autoCheck.turnOn"));
     EXPECT_EQ(turnedOn, 1);
     EXPECT_EQ(t.view.text("autoCheckTitle"), "Auto-check is on");
 }
