@@ -291,3 +291,58 @@ QString clippedNote(const QString& text)
         end = bounds[c];
     return text.left(end);
 }
+
+QString SuggestionReporter::phaseName() const
+{
+    switch (m_phase.kind) {
+    case Phase::Case::sent:
+        return QStringLiteral("sent");
+    case Phase::Case::refused:
+        return QStringLiteral("refused");
+    case Phase::Case::choosing:
+        return QStringLiteral("choosing");
+    case Phase::Case::noting:
+        return QStringLiteral("noting");
+    case Phase::Case::sending:
+        return QStringLiteral("sending");
+    case Phase::Case::failed:
+        return QStringLiteral("failed");
+    case Phase::Case::signInNeeded:
+        return QStringLiteral("signInNeeded");
+    }
+    return {};
+}
+
+QStringList SuggestionReporter::reasonLabels() const
+{
+    if (showsNote())
+        return {reasonLabel(Reason::other)};
+    QStringList labels;
+    for (const Reason reason : reasons())
+        labels << reasonLabel(reason);
+    return labels;
+}
+
+QString SuggestionReporter::noteCounter() const
+{
+    return reportText("%1 / %2").arg(m_note.size()).arg(noteLimit);
+}
+
+void SuggestionReporter::chooseRow(int row)
+{
+    const auto& list = reasons();
+    if (row >= 0 && row < int(list.size()))
+        choose(list[std::size_t(row)]);
+}
+
+void SuggestionReporter::sendNote()
+{
+    if (m_phase.kind == Phase::Case::noting)
+        submit(Reason::other);
+}
+
+void SuggestionReporter::leaveNote()
+{
+    if (m_phase.kind == Phase::Case::noting)
+        setPhase(Phase::of(Phase::Case::choosing));
+}

@@ -8,6 +8,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QStringList>
 #include <QUuid>
 
 #include <chrono>
@@ -22,6 +23,18 @@ class TaskScope;
 
 class SuggestionReporter : public QObject, public std::enable_shared_from_this<SuggestionReporter> {
     Q_OBJECT
+    // What the report's views read; every one follows `changed`.
+    Q_PROPERTY(QString phaseName READ phaseName NOTIFY changed)
+    Q_PROPERTY(QString phaseMessage READ phaseMessage NOTIFY changed)
+    Q_PROPERTY(bool isOpen READ isOpen NOTIFY changed)
+    Q_PROPERTY(bool showsNote READ showsNote NOTIFY changed)
+    Q_PROPERTY(bool showsFailure READ showsFailure NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString privacyLine READ privacyLine NOTIFY changed)
+    Q_PROPERTY(int focusedRow READ focusedRow NOTIFY changed)
+    Q_PROPERTY(QStringList reasonLabels READ reasonLabels NOTIFY changed)
+    Q_PROPERTY(QString note READ note WRITE setNote NOTIFY changed)
+    Q_PROPERTY(QString noteCounter READ noteCounter NOTIFY changed)
 public:
     enum class Kind { check, rewrite, translation, missed, ask, declinedAsk };
 
@@ -87,6 +100,21 @@ public:
     QString reasonLabel(SuggestionReport::Reason reason) const;
     QString privacyLine() const;
     QString thanksText(SuggestionReport::Reason reason) const;
+
+    // --- The reason list's view ---
+    QString phaseName() const;
+    const QString& phaseMessage() const { return m_phase.message; }
+    int focusedRow() const { return int(m_focusedIndex); }
+    // The labels of the rows shown: the note's single reason while the note shows.
+    QStringList reasonLabels() const;
+    QString noteCounter() const;
+    Q_INVOKABLE void chooseRow(int row);
+    Q_INVOKABLE bool confirmFocused() { return confirm(); }
+    Q_INVOKABLE void moveRowFocus(int step) { moveFocus(step); }
+    // Send and Return in the note field: only while the note is being written.
+    Q_INVOKABLE void sendNote();
+    // Back and Escape in the note field: only while the note is being written.
+    Q_INVOKABLE void leaveNote();
 
 Q_SIGNALS:
     // An observed property changed.

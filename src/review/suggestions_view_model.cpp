@@ -7,6 +7,8 @@
 #include "model/language_tags.h"
 #include "platform/pasteboard.h"
 #include "review/announcer.h"
+#include "review/review_view_texts.h"
+#include "translate/speaker.h"
 #include "ui/typography.h"
 
 #include <QCoreApplication>
@@ -22,15 +24,6 @@ QString reviewText(const char* text)
     return QCoreApplication::translate("SuggestionsViewModel", text);
 }
 
-QString staleCardText()
-{
-    return reviewText("This line changed \u2014 the fix no longer fits.");
-}
-
-QString writeRefusedText(const std::optional<QString>& appName)
-{
-    return appName ? reviewText("Couldn\u2019t write to %1.").arg(*appName) : reviewText("Couldn\u2019t write to the app.");
-}
 
 // The settings title of a writing context, as the tone line shows it.
 QString domainTitle(const std::optional<QString>& slug)
@@ -72,6 +65,8 @@ SuggestionsViewModel::SuggestionsViewModel(Services services, std::vector<Sugges
       m_rowIDs(newRowIDs(m_suggestions.size())), m_toneContext(domainTitle(std::nullopt)), m_undoExpiry(lcSuggestionsViewModel),
       m_timers(lcSuggestionsViewModel)
 {
+    if (m_services.speaker)
+        connect(m_services.speaker, &Speaker::speakingTextChanged, this, &SuggestionsViewModel::changed);
 }
 
 SuggestionsViewModel::~SuggestionsViewModel() = default;
@@ -416,7 +411,7 @@ void SuggestionsViewModel::accept(qsizetype index)
         QSet<QUuid> stale = m_staleRowIDs;
         stale.insert(id);
         assign(m_staleRowIDs, stale);
-        m_services.announcer->post(staleCardText());
+        m_services.announcer->post(ReviewCardProblem{ReviewCardProblem::Kind::stale, std::nullopt}.message());
         qCInfo(lcSuggestionsViewModel, "Suggestions popup: accept refused stale at offset %lld",
                static_cast<long long>(fix.range.location));
         return;
@@ -425,7 +420,7 @@ void SuggestionsViewModel::accept(qsizetype index)
         QSet<QUuid> failed = m_writeErrorRowIDs;
         failed.insert(id);
         assign(m_writeErrorRowIDs, failed);
-        m_services.announcer->post(writeRefusedText(m_targetAppName));
+        m_services.announcer->post(ReviewCardProblem{ReviewCardProblem::Kind::writeRefused, m_targetAppName}.message());
         qCCritical(lcSuggestionsViewModel, "Suggestions popup: write error AXError %d", int(codeOf(result.error())));
         return;
     }

@@ -26,6 +26,8 @@
 #include <QObject>
 #include <QSet>
 #include <QUuid>
+#include <QVariantList>
+#include <QVariantMap>
 
 #include <chrono>
 #include <functional>
@@ -37,6 +39,8 @@
 class Announcer;
 class Clock;
 class Pasteboard;
+class ProfileStore;
+class Speaker;
 
 // What the popup shows.
 struct SuggestionsDisplayState {
@@ -77,6 +81,49 @@ struct SuggestionRow {
 
 class SuggestionsViewModel : public QObject {
     Q_OBJECT
+    // What the popup's views read, in the shapes QML binds to; every one follows `changed`.
+    Q_PROPERTY(QString displayCase READ displayCase NOTIFY changed)
+    Q_PROPERTY(int failureCode READ failureCode NOTIFY changed)
+    Q_PROPERTY(bool showsCards READ showsCards NOTIFY changed)
+    Q_PROPERTY(bool wholeSelection READ wholeSelection NOTIFY changed)
+    Q_PROPERTY(bool awaitsProposals READ isLoadingProposals NOTIFY changed)
+    Q_PROPERTY(bool isArriving READ isArriving NOTIFY changed)
+    Q_PROPERTY(bool brokeOff READ brokeOff NOTIFY changed)
+    Q_PROPERTY(int acceptedAllCount READ acceptedAllCount NOTIFY changed)
+    Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY changed)
+    Q_PROPERTY(QString headerReserve READ headerReserve NOTIFY changed)
+    Q_PROPERTY(bool showsProfileSwitch READ showsProfileSwitch NOTIFY changed)
+    Q_PROPERTY(QString profileName READ profileName NOTIFY changed)
+    Q_PROPERTY(double readLine READ readLine NOTIFY changed)
+    Q_PROPERTY(QString mixedNoteText READ mixedNoteText NOTIFY changed)
+    Q_PROPERTY(QString copiedNoteText READ copiedNoteText NOTIFY changed)
+    Q_PROPERTY(QString leftOutNoteText READ leftOutNoteText NOTIFY changed)
+    Q_PROPERTY(QString sameFixesNoteText READ sameFixesNoteText NOTIFY changed)
+    Q_PROPERTY(QVariantMap sourceBar READ sourceBar NOTIFY changed)
+    Q_PROPERTY(QVariantMap toneLine READ toneLine NOTIFY changed)
+    Q_PROPERTY(bool awaitsTone READ awaitsTone NOTIFY changed)
+    Q_PROPERTY(bool offersToneRewrite READ offersToneRewrite NOTIFY changed)
+    Q_PROPERTY(QString yourText READ yourText NOTIFY changed)
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
+    Q_PROPERTY(qint64 placeholderCount READ placeholderCount NOTIFY changed)
+    Q_PROPERTY(QString checkedTextOrEmpty READ checkedTextOrEmpty NOTIFY changed)
+    Q_PROPERTY(QObject* reporter READ reporterObject NOTIFY changed)
+    Q_PROPERTY(QString reporterRowID READ reporterRowID NOTIFY changed)
+    Q_PROPERTY(QString footerNote READ footerNote NOTIFY changed)
+    Q_PROPERTY(bool offersAcceptAll READ offersAcceptAll NOTIFY changed)
+    Q_PROPERTY(int acceptableCardCount READ acceptableCardCount NOTIFY changed)
+    Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY changed)
+    Q_PROPERTY(QString statusDetailText READ statusDetailText NOTIFY changed)
+    Q_PROPERTY(QVariantList statusActions READ statusActions NOTIFY changed)
+    Q_PROPERTY(bool signInEnded READ signInEnded NOTIFY changed)
+    Q_PROPERTY(bool signInOwnKey READ signInOwnKey NOTIFY changed)
+    Q_PROPERTY(bool offersMissedReport READ offersMissedReport NOTIFY changed)
+    Q_PROPERTY(QString autoCheckFace READ autoCheckFace NOTIFY changed)
+    Q_PROPERTY(bool autoCheckHasFixes READ autoCheckHasFixes NOTIFY changed)
+    Q_PROPERTY(QString updateMessage READ updateMessageText NOTIFY changed)
+    Q_PROPERTY(QString speakingText READ speakingText NOTIFY changed)
+    Q_PROPERTY(bool speakerAvailable READ speakerAvailable CONSTANT)
+    Q_PROPERTY(bool offersReports READ offersReports NOTIFY changed)
 public:
     // Writes one fix into the element at the selection (the accessibility writer); runs to
     // completion on the main thread.
@@ -90,6 +137,8 @@ public:
         WriteFix writeFix;
         SuggestionReporter::Services reports;  // the reports this review opens
         std::function<QStringList()> preferredLanguages;  // the user's languages, in order
+        Speaker* speaker = nullptr;  // read-aloud of the cards; none hides their speak buttons
+        ProfileStore* profiles = nullptr;  // the "Check again with" menu's profiles
     };
 
     enum class AutoCheckOffer { asking, turnedOn };
@@ -179,8 +228,8 @@ public:
     bool hadWriteError(qsizetype index) const;
     qsizetype acceptableCount() const;
     bool offersAcceptAll() const;
-    void acceptAll();
-    void undoAcceptAll();
+    Q_INVOKABLE void acceptAll();
+    Q_INVOKABLE void undoAcceptAll();
 
     // --- Status, notes, reports and profiles ---
     QString statusTitle() const;
@@ -189,10 +238,10 @@ public:
     bool offersMissedReport() const;
     qint64 placeholderCount() const;
     bool offersToneRewrite() const;
-    void reportMissed();
+    Q_INVOKABLE void reportMissed();
     void makeReporter(qsizetype index);
     void markMissedReported();
-    void backOutOfReport();
+    Q_INVOKABLE void backOutOfReport();
     void checkWithProfile(const WritingProfile& profile);
     void takeWayOut(ToneLabel label);
 
@@ -264,6 +313,82 @@ public:
     qint64 removals() const { return m_removals; }
     const std::optional<AcceptedAll>& acceptedAll() const { return m_acceptedAll; }
     bool isAcceptingAll() const { return m_isAcceptingAll; }
+
+    // --- The popup's views (the properties above and the actions they call) ---
+    QString displayCase() const;
+    int failureCode() const;
+    bool showsCards() const;
+    bool wholeSelection() const { return m_replacementScope == ReplacementScope::wholeSelection; }
+    int acceptedAllCount() const;
+    QString headerTitle() const;
+    QString headerReserve() const;
+    bool showsProfileSwitch() const { return m_onCheckProfile && !m_hasAccepted; }
+    double readLine() const;  // negative while no read line shows
+    QString mixedNoteText() const { return m_mixedNote.value_or(QString()); }
+    QString copiedNoteText() const { return m_copiedNote.value_or(QString()); }
+    QString leftOutNoteText() const { return noteLines().value_or(QString()); }
+    QString sameFixesNoteText() const { return m_sameFixesNote.value_or(QString()); }
+    QVariantMap sourceBar() const;
+    QVariantMap toneLine() const;
+    QString yourText() const;
+    QVariantList cards() const;
+    QString checkedTextOrEmpty() const { return m_checkedText.value_or(QString()); }
+    QObject* reporterObject() const { return m_reporter.get(); }
+    bool reportOpen() const { return m_reporter && m_reporter->isOpen(); }
+    // The row the reporter belongs to; empty for none or a missed-finding report.
+    QString reporterRowID() const;
+    QString footerNote() const;
+    int acceptableCardCount() const { return int(acceptableCount()); }
+    QString statusDetailText() const { return statusDetail().value_or(QString()); }
+    QVariantList statusActions() const;
+    bool signInEnded() const;
+    bool signInOwnKey() const;
+    QString autoCheckFace() const;
+    bool autoCheckHasFixes() const { return !m_suggestions.empty() || m_acceptedAll.has_value(); }
+    QString updateMessageText() const { return m_updateMessage.value_or(QString()); }
+    QString speakingText() const;
+    bool speakerAvailable() const { return m_services.speaker != nullptr; }
+    bool offersReports() const { return m_reportAnswer.has_value(); }
+
+    Q_INVOKABLE void acceptCard(int index) { accept(index); }
+    Q_INVOKABLE void skipCard(int index) { skip(index); }
+    Q_INVOKABLE void reportCard(int index) { makeReporter(index); }
+    Q_INVOKABLE bool cardIsStale(int index) const { return isStale(index); }
+    Q_INVOKABLE void recheck() const;
+    Q_INVOKABLE void leave() const;
+    Q_INVOKABLE void editProfiles() const;
+    Q_INVOKABLE void turnOnAutoCheck();
+    Q_INVOKABLE void declineAutoCheck() { setAutoCheckOffer(std::nullopt); }
+    Q_INVOKABLE void wayOut(const QString& label);
+    // A failure action of the status line, by its title.
+    Q_INVOKABLE void runStatusAction(const QString& title);
+    // The sign-in of the popup's sign-in card and of a report that needs an account.
+    Q_INVOKABLE void signIn(bool reauthenticate) const;
+    Q_INVOKABLE void update() const;
+    Q_INVOKABLE void speak(const QString& text) const;
+    // The note that no voice reads the text, or empty when one does.
+    Q_INVOKABLE QString missingVoice(const QString& text) const;
+    // {title, checked, badge, subtitle, id} per profile of the store, in its order.
+    Q_INVOKABLE QVariantList profileChoices() const;
+    Q_INVOKABLE void chooseProfile(const QString& id);
+    // The "Check again with" menu: a section titled `menuTitle`, the profiles, a separator and
+    // "Edit Profiles…", hanging below the anchor's view (a MenuAnchor).
+    Q_INVOKABLE void openProfileMenu(QObject* anchor, const QString& menuTitle);
+    // Spoken announcements of the popup: the state just shown, and a change of the count.
+    Q_INVOKABLE void announceState();
+    Q_INVOKABLE void announceCountChange(int before, int after);
+
+    // The app's routes for the actions that leave the popup.
+    void setOnSignIn(std::function<void(bool reauthenticate)> action) { m_onSignIn = std::move(action); }
+    void setOnUpgrade(std::function<void()> action, std::function<bool()> isPaid)
+    {
+        m_onUpgrade = std::move(action);
+        m_isPaid = std::move(isPaid);
+    }
+    void setOnOpenInWrite(std::function<void(const QString&)> action) { m_onOpenInWrite = std::move(action); }
+    void setOnUpdate(std::function<void()> action) { m_onUpdate = std::move(action); }
+    // The refusal message the client floor holds, shown on the update card.
+    void setUpdateMessage(const std::optional<QString>& message) { assign(m_updateMessage, message); }
 
 Q_SIGNALS:
     // An observed field changed.
@@ -344,6 +469,12 @@ private:
     qint64 m_removals = 0;
     std::optional<AcceptedAll> m_acceptedAll;
     bool m_isAcceptingAll = false;
+    std::function<void(bool)> m_onSignIn;
+    std::function<void()> m_onUpgrade;
+    std::function<bool()> m_isPaid;
+    std::function<void(const QString&)> m_onOpenInWrite;
+    std::function<void()> m_onUpdate;
+    std::optional<QString> m_updateMessage;
 
     // Last: they end first, so no timer reaches a model being destroyed.
     TaskScope m_undoExpiry;

@@ -1,0 +1,119 @@
+import QtQuick
+import Parlavent
+
+// The card that asks for a sign-in when a check needs an account, in the general or the own-key
+// wording, each with its wording for a sign-in that ended by itself.
+Item {
+    id: card
+    property bool ended: false
+    property bool ownKey: false
+    property bool isStartingSignIn: false
+    property string accountHost: "parlavent.com"
+    readonly property string title: ownKey ? (ended ? qsTr("Your sign-in ended. Sign in again to use your own key.")
+                                                    : qsTr("Sign in to use your own key"))
+                                           : qsTr("Your AI writing companion")
+    readonly property string detail: ownKey ? qsTr("Your key stays on this Mac. You can use it again once you sign in, for free.")
+                                            : ended ? qsTr("Your sign-in ended. Sign in again, and Parlavent starts here, in this card.")
+                                                    : qsTr("Sign in and Parlavent starts here.")
+    signal signIn()
+    signal notNow()
+
+    objectName: "signInCard"
+    implicitWidth: 600
+    implicitHeight: column.implicitHeight + 32
+    Accessible.role: Accessible.Grouping
+    Accessible.name: title
+
+    Column {
+        id: column
+        x: 16
+        y: 16
+        width: card.width - 32
+        MascotPopupFrame {
+            width: parent.width
+            gap: 11
+            mark: AnimatedMark {
+                mood: "idle"
+                size: 40
+                badgeRing: Colors.panelBackground
+                Accessible.ignored: true
+            }
+            title: Text {
+                objectName: "signIn.title"
+                text: card.title
+                font: Typography.font(13.5, Font.DemiBold)
+                color: Colors.textPrimary
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            content: Column {
+                width: column.width
+                Text {
+                    objectName: "signInDetail"
+                    width: parent.width
+                    topPadding: 8
+                    text: card.detail
+                    font: Typography.font(11.5)
+                    color: Colors.textSecondary
+                    wrapMode: Text.Wrap
+                }
+                Column {
+                    objectName: "signInFeatures"
+                    visible: !card.ownKey
+                    topPadding: 11
+                    spacing: 5
+                    Repeater {
+                        model: [qsTr("Auto-check catches mistakes live, in any app"),
+                                qsTr("Rewrite or translate what you select"),
+                                qsTr("Works in the languages you write in")]
+                        Row {
+                            spacing: 7
+                            SymbolIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "checkmark"
+                                size: 10
+                                weight: Font.Bold
+                                color: Colors.success
+                                Accessible.ignored: true
+                            }
+                            Text {
+                                objectName: modelData
+                                text: modelData
+                                font: Typography.font(12)
+                                color: Colors.textPrimary
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        Row {
+            topPadding: 12
+            spacing: 7
+            ReviewButtonStyle {
+                objectName: "signInPrimary"
+                anchors.verticalCenter: parent.verticalCenter
+                text: card.ended ? qsTr("Sign In Again") : qsTr("Sign In \u2014 It\u2019s Free")
+                isProminent: true
+                size: "status"
+                enabled: !card.isStartingSignIn
+                Accessible.description: qsTr("Opens %1 in your browser.").arg(card.accountHost)
+                onClicked: card.signIn()
+            }
+            SettingsLink {
+                objectName: "signInNotNow"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Not Now")
+                size: 11.5
+                onClicked: card.notNow()
+            }
+        }
+        Text {
+            topPadding: 9
+            text: qsTr("Free: 1,000 credits a day.")
+            font: Typography.font(11)
+            color: Colors.textTertiary
+        }
+    }
+}

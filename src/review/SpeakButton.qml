@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import Parlavent
+
+// The read-aloud button: a speaker glyph that turns into a stop glyph while its text is read.
+// Without a voice for the text (`missing`) it is dimmed and a press speaks the note instead.
+Item {
+    id: speak
+    property bool isSpeaking: false
+    property string label
+    property string missing: ""
+    property QtObject announcer: null // optional: has post(text)
+    readonly property bool hasVoice: missing.length === 0
+    readonly property string help: isSpeaking ? qsTr("Stop reading") : hasVoice ? qsTr("Read aloud") : missing
+    signal action()
+    signal missingPressed(string note)
+
+    objectName: "speakButton"
+    implicitWidth: 22
+    implicitHeight: 22
+    opacity: hasVoice ? 1 : 0.35
+    Accessible.role: Accessible.Button
+    Accessible.name: isSpeaking ? qsTr("Stop reading") : label
+    Accessible.description: missing
+    Accessible.onPressAction: press()
+
+    function press() {
+        if (hasVoice)
+            action()
+        else
+            missingPressed(missing)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 5
+        color: hover.hovered && speak.hasVoice ? Colors.controlFill : "transparent"
+    }
+    SymbolIcon {
+        objectName: "speakGlyph"
+        anchors.centerIn: parent
+        name: speak.isSpeaking ? "stop.fill" : "speaker.wave.2"
+        size: speak.isSpeaking ? 9 : 11
+        weight: Font.Medium
+        color: speak.isSpeaking ? Colors.teal : Colors.textSecondary
+    }
+    HoverHandler {
+        id: hover
+    }
+    TapHandler {
+        onTapped: speak.press()
+    }
+    ToolTip.text: help
+    ToolTip.visible: hover.hovered
+    ToolTip.delay: 700
+}

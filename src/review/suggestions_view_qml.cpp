@@ -1,0 +1,474 @@
+// The review model as the popup's views read it: the shapes of the QML properties, the actions
+// the views call and the announcements the popup speaks. The QML type registrations of the review
+// live here too, so linking the model is enough to load its views.
+#include "review/review_view_texts.h"
+#include "review/suggestion_diff.h"
+#include "review/suggestions_view_model.h"
+
+#include "common/json.h"
+#include "mascot/animated_mark_item.h"
+#include "model/domain_profile.h"
+#include "profiles/profile_store.h"
+#include "review/announcer.h"
+#include "translate/speaker.h"
+#include "translate/voice_choice.h"
+#include "ui/menu_anchor.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QtQml/qqml.h>
+
+namespace {
+
+QString popupViewText(const char* text)
+{
+    return QCoreApplication::translate("ReviewViews", text);
+}
+
+QVariantMap runOf(const QString& text, const char* kind)
+{
+    return {{"text", text}, {"kind", QString::fromLatin1(kind)}};
+}
+
+// The replacement in runs of plain text and changed words.
+QVariantList changedWordRuns(const QString& original, const QString& replacement)
+{
+    QVariantList runs;
+    qsizetype at = 0;
+    for (const icu_text::Span& span : SuggestionDiff::cardChangedRanges(original, replacement)) {
+        if (span.location > at)
+            runs << runOf(replacement.mid(at, span.location - at), "kept");
+        runs << runOf(replacement.mid(span.location, span.length), "putIn");
+        at = span.end();
+    }
+    if (at < replacement.size())
+        runs << runOf(replacement.mid(at), "kept");
+    return runs;
+}
+
+const char* editRunKind(EditRun::Kind kind)
+{
+    switch (kind) {
+    case EditRun::Kind::takenOut:
+        return "takenOut";
+    case EditRun::Kind::putIn:
+        return "putIn";
+    case EditRun::Kind::kept:
+        break;
+    }
+    return "kept";
+}
+
+void registerReviewQmlTypes()
+{
+    registerMascotQmlTypes();
+    qmlRegisterUncreatableType<SuggestionsViewModel>("Parlavent", 1, 0, "SuggestionsViewModel",
+                                                     QStringLiteral("made by the review window"));
+    qmlRegisterUncreatableType<SuggestionReporter>("Parlavent", 1, 0, "SuggestionReporter",
+                                                   QStringLiteral("made by the review model"));
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerReviewQmlTypes)
+
+QString SuggestionsViewModel::displayCase() const
+{
+    if (m_displayState.isLoading())
+        return QStringLiteral("loading");
+    if (m_displayState.isReady())
+        return QStringLiteral("ready");
+    if (m_displayState.isEmpty())
+        return QStringLiteral("empty");
+    return QStringLiteral("failure");
+}
+
+int SuggestionsViewModel::failureCode() const
+{
+    if (const auto* failure = std::get_if<SuggestionsDisplayState::Failure>(&m_displayState.state))
+        return int(CheckSources::failureAction(failure->message));
+    return -1;
+}
+
+bool SuggestionsViewModel::showsCards() const
+{
+    if (m_displayState.isReady())
+        return !m_suggestions.empty() || m_isArriving || m_acceptedAll.has_value();
+    return isLoadingProposals();
+}
+
+int SuggestionsViewModel::acceptedAllCount() const
+{
+    return m_acceptedAll ? int(m_acceptedAll->fixes.size()) : 0;
+}
+
+QString SuggestionsViewModel::headerTitle() const
+{
+    if (isLoadingProposals())
+        return popupViewText("%1 \u00B7").arg(popupViewText("Rewriting"));
+    if (m_isArriving)
+        return {};
+    return popupViewText("%1 \u00B7").arg(suggestionCountLabel(qint64(m_suggestions.size()), wholeSelection()));
+}
+
+QString SuggestionsViewModel::headerReserve() const
+{
+    if (!isLoadingProposals() && !m_isArriving)
+        return {};
+    const qint64 count = qint64(suggestionRows(m_rowIDs, m_suggestions).size()) + placeholderCount();
+    return popupViewText("%1 \u00B7").arg(suggestionCountLabel(count, wholeSelection()));
+}
+
+double SuggestionsViewModel::readLine() const
+{
+    return readFraction().value_or(-1);
+}
+
+QVariantMap SuggestionsViewModel::sourceBar() const
+{
+    if (m_sources.cloud) {
+        std::optional<qint64> count;
+        if (!isLoadingProposals() && !m_isArriving)
+            count = qint64(m_suggestions.size());
+        return {{"shown", true},
+                {"skeleton", false},
+                {"model", m_sources.cloud->model},
+                {"tail", sourceBarTail(*m_sources.cloud, count)}};
+    }
+    if (isLoadingProposals())
+        return {{"shown", true}, {"skeleton", true}, {"model", QStringLiteral("Parlavent")}, {"tail", QString()}};
+    return {{"shown", false}, {"skeleton", false}, {"model", QString()}, {"tail", QString()}};
+}
+
+QVariantMap SuggestionsViewModel::toneLine() const
+{
+    const bool placeholder = !m_tone && m_awaitsTone;
+    if (!m_tone && !placeholder)
+        return {};
+    const ToneReading tone = placeholder ? ToneReading{{ToneLabel::friendly, ToneLabel::confident}, true, {}} : *m_tone;
+    QVariantList labels;
+    for (const ToneLabel label : tone.labels) {
+        labels << QVariantMap{{"title", ToneLine::labelTitle(label)},
+                              {"emoji", ToneLine::emoji(label)},
+                              {"flagged", ToneLine::isFlagged(tone, label)},
+                              {"harsh", ToneLine::isHarsh(label)}};
+    }
+    QVariantMap line{{"placeholder", placeholder},
+                     {"labels", labels},
+                     {"fits", tone.fits},
+                     {"context", m_toneContext},
+                     {"wayOut", QString()},
+                     {"wayOutTitle", QString()},
+                     {"quote", QString()},
+                     {"quoteLabel", QString()}};
+    if (const auto label = ToneLine::wayOutLabel(tone)) {
+        line["wayOut"] = json::rawValue(*label);
+        line["wayOutTitle"] = ToneLine::wayOutTitle(*label);
+        if (const auto reason = ToneLine::wayOutReason(tone)) {
+            const QString quoted = QStringLiteral("\u201C%1\u201D").arg(reason->quote);
+            line["quote"] = ToneLine::emoji(*label) + QLatin1Char(' ') + quoted;
+            line["quoteLabel"] = ToneLine::labelTitle(*label) + QStringLiteral(": ") + quoted;
+        }
+    }
+    return line;
+}
+
+QString SuggestionsViewModel::yourText() const
+{
+    if (!m_suggestions.empty())
+        return m_suggestions.front().original;
+    return m_checkedText.value_or(QString());
+}
+
+QVariantList SuggestionsViewModel::cards() const
+{
+    QVariantList cards;
+    const bool proposals = wholeSelection();
+    const std::optional<qsizetype> total = m_isArriving ? std::nullopt : std::optional<qsizetype>(m_suggestions.size());
+    for (const SuggestionRow& row : suggestionRows(m_rowIDs, m_suggestions)) {
+        const Suggestion& fix = row.suggestion;
+        std::optional<ReviewCardProblem> problem;
+        if (isStale(row.index))
+            problem = ReviewCardProblem{ReviewCardProblem::Kind::stale, std::nullopt};
+        else if (hadWriteError(row.index))
+            problem = ReviewCardProblem{ReviewCardProblem::Kind::writeRefused, m_targetAppName};
+
+        QVariantList runs;
+        bool showsStruck = false;
+        const auto diff = proposals ? std::nullopt : SuggestionDiff::suggestionDiffRuns(fix.original, fix.replacement);
+        if (diff) {
+            for (const EditRun& run : *diff)
+                runs << runOf(run.text, editRunKind(run.kind));
+        } else {
+            runs = changedWordRuns(fix.original, fix.replacement);
+            showsStruck = !proposals;
+        }
+
+        QString position = proposals ? StreamingCopy::proposalWord(row.index, total).toLower()
+                                     : StreamingCopy::sentenceWord(row.index, total);
+        const char* labelKey = proposals ? "Whole-selection %1: replace %2 with %3. Source: %4."
+                                         : "%1: replace %2 with %3. Source: %4.";
+        QString value;
+        if (problem)
+            value = problem->kind == ReviewCardProblem::Kind::stale ? popupViewText("Text changed") : popupViewText("Not written");
+
+        QString acceptTitle = proposals ? popupViewText("Replace selection") : popupViewText("Accept");
+        if (m_clipboardText)
+            acceptTitle = popupViewText("Copy");
+
+        cards << QVariantMap{
+            {"id", row.id.toString(QUuid::WithoutBraces)},
+            {"index", int(row.index)},
+            {"original", fix.original},
+            {"replacement", fix.replacement},
+            {"label", fix.label.value_or(QString())},
+            {"problem", !problem ? QString()
+                        : problem->kind == ReviewCardProblem::Kind::stale ? QStringLiteral("stale")
+                                                                          : QStringLiteral("writeRefused")},
+            {"problemText", problem ? problem->message() : QString()},
+            {"runs", runs},
+            {"isDiff", diff.has_value()},
+            {"showsStruck", showsStruck},
+            {"accessibleLabel", popupViewText(labelKey).arg(position, fix.original, fix.replacement, fix.sourceModel)},
+            {"accessibleValue", value},
+            {"acceptTitle", acceptTitle},
+            {"speakLabel", popupViewText(proposals ? "Read proposal %1 aloud" : "Read sentence %1 aloud").arg(row.index + 1)},
+            {"speakMissing", missingVoice(fix.replacement)},
+        };
+    }
+    return cards;
+}
+
+QString SuggestionsViewModel::reporterRowID() const
+{
+    if (!m_reporter || !m_reporter->rowID())
+        return {};
+    return m_reporter->rowID()->toString(QUuid::WithoutBraces);
+}
+
+QString SuggestionsViewModel::footerNote() const
+{
+    if (isLoadingProposals() && m_takesLonger)
+        return popupViewText("This can take up to a minute");
+    if (m_clipboardText) {
+        if (m_targetAppName)
+            return popupViewText("%1 doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.").arg(*m_targetAppName);
+        return popupViewText("This app doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.");
+    }
+    return {};
+}
+
+QVariantList SuggestionsViewModel::statusActions() const
+{
+    QVariantList actions;
+    if (failureCode() < 0)
+        return actions;
+    const bool paid = m_isPaid && m_isPaid();
+    for (const ReviewStatusAction& action :
+         failureActions(CheckSources::FailureAction(failureCode()), m_checkedText.has_value(), paid))
+        actions << QVariantMap{{"title", action.title}, {"prominent", action.isProminent}};
+    return actions;
+}
+
+bool SuggestionsViewModel::signInEnded() const
+{
+    return CheckSources::isSignInEnded(statusTitle());
+}
+
+bool SuggestionsViewModel::signInOwnKey() const
+{
+    return CheckSources::isOwnKeySignIn(statusTitle());
+}
+
+QString SuggestionsViewModel::autoCheckFace() const
+{
+    if (!m_autoCheckOffer || m_checkedMode != SuggestionMode::check)
+        return {};
+    return *m_autoCheckOffer == AutoCheckOffer::asking ? QStringLiteral("asking") : QStringLiteral("turnedOn");
+}
+
+QString SuggestionsViewModel::speakingText() const
+{
+    return m_services.speaker ? m_services.speaker->speakingText().value_or(QString()) : QString();
+}
+
+void SuggestionsViewModel::recheck() const
+{
+    if (m_onRecheck)
+        m_onRecheck();
+}
+
+void SuggestionsViewModel::leave() const
+{
+    if (m_onLeave)
+        m_onLeave();
+}
+
+void SuggestionsViewModel::editProfiles() const
+{
+    if (m_onEditProfiles)
+        m_onEditProfiles();
+}
+
+void SuggestionsViewModel::turnOnAutoCheck()
+{
+    if (m_onTurnOnAutoCheck)
+        m_onTurnOnAutoCheck();
+    setAutoCheckOffer(AutoCheckOffer::turnedOn);
+}
+
+void SuggestionsViewModel::wayOut(const QString& label)
+{
+    if (const auto tone = json::fromRawValue<ToneLabel>(label))
+        takeWayOut(*tone);
+}
+
+void SuggestionsViewModel::runStatusAction(const QString& title)
+{
+    if (title == popupViewText("Try again")) {
+        recheck();
+    } else if (title == popupViewText("Sign In\u2026")) {
+        signIn(false);
+    } else if (title == popupViewText("Upgrade to Velto \u2197")) {
+        leave();
+        if (m_onUpgrade)
+            m_onUpgrade();
+    } else if (title == popupViewText("Open in Write") && m_checkedText) {
+        const QString text = *m_checkedText;
+        const auto open = m_onOpenInWrite;
+        leave();
+        if (open)
+            open(text);
+    }
+}
+
+void SuggestionsViewModel::signIn(bool reauthenticate) const
+{
+    const auto start = m_onSignIn;
+    leave();
+    if (start)
+        start(reauthenticate);
+}
+
+void SuggestionsViewModel::update() const
+{
+    const auto start = m_onUpdate;
+    leave();
+    if (start)
+        start();
+}
+
+void SuggestionsViewModel::speak(const QString& text) const
+{
+    if (m_services.speaker)
+        m_services.speaker->speak(text);
+}
+
+QString SuggestionsViewModel::missingVoice(const QString& text) const
+{
+    if (!m_services.speaker)
+        return {};
+    return missingVoiceNote(text, std::nullopt, m_services.speaker->voiceChoice()).value_or(QString());
+}
+
+QVariantList SuggestionsViewModel::profileChoices() const
+{
+    QVariantList choices;
+    if (!m_services.profiles)
+        return choices;
+    for (const WritingProfile& profile : m_services.profiles->profiles()) {
+        QString subtitle;
+        if (profile.contextSlug) {
+            const DomainProfile context =
+                json::fromRawValue<DomainProfile>(*profile.contextSlug).value_or(DomainProfile::businessFinance);
+            subtitle = label(context);
+        }
+        choices << QVariantMap{{"title", profile.name},
+                               {"checked", m_profileID == std::optional<QUuid>(profile.id)},
+                               {"badge", profile.id == m_services.profiles->defaultProfileID() ? popupViewText("Default")
+                                                                                              : QString()},
+                               {"subtitle", subtitle},
+                               {"id", profile.id.toString(QUuid::WithoutBraces)}};
+    }
+    return choices;
+}
+
+void SuggestionsViewModel::chooseProfile(const QString& id)
+{
+    if (!m_services.profiles)
+        return;
+    const QUuid wanted(id);
+    for (const WritingProfile& profile : m_services.profiles->profiles())
+        if (profile.id == wanted) {
+            checkWithProfile(profile);
+            return;
+        }
+}
+
+void SuggestionsViewModel::openProfileMenu(QObject* anchor, const QString& menuTitle)
+{
+    auto* menuAnchor = qobject_cast<MenuAnchor*>(anchor);
+    if (!menuAnchor)
+        return;
+    auto* menu = new QMenu;
+    menu->addSection(menuTitle);
+    QPointer<SuggestionsViewModel> self(this);
+    for (const QVariant& entry : profileChoices()) {
+        const QVariantMap choice = entry.toMap();
+        QString title = choice["title"].toString();
+        if (const QString badge = choice["badge"].toString(); !badge.isEmpty())
+            title += QStringLiteral(" \u00B7 ") + badge;
+        if (const QString subtitle = choice["subtitle"].toString(); !subtitle.isEmpty())
+            title += QLatin1Char('\t') + subtitle;
+        QAction* item = MenuAnchor::menuItem(title, [self, id = choice["id"].toString()] {
+            if (self)
+                self->chooseProfile(id);
+        }, menu);
+        item->setCheckable(true);
+        item->setChecked(choice["checked"].toBool());
+        menu->addAction(item);
+    }
+    menu->addSeparator();
+    menu->addAction(MenuAnchor::menuItem(popupViewText("Edit Profiles\u2026"), [self] {
+        if (self)
+            self->editProfiles();
+    }, menu));
+    menuAnchor->popUpBelow(menu);
+}
+
+void SuggestionsViewModel::announceState()
+{
+    if (!m_services.announcer)
+        return;
+    std::optional<QString> text;
+    if (m_displayState.isLoading() || m_displayState.isEmpty()) {
+        text = statusTitle();
+    } else if (m_displayState.isReady()) {
+        if (!m_isArriving)
+            text = suggestionsReadyAnnouncement(qint64(m_suggestions.size()), wholeSelection());
+    } else {
+        const auto code = CheckSources::FailureAction(failureCode());
+        if (code == CheckSources::FailureAction::signIn)
+            text = signInCardTexts(signInEnded(), signInOwnKey()).spoken();
+        else if (code != CheckSources::FailureAction::update)
+            text = statusTitle();
+    }
+    if (!text)
+        return;
+    QPointer<SuggestionsViewModel> self(this);
+    m_services.announcer->post(*text, [self, state = m_displayState] { return self && self->m_displayState == state; });
+}
+
+void SuggestionsViewModel::announceCountChange(int before, int after)
+{
+    if (!m_services.announcer || !m_displayState.isReady())
+        return;
+    if (after > before && m_isArriving)
+        return;
+    const auto text = suggestionsLeftAnnouncement(before, after, wholeSelection());
+    if (!text)
+        return;
+    QPointer<SuggestionsViewModel> self(this);
+    m_services.announcer->post(*text, [self, after] { return self && qsizetype(self->m_suggestions.size()) == after; });
+}
