@@ -406,10 +406,10 @@ TEST(CloudOperations, AKeylessLocalServiceThroughThePinnedTransport)
 
 TEST(CloudOperations, OwnKeyAnswers)
 {
-    EXPECT_EQ(ownKeyAnswer("anthropic", "claude-haiku-5-5"),
+    EXPECT_EQ(CloudOperations::ownKeyReportAnswer("anthropic", "claude-haiku-5-5"),
               SuggestionReport::Answer(SuggestionReport::OwnKeyAnswer{"anthropic", "claude-haiku-5-5"}));
-    EXPECT_EQ(ownKeyAnswer("openai", "gpt-9"), SuggestionReport::Answer(SuggestionReport::OwnKeyAnswer{"openai", "other"}));
-    EXPECT_EQ(ownKeyAnswer("local", "gpt-4o-mini"), SuggestionReport::Answer(SuggestionReport::OwnKeyAnswer{"custom", "other"}));
+    EXPECT_EQ(CloudOperations::ownKeyReportAnswer("openai", "gpt-9"), SuggestionReport::Answer(SuggestionReport::OwnKeyAnswer{"openai", "other"}));
+    EXPECT_EQ(CloudOperations::ownKeyReportAnswer("local", "gpt-4o-mini"), SuggestionReport::Answer(SuggestionReport::OwnKeyAnswer{"custom", "other"}));
 }
 
 // ---- Authorised calls -------------------------------------------------------------------------------
