@@ -221,7 +221,7 @@ QCoro::Task<AskAnswer> CloudOperations::ask(AskRequest request, AskClient::OnEve
                 co_return;
             };
             reply = co_await port->stream(prompt, onDelta, token);
-            if (relay->decided() && !relay->leaked()) {
+            if (relay->kind() && !relay->leaked()) {
                 const QList<AskEvent> closing = relay->releasable(true);
                 for (const AskEvent& event : closing)
                     onEvent(event);

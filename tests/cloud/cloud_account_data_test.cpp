@@ -82,14 +82,7 @@ TEST(CloudDraftRequests, EachRequestReachesItsEndpoint)
 TEST(CloudDraftRequests, FailuresSpeakTheSyncVocabulary)
 {
     using Kind = AccountSyncError::Case;
-    const auto syncCase = [](const std::function<void()>& call) -> std::optional<Kind> {
-        try {
-            call();
-        } catch (const AccountSyncError& error) {
-            return error.kind();
-        }
-        return std::nullopt;
-    };
+    const auto& syncCase = accountSyncFailure;
     CloudOperationsFixture f;
     EXPECT_EQ(syncCase([&] { runTask(f.cloud.listDrafts()); }), Kind::signedOut);
     EXPECT_TRUE(f.hosted.requests().isEmpty());

@@ -775,14 +775,7 @@ TEST(CloudOperations, AccountCallsAnswerFailuresQuietly)
 TEST(CloudOperations, AccountSyncSpeaksItsOwnVocabulary)
 {
     using Kind = AccountSyncError::Case;
-    const auto syncFailure = [](const std::function<void()>& call) -> std::optional<Kind> {
-        try {
-            call();
-        } catch (const AccountSyncError& error) {
-            return error.kind();
-        }
-        return std::nullopt;
-    };
+    const auto& syncFailure = accountSyncFailure;
     CloudOperationsFixture f;
     FakeVersionedDocument document;
     document.content = {{"profiles", Json::array()}};
