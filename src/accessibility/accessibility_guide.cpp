@@ -2,6 +2,8 @@
 
 #include "common/clock.h"
 
+#include <QPointer>
+
 #include <chrono>
 
 namespace {

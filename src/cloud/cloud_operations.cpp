@@ -209,6 +209,10 @@ Clock& CloudOperations::clock() const
 {
     return *m_state->clock;
 }
+const LanguageRecognizer& CloudOperations::languageRecognizer() const
+{
+    return *m_state->recognizer;
+}
 
 HostedCall CloudOperations::hostedCall(const QString& token, CreditsReport::Sink credits) const
 {

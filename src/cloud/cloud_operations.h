@@ -115,6 +115,7 @@ public:
     const KeyCheckRun& keyCheck() const;
     CreditsNotice& creditsNotice() const;
     Clock& clock() const;
+    const LanguageRecognizer& languageRecognizer() const;
     // A hosted client's call with this token and sink (base address, validator, transports, clock).
     HostedCall hostedCall(const QString& token, CreditsReport::Sink credits = {}) const;
 

@@ -46,7 +46,7 @@ template <typename Failure>
 
 std::optional<QString> normalizedTag(const std::optional<QString>& tag)
 {
-    return tag ? OwnKeyPrompts::normalizedLanguage(Json(toStd(*tag))) : std::nullopt;
+    return tag ? OwnKeyPrompts::normalizedLanguage(Json(json::toStd(*tag))) : std::nullopt;
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ QCoro::Task<TranslationResult> CloudOperations::ownKeyTranslatePrompt(Translatio
     }
 
     const std::optional<QString> hint = request.source ? std::optional(baseLanguageCode(*request.source))
-                                                       : detectDominantLanguage(request.text, *m_state->recognizer);
+                                                       : detectDominantLanguage(request.text, languageRecognizer());
     const std::optional<QString> target = normalizedTag(OwnKeyPrompts::targetLanguage(request, hint));
     if (!target)
         throw TranslateError(Case::yourLanguageNeeded);

@@ -30,6 +30,21 @@ struct GuideCardDesk {
                 texts.append(item->property("text").toString());
         return texts;
     }
+    // The card grows with its step; the test window follows, as the guide's panel does.
+    void fit()
+    {
+        view.settle();
+        const QSize size(int(view.root()->implicitWidth()), int(view.root()->implicitHeight()));
+        view.window()->resize(size);
+        view.root()->setSize(size);
+        view.settle();
+    }
+    void click(const QString& title)
+    {
+        fit();
+        view.click(button(title));
+        fit();
+    }
     QQuickItem* button(const QString& title) const
     {
         for (QQuickItem* item : view.findAll("guideButton"))
@@ -55,29 +70,29 @@ TEST(AccessibilityGuideCardView, EachStepShowsItsInstructions)
     EXPECT_EQ(desk.view.root()->width(), 300);
 
     desk.guide->choose(AccessibilityGuide::Step::turnOn);
-    desk.view.settle();
+    desk.fit();
     EXPECT_EQ(desk.view.text("guideTitle"), "Turn on accessibility");
     EXPECT_TRUE(desk.view.find("guideArrow")->isVisible());
     EXPECT_EQ(desk.shown("guideButton"), (QStringList{"Turn On for Me", "Not in Settings?", "Already on?"}));
 
-    desk.view.click(desk.button("Not in Settings?"));
+    desk.click("Not in Settings?");
     EXPECT_EQ(desk.view.text("guideTitle"), "Turn it on yourself");
     EXPECT_EQ(desk.view.text("guideCommand"), "gsettings set org.gnome.desktop.interface toolkit-accessibility true");
     EXPECT_EQ(desk.shown("guideButton"), (QStringList{"‹ Back", "Already on?"}));
 
-    desk.view.click(desk.button("Already on?"));
+    desk.click("Already on?");
     EXPECT_EQ(desk.view.text("guideTitle"), "Switch on, still waiting?");
     EXPECT_FALSE(desk.view.find("guideArrow")->isVisible());
     EXPECT_EQ(desk.view.property("guideMascot", "mood").toString(), "think");
     EXPECT_TRUE(desk.guide->flow().offeredAlreadyOn);
-    desk.view.click(desk.button("‹ Back"));
+    desk.click("‹ Back");
     EXPECT_EQ(desk.guide->step(), AccessibilityGuide::Step::turnOn);
 
     // "Turn On for Me" asks the desktop; the grant shows no buttons.
-    desk.view.click(desk.button("Turn On for Me"));
+    desk.click("Turn On for Me");
     EXPECT_EQ(desk.accessibilitySwitch.requests, 1);
     desk.guide->tick();
-    desk.view.settle();
+    desk.fit();
     EXPECT_EQ(desk.view.text("guideTitle"), "Access is on");
     EXPECT_EQ(desk.shown("guideLine"), (QStringList{"Taking you back to Parlavent.", "Apps you opened before now may need a restart."}));
     EXPECT_TRUE(desk.shown("guideButton").isEmpty());
@@ -89,7 +104,7 @@ TEST(AccessibilityGuideCardView, CloseAndColours)
     ASSERT_TRUE(desk.load()) << desk.view.errors().toStdString();
     desk.guide->choose(AccessibilityGuide::Step::turnOn);
     desk.view.setColorScheme(ColorScheme::dark);
-    desk.view.settle();
+    desk.fit();
     EXPECT_EQ(desk.view.property("guideTitle", "color").value<QColor>(),
               paletteColor(PaletteToken::textPrimary).resolve(ColorScheme::dark));
     EXPECT_EQ(desk.view.property("guideArrow", "fill").value<QColor>(), paletteColor(PaletteToken::teal).resolve(ColorScheme::dark));

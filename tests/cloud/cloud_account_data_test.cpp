@@ -18,7 +18,7 @@ const QString imageLower = imageUpper.toLower();
 
 Json accountCopy(qint64 rev)
 {
-    return Json{{"id", toStd(draftLower)}, {"title", "T"}, {"text", "Body"}, {"rev", rev}, {"updatedAt", "2026-01-01T00:00:00Z"}};
+    return Json{{"id", json::toStd(draftLower)}, {"title", "T"}, {"text", "Body"}, {"rev", rev}, {"updatedAt", "2026-01-01T00:00:00Z"}};
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ TEST(CloudDraftRequests, EachRequestReachesItsEndpoint)
 TEST(CloudDraftRequests, FailuresSpeakTheSyncVocabulary)
 {
     using Kind = AccountSyncError::Case;
-    const auto& syncCase = accountSyncFailure;
+    const auto syncCase = accountSyncFailure;
     CloudOperationsFixture f;
     EXPECT_EQ(syncCase([&] { runTask(f.cloud.listDrafts()); }), Kind::signedOut);
     EXPECT_TRUE(f.hosted.requests().isEmpty());

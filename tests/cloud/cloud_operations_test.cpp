@@ -775,7 +775,7 @@ TEST(CloudOperations, AccountCallsAnswerFailuresQuietly)
 TEST(CloudOperations, AccountSyncSpeaksItsOwnVocabulary)
 {
     using Kind = AccountSyncError::Case;
-    const auto& syncFailure = accountSyncFailure;
+    const auto syncFailure = accountSyncFailure;
     CloudOperationsFixture f;
     FakeVersionedDocument document;
     document.content = {{"profiles", Json::array()}};
