@@ -58,13 +58,12 @@ QCoro::Task<ProbesClient::Outcome> CloudOperations::sendAppResults(std::vector<A
 
 QCoro::Task<> CloudOperations::reportAutoCheckOn(AutoCheckSource source) const
 {
-    const CloudOperations self = *this;
+    // Only the hosted service hears of it, once: no renewal of a refused token.
+    if (selection(configurationOrDefault()).providerID != ProviderRegistry::hostedProviderID)
+        co_return;
     try {
-        const Operation<void> request = [self, source](QString token, CreditsReport::Sink credits) {
-            return EventsClient::autoCheckOn(source, self.hostedCall(token, std::move(credits)));
-        };
         const QString accessToken = co_await accountToken();
-        co_await authorized<void>(accessToken, true, request);
+        co_await EventsClient::autoCheckOn(source, hostedCall(accessToken));
     } catch (...) {
     }
 }

@@ -209,6 +209,10 @@ Clock& CloudOperations::clock() const
 {
     return *m_state->clock;
 }
+const LanguageRecognizer& CloudOperations::languageRecognizer() const
+{
+    return *m_state->recognizer;
+}
 
 HostedCall CloudOperations::hostedCall(const QString& token, CreditsReport::Sink credits) const
 {
@@ -534,7 +538,7 @@ QCoro::Task<SuggestionResponse> CloudOperations::suggestions(SuggestionRequest r
                 suggestion.sourceModel = ProviderRegistry::hostedProviderID;
         } else {
             response.requestID.reset();
-            response.answer = ownKeyAnswer(chosen.providerID, chosen.modelID);
+            response.answer = ownKeyReportAnswer(chosen.providerID, chosen.modelID);
         }
         co_return response;
     } catch (...) {
@@ -701,7 +705,7 @@ void CloudOperations::storeCreditsSpent(const CreditsSpent& spent) const
 
 // ---- Answers ------------------------------------------------------------------------------------------
 
-SuggestionReport::Answer ownKeyAnswer(const QString& providerID, const QString& modelID)
+SuggestionReport::Answer CloudOperations::ownKeyReportAnswer(const QString& providerID, const QString& modelID)
 {
     const bool builtIn = providerID == u"openai" || providerID == u"anthropic";
     const auto& models = builtInModelCatalog();

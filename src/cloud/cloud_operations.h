@@ -10,13 +10,16 @@
 #include "cloud/account/account_session.h"
 #include "cloud/cloud_registries.h"
 #include "cloud/hosted/account_clients.h"
+#include "cloud/hosted/ask_client.h"
 #include "cloud/hosted/draft_sync_client.h"
 #include "cloud/hosted/profile_sync_client.h"
 #include "cloud/hosted/hosted_call.h"
 #include "cloud/hosted/predict_client.h"
+#include "cloud/hosted/translate_client.h"
 #include "cloud/net/cloud_adapter_error.h"
 #include "cloud/net/model_port.h"
 #include "cloud/providers/key_check.h"
+#include "cloud/providers/prompt_port.h"
 #include "cloud/providers/provider_configuration_store.h"
 #include "cloud/providers/provider_credential_manager.h"
 #include "cloud/providers/provider_registry.h"
@@ -112,6 +115,7 @@ public:
     const KeyCheckRun& keyCheck() const;
     CreditsNotice& creditsNotice() const;
     Clock& clock() const;
+    const LanguageRecognizer& languageRecognizer() const;
     // A hosted client's call with this token and sink (base address, validator, transports, clock).
     HostedCall hostedCall(const QString& token, CreditsReport::Sink credits = {}) const;
 
@@ -152,6 +156,9 @@ public:
     // The adapter of a provider; ProviderRegistryError::unknownProvider when none fits.
     std::unique_ptr<ModelPort> makeAdapter(const ResolvedProvider& provider, const QString& credential, const QString& modelID,
                                            const HostedScope& scope = {}) const;
+    // Who answered an own-key check, as reports name it: "openai", "anthropic" or "custom", and the
+    // model when the built-in catalog lists it for that provider, else "other".
+    static SuggestionReport::Answer ownKeyReportAnswer(const QString& providerID, const QString& modelID);
     static CloudCheckError checkError(const std::exception_ptr& error);
     // checkError, after logging anything but a cancellation.
     static CloudCheckError ownKeyFailure(const std::exception_ptr& error, const std::stop_token& token = {});
@@ -166,6 +173,25 @@ public:
     // The next words after the caret, from the hosted service (held while it is busy or today's
     // credits are spent) or the own key. Never fails: off (nothing now) or failed.
     QCoro::Task<PredictReply> predict(PredictRequest request, std::stop_token token = {}) const;
+
+    // ---- Translate and Ask ----
+    // A translation or an explanation through the selected source. The hosted road streams: each
+    // variation reaches `onArrived` on arrival; the own key answers whole (`onArrived` unused).
+    // `key` is the caller's idempotency key (the own key ignores it). Throws TranslateError only.
+    QCoro::Task<TranslationResult> translate(TranslationRequest request, QUuid key, TranslateClient::OnArrival onArrived = {},
+                                             std::stop_token token = {}) const;
+    // The own-key translation or explanation once the provider's prompt port exists. Throws
+    // TranslateError for its own refusals; the port's errors pass through.
+    QCoro::Task<TranslationResult> ownKeyTranslatePrompt(TranslationRequest request, PromptPort& port,
+                                                         std::stop_token token = {}) const;
+    static constexpr int explanationTokenBudget = 2000;
+    static constexpr int translationTokenBudget = 8192;
+    static constexpr qsizetype ownKeyExplanationLimit = 1000;
+    // An Ask through the selected source; every event reaches `onEvent` before the answer returns
+    // (own key: a kind event before any text, never the reply's first line nor the canary).
+    // Throws AskError only.
+    QCoro::Task<AskAnswer> ask(AskRequest request, AskClient::OnEvent onEvent = {}, std::stop_token token = {}) const;
+    static constexpr int askTokenBudget = 2048;
 
     // ---- Account devices, check languages, app results and events (never fail) ----
     // The client names of the account's devices; none on any failure.
@@ -197,6 +223,22 @@ public:
         throwSyncFailure(failure);
     }
 
+    // ---- Draft requests ----
+    // The account's drafts, its trash and the drafts' images, each one request through the
+    // account-sync call above (AccountSyncError; uploads and link fetches also DraftImageRefusal).
+    // Identifiers go into paths in lower case.
+    QCoro::Task<std::vector<RemoteDraftItem>> listDrafts() const;
+    QCoro::Task<std::vector<RemoteDraftItem>> trashedDrafts() const;
+    QCoro::Task<RemoteDraft> draft(QString draftID) const;
+    // Without a revision the account creates the draft only if it has none of that id.
+    QCoro::Task<DraftPush> putDraft(QString draftID, DraftUpload upload, std::optional<qint64> rev) const;
+    QCoro::Task<DraftDeletion> deleteDraft(QString draftID, qint64 rev) const;
+    QCoro::Task<DraftDeletion> deleteDraftForever(QString draftID, qint64 rev) const;
+    QCoro::Task<> uploadImage(QString imageID, QString draftID, QByteArray bytes, QString mimeType) const;
+    QCoro::Task<QByteArray> downloadImage(QString imageID, QString draftID) const;
+    // A picture at `link`, fetched by the hosted service on the user's behalf.
+    QCoro::Task<QByteArray> fetchImageLink(QString link) const;
+
     // ---- Reports ----
     // Posts a report to the hosted "feedback" endpoint with the account token (renewed once after
     // a 401). Throws SuggestionReport::Failure: paused, limited, signedOut or failed.
@@ -220,23 +262,11 @@ public:
         // The call's own cell: concurrent calls never see each other's echoes; the last echo wins.
         auto cell = std::make_shared<std::optional<HostedCredits>>();
         const CreditsReport::Sink sink = [cell](const HostedCredits& credits) { *cell = credits; };
-        std::optional<Box<T>> result;
-        try {
-            Box<T> first = co_await boxed(operation, token, sink);
-            result.emplace(std::move(first));
-        } catch (const CloudAdapterError& error) {
-            if (error.kind() != CloudAdapterError::Kind::invalidKey)
-                throw;
-        }
-        if (!result) {
-            const QString renewed = co_await renewedToken(token);
-            Box<T> second = co_await boxed(operation, renewed, sink);
-            result.emplace(std::move(second));
-        }
+        Box<T> result = co_await retryingRejectedToken<T>(operation, std::move(token), sink);
         if (*cell)
             keepEchoedCredits(**cell);
         if constexpr (!std::is_void_v<T>)
-            co_return std::move(result->value);
+            co_return std::move(result.value);
     }
     // Lifts the prediction hold of used-up credits once the inline pause is over or lifted.
     void syncPredictHold() const;
@@ -274,6 +304,26 @@ private:
             co_return Box<T>{std::move(value)};
         }
     }
+    // Runs `operation` with the token; when the service refused the token
+    // (CloudAdapterError::invalidKey), once more with the account session's token after the
+    // rejection (signInEnded when none can be had). The second outcome is final.
+    template <typename T>
+    QCoro::Task<Box<T>> retryingRejectedToken(const Operation<T>& operation, QString token, CreditsReport::Sink sink) const
+    {
+        std::optional<Box<T>> result;
+        try {
+            Box<T> first = co_await boxed(operation, token, sink);
+            result.emplace(std::move(first));
+        } catch (const CloudAdapterError& error) {
+            if (error.kind() != CloudAdapterError::Kind::invalidKey)
+                throw;
+        }
+        if (result)
+            co_return std::move(*result);
+        const QString renewed = co_await renewedToken(token);
+        Box<T> second = co_await boxed(operation, renewed, sink);
+        co_return second;
+    }
     // The token after the service refused `rejected`; signInEnded when none can be had.
     QCoro::Task<QString> renewedToken(QString rejected) const;
     // The account token of a sync request; AccountSyncError::signedOut without one.
@@ -284,6 +334,10 @@ private:
     void keepEchoedCredits(const HostedCredits& credits) const;
     // ownKeySignedOut (ended from the configuration) unless an account session is stored.
     QCoro::Task<> requireAccountSession(const Persisted& configuration) const;
+    // The own provider's prompt port: needs a stored account session and the provider's key;
+    // adapterFailure when its adapter sends no free prompts.
+    QCoro::Task<std::unique_ptr<PromptPort>> ownKeyPromptPort(ResolvedProvider provider, QString modelID,
+                                                              Persisted configuration) const;
     QCoro::Task<PredictReply> predictHosted(PredictRequest request, std::stop_token token) const;
     QCoro::Task<PredictReply> predictOwnKey(PredictRequest request, ResolvedProvider provider, QString modelID,
                                             Persisted configuration, std::stop_token token) const;
@@ -295,6 +349,3 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-// Who answered an own-key check, as reports name it: "openai", "anthropic" or "custom", and the
-// model when the built-in catalog lists it for that provider, else "other".
-SuggestionReport::Answer ownKeyAnswer(const QString& providerID, const QString& modelID);

@@ -132,12 +132,7 @@ QCoro::Task<PredictReply> CloudOperations::predictOwnKey(PredictRequest request,
                              predictTokenBudget};
     std::exception_ptr failure;
     try {
-        co_await requireAccountSession(configuration);
-        const QString credential = co_await ownKeySecret(provider, configuration);
-        const std::unique_ptr<ModelPort> adapter = makeAdapter(provider, credential, modelID);
-        auto* port = dynamic_cast<PromptPort*>(adapter.get());
-        if (!port)
-            throw CloudCheckError(CloudCheckError::Case::adapterFailure);
+        const std::unique_ptr<PromptPort> port = co_await ownKeyPromptPort(provider, modelID, configuration);
         const QString reply = co_await port->complete(prompt, token);
         co_return PredictReply::wordsReply(OwnKeyPrompts::cleanPrediction(reply, suffixUTF16(request.text, 1000)));
     } catch (const CloudCheckError& error) {

@@ -406,10 +406,10 @@ TEST(CloudOperations, AKeylessLocalServiceThroughThePinnedTransport)
 
 TEST(CloudOperations, OwnKeyAnswers)
 {
-    EXPECT_EQ(ownKeyAnswer("anthropic", "claude-haiku-5-5"),
+    EXPECT_EQ(CloudOperations::ownKeyReportAnswer("anthropic", "claude-haiku-5-5"),
               SuggestionReport::Answer(SuggestionReport::OwnKeyAnswer{"anthropic", "claude-haiku-5-5"}));
-    EXPECT_EQ(ownKeyAnswer("openai", "gpt-9"), SuggestionReport::Answer(SuggestionReport::OwnKeyAnswer{"openai", "other"}));
-    EXPECT_EQ(ownKeyAnswer("local", "gpt-4o-mini"), SuggestionReport::Answer(SuggestionReport::OwnKeyAnswer{"custom", "other"}));
+    EXPECT_EQ(CloudOperations::ownKeyReportAnswer("openai", "gpt-9"), SuggestionReport::Answer(SuggestionReport::OwnKeyAnswer{"openai", "other"}));
+    EXPECT_EQ(CloudOperations::ownKeyReportAnswer("local", "gpt-4o-mini"), SuggestionReport::Answer(SuggestionReport::OwnKeyAnswer{"custom", "other"}));
 }
 
 // ---- Authorised calls -------------------------------------------------------------------------------
@@ -775,14 +775,7 @@ TEST(CloudOperations, AccountCallsAnswerFailuresQuietly)
 TEST(CloudOperations, AccountSyncSpeaksItsOwnVocabulary)
 {
     using Kind = AccountSyncError::Case;
-    const auto syncFailure = [](const std::function<void()>& call) -> std::optional<Kind> {
-        try {
-            call();
-        } catch (const AccountSyncError& error) {
-            return error.kind();
-        }
-        return std::nullopt;
-    };
+    const auto syncFailure = accountSyncFailure;
     CloudOperationsFixture f;
     FakeVersionedDocument document;
     document.content = {{"profiles", Json::array()}};

@@ -99,3 +99,14 @@ struct CloudOperationsFixture {
         });
     }
 };
+
+// The case of the AccountSyncError a call throws; none when it returns.
+inline std::optional<AccountSyncError::Case> accountSyncFailure(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const AccountSyncError& error) {
+        return error.kind();
+    }
+    return std::nullopt;
+}
