@@ -13,7 +13,7 @@ fi
 for tool in xdotool curl gdbus; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
 done
-: "${PARLAVENT_LOCAL_SERVICES_APP:?set by the test's registration}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
+: "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
 source "$(dirname "$0")/../support/app/sign_in_road.sh"
 
 work="$(mktemp -d)"
@@ -28,7 +28,7 @@ sign_in_road_use_test_browser "$work"
 log="$work/app.log"
 "$PARLAVENT_LOCAL_SERVICES_APP" >"$log" 2>&1 &
 pid=$!
-sign_in_road_sign_in "$log"
+sign_in_road_sign_in "$log" "$pid"
 sign_in_road_session_stored
 # The account is read with the stored session once signed in.
 sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "request: GET /v1/me"

@@ -7,7 +7,7 @@
 #   sign_in_road_start_service WORK          # needs PARLAVENT_FAKE_ACCOUNT_SERVICE, PARLAVENT_LOCAL_SERVICES_PORT
 #   sign_in_road_use_test_browser WORK       # before the app starts: its browser is this one
 #   "$PARLAVENT_LOCAL_SERVICES_APP" >"$log" 2>&1 & ...
-#   sign_in_road_sign_in "$log"              # Sign In from the tray, until the account model is signed in
+#   sign_in_road_sign_in "$log" "$app_pid"   # Sign In from the tray, until the account model is signed in
 #   sign_in_road_session_stored              # the session item is in the Secret Service
 #
 # Each function prints what failed and returns 1; the caller's `set -e` ends the test.
@@ -76,15 +76,41 @@ sign_in_road_open_panel() {
     echo "FAIL: the tray panel did not open:"; cat "$log"; return 1
 }
 
-# Signs in from the tray: the panel's first row is Sign In while signed out; the keyboard takes
-# it there (the first Down focuses the first tile, Up keeps to the top row) and presses it. The
-# browser then walks the sign-in to the loopback listener, and the account model turns signed in.
+# The centre of the tray panel's Sign In button, on the screen: "x y". The panel is the app's
+# visible window other than the icon; the button is the band of rows that are mostly its teal
+# fill (the light palette's teal, 0x0A6F84).
+sign_in_road_sign_in_button() {
+    local app_pid="$1" win geometry px py pw ph rows
+    for win in $(xdotool search --pid "$app_pid" --onlyvisible 2>/dev/null); do
+        geometry=$(xdotool getwindowgeometry --shell "$win")
+        pw=$(sed -n 's/^WIDTH=//p' <<<"$geometry"); ph=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+        [[ $pw -gt 100 ]] || continue
+        px=$(sed -n 's/^X=//p' <<<"$geometry"); py=$(sed -n 's/^Y=//p' <<<"$geometry")
+        rows=$(import -window root -crop "${pw}x${ph}+${px}+${py}" png:- \
+            | convert png:- -fuzz 3% -fill "#FF0000" -opaque "#0A6F84" -fuzz 0 -fill black +opaque "#FF0000" \
+                -fill white -opaque "#FF0000" -colorspace gray \
+                -scale "1x${ph}!" -depth 8 txt:- \
+            | awk -F'[,:() ]+' '/^[0-9]/ { if ($4 > 150) print $2 }')
+        [[ -n $rows ]] || continue
+        echo "$((px + pw / 2)) $((py + ($(head -1 <<<"$rows") + $(tail -1 <<<"$rows")) / 2))"
+        return 0
+    done
+    echo "FAIL: no Sign In button in the tray panel"
+    return 1
+}
+
+# Signs in from the tray: opens the panel and clicks Sign In. The browser then walks the sign-in
+# to the loopback listener, and the account model turns signed in.
 sign_in_road_sign_in() {
-    local log="$1"
+    local log="$1" app_pid="$2" button
     sign_in_road_open_panel "$log" || return 1
-    xdotool key Down
-    for _ in 1 2 3 4 5 6; do xdotool key Up; done
-    xdotool key Return
+    # The first opening loads the panel's views: look until the button shows.
+    for _ in $(seq 50); do
+        button=$(sign_in_road_sign_in_button "$app_pid") && break
+        sleep 0.2
+    done
+    [[ $button != FAIL* ]] || { echo "$button"; return 1; }
+    xdotool mousemove ${button% *} ${button#* } click 1
     sign_in_road_wait_for "$log" 'act: "Sign In' || return 1
     sign_in_road_wait_for "$SIGN_IN_ROAD_BROWSER_LOG" "/signed-in?client=" 200 || return 1
     grep -qE "/signed-in\?client=[^ ]* 200$" "$SIGN_IN_ROAD_BROWSER_LOG" \
