@@ -34,7 +34,9 @@ sign_in_road_session_stored
 sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "request: GET /v1/me"
 # The tray now shows the account: the panel no longer offers Sign In.
 sign_in_road_open_panel "$log"
-[[ -n ${PARLAVENT_SHOT:-} ]] && import -window root "$PARLAVENT_SHOT"
+sleep 0.5
+if sign_in_road_sign_in_button "$pid" >/dev/null; then echo "FAIL: the tray still offers Sign In"; exit 1; fi
+if [[ -n ${PARLAVENT_SHOT:-} ]]; then import -window root "$PARLAVENT_SHOT"; fi
 xdotool key Escape
 
 # Quit, and start again: the stored session signs the app in without a browser.
