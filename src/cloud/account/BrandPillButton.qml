@@ -50,7 +50,9 @@ Item {
         objectName: "brandPillHover"
         anchors.fill: parent
         radius: height / 2
-        color: Qt.rgba(1, 1, 1, 0.04)
+        // White at 4 %: the palette's white wash (22 %) at 0.18 of its strength.
+        color: Colors.trayBadgeFill
+        opacity: 0.04 / 0.22
         visible: pill.isHovered
     }
     Text {
