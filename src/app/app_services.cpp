@@ -37,6 +37,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
 {
     motion::setUiClock(&m_clock);
     wireShell();
+    wireAccount();
 }
 
 AppServices::~AppServices()
@@ -216,9 +217,12 @@ QCoro::Task<> AppServices::finishLaunching()
 
 CloudOperations& AppServices::cloudOperations()
 {
-    if (!m_cloudOperations)
+    if (!m_cloudOperations) {
         m_cloudOperations.emplace(
             CloudOperations::makeLive(m_keychain, m_clock, m_languageRecognizer, m_defaults.read(SettingKeys::ownKeysEnabled)));
+        QObject::connect(&m_cloudOperations->creditsNotice(), &CreditsNotice::creditsChanged, &m_account,
+                         &AccountViewModel::creditsChanged);
+    }
     return *m_cloudOperations;
 }
 
@@ -309,4 +313,31 @@ SuggestionsViewModel::Services AppServices::reviewServices()
             },
         .preferredLanguages = preferredLanguages,
     };
+}
+AccountViewModel::Services AppServices::accountServices()
+{
+    return {
+        .clock = &m_clock,
+        .defaults = &m_defaults,
+        .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+        .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
+        .announce = [](const QString&) {},  // Qt 6.4 has no route for spoken announcements
+        .syncPredictHold = [this]() -> QCoro::Task<> {
+            cloudOperations().syncPredictHold();
+            co_return;
+        },
+        .syncProfilesNow = {},  // the profile sync engine comes with its own subsystem
+        .returnAfterSignIn = {},  // Setup is a stand-in: Settings shows the account instead
+        .openAccountSettings = [this] { m_settings.openSettings(SettingsTab::account); },
+        .relaunchForReset = [] { relaunchApp(); },
+    };
+}
+
+// Coming back to the app re-reads the plan when it is due.
+void AppServices::wireAccount()
+{
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &m_account, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            m_account.applicationBecameActive();
+    });
 }

@@ -28,6 +28,7 @@
 #include "app/status_item.h"
 #include "app/termination_signals.h"
 #include "app/updated_notice.h"
+#include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
 #include "cloud/providers/provider_configuration_store.h"
 #include "common/clock.h"
@@ -90,6 +91,9 @@ private:
     // The one coordinator of the AI services, built on first use: it reads the provider
     // configuration, which the start-up's device reset may rewrite first. Features hold copies.
     CloudOperations& cloudOperations();
+    // Account: what the account model reaches in the app, and the events it follows.
+    AccountViewModel::Services accountServices();
+    void wireAccount();
     void startWriteBack();
     // Review: the popup beside the selection, the check that fills it, and what a review uses.
     SuggestionsWindowInputs reviewPopupInputs();
@@ -135,9 +139,10 @@ private:
     standin::Onboarding m_onboarding{m_defaults};
     standin::Setup m_setup;
     AccessibilityTrustRelay m_trust;
-    standin::Account m_account;
     SecretServiceKeychain m_keychain;
     std::optional<CloudOperations> m_cloudOperations;
+    // The user's account, over the cloud operations' account session (reached once they are built).
+    AccountViewModel m_account{[this]() -> AccountSession& { return cloudOperations().account(); }, accountServices()};
     standin::Cloud m_cloud{[this]() -> CloudOperations& { return cloudOperations(); }};
     ConfiguredFeedbackLink m_feedback{m_cloud, [](const QUrl& url) { QDesktopServices::openUrl(url); }};
     standin::ActionWindows m_actionWindows;

@@ -74,26 +74,6 @@ void Setup::show(SetupStep step)
     qCInfo(lcStandin) << "setup: no Setup window yet, step" << int(step);
 }
 
-void Account::apply(const AccountStatus& status)
-{
-    if (status == m_status)
-        return;
-    m_status = status;
-    Q_EMIT statusChanged();
-}
-
-QCoro::Task<> Account::startSignIn(bool)
-{
-    qCInfo(lcStandin) << "account: no sign-in yet";
-    co_return;
-}
-
-QCoro::Task<> Account::handleSignedInLink()
-{
-    qCInfo(lcStandin) << "account: signed-in link received";
-    co_return;
-}
-
 void Write::show()
 {
     qCInfo(lcStandin) << "write: no Write window yet";

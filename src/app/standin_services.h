@@ -84,19 +84,6 @@ public:
     bool consumeShortcutPress() override { return false; }
 };
 
-class Account final : public AccountViewModel {
-public:
-    AccountStatus status() const override { return m_status; }
-    QCoro::Task<AccountStatus> sessionStatus() override { co_return AccountStatus{}; }
-    void apply(const AccountStatus& status) override;
-    void startObserving() override {}
-    QCoro::Task<> startSignIn(bool reauthenticate) override;
-    QCoro::Task<> handleSignedInLink() override;
-
-private:
-    AccountStatus m_status;
-};
-
 // The app shell's questions, answered by the cloud operations (built on first use, once the
 // start-up's device reset has run).
 class Cloud final : public CloudOperationsPort {

@@ -11,6 +11,7 @@ const auto webAppBase = QStringLiteral(PARLAVENT_WEB_APP_URL);
 const auto docsBase = QStringLiteral(PARLAVENT_DOCS_URL);
 const auto changelogBase = QStringLiteral(PARLAVENT_CHANGELOG_URL);
 const auto extensionStore = QStringLiteral(PARLAVENT_EXTENSION_STORE_URL);
+const auto supportAddress = QStringLiteral(PARLAVENT_SUPPORT_ADDRESS);
 }  // namespace
 
 namespace web_links {
@@ -59,6 +60,16 @@ QUrl changelogURL(const QString& version)
     QString page = version;
     page.replace(u'.', u'-');
     return QUrl(changelogBase + page);
+}
+
+QUrl upgradeURL()
+{
+    return campaignLink(siteURL(QStringLiteral("/pricing")), QStringLiteral("upgrade"));
+}
+
+QUrl moreUseMailURL()
+{
+    return QUrl(QStringLiteral("mailto:") + supportAddress + QStringLiteral("?subject=More%20daily%20use%20on%20Velto"));
 }
 
 }  // namespace web_links

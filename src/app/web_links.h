@@ -18,6 +18,10 @@ QUrl docsBaseURL();
 QUrl docsLink(const QString& component);
 // The changelog page of a version: the changelog base with every "." of the version as "-".
 QUrl changelogURL(const QString& version);
+// The pricing page with the campaign "upgrade", for upgrade offers.
+QUrl upgradeURL();
+// A new mail to the maker's support address asking for more daily use on the paid plan.
+QUrl moreUseMailURL();
 }  // namespace web_links
 
 // The link with "utm_source" = "linux", "utm_medium" = "app" and, when given, "utm_campaign"

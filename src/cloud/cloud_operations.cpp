@@ -10,8 +10,8 @@
 #include "cloud/providers/own_key_prompts.h"
 #include "cloud/providers/own_key_transports.h"
 #include "common/logging.h"
+#include "platform/operating_system.h"
 
-#include <QSysInfo>
 
 #include <algorithm>
 
@@ -125,10 +125,7 @@ CloudOperations CloudOperations::makeLive(Keychain& keychain, Clock& clock, cons
     parts.keychain = &keychain;
     parts.accountAPI = AccountAPI::live(clock);
     parts.listen = LoopbackListener::listen;
-    parts.deviceName = []() -> std::optional<QString> {
-        const QString name = QSysInfo::machineHostName();
-        return name.isEmpty() ? std::nullopt : std::optional(name);
-    };
+    parts.deviceName = currentDeviceName;
     parts.destinationValidator = ProviderDestinationValidator::live();
     parts.hostedBaseURL = hostedServiceBaseURL();
     parts.hostedTransport = [](HttpRequest request, std::stop_token token) {

@@ -29,6 +29,15 @@ TEST(WebLinks, DocumentationAndChangelogPages)
     }
 }
 
+TEST(WebLinks, UpgradeAndMoreUseOffers)
+{
+    const QUrl upgrade = web_links::upgradeURL();
+    EXPECT_EQ(upgrade.toString(QUrl::RemoveQuery), QStringLiteral(PARLAVENT_SITE_URL "/pricing"));
+    EXPECT_EQ(upgrade.query(), "utm_source=linux&utm_medium=app&utm_campaign=upgrade");
+    EXPECT_EQ(web_links::moreUseMailURL().toString(QUrl::FullyEncoded),
+              QStringLiteral("mailto:" PARLAVENT_SUPPORT_ADDRESS "?subject=More%20daily%20use%20on%20Velto"));
+}
+
 namespace {
 ProviderConnectionView connection(const QString& id, const QString& name, bool selected)
 {

@@ -18,10 +18,22 @@ bool isWaiting(const AccountStatus& status)
     return attempt && attempt->status == AccountSignInAttempt::Status::waiting;
 }
 
+// For the log: which kind of status, never what it holds.
+const char* statusKindName(const AccountStatus& status)
+{
+    return status.isSignedIn() ? "signedIn" : status.isSigningIn() ? "signingIn" : "signedOut";
+}
+
 }  // namespace
 
 AccountViewModel::AccountViewModel(AccountSession& session, Services services, QObject* parent)
-    : QObject(parent), m_session(&session), m_services(std::move(services)), m_resetTask(lcAccountModel), m_tasks(lcAccountModel)
+    : AccountViewModel([&session]() -> AccountSession& { return session; }, std::move(services), parent)
+{
+}
+
+AccountViewModel::AccountViewModel(std::function<AccountSession&()> session, Services services, QObject* parent)
+    : QObject(parent), m_session(std::move(session)), m_services(std::move(services)), m_resetTask(lcAccountModel),
+      m_tasks(lcAccountModel)
 {
 }
 
@@ -68,6 +80,8 @@ bool AccountViewModel::isReadingPlan() const
 void AccountViewModel::setStatus(const AccountStatus& status)
 {
     if (!(status == m_status)) {
+        if (status.value.index() != m_status.value.index())
+            qCInfo(lcAccountModel) << "status:" << statusKindName(status);
         m_status = status;
         Q_EMIT statusChanged();
     }
@@ -97,7 +111,7 @@ void AccountViewModel::scheduleResetRead(const QDateTime& now)
 
 QCoro::Task<AccountStatus> AccountViewModel::sessionStatus()
 {
-    auto reading = m_session->status();
+    auto reading = m_session().status();
     co_return co_await std::move(reading);
 }
 
@@ -152,7 +166,7 @@ QCoro::Task<std::optional<AccountSummary>> AccountViewModel::readPlan(std::chron
     m_planReadAt = now;
     const auto run = std::make_shared<PlanRead>();
     m_planRead = run;
-    auto reading = m_session->readSummary();
+    auto reading = m_session().readSummary();
     run->summary = co_await std::move(reading);
     throwIfCancelled(alive);
     if (m_services.syncPredictHold) {
@@ -222,13 +236,13 @@ void AccountViewModel::retryPlanRead()
 
 QCoro::Task<> AccountViewModel::startSignIn(bool reauthenticate)
 {
-    auto starting = startAttempt([this, reauthenticate] { return m_session->startBrowserSignIn(reauthenticate); }, false);
+    auto starting = startAttempt([this, reauthenticate] { return m_session().startBrowserSignIn(reauthenticate); }, false);
     co_await std::move(starting);
 }
 
 QCoro::Task<> AccountViewModel::startCodeSignIn()
 {
-    auto starting = startAttempt([this] { return m_session->startCodeSignIn(); }, true);
+    auto starting = startAttempt([this] { return m_session().startCodeSignIn(); }, true);
     co_await std::move(starting);
 }
 
@@ -292,7 +306,7 @@ QCoro::Task<> AccountViewModel::pollAttempt(std::stop_token token)
 
 QCoro::Task<> AccountViewModel::cancelSignIn()
 {
-    m_session->cancelAttempt();
+    m_session().cancelAttempt();
     setCodeInput(QString());
     auto reloading = reload();
     co_await std::move(reloading);
@@ -312,7 +326,7 @@ QCoro::Task<> AccountViewModel::submitCode()
     setFlag(m_isSubmittingCode, true);
     std::optional<AccountSignInError::Kind> error;
     try {
-        auto submitting = m_session->submitCode(m_codeInput);
+        auto submitting = m_session().submitCode(m_codeInput);
         co_await std::move(submitting);
     } catch (const AccountSignInError& failure) {
         error = failure.kind();
@@ -338,7 +352,7 @@ QCoro::Task<> AccountViewModel::signOut()
     setFlag(m_actionFailed, false);
     bool signedOut = false;
     try {
-        auto signingOut = m_session->signOut();
+        auto signingOut = m_session().signOut();
         co_await std::move(signingOut);
         signedOut = true;
     } catch (...) {

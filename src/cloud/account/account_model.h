@@ -55,6 +55,8 @@ public:
     static inline const QString signedInAnnouncement = QStringLiteral("Signed in to Parlavent.");
 
     AccountViewModel(AccountSession& session, Services services, QObject* parent = nullptr);
+    // The session is reached on first use: the app builds it once the start-up's device reset ran.
+    AccountViewModel(std::function<AccountSession&()> session, Services services, QObject* parent = nullptr);
     ~AccountViewModel() override;
 
     virtual AccountStatus status() const { return m_status; }
@@ -126,7 +128,7 @@ private:
         std::optional<AccountSummary> summary;
     };
 
-    AccountSession* m_session = nullptr;
+    std::function<AccountSession&()> m_session;
     Services m_services;
     AccountStatus m_status = AccountStatus::signedOut(false);
     QString m_codeInput;

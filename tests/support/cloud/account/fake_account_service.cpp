@@ -119,6 +119,8 @@ TestHttpServer::Script FakeAccountService::answer(const QByteArray& raw)
 {
     const Request request = parse(raw);
     m_requests.append(request);
+    if (observer)
+        observer(request);
     if (request.path == QLatin1String("/api/auth/oauth2/authorize") && request.method == QLatin1String("GET"))
         return authorize(request);
     if (request.path == QLatin1String("/api/auth/oauth2/token") && request.method == QLatin1String("POST"))

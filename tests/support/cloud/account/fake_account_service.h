@@ -16,6 +16,7 @@
 #include <QSet>
 
 #include <chrono>
+#include <functional>
 
 class FakeAccountService : public QObject {
     Q_OBJECT
@@ -35,6 +36,10 @@ public:
     // Account service and hosted API both on this server ("/v1" for the API).
     AccountEndpoints endpoints() const;
     QString origin() const;
+    // Moves to a fixed port of 127.0.0.1 (for an app built with that address); false when it is taken.
+    bool listenOn(quint16 port) { return m_server.listenOn(port); }
+    // Told of every request as it arrives.
+    std::function<void(const Request&)> observer;
     // The live account client, sent here.
     AccountAPI api(const Clock& clock) const;
 

@@ -133,6 +133,12 @@ quint16 TestHttpServer::port() const
     return m_server->serverPort();
 }
 
+bool TestHttpServer::listenOn(quint16 port)
+{
+    m_server->close();
+    return m_server->listen(QHostAddress::LocalHost, port);
+}
+
 void TestHttpServer::reply(Script script)
 {
     m_chooser = [script](const QByteArray&) { return script; };

@@ -36,6 +36,8 @@ public:
     ~TestHttpServer() override;
 
     quint16 port() const;
+    // Listens on this port of 127.0.0.1 instead of the one it chose; false when it is taken.
+    bool listenOn(quint16 port);
     // The reply played to every later connection; `chooser` picks one per request instead.
     void reply(Script script);
     void reply(std::function<Script(const QByteArray& request)> chooser);

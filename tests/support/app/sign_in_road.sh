@@ -1,0 +1,134 @@
+# The sign-in road on the desktop of scripts/with-desktop.sh, for script tests to source: the fake
+# account service on its port of 127.0.0.1, a browser that follows the sign-in page's redirects
+# to the app's loopback listener, the tray's Sign In, and the checks that the session is in the
+# Secret Service and the tray shows the account.
+#
+#   source tests/support/app/sign_in_road.sh
+#   sign_in_road_start_service WORK          # needs PARLAVENT_FAKE_ACCOUNT_SERVICE, PARLAVENT_LOCAL_SERVICES_PORT
+#   sign_in_road_use_test_browser WORK       # before the app starts: its browser is this one
+#   "$PARLAVENT_LOCAL_SERVICES_APP" >"$log" 2>&1 & ...
+#   sign_in_road_sign_in "$log" "$app_pid"   # Sign In from the tray, until the account model is signed in
+#   sign_in_road_session_stored              # the session item is in the Secret Service
+#
+# Each function prints what failed and returns 1; the caller's `set -e` ends the test.
+
+# Waits until the file has a line with the text (fixed string); 10 seconds unless told.
+sign_in_road_wait_for() {
+    local file="$1" text="$2" tries="${3:-100}"
+    for _ in $(seq "$tries"); do
+        grep -qF -- "$text" "$file" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    echo "FAIL: '$text' not seen in $file:"
+    cat "$file"
+    return 1
+}
+
+# Starts the fake account service; its requests go to WORK/service.log.
+sign_in_road_start_service() {
+    local work="$1"
+    SIGN_IN_ROAD_SERVICE_LOG="$work/service.log"
+    "$PARLAVENT_FAKE_ACCOUNT_SERVICE" "$PARLAVENT_LOCAL_SERVICES_PORT" >"$SIGN_IN_ROAD_SERVICE_LOG" 2>&1 &
+    SIGN_IN_ROAD_SERVICE_PID=$!
+    sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "listening: http://127.0.0.1:$PARLAVENT_LOCAL_SERVICES_PORT"
+}
+
+sign_in_road_stop_service() {
+    [[ -n ${SIGN_IN_ROAD_SERVICE_PID:-} ]] && kill "$SIGN_IN_ROAD_SERVICE_PID" 2>/dev/null || true
+}
+
+# The desktop's default handler (xdg-open, which Qt asks first) becomes a browser that opens the
+# address and follows every redirect, as far as the loopback listener and the page it sends to.
+# Each visit's last address and status go to WORK/browser.log.
+sign_in_road_use_test_browser() {
+    local work="$1"
+    mkdir -p "$work/browser-bin"
+    SIGN_IN_ROAD_BROWSER_LOG="$work/browser.log"
+    : >"$SIGN_IN_ROAD_BROWSER_LOG"
+    cat >"$work/browser-bin/xdg-open" <<SCRIPT
+#!/usr/bin/env bash
+curl --silent --location --max-redirs 10 --max-time 20 --output /dev/null \
+    --write-out '%{url_effective} %{http_code}\n' "\$1" >>"$SIGN_IN_ROAD_BROWSER_LOG" 2>&1 &
+SCRIPT
+    chmod +x "$work/browser-bin/xdg-open"
+    export PATH="$work/browser-bin:$PATH"
+}
+
+# The tray icon's rectangle from the app's log: "x y w h".
+sign_in_road_icon_rect() {
+    local log="$1"
+    sign_in_road_wait_for "$log" "install: icon placed at QRect(" >/dev/null || return 1
+    grep -o "icon placed at QRect([0-9, x]*)" "$log" | head -1 \
+        | sed -E 's/.*QRect\(([0-9]+),([0-9]+) ([0-9]+)x([0-9]+)\).*/\1 \2 \3 \4/'
+}
+
+# Opens the tray panel with a click on the icon (the n-th opening of this run).
+sign_in_road_open_panel() {
+    local log="$1" x y w h
+    read -r x y w h < <(sign_in_road_icon_rect "$log")
+    local opened
+    opened=$(grep -c "openPanel: opened" "$log" || true)
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+    for _ in $(seq 100); do
+        [[ $(grep -c "openPanel: opened" "$log" || true) -gt $opened ]] && { sleep 0.5; return 0; }
+        sleep 0.1
+    done
+    echo "FAIL: the tray panel did not open:"; cat "$log"; return 1
+}
+
+# The centre of the tray panel's Sign In button, on the screen: "x y". The panel is the app's
+# visible window other than the icon; the button is the band of rows that are mostly its teal
+# fill (the light palette's teal, 0x0A6F84).
+sign_in_road_sign_in_button() {
+    local app_pid="$1" win geometry px py pw ph rows
+    for win in $(xdotool search --pid "$app_pid" --onlyvisible 2>/dev/null); do
+        geometry=$(xdotool getwindowgeometry --shell "$win")
+        pw=$(sed -n 's/^WIDTH=//p' <<<"$geometry"); ph=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+        [[ $pw -gt 100 ]] || continue
+        px=$(sed -n 's/^X=//p' <<<"$geometry"); py=$(sed -n 's/^Y=//p' <<<"$geometry")
+        rows=$(import -window root -crop "${pw}x${ph}+${px}+${py}" png:- \
+            | convert png:- -fuzz 3% -fill "#FF0000" -opaque "#0A6F84" -fuzz 0 -fill black +opaque "#FF0000" \
+                -fill white -opaque "#FF0000" -colorspace gray \
+                -scale "1x${ph}!" -depth 8 txt:- \
+            | awk -F'[,:() ]+' '/^[0-9]/ { if ($4 > 150) print $2 }')
+        [[ -n $rows ]] || continue
+        echo "$((px + pw / 2)) $((py + ($(head -1 <<<"$rows") + $(tail -1 <<<"$rows")) / 2))"
+        return 0
+    done
+    echo "FAIL: no Sign In button in the tray panel"
+    return 1
+}
+
+# Signs in from the tray: opens the panel and clicks Sign In. The browser then walks the sign-in
+# to the loopback listener, and the account model turns signed in.
+sign_in_road_sign_in() {
+    local log="$1" app_pid="$2" button
+    sign_in_road_open_panel "$log" || return 1
+    # The first opening loads the panel's views: look until the button shows.
+    for _ in $(seq 50); do
+        button=$(sign_in_road_sign_in_button "$app_pid") && break
+        sleep 0.2
+    done
+    [[ $button != FAIL* ]] || { echo "$button"; return 1; }
+    xdotool mousemove ${button% *} ${button#* } click 1
+    sign_in_road_wait_for "$log" 'act: "Sign In' || return 1
+    sign_in_road_wait_for "$SIGN_IN_ROAD_BROWSER_LOG" "/signed-in?client=" 200 || return 1
+    grep -qE "/signed-in\?client=[^ ]* 200$" "$SIGN_IN_ROAD_BROWSER_LOG" \
+        || { echo "FAIL: the browser did not end on the signed-in page:"; cat "$SIGN_IN_ROAD_BROWSER_LOG"; return 1; }
+    sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "request: POST /api/auth/oauth2/token grant_type=authorization_code" || return 1
+    sign_in_road_wait_for "$log" "status: signedIn" 100 || return 1
+}
+
+# The session item ("session" of "com.tessivan.parlavent.account") is in the Secret Service,
+# unlocked, under its label.
+sign_in_road_session_stored() {
+    local found item label
+    found=$(gdbus call --session --dest org.freedesktop.secrets --object-path /org/freedesktop/secrets \
+        --method org.freedesktop.Secret.Service.SearchItems \
+        "{'server': 'com.tessivan.parlavent.account', 'user': 'session'}") || { echo "FAIL: no Secret Service"; return 1; }
+    item=$(sed -E "s/^\(\[objectpath '([^']+)'.*/\1/;t;d" <<<"$found")
+    [[ -n $item ]] || { echo "FAIL: no session item in the Secret Service: $found"; return 1; }
+    label=$(gdbus call --session --dest org.freedesktop.secrets --object-path "$item" \
+        --method org.freedesktop.DBus.Properties.Get org.freedesktop.Secret.Item Label)
+    [[ $label == *"Parlavent: account session"* ]] || { echo "FAIL: the session item's label is $label"; return 1; }
+}
