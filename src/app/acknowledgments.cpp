@@ -4,6 +4,12 @@
 #include <QStringDecoder>
 #include <QVariantMap>
 
+// The notices resource of the app library (outside any namespace, as Q_INIT_RESOURCE needs).
+static void initNoticesResources()
+{
+    Q_INIT_RESOURCE(notices);
+}
+
 const std::vector<Acknowledgment>& acknowledgmentsList()
 {
     static const std::vector<Acknowledgment> list = [] {
@@ -46,7 +52,10 @@ std::optional<QString> readNoticesFile(const QString& path)
 
 const std::optional<QString>& noticesFileText()
 {
-    static const std::optional<QString> text = readNoticesFile(QStringLiteral(":/ThirdPartyNotices.txt"));
+    static const std::optional<QString> text = [] {
+        initNoticesResources();
+        return readNoticesFile(QStringLiteral(":/ThirdPartyNotices.txt"));
+    }();
     return text;
 }
 

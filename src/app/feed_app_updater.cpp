@@ -1,5 +1,6 @@
 #include "app/feed_app_updater.h"
 
+#include "app/updated_notice.h"
 #include "common/logging.h"
 #include "platform/settings_keys.h"
 

@@ -51,19 +51,6 @@ std::optional<UpdateFeedItem> UpdateFeedItem::parse(const QByteArray& bytes)
     }
 }
 
-int compareVersions(const QString& a, const QString& b)
-{
-    const QStringList left = a.split(u'.');
-    const QStringList right = b.split(u'.');
-    for (qsizetype i = 0; i < std::max(left.size(), right.size()); ++i) {
-        const qlonglong x = i < left.size() ? left[i].toLongLong() : 0;
-        const qlonglong y = i < right.size() ? right[i].toLongLong() : 0;
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return 0;
-}
-
 bool verifyUpdateSignature(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKey)
 {
     if (publicKey.size() != 32 || signature.size() != 64)

@@ -1,6 +1,6 @@
 #pragma once
-// The pieces of the self-updater that hold no state: the feed's one entry, version order, the
-// Ed25519 check of a download, and the replacement of a single-file install.
+// The pieces of the self-updater that hold no state: the feed's one entry, the Ed25519 check of
+// a download, and the replacement of a single-file install.
 //
 // The feed is a JSON object naming the newest release:
 //   {"version": "2.4.0", "build": "500", "url": "https://…/Parlavent-x86_64.AppImage",
@@ -43,10 +43,6 @@ struct UpdateFeedItem {
     // a signature that is not 64 bytes of base64, a URL that is not http(s)).
     static std::optional<UpdateFeedItem> parse(const QByteArray& bytes);
 };
-
-// Orders dotted version numbers ("2.10.0" after "2.9.3"; "2.4" equals "2.4.0"): negative, zero or
-// positive. A part that is not a number counts as 0.
-int compareVersions(const QString& a, const QString& b);
 
 // Whether `signature` is an Ed25519 signature of `data` by `publicKey` (32 raw bytes).
 bool verifyUpdateSignature(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKey);

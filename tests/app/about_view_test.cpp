@@ -274,7 +274,10 @@ TEST(AboutView, TheMissingNoticesLineAndALongTextThatScrollsInItsBox)
         << longText.errors().toStdString();
     EXPECT_EQ(longText.find("noticesBox")->height(), 220);
     EXPECT_GT(longText.find("noticesScroll")->property("contentHeight").toDouble(), 220);
-    EXPECT_LT(longText.root()->height(), 600);  // the sheet does not grow with the text
+    ViewHarness shortText;
+    AcknowledgmentsModel one{QStringLiteral("line\n")};
+    ASSERT_TRUE(shortText.load("AcknowledgmentsSheet", {{"acknowledgments", QVariant::fromValue<QObject*>(&one)}}));
+    EXPECT_EQ(longText.root()->height(), shortText.root()->height());  // the sheet does not grow with the text
 }
 
 // The pane as a person sees it, light and dark. With PARLAVENT_RENDER_DIR set the pictures are

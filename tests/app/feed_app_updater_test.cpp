@@ -99,15 +99,6 @@ struct UpdateServer {
 };
 }  // namespace
 
-TEST(UpdateFeed, VersionsInDottedOrder)
-{
-    const std::vector<std::tuple<QString, QString, int>> cases = {
-        {"2.10.0", "2.9.3", 1}, {"2.4", "2.4.0", 0}, {"2.3.1", "2.3.1", 0}, {"2.3.0", "2.3.1", -1}, {"3", "2.99.99", 1},
-    };
-    for (const auto& [a, b, order] : cases)
-        EXPECT_EQ(compareVersions(a, b), order) << a.toStdString() << " vs " << b.toStdString();
-}
-
 TEST(UpdateFeed, OnlyACompleteEntryIsRead)
 {
     const QByteArray signature = QByteArray(64, 'x').toBase64();
