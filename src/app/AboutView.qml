@@ -4,7 +4,7 @@ import Parlavent
 // The About pane of Settings: which version runs, the update check, help, changelog and feedback
 // links, copying a description of this setup for support, the acknowledgments, the app-results
 // switch and the family's other apps.
-Item {
+Rectangle {
     id: pane
     property QtObject about
     property QtObject acknowledgments
@@ -12,6 +12,7 @@ Item {
 
     implicitWidth: 560
     implicitHeight: content.implicitHeight + 22 + 17
+    color: Colors.windowBackground
 
     Column {
         id: content
@@ -130,9 +131,9 @@ Item {
         }
 
         // The update check and the last outcome.
-        Row {
+        Item {
             width: parent.width
-            spacing: 14
+            height: checkButton.height
             SettingsButton {
                 id: checkButton
                 objectName: "about.checkForUpdates"
@@ -141,21 +142,26 @@ Item {
                 Accessible.description: "Checks for a newer version of Parlavent."
                 onClicked: pane.about.checkForUpdates()
             }
-            // A new copy for every outcome, so each one fades in afresh.
-            Repeater {
-                model: [pane.about.statusSerial]
-                FadeIn {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: content.width - checkButton.width - 14
-                    height: statusText.implicitHeight
-                    Text {
-                        id: statusText
-                        objectName: "about.updateStatus"
+            Item {
+                x: checkButton.width + 14
+                width: parent.width - x
+                height: parent.height
+                // A new copy for every outcome, so each one fades in afresh.
+                Repeater {
+                    model: [pane.about.statusSerial]
+                    FadeIn {
+                        anchors.verticalCenter: parent.verticalCenter
                         width: parent.width
-                        text: pane.about.statusLine
-                        font: Typography.font(12)
-                        color: Colors.textSecondary
-                        elide: Text.ElideRight
+                        height: statusText.implicitHeight
+                        Text {
+                            id: statusText
+                            objectName: "about.updateStatus"
+                            width: parent.width
+                            text: pane.about.statusLine
+                            font: Typography.font(12)
+                            color: Colors.textSecondary
+                            elide: Text.ElideRight
+                        }
                     }
                 }
             }
