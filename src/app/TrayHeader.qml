@@ -30,18 +30,16 @@ Item {
             Row {
                 width: parent.width
                 spacing: 10
-                // Where the animated mascot goes; a plain mark stands in until it lands.
-                Rectangle {
+                AnimatedMark {
                     id: mascot
                     objectName: "trayMascot"
-                    property string mood: header.tray.mascotMood
                     anchors.verticalCenter: parent.verticalCenter
                     width: 30
                     height: 30
-                    radius: 15
-                    color: Colors.mascotNavy
-                    border.width: 1.5
-                    border.color: Colors.panelBackground
+                    size: 30
+                    mood: header.tray.mascotMood
+                    nodCount: header.tray.mascotNodCount
+                    badgeRing: Colors.panelBackground
                     Accessible.ignored: true
                 }
                 Column {

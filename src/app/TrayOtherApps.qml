@@ -13,105 +13,6 @@ Item {
     Accessible.role: Accessible.Grouping
     Accessible.name: "Parlavent everywhere"
 
-    // The app's icon in a square of `size` points.
-    component OtherAppIcon: Item {
-        id: icon
-        property string kind
-        property real size: 30
-        width: size
-        height: size
-        Accessible.ignored: true
-
-        // Browser extension: the mark (a plain stand-in until the mascot lands) with a puzzle piece.
-        Item {
-            anchors.fill: parent
-            visible: icon.kind === "extension"
-            Rectangle {
-                anchors.centerIn: parent
-                width: icon.size * 0.9
-                height: width
-                radius: width / 2
-                color: Colors.mascotNavy
-                border.width: 1
-                border.color: Colors.panelBackground
-            }
-            SymbolIcon {
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                name: "puzzlepiece.extension.fill"
-                size: icon.size * 0.3
-                weight: Font.DemiBold
-                color: Colors.rgb(0x2F6B7A)
-            }
-        }
-        // Web app: a miniature browser window.
-        Rectangle {
-            anchors.fill: parent
-            visible: icon.kind === "web"
-            radius: icon.size * 0.22
-            color: Colors.windowBackground
-            clip: true
-            Rectangle {
-                width: parent.width
-                height: icon.size * 0.22
-                color: Colors.controlFill
-                Row {
-                    x: icon.size * 0.1
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: icon.size * 0.05
-                    Repeater {
-                        model: 3
-                        Rectangle {
-                            width: icon.size * 0.08
-                            height: width
-                            radius: width / 2
-                            color: Colors.textFaint
-                        }
-                    }
-                }
-            }
-            Column {
-                x: icon.size * 0.12
-                y: icon.size * 0.34
-                spacing: icon.size * 0.08
-                Repeater {
-                    model: [0.7, 0.5, 0.6]
-                    Rectangle {
-                        width: icon.size * modelData
-                        height: icon.size * 0.08
-                        radius: height / 2
-                        color: Colors.controlFill
-                    }
-                }
-            }
-            Rectangle {
-                anchors.fill: parent
-                radius: parent.radius
-                color: "transparent"
-                border.width: 0.5
-                border.color: Colors.controlBorder
-            }
-        }
-        // Every app: devices on a warm gradient.
-        Rectangle {
-            anchors.fill: parent
-            visible: icon.kind === "all"
-            radius: icon.size * 0.22
-            gradient: Gradient {
-                orientation: Gradient.Vertical
-                GradientStop { position: 0; color: Colors.rgb(0xE38D66) }
-                GradientStop { position: 1; color: Colors.rgb(0xC9663E) }
-            }
-            SymbolIcon {
-                anchors.centerIn: parent
-                name: "laptopcomputer.and.iphone"
-                size: icon.size * 0.46
-                weight: Font.Medium
-                color: Colors.rgb(0xFFFFFF)
-            }
-        }
-    }
-
     TrayCard {
         anchors.fill: parent
     }
@@ -124,15 +25,15 @@ Item {
             x: 12
             width: parent.width - 24
             spacing: 6
-            // Where the mascot goes (idle, no badge); a plain mark stands in until it lands.
-            Rectangle {
+            AnimatedMark {
                 id: headingMark
                 objectName: "otherAppsMascot"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 18
                 height: 18
-                radius: 9
-                color: Colors.mascotNavy
+                size: 18
+                mood: "idle"
+                badgeRing: Colors.panelBackground
                 Accessible.ignored: true
             }
             Text {
@@ -174,13 +75,12 @@ Item {
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
                         }
-                        Text {
-                            objectName: "otherAppAction"
+                        OtherAppAction {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
-                            text: modelData.owned ? "✓ Yours" : modelData.action
-                            font: Typography.font(11, modelData.owned ? Font.Medium : Font.Normal)
-                            color: modelData.owned ? Colors.success : Colors.tealText
+                            action: modelData.action
+                            owned: modelData.owned
+                            size: 11
                         }
                     }
                     TrayPress {

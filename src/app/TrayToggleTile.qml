@@ -51,11 +51,21 @@ Item {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - toggleCircle.width - parent.spacing
+            // The title at its full size, measured: when it needs more than two lines it
+            // shrinks to 80 % rather than being cut.
+            Text {
+                id: fullTitle
+                visible: false
+                width: parent.width
+                text: toggle.title
+                font: Typography.font(12, Font.DemiBold)
+                wrapMode: Text.Wrap
+            }
             Text {
                 objectName: "toggleTitle"
                 width: parent.width
                 text: toggle.title
-                font: Typography.font(12, Font.DemiBold)
+                font: Typography.font(fullTitle.lineCount > 2 ? 12 * 0.8 : 12, Font.DemiBold)
                 color: Colors.textPrimary
                 wrapMode: Text.Wrap
                 maximumLineCount: 2

@@ -5,6 +5,7 @@
 #include "app/relaunch.h"
 #include "app/single_instance.h"
 #include "common/logging.h"
+#include "mascot/animated_mark_item.h"
 #include "ui/qml_engine.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int runApp(int argc, char** argv, InstanceChannel& channel, const InstanceReques
     channel.listen();
 
     initBundledResources();
+    registerMascotQmlTypes();  // before any view loads
     AppServices services(channel, launchRequest);
     services.start();
 
@@ -60,7 +62,10 @@ int runParlavent(int argc, char** argv)
                       << "exiting";
         return 0;
     }
-    const QByteArray binary = QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+    // An AppImage starts again from its file (the updater may have replaced it), not its mount.
+    const QByteArray appImage = qgetenv("APPIMAGE");
+    const QByteArray binary =
+        appImage.isEmpty() ? QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()) : appImage;
     const int code = runApp(argc, argv, channel, launchRequest);
     qCInfo(lcApp) << "quit: done";
     if (relaunch::isRequested()) {

@@ -38,6 +38,8 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
     motion::setUiClock(&m_clock);
     wireShell();
     wireAccount();
+    wireOtherApps();
+    m_updater.startSchedule();
 }
 
 AppServices::~AppServices()
@@ -59,6 +61,24 @@ void AppServices::wireShell()
 #endif
     QObject::connect(&m_channel, &InstanceChannel::requested, &m_delegate,
                      [this](const InstanceRequest& request) { handleRequest(request); });
+}
+
+void AppServices::wireOtherApps()
+{
+    QObject::connect(&m_menuBarController, &MenuBarController::panelOpened, &m_otherApps, &OtherApps::refresh);
+    QObject::connect(&m_otherApps, &OtherApps::ownedChanged, &m_statusItem,
+                     [this] { m_statusItem.panel().viewModel().setOwnedApps(m_otherApps.owned()); });
+}
+
+FeedAppUpdaterSettings AppServices::updaterSettings()
+{
+    return {
+        .feed = QUrl(QStringLiteral(PARLAVENT_UPDATE_FEED_URL)),
+        .publicKey = QByteArray::fromBase64(QByteArrayLiteral(PARLAVENT_UPDATE_PUBLIC_KEY)),
+        .installedVersion = QStringLiteral(PARLAVENT_VERSION),
+        .installTarget = singleFileInstallTarget(qEnvironmentVariable("APPIMAGE"), QCoreApplication::applicationFilePath()),
+        .downloadPage = campaignLink(web_links::siteURL(QStringLiteral("/download"))),
+    };
 }
 
 void AppServices::handleRequest(const InstanceRequest& request)

@@ -18,10 +18,13 @@
 #include "accessibility/check_start.h"
 #include "app/app_delegate.h"
 #include "app/app_startup.h"
+#include "app/feed_app_updater.h"
 #include "app/feedback_link.h"
 #include "app/instance_channel.h"
 #include "app/menu_bar_controller.h"
 #include "app/menu_bar_model.h"
+#include "app/relaunch.h"
+#include "app/other_apps.h"
 #include "app/services_bus.h"
 #include "app/settings_opener.h"
 #include "app/standin_services.h"
@@ -75,6 +78,9 @@ private:
     // and the requests of later processes.
     void wireShell();
     void handleRequest(const InstanceRequest& request);
+    // The family's other apps: asked when the tray opens, marked in the tray's card.
+    void wireOtherApps();
+    static FeedAppUpdaterSettings updaterSettings();
     // Menu bar.
     MenuBarInputs menuBarInputs();
     TrayCommandTargets trayCommandTargets();
@@ -124,6 +130,10 @@ private:
     X11KeyPoster m_keyPoster{m_clock};
     X11Workspace m_workspace;
     // Qt 6.4 has no route for spoken announcements; the new state shows in the settings row.
+    // The updater reads the feed the build names (none by default: every check is unavailable).
+    FeedAppUpdater m_updater{updaterSettings(), {.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+                                                 .relaunch = [] { relaunchApp(); }},
+                             m_defaults, m_clock};
     LaunchAtLoginViewModel m_launchAtLogin{m_loginItem, [](const QString&) {}};
     // Read aloud: the one speaker of the process (espeak-ng starts on the first utterance).
     Cld2LanguageRecognizer m_languageRecognizer;
@@ -131,7 +141,6 @@ private:
     Speaker m_speaker{m_speechSynthesizer, m_languageRecognizer, preferredLanguages};
 
     // Services of subsystems still to come; each is replaced when its subsystem lands.
-    standin::Updater m_updater;
     standin::NoUpdateRequired m_updateRequired;
     standin::UpdateCard m_updateCard;
     standin::Inline m_inlineSettings{m_defaults};
@@ -145,6 +154,7 @@ private:
     AccountViewModel m_account{[this]() -> AccountSession& { return cloudOperations().account(); }, accountServices()};
     standin::Cloud m_cloud{[this]() -> CloudOperations& { return cloudOperations(); }};
     ConfiguredFeedbackLink m_feedback{m_cloud, [](const QUrl& url) { QDesktopServices::openUrl(url); }};
+    OtherApps m_otherApps{[this] { return cloudOperations().devices(); }, [](const QUrl& url) { QDesktopServices::openUrl(url); }};
     standin::ActionWindows m_actionWindows;
     standin::Write m_write;
     // Selection capture: the road of a press, over the workspace, clipboard and keys above.

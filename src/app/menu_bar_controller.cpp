@@ -3,6 +3,7 @@
 #include "accessibility/hotkey_press_router.h"
 #include "app/app_updater.h"
 #include "app/feedback_link.h"
+#include "app/other_apps.h"
 #include "app/settings_opener.h"
 #include "app/updated_notice.h"
 #include "app/web_links.h"
@@ -213,8 +214,8 @@ void MenuBarController::act(TrayTile tile)
         if (inputs.extensionStoreLink)
             targets.openUrl(*inputs.extensionStoreLink);
         break;
-    case TrayTile::otherWeb: targets.openUrl(web_links::webAppURL()); break;
-    case TrayTile::otherAll: targets.openUrl(campaignLink(web_links::siteURL(QStringLiteral("/download")))); break;
+    case TrayTile::otherWeb: targets.openUrl(*OtherApps::link(OtherApps::App::web)); break;
+    case TrayTile::otherAll: targets.openUrl(*OtherApps::link(OtherApps::App::all)); break;
     case TrayTile::update:
     case TrayTile::checkForUpdates: inputs.updater.checkForUpdates(); break;
     case TrayTile::updated:

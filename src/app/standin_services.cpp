@@ -8,11 +8,6 @@ PARLAVENT_LOGGER(lcStandin, "Standin")
 
 namespace standin {
 
-void Updater::checkForUpdates()
-{
-    qCInfo(lcStandin) << "updater: no update service yet";
-}
-
 void UpdateCard::show(std::optional<QRect>)
 {
     qCInfo(lcStandin) << "updateCard: no card yet";

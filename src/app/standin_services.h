@@ -23,13 +23,6 @@
 
 namespace standin {
 
-class Updater final : public AppUpdater {
-public:
-    bool updateAvailable() const override { return false; }
-    std::optional<QString> availableVersion() const override { return std::nullopt; }
-    void checkForUpdates() override;
-};
-
 class NoUpdateRequired final : public UpdateRequired {
 public:
     bool isOutdated() const override { return false; }

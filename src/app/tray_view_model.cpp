@@ -13,55 +13,11 @@
 #include <QVariantMap>
 
 namespace {
-QString moodName(const AnimatedMark::Mood& mood)
-{
-    using Kind = AnimatedMark::MoodKind;
-    switch (mood.kind) {
-    case Kind::nod: return QStringLiteral("nod");
-    case Kind::hold:
-        switch (mood.pose) {
-        case AnimatedMark::Pose::rest: return QStringLiteral("hold.rest");
-        case AnimatedMark::Pose::snoozed: return QStringLiteral("hold.snoozed");
-        case AnimatedMark::Pose::failed: return QStringLiteral("hold.failed");
-        }
-        break;
-    case Kind::idle: return QStringLiteral("idle");
-    case Kind::meet: return QStringLiteral("meet");
-    case Kind::look: return QStringLiteral("look");
-    case Kind::shut: return QStringLiteral("shut");
-    case Kind::think: return QStringLiteral("think");
-    case Kind::happy: return QStringLiteral("happy");
-    case Kind::highFive: return QStringLiteral("highFive");
-    case Kind::explain: return QStringLiteral("explain");
-    case Kind::oops: return QStringLiteral("oops");
-    case Kind::concern: return QStringLiteral("concern");
-    case Kind::doze: return QStringLiteral("doze");
-    case Kind::wake: return QStringLiteral("wake");
-    case Kind::lower: return QStringLiteral("lower");
-    case Kind::raise: return QStringLiteral("raise");
-    }
-    return QStringLiteral("idle");
-}
-
-struct OtherAppTexts {
-    OtherApp app;
-    TrayTile tile;
-    const char* title;
-    const char* shortTitle;
-    const char* action;
+constexpr std::pair<OtherApps::App, TrayTile> otherAppTiles[] = {
+    {OtherApps::App::extension, TrayTile::otherExtension},
+    {OtherApps::App::web, TrayTile::otherWeb},
+    {OtherApps::App::all, TrayTile::otherAll},
 };
-
-constexpr OtherAppTexts otherAppTexts[] = {
-    {OtherApp::extension, TrayTile::otherExtension, "Parlavent for Chrome and Edge", "Browser", "Add \u2197"},
-    {OtherApp::web, TrayTile::otherWeb, "Parlavent on the web", "Web", "Open \u2197"},
-    {OtherApp::all, TrayTile::otherAll, "Every Parlavent app", "All apps", "See all \u2197"},
-};
-
-const QString& otherAppKind(OtherApp app)
-{
-    static const QString names[] = {QStringLiteral("extension"), QStringLiteral("web"), QStringLiteral("all")};
-    return names[int(app)];
-}
 }  // namespace
 
 QString trayToggleValue(bool isOn, const QString& detail)
@@ -163,7 +119,12 @@ double TrayViewModel::usedShare() const
 
 QString TrayViewModel::mascotMood() const
 {
-    return moodName(m_model.oneShot().value_or(m_model.restingMood()));
+    return m_model.oneShot().value_or(m_model.restingMood()).name();
+}
+
+int TrayViewModel::mascotNodCount() const
+{
+    return m_model.oneShot().value_or(m_model.restingMood()).count;
 }
 
 bool TrayViewModel::autoCheckOn() const
@@ -245,25 +206,24 @@ QVariantList TrayViewModel::otherApps() const
         if (std::find(row.begin(), row.end(), TrayTile::otherAll) != row.end())
             shown = row;
     QVariantList apps;
-    for (const auto& texts : otherAppTexts) {
-        if (std::find(shown.begin(), shown.end(), texts.tile) == shown.end())
+    for (const auto& [app, tile] : otherAppTiles) {
+        if (std::find(shown.begin(), shown.end(), tile) == shown.end())
             continue;
-        const bool owned = m_owned.contains(texts.app);
-        const QString title = QString::fromUtf8(texts.title);
+        const bool owned = m_owned.contains(app);
         apps.append(QVariantMap{
-            {QStringLiteral("tile"), tray::rawValue(texts.tile)},
-            {QStringLiteral("kind"), otherAppKind(texts.app)},
-            {QStringLiteral("title"), title},
-            {QStringLiteral("shortTitle"), QString::fromUtf8(texts.shortTitle)},
-            {QStringLiteral("label"), owned ? QStringLiteral("%1, on your account").arg(title) : title},
-            {QStringLiteral("action"), QString::fromUtf8(texts.action)},
+            {QStringLiteral("tile"), tray::rawValue(tile)},
+            {QStringLiteral("kind"), OtherApps::kindName(app)},
+            {QStringLiteral("title"), OtherApps::title(app)},
+            {QStringLiteral("shortTitle"), OtherApps::shortTitle(app)},
+            {QStringLiteral("label"), OtherApps::labelOf(app, owned)},
+            {QStringLiteral("action"), OtherApps::action(app)},
             {QStringLiteral("owned"), owned},
         });
     }
     return apps;
 }
 
-void TrayViewModel::setOwnedApps(const QSet<OtherApp>& owned)
+void TrayViewModel::setOwnedApps(const QSet<OtherApps::App>& owned)
 {
     if (owned == m_owned)
         return;

@@ -3,6 +3,7 @@
 // the shapes QML binds to. Every property follows `changed`, which the menu bar model's change
 // drives; the views only lay out and draw. Pressed controls come back through act().
 
+#include "app/other_apps.h"
 #include "app/tray_tile.h"
 
 #include <QObject>
@@ -12,9 +13,6 @@
 
 class MenuBarController;
 class MenuBarModel;
-
-// The family's other apps as the tray's card offers them, in their display order.
-enum class OtherApp { extension, web, all };
 
 // The accessibility value of a toggle tile: the detail while lit, "On" while lit without one,
 // "Off" while unlit.
@@ -43,6 +41,7 @@ class TrayViewModel : public QObject {
     Q_PROPERTY(bool hasUsedShare READ hasUsedShare NOTIFY changed)
     Q_PROPERTY(double usedShare READ usedShare NOTIFY changed)
     Q_PROPERTY(QString mascotMood READ mascotMood NOTIFY changed)
+    Q_PROPERTY(int mascotNodCount READ mascotNodCount NOTIFY changed)
     // Toggles.
     Q_PROPERTY(bool autoCheckOn READ autoCheckOn NOTIFY changed)
     Q_PROPERTY(QString autoCheckDetail READ autoCheckDetail NOTIFY changed)
@@ -84,6 +83,8 @@ public:
     double usedShare() const;
     // The mood the header's mascot shows: the one-shot mood, else the resting one.
     QString mascotMood() const;
+    // Changes with every nod the model plays, so that each one plays again.
+    int mascotNodCount() const;
 
     bool autoCheckOn() const;
     QString autoCheckDetail() const;
@@ -101,7 +102,7 @@ public:
     // One entry per app the card shows: tile, shortTitle, title, label, action, owned.
     QVariantList otherApps() const;
     // The apps the signed-in account already uses; the card marks them "✓ Yours".
-    void setOwnedApps(const QSet<OtherApp>& owned);
+    void setOwnedApps(const QSet<OtherApps::App>& owned);
     bool showsFeedback() const;
     QString focused() const;
 
@@ -121,5 +122,5 @@ private:
 
     MenuBarController& m_controller;
     MenuBarModel& m_model;
-    QSet<OtherApp> m_owned;
+    QSet<OtherApps::App> m_owned;
 };

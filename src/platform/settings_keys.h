@@ -141,6 +141,13 @@ inline const SettingKey<bool> ownKeysEnabled{
 inline const SettingKey<bool> copyReadNoteShown{
     .name = QStringLiteral("copyReadNoteShown"), .defaultValue = false, .keptOnReset = false, .loggable = true};
 
+// The updater: whether it checks on its own schedule, and when it last checked (a device reset
+// keeps both, as it keeps every key beginning with "updater").
+inline const SettingKey<bool> updaterAutomaticChecks{
+    .name = QStringLiteral("updaterAutomaticChecks"), .defaultValue = true, .keptOnReset = true, .loggable = true};
+inline const SettingKey<QDateTime> updaterLastCheck{
+    .name = QStringLiteral("updaterLastCheck"), .defaultValue = {}, .keptOnReset = true, .loggable = true};
+
 // Every key above, for what goes over all of them.
 inline const auto all = std::tie(
     inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, launchAtLoginDefaultApplied,
@@ -149,7 +156,8 @@ inline const auto all = std::tie(
     appearanceSetting, writingLanguage, yourLanguage, recentTranslateTargets, readingExplainAround, syncWritingProfiles,
     syncDrafts, newDrafts, profileSyncBase, readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff,
     personalDictionary, personalDictionaryUnreadable, resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs,
-    offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled, copyReadNoteShown);
+    offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled, copyReadNoteShown,
+    updaterAutomaticChecks, updaterLastCheck);
 
 // Whether a device reset keeps a stored key: it keeps the keys that begin with one of a few
 // prefixes (case-sensitive), whether the app declares them or not.

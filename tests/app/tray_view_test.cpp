@@ -260,7 +260,7 @@ TEST(TrayView, OtherAppsTilesOpenTheirPagesAndMarkOwnedApps)
         actions << action->property("text").toString();
     EXPECT_EQ(actions, (QStringList{"Add ↗", "Open ↗", "See all ↗"}));
 
-    t.tray.setOwnedApps({OtherApp::extension});
+    t.tray.setOwnedApps({OtherApps::App::extension});
     t.view.settle();
     EXPECT_EQ(t.view.findAll("otherAppAction").first()->property("text").toString(), "✓ Yours");
     EXPECT_EQ(t.view.find("Parlavent for Chrome and Edge")->property("label").toString(),
@@ -335,4 +335,32 @@ TEST(TrayView, RendersThePanelLightAndDark)
         }
     }
     QmlMotion::setDrawsStillEverywhere(false);
+}
+
+TEST(TrayView, TheMascotPlaysTheModelsMood)
+{
+    TrayViewFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    QQuickItem* mascot = t.view.find("trayMascot");
+    ASSERT_TRUE(mascot);
+    EXPECT_TRUE(mascot->inherits("AnimatedMarkItem"));
+    EXPECT_EQ(mascot->property("mood").toString(), t.tray.mascotMood());
+    EXPECT_EQ(mascot->property("size").toDouble(), 30);
+
+    t.f.model.playOneShot(AnimatedMark::Mood::of(AnimatedMark::MoodKind::happy));
+    t.view.settle();
+    EXPECT_EQ(mascot->property("mood").toString(), "happy");
+    EXPECT_EQ(t.view.property("otherAppsMascot", "mood").toString(), "idle");
+    EXPECT_EQ(t.view.property("otherAppsMascot", "size").toDouble(), 18);
+}
+
+TEST(TrayView, AToggleTitleShrinksRatherThanTakingAThirdLine)
+{
+    ViewHarness view;
+    const auto titleSize = [&](const QString& title) {
+        EXPECT_TRUE(view.load("TrayToggleTile", {{"title", title}, {"width", 140}})) << view.errors().toStdString();
+        return view.find("toggleTitle")->property("font").value<QFont>().pointSizeF();
+    };
+    const double full = titleSize("Auto-check");
+    EXPECT_NEAR(titleSize("Pause auto-check in every app until tomorrow morning, please"), full * 0.8, 0.01);
 }

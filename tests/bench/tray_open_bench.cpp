@@ -8,6 +8,7 @@
 #include "bench/bench_child.h"
 #include "app/tray_panel.h"
 #include "common/clock.h"
+#include "mascot/animated_mark_item.h"
 #include "support/platform/simulated_workspace.h"
 #include "ui/motion.h"
 #include "ui/qml_engine.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv)
         QApplication app(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
         motion::setUiClock(&Clock::system());  // the panel's fades run on it
+        if (kind == "tray")
+            registerMascotQmlTypes();  // as the app does at start-up
         return kind == "tray" ? measureTray() : measureMinimal();
     }
     QCoreApplication app(argc, argv);

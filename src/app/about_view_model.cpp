@@ -1,0 +1,90 @@
+#include "app/about_view_model.h"
+
+#include "app/support_info.h"
+#include "app/web_links.h"
+#include "common/logging.h"
+
+#include <QLocale>
+
+PARLAVENT_LOGGER(lcAbout, "About")
+
+AboutViewModel::AboutViewModel(AboutInputs inputs, QObject* parent)
+    : QObject(parent), m_inputs(std::move(inputs)), m_status(m_inputs.updater.status()), m_tasks(lcAbout)
+{
+    connect(&m_inputs.updater, &AppUpdater::changed, this, &AboutViewModel::updaterChanged);
+}
+
+QString AboutViewModel::versionLine() const
+{
+    const auto present = [](const std::optional<QString>& value) {
+        return value && !value->isEmpty() ? value : std::nullopt;
+    };
+    return AppUpdater::versionLine(present(m_inputs.version), present(m_inputs.build), m_inputs.releaseDate, QLocale());
+}
+
+QString AboutViewModel::minimumSystem()
+{
+    return QStringLiteral("Requires Debian 12, Ubuntu 24.04 or a later Linux with X11.");
+}
+
+QString AboutViewModel::statusLine() const
+{
+    return m_status ? AppUpdater::statusText(*m_status) : QString();
+}
+
+// Every new outcome is announced; the one the pane found when it opened is not.
+void AboutViewModel::updaterChanged()
+{
+    const auto status = m_inputs.updater.status();
+    if (status == m_status)
+        return;
+    m_status = status;
+    ++m_statusSerial;
+    Q_EMIT statusChanged();
+    if (m_status && m_inputs.announce)
+        m_inputs.announce(AppUpdater::statusText(*m_status));
+}
+
+void AboutViewModel::setAppResultsOn(bool on)
+{
+    if (on == appResultsOn() || !m_inputs.setAppResultsOn)
+        return;
+    m_inputs.setAppResultsOn(on);
+    Q_EMIT appResultsOnChanged();
+}
+
+void AboutViewModel::openChangelog()
+{
+    m_inputs.openUrl(web_links::changelogURL(m_inputs.version));
+}
+
+void AboutViewModel::openHelp()
+{
+    m_inputs.openUrl(web_links::docsLink(QStringLiteral("help")));
+}
+
+void AboutViewModel::copySupportInfo()
+{
+    // Presses during a copy start further copies; each ends by taking the confirmation away.
+    m_tasks.start([this](std::stop_token token) { return copy(std::move(token)); });
+}
+
+QCoro::Task<> AboutViewModel::copy(std::stop_token token)
+{
+    const auto snapshot = co_await m_inputs.cloud.catalogSnapshot();
+    throwIfCancelled(token);
+    const auto fields = FeedbackLink::Fields::gather(snapshot, m_inputs.version, m_inputs.os);
+    const QStringList recent = m_inputs.recentCheckIDs ? m_inputs.recentCheckIDs() : QStringList();
+    m_inputs.copyText(supportInfoText(fields, recent));
+    if (!m_copied) {
+        m_copied = true;
+        Q_EMIT copiedChanged();
+    }
+    if (m_inputs.announce)
+        m_inputs.announce(QStringLiteral("Copied"));
+    co_await m_inputs.clock.sleep(std::chrono::seconds(2), token);
+    if (m_copied) {
+        m_copied = false;
+        Q_EMIT copiedChanged();
+    }
+}

@@ -1,0 +1,303 @@
+#include "app/about_view_model.h"
+#include "app/acknowledgments.h"
+#include "app/web_links.h"
+#include "support/app/app_fakes.h"
+#include "support/cloud/cloud_fakes.h"
+#include "support/ui/view_harness.h"
+#include "ui/palette.h"
+#include "ui/qml_motion.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+// An updater whose outcome the test sets.
+class OutcomeUpdater final : public AppUpdater {
+public:
+    bool updateAvailable() const override { return false; }
+    std::optional<QString> availableVersion() const override { return std::nullopt; }
+    std::optional<AppUpdateStatus> status() const override { return m_status; }
+    void checkForUpdates() override
+    {
+        ++checks;
+        report(std::nullopt);
+    }
+    void report(std::optional<AppUpdateStatus> status)
+    {
+        if (status == m_status)
+            return;
+        m_status = status;
+        Q_EMIT changed();
+    }
+    int checks = 0;
+
+private:
+    std::optional<AppUpdateStatus> m_status;
+};
+
+// The About pane over its doubles.
+struct AboutFixture {
+    OutcomeUpdater updater;
+    FakeFeedbackLink feedback;
+    FakeCloudOperations cloud;
+    std::vector<QUrl> opened;
+    std::optional<QStringList> devices;
+    int deviceRequests = 0;
+    OtherApps otherApps{[this]() -> QCoro::Task<std::optional<QStringList>> {
+                            ++deviceRequests;
+                            co_return devices;
+                        },
+                        [this](const QUrl& url) { opened.push_back(url); }};
+    QStringList recent;
+    QStringList copiedTexts;
+    QStringList announced;
+    bool appResults = true;
+    ViewHarness view;
+    std::unique_ptr<AboutViewModel> about;
+    AcknowledgmentsModel acknowledgments{QStringLiteral("Qt: LGPL 3.0\n")};
+
+    void make()
+    {
+        about = std::make_unique<AboutViewModel>(AboutInputs{
+            .updater = updater,
+            .feedback = feedback,
+            .otherApps = otherApps,
+            .cloud = cloud,
+            .clock = view.clock,
+            .recentCheckIDs = [this] { return recent; },
+            .openUrl = [this](const QUrl& url) { opened.push_back(url); },
+            .copyText = [this](const QString& text) { copiedTexts << text; },
+            .announce = [this](const QString& text) { announced << text; },
+            .appResultsOn = [this] { return appResults; },
+            .setAppResultsOn = [this](bool on) { appResults = on; },
+            .version = "2.3.1",
+            .build = "412",
+            .releaseDate = "2026-12-01",
+            .os = "Debian GNU/Linux 12",
+        });
+    }
+    bool load()
+    {
+        if (!about)
+            make();
+        return view.load("AboutView", {{"about", QVariant::fromValue<QObject*>(about.get())},
+                                       {"acknowledgments", QVariant::fromValue<QObject*>(&acknowledgments)},
+                                       {"width", 560}});
+    }
+    bool shows(const QString& name) const
+    {
+        QQuickItem* item = view.find(name);
+        return item && item->isVisible();
+    }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        view.settle();
+    }
+};
+}  // namespace
+
+TEST(AboutView, HeaderVersionAndTheMinimumSystem)
+{
+    AboutFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    EXPECT_TRUE(t.view.text("aboutVersion").startsWith("v2.3.1 (Build 412) - "));
+    EXPECT_TRUE(t.view.text("aboutMinimumSystem").contains("Debian 12"));
+    t.view.click("aboutWhatsNew");
+    ASSERT_EQ(t.opened.size(), 1u);
+    EXPECT_EQ(t.opened.back(), web_links::changelogURL("2.3.1"));
+    t.view.click("aboutHelp");
+    EXPECT_EQ(t.opened.back(), web_links::docsLink("help"));
+}
+
+TEST(AboutView, ACheckEmptiesTheStatusLineThenShowsAndAnnouncesTheOutcome)
+{
+    AboutFixture t;
+    t.updater.report(AppUpdateStatus::upToDate);  // an earlier outcome: shown, not announced
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    EXPECT_EQ(t.view.text("about.updateStatus"), "Parlavent is up to date.");
+    EXPECT_TRUE(t.announced.isEmpty());
+
+    t.view.click("about.checkForUpdates");
+    EXPECT_EQ(t.updater.checks, 1);
+    t.settle();
+    EXPECT_EQ(t.view.text("about.updateStatus"), "");
+    EXPECT_TRUE(t.announced.isEmpty());  // an absent status is not announced
+
+    const int serial = t.about->statusSerial();
+    t.updater.report(AppUpdateStatus::unavailable);
+    t.settle();
+    EXPECT_EQ(t.view.text("about.updateStatus"), "Couldn’t check for updates. Try again later.");
+    EXPECT_GT(t.about->statusSerial(), serial);  // a fresh copy that fades in
+    EXPECT_EQ(t.announced, QStringList{"Couldn’t check for updates. Try again later."});
+}
+
+TEST(AboutView, TheFeedbackLinkShowsOnlyWithAPage)
+{
+    for (const bool configured : {false, true}) {
+        AboutFixture t;
+        t.feedback.configured = configured;
+        ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+        int links = 0;
+        for (QQuickItem* link : t.view.find("aboutLinks")->childItems())
+            links += link->isVisible() ? 1 : 0;
+        EXPECT_EQ(links, configured ? 4 : 3);
+        if (configured) {
+            t.view.click("aboutFeedback");
+            EXPECT_EQ(t.feedback.opens, 1);
+        }
+    }
+}
+
+TEST(AboutView, CopySupportInfoPutsTheTextOnTheClipboardAndConfirmsForTwoSeconds)
+{
+    AboutFixture t;
+    const QString key = QStringLiteral("sk-proj-RECOGNISABLE-4f2a9c");
+    ProviderConnectionView custom;
+    custom.provider.id = QStringLiteral("my-gateway");
+    custom.provider.name = QStringLiteral("My Gateway");
+    custom.selected = true;
+    custom.customDefinition = CustomProviderDefinition{};
+    custom.customDefinition->baseURL = QUrl(QStringLiteral("https://gateway.example/v1?token=") + key);
+    custom.customDefinition->headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + key);
+    t.cloud.snapshot.providers = {custom};
+    t.recent = {"req_2", "req_1"};
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+
+    t.view.click("aboutCopySupportInfo");
+    t.settle();
+    ASSERT_EQ(t.copiedTexts.size(), 1);
+    EXPECT_EQ(t.copiedTexts[0], "Parlavent 2.3.1 (linux) · Debian GNU/Linux 12 · Custom · signed out\nRecent checks: req_2, req_1");
+    EXPECT_FALSE(t.copiedTexts[0].contains("RECOGNISABLE"));
+    EXPECT_FALSE(t.copiedTexts[0].contains("gateway", Qt::CaseInsensitive));
+    EXPECT_TRUE(t.shows("aboutCopied"));
+    EXPECT_FALSE(t.shows("aboutCopySupportInfo"));
+    EXPECT_EQ(t.announced, QStringList{"Copied"});
+
+    t.view.clock.advance(1999ms);
+    t.settle();
+    EXPECT_TRUE(t.shows("aboutCopied"));
+    t.view.clock.advance(1ms);
+    t.settle();
+    EXPECT_FALSE(t.shows("aboutCopied"));
+    EXPECT_TRUE(t.shows("aboutCopySupportInfo"));
+}
+
+TEST(AboutView, TheAppResultsSwitchReadsAndWritesTheSetting)
+{
+    AboutFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    EXPECT_TRUE(t.view.property("aboutAppResultsSwitch", "checked").toBool());
+    t.view.click("aboutAppResultsSwitch");
+    t.settle();
+    EXPECT_FALSE(t.appResults);
+    EXPECT_FALSE(t.view.property("aboutAppResultsSwitch", "checked").toBool());
+}
+
+TEST(AboutView, OtherAppsAskTheDevicesOnceShownAndMarkOwnedApps)
+{
+    AboutFixture t;
+    t.devices = QStringList{"Chrome"};
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    t.settle();
+    EXPECT_EQ(t.deviceRequests, 1);
+    QStringList actions;
+    for (QQuickItem* action : t.view.findAll("otherAppAction"))
+        actions << action->property("text").toString();
+    EXPECT_EQ(actions, (QStringList{"✓ Yours", "Open ↗", "See all ↗"}));
+    EXPECT_EQ(t.otherApps.label(OtherApps::App::extension), "Parlavent for Chrome and Edge, on your account");
+    t.view.click("otherApp.all");
+    ASSERT_FALSE(t.opened.empty());
+    EXPECT_EQ(t.opened.back().path(), "/download");
+}
+
+TEST(AboutView, AcknowledgmentsListTheShippedLibrariesAndCloseOnReturn)
+{
+    AboutFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    EXPECT_FALSE(t.view.find("acknowledgmentsSheet"));
+    t.view.click("aboutAcknowledgments");
+    t.settle();
+    ASSERT_TRUE(t.view.find("acknowledgmentsSheet"));
+    const auto cells = t.view.findAll("acknowledgment");
+    EXPECT_EQ(cells.size(), qsizetype(acknowledgmentsList().size()));
+    // Two to a row, in the list's order.
+    EXPECT_EQ(t.view.geometry(cells[0]).top(), t.view.geometry(cells[1]).top());
+    EXPECT_GT(t.view.geometry(cells[2]).top(), t.view.geometry(cells[0]).top());
+    EXPECT_TRUE(t.shows("noticesBox"));
+    EXPECT_EQ(t.view.find("noticesBox")->height(), 220);
+    EXPECT_EQ(t.view.text("noticesText"), "Qt: LGPL 3.0\n");
+    EXPECT_FALSE(t.shows("noticesMissing"));
+
+    t.view.pressKey(Qt::Key_Return);
+    t.settle();
+    EXPECT_FALSE(t.view.find("acknowledgmentsSheet"));
+}
+
+TEST(Acknowledgments, NoticesAreReadOnlyWhenTheyAreUtf8)
+{
+    QTemporaryDir folder;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    EXPECT_EQ(readNoticesFile(write("empty.txt", "")), QString());  // an empty box, not the missing line
+    EXPECT_EQ(readNoticesFile(write("bad.txt", "\xff\xfe broken")), std::nullopt);
+    EXPECT_EQ(readNoticesFile(folder.filePath("missing.txt")), std::nullopt);
+    // The shipped notices hold every listed project's licence.
+    const auto& shipped = noticesFileText();
+    ASSERT_TRUE(shipped);
+    for (const char* name : {"Qt 6", "QCoro", "ICU", "QtKeychain", "CLD2", "eSpeak NG", "CMU Pronouncing Dictionary", "OpenSSL"})
+        EXPECT_TRUE(shipped->contains(QStringLiteral("==== %1 ====").arg(name))) << name;
+}
+
+TEST(AboutView, TheMissingNoticesLineAndALongTextThatScrollsInItsBox)
+{
+    AboutFixture t;
+    ViewHarness missing;
+    AcknowledgmentsModel none{std::nullopt};
+    ASSERT_TRUE(missing.load("AcknowledgmentsSheet", {{"acknowledgments", QVariant::fromValue<QObject*>(&none)}}))
+        << missing.errors().toStdString();
+    EXPECT_TRUE(missing.find("noticesMissing")->isVisible());
+    EXPECT_FALSE(missing.find("noticesBox")->isVisible());
+
+    ViewHarness longText;
+    AcknowledgmentsModel many{QStringLiteral("line\n").repeated(500)};
+    ASSERT_TRUE(longText.load("AcknowledgmentsSheet", {{"acknowledgments", QVariant::fromValue<QObject*>(&many)}}))
+        << longText.errors().toStdString();
+    EXPECT_EQ(longText.find("noticesBox")->height(), 220);
+    EXPECT_GT(longText.find("noticesScroll")->property("contentHeight").toDouble(), 220);
+    ViewHarness shortText;
+    AcknowledgmentsModel one{QStringLiteral("line\n")};
+    ASSERT_TRUE(shortText.load("AcknowledgmentsSheet", {{"acknowledgments", QVariant::fromValue<QObject*>(&one)}}));
+    EXPECT_EQ(longText.root()->height(), shortText.root()->height());  // the sheet does not grow with the text
+}
+
+// The pane as a person sees it, light and dark. With PARLAVENT_RENDER_DIR set the pictures are
+// written there (docs/ui holds the ones in the documentation).
+TEST(AboutView, RendersThePaneLightAndDark)
+{
+    QmlMotion::setDrawsStillEverywhere(true);
+    const QString folder = qEnvironmentVariable("PARLAVENT_RENDER_DIR");
+    AboutFixture t;
+    t.feedback.configured = true;
+    t.devices = QStringList{"portal"};
+    t.updater.report(AppUpdateStatus::upToDate);
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    t.settle();
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        t.view.setColorScheme(scheme);
+        const QImage image = t.view.grab();
+        ASSERT_FALSE(image.isNull());
+        if (!folder.isEmpty())
+            image.save(QStringLiteral("%1/about-%2.png").arg(folder, scheme == ColorScheme::dark ? "dark" : "light"));
+    }
+    QmlMotion::setDrawsStillEverywhere(false);
+}
