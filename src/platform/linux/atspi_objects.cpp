@@ -48,10 +48,16 @@ AXResult<QString> stringOf(AtspiAccessible* object, gchar* (*get)(AtspiAccessibl
     return value.toString();
 }
 
-bool isQt(AtspiAccessible* object)
+TextToolkit toolkitOf(AtspiAccessible* object)
 {
     const auto toolkit = stringOf(object, atspi_accessible_get_toolkit_name);
-    return toolkit.ok() && toolkit->compare(QLatin1String("Qt"), Qt::CaseInsensitive) == 0;
+    if (!toolkit.ok())
+        return TextToolkit::other;
+    if (toolkit->compare(QLatin1String("Qt"), Qt::CaseInsensitive) == 0)
+        return TextToolkit::qt;
+    if (toolkit->compare(QLatin1String("Gecko"), Qt::CaseInsensitive) == 0)
+        return TextToolkit::gecko;
+    return TextToolkit::other;
 }
 
 AXElement parentOf(AtspiAccessible* object)
