@@ -2,6 +2,7 @@
 // <textarea> and a contenteditable <div>, over the accessibility bus. Each browser starts once for
 // this executable, with a fresh profile.
 #include "accessibility/ax_attributes.h"
+#include "platform/linux/atspi_accessibility_switch.h"
 #include "platform/linux/linux_accessibility.h"
 #include "support/platform/desktop_apps.h"
 
@@ -78,6 +79,10 @@ protected:
         RunningBrowser& browser = entry->second;
         if (!inserted)
             return browser;
+        // As the user's desktop has it once they let the app in: both browsers join the bus only
+        // when its switch is on as they start.
+        AtSpiAccessibilitySwitch accessibility;
+        accessibility.requestAccess();
         const QUrl page = QUrl::fromLocalFile(QDir(qEnvironmentVariable("PARLAVENT_TEST_DATA")).filePath(QStringLiteral("platform/browser_fields.html")));
         browser.app = name == "firefox" ? TargetApp::firefox(browser.profile, page) : TargetApp::chromium(browser.profile, page);
         if (!browser.app) {

@@ -78,6 +78,12 @@ TEST(TextOffsets, RecognisesEachToolkitsCounting)
         EXPECT_EQ(offsets.text, c.text) << c.name;
         EXPECT_EQ(offsets.countsUnits, c.countsUnits) << c.name;
     }
+    // Chromium reads out code points and takes a selection in units.
+    const TextOffsets chromium = TextOffsets::recognise(mixed, 4, TextToolkit::chromium);
+    EXPECT_FALSE(chromium.countsUnits);
+    EXPECT_EQ(chromium.toCharacterRange({4, 2}), (std::pair{3, 4}));
+    EXPECT_EQ(chromium.toSelectionRange({4, 2}), (std::pair{4, 6}));
+    EXPECT_EQ(chromium.toSelectionRange({5, 1}), std::nullopt);
     // Gecko's offsets are units of the cleaned text: 𝄞 starts at 4.
     const TextOffsets gecko = TextOffsets::recognise(padded, 6, TextToolkit::gecko);
     EXPECT_EQ(gecko.toCharacterRange({4, 2}), (std::pair{4, 6}));

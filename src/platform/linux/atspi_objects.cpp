@@ -57,6 +57,9 @@ TextToolkit toolkitOf(AtspiAccessible* object)
         return TextToolkit::qt;
     if (toolkit->compare(QLatin1String("Gecko"), Qt::CaseInsensitive) == 0)
         return TextToolkit::gecko;
+    // Chromium and every Electron app answer with the engine's name.
+    if (toolkit->contains(QLatin1String("chrom"), Qt::CaseInsensitive))
+        return TextToolkit::chromium;
     return TextToolkit::other;
 }
 

@@ -58,7 +58,7 @@ AXElement wrap(AtspiAccessible* object);
 AXResult<QString> stringOf(AtspiAccessible* object, gchar* (*get)(AtspiAccessible*, GError**));
 
 bool hasState(AtspiAccessible* object, AtspiStateType state);
-// The app's toolkit where its counting of text needs it (Qt and Gecko count UTF-16 units).
+// The app's toolkit where its counting of text needs it.
 TextToolkit toolkitOf(AtspiAccessible* object);
 inline bool isQt(AtspiAccessible* object)
 {

@@ -38,7 +38,7 @@ int insertLength(AtspiAccessible* object, const TextOffsets& model, const QStrin
 
 // Apps apply a write from the bus in their own time (a browser in its page's process): the result
 // is read back a few times before the write counts as ignored.
-constexpr int readBackTries = 12;
+constexpr int readBackTries = 40;
 constexpr unsigned long readBackPauseMs = 25;
 
 template <class Holds> bool readsBack(Holds&& holds)
@@ -125,10 +125,10 @@ AXError AtSpiTextElement::requestSelection(AXRange range) const
     GRef<AtspiText> text(atspi_accessible_get_text_iface(m_object));
     if (!text)
         return AXError::attributeUnsupported;
-    const auto characters = m_offsets.toCharacterRange(range);
-    if (!characters)
+    const auto offsets = m_offsets.toSelectionRange(range);
+    if (!offsets)
         return AXError::illegalArgument;
-    const auto [start, end] = *characters;
+    const auto [start, end] = *offsets;
     GError* error = nullptr;
     const int selections = atspi_text_get_n_selections(text.get(), &error);
     if (const auto failed = takeError(error); failed != AXError::success)

@@ -289,9 +289,7 @@ bool LinuxAccessibility::isChromiumElement(const AXElement& element)
     if (object == nullptr || element.identity() == systemWideIdentity)
         return false;
     d->applyTimeout(element);
-    const auto toolkit = stringOf(object, atspi_accessible_get_toolkit_name);
-    // Chromium and every Electron app answer with the engine's name.
-    return toolkit.ok() && toolkit->contains(QLatin1String("chrom"), Qt::CaseInsensitive);
+    return toolkitOf(object) == TextToolkit::chromium;
 }
 
 std::unique_ptr<AXObserver> LinuxAccessibility::createObserver(qint64 processId, AXObserver::Callback callback)

@@ -77,11 +77,20 @@ TextOffsets TextOffsets::recognise(const QString& read, std::optional<qint64> ch
 {
     if (toolkit == TextToolkit::gecko) {
         if (auto cleaned = withoutGeckoFillers(read); cleaned && characterCount == cleaned->size())
-            return {std::move(*cleaned), true};
+            return {std::move(*cleaned), true, toolkit};
     }
     const qint64 codePoints = codePointCount(read);
     if (codePoints != read.size())
-        return {read, characterCount == read.size()};
+        return {read, characterCount == read.size(), toolkit};
     // Nothing in the text tells: the toolkit's known counting (Gecko's and Qt's are UTF-16 units).
-    return {read, toolkit != TextToolkit::other};
+    return {read, toolkit == TextToolkit::qt || toolkit == TextToolkit::gecko, toolkit};
+}
+
+std::optional<std::pair<int, int>> TextOffsets::toSelectionRange(AXRange range) const
+{
+    if (toolkit != TextToolkit::chromium)
+        return toCharacterRange(range);
+    if (!holds(range))
+        return std::nullopt;
+    return std::pair(int(range.location), int(range.location + range.length));
 }

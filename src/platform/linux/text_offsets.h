@@ -11,8 +11,9 @@
 #include <optional>
 #include <utility>
 
-// The toolkits whose counting the text alone does not always tell.
-enum class TextToolkit { other, qt, gecko };
+// The toolkits whose counting the text alone does not always tell. Chromium reads out code points
+// but takes a selection in UTF-16 units.
+enum class TextToolkit { other, qt, gecko, chromium };
 
 struct TextOffsets {
     // The app's counting, told from its whole text as read over the bus and the character count it
@@ -24,6 +25,10 @@ struct TextOffsets {
     QString text;
     // The app counts UTF-16 units itself (Qt's bridge): offsets pass unchanged.
     bool countsUnits = false;
+    TextToolkit toolkit = TextToolkit::other;
+
+    // The start and end of a selection to set, in the offsets the app's selection setter takes.
+    std::optional<std::pair<int, int>> toSelectionRange(AXRange range) const;
 
     qint64 toCharacters(qint64 units) const;
     // Clamped to the text.
