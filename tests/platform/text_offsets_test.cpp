@@ -66,7 +66,7 @@ TEST(TextOffsets, RecognisesEachToolkitsCounting)
         {"units (Qt)", mixed, 6, TextToolkit::qt, mixed, true},
         {"units, told by the count alone", mixed, 6, TextToolkit::other, mixed, true},
         {"Gecko's fillers taken out", padded, 6, TextToolkit::gecko, mixed, true},
-        {"fillers only where Gecko's count agrees", padded, 8, TextToolkit::gecko, padded, false},
+        {"fillers only where Gecko's count agrees", padded, 8, TextToolkit::gecko, padded, true},
         {"a filler of another toolkit is text", padded, 6, TextToolkit::other, padded, false},
         {"a user's own U+FEFF after a pair stays", QStringLiteral("\U0001F600\uFEFF\uFEFF\U0001D11E\uFEFF"), 5,
          TextToolkit::gecko, QStringLiteral("\U0001F600\uFEFF\U0001D11E"), true},

@@ -139,11 +139,18 @@ AXError AtSpiTextElement::requestSelection(AXRange range) const
             if (const auto failed = takeError(error); failed != AXError::success)
                 return failed;
         }
-        atspi_text_set_caret_offset(text.get(), start, &error);
+        // Chromium takes the caret in characters, unlike its selection.
+        const auto caret = m_offsets.toCharacterRange(range);
+        atspi_text_set_caret_offset(text.get(), caret ? caret->first : start, &error);
         return takeError(error);
     }
-    const bool done = selections > 0 ? atspi_text_set_selection(text.get(), 0, start, end, &error)
-                                     : atspi_text_add_selection(text.get(), start, end, &error);
+    // A selection made afresh: Gecko's text areas ignore a change of the one they hold.
+    for (int i = selections - 1; i >= 0; --i) {
+        atspi_text_remove_selection(text.get(), i, &error);
+        if (const auto failed = takeError(error); failed != AXError::success)
+            return failed;
+    }
+    const bool done = atspi_text_add_selection(text.get(), start, end, &error);
     if (const auto failed = takeError(error); failed != AXError::success)
         return failed;
     return done ? AXError::success : AXError::cannotComplete;
