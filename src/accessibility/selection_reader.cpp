@@ -35,6 +35,14 @@ QString withoutEmbeddedObjects(QString text)
     return text;
 }
 
+bool showsOnlyEmptyWindows(Accessibility& ax, const AXElement& application)
+{
+    const auto windows = axChildrenAttribute(ax, application, AXAttribute::children);
+    return std::all_of(windows.begin(), windows.end(), [&](const AXElement& window) {
+        return axChildrenAttribute(ax, window, AXAttribute::children).isEmpty();
+    });
+}
+
 }  // namespace
 
 SelectionReader::SelectionReader(Accessibility& ax, Workspace& workspace, qint64 ownProcessId, BlockingSleep sleep)
@@ -81,9 +89,9 @@ SelectionRead SelectionReader::readContext(bool waitForManualAccessibility, std:
             }
         }
         qCInfo(lcReadContext) << "readContext: no focused element";
-        // A Chromium or Electron app that was running before the desktop's accessibility was
-        // switched on shows only its empty application element until it restarts.
-        if (!app.isNull() && m_ax.isChromiumElement(app) && axChildrenAttribute(m_ax, app, AXAttribute::children).isEmpty())
+        // A Chromium or Electron app that was not started with its accessibility on shows only its
+        // application element and empty windows until it restarts.
+        if (!app.isNull() && m_ax.isChromiumElement(app) && showsOnlyEmptyWindows(m_ax, app))
             result.miss = DraftArrival::unreadable(name, true);
         return result;
     }

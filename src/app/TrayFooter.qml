@@ -39,7 +39,7 @@ Item {
         tray: footer.tray
         tile: "Quit Parlavent"
         symbol: "power"
-        help: "Quit Parlavent · ⌃Q"
+        help: "Quit Parlavent · Ctrl+Q"
         label: "Quit Parlavent"
     }
 }

@@ -51,16 +51,17 @@ std::optional<QKeyCombination> HotkeyCenter::defaultShortcut(const QString& name
 
 QString HotkeyCenter::displayText(QKeyCombination shortcut)
 {
+    // The names the desktop's own shortcut settings show, whatever the interface language.
     QString text;
     const auto modifiers = shortcut.keyboardModifiers();
     if (modifiers & Qt::ControlModifier)
-        text += u'⌃';
+        text += QStringLiteral("Ctrl+");
     if (modifiers & Qt::AltModifier)
-        text += u'⌥';
+        text += QStringLiteral("Alt+");
     if (modifiers & Qt::ShiftModifier)
-        text += u'⇧';
+        text += QStringLiteral("Shift+");
     if (modifiers & Qt::MetaModifier)
-        text += u'⌘';
+        text += QStringLiteral("Super+");
     return text + QKeySequence(shortcut.key()).toString(QKeySequence::NativeText);
 }
 

@@ -32,8 +32,8 @@ public:
     // Control-Shift-Super with D, T and P (the keys' defaults); none for other names.
     static std::optional<QKeyCombination> defaultShortcut(const QString& name);
 
-    // The display text: the modifier glyphs ⌃ (Control), ⌥ (Alt), ⇧ (Shift), ⌘ (Super) in that
-    // order, then the key ("⌃⇧⌘D").
+    // The display text: the modifiers by the desktop's names Ctrl, Alt, Shift, Super in that
+    // order, then the key, joined by "+" ("Ctrl+Shift+Super+D").
     static QString displayText(QKeyCombination shortcut);
     // The character of the key as a menu shows it ("d"); empty for keys without one.
     static QString keyCharacter(QKeyCombination shortcut);

@@ -142,6 +142,12 @@ TEST_F(SelectionReaderTest, ChromiumAppThatExposesNothingAsksForARestart)
     desk.workspace.active = desk.workspace.launch({801, QStringLiteral("chat"), QStringLiteral("Chat"), {}});
     desk.desktop.focusApp(chat);
     EXPECT_EQ(reader.readContext(true).miss, DraftArrival::unreadable(QStringLiteral("Chat"), true));
+
+    // Chromium shows its windows, empty, until it restarts with its accessibility on.
+    auto& window = desk.desktop.addWindow(chat, QStringLiteral("Chat"), {0, 0, 800, 600});
+    EXPECT_EQ(reader.readContext(true).miss, DraftArrival::unreadable(QStringLiteral("Chat"), true));
+    desk.desktop.addElement(window, AXRole::group);
+    EXPECT_EQ(reader.readContext(true).miss, DraftArrival::unreadable(QStringLiteral("Chat"))) << "content shows: no restart";
 }
 
 TEST_F(SelectionReaderTest, FallsBackToTheRangeTextThenTheValue)

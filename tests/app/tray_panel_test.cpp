@@ -88,7 +88,7 @@ TEST(TrayTexts, ToggleValuesAndShortcutHelp)
     EXPECT_EQ(trayToggleValue(false, "1 hour"), "Off");
     EXPECT_EQ(trayToggleValue(true, ""), "On");
     EXPECT_EQ(trayToggleValue(true, "Until 14:30"), "Until 14:30");
-    EXPECT_EQ(trayShortcutHelp("Check Selection", QString("⌃⇧⌘D"), false), "Check Selection · ⌃⇧⌘D");
-    EXPECT_EQ(trayShortcutHelp("Check Selection", QString("⌃⇧⌘D"), true), "Check Selection");
+    EXPECT_EQ(trayShortcutHelp("Check Selection", QString("Ctrl+Shift+Super+D"), false), "Check Selection · Ctrl+Shift+Super+D");
+    EXPECT_EQ(trayShortcutHelp("Check Selection", QString("Ctrl+Shift+Super+D"), true), "Check Selection");
     EXPECT_EQ(trayShortcutHelp("Check Selection", std::nullopt, false), "Check Selection");
 }

@@ -240,11 +240,11 @@ TEST(TrayView, BandsStandInTheirPlacesAndSendTheirTiles)
     };
     EXPECT_EQ(titleColour("outdatedBand"), paletteColor(PaletteToken::warning).light);
     EXPECT_EQ(titleColour("shortcutBand"), paletteColor(PaletteToken::textPrimary).light);
-    EXPECT_EQ(t.view.find("Shortcut problem")->property("label").toString(), "⌃⇧⌘T isn’t reaching Parlavent…");
+    EXPECT_EQ(t.view.find("Shortcut problem")->property("label").toString(), "Ctrl+Shift+Super+T isn’t reaching Parlavent…");
     // The check tile is ringed for any shortcut's problem, and the translate tile's help drops its keys.
     EXPECT_DOUBLE_EQ(t.view.findAll("actionRing").first()->opacity(), 1);
     EXPECT_EQ(t.tray.translateHelp(), "Translate Selection");
-    EXPECT_EQ(t.tray.checkHelp(), "Check Selection · ⌃⇧⌘D");
+    EXPECT_EQ(t.tray.checkHelp(), "Check Selection · Ctrl+Shift+Super+D");
     EXPECT_EQ(t.shownTiles(), withDisabledCheck(tilesOf(t.f.model.rows())));
 
     t.view.click("Update Parlavent…");
@@ -279,7 +279,7 @@ TEST(TrayView, FooterAndFocusRing)
     t.f.feedback.configured = true;
     ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
     EXPECT_TRUE(t.shows("Send Feedback…"));
-    EXPECT_EQ(t.view.find("Quit Parlavent")->property("tooltip").toString(), "Quit Parlavent · ⌃Q");
+    EXPECT_EQ(t.view.find("Quit Parlavent")->property("tooltip").toString(), "Quit Parlavent · Ctrl+Q");
     EXPECT_EQ(t.view.find("Quit Parlavent")->property("label").toString(), "Quit Parlavent");
     // Quit stands at the trailing edge.
     EXPECT_NEAR(t.view.geometry(t.view.find("Quit Parlavent")).right(), 10 + 300 - 2, 0.5);

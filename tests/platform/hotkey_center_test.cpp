@@ -18,9 +18,9 @@ TEST(HotkeyCenter, DefaultsStoredShortcutsAndDisplayText)
               (QStringList{QStringLiteral("readSelection"), QStringLiteral("translateSelection"),
                            QStringLiteral("pronounceSelection")}));
     EXPECT_EQ(center.shortcut(ShortcutName::readSelection), checkDefault);
-    EXPECT_EQ(HotkeyCenter::displayText(*center.shortcut(ShortcutName::translateSelection)), QStringLiteral("⌃⇧⌘T"));
+    EXPECT_EQ(HotkeyCenter::displayText(*center.shortcut(ShortcutName::translateSelection)), QStringLiteral("Ctrl+Shift+Super+T"));
     EXPECT_EQ(HotkeyCenter::displayText(QKeyCombination(Qt::MetaModifier | Qt::AltModifier | Qt::ControlModifier, Qt::Key_P)),
-              QStringLiteral("⌃⌥⌘P"));
+              QStringLiteral("Ctrl+Alt+Super+P"));
     EXPECT_EQ(HotkeyCenter::keyCharacter(checkDefault), QStringLiteral("d"));
     EXPECT_EQ(center.shortcut(QStringLiteral("other")), std::nullopt);
 

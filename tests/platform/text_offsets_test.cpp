@@ -49,4 +49,44 @@ TEST(TextOffsets, RangesMustLieInsideAndKeepPairsWhole)
     EXPECT_TRUE((TextOffsets{QString(QChar(0xD83D)) + QStringLiteral("x"), false}.holds({1, 1})));
 }
 
+TEST(TextOffsets, RecognisesEachToolkitsCounting)
+{
+    // "a😀b𝄞" is 6 units and 4 characters; Gecko hands it out padded: "a😀\uFEFFb𝄞\uFEFF".
+    const QString padded = QStringLiteral("a\U0001F600\uFEFFb\U0001D11E\uFEFF");
+    struct Case {
+        const char* name;
+        QString read;
+        std::optional<qint64> characterCount;
+        TextToolkit toolkit;
+        QString text;
+        bool countsUnits;
+    };
+    const std::vector<Case> cases{
+        {"code points (GTK)", mixed, 4, TextToolkit::other, mixed, false},
+        {"units (Qt)", mixed, 6, TextToolkit::qt, mixed, true},
+        {"units, told by the count alone", mixed, 6, TextToolkit::other, mixed, true},
+        {"Gecko's fillers taken out", padded, 6, TextToolkit::gecko, mixed, true},
+        {"fillers only where Gecko's count agrees", padded, 8, TextToolkit::gecko, padded, true},
+        {"a filler of another toolkit is text", padded, 6, TextToolkit::other, padded, false},
+        {"a user's own U+FEFF after a pair stays", QStringLiteral("\U0001F600\uFEFF\uFEFF\U0001D11E\uFEFF"), 5,
+         TextToolkit::gecko, QStringLiteral("\U0001F600\uFEFF\U0001D11E"), true},
+        {"no count: code points", mixed, std::nullopt, TextToolkit::other, mixed, false},
+        {"BMP only: the toolkit's own", QStringLiteral("abc"), std::nullopt, TextToolkit::gecko, QStringLiteral("abc"), true},
+    };
+    for (const auto& c : cases) {
+        const TextOffsets offsets = TextOffsets::recognise(c.read, c.characterCount, c.toolkit);
+        EXPECT_EQ(offsets.text, c.text) << c.name;
+        EXPECT_EQ(offsets.countsUnits, c.countsUnits) << c.name;
+    }
+    // Chromium reads out code points and takes a selection in units.
+    const TextOffsets chromium = TextOffsets::recognise(mixed, 4, TextToolkit::chromium);
+    EXPECT_FALSE(chromium.countsUnits);
+    EXPECT_EQ(chromium.toCharacterRange({4, 2}), (std::pair{3, 4}));
+    EXPECT_EQ(chromium.toSelectionRange({4, 2}), (std::pair{4, 6}));
+    EXPECT_EQ(chromium.toSelectionRange({5, 1}), std::nullopt);
+    // Gecko's offsets are units of the cleaned text: 𝄞 starts at 4.
+    const TextOffsets gecko = TextOffsets::recognise(padded, 6, TextToolkit::gecko);
+    EXPECT_EQ(gecko.toCharacterRange({4, 2}), (std::pair{4, 6}));
+}
+
 }  // namespace

@@ -47,6 +47,42 @@ TEST(X11Clipboard, ALoanLendsTheFixAndGivesBackTheUsersClipboardAfterItsOwnerLef
     EXPECT_EQ(clipboardText(), "user's text");
 }
 
+TEST(X11Clipboard, TheSelectionsPseudoTargetsAreNeitherSavedNorPutBack)
+{
+    // A toolkit's copy (Qt here, GTK alike) offers TARGETS, MULTIPLE, TIMESTAMP and SAVE_TARGETS
+    // beside its data types.
+    const QString program = qEnvironmentVariable("PARLAVENT_TEXT_APP");
+    ASSERT_FALSE(program.isEmpty());
+    TargetApp other(program, {QStringLiteral("--area"), QStringLiteral("copied words")}, {});
+    ASSERT_TRUE(waitForCondition([&] { return other.lines.contains(QStringLiteral("ready")); }));
+    X11Pasteboard pasteboard;
+    const qint64 before = pasteboard.changeCount();
+    other.process.write("copy area\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pasteboard.changeCount() > before; }, 3000));
+    const QByteArray offered = xclip({QStringLiteral("-o"), QStringLiteral("-t"), QStringLiteral("TARGETS")});
+    ASSERT_TRUE(offered.contains("SAVE_TARGETS") && offered.contains("TIMESTAMP")) << offered.constData();
+
+    const QStringList pseudoTargets{QStringLiteral("TARGETS"), QStringLiteral("MULTIPLE"), QStringLiteral("TIMESTAMP"),
+                                    QStringLiteral("SAVE_TARGETS")};
+    const auto types = pasteboard.itemTypes();
+    ASSERT_EQ(types.size(), 1);
+    EXPECT_TRUE(types[0].contains(PasteboardType::plainText));
+    auto loan = PasteboardLoan::make(pasteboard);
+    ASSERT_TRUE(loan);
+    for (const auto& entry : loan->saved().value(0)) {
+        EXPECT_FALSE(pseudoTargets.contains(entry.type)) << entry.type.toStdString();
+    }
+
+    ASSERT_TRUE(loan->lendFix(QStringLiteral("fixed")));
+    ASSERT_TRUE(loan->giveBack());
+    EXPECT_EQ(clipboardText(), "copied words");
+    // Our own toolkit answers the pseudo-targets; none comes back a second time as a data type.
+    const QList<QByteArray> restored =
+        xclip({QStringLiteral("-o"), QStringLiteral("-t"), QStringLiteral("TARGETS")}).split('\n');
+    for (const auto& target : pseudoTargets)
+        EXPECT_LE(restored.count(target.toLatin1()), 1) << target.toStdString();
+}
+
 TEST(X11Clipboard, ACopyMadeWhileLentStays)
 {
     X11Pasteboard pasteboard;

@@ -67,8 +67,9 @@ QString roleName(AtspiAccessible* object)
     case ATSPI_ROLE_EDITBAR:
     case ATSPI_ROLE_TERMINAL:
     case ATSPI_ROLE_DOCUMENT_TEXT:
-        // Qt marks only its multi-line fields, GTK both kinds.
-        if (role == ATSPI_ROLE_ENTRY || role == ATSPI_ROLE_PASSWORD_TEXT || hasState(object, ATSPI_STATE_SINGLE_LINE)
+        // Qt marks only its multi-line fields, GTK both kinds; the browsers give a <textarea> the
+        // entry role with the multi-line state.
+        if (role == ATSPI_ROLE_PASSWORD_TEXT || hasState(object, ATSPI_STATE_SINGLE_LINE)
             || !hasState(object, ATSPI_STATE_MULTI_LINE))
             return AXRole::textField;
         return AXRole::textArea;
@@ -94,6 +95,10 @@ QString roleName(AtspiAccessible* object)
         return isTopLevel(object) ? AXRole::window : AXRole::group;
     case ATSPI_ROLE_SECTION:
     case ATSPI_ROLE_PARAGRAPH:
+        // An editable element of a page (contenteditable) is the field the user writes in.
+        if (hasState(object, ATSPI_STATE_EDITABLE) && hasState(object, ATSPI_STATE_FOCUSABLE))
+            return hasState(object, ATSPI_STATE_SINGLE_LINE) ? AXRole::textField : AXRole::textArea;
+        return AXRole::group;
     case ATSPI_ROLE_FORM:
     case ATSPI_ROLE_LANDMARK: return AXRole::group;
     default: return AXRole::unknown;

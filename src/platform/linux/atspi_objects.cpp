@@ -48,10 +48,19 @@ AXResult<QString> stringOf(AtspiAccessible* object, gchar* (*get)(AtspiAccessibl
     return value.toString();
 }
 
-bool isQt(AtspiAccessible* object)
+TextToolkit toolkitOf(AtspiAccessible* object)
 {
     const auto toolkit = stringOf(object, atspi_accessible_get_toolkit_name);
-    return toolkit.ok() && toolkit->compare(QLatin1String("Qt"), Qt::CaseInsensitive) == 0;
+    if (!toolkit.ok())
+        return TextToolkit::other;
+    if (toolkit->compare(QLatin1String("Qt"), Qt::CaseInsensitive) == 0)
+        return TextToolkit::qt;
+    if (toolkit->compare(QLatin1String("Gecko"), Qt::CaseInsensitive) == 0)
+        return TextToolkit::gecko;
+    // Chromium and every Electron app answer with the engine's name.
+    if (toolkit->contains(QLatin1String("chrom"), Qt::CaseInsensitive))
+        return TextToolkit::chromium;
+    return TextToolkit::other;
 }
 
 AXElement parentOf(AtspiAccessible* object)

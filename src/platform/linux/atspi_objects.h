@@ -4,6 +4,7 @@
 
 #include "common/logging.h"
 #include "platform/accessibility.h"
+#include "platform/linux/text_offsets.h"
 
 #include <QString>
 
@@ -57,8 +58,12 @@ AXElement wrap(AtspiAccessible* object);
 AXResult<QString> stringOf(AtspiAccessible* object, gchar* (*get)(AtspiAccessible*, GError**));
 
 bool hasState(AtspiAccessible* object, AtspiStateType state);
-// Whether the app's toolkit is Qt, whose bridge counts text in UTF-16 units.
-bool isQt(AtspiAccessible* object);
+// The app's toolkit where its counting of text needs it.
+TextToolkit toolkitOf(AtspiAccessible* object);
+inline bool isQt(AtspiAccessible* object)
+{
+    return toolkitOf(object) == TextToolkit::qt;
+}
 
 // The parent element; none at the top of an app (the desktop is no element's parent).
 AXElement parentOf(AtspiAccessible* object);

@@ -3,6 +3,7 @@
 #include "platform/linux/atspi_objects.h"
 
 #include <QColor>
+#include <QThread>
 
 using namespace atspi_objects;
 
@@ -35,6 +36,22 @@ int insertLength(AtspiAccessible* object, const TextOffsets& model, const QStrin
     return int(text.toUtf8().size());
 }
 
+// Apps apply a write from the bus in their own time (a browser in its page's process): the result
+// is read back a few times before the write counts as ignored.
+constexpr int readBackTries = 40;
+constexpr unsigned long readBackPauseMs = 25;
+
+template <class Holds> bool readsBack(Holds&& holds)
+{
+    for (int attempt = 0; attempt < readBackTries; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(readBackPauseMs);
+        if (holds())
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 AXResult<AtSpiTextElement> AtSpiTextElement::read(AtspiAccessible* object)
@@ -46,16 +63,15 @@ AXResult<AtSpiTextElement> AtSpiTextElement::read(AtspiAccessible* object)
     GCharPtr raw{atspi_text_get_text(text.get(), 0, -1, &error)};
     if (const auto failed = takeError(error); failed != AXError::success)
         return failed;
-    TextOffsets result{raw.toString(), false};
-    const qint64 codePoints = codePointCount(result.text);
-    if (codePoints != result.text.size()) {
-        const qint64 characters = atspi_text_get_character_count(text.get(), &error);
-        result.countsUnits = takeError(error) == AXError::success && characters == result.text.size();
-    } else {
-        // Nothing in the text tells; Qt's bridge counts UTF-16 units.
-        result.countsUnits = isQt(object);
+    const QString read = raw.toString();
+    // The count tells the app's counting only where characters and units differ.
+    std::optional<qint64> characters;
+    if (codePointCount(read) != read.size()) {
+        characters = atspi_text_get_character_count(text.get(), &error);
+        if (takeError(error) != AXError::success)
+            characters.reset();
     }
-    return AtSpiTextElement(object, std::move(result));
+    return AtSpiTextElement(object, TextOffsets::recognise(read, characters, toolkitOf(object)));
 }
 
 AXResult<AXRange> AtSpiTextElement::selection() const
@@ -91,13 +107,28 @@ AXResult<AXRange> AtSpiTextElement::selection() const
 
 AXError AtSpiTextElement::select(AXRange range) const
 {
+    if (const AXError failed = requestSelection(range); failed != AXError::success)
+        return failed;
+    const bool held = readsBack([&] {
+        const auto now = read(m_object);
+        return now.ok() && now->text() == m_offsets.text && now->selection().toOptional() == range;
+    });
+    if (!held) {
+        qCWarning(lcAccessibility) << "select: the app did not take the selection";
+        return AXError::cannotComplete;
+    }
+    return AXError::success;
+}
+
+AXError AtSpiTextElement::requestSelection(AXRange range) const
+{
     GRef<AtspiText> text(atspi_accessible_get_text_iface(m_object));
     if (!text)
         return AXError::attributeUnsupported;
-    const auto characters = m_offsets.toCharacterRange(range);
-    if (!characters)
+    const auto offsets = m_offsets.toSelectionRange(range);
+    if (!offsets)
         return AXError::illegalArgument;
-    const auto [start, end] = *characters;
+    const auto [start, end] = *offsets;
     GError* error = nullptr;
     const int selections = atspi_text_get_n_selections(text.get(), &error);
     if (const auto failed = takeError(error); failed != AXError::success)
@@ -108,17 +139,50 @@ AXError AtSpiTextElement::select(AXRange range) const
             if (const auto failed = takeError(error); failed != AXError::success)
                 return failed;
         }
-        atspi_text_set_caret_offset(text.get(), start, &error);
+        // Chromium takes the caret in characters, unlike its selection.
+        const auto caret = m_offsets.toCharacterRange(range);
+        atspi_text_set_caret_offset(text.get(), caret ? caret->first : start, &error);
         return takeError(error);
     }
-    const bool done = selections > 0 ? atspi_text_set_selection(text.get(), 0, start, end, &error)
-                                     : atspi_text_add_selection(text.get(), start, end, &error);
+    // A selection made afresh: Gecko's text areas ignore a change of the one they hold.
+    for (int i = selections - 1; i >= 0; --i) {
+        atspi_text_remove_selection(text.get(), i, &error);
+        if (const auto failed = takeError(error); failed != AXError::success)
+            return failed;
+    }
+    const bool done = atspi_text_add_selection(text.get(), start, end, &error);
     if (const auto failed = takeError(error); failed != AXError::success)
         return failed;
     return done ? AXError::success : AXError::cannotComplete;
 }
 
 AXError AtSpiTextElement::replace(AXRange range, const QString& replacement) const
+{
+    if (const AXError failed = requestReplacement(range, replacement); failed != AXError::success)
+        return failed;
+    QString expected = m_offsets.text;
+    expected.replace(range.location, range.length, replacement);
+    // Toolkits may compose what comes in (an accent typed after its letter): equal in NFC is taken.
+    const QString expectedComposed = expected.normalized(QString::NormalizationForm_C);
+    QString last;
+    const bool taken = readsBack([&] {
+        const auto now = read(m_object);
+        if (!now.ok())
+            return false;
+        last = now->text();
+        return last == expected || last.normalized(QString::NormalizationForm_C) == expectedComposed;
+    });
+    if (taken)
+        return AXError::success;
+    if (last == m_offsets.text)
+        qCWarning(lcAccessibility) << "replace: the app ignored the write";
+    else
+        qCWarning(lcAccessibility) << "replace: the app changed other text than asked: expected length" << expected.size()
+                                   << "read" << last.size();
+    return AXError::cannotComplete;
+}
+
+AXError AtSpiTextElement::requestReplacement(AXRange range, const QString& replacement) const
 {
     GRef<AtspiEditableText> editable(atspi_accessible_get_editable_text_iface(m_object));
     if (!editable)

@@ -22,10 +22,13 @@ public:
     // The selection; an empty range at the caret when nothing is selected. A selection the app
     // reports outside its text is cannotComplete.
     AXResult<AXRange> selection() const;
-    // Selects the range, or puts the caret at its start when it is empty.
+    // Selects the range, or puts the caret at its start when it is empty; confirmed by reading the
+    // selection back (one that did not hold is cannotComplete, whatever the app answered).
     AXError select(AXRange range) const;
     // Replaces the range with the text as one operation (delete, then insert, caret after it);
     // when the insert is refused the deleted text is put back. The element must be editable.
+    // Confirmed by reading the text back: a write the app ignored, or one that changed other text,
+    // is cannotComplete.
     AXError replace(AXRange range, const QString& replacement) const;
 
     // On screen, of the app's offsets [start, end).
@@ -34,6 +37,9 @@ public:
     AXAttributedString attributedString(AXRange range, int start) const;
 
 private:
+    AXError requestSelection(AXRange range) const;
+    AXError requestReplacement(AXRange range, const QString& replacement) const;
+
     AtSpiTextElement(AtspiAccessible* object, TextOffsets offsets) : m_object(object), m_offsets(std::move(offsets)) {}
 
     AtspiAccessible* m_object;

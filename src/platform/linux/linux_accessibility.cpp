@@ -40,6 +40,25 @@ bool initialiseAtspi()
     return initialised;
 }
 
+// Chromium and Electron apps that were started without their accessibility on register with the
+// bus and show their windows, empty.
+bool showsOnlyEmptyWindows(AtspiAccessible* application)
+{
+    GError* error = nullptr;
+    const int windows = atspi_accessible_get_child_count(application, &error);
+    if (takeError(error) != AXError::success)
+        return false;
+    for (int i = 0; i < windows; ++i) {
+        GRef<AtspiAccessible> window(atspi_accessible_get_child_at_index(application, i, &error));
+        if (takeError(error) != AXError::success || !window)
+            continue;
+        const int children = atspi_accessible_get_child_count(window.get(), &error);
+        if (takeError(error) == AXError::success && children > 0)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct LinuxAccessibility::Private {
@@ -184,9 +203,18 @@ AXError LinuxAccessibility::setAttribute(const AXElement& element, const QString
             return AXError::illegalArgument;
         if (!*on)
             return AXError::success;  // the switch is shared by every app: never turned off here
+        // The switch reaches the apps that start after it. Chromium and Electron read it only as
+        // they start (or take --force-renderer-accessibility): one already running that shows
+        // nothing stays so until it restarts, which the caller learns here.
         const bool enabled = turnStatusOn(QStringLiteral("IsEnabled"));
         const bool screenReader = turnStatusOn(QStringLiteral("ScreenReaderEnabled"));
-        return enabled && screenReader ? AXError::success : AXError::cannotComplete;
+        if (!enabled || !screenReader)
+            return AXError::cannotComplete;
+        if (isChromiumElement(element) && showsOnlyEmptyWindows(object)) {
+            qCInfo(lcAccessibility) << "manualAccessibility: the app shows its content only after a restart";
+            return AXError::cannotComplete;
+        }
+        return AXError::success;
     }
     if (attribute != AXAttribute::selectedTextRange && attribute != AXAttribute::selectedText && attribute != AXAttribute::value)
         return AXError::attributeUnsupported;
@@ -261,9 +289,7 @@ bool LinuxAccessibility::isChromiumElement(const AXElement& element)
     if (object == nullptr || element.identity() == systemWideIdentity)
         return false;
     d->applyTimeout(element);
-    const auto toolkit = stringOf(object, atspi_accessible_get_toolkit_name);
-    // Chromium and every Electron app answer with the engine's name.
-    return toolkit.ok() && toolkit->contains(QLatin1String("chrom"), Qt::CaseInsensitive);
+    return toolkitOf(object) == TextToolkit::chromium;
 }
 
 std::unique_ptr<AXObserver> LinuxAccessibility::createObserver(qint64 processId, AXObserver::Callback callback)

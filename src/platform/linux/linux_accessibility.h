@@ -12,7 +12,13 @@
 // event dispatcher runs on Linux; with another dispatcher a timer pumps the context.
 //
 // The Chromium/Electron switch ("AXManualAccessibility") maps to the session bus's org.a11y.Status
-// properties IsEnabled and ScreenReaderEnabled, which those apps and the toolkits honour.
+// properties IsEnabled and ScreenReaderEnabled, which the toolkits honour as apps start. Chromium
+// and Electron apps already running do not follow it: they show their pages only when started with
+// accessibility on (--force-renderer-accessibility, or the switch on before they start), so the
+// switch answers cannotComplete for such an app, which then needs a restart.
+//
+// Every write (a selection, a range's replacement, the whole value) is read back before it counts:
+// browsers answer success to writes they ignore, or apply them at other offsets.
 
 #include "platform/accessibility.h"
 

@@ -49,3 +49,48 @@ std::optional<std::pair<int, int>> TextOffsets::toCharacterRange(AXRange range) 
         return std::nullopt;
     return std::pair(int(toCharacters(range.location)), int(toCharacters(range.location + range.length)));
 }
+
+namespace {
+constexpr char16_t geckoFiller = 0xFEFF;
+
+// The text without the filler after each character outside the BMP; none unless every such
+// character has one.
+std::optional<QString> withoutGeckoFillers(const QString& read)
+{
+    QString cleaned;
+    cleaned.reserve(read.size());
+    bool padded = false;
+    for (qsizetype at = 0; at < read.size(); ++at) {
+        cleaned.append(read[at]);
+        if (!read[at].isLowSurrogate() || at == 0 || !read[at - 1].isHighSurrogate())
+            continue;
+        if (at + 1 >= read.size() || read[at + 1] != QChar(geckoFiller))
+            return std::nullopt;
+        padded = true;
+        ++at;
+    }
+    return padded ? std::optional(cleaned) : std::nullopt;
+}
+}  // namespace
+
+TextOffsets TextOffsets::recognise(const QString& read, std::optional<qint64> characterCount, TextToolkit toolkit)
+{
+    if (toolkit == TextToolkit::gecko) {
+        if (auto cleaned = withoutGeckoFillers(read); cleaned && characterCount == cleaned->size())
+            return {std::move(*cleaned), true, toolkit};
+    }
+    const qint64 codePoints = codePointCount(read);
+    if (codePoints != read.size())
+        return {read, characterCount == read.size(), toolkit};
+    // Nothing in the text tells: the toolkit's known counting (Gecko's and Qt's are UTF-16 units).
+    return {read, toolkit == TextToolkit::qt || toolkit == TextToolkit::gecko, toolkit};
+}
+
+std::optional<std::pair<int, int>> TextOffsets::toSelectionRange(AXRange range) const
+{
+    if (toolkit != TextToolkit::chromium)
+        return toCharacterRange(range);
+    if (!holds(range))
+        return std::nullopt;
+    return std::pair(int(range.location), int(range.location + range.length));
+}

@@ -1,5 +1,8 @@
 #pragma once
-// Offsets of one text in UTF-16 units (ours) and in characters (code points, AT-SPI's), both ways.
+// Offsets of one text in UTF-16 units (ours) and in the app's own counting, both ways. AT-SPI
+// counts characters (code points), but toolkits differ: Qt's bridge counts UTF-16 units, and
+// Gecko counts UTF-16 units and pads each character outside the BMP with U+FEFF in the text it
+// hands out, so that its characters line up with its offsets.
 
 #include "platform/accessibility.h"
 
@@ -8,10 +11,24 @@
 #include <optional>
 #include <utility>
 
+// The toolkits whose counting the text alone does not always tell. Chromium reads out code points
+// but takes a selection in UTF-16 units.
+enum class TextToolkit { other, qt, gecko, chromium };
+
 struct TextOffsets {
+    // The app's counting, told from its whole text as read over the bus and the character count it
+    // reports (none when it gave none). Gecko's fillers are taken out of the text only when they
+    // are Gecko's: after every character outside the BMP, and its count is the cleaned text's
+    // UTF-16 length; a U+FEFF of the user's own stays.
+    static TextOffsets recognise(const QString& read, std::optional<qint64> characterCount, TextToolkit toolkit);
+
     QString text;
     // The app counts UTF-16 units itself (Qt's bridge): offsets pass unchanged.
     bool countsUnits = false;
+    TextToolkit toolkit = TextToolkit::other;
+
+    // The start and end of a selection to set, in the offsets the app's selection setter takes.
+    std::optional<std::pair<int, int>> toSelectionRange(AXRange range) const;
 
     qint64 toCharacters(qint64 units) const;
     // Clamped to the text.

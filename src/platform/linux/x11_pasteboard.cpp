@@ -27,6 +27,18 @@ private:
     std::shared_ptr<bool> m_fetched;
 };
 
+// Targets that ask the owner to do something or to describe its selection (ICCCM, and the
+// clipboard managers' SAVE_TARGETS); Qt lists them beside the data types. They hold no content:
+// saved and put back they would be served as data in place of the owner's answers.
+bool isSelectionPseudoTarget(const QString& type)
+{
+    static const QStringList pseudoTargets{
+        QStringLiteral("TARGETS"),          QStringLiteral("MULTIPLE"),        QStringLiteral("TIMESTAMP"),
+        QStringLiteral("SAVE_TARGETS"),     QStringLiteral("DELETE"),          QStringLiteral("INSERT_SELECTION"),
+        QStringLiteral("INSERT_PROPERTY")};
+    return pseudoTargets.contains(type);
+}
+
 }  // namespace
 
 X11Pasteboard::X11Pasteboard(QObject* parent) : Pasteboard(parent), m_clipboard(QGuiApplication::clipboard())
@@ -42,14 +54,15 @@ QList<QStringList> X11Pasteboard::itemTypes()
     const QMimeData* mime = m_clipboard->mimeData(QClipboard::Clipboard);
     if (!mime)
         return {};
-    const QStringList formats = mime->formats();
+    QStringList formats = mime->formats();
+    formats.removeIf(isSelectionPseudoTarget);
     return formats.isEmpty() ? QList<QStringList>{} : QList<QStringList>{formats};
 }
 
 std::optional<QByteArray> X11Pasteboard::data(qsizetype item, const QString& type)
 {
     const QMimeData* mime = m_clipboard->mimeData(QClipboard::Clipboard);
-    if (item != 0 || !mime || !mime->hasFormat(type))
+    if (item != 0 || !mime || isSelectionPseudoTarget(type) || !mime->hasFormat(type))
         return std::nullopt;
     QByteArray bytes = mime->data(type);
     // A failed conversion and empty data look alike here; the marker types are empty by design.
@@ -71,7 +84,7 @@ bool X11Pasteboard::write(const QList<PasteboardItem>& items, PasteboardWriteOpt
     // One selection holds one item: later items add only the types the first lacks.
     for (const auto& item : items) {
         for (const auto& entry : item) {
-            if (mime->hasFormat(entry.type))
+            if (isSelectionPseudoTarget(entry.type) || mime->hasFormat(entry.type))
                 continue;
             mime->setData(entry.type, entry.data);
             concealed = concealed || entry.type == PasteboardType::concealed;

@@ -100,6 +100,11 @@ int main(int argc, char** argv)
             lineEdit->setFocus();
         else if (command == "focus area")
             textEdit->setFocus();
+        else if (command == "copy area") {
+            textEdit->selectAll();
+            textEdit->copy();
+            report("copied", textEdit->toPlainText());
+        }
     });
     QTimer::singleShot(300, [] {
         std::printf("ready\n");

@@ -84,6 +84,47 @@ std::unique_ptr<TargetApp> TargetApp::mousepad(const QTemporaryDir& homeFolder, 
                                                    QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/config")});
 }
 
+std::unique_ptr<TargetApp> TargetApp::firefox(const QTemporaryDir& profile, const QUrl& url)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("firefox-esr"));
+    if (program.isEmpty() || !profile.isValid())
+        return nullptr;
+    QFile prefs(profile.filePath(QStringLiteral("user.js")));
+    if (!prefs.open(QIODevice::WriteOnly))
+        return nullptr;
+    // No first-run pages, no default-browser question, no network of its own.
+    prefs.write("user_pref(\"browser.shell.checkDefaultBrowser\", false);\n"
+                "user_pref(\"browser.aboutwelcome.enabled\", false);\n"
+                "user_pref(\"datareporting.policy.dataSubmissionEnabled\", false);\n"
+                "user_pref(\"toolkit.telemetry.reportingpolicy.firstRun\", false);\n"
+                "user_pref(\"browser.startup.homepage_override.mstone\", \"ignore\");\n"
+                "user_pref(\"app.update.disabledForTesting\", true);\n"
+                "user_pref(\"network.connectivity-service.enabled\", false);\n"
+                "user_pref(\"browser.tabs.warnOnClose\", false);\n");
+    prefs.close();
+    return std::make_unique<TargetApp>(
+        program, QStringList{QStringLiteral("--no-remote"), QStringLiteral("--profile"), profile.path(), url.toString()},
+        QStringList{QStringLiteral("GNOME_ACCESSIBILITY=1"), QStringLiteral("MOZ_DISABLE_CONTENT_SANDBOX=1")});
+}
+
+std::unique_ptr<TargetApp> TargetApp::chromium(const QTemporaryDir& profile, const QUrl& url)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (program.isEmpty() || !profile.isValid())
+        return nullptr;
+    // --no-sandbox: CI runs as root, where Chromium's sandbox refuses to start.
+    return std::make_unique<TargetApp>(
+        program,
+        QStringList{QStringLiteral("--force-renderer-accessibility"), QStringLiteral("--user-data-dir=") + profile.path(),
+                    QStringLiteral("--no-first-run"), QStringLiteral("--no-default-browser-check"),
+                    QStringLiteral("--no-sandbox"), QStringLiteral("--test-type"), QStringLiteral("--disable-gpu"),
+                    QStringLiteral("--disable-extensions"), QStringLiteral("--disable-sync"),
+                    QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
+                    QStringLiteral("--password-store=basic"), QStringLiteral("--window-position=0,0"),
+                    QStringLiteral("--window-size=900,600"), url.toString()},
+        QStringList{});
+}
+
 std::optional<QString> TargetApp::reported(const QString& field) const
 {
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
 
@@ -42,6 +43,12 @@ public:
     // The GTK text editor on a new file "note.txt" in `home` holding the text, with its settings
     // under `home` and accessibility on; none when it is not installed or the file can't be made.
     static std::unique_ptr<TargetApp> mousepad(const QTemporaryDir& home, const QString& text);
+
+    // A browser on the page at `url`, with a fresh profile in `profile` and its accessibility on
+    // from the start (Chromium shows its pages over AT-SPI only when started so); none when it is
+    // not installed.
+    static std::unique_ptr<TargetApp> firefox(const QTemporaryDir& profile, const QUrl& url);
+    static std::unique_ptr<TargetApp> chromium(const QTemporaryDir& profile, const QUrl& url);
 
     // The last text the app reported for the field (our own app only).
     std::optional<QString> reported(const QString& field) const;

@@ -1,0 +1,226 @@
+// Other apps' text in the browsers people write in: Firefox ESR and Chromium on a local page with a
+// <textarea> and a contenteditable <div>, over the accessibility bus. Each browser starts once for
+// this executable, with a fresh profile.
+#include "accessibility/ax_attributes.h"
+#include "platform/linux/atspi_accessibility_switch.h"
+#include "platform/linux/linux_accessibility.h"
+#include "support/platform/desktop_apps.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// "é" is e and a combining accent: two units that are two characters everywhere.
+const QString browserFieldText = QStringLiteral("Hi \U0001F600 e\u0301 x \U0001D11E end");
+constexpr AXRange emojiRange{3, 2};
+constexpr AXRange accentedRange{6, 2};
+constexpr AXRange clefRange{11, 2};
+constexpr AXRange letterXRange{9, 1};
+
+struct RunningBrowser {
+    QTemporaryDir profile;
+    std::unique_ptr<TargetApp> app;
+    AXElement application;
+    QString failure;
+};
+
+// Every element under the root with the role whose value reads `text`, in the tree's order.
+void collectFields(Accessibility& ax, const AXElement& root, const QString& text, QList<AXElement>& found, int depth = 0)
+{
+    if (depth > 40)
+        return;
+    for (const auto& child : axChildrenAttribute(ax, root, AXAttribute::children)) {
+        const auto role = axRole(ax, child);
+        if ((role == AXRole::textArea || role == AXRole::textField) && axValueText(ax, child) == text) {
+            found.append(child);
+            continue;
+        }
+        collectFields(ax, child, text, found, depth + 1);
+    }
+}
+
+class BrowserTextDesktopTest : public ::testing::TestWithParam<const char*> {
+public:
+    static void TearDownTestSuite() { browsers().clear(); }
+
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_ACCESSIBILITY_BUS(ax);
+        RunningBrowser& browser = started(GetParam());
+        if (!browser.failure.isEmpty())
+            GTEST_SKIP() << browser.failure.toStdString();
+        ASSERT_FALSE(browser.application.isNull()) << GetParam() << " never showed its page over the accessibility bus";
+        // The textarea, then the contenteditable element (the page's order); both put back as
+        // they were, so that each test starts from the page's own text.
+        ASSERT_TRUE(waitForCondition(
+            [&] {
+                fields.clear();
+                collectFields(ax, browser.application, browserFieldText, fields);
+                return fields.size() == 2;
+            },
+            20000))
+            << fields.size() << " fields found";
+    }
+
+    static std::map<std::string, RunningBrowser>& browsers()
+    {
+        static std::map<std::string, RunningBrowser> running;
+        return running;
+    }
+
+    RunningBrowser& started(const std::string& name)
+    {
+        auto [entry, inserted] = browsers().try_emplace(name);
+        RunningBrowser& browser = entry->second;
+        if (!inserted)
+            return browser;
+        // As the user's desktop has it once they let the app in: both browsers join the bus only
+        // when its switch is on as they start.
+        AtSpiAccessibilitySwitch accessibility;
+        accessibility.requestAccess();
+        const QUrl page = QUrl::fromLocalFile(QDir(qEnvironmentVariable("PARLAVENT_TEST_DATA")).filePath(QStringLiteral("platform/browser_fields.html")));
+        browser.app = name == "firefox" ? TargetApp::firefox(browser.profile, page) : TargetApp::chromium(browser.profile, page);
+        if (!browser.app) {
+            browser.failure = QString::fromStdString(name) + QStringLiteral(" is not installed");
+            return browser;
+        }
+        if (!browser.app->process.waitForStarted(10000)) {
+            browser.failure = QString::fromStdString(name) + QStringLiteral(" did not start");
+            return browser;
+        }
+        // A cold start under a loaded machine takes a while; the page's fields show last.
+        waitForCondition(
+            [&] {
+                browser.application = ax.applicationElement(browser.app->process.processId());
+                if (!ax.processIdentifier(browser.application).ok())
+                    return false;
+                QList<AXElement> found;
+                collectFields(ax, browser.application, browserFieldText, found);
+                return found.size() == 2;
+            },
+            60000);
+        return browser;
+    }
+
+    // Puts the focus into the field as the user would, with a click: Firefox makes the editor of
+    // a <textarea>, which selections need, only once the field has been focused.
+    void clickInto(const AXElement& field)
+    {
+        const auto frame = axFrame(ax, field);
+        if (!frame)
+            return;
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(int(frame->center().x())),
+                                                      QString::number(int(frame->center().y())), QStringLiteral("click"),
+                                                      QStringLiteral("1")});
+        waitForCondition([] { return false; }, 300);
+    }
+
+    // The value after a write, once the app has shown it (or the time is up).
+    QString settledValue(const AXElement& field, const QString& expected)
+    {
+        waitForCondition([&] { return axValueText(ax, field) == expected; }, 1500);
+        return axValueText(ax, field).value_or(QString());
+    }
+
+    // Puts the page's text back into a field a test wrote to.
+    void restore(const AXElement& field)
+    {
+        if (axValueText(ax, field) != browserFieldText)
+            ax.setAttribute(field, AXAttribute::value, browserFieldText);
+    }
+
+    LinuxAccessibility ax;
+    QList<AXElement> fields;
+};
+
+TEST_P(BrowserTextDesktopTest, ReadsValueSelectionAndBoundsAroundTextOutsideTheBmp)
+{
+    for (qsizetype index = 0; index < fields.size(); ++index) {
+        const AXElement& field = fields[index];
+        SCOPED_TRACE(index == 0 ? "textarea" : "contenteditable");
+        clickInto(field);
+        // Multi-line fields (the textarea and the editable div) are text areas.
+        EXPECT_EQ(axRole(ax, field), AXRole::textArea);
+        const auto value = axValueText(ax, field);
+        ASSERT_EQ(value, browserFieldText);
+        EXPECT_FALSE(value->contains(QChar(0xFEFF))) << "a toolkit's filler reached the text";
+        EXPECT_EQ(axIntAttribute(ax, field, AXAttribute::numberOfCharacters), browserFieldText.size());
+        EXPECT_EQ(axTextOfRange(ax, field, clefRange.location, clefRange.length), QStringLiteral("\U0001D11E"));
+        EXPECT_EQ(axTextOfRange(ax, field, 4, 2), std::nullopt) << "a range that cuts a pair is refused";
+
+        // Selections before and after characters outside the BMP land where asked, read back.
+        // Firefox's <textarea> takes the first selection set over the bus and ignores later ones:
+        // there a selection may fail, but never pass for done when it did not hold.
+        const bool takesEverySelection = !(std::string(GetParam()) == "firefox" && index == 0);
+        for (const AXRange range : {emojiRange, accentedRange, clefRange, AXRange{14, 0}, emojiRange}) {
+            const AXError set = ax.setAttribute(field, AXAttribute::selectedTextRange, range);
+            if (takesEverySelection) {
+                ASSERT_EQ(set, AXError::success) << range.location << "+" << range.length;
+            }
+            if (set == AXError::success) {
+                EXPECT_EQ(axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()), range);
+            } else {
+                EXPECT_EQ(set, AXError::cannotComplete);
+            }
+        }
+        if (axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()) == emojiRange) {
+            EXPECT_EQ(axStringAttribute(ax, field, AXAttribute::selectedText), QStringLiteral("\U0001F600"));
+        }
+
+        const auto frame = axFrame(ax, field);
+        ASSERT_TRUE(frame.has_value());
+        const auto emoji = axBoundsOfRange(ax, field, emojiRange.location, emojiRange.length);
+        const auto clef = axBoundsOfRange(ax, field, clefRange.location, clefRange.length);
+        const auto around = axBoundsOfRange(ax, field, 2, 4);  // " 😀 ": the pair and its neighbours
+        // Firefox's <textarea> may answer no bounds at all (never wrong ones) in this setup.
+        if (!takesEverySelection && !(emoji && clef && around))
+            continue;
+        ASSERT_TRUE(emoji && clef && around);
+        EXPECT_TRUE(frame->adjusted(-2, -2, 2, 2).contains(emoji->center())) << "emoji outside its field";
+        EXPECT_GT(emoji->width(), 0);
+        EXPECT_GT(clef->x(), emoji->x()) << "the clef is drawn after the emoji on the same line";
+        EXPECT_LT(around->left(), emoji->left() + 1);
+        EXPECT_GT(around->right(), emoji->right() - 1);
+    }
+}
+
+TEST_P(BrowserTextDesktopTest, EveryWriteIsConfirmedByReadingBack)
+{
+    for (qsizetype index = 0; index < fields.size(); ++index) {
+        const AXElement& field = fields[index];
+        SCOPED_TRACE(index == 0 ? "textarea" : "contenteditable");
+        clickInto(field);
+        // A range after the emoji: offsets converted exactly, or the write must fail.
+        if (ax.setAttribute(field, AXAttribute::selectedTextRange, letterXRange) != AXError::success) {
+            EXPECT_TRUE(std::string(GetParam()) == "firefox" && index == 0) << "only Firefox's textarea ignores selections";
+            continue;
+        }
+        QString expected = browserFieldText;
+        expected.replace(letterXRange.location, letterXRange.length, QStringLiteral("\U0001F3B5y"));
+        const AXError written = ax.setAttribute(field, AXAttribute::selectedText, QStringLiteral("\U0001F3B5y"));
+        const QString after = settledValue(field, expected);
+        if (written == AXError::success)
+            EXPECT_EQ(after, expected) << "a write reported done did not land as asked";
+        else
+            EXPECT_EQ(after, browserFieldText) << "a failed write left a change";
+        restore(field);
+
+        const AXError whole = ax.setAttribute(field, AXAttribute::value, QStringLiteral("whole \U0001F600"));
+        const QString afterWhole = settledValue(field, QStringLiteral("whole \U0001F600"));
+        if (whole == AXError::success)
+            EXPECT_EQ(afterWhole, QStringLiteral("whole \U0001F600"));
+        else
+            EXPECT_EQ(afterWhole, browserFieldText);
+        restore(field);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Browsers, BrowserTextDesktopTest, ::testing::Values("firefox", "chromium"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
