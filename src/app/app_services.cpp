@@ -3,6 +3,7 @@
 #include "app/relaunch.h"
 #include "app/web_links.h"
 #include "common/logging.h"
+#include "platform/operating_system.h"
 #include "ui/current_appearance.h"
 #include "ui/motion.h"
 #include "ui/typography.h"
@@ -13,6 +14,7 @@
 #include <QCursor>
 #include <QScreen>
 #include <QDesktopServices>
+#include <QNetworkInformation>
 #include <QProcess>
 #include <QWindow>
 
@@ -234,4 +236,46 @@ void AppServices::startWriteBack()
         [](const QString&) {});  // Qt 6.4 has no route for spoken announcements
     m_trust.setSource(&*m_accessibilityOnboarding);
     m_writer.emplace(AccessibilityWriter::Ports{*m_accessibility, m_pasteboard, m_keyPoster, m_workspace, m_clock});
+}
+
+AccountSyncs::Made AppServices::makeAccountSyncs()
+{
+    const CloudOperations cloud = cloudOperations();
+    const auto account = [cloud] { return cloud.syncAccount(); };
+    m_systemSleep.emplace();
+    m_profileStore.emplace(m_defaults, preferredLanguages);
+    m_dictionaryStore.emplace(m_defaults);
+    m_dictionarySyncEngine.emplace(DictionarySyncEngine::Parts{
+        .store = &*m_dictionaryStore,
+        .clock = &m_clock,
+        .pull = [cloud](std::optional<qint64> knownRev) { return cloud.pullDictionary(knownRev); },
+        .push = [cloud](QStringList add, QStringList remove) { return cloud.pushDictionary(std::move(add), std::move(remove)); },
+        .account = account,
+    });
+    DictionarySyncEngine& dictionary = *m_dictionarySyncEngine;
+    m_profileSyncEngine.emplace(ProfileSyncEngine::Parts{
+        .store = &*m_profileStore,
+        .clock = &m_clock,
+        .sleep = &*m_systemSleep,
+        .pull = [cloud] { return cloud.pullProfiles(); },
+        .push = [cloud](JSONValue set, qint64 rev) { return cloud.pushProfiles(std::move(set), rev); },
+        .account = account,
+        .resetDevice =
+            [this] {
+                m_defaults.write(SettingKeys::resetOnNextLaunch, true);
+                relaunchApp();
+            },
+        .device = currentDeviceName().value_or(QStringLiteral("Linux")),
+        .syncDrafts = {},  // Write's draft sync plugs in here when it lands
+        .syncDictionary = [&dictionary] { return dictionary.sync(); },
+        .flushDrafts = {},
+    });
+    ProfileSyncEngine& profiles = *m_profileSyncEngine;
+    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        QObject::connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, &profiles,
+                         [&profiles](QNetworkInformation::Reachability reachability) {
+                             profiles.onNetworkChange(reachability == QNetworkInformation::Reachability::Online);
+                         });
+    }
+    return {.profiles = profiles, .dictionary = dictionary};
 }
