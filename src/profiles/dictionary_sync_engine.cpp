@@ -5,7 +5,7 @@
 #include "profiles/account_sync_passes.h"
 #include "profiles/dictionary_store.h"
 
-PARLAVENT_LOGGER(lcDictionarySync, "DictionarySync")
+PARLAVENT_LOGGER(lcDictionarySyncEngine, "DictionarySync")
 
 const char* rawValue(DictionarySyncEngine::Status status)
 {
@@ -21,7 +21,7 @@ const char* rawValue(DictionarySyncEngine::Status status)
 }
 
 DictionarySyncEngine::DictionarySyncEngine(Parts parts, QObject* parent)
-    : QObject(parent), m_parts(std::move(parts)), m_retry(lcDictionarySync), m_tasks(lcDictionarySync)
+    : QObject(parent), m_parts(std::move(parts)), m_retry(lcDictionarySyncEngine), m_tasks(lcDictionarySyncEngine)
 {
 }
 
@@ -49,8 +49,10 @@ QCoro::Task<> DictionarySyncEngine::runPass(std::stop_token token)
     } catch (...) {
         failure = account_sync::failureOf(std::current_exception());
     }
-    if (failure)
+    if (failure) {
+        throwIfCancelled(token);  // the engine may be gone
         handleFailure(*failure);
+    }
 }
 
 QCoro::Task<> DictionarySyncEngine::pass(std::stop_token token)
@@ -65,7 +67,7 @@ QCoro::Task<> DictionarySyncEngine::pass(std::stop_token token)
     const std::optional<QString>& owner = store.copy().account;
     if (owner && owner->compare(*account, Qt::CaseInsensitive) != 0) {
         // Another account's words and unsent changes never reach this one.
-        qCInfo(lcDictionarySync, "pass: another account signed in; emptying the dictionary");
+        qCInfo(lcDictionarySyncEngine, "pass: another account signed in; emptying the dictionary");
         store.setCopy({});
     }
     setStatus(Status::syncing);
@@ -114,7 +116,7 @@ QCoro::Task<> DictionarySyncEngine::pass(std::stop_token token)
 
 void DictionarySyncEngine::handleFailure(const AccountSyncError& error)
 {
-    qCInfo(lcDictionarySync).noquote() << "Dictionary sync stopped:" << error.what();
+    qCInfo(lcDictionarySyncEngine).noquote() << "Dictionary sync stopped:" << error.what();
     switch (error.kind()) {
     case AccountSyncError::Case::signedOut:
     case AccountSyncError::Case::signInEnded: setStatus(Status::idle); return;
@@ -126,6 +128,7 @@ void DictionarySyncEngine::handleFailure(const AccountSyncError& error)
     const std::chrono::milliseconds delay = account_sync::retryDelay(m_failures, error);
     m_retry.restart([this, delay](std::stop_token token) -> QCoro::Task<> {
         co_await m_parts.clock->sleep(delay, token);
+        throwIfCancelled(token);  // stopped after the wait was over, before it resumed
         co_await sync();
     });
 }

@@ -7,7 +7,7 @@
 #include "profiles/account_sync_passes.h"
 #include "profiles/profile_store.h"
 
-PARLAVENT_LOGGER(lcProfileSync, "ProfileSync")
+PARLAVENT_LOGGER(lcProfileSyncEngine, "ProfileSync")
 
 const char* rawValue(ProfileSyncEngine::Status::Case kind)
 {
@@ -25,7 +25,8 @@ const char* rawValue(ProfileSyncEngine::Status::Case kind)
 }
 
 ProfileSyncEngine::ProfileSyncEngine(Parts parts, QObject* parent)
-    : QObject(parent), m_parts(std::move(parts)), m_pendingPushTask(lcProfileSync), m_retry(lcProfileSync), m_tasks(lcProfileSync)
+    : QObject(parent), m_parts(std::move(parts)), m_pendingPushTask(lcProfileSyncEngine), m_retry(lcProfileSyncEngine),
+      m_tasks(lcProfileSyncEngine)
 {
 }
 
@@ -53,6 +54,7 @@ void ProfileSyncEngine::start()
         while (!token.stop_requested()) {
             cycle();
             co_await m_parts.clock->sleep(cyclePeriod, token);
+            throwIfCancelled(token);  // stopped after the wait was over, before it resumed
         }
     });
 }
@@ -98,6 +100,7 @@ QCoro::Task<> ProfileSyncEngine::runPass(std::stop_token token)
         throw;
     } catch (...) {
         // The pass handles the failures of its requests; anything else ends it as offline.
+        throwIfCancelled(token);
         handleFailure(account_sync::failureOf(std::current_exception()));
     }
     m_pushInPass = false;
@@ -110,6 +113,7 @@ void ProfileSyncEngine::schedulePush()
     updateSleepHold();
     m_pendingPushTask.restart([this](std::stop_token token) -> QCoro::Task<> {
         co_await m_parts.clock->sleep(pushDelay, token);
+        throwIfCancelled(token);  // stopped after the wait was over, before it resumed
         co_await sync();
     });
 }
@@ -145,6 +149,7 @@ QCoro::Task<> ProfileSyncEngine::finishPending()
     });
     m_tasks.start([this, first](std::stop_token token) -> QCoro::Task<> {
         co_await m_parts.clock->sleep(quitWait, token);
+        throwIfCancelled(token);  // stopped after the wait was over, before it resumed
         first->set();
     });
     co_await first->wait(lifetime);
@@ -169,7 +174,7 @@ QCoro::Task<> ProfileSyncEngine::pass(std::stop_token token)
     }
     const std::optional<ProfileStore::SyncBase> base = store.syncBase();
     if (base && base->account.compare(*account, Qt::CaseInsensitive) != 0) {
-        qCInfo(lcProfileSync, "pass: another account signed in; resetting this device");
+        qCInfo(lcProfileSyncEngine, "pass: another account signed in; resetting this device");
         if (m_parts.resetDevice)
             m_parts.resetDevice();
         co_return;
@@ -214,7 +219,7 @@ QCoro::Task<> ProfileSyncEngine::pass(std::stop_token token)
                 encoded.clear();
             }
             if (encoded.isEmpty() || encoded.size() > largestSet) {
-                qCInfo(lcProfileSync) << "push: set too large:" << encoded.size() << "bytes";
+                qCInfo(lcProfileSyncEngine) << "push: set too large:" << encoded.size() << "bytes";
                 setStatus({.kind = Status::Case::tooLarge, .date = {}});
                 co_return;
             }
@@ -238,6 +243,7 @@ QCoro::Task<> ProfileSyncEngine::pass(std::stop_token token)
         failure = account_sync::failureOf(std::current_exception());
     }
     if (failure) {
+        throwIfCancelled(token);  // the engine may be gone
         handleFailure(*failure);
         co_return;
     }
@@ -270,7 +276,7 @@ JSONValue ProfileSyncEngine::keepAccountOwnedKeys(JSONValue local, const JSONVal
 
 void ProfileSyncEngine::handleFailure(const AccountSyncError& error)
 {
-    qCInfo(lcProfileSync).noquote() << "Profile sync stopped:" << error.what();
+    qCInfo(lcProfileSyncEngine).noquote() << "Profile sync stopped:" << error.what();
     switch (error.kind()) {
     case AccountSyncError::Case::signedOut: setStatus({.kind = Status::Case::idle, .date = {}}); return;
     case AccountSyncError::Case::signInEnded: setStatus({.kind = Status::Case::signInEnded, .date = {}}); return;
@@ -282,6 +288,7 @@ void ProfileSyncEngine::handleFailure(const AccountSyncError& error)
     const std::chrono::milliseconds delay = account_sync::retryDelay(m_failures, error);
     m_retry.restart([this, delay](std::stop_token token) -> QCoro::Task<> {
         co_await m_parts.clock->sleep(delay, token);
+        throwIfCancelled(token);  // stopped after the wait was over, before it resumed
         co_await sync();
     });
 }

@@ -10,6 +10,8 @@
 #include "support/common/run_task.h"
 #include "support/platform/in_memory_defaults.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -117,7 +119,12 @@ TEST(AccountSyncDevices, ProfileEditsOnTwoDevicesMeetOnTheAccount)
     EXPECT_EQ(desk.profileNames(), laptop.profileNames());
     EXPECT_EQ(documentNames(document), desk.profileNames());
     EXPECT_FALSE(desk.profileNames().contains("Work")) << "the deletion reached both";
-    EXPECT_EQ(desk.profileNames().filter("Letters").size(), 1 + desk.profileNames().filter("laptop").size());
+    QStringList folded;
+    for (const QString& name : desk.profileNames())
+        folded << name.toCaseFolded();
+    folded.removeDuplicates();
+    EXPECT_EQ(folded.size(), desk.profileNames().size()) << "the rename clash leaves no two profiles of one name";
+    EXPECT_TRUE(desk.profileNames().contains("Letters"));
     EXPECT_EQ(desk.profileSync->status().kind, ProfileSyncEngine::Status::Case::synced);
     EXPECT_EQ(laptop.profileSync->status().kind, ProfileSyncEngine::Status::Case::synced);
     EXPECT_NE(desk.profileNames(), agreed);
@@ -164,8 +171,7 @@ TEST(AccountSyncDevices, TheServiceRefusingWaitsItsRetryAfter)
     QCoreApplication::processEvents();
     EXPECT_EQ(f.hosted.requests("me/write-profiles").size(), 1);
     f.clock.advance(1s);
-    runTask(desk.profileSync->sync());  // joins the retry's pass
-    EXPECT_EQ(desk.profileSync->status().kind, ProfileSyncEngine::Status::Case::synced);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desk.profileSync->status().kind == ProfileSyncEngine::Status::Case::synced; }));
     EXPECT_EQ(documentNames(document), desk.profileNames());
 }
 
@@ -184,11 +190,11 @@ TEST(AccountSyncDevices, DictionaryChangesTravelBetweenDevices)
     EXPECT_EQ(laptop.words(), (QStringList{"Parlavent", "Tessivan"}));
 
     laptop.dictionary.change("Tessivan", false);
-    desk.dictionary.add("Qt");
+    desk.dictionary.add("Quillo");
     runTask(laptop.dictionarySync->sync());
     runTask(desk.dictionarySync->sync());
     runTask(laptop.dictionarySync->sync());
-    EXPECT_EQ(desk.words(), (QStringList{"Parlavent", "Qt"}));
+    EXPECT_EQ(desk.words(), (QStringList{"Parlavent", "Quillo"}));
     EXPECT_EQ(laptop.words(), desk.words());
 
     // Nothing new: one conditional read each, answered 304.

@@ -71,7 +71,10 @@ protected:
                 .clock = &clock,
                 .pull = [this](std::optional<qint64> knownRev) { return remote.pull(knownRev); },
                 .push = [this](QStringList add, QStringList remove) { return remote.push(std::move(add), std::move(remove)); },
-                .account = [this]() -> QCoro::Task<std::optional<QString>> { co_return signedIn; },
+                .account = [this]() -> QCoro::Task<std::optional<QString>> {
+                    std::optional<QString> current = signedIn;  // co_return would move from the member
+                    co_return current;
+                },
             });
         }
         return *m_engine;

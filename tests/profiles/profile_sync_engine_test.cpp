@@ -72,7 +72,10 @@ protected:
                 .sleep = &sleep,
                 .pull = [this] { return remote.pull(); },
                 .push = [this](JSONValue set, qint64 rev) { return remote.push(std::move(set), rev); },
-                .account = [this]() -> QCoro::Task<std::optional<QString>> { co_return signedIn; },
+                .account = [this]() -> QCoro::Task<std::optional<QString>> {
+                    std::optional<QString> current = signedIn;  // co_return would move from the member
+                    co_return current;
+                },
                 .resetDevice = [this] { log << "resetDevice"; },
                 .device = QStringLiteral("desk"),
                 .syncDrafts = [this]() -> QCoro::Task<> {
@@ -400,12 +403,13 @@ TEST_F(ProfileSyncEngineTest, SleepWaitsForAPendingPush)
     EXPECT_EQ(log, QStringList{"flushDrafts"});
     EXPECT_TRUE(sleep.holds.isEmpty()) << "nothing pending: sleep is not held";
 
+    const qsizetype pushed = remote.pushes.size();
     remote.pushGate = std::make_shared<AsyncEvent>();
     store().renameProfile(store().profiles().first().id, QStringLiteral("Before sleep"));
     EXPECT_TRUE(sleep.held);
     sleep.sleep();
     settle();
-    ASSERT_EQ(remote.pushes.size(), 1) << "the push runs at once";
+    ASSERT_EQ(remote.pushes.size(), pushed + 1) << "the push runs at once";
     EXPECT_TRUE(sleep.held) << "held while the push runs";
     const auto gate = remote.pushGate;
     remote.pushGate.reset();
@@ -414,12 +418,15 @@ TEST_F(ProfileSyncEngineTest, SleepWaitsForAPendingPush)
     EXPECT_FALSE(sleep.held);
     EXPECT_EQ(sleep.holds, (QList<bool>{true, false}));
     advance(3s);
-    EXPECT_EQ(remote.pushes.size(), 1) << "the delayed push was cancelled";
+    EXPECT_EQ(remote.pushes.size(), pushed + 1) << "the delayed push was cancelled";
 }
 
 TEST_F(ProfileSyncEngineTest, QuittingWaitsForAPendingPushAtMostThreeSeconds)
 {
+    engine().start();
+    settle();
     runTask(engine().finishPending(), 100ms);  // nothing pending: at once
+    const qsizetype pushed = remote.pushes.size();
     remote.pushGate = std::make_shared<AsyncEvent>();
     store().renameProfile(store().profiles().first().id, QStringLiteral("Last"));
     bool finished = false;
@@ -429,7 +436,7 @@ TEST_F(ProfileSyncEngineTest, QuittingWaitsForAPendingPushAtMostThreeSeconds)
     };
     auto waiting = quit();
     settle();
-    EXPECT_EQ(remote.pushes.size(), 1);
+    EXPECT_EQ(remote.pushes.size(), pushed + 1);
     advance(2999ms);
     EXPECT_FALSE(finished);
     advance(1ms);
