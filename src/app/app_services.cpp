@@ -3,6 +3,7 @@
 #include "app/relaunch.h"
 #include "app/web_links.h"
 #include "common/logging.h"
+#include "platform/operating_system.h"
 #include "ui/current_appearance.h"
 #include "ui/motion.h"
 #include "ui/typography.h"
@@ -13,6 +14,7 @@
 #include <QCursor>
 #include <QScreen>
 #include <QDesktopServices>
+#include <QNetworkInformation>
 #include <QProcess>
 #include <QWindow>
 
@@ -271,7 +273,7 @@ SuggestionsWindowInputs AppServices::reviewPopupInputs()
             Layers::LayerRef layer = Layers::shared().push(Layers::Kind::review, std::move(close));
             return [layer] { Layers::shared().pop(layer); };
         },
-        .defaultProfile = [this] { return m_profileStore.defaultProfile(); },
+        .defaultProfile = [this] { return profileStore().defaultProfile(); },
         .modelServices = [this] { return reviewServices(); },
         .stopSpeech = [this] { m_speaker.stop(); },
         .cancelCheck =
@@ -302,8 +304,8 @@ CheckStartInputs AppServices::checkStartInputs()
         .suggestions = [this](SuggestionRequest request, CheckObservers observers,
                               std::stop_token token) { return cloudOperations().suggestions(std::move(request), std::move(observers), token); },
         .catalogSnapshot = [this] { return cloudOperations().catalogSnapshot(); },
-        .profile = [this](const std::optional<QUuid>& id) { return m_profileStore.profile(id); },
-        .defaultProfile = [this] { return m_profileStore.defaultProfile(); },
+        .profile = [this](const std::optional<QUuid>& id) { return profileStore().profile(id); },
+        .defaultProfile = [this] { return profileStore().defaultProfile(); },
         .preferredLanguages = preferredLanguages,
         .markSawSuggestion = [] {},
     };
@@ -334,6 +336,7 @@ SuggestionsViewModel::Services AppServices::reviewServices()
         .preferredLanguages = preferredLanguages,
     };
 }
+
 AccountViewModel::Services AppServices::accountServices()
 {
     return {
@@ -360,4 +363,50 @@ void AppServices::wireAccount()
         if (state == Qt::ApplicationActive)
             m_account.applicationBecameActive();
     });
+ProfileStore& AppServices::profileStore()
+{
+    if (!m_profileStore)
+        m_profileStore.emplace(m_defaults, preferredLanguages);
+    return *m_profileStore;
+}
+
+AccountSyncs::Made AppServices::makeAccountSyncs()
+{
+    const CloudOperations cloud = cloudOperations();
+    const auto account = [cloud] { return cloud.syncAccount(); };
+    m_systemSleep.emplace();
+    m_dictionaryStore.emplace(m_defaults);
+    m_dictionarySyncEngine.emplace(DictionarySyncEngine::Parts{
+        .store = &*m_dictionaryStore,
+        .clock = &m_clock,
+        .pull = [cloud](std::optional<qint64> knownRev) { return cloud.pullDictionary(knownRev); },
+        .push = [cloud](QStringList add, QStringList remove) { return cloud.pushDictionary(std::move(add), std::move(remove)); },
+        .account = account,
+    });
+    DictionarySyncEngine& dictionary = *m_dictionarySyncEngine;
+    m_profileSyncEngine.emplace(ProfileSyncEngine::Parts{
+        .store = &profileStore(),
+        .clock = &m_clock,
+        .sleep = &*m_systemSleep,
+        .pull = [cloud] { return cloud.pullProfiles(); },
+        .push = [cloud](JSONValue set, qint64 rev) { return cloud.pushProfiles(std::move(set), rev); },
+        .account = account,
+        .resetDevice =
+            [this] {
+                m_defaults.write(SettingKeys::resetOnNextLaunch, true);
+                relaunchApp();
+            },
+        .device = currentDeviceName().value_or(QStringLiteral("Linux")),
+        .syncDrafts = {},  // Write's draft sync plugs in here when it lands
+        .syncDictionary = [&dictionary] { return dictionary.sync(); },
+        .flushDrafts = {},
+    });
+    ProfileSyncEngine& profiles = *m_profileSyncEngine;
+    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        QObject::connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, &profiles,
+                         [&profiles](QNetworkInformation::Reachability reachability) {
+                             profiles.onNetworkChange(reachability == QNetworkInformation::Reachability::Online);
+                         });
+    }
+    return {.profiles = profiles, .dictionary = dictionary};
 }

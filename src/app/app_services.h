@@ -12,6 +12,7 @@
 #include "accessibility/accessibility_onboarding.h"
 #include "accessibility/accessibility_writer.h"
 #include "app/accessibility_trust_relay.h"
+#include "app/account_syncs.h"
 #include "accessibility/copy_to_read.h"
 #include "accessibility/hotkey_press_router.h"
 #include "accessibility/services_provider.h"
@@ -39,6 +40,7 @@
 #include "platform/linux/atspi_accessibility_switch.h"
 #include "platform/linux/espeak_speech_synthesizer.h"
 #include "platform/linux/json_file_defaults.h"
+#include "platform/linux/logind_system_sleep.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/portal_appearance.h"
 #include "platform/linux/secret_service_keychain.h"
@@ -54,6 +56,10 @@
 #include "profiles/profile_store.h"
 #include "review/announcer.h"
 #include "review/suggestions_window_controller.h"
+#include "profiles/dictionary_store.h"
+#include "profiles/dictionary_sync_engine.h"
+#include "profiles/profile_store.h"
+#include "profiles/profile_sync_engine.h"
 #include "settings/launch_at_login.h"
 #include "translate/speaker.h"
 
@@ -105,6 +111,9 @@ private:
     SuggestionsWindowInputs reviewPopupInputs();
     CheckStartInputs checkStartInputs();
     SuggestionsViewModel::Services reviewServices();
+    ProfileStore& profileStore();
+    // Profiles and dictionary: the stores and their account syncs over the cloud operations.
+    AccountSyncs::Made makeAccountSyncs();
 
     InstanceChannel& m_channel;
     const InstanceRequest m_launchRequest;
@@ -162,13 +171,21 @@ private:
     CopyToRead m_copyToRead{m_pasteboard, m_keyPoster, m_workspace, m_secureInput, m_clock, QCoreApplication::applicationPid()};
     ShortcutPressRouter m_router{m_trust, m_workspace, m_copyToRead, pressRouterTargets(), QCoreApplication::applicationPid()};
     // Review: the writing profiles, the popup and the check start on the router's press counter.
-    ProfileStore m_profileStore{m_defaults, preferredLanguages};
+    // Made on first use, after the start-up's device reset may have cleared the settings.
+    std::optional<ProfileStore> m_profileStore;
     DelayedAnnouncer m_announcer{m_clock, [](const QString&) {}};  // Qt 6.4: no announcement route
     SuggestionsWindowController m_reviewPopup{reviewPopupInputs()};
     CheckStart m_checkStart{m_router, checkStartInputs()};
     standin::Drafts m_draftSync;
-    standin::Profiles m_profileSync;
-    standin::Dictionary m_dictionarySync;
+    // Profiles and the personal dictionary with their account syncs, made when the start-up
+    // first asks for the syncs (after the device reset and the tray icon; logind is on D-Bus).
+    std::optional<LogindSystemSleep> m_systemSleep;
+    std::optional<DictionaryStore> m_dictionaryStore;
+    std::optional<DictionarySyncEngine> m_dictionarySyncEngine;
+    std::optional<ProfileSyncEngine> m_profileSyncEngine;
+    AccountSyncs m_accountSyncs{[this] { return makeAccountSyncs(); }};
+    ProfileSync& m_profileSync = m_accountSyncs;
+    DictionarySync& m_dictionarySync = m_accountSyncs;
     DeviceResetRunner m_deviceReset{ProviderConfigurationStore::liveFolder(), m_keychain};
     ServicesProvider m_servicesProvider{m_workspace,
                                         [this](SelectionAction action, const SelectionContext& context) {

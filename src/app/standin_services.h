@@ -11,7 +11,6 @@
 #include "cloud/cloud_operations.h"
 #include "cloud/cloud_operations_port.h"
 #include "inline/inline_settings.h"
-#include "profiles/profile_sync.h"
 #include "review/selection_action_windows.h"
 #include "review/update_card.h"
 #include "settings/hotkey_status.h"
@@ -112,18 +111,6 @@ class Drafts final : public DraftSync {
 public:
     bool hasPendingPush() const override { return false; }
     QCoro::Task<> pushBeforeQuit() override { co_return; }
-};
-
-class Profiles final : public ProfileSync {
-public:
-    void start() override {}
-    bool hasPendingPush() const override { return false; }
-    QCoro::Task<> finishPending() override { co_return; }
-};
-
-class Dictionary final : public DictionarySync {
-public:
-    void followStoreChanges() override {}
 };
 
 }  // namespace standin

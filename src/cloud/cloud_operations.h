@@ -11,6 +11,7 @@
 #include "cloud/cloud_registries.h"
 #include "cloud/hosted/account_clients.h"
 #include "cloud/hosted/ask_client.h"
+#include "cloud/hosted/dictionary_client.h"
 #include "cloud/hosted/draft_sync_client.h"
 #include "cloud/hosted/profile_sync_client.h"
 #include "cloud/hosted/hosted_call.h"
@@ -222,6 +223,17 @@ public:
         }
         throwSyncFailure(failure);
     }
+    // The sync engines' requests, each one request through syncProfiles: the account's profile
+    // sync set with its revision, its write on condition that the revision is still `rev`, the
+    // account's dictionary (unchanged since `knownRev` when one is given), and one batch of
+    // dictionary changes.
+    QCoro::Task<std::pair<JSONValue, qint64>> pullProfiles() const;
+    QCoro::Task<ProfileSyncPush> pushProfiles(JSONValue set, qint64 rev) const;
+    QCoro::Task<DictionaryPull> pullDictionary(std::optional<qint64> knownRev) const;
+    QCoro::Task<DictionaryPush> pushDictionary(QStringList add, QStringList remove) const;
+    // Whose data the engines sync: the signed-in account's e-mail address; none when signed out
+    // or while the address is not known.
+    QCoro::Task<std::optional<QString>> syncAccount() const;
 
     // ---- Draft requests ----
     // The account's drafts, its trash and the drafts' images, each one request through the

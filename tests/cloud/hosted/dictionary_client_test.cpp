@@ -1,7 +1,7 @@
 // The account's dictionary over real HTTP against the fake hosted service.
 #include "cloud/hosted/dictionary_client.h"
 
-#include "support/cloud/hosted/fake_hosted_service.h"
+#include "support/cloud/hosted/fake_dictionary_document.h"
 #include "support/common/recording_clock.h"
 #include "support/common/run_task.h"
 
@@ -16,19 +16,9 @@ protected:
     DictionaryClientTest()
     {
         service.acceptToken("token-1");
-        service.route("me/dictionary", [this](const ReceivedRequest& request) {
-            if (request.method == "GET" && request.headers.value("if-none-match") == '"' + QByteArray::number(rev) + '"')
-                return FakeReply{304, {}, {}};
-            if (request.method == "POST") {
-                const Json changes = FakeHostedService::jsonBody(request);
-                for (const auto& word : changes.value("add", Json::array()))
-                    words.push_back(word);
-                for (const auto& word : changes.value("remove", Json::array()))
-                    words.erase(std::remove(words.begin(), words.end(), word), words.end());
-                ++rev;
-            }
-            return FakeHostedService::json(200, {{"words", words}, {"rev", rev}});
-        });
+        dictionary.words = Json::array({"Parlavent"});
+        dictionary.rev = 41;
+        service.route("me/dictionary", dictionary.route());
     }
     HostedCall call() { return service.call("token-1", clock); }
     std::string failureOf(QCoro::Task<DictionaryPull> task)
@@ -43,8 +33,7 @@ protected:
 
     FakeHostedService service;
     RecordingClock clock;
-    Json words = Json::array({"Parlavent"});
-    qint64 rev = 41;
+    FakeDictionaryDocument dictionary;
 };
 
 }  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+// Keeps the personal dictionary in agreement with the signed-in account's word list. A pass sends
+// the queued local changes in batches of at most 100; each accepted batch brings back the
+// account's whole list and revision, which become the agreed words. When nothing was accepted,
+// the pass reads the account's list instead, naming the revision it has, so that an unchanged
+// list costs no transfer. The account applies the changes: there is no merge here.
+// Main thread only.
+
+#include "cloud/hosted/dictionary_client.h"
+#include "common/task_scope.h"
+#include "profiles/account_sync_passes.h"
+#include "profiles/profile_sync.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class Clock;
+class DictionaryStore;
+
+class DictionarySyncEngine final : public QObject, public DictionarySync {
+    Q_OBJECT
+public:
+    enum class Status { idle, syncing, synced, offline, failed };
+
+    using Pull = std::function<QCoro::Task<DictionaryPull>(std::optional<qint64> knownRev)>;
+    using Push = std::function<QCoro::Task<DictionaryPush>(QStringList add, QStringList remove)>;
+    using Account = std::function<QCoro::Task<std::optional<QString>>()>;
+
+    struct Parts {
+        DictionaryStore* store = nullptr;  // required
+        Clock* clock = nullptr;  // required: the retry's wait
+        Pull pull;
+        Push push;
+        Account account;
+    };
+
+    static constexpr int pushesPerPass = 10;
+
+    explicit DictionarySyncEngine(Parts parts, QObject* parent = nullptr);
+
+    // DictionarySync: every local change asks for a pass at once.
+    void followStoreChanges() override;
+    // Runs a pass, or joins the one in progress; ends when that pass has ended.
+    QCoro::Task<> sync();
+
+    Status status() const { return m_status; }
+    int failures() const { return m_failures; }
+
+Q_SIGNALS:
+    void statusChanged();
+
+private:
+    QCoro::Task<> pass(std::stop_token token);
+    QCoro::Task<> runPass(std::stop_token token);
+    void handleFailure(const AccountSyncError& error);
+    void setStatus(Status status);
+
+    Parts m_parts;
+    Status m_status = Status::idle;
+    account_sync::Passes m_passes{m_tasks, [this](std::stop_token token) { return runPass(token); }};
+    int m_failures = 0;
+
+    // Last, so that they end first: no task outlives the engine.
+    TaskScope m_retry;
+    TaskScope m_tasks;
+};
+
+const char* rawValue(DictionarySyncEngine::Status status);

@@ -1,0 +1,346 @@
+#include "profiles/profile_sync_engine.h"
+
+#include "common/clock.h"
+#include "common/logging.h"
+#include "model/synced_settings_merge.h"
+#include "platform/system_sleep.h"
+#include "profiles/account_sync_passes.h"
+#include "profiles/profile_store.h"
+
+PARLAVENT_LOGGER(lcProfileSyncEngine, "ProfileSync")
+
+const char* rawValue(ProfileSyncEngine::Status::Case kind)
+{
+    using Case = ProfileSyncEngine::Status::Case;
+    switch (kind) {
+    case Case::synced: return "synced";
+    case Case::idle: return "idle";
+    case Case::syncing: return "syncing";
+    case Case::offline: return "offline";
+    case Case::signInEnded: return "signInEnded";
+    case Case::tooLarge: return "tooLarge";
+    case Case::failed: return "failed";
+    }
+    return "idle";
+}
+
+ProfileSyncEngine::ProfileSyncEngine(Parts parts, QObject* parent)
+    : QObject(parent), m_parts(std::move(parts)), m_pendingPushTask(lcProfileSyncEngine), m_retry(lcProfileSyncEngine),
+      m_tasks(lcProfileSyncEngine)
+{
+}
+
+ProfileSyncEngine::~ProfileSyncEngine()
+{
+    if (m_sleepHeld && m_parts.sleep)
+        m_parts.sleep->holdSleep(false);
+}
+
+void ProfileSyncEngine::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    const std::stop_token lifetime = m_tasks.lifetime();
+    m_parts.store->onSyncedChange = [this, lifetime] {
+        if (!lifetime.stop_requested())
+            schedulePush();
+    };
+    if (m_parts.sleep) {
+        connect(m_parts.sleep, &SystemSleep::didWake, this, &ProfileSyncEngine::syncNow);
+        connect(m_parts.sleep, &SystemSleep::willSleep, this, &ProfileSyncEngine::flushBeforeSleep);
+    }
+    m_tasks.start([this](std::stop_token token) -> QCoro::Task<> {
+        while (!token.stop_requested()) {
+            cycle();
+            co_await m_parts.clock->sleep(cyclePeriod, token);
+            throwIfCancelled(token);  // stopped after the wait was over, before it resumed
+        }
+    });
+}
+
+void ProfileSyncEngine::cycle()
+{
+    requestSync();
+    startCompanion(m_parts.syncDrafts);
+    startCompanion(m_parts.syncDictionary);
+}
+
+void ProfileSyncEngine::syncNow()
+{
+    cycle();
+}
+
+void ProfileSyncEngine::startCompanion(const Companion& companion)
+{
+    if (companion)
+        m_tasks.start([companion](std::stop_token) { return companion(); });
+}
+
+void ProfileSyncEngine::requestSync()
+{
+    setAsked(m_asked + 1);
+    m_tasks.start([this](std::stop_token token) -> QCoro::Task<> {
+        co_await sync();
+        throwIfCancelled(token);
+        setAsked(m_asked - 1);
+    });
+}
+
+QCoro::Task<> ProfileSyncEngine::sync()
+{
+    return m_passes.sync();
+}
+
+QCoro::Task<> ProfileSyncEngine::runPass(std::stop_token token)
+{
+    try {
+        co_await pass(token);
+    } catch (const Cancelled&) {
+        throw;
+    } catch (...) {
+        // The pass handles the failures of its requests; anything else ends it as offline.
+        throwIfCancelled(token);
+        handleFailure(account_sync::failureOf(std::current_exception()));
+    }
+    m_pushInPass = false;
+    updateSleepHold();
+}
+
+void ProfileSyncEngine::schedulePush()
+{
+    m_pendingPush = true;
+    updateSleepHold();
+    m_pendingPushTask.restart([this](std::stop_token token) -> QCoro::Task<> {
+        co_await m_parts.clock->sleep(pushDelay, token);
+        throwIfCancelled(token);  // stopped after the wait was over, before it resumed
+        co_await sync();
+    });
+}
+
+void ProfileSyncEngine::onNetworkChange(bool satisfied)
+{
+    if (satisfied && !m_networkSatisfied)
+        syncNow();
+    m_networkSatisfied = satisfied;
+}
+
+void ProfileSyncEngine::flushBeforeSleep()
+{
+    if (m_pendingPush) {
+        m_pendingPushTask.cancelAll();
+        // Still pending until the pass takes it: the hold stays until that pass ends.
+        requestSync();
+    }
+    if (m_parts.flushDrafts)
+        m_parts.flushDrafts();
+}
+
+QCoro::Task<> ProfileSyncEngine::finishPending()
+{
+    if (!m_pendingPush)
+        co_return;
+    m_pendingPushTask.cancelAll();
+    const std::stop_token lifetime = m_tasks.lifetime();
+    const auto first = std::make_shared<AsyncEvent>();
+    m_tasks.start([this, first](std::stop_token) -> QCoro::Task<> {
+        co_await sync();
+        first->set();
+    });
+    m_tasks.start([this, first](std::stop_token token) -> QCoro::Task<> {
+        co_await m_parts.clock->sleep(quitWait, token);
+        throwIfCancelled(token);  // stopped after the wait was over, before it resumed
+        first->set();
+    });
+    co_await first->wait(lifetime);
+}
+
+QCoro::Task<> ProfileSyncEngine::pass(std::stop_token token)
+{
+    ProfileStore& store = *m_parts.store;
+    if (m_pendingPush) {
+        m_pendingPush = false;
+        m_pushInPass = true;
+    }
+    if (!store.syncsProfiles()) {
+        setIdleUnlessEnded();
+        co_return;
+    }
+    const std::optional<QString> account = co_await m_parts.account();
+    throwIfCancelled(token);
+    if (!account) {
+        setIdleUnlessEnded();
+        co_return;
+    }
+    const std::optional<ProfileStore::SyncBase> base = store.syncBase();
+    if (base && base->account.compare(*account, Qt::CaseInsensitive) != 0) {
+        qCInfo(lcProfileSyncEngine, "pass: another account signed in; resetting this device");
+        if (m_parts.resetDevice)
+            m_parts.resetDevice();
+        co_return;
+    }
+    setStatus({.kind = Status::Case::syncing, .date = {}});
+    if (!base) {
+        const QStringList cut = store.shortenLongInstructions();
+        if (!cut.isEmpty())
+            setShortened(cut);
+    }
+    const std::optional<JSONValue> baseSet = base ? std::optional(base->set) : std::nullopt;
+    const JSONValue local = store.syncedSet(baseSet);
+
+    JSONValue remote;
+    qint64 remoteRev = 0;
+    JSONValue merged;
+    QHash<QString, QString> replaced;
+    std::optional<AccountSyncError> failure;
+    try {
+        auto [pulledSet, pulledRev] = co_await m_parts.pull();
+        throwIfCancelled(token);
+        remote = std::move(pulledSet);
+        remoteRev = pulledRev;
+        const JSONValue adjusted = keepAccountOwnedKeys(local, remote);
+        if (base) {
+            merged =
+                objectsEqual(adjusted, base->set) ? remote : mergeSyncedSettings(base->set, adjusted, remote, m_parts.device);
+        } else if (remoteRev != 0) {
+            const MergeWithoutBaseResult result = mergeSyncedSettingsWithoutBase(adjusted, remote, m_parts.device);
+            merged = result.settings;
+            for (auto it = result.matchedIdentities.cbegin(); it != result.matchedIdentities.cend(); ++it)
+                replaced.insert(it.key(), it.value());
+        } else {
+            merged = adjusted;
+        }
+
+        for (int attempt = 0; !objectsEqual(merged, remote);) {
+            QByteArray encoded;
+            try {
+                encoded = json::serialize(merged.json());
+            } catch (const Json::exception&) {
+                encoded.clear();
+            }
+            if (encoded.isEmpty() || encoded.size() > largestSet) {
+                qCInfo(lcProfileSyncEngine) << "push: set too large:" << encoded.size() << "bytes";
+                setStatus({.kind = Status::Case::tooLarge, .date = {}});
+                co_return;
+            }
+            const ProfileSyncPush pushed = co_await m_parts.push(merged, remoteRev);
+            throwIfCancelled(token);
+            if (pushed.outcome == ProfileSyncPush::Outcome::saved) {
+                remote = merged;
+                remoteRev = pushed.rev;
+                continue;
+            }
+            if (attempt == pushesPerPass - 1)
+                throw AccountSyncError(AccountSyncError::Case::unavailable);
+            merged = mergeSyncedSettings(remote, keepAccountOwnedKeys(merged, pushed.current), pushed.current, m_parts.device);
+            remote = pushed.current;
+            remoteRev = pushed.rev;
+            ++attempt;
+        }
+    } catch (const Cancelled&) {
+        throw;
+    } catch (...) {
+        failure = account_sync::failureOf(std::current_exception());
+    }
+    if (failure) {
+        throwIfCancelled(token);  // the engine may be gone
+        handleFailure(*failure);
+        co_return;
+    }
+
+    if (objectsEqual(store.syncedSet(baseSet), local)) {
+        store.applySynced(remote, store.syncsProfiles(), replaced);
+        store.saveSyncBase(ProfileStore::SyncBase{.account = *account, .rev = remoteRev, .set = remote});
+        m_failures = 0;
+    } else {
+        // Changed meanwhile: nothing applied, the base stays, and a new pass merges the change.
+        schedulePush();
+    }
+    setStatus({.kind = Status::Case::synced, .date = m_parts.clock->now()});
+}
+
+JSONValue ProfileSyncEngine::keepAccountOwnedKeys(JSONValue local, const JSONValue& remote) const
+{
+    const auto take = [&](const std::string& key) {
+        if (const std::optional<JSONValue> value = remote.value(key))
+            local.insert(key, *value);
+        else
+            local.remove(key);
+    };
+    if (!m_parts.store->syncsProfiles())
+        take("profiles");
+    for (const QString& key : accountOwnedKeys)
+        take(key.toStdString());
+    return local;
+}
+
+void ProfileSyncEngine::handleFailure(const AccountSyncError& error)
+{
+    qCInfo(lcProfileSyncEngine).noquote() << "Profile sync stopped:" << error.what();
+    switch (error.kind()) {
+    case AccountSyncError::Case::signedOut: setStatus({.kind = Status::Case::idle, .date = {}}); return;
+    case AccountSyncError::Case::signInEnded: setStatus({.kind = Status::Case::signInEnded, .date = {}}); return;
+    case AccountSyncError::Case::offline: setStatus({.kind = Status::Case::offline, .date = {}}); break;
+    case AccountSyncError::Case::refused:
+    case AccountSyncError::Case::unavailable: setStatus({.kind = Status::Case::failed, .date = {}}); break;
+    }
+    ++m_failures;
+    const std::chrono::milliseconds delay = account_sync::retryDelay(m_failures, error);
+    m_retry.restart([this, delay](std::stop_token token) -> QCoro::Task<> {
+        co_await m_parts.clock->sleep(delay, token);
+        throwIfCancelled(token);  // stopped after the wait was over, before it resumed
+        co_await sync();
+    });
+}
+
+void ProfileSyncEngine::setStatus(Status status)
+{
+    const bool changed = !(status == m_status);
+    m_status = status;
+    bool settledChanged = false;
+    if (status.kind != Status::Case::syncing && !(status == m_settled)) {
+        m_settled = status;
+        settledChanged = true;
+    }
+    if (changed || settledChanged)
+        Q_EMIT statusChanged();
+}
+
+void ProfileSyncEngine::setIdleUnlessEnded()
+{
+    if (m_status.kind != Status::Case::signInEnded)
+        setStatus({.kind = Status::Case::idle, .date = {}});
+}
+
+void ProfileSyncEngine::setAsked(int asked)
+{
+    if (asked == m_asked)
+        return;
+    m_asked = asked;
+    Q_EMIT askedChanged();
+}
+
+void ProfileSyncEngine::setShortened(const QStringList& names)
+{
+    if (names == m_shortened)
+        return;
+    m_shortened = names;
+    Q_EMIT shortenedChanged();
+}
+
+void ProfileSyncEngine::setDevice(const QString& device)
+{
+    if (device == m_parts.device)
+        return;
+    m_parts.device = device;
+    Q_EMIT deviceChanged();
+}
+
+void ProfileSyncEngine::updateSleepHold()
+{
+    const bool wanted = m_pendingPush || m_pushInPass;
+    if (wanted == m_sleepHeld || !m_parts.sleep)
+        return;
+    m_sleepHeld = wanted;
+    m_parts.sleep->holdSleep(wanted);
+}

@@ -1,0 +1,143 @@
+#pragma once
+// Keeps the synchronised part of the profile store in agreement with the signed-in account's
+// copy. One pass reads the account's set and revision, merges it three ways with the local set
+// against the last agreed state (the base), writes the result back on condition that the
+// account's revision has not moved, applies it to the store and saves the new base. Conflicts
+// are merged again, a set too large is not sent, and failures retry with back-off.
+//
+// It is also the clock of every account sync: its start-up and periodic cycles, the network's
+// return, the wake after sleep and syncNow ask the draft and dictionary syncs to sync too.
+// Main thread only.
+
+#include "cloud/hosted/profile_sync_client.h"
+#include "common/task_scope.h"
+#include "profiles/account_sync_passes.h"
+#include "profiles/profile_sync.h"
+
+#include <QDateTime>
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class Clock;
+class ProfileStore;
+class SystemSleep;
+
+class ProfileSyncEngine final : public QObject, public ProfileSync {
+    Q_OBJECT
+public:
+    struct Status {
+        enum class Case { synced, idle, syncing, offline, signInEnded, tooLarge, failed };
+        Case kind = Case::idle;
+        QDateTime date;  // synced: when the pass ended
+        friend bool operator==(const Status& a, const Status& b)
+        {
+            return a.kind == b.kind && (a.kind != Case::synced || a.date == b.date);
+        }
+    };
+
+    using Pull = std::function<QCoro::Task<std::pair<JSONValue, qint64>>()>;
+    using Push = std::function<QCoro::Task<ProfileSyncPush>(JSONValue set, qint64 rev)>;
+    using Account = std::function<QCoro::Task<std::optional<QString>>()>;
+    using Companion = std::function<QCoro::Task<>()>;
+
+    struct Parts {
+        ProfileStore* store = nullptr;  // required
+        Clock* clock = nullptr;  // required: the waits
+        SystemSleep* sleep = nullptr;  // the sleep notices and the hold; none: no hooks
+        Pull pull;
+        Push push;
+        Account account;
+        // Marks this device for a reset and relaunches the app: another account signed in.
+        std::function<void()> resetDevice;
+        // Names this device in the merges (a renamed profile that clashes gets it appended).
+        QString device;
+        // The other account syncs: one pass each, asked with every cycle and syncNow.
+        Companion syncDrafts;
+        Companion syncDictionary;
+        // Before sleep: runs the draft sync's delayed push at once, when one is pending.
+        std::function<void()> flushDrafts;
+    };
+
+    static constexpr std::chrono::seconds pushDelay{3};
+    static constexpr std::chrono::seconds cyclePeriod{900};
+    static constexpr std::chrono::seconds quitWait{3};
+    static constexpr qsizetype largestSet = 131072;  // bytes of compact JSON
+    static constexpr int pushesPerPass = 3;
+    static inline const QStringList accountOwnedKeys{"yourLanguage", "writingLanguage", "checkLanguages"};
+
+    explicit ProfileSyncEngine(Parts parts, QObject* parent = nullptr);
+    ~ProfileSyncEngine() override;
+
+    // ProfileSync
+    void start() override;
+    bool hasPendingPush() const override { return m_pendingPush; }
+    QCoro::Task<> finishPending() override;
+
+    // requestSync, and one draft and one dictionary pass; returns at once.
+    void syncNow();
+    // A pass counted in `asked`; returns at once.
+    void requestSync();
+    // Runs a pass, or joins the one in progress; ends when that pass has ended.
+    QCoro::Task<> sync();
+    // A pass 3 seconds after the last local change.
+    void schedulePush();
+    // The network path's report: a return to a satisfied path syncs everything.
+    void onNetworkChange(bool satisfied);
+    // The machine is about to sleep: a pending push runs at once, and so does the drafts'.
+    void flushBeforeSleep();
+
+    // The local set with the keys other clients maintain taken from the account's set.
+    JSONValue keepAccountOwnedKeys(JSONValue local, const JSONValue& remote) const;
+
+    const Status& status() const { return m_status; }
+    const Status& settled() const { return m_settled; }
+    const QStringList& shortened() const { return m_shortened; }
+    void setShortened(const QStringList& names);
+    int asked() const { return m_asked; }
+    bool isBusy() const { return m_asked > 0 || m_status.kind == Status::Case::syncing; }
+    int failures() const { return m_failures; }
+    const QString& device() const { return m_parts.device; }
+    void setDevice(const QString& device);
+
+Q_SIGNALS:
+    // status or settled changed.
+    void statusChanged();
+    void shortenedChanged();
+    // asked changed (so may isBusy).
+    void askedChanged();
+    void deviceChanged();
+
+private:
+    QCoro::Task<> pass(std::stop_token token);
+    QCoro::Task<> runPass(std::stop_token token);
+    void handleFailure(const AccountSyncError& error);
+    void setStatus(Status status);
+    void setIdleUnlessEnded();
+    void setAsked(int asked);
+    void cycle();
+    void startCompanion(const Companion& companion);
+    void updateSleepHold();
+
+    Parts m_parts;
+    Status m_status;
+    Status m_settled;
+    QStringList m_shortened;
+    account_sync::Passes m_passes{m_tasks, [this](std::stop_token token) { return runPass(token); }};
+    bool m_pendingPush = false;
+    bool m_pushInPass = false;  // the pass in progress took a pending push
+    int m_failures = 0;
+    bool m_started = false;
+    bool m_networkSatisfied = true;
+    int m_asked = 0;
+    bool m_sleepHeld = false;
+
+    // Last, so that they end first: no task outlives the engine.
+    TaskScope m_pendingPushTask;
+    TaskScope m_retry;
+    TaskScope m_tasks;
+};
+
+const char* rawValue(ProfileSyncEngine::Status::Case kind);
