@@ -141,6 +141,13 @@ inline const SettingKey<bool> ownKeysEnabled{
 inline const SettingKey<bool> copyReadNoteShown{
     .name = QStringLiteral("copyReadNoteShown"), .defaultValue = false, .keptOnReset = false, .loggable = true};
 
+// Where the reading window was left per app (a JSON object of spots keyed by bundle identifier)
+// and the size it was last given (JSON: the size object, or null), both as JSON bytes.
+inline const SettingKey<QByteArray> readingWindowSpots{
+    .name = QStringLiteral("readingWindowSpots"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
+inline const SettingKey<QByteArray> readingWindowSize{
+    .name = QStringLiteral("readingWindowSize"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
+
 // Every key above, for what goes over all of them.
 inline const auto all = std::tie(
     inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, launchAtLoginDefaultApplied,
@@ -149,7 +156,8 @@ inline const auto all = std::tie(
     appearanceSetting, writingLanguage, yourLanguage, recentTranslateTargets, readingExplainAround, syncWritingProfiles,
     syncDrafts, newDrafts, profileSyncBase, readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff,
     personalDictionary, personalDictionaryUnreadable, resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs,
-    offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled, copyReadNoteShown);
+    offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled, copyReadNoteShown,
+    readingWindowSpots, readingWindowSize);
 
 // Whether a device reset keeps a stored key: it keeps the keys that begin with one of a few
 // prefixes (case-sensitive), whether the app declares them or not.

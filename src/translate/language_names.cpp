@@ -4,11 +4,13 @@
 #include "model/language_tags.h"
 
 #include <unicode/coll.h>
+#include <unicode/listformatter.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -102,6 +104,28 @@ QString capitalizedFirstLetter(const QString& text, const QString& locale)
     icu::UnicodeString first = icuStringOfName(text.first(firstEnd));
     first.toUpper(icuLocaleOfCode(locale));
     return nameFromIcu(first) + text.sliced(firstEnd);
+}
+
+QString capitalizedLanguageName(const QString& code)
+{
+    return capitalizedFirstLetter(interfaceLanguageName(code).value_or(code), interfaceLocale());
+}
+
+QString conjunctionList(const QStringList& items, const QString& locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::ListFormatter> formatter(icu::ListFormatter::createInstance(icuLocaleOfCode(locale), status));
+    if (U_FAILURE(status) || !formatter)
+        return items.join(QStringLiteral(", "));
+    std::vector<icu::UnicodeString> parts;
+    parts.reserve(items.size());
+    for (const QString& item : items)
+        parts.push_back(icuStringOfName(item));
+    icu::UnicodeString joined;
+    formatter->format(parts.data(), int32_t(parts.size()), joined, status);
+    if (U_FAILURE(status))
+        return items.join(QStringLiteral(", "));
+    return nameFromIcu(joined);
 }
 
 std::optional<QString> firstLanguage(const QString& otherThan, const QStringList& languages)
