@@ -213,7 +213,7 @@ Item {
                             id: buttons
                             y: 16
                             spacing: 8
-                            PronounceButton {
+                            CardButton {
                                 objectName: "pronouncePlay"
                                 anchors.verticalCenter: parent.verticalCenter
                                 prominent: true
@@ -224,7 +224,7 @@ Item {
                                 onClicked: view.play(false)
                             }
                             Item { width: 4; height: 1 }
-                            PronounceButton {
+                            CardButton {
                                 objectName: "pronounceSlowly"
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTr("Slowly")

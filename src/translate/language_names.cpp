@@ -6,6 +6,8 @@
 #include <unicode/coll.h>
 #include <unicode/listformatter.h>
 #include <unicode/locid.h>
+#include <unicode/stsearch.h>
+#include <unicode/tblcoll.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -126,6 +128,23 @@ QString conjunctionList(const QStringList& items, const QString& locale)
     if (U_FAILURE(status))
         return items.join(QStringLiteral(", "));
     return nameFromIcu(joined);
+}
+
+bool standardContains(const QString& text, const QString& part, const QString& locale)
+{
+    if (part.isEmpty())
+        return false;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString pattern = icuStringOfName(part);
+    const icu::UnicodeString target = icuStringOfName(text);
+    icu::StringSearch search(pattern, target, icuLocaleOfCode(locale), nullptr, status);
+    if (U_FAILURE(status))
+        return text.contains(part, Qt::CaseInsensitive);
+    // Primary strength: letters match whatever their case and accents.
+    search.getCollator()->setStrength(icu::Collator::PRIMARY);
+    search.reset();
+    const int32_t found = search.first(status);
+    return U_SUCCESS(status) && found != USEARCH_DONE;
 }
 
 std::optional<QString> firstLanguage(const QString& otherThan, const QStringList& languages)

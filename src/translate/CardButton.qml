@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Parlavent
 
-// A button of the Pronounce window's card: an optional symbol and a title, 28 points high, in the
-// plain or prominent look; dimmed when disabled.
+// A button of the reading and Pronounce cards: an optional symbol and a title, 28 points high,
+// in the plain or prominent look; dimmed when disabled.
 Item {
     id: button
     property string text
