@@ -9,17 +9,6 @@ Item {
     objectName: "languagePicker"
     property QtObject picker
 
-    function tone(light, dark) { return Colors.isDark ? Colors.rgb(dark) : Colors.rgb(light) }
-    readonly property color textColor: tone(0x18213F, 0xEDEFF5)
-    readonly property color mutedText: tone(0x5F6680, 0x8A91A6)
-    readonly property color messageText: tone(0x474E6A, 0xB2B8C9)
-    readonly property color accent: tone(0x0A6F84, 0x3EE6FF)
-    readonly property color fieldFill: tone(0xFFFFFF, 0x12151F)
-    readonly property color fieldBorder: tone(0xD5D9E2, 0x3C4459)
-    readonly property color listFill: tone(0xF1F3F7, 0x12151F)
-    readonly property color listBorder: tone(0xE6E9EF, 0x2A3044)
-    readonly property color highlightFill: tone(0xE6F7FB, 0x123447)
-
     implicitWidth: 320
     implicitHeight: column.implicitHeight + 28
 
@@ -60,7 +49,7 @@ Item {
             bottomPadding: 10
             text: root.picker.title
             font: Typography.font(13, Font.Bold)
-            color: root.textColor
+            color: Colors.textPrimary
             textFormat: Text.PlainText
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -71,11 +60,11 @@ Item {
             width: parent.width
             height: 28
             radius: 7
-            color: root.fieldFill
+            color: Colors.fieldBackground
             antialiasing: true
             CardBorder {
                 radius: parent.radius
-                borderColor: root.fieldBorder
+                borderColor: Colors.controlBorder
             }
             Row {
                 x: 9
@@ -87,7 +76,7 @@ Item {
                     name: "magnifyingglass"
                     size: 11
                     weight: Font.Medium
-                    color: root.mutedText
+                    color: Colors.textTertiary
                 }
                 TextInput {
                     id: search
@@ -97,7 +86,7 @@ Item {
                     text: root.picker.query
                     onTextEdited: root.picker.query = text
                     font: Typography.font(12.5)
-                    color: root.textColor
+                    color: Colors.textPrimary
                     clip: true
                     Accessible.role: Accessible.EditableText
                     Accessible.name: qsTr("Search languages")
@@ -123,11 +112,11 @@ Item {
             width: parent.width
             height: root.picker.rows.length === 0 ? noMatch.implicitHeight + 28 : 300
             radius: 7
-            color: root.listFill
+            color: Colors.panelFieldFill
             antialiasing: true
             CardBorder {
                 radius: parent.radius
-                borderColor: root.listBorder
+                borderColor: Colors.panelFieldBorder
             }
             Text {
                 id: noMatch
@@ -139,7 +128,7 @@ Item {
                 text: root.picker.noMatchText
                 wrapMode: Text.Wrap
                 font: Typography.font(12)
-                color: root.messageText
+                color: Colors.textSecondary
                 textFormat: Text.PlainText
             }
             ListView {
@@ -169,7 +158,7 @@ Item {
                     Rectangle {
                         anchors.fill: parent
                         radius: 5
-                        color: row.isHighlighted ? root.highlightFill : "transparent"
+                        color: row.isHighlighted ? Colors.tealWash : "transparent"
                     }
                     Row {
                         id: rowContent
@@ -187,7 +176,7 @@ Item {
                                 name: "checkmark"
                                 size: 9
                                 weight: Font.Bold
-                                color: root.accent
+                                color: Colors.teal
                                 opacity: row.modelData.isCurrent ? 1 : 0
                             }
                         }
@@ -196,7 +185,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: row.modelData.name
                             font: Typography.font(12.5)
-                            color: root.textColor
+                            color: Colors.textPrimary
                             textFormat: Text.PlainText
                             maximumLineCount: 1
                         }
@@ -209,7 +198,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: row.modelData.ownName
                             font: Typography.font(11.5)
-                            color: root.mutedText
+                            color: Colors.textTertiary
                             textFormat: Text.PlainText
                             maximumLineCount: 1
                         }

@@ -10,7 +10,6 @@ Item {
     objectName: "pronounceView"
     property QtObject model
     property var actions
-    readonly property PronounceColors tones: PronounceColors {}
     readonly property bool oneWord: model.wordCount === 1
 
     implicitWidth: 600
@@ -41,7 +40,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Pronounce")
                 font: Typography.font(13, Font.DemiBold)
-                color: view.tones.primaryText
+                color: Colors.textPrimary
             }
             CloseButton {
                 objectName: "pronounceClose"
@@ -68,8 +67,8 @@ Item {
                     text: view.model.languageTitle
                     size: 10.5
                     weight: Font.DemiBold
-                    foreground: view.tones.transcription
-                    fill: view.tones.languagePillFill
+                    foreground: Colors.keycapText
+                    fill: Colors.controlFill
                     horizontalPadding: 8
                     verticalPadding: 2
                     radius: 5
@@ -79,7 +78,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: view.model.wordCountText
                     font: Typography.font(12)
-                    color: view.tones.secondaryText
+                    color: Colors.textSecondary
                 }
             }
         }
@@ -97,10 +96,10 @@ Item {
                 height: cardColumn.implicitHeight + 18 + 16
                 radius: 8
                 antialiasing: true
-                color: view.tones.wordsCardFill
+                color: Colors.panelInsetFill
                 CardBorder {
                     radius: parent.radius
-                    borderColor: view.tones.wordsCardBorder
+                    borderColor: Colors.separator
                 }
 
                 Column {
@@ -122,7 +121,7 @@ Item {
                             width: parent.width
                             wrapMode: Text.Wrap
                             font: Typography.font(26, Font.DemiBold)
-                            color: view.tones.primaryText
+                            color: Colors.textPrimary
                             textFormat: Text.PlainText
                         }
                         Skeleton {
@@ -132,7 +131,7 @@ Item {
                             Text {
                                 text: parent.parent.word.text
                                 font: Typography.font(18)
-                                color: view.tones.transcription
+                                color: Colors.keycapText
                             }
                         }
                         FadeIn {
@@ -144,7 +143,7 @@ Item {
                                 readOnly: true
                                 selectByMouse: true
                                 font: Typography.font(18)
-                                color: view.tones.transcription
+                                color: Colors.keycapText
                                 textFormat: TextEdit.PlainText
                             }
                         }
@@ -199,7 +198,7 @@ Item {
                                 text: view.model.note
                                 wrapMode: Text.Wrap
                                 font: Typography.font(11)
-                                color: view.tones.secondaryText
+                                color: Colors.textSecondary
                                 textFormat: Text.PlainText
                             }
                         }
@@ -249,14 +248,14 @@ Item {
                 Text {
                     text: qsTr("Voice")
                     font: Typography.font(11.5)
-                    color: view.tones.tertiaryText
+                    color: Colors.textTertiary
                 }
                 Text {
                     objectName: "pronounceVoiceName"
                     visible: view.model.hasVoice
                     text: view.model.voiceName
                     font: Typography.font(11.5, Font.DemiBold)
-                    color: view.tones.primaryText
+                    color: Colors.textPrimary
                     textFormat: Text.PlainText
                 }
                 Text {
@@ -264,14 +263,14 @@ Item {
                     visible: view.model.hasVoice
                     text: view.model.voiceDetailText
                     font: Typography.font(11.5)
-                    color: view.tones.secondaryText
+                    color: Colors.textSecondary
                 }
                 Text {
                     objectName: "pronounceMissingVoice"
                     visible: !view.model.hasVoice
                     text: view.model.missingVoiceText
                     font: Typography.font(11.5)
-                    color: view.tones.secondaryText
+                    color: Colors.textSecondary
                 }
             }
         }
@@ -283,7 +282,7 @@ Item {
             Rectangle {
                 width: parent.width
                 height: 1
-                color: view.tones.wordsCardBorder
+                color: Colors.separator
             }
             Text {
                 objectName: "pronounceFooterNote"
@@ -291,7 +290,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Read aloud on this computer")
                 font: Typography.font(11)
-                color: view.tones.tertiaryText
+                color: Colors.textTertiary
             }
             SettingsLink {
                 objectName: "pronounceReturnToText"

@@ -11,10 +11,9 @@ Item {
     property bool isSpeaking: false
     property bool isLoaded: false
     property bool isEnglish: true
-    readonly property PronounceColors tones: PronounceColors {}
 
-    readonly property color primary: wordView.tones.primaryText
-    readonly property color wordColor: isSpoken || !isSpeaking ? primary : wordView.tones.secondaryText
+    readonly property color primary: Colors.textPrimary
+    readonly property color wordColor: isSpoken || !isSpeaking ? primary : Colors.textSecondary
     readonly property string transcription: word.hasIpa ? word.ipa : "—"
 
     implicitWidth: column.implicitWidth
@@ -30,9 +29,9 @@ Item {
         height: parent.height + 7
         radius: 6
         antialiasing: true
-        color: wordView.isSpoken ? wordView.tones.spokenFill : "transparent"
+        color: wordView.isSpoken ? Colors.tealWash : "transparent"
         border.width: 1
-        border.color: wordView.isSpoken ? wordView.tones.spokenBorder : "transparent"
+        border.color: wordView.isSpoken ? Colors.tealWashBorder : "transparent"
     }
 
     Column {
@@ -54,7 +53,7 @@ Item {
             Text {
                 text: wordView.word.text
                 font: Typography.font(12)
-                color: wordView.tones.transcription
+                color: Colors.keycapText
                 textFormat: Text.PlainText
             }
         }
@@ -66,7 +65,7 @@ Item {
                 text: wordView.transcription
                 font: Typography.font(12)
                 color: wordView.isSpoken ? wordView.primary
-                                         : (wordView.word.hasIpa ? wordView.tones.transcription : wordView.tones.tertiaryText)
+                                         : (wordView.word.hasIpa ? Colors.keycapText : Colors.textTertiary)
                 textFormat: Text.PlainText
             }
         }
