@@ -1,6 +1,7 @@
 #include "translate/around_info.h"
 
 #include "support/ui/view_harness.h"
+#include "ui/palette.h"
 
 #include <QQuickItem>
 
@@ -35,5 +36,5 @@ TEST(AroundInfoView, TheBareIconIsMuted)
     ASSERT_TRUE(view.load("AroundInfoIcon")) << view.errors().toStdString();
     EXPECT_EQ(view.find("aroundInfoCircle")->opacity(), 0);
     EXPECT_EQ(view.property("aroundInfoSymbol", "color").value<QColor>(),
-              view.property("aroundInfoSymbol", "color").value<QColor>());
+              paletteColor(PaletteToken::textTertiary).resolve(ColorScheme::light));
 }

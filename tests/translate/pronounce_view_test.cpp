@@ -51,7 +51,7 @@ struct PronounceDesk {
     ViewHarness view;
 };
 
-QColor wordColor(QQuickItem* word)
+QColor pronouncedWordColor(QQuickItem* word)
 {
     for (QQuickItem* child : word->findChildren<QQuickItem*>())
         if (child->objectName() == u"wordText")
@@ -59,7 +59,7 @@ QColor wordColor(QQuickItem* word)
     return {};
 }
 
-QString textIn(QQuickItem* item, const char* name)
+QString pronouncedTextIn(QQuickItem* item, const char* name)
 {
     for (QQuickItem* child : item->findChildren<QQuickItem*>())
         if (child->objectName() == QLatin1StringView(name))
@@ -79,8 +79,8 @@ TEST(PronounceView, WordsFlowWithTheirIpaAndTheNote)
     EXPECT_FALSE(desk.shows("pronounceSingleWord"));
     const QList<QQuickItem*> words = desk.words();
     ASSERT_EQ(words.size(), 4);
-    EXPECT_EQ(textIn(words[1], "ipaText"), u"/kæt/");
-    EXPECT_EQ(textIn(words[3], "ipaText"), u"—");
+    EXPECT_EQ(pronouncedTextIn(words[1], "ipaText"), u"/kæt/");
+    EXPECT_EQ(pronouncedTextIn(words[3], "ipaText"), u"—");
     EXPECT_EQ(desk.view.text("pronounceNote"), u"No IPA on file for “Zed”. Play still reads it.");
     EXPECT_EQ(desk.view.text("pronounceVoiceName"), u"Alex");
     EXPECT_EQ(desk.view.text("pronounceVoiceDetail"), u"English (United States) · compact");
@@ -126,7 +126,7 @@ TEST(PronounceView, SkeletonsUntilTheDictionaryArrives)
     ASSERT_TRUE(loaded.wait(5000));
     desk.view.settle();
     EXPECT_FALSE(desk.shows("ipaPlaceholder"));
-    EXPECT_EQ(textIn(desk.words()[1], "ipaText"), u"/kæt/");
+    EXPECT_EQ(pronouncedTextIn(desk.words()[1], "ipaText"), u"/kæt/");
 }
 
 TEST(PronounceView, SpaceAndPlayReadTheTextAndLightTheSpokenWord)
@@ -141,13 +141,13 @@ TEST(PronounceView, SpaceAndPlayReadTheTextAndLightTheSpokenWord)
     EXPECT_EQ(desk.view.property("pronouncePlay", "text").toString(), u"Stop");
     EXPECT_EQ(desk.view.property("pronouncePlay", "symbol").toString(), u"stop.fill");
 
-    const QColor primary = wordColor(desk.words()[0]);
+    const QColor primary = pronouncedWordColor(desk.words()[0]);
     desk.sendRange(4, 3);
     const QList<QQuickItem*> words = desk.words();
-    const QColor lit = wordColor(words[1]);
-    const QColor dimmed = wordColor(words[0]);
+    const QColor lit = pronouncedWordColor(words[1]);
+    const QColor dimmed = pronouncedWordColor(words[0]);
     EXPECT_NE(lit, dimmed);
-    EXPECT_EQ(wordColor(words[2]), dimmed);
+    EXPECT_EQ(pronouncedWordColor(words[2]), dimmed);
     EXPECT_TRUE(words[1]->property("isSpoken").toBool());
     EXPECT_FALSE(words[0]->property("isSpoken").toBool());
 
@@ -156,7 +156,7 @@ TEST(PronounceView, SpaceAndPlayReadTheTextAndLightTheSpokenWord)
     desk.view.settle();
     EXPECT_FALSE(desk.speaker.speakingText());
     for (QQuickItem* word : desk.words())
-        EXPECT_EQ(wordColor(word), primary);
+        EXPECT_EQ(pronouncedWordColor(word), primary);
 
     desk.view.click("pronounceSlowly");
     ASSERT_EQ(desk.synthesizer.spoken.size(), 2u);
