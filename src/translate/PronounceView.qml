@@ -110,6 +110,7 @@ Item {
 
                     // One word: large, with its IPA under it; never highlighted.
                     Column {
+                        id: single
                         objectName: "pronounceSingleWord"
                         visible: view.oneWord
                         spacing: 6
@@ -117,7 +118,7 @@ Item {
                         readonly property var word: view.oneWord ? view.model.words[0] : ({ text: "", ipa: "", hasIpa: false })
                         Text {
                             objectName: "singleWordText"
-                            text: parent.word.text
+                            text: single.word.text
                             width: parent.width
                             wrapMode: Text.Wrap
                             font: Typography.font(26, Font.DemiBold)
@@ -129,17 +130,17 @@ Item {
                             visible: !view.model.isLoaded
                             active: visible
                             Text {
-                                text: parent.parent.word.text
+                                text: single.word.text
                                 font: Typography.font(18)
                                 color: Colors.keycapText
                             }
                         }
                         FadeIn {
-                            visible: view.model.isLoaded && view.model.isEnglish && parent.word.hasIpa
+                            visible: view.model.isLoaded && view.model.isEnglish && single.word.hasIpa
                             shown: visible
                             TextEdit {
                                 objectName: "singleWordIpa"
-                                text: parent.parent.word.ipa
+                                text: single.word.ipa
                                 readOnly: true
                                 selectByMouse: true
                                 font: Typography.font(18)

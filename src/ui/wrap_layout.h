@@ -10,7 +10,7 @@
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 
-class WrapLayout final : public QQuickItem {
+class WrapLayout : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal horizontal READ horizontal WRITE setHorizontal NOTIFY spacingChanged)
