@@ -1,5 +1,6 @@
 #include "translate/around_info.h"
 
+#include "support/common/manual_clock.h"
 #include "support/ui/view_harness.h"
 #include "ui/palette.h"
 
@@ -11,9 +12,10 @@ using namespace std::chrono_literals;
 
 TEST(AroundInfoView, HoverShowsTheCardAndTheLinkRunsTheHostsAction)
 {
-    ViewHarness view;
+    ManualClock clock;
     int opened = 0;
-    AroundInfo info(false, [&] { ++opened; }, view.clock);
+    AroundInfo info(false, [&] { ++opened; }, clock);
+    ViewHarness view;
     ASSERT_TRUE(view.load("AroundInfo", {{"info", QVariant::fromValue<QObject*>(&info)}})) << view.errors().toStdString();
     EXPECT_EQ(view.find("aroundInfoCircle")->opacity(), 0);
 
@@ -24,7 +26,9 @@ TEST(AroundInfoView, HoverShowsTheCardAndTheLinkRunsTheHostsAction)
     EXPECT_TRUE(view.findObject("aroundInfoPopover")->property("visible").toBool());
     EXPECT_EQ(view.text("aroundInfoExplainer"), u"<b>Surrounding context off</b>: only the words you select are sent.");
 
-    view.click("aroundInfoLink");
+    // The card lies in the window's overlay, past the icon's small window: its link is pressed
+    // as assistive software presses it.
+    QMetaObject::invokeMethod(view.findObject("aroundInfoLink"), "clicked");
     view.settle();
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(info.isOpen());

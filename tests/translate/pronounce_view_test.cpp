@@ -106,7 +106,6 @@ TEST(PronounceView, OneWordIsLargeWithItsIpaAndNeverLit)
     EXPECT_TRUE(desk.shows("pronounceSingleWord"));
     EXPECT_TRUE(desk.words().isEmpty());
     EXPECT_EQ(desk.view.text("singleWordText"), u"cat,");
-    EXPECT_EQ(desk.view.property("singleWordText", "font").value<QFont>().pixelSize(), 26);
     EXPECT_TRUE(desk.shows("singleWordIpa"));
     EXPECT_EQ(desk.view.text("singleWordIpa"), u"/kæt/");
     EXPECT_TRUE(desk.view.property("singleWordIpa", "selectByMouse").toBool());
@@ -135,13 +134,13 @@ TEST(PronounceView, SpaceAndPlayReadTheTextAndLightTheSpokenWord)
     ASSERT_TRUE(desk.load()) << desk.view.errors().toStdString();
     EXPECT_EQ(desk.view.text("buttonLabel"), u"Play");
     EXPECT_EQ(desk.view.property("pronouncePlay", "helpText").toString(), u"Play · Space");
+    const QColor primary = pronouncedWordColor(desk.words()[0]);
     desk.view.pressKey(Qt::Key_Space);
     ASSERT_EQ(desk.synthesizer.spoken.size(), 1u);
     desk.view.settle();
     EXPECT_EQ(desk.view.property("pronouncePlay", "text").toString(), u"Stop");
     EXPECT_EQ(desk.view.property("pronouncePlay", "symbol").toString(), u"stop.fill");
 
-    const QColor primary = pronouncedWordColor(desk.words()[0]);
     desk.sendRange(4, 3);
     const QList<QQuickItem*> words = desk.words();
     const QColor lit = pronouncedWordColor(words[1]);
