@@ -6,9 +6,12 @@
 #include <QDateTime>
 #include <QObject>
 
+#include <map>
 #include <optional>
 
 class Defaults;
+struct ReadingSize;
+struct ReadingSpot;
 
 class InlineSettings : public QObject {
     Q_OBJECT
@@ -30,6 +33,13 @@ public:
     virtual void pauseForAnHour(const QDateTime& now) = 0;
     // The defaults store these settings keep (the start-up guard is kept there too).
     virtual Defaults& defaults() = 0;
+
+    // Where the reading window was left, per app ("readingWindowSpots"), and the size it was
+    // last given in any app ("readingWindowSize"); a table that does not decode reads as absent.
+    std::map<QString, ReadingSpot> readingSpots();
+    void setReadingSpots(const std::map<QString, ReadingSpot>& spots);
+    std::optional<ReadingSize> readingSize();
+    void setReadingSize(const std::optional<ReadingSize>& size);
 
 Q_SIGNALS:
     void changed();

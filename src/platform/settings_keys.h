@@ -147,6 +147,12 @@ inline const SettingKey<bool> updaterAutomaticChecks{
     .name = QStringLiteral("updaterAutomaticChecks"), .defaultValue = true, .keptOnReset = true, .loggable = true};
 inline const SettingKey<QDateTime> updaterLastCheck{
     .name = QStringLiteral("updaterLastCheck"), .defaultValue = {}, .keptOnReset = true, .loggable = true};
+// Where the reading window was left per app (a JSON object of spots keyed by bundle identifier)
+// and the size it was last given (JSON: the size object, or null), both as JSON bytes.
+inline const SettingKey<QByteArray> readingWindowSpots{
+    .name = QStringLiteral("readingWindowSpots"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
+inline const SettingKey<QByteArray> readingWindowSize{
+    .name = QStringLiteral("readingWindowSize"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
 
 // Every key above, for what goes over all of them.
 inline const auto all = std::tie(
@@ -157,7 +163,7 @@ inline const auto all = std::tie(
     syncDrafts, newDrafts, profileSyncBase, readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff,
     personalDictionary, personalDictionaryUnreadable, resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs,
     offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled, copyReadNoteShown,
-    updaterAutomaticChecks, updaterLastCheck);
+    updaterAutomaticChecks, updaterLastCheck, readingWindowSpots, readingWindowSize);
 
 // Whether a device reset keeps a stored key: it keeps the keys that begin with one of a few
 // prefixes (case-sensitive), whether the app declares them or not.

@@ -4,11 +4,15 @@
 #include "model/language_tags.h"
 
 #include <unicode/coll.h>
+#include <unicode/listformatter.h>
 #include <unicode/locid.h>
+#include <unicode/stsearch.h>
+#include <unicode/tblcoll.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -102,6 +106,45 @@ QString capitalizedFirstLetter(const QString& text, const QString& locale)
     icu::UnicodeString first = icuStringOfName(text.first(firstEnd));
     first.toUpper(icuLocaleOfCode(locale));
     return nameFromIcu(first) + text.sliced(firstEnd);
+}
+
+QString capitalizedLanguageName(const QString& code)
+{
+    return capitalizedFirstLetter(interfaceLanguageName(code).value_or(code), interfaceLocale());
+}
+
+QString conjunctionList(const QStringList& items, const QString& locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::ListFormatter> formatter(icu::ListFormatter::createInstance(icuLocaleOfCode(locale), status));
+    if (U_FAILURE(status) || !formatter)
+        return items.join(QStringLiteral(", "));
+    std::vector<icu::UnicodeString> parts;
+    parts.reserve(items.size());
+    for (const QString& item : items)
+        parts.push_back(icuStringOfName(item));
+    icu::UnicodeString joined;
+    formatter->format(parts.data(), int32_t(parts.size()), joined, status);
+    if (U_FAILURE(status))
+        return items.join(QStringLiteral(", "));
+    return nameFromIcu(joined);
+}
+
+bool standardContains(const QString& text, const QString& part, const QString& locale)
+{
+    if (part.isEmpty())
+        return false;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString pattern = icuStringOfName(part);
+    const icu::UnicodeString target = icuStringOfName(text);
+    icu::StringSearch search(pattern, target, icuLocaleOfCode(locale), nullptr, status);
+    if (U_FAILURE(status))
+        return text.contains(part, Qt::CaseInsensitive);
+    // Primary strength: letters match whatever their case and accents.
+    search.getCollator()->setStrength(icu::Collator::PRIMARY);
+    search.reset();
+    const int32_t found = search.first(status);
+    return U_SUCCESS(status) && found != USEARCH_DONE;
 }
 
 std::optional<QString> firstLanguage(const QString& otherThan, const QStringList& languages)

@@ -18,6 +18,12 @@ std::optional<QString> interfaceLanguageName(const QString& code);
 // by value).
 bool languageNameOrder(const QString& a, const QString& b);
 QString capitalizedFirstLetter(const QString& text, const QString& locale);
+// The interface locale's name for a code (the code when it has none), first letter capitalised.
+QString capitalizedLanguageName(const QString& code);
+// The items joined as the locale joins a list ending in "and" ("a, b, and c" in English).
+QString conjunctionList(const QStringList& items, const QString& locale);
+// Whether `part` occurs in `text` ignoring case and accents, as the locale compares letters.
+bool standardContains(const QString& text, const QString& part, const QString& locale);
 // The first language of the list, normalised, whose base differs from the code's.
 std::optional<QString> firstLanguage(const QString& otherThan, const QStringList& languages);
 // The base code, except Chinese: "zh-Hant" or "zh-Hans" by script, else by region.

@@ -5,12 +5,18 @@
 
 #include "common/json.h"
 
+#include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 
 #include <optional>
+#include <utility>
+
+class InlineSettings;
+class Screens;
 
 struct ReadingSize {
     double width = 0;
@@ -61,3 +67,71 @@ QPointF placedOrigin(const ReadingSpot& spot, QSizeF size, const QRectF& visible
 ReadingSpot savedSpot(quint32 display, const QRectF& panel, const QRectF& visible);
 
 }  // namespace reading_frame
+
+// The floating panel a reading frame sizes and places, as its presenter shows it.
+class ReadingPanel : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual QRectF frame() const = 0;
+    virtual void setFrame(const QRectF& frame) = 0;
+    // The name of the screen the panel is on; none when it is on none.
+    virtual std::optional<QString> screenName() const = 0;
+    // Fits the panel to its content, at most `maxHeight` high, its top edge held and the panel
+    // kept on its screen.
+    virtual void fitToContent(double maxHeight) = 0;
+    // The default placement, beside the anchor rectangle.
+    virtual void placeBeside(const std::optional<QRectF>& anchor) = 0;
+};
+
+// The size of one open reading panel and its place: where the user last put it for the same
+// app, and how large they last made any. A frame serves one panel and is never reused.
+class ReadingFrame final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(double width READ width WRITE setWidth NOTIFY widthChanged)
+    Q_PROPERTY(double maxHeight READ maxHeight WRITE setMaxHeight NOTIFY maxHeightChanged)
+
+public:
+    // Sized from the remembered size, clamped to the main screen.
+    ReadingFrame(std::optional<QString> bundleID, InlineSettings& settings, const Screens& screens, QObject* parent = nullptr);
+
+    double width() const { return m_width; }
+    void setWidth(double width);
+    double maxHeight() const { return m_maxHeight; }
+    void setMaxHeight(double maxHeight);
+
+    ReadingPanel* panel() const { return m_panel; }
+    void setPanel(ReadingPanel* panel) { m_panel = panel; }
+    const std::optional<QString>& bundleID() const { return m_bundleID; }
+    // The pointer location and the panel's frame when the current drag began.
+    const std::optional<std::pair<QPointF, QRectF>>& start() const { return m_start; }
+
+    // Puts the panel where the user left it for this app, else beside the anchor.
+    void place(const std::optional<QRectF>& anchor);
+    // A move drag of the header band begins (mouse down).
+    Q_INVOKABLE void beginMove();
+    // Saves the panel's place for this app when a move drag ends.
+    Q_INVOKABLE void saveSpot();
+    // Each pointer movement of a resize drag: an edge changes one dimension, the corner both.
+    Q_INVOKABLE void resize(bool changesWidth, bool changesHeight);
+    Q_INVOKABLE void endResize();
+    // Back to the default size; the remembered size is forgotten.
+    Q_INVOKABLE void resetSize();
+
+Q_SIGNALS:
+    void widthChanged();
+    void maxHeightChanged();
+
+private:
+    void recordStart();
+    void setSize(QSizeF size);
+    std::optional<QRectF> panelScreenVisibleFrame() const;
+
+    double m_width = 0;
+    double m_maxHeight = 0;
+    QPointer<ReadingPanel> m_panel;
+    std::optional<QString> m_bundleID;
+    InlineSettings& m_settings;
+    const Screens& m_screens;
+    std::optional<std::pair<QPointF, QRectF>> m_start;
+};

@@ -98,6 +98,5 @@ std::optional<QString> missingVoiceNote(const QString& text, const std::optional
 
 QString voiceTitle(const SpeechVoice& voice)
 {
-    const QString name = interfaceLanguageName(voice.language).value_or(voice.language);
-    return voice.name + QStringLiteral(" · ") + capitalizedFirstLetter(name, interfaceLocale());
+    return voice.name + QStringLiteral(" · ") + capitalizedLanguageName(voice.language);
 }

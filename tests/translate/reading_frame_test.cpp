@@ -1,5 +1,12 @@
 #include "translate/reading_frame.h"
 
+#include "platform/settings_keys.h"
+#include "support/inline/inline_fakes.h"
+#include "support/platform/simulated_screens.h"
+#include "support/translate/fake_reading_panel.h"
+
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,3 +80,179 @@ TEST(ReadingFrame, ValuesAndScreenNumbers)
 }
 
 }  // namespace
+
+namespace {
+
+const QString laptopScreenName = QStringLiteral("eDP-1");
+
+// A frame for the app "com.example.notes" over a laptop screen (visible frame 1440 × 875 under a
+// 25-point top bar) and a second screen to its right.
+struct ReadingFrameDesk {
+    ReadingFrameDesk()
+    {
+        screens.attached = {
+            {.name = laptopScreenName, .frame = QRectF(0, 0, 1440, 900), .visibleFrame = QRectF(0, 25, 1440, 875)},
+            {.name = QStringLiteral("HDMI-1"), .frame = QRectF(1440, 0, 1920, 1080), .visibleFrame = QRectF(1440, 0, 1920, 1080)},
+        };
+        panel.shownFrame = QRectF(100, 100, 440, 400);
+        panel.onScreen = laptopScreenName;
+    }
+    std::unique_ptr<ReadingFrame> frame(std::optional<QString> bundleID = QStringLiteral("com.example.notes"))
+    {
+        auto made = std::make_unique<ReadingFrame>(std::move(bundleID), settings, screens);
+        made->setPanel(&panel);
+        return made;
+    }
+    ReadingSpot spot(const char* bundleID) { return settings.readingSpots().at(QString::fromUtf8(bundleID)); }
+
+    FakeInlineSettings settings;
+    SimulatedScreens screens;
+    FakeReadingPanel panel;
+};
+
+}  // namespace
+
+TEST(ReadingFrameObject, TakesTheRememberedSizeWithinTheMainScreen)
+{
+    ReadingFrameDesk desk;
+    EXPECT_EQ(std::pair(desk.frame()->width(), desk.frame()->maxHeight()), std::pair(440.0, 520.0));
+    desk.settings.setReadingSize(ReadingSize{1200, 900});
+    auto frame = desk.frame();
+    EXPECT_EQ(frame->width(), 960);
+    EXPECT_NEAR(frame->maxHeight(), 583.33, 0.005);
+    // Without a screen the bounds are 440 × 520.
+    desk.screens.attached.clear();
+    EXPECT_EQ(std::pair(desk.frame()->width(), desk.frame()->maxHeight()), std::pair(300.0, 520.0 * 2 / 3));
+
+    // Views set the size directly, unclamped; observers hear only of changes.
+    QSignalSpy widths(frame.get(), &ReadingFrame::widthChanged);
+    frame->setWidth(960);
+    frame->setWidth(120);
+    EXPECT_EQ(widths.size(), 1);
+    EXPECT_EQ(frame->width(), 120);
+}
+
+TEST(ReadingFrameObject, PlacesAtTheAppsSpotOrBesideTheAnchor)
+{
+    ReadingFrameDesk desk;
+    const QRectF anchor(300, 300, 80, 16);
+    // No spot yet: beside the anchor.
+    desk.frame()->place(anchor);
+    ASSERT_EQ(desk.panel.placedBeside.size(), 1u);
+    EXPECT_EQ(desk.panel.placedBeside[0], anchor);
+
+    // A spot at x 1, y 1: against the right and bottom edges, inside the visible frame.
+    desk.settings.setReadingSpots({{QStringLiteral("com.example.notes"), {reading_frame::screenNumber(laptopScreenName), 1, 1}}});
+    desk.frame()->place(anchor);
+    EXPECT_EQ(desk.panel.shownFrame, QRectF(1000, 500, 440, 400));
+    EXPECT_EQ(desk.panel.placedBeside.size(), 1u);
+
+    // Another app, or a spot on a screen no longer attached: beside the anchor, the spot kept.
+    desk.frame(QStringLiteral("org.other"))->place(anchor);
+    desk.frame(std::nullopt)->place(anchor);
+    const std::map<QString, ReadingSpot> gone{{QStringLiteral("com.example.notes"), {12345, 0.5, 0.5}}};
+    desk.settings.setReadingSpots(gone);
+    desk.frame()->place(anchor);
+    EXPECT_EQ(desk.panel.placedBeside.size(), 4u);
+    EXPECT_EQ(desk.settings.readingSpots(), gone);
+
+    // Without a panel nothing happens.
+    ReadingFrame bare(QStringLiteral("com.example.notes"), desk.settings, desk.screens);
+    bare.place(anchor);
+    EXPECT_EQ(desk.panel.placedBeside.size(), 4u);
+}
+
+TEST(ReadingFrameObject, SavesTheSpotWhereAMoveEnds)
+{
+    ReadingFrameDesk desk;
+    auto frame = desk.frame();
+    // A move that ends where it began saves nothing.
+    frame->beginMove();
+    ASSERT_TRUE(frame->start());
+    frame->saveSpot();
+    EXPECT_FALSE(frame->start());
+    EXPECT_TRUE(desk.settings.readingSpots().empty());
+
+    frame->beginMove();
+    desk.panel.shownFrame.moveTopLeft({144, 25 + 87.5});
+    frame->saveSpot();
+    EXPECT_EQ(desk.spot("com.example.notes"), (ReadingSpot{reading_frame::screenNumber(laptopScreenName), 0.1, 0.1}));
+    EXPECT_EQ(Json::parse(desk.settings.store.read(SettingKeys::readingWindowSpots).toStdString()),
+              Json::parse(R"({"com.example.notes":{"display":)" + std::to_string(reading_frame::screenNumber(laptopScreenName)) +
+                          R"(,"x":0.1,"y":0.1}})"));
+
+    // Dragged partly off the left of the second screen: its centre is on the second screen.
+    frame->beginMove();
+    desk.panel.shownFrame.moveTopLeft({1300, -50});
+    frame->saveSpot();
+    EXPECT_EQ(desk.spot("com.example.notes"), (ReadingSpot{reading_frame::screenNumber(QStringLiteral("HDMI-1")), 0, 0}));
+
+    // Centre off every screen: the panel's own screen.
+    frame->beginMove();
+    desk.panel.shownFrame.moveTopLeft({-400, 700});
+    frame->saveSpot();
+    EXPECT_EQ(desk.spot("com.example.notes"), (ReadingSpot{reading_frame::screenNumber(laptopScreenName), 0, 675.0 / 875}));
+
+    // Without a bundle identifier, or a screen, nothing is saved and the drag is over.
+    const auto before = desk.settings.readingSpots();
+    auto anonymous = desk.frame(std::nullopt);
+    anonymous->beginMove();
+    desk.panel.shownFrame.moveTopLeft({500, 500});
+    anonymous->saveSpot();
+    frame->beginMove();
+    desk.panel.shownFrame.moveTopLeft({-900, 2000});
+    desk.panel.onScreen.reset();
+    frame->saveSpot();
+    EXPECT_FALSE(frame->start());
+    EXPECT_EQ(desk.settings.readingSpots(), before);
+}
+
+TEST(ReadingFrameObject, ResizesOneAxisPerEdgeAndRemembersTheSize)
+{
+    ReadingFrameDesk desk;
+    auto frame = desk.frame();
+    desk.screens.pointer = {540, 500};
+    frame->resize(true, false);  // the first movement records the start
+    desk.screens.pointer = {640, 560};
+    frame->resize(true, false);
+    EXPECT_EQ(frame->width(), 540);
+    EXPECT_EQ(frame->maxHeight(), 520);
+    EXPECT_EQ(desk.panel.fits.back(), 520);
+    frame->resize(false, true);
+    EXPECT_EQ(frame->width(), 540);
+    EXPECT_EQ(frame->maxHeight(), 460);  // the start frame's 400 plus 60 down
+    // Clamped to two thirds of the panel's screen.
+    desk.screens.pointer = {4000, 4000};
+    frame->resize(true, true);
+    EXPECT_EQ(frame->width(), 960);
+    EXPECT_NEAR(frame->maxHeight(), 583.33, 0.005);
+
+    QSignalSpy changes(&desk.settings, &InlineSettings::changed);
+    frame->endResize();
+    EXPECT_FALSE(frame->start());
+    EXPECT_EQ(desk.settings.readingSize(), (ReadingSize{960, 875.0 * 2 / 3}));
+    frame->endResize();  // stored again, unchanged: nobody is told
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(desk.frame()->width(), 960);
+
+    // Reset on a small screen: two thirds of it, not less than 300 × 200; the size forgotten.
+    desk.screens.attached[0].visibleFrame = QRectF(0, 0, 600, 330);
+    frame->resetSize();
+    EXPECT_EQ(std::pair(frame->width(), frame->maxHeight()), std::pair(400.0, 220.0));
+    EXPECT_FALSE(desk.settings.readingSize());
+    EXPECT_EQ(desk.settings.store.read(SettingKeys::readingWindowSize), QByteArray("null"));
+    EXPECT_EQ(desk.panel.shownFrame.height(), 220);
+}
+
+TEST(ReadingFrameObject, UnreadableSettingsReadAsAbsent)
+{
+    FakeInlineSettings settings;
+    for (const QByteArray& broken : {QByteArray("{"), QByteArray("[1]"), QByteArray(R"({"a":{"x":1}})")}) {
+        settings.store.write(SettingKeys::readingWindowSpots, broken);
+        EXPECT_TRUE(settings.readingSpots().empty()) << broken.constData();
+    }
+    for (const QByteArray& broken : {QByteArray("{"), QByteArray(R"({"width":"wide","height":1})"), QByteArray("null")}) {
+        settings.store.write(SettingKeys::readingWindowSize, broken);
+        EXPECT_FALSE(settings.readingSize()) << broken.constData();
+    }
+}
