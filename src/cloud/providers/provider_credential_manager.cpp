@@ -10,7 +10,7 @@ namespace {
     throw ProviderRegistryError(ProviderRegistryError::Kind::unsupportedMethod);
 }
 
-bool isBlank(const QString& text)
+bool isBlankKey(const QString& text)
 {
     return icu_text::trimmed(text).isEmpty();
 }
@@ -30,7 +30,7 @@ std::optional<QString> ProviderCredentialManager::usableVariable(const QString& 
     if (!ProviderRegistry::mayUseEnvironmentVariable(name, providerID))
         return std::nullopt;
     const auto value = m_environment ? m_environment(name) : std::nullopt;
-    if (!value || isBlank(*value))
+    if (!value || isBlankKey(*value))
         return std::nullopt;
     return value;
 }
@@ -41,7 +41,7 @@ QCoro::Task<KeyCheck::Outcome> ProviderCredentialManager::saveKey(ResolvedProvid
     const bool offersKey = std::any_of(methods.begin(), methods.end(), [](const AuthenticationMethod& method) {
         return std::holds_alternative<AuthenticationMethod::ApiKey>(method.method);
     });
-    if (!offersKey || isBlank(key))
+    if (!offersKey || isBlankKey(key))
         unsupported();
 
     auto verifying = verify(key);
@@ -72,7 +72,7 @@ QCoro::Task<ConnectionSummary> ProviderCredentialManager::useEnvironment(Resolve
     if (!offered)
         unsupported();
     const auto value = m_environment ? m_environment(variableName) : std::nullopt;
-    if (!value || isBlank(*value))
+    if (!value || isBlankKey(*value))
         unsupported();
 
     const QString providerID = provider.descriptor.id;
