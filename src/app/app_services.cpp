@@ -299,7 +299,10 @@ CheckStartInputs AppServices::checkStartInputs()
                 std::optional<SuggestionRange> range;
                 if (context.selectedTextRange)
                     range = SuggestionRange{context.selectedTextRange->location, context.selectedTextRange->length};
-                return m_reviewPopup.showLoading(context.element, range, context.selectionRect);
+                SuggestionsViewModel* model = m_reviewPopup.showLoading(context.element, range, context.selectionRect);
+                if (model)
+                    wireReview(*model);
+                return model;
             },
         .suggestions = [this](SuggestionRequest request, CheckObservers observers,
                               std::stop_token token) { return cloudOperations().suggestions(std::move(request), std::move(observers), token); },
@@ -334,7 +337,23 @@ SuggestionsViewModel::Services AppServices::reviewServices()
                 .clock = &m_clock,
             },
         .preferredLanguages = preferredLanguages,
+        .speaker = &m_speaker,
+        .profiles = &profileStore(),
     };
+}
+
+// Where a review's offers lead: sign-in, the pricing page, the updater and the refusal it explains.
+void AppServices::wireReview(SuggestionsViewModel& model)
+{
+    model.setOnSignIn([this](bool reauthenticate) { m_account.startSignIn(reauthenticate); });
+    model.setOnUpgrade([] { QDesktopServices::openUrl(upgradeURL()); },
+                       [this] {
+                           const AccountSummary* summary = m_account.status().summary();
+                           return summary && summary->tier != AccountTier::free;
+                       });
+    model.setOnUpdate([this] { m_updater.checkForUpdates(); });
+    if (const auto& refusal = cloudOperations().floor().state())
+        model.setUpdateMessage(refusal->message);
 }
 
 AccountViewModel::Services AppServices::accountServices()
@@ -349,7 +368,7 @@ AccountViewModel::Services AppServices::accountServices()
             cloudOperations().syncPredictHold();
             co_return;
         },
-        .syncProfilesNow = {},  // the profile sync engine comes with its own subsystem
+        .syncProfilesNow = [this] { m_profileSync.syncNow(); },
         .returnAfterSignIn = {},  // Setup is a stand-in: Settings shows the account instead
         .openAccountSettings = [this] { m_settings.openSettings(SettingsTab::account); },
         .relaunchForReset = [] { relaunchApp(); },

@@ -111,6 +111,7 @@ private:
     SuggestionsWindowInputs reviewPopupInputs();
     CheckStartInputs checkStartInputs();
     SuggestionsViewModel::Services reviewServices();
+    void wireReview(SuggestionsViewModel& model);
     ProfileStore& profileStore();
     // Profiles and dictionary: the stores and their account syncs over the cloud operations.
     AccountSyncs::Made makeAccountSyncs();
