@@ -169,7 +169,7 @@ TEST(MenuBarModel, ShortcutProblemKeysOfTheFirstNameWithAProblem)
     f.hotkeyStatus.problemTexts["pronounceSelection"] = "In use";
     EXPECT_EQ(f.model.shortcutProblemKeys(), QString(""));  // no keys set: the empty text
     f.hotkeyStatus.problemTexts["translateSelection"] = "In use";
-    EXPECT_EQ(f.model.shortcutProblemKeys(), QStringLiteral("\u2303\u21E7\u2318T"));
+    EXPECT_EQ(f.model.shortcutProblemKeys(), QStringLiteral("Ctrl+Shift+Super+T"));
 }
 
 TEST(MenuBarModel, ASecondOneShotMoodPlaysItsFullLength)
