@@ -42,7 +42,7 @@ wait_for "request: reopen"
 timeout 10 "$app" "parlavent://signed-in" >"$second_log" 2>&1
 grep -q "handed the request over" "$second_log" || { echo "FAIL: link hand-over:"; cat "$second_log"; exit 1; }
 wait_for "openURLs: signed-in link"
-wait_for "account: signed-in link received"
+wait_for "signed-in link: Settings"
 timeout 10 "$app" "parlavent://signed-in?next=elsewhere" >/dev/null 2>&1
 wait_for "openURLs: ignored a link"
 [[ $(grep -c "openURLs: signed-in link" "$log") -eq 1 ]] || { echo "FAIL: a near-miss link was acted on"; exit 1; }

@@ -374,6 +374,7 @@ QCoro::Task<> AccountViewModel::signOut()
 QCoro::Task<> AccountViewModel::handleSignedInLink()
 {
     const bool setupTookIt = m_services.returnAfterSignIn && m_services.returnAfterSignIn();
+    qCInfo(lcAccountModel) << "signed-in link:" << (setupTookIt ? "Setup" : "Settings");
     if (!setupTookIt && m_services.openAccountSettings)
         m_services.openAccountSettings();
     auto reloading = reload();
