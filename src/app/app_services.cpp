@@ -346,7 +346,7 @@ SuggestionsViewModel::Services AppServices::reviewServices()
 void AppServices::wireReview(SuggestionsViewModel& model)
 {
     model.setOnSignIn([this](bool reauthenticate) { m_account.startSignIn(reauthenticate); });
-    model.setOnUpgrade([] { QDesktopServices::openUrl(upgradeURL()); },
+    model.setOnUpgrade([] { QDesktopServices::openUrl(web_links::upgradeURL()); },
                        [this] {
                            const AccountSummary* summary = m_account.status().summary();
                            return summary && summary->tier != AccountTier::free;
@@ -368,7 +368,11 @@ AccountViewModel::Services AppServices::accountServices()
             cloudOperations().syncPredictHold();
             co_return;
         },
-        .syncProfilesNow = [this] { m_profileSync.syncNow(); },
+        .syncProfilesNow =
+            [this] {
+                if (m_profileSyncEngine)
+                    m_profileSyncEngine->syncNow();
+            },
         .returnAfterSignIn = {},  // Setup is a stand-in: Settings shows the account instead
         .openAccountSettings = [this] { m_settings.openSettings(SettingsTab::account); },
         .relaunchForReset = [] { relaunchApp(); },
@@ -382,6 +386,8 @@ void AppServices::wireAccount()
         if (state == Qt::ApplicationActive)
             m_account.applicationBecameActive();
     });
+}
+
 ProfileStore& AppServices::profileStore()
 {
     if (!m_profileStore)

@@ -6,20 +6,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-template <typename T> std::optional<AccountSyncError::Case> accountSyncFailure(QCoro::Task<T> task)
-{
-    try {
-        runTask(std::move(task));
-    } catch (const AccountSyncError& error) {
-        return error.kind();
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
 TEST(CloudAccountSync, TheDictionaryIsReadAndChangedWithTheAccountToken)
 {
     using Kind = AccountSyncError::Case;
@@ -31,7 +17,7 @@ TEST(CloudAccountSync, TheDictionaryIsReadAndChangedWithTheAccountToken)
             return FakeHostedService::json(200, {{"words", Json::array({"Parlavent"})}, {"rev", 6}});
         return FakeHostedService::json(200, {{"words", Json::array({"Tessivan"})}, {"rev", 5}});
     });
-    EXPECT_EQ(accountSyncFailure(f.cloud.pullDictionary(std::nullopt)), Kind::signedOut);
+    EXPECT_EQ(accountSyncFailure([&] { runTask(f.cloud.pullDictionary(std::nullopt)); }), Kind::signedOut);
     EXPECT_TRUE(f.hosted.requests().isEmpty());
 
     const QString token = f.signIn();
@@ -51,11 +37,11 @@ TEST(CloudAccountSync, TheDictionaryIsReadAndChangedWithTheAccountToken)
 
     // The service's refusals reach the engine in its own words.
     f.hosted.enqueue("me/dictionary", FakeHostedService::refusal(503, "busy", "120"));
-    EXPECT_EQ(accountSyncFailure(f.cloud.pullDictionary(std::nullopt)), Kind::unavailable);
+    EXPECT_EQ(accountSyncFailure([&] { runTask(f.cloud.pullDictionary(std::nullopt)); }), Kind::unavailable);
     f.hosted.enqueue("me/dictionary", FakeReply{304, {}, {}});
-    EXPECT_EQ(accountSyncFailure(f.cloud.pullDictionary(std::nullopt)), Kind::refused);
+    EXPECT_EQ(accountSyncFailure([&] { runTask(f.cloud.pullDictionary(std::nullopt)); }), Kind::refused);
     f.hosted.enqueue("me/dictionary", FakeHostedService::json(200, {{"words", Json::array()}}));
-    EXPECT_EQ(accountSyncFailure(f.cloud.pullDictionary(std::nullopt)), Kind::refused);
+    EXPECT_EQ(accountSyncFailure([&] { runTask(f.cloud.pullDictionary(std::nullopt)); }), Kind::refused);
 }
 
 TEST(CloudAccountSync, TheProfileSetIsWrittenOnlyOverTheRevisionItWasReadAt)
