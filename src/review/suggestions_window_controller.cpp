@@ -83,8 +83,6 @@ void SuggestionsWindowController::open(SuggestionsViewModel* model, const std::o
     auto* panel = new SuggestionsPanel;
     panel->setTitle(tr("Suggestions"));
     m_panel = panel;
-    // The review lives as long as its panel (a fading panel still shows it).
-    model->setParent(panel);
 
     // Every action reaches the controller and the review weakly: nothing keeps a closed popup.
     const QPointer<SuggestionsWindowController> self(this);
@@ -119,6 +117,8 @@ void SuggestionsWindowController::open(SuggestionsViewModel* model, const std::o
     m_rootView = qobject_cast<QQuickItem*>(root);
     if (m_rootView) {
         m_rootView->setParentItem(panel->contentItem());
+        // The view goes with its panel, before the review it reads (children go in order).
+        m_rootView->setParent(panel);
         m_rootView->setObjectName(QStringLiteral("SuggestionsRootView"));
         connect(m_rootView, SIGNAL(returnToField()), this, SLOT(returnToText()));
         connect(m_rootView, SIGNAL(closeRequested()), this, SLOT(closeAndReturn()));
@@ -136,6 +136,8 @@ void SuggestionsWindowController::open(SuggestionsViewModel* model, const std::o
         qCWarning(lcSuggestionsWindow) << "open: the root view did not load:" << component.errorString();
         delete root;
     }
+    // The review lives as long as its panel (a fading panel still shows it).
+    model->setParent(panel);
 
     m_targetProcessIdentifier.reset();
     if (Accessibility* ax = accessibility()) {
