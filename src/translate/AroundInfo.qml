@@ -47,13 +47,12 @@ Item {
 
         contentItem: Item {
             implicitWidth: 236
-            implicitHeight: card.implicitHeight + 24
+            implicitHeight: childrenRect.height + 24  // the column, 12 above and below
             Accessible.role: Accessible.Grouping
             HoverHandler {
                 onHoveredChanged: root.info.overCard = hovered
             }
             Column {
-                id: card
                 x: 12
                 y: 12
                 width: 212
