@@ -203,7 +203,8 @@ void SuggestionsWindowController::close()
     tearDown();
 }
 
-void SuggestionsWindowController::tearDown()
+// Leaves the layer registry and stops following the desktop.
+void SuggestionsWindowController::releaseWatchers()
 {
     if (const auto layer = std::exchange(m_layer, {}))
         layer();
@@ -211,6 +212,11 @@ void SuggestionsWindowController::tearDown()
     m_targetProcessIdentifier.reset();
     m_targetWindow.reset();
     m_isOpening = false;
+}
+
+void SuggestionsWindowController::tearDown()
+{
+    releaseWatchers();
     if (SuggestionsPanel* panel = m_panel) {
         panel->removeEventFilter(this);
         m_panel = nullptr;
@@ -233,12 +239,7 @@ void SuggestionsWindowController::windowWillClose()
 {
     if (m_inputs.cancelCheck)
         m_inputs.cancelCheck();
-    if (const auto layer = std::exchange(m_layer, {}))
-        layer();
-    stopObservingActivation();
-    m_targetProcessIdentifier.reset();
-    m_targetWindow.reset();
-    m_isOpening = false;
+    releaseWatchers();
     if (SuggestionsPanel* panel = m_panel) {
         panel->removeEventFilter(this);
         panel->deleteLater();

@@ -98,6 +98,7 @@ private Q_SLOTS:
 private:
     void open(SuggestionsViewModel* model, const std::optional<QRectF>& anchor);
     void tearDown();
+    void releaseWatchers();
     void windowWillClose();
     void checkAgain();
     void editProfiles();
