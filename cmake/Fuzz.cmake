@@ -11,8 +11,9 @@ function(parlavent_fuzz_instrument target)
         if(NOT source MATCHES "\\.cpp$")
             continue()
         endif()
-        # A source that returns tasks without awaiting may still instantiate a coroutine template.
-        file(STRINGS "${source}" coroutines REGEX "co_await|co_return|co_yield|QCoro::Task<" LIMIT_COUNT 1)
+        # A source that returns tasks or starts them in a task scope without awaiting still
+        # instantiates a coroutine template.
+        file(STRINGS "${source}" coroutines REGEX "co_await|co_return|co_yield|QCoro::Task<|\\.start\\(\\[" LIMIT_COUNT 1)
         if(coroutines)
             # A source option also keeps the file out of the unity batches, whose options are
             # the target's.
