@@ -17,7 +17,15 @@ TEST(AroundInfoView, HoverShowsTheCardAndTheLinkRunsTheHostsAction)
     AroundInfo info(false, [&] { ++opened; }, clock);
     ViewHarness view;
     ASSERT_TRUE(view.load("AroundInfo", {{"info", QVariant::fromValue<QObject*>(&info)}})) << view.errors().toStdString();
-    EXPECT_EQ(view.find("aroundInfoCircle")->opacity(), 0);
+    // The offscreen cursor may start over the small window and open the card: take it away and
+    // let the card's delayed close run, then read the icon's state (its circle fades on a timer
+    // of its own).
+    view.hoverAway();
+    view.settle();
+    clock.advance(1s);
+    view.settle();
+    EXPECT_FALSE(info.isOpen());
+    EXPECT_FALSE(view.find("aroundInfoIcon")->property("highlighted").toBool());
 
     view.hover(view.root());
     view.settle();
