@@ -14,6 +14,7 @@
 #include "support/platform/simulated_workspace.h"
 #include "support/review/review_fakes.h"
 #include "ui/motion.h"
+#include "ui/qml_engine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -54,6 +55,7 @@ using bench_child::waitFor;
 bool appRootViewLoads()
 {
     QQmlEngine engine;
+    setUpQmlEngine(engine);  // the module's plugin, as the popup's own engine has it
     QQmlComponent component(&engine);
     component.setData("import Parlavent\nSuggestionsRootView {}\n", QUrl(QStringLiteral("qrc:/bench/Probe.qml")));
     return !component.isError();
