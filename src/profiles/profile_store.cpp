@@ -242,6 +242,17 @@ void ProfileStore::setRecentTranslateTargets(const QStringList& targets)
         Q_EMIT languagesChanged();
 }
 
+void ProfileStore::noteTranslateTarget(const QString& code)
+{
+    if (!isLanguageTag(code) || (m_yourLanguage && baseLanguageCode(code) == baseLanguageCode(*m_yourLanguage)))
+        return;
+    QStringList targets{code};
+    for (const QString& target : m_recentTargets)
+        if (baseLanguageCode(target) != baseLanguageCode(code))
+            targets << target;
+    setRecentTranslateTargets(targets.mid(0, 3));
+}
+
 void ProfileStore::setExplainAround(bool on)
 {
     const bool changed = on != m_explainAround;

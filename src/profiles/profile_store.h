@@ -76,6 +76,9 @@ public:
     void setWritingLanguage(const QString& language);
     void setYourLanguage(const std::optional<QString>& language);
     void setRecentTranslateTargets(const QStringList& targets);
+    // A used translation target goes first among the recent ones (at most 3, one per base
+    // language); a tag that is not valid or shares your language's base is not recorded.
+    void noteTranslateTarget(const QString& code);
     void setExplainAround(bool on);
     void setSyncsProfiles(bool on);
     void setSyncsDrafts(bool on);

@@ -1,0 +1,1102 @@
+#include "translate/translate_model.h"
+
+#include "accessibility/copy_to_read.h"
+#include "cloud/check_sources.h"
+#include "cloud/cloud_operations.h"
+#include "cloud/providers/provider_registry.h"
+#include "common/icu_text.h"
+#include "common/logging.h"
+#include "platform/defaults.h"
+#include "platform/pasteboard.h"
+#include "platform/settings_keys.h"
+#include "model/language_tags.h"
+#include "profiles/profile_store.h"
+#include "review/announcer.h"
+#include "ui/menu_anchor.h"
+#include "translate/around_info.h"
+#include "translate/language_names.h"
+#include "translate/language_picker.h"
+#include "translate/speaker.h"
+#include "translate/voice_choice.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QVariantMap>
+
+#include <algorithm>
+
+PARLAVENT_LOGGER(lcTranslateModel, "TranslateModel")
+
+namespace {
+
+QString translateModelText(const char* text)
+{
+    return QCoreApplication::translate("Translate", text);
+}
+
+// The profile's instructions trimmed, cut to 200 UTF-16 units on a character boundary; none when blank.
+std::optional<QString> requestInstructions(const QString& instructions)
+{
+    const QString trimmed = instructions.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    if (trimmed.size() <= 200)
+        return trimmed;
+    return trimmed.left(icu_text::graphemeBoundaryAtOrBefore(trimmed, 200));
+}
+
+std::optional<QString> languageOrNone(const QString& text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
+}  // namespace
+
+TranslateModel::Translate TranslateModel::cloudTranslate(const CloudOperations& cloud)
+{
+    return [&cloud](TranslationRequest request, QUuid key, TranslateClient::OnArrival onArrival, std::stop_token token) {
+        return cloud.translate(std::move(request), key, std::move(onArrival), std::move(token));
+    };
+}
+
+TranslateModel::TranslateModel(SelectionContext context, Services services, QObject* parent)
+    : QObject(parent), m_context(std::move(context)), m_services(std::move(services)), m_reportSends(lcTranslateModel),
+      m_task(lcTranslateModel), m_explainTask(lcTranslateModel)
+{
+    ProfileStore& store = *m_services.store;
+    m_profile = m_context.isReadOnly ? store.readingProfile() : store.defaultProfile();
+    m_explainOpen = store.readingExplainOpen();
+    // A change of the surrounding-context switch reaches the model in a later turn.
+    connect(&store, &ProfileStore::readingPreferencesChanged, this, &TranslateModel::setExplainAround, Qt::QueuedConnection);
+    if (m_services.speaker)
+        connect(m_services.speaker, &Speaker::speakingTextChanged, this, &TranslateModel::speakingChanged);
+}
+
+TranslateModel::~TranslateModel()
+{
+    cancelTasks();
+}
+
+// ---- Fields ------------------------------------------------------------------------------------------
+
+void TranslateModel::setProfile(const WritingProfile& profile)
+{
+    if (profile == m_profile)
+        return;
+    m_profile = profile;
+    Q_EMIT profileChanged();
+}
+
+void TranslateModel::setReport(std::optional<Report> report)
+{
+    m_report = std::move(report);
+    Q_EMIT reportChanged();
+    Q_EMIT copyStateChanged();
+    changed();
+}
+
+void TranslateModel::setOriginalOpen(bool open)
+{
+    if (open != m_originalOpen) {
+        m_originalOpen = open;
+        Q_EMIT originalOpenChanged();
+    }
+    changed();
+}
+
+void TranslateModel::setState(State state)
+{
+    m_state = std::move(state);
+    Q_EMIT stateChanged();
+    Q_EMIT resultChanged();
+    Q_EMIT copyStateChanged();
+}
+
+void TranslateModel::setPickingValue(std::optional<Picking> picking)
+{
+    if (picking == m_picking)
+        return;
+    m_picking = picking;
+    Q_EMIT pickingChanged();
+    Q_EMIT copyStateChanged();
+}
+
+void TranslateModel::setExplaining(Explaining explaining)
+{
+    m_explaining = explaining;
+    Q_EMIT resultChanged();
+}
+
+void TranslateModel::setCopyNote(std::optional<QString> note)
+{
+    m_copyNote = std::move(note);
+    Q_EMIT copyNoteChanged();
+}
+
+void TranslateModel::changed()
+{
+    if (onChange)
+        onChange();
+}
+
+void TranslateModel::done(std::optional<WrittenRange> range)
+{
+    if (onDone)
+        onDone(range);
+}
+
+void TranslateModel::announce(const QString& text, std::function<bool()> stillWanted)
+{
+    if (m_services.announcer)
+        m_services.announcer->post(text, std::move(stillWanted));
+}
+
+void TranslateModel::putOnPasteboard(const QString& text)
+{
+    if (m_services.pasteboard)
+        m_services.pasteboard->write({PasteboardItem{{PasteboardType::plainText, text.toUtf8()}}});
+}
+
+// ---- Translation -------------------------------------------------------------------------------------
+
+void TranslateModel::readAround()
+{
+    if (m_context.isReadOnly && !m_aroundRead) {
+        m_aroundRead = true;
+        if (!m_around && m_services.surroundingText)
+            m_around = m_services.surroundingText(m_context);
+    }
+    translate();
+}
+
+void TranslateModel::cancelTasks()
+{
+    m_task.cancelAll();
+    m_explainTask.cancelAll();
+}
+
+void TranslateModel::translate()
+{
+    cancelTasks();
+    m_explanation.reset();
+    m_explaining = {};
+    m_explainedAround.reset();
+    m_problem.reset();
+    setReport(std::nullopt);
+    setPickingValue(std::nullopt);
+    if (m_state.kind == State::Case::ready)
+        m_kept = m_state.result;
+    else if (m_state.kind != State::Case::loading)
+        m_kept.reset();
+    m_arrived.clear();
+    m_brokeOff = false;
+    setState(State::of(State::Case::loading));
+    changed();
+
+    TranslationRequest request = translationRequest();
+    const QUuid key = m_keys.key(request);
+    m_task.start([this, request = std::move(request), key](std::stop_token token) {
+        return receiveTranslation(request, key, std::move(token));
+    });
+}
+
+TranslationRequest TranslateModel::translationRequest() const
+{
+    const ProfileStore& store = *m_services.store;
+    TranslationRequest request;
+    request.text = m_context.text;
+    if (!m_context.isReadOnly) {
+        request.yourLanguage = store.yourLanguage();
+        request.writingLanguage = store.translateTarget();
+    }
+    request.source = m_source;
+    request.target = m_context.isReadOnly ? std::optional(m_target.value_or(store.readingLanguage())) : m_target;
+    request.context = json::rawValue(m_profile.steeringContext().domainProfile());
+    request.instructions = requestInstructions(m_profile.customInstructions);
+    request.variations = m_context.isReadOnly ? 1 : std::clamp<qint64>(m_profile.variationCount, 1, 10);
+    if (m_context.isReadOnly)
+        request.purpose = QStringLiteral("read");
+    return request;
+}
+
+TranslationRequest TranslateModel::explanationRequest(const QString& target) const
+{
+    TranslationRequest request;
+    request.text = m_context.text;
+    request.target = target;
+    request.context = json::rawValue(m_profile.steeringContext().domainProfile());
+    request.instructions = requestInstructions(m_profile.customInstructions);
+    request.variations = 1;
+    request.purpose = QStringLiteral("read");
+    request.explain = true;
+    if (m_services.store->explainAround())
+        request.around = m_around;
+    return request;
+}
+
+QCoro::Task<> TranslateModel::receiveTranslation(TranslationRequest request, QUuid key, std::stop_token token)
+{
+    State outcome;
+    try {
+        // Late arrivals keep no closed card alive and reach no newer request.
+        TranslateClient::OnArrival onArrival = [self = QPointer<TranslateModel>(this), token](const QString& text) {
+            if (self)
+                self->appendArrived(text, token);
+        };
+        QCoro::Task<TranslationResult> call = m_services.translate(request, key, std::move(onArrival), token);
+        TranslationResult result = co_await std::move(call);
+        outcome = State::ready(std::move(result));
+    } catch (const TranslateError& error) {
+        outcome = error.kind() == TranslateError::Case::signedOut ? State::of(State::Case::signedOut) : State::failed(error);
+    } catch (...) {
+        outcome = State::failed(TranslateError(TranslateError::Case::failed));
+    }
+    if (token.stop_requested())
+        co_return;
+
+    if (m_context.isReadOnly && outcome.kind == State::Case::failed
+        && outcome.error->kind() == TranslateError::Case::alreadyInTarget && m_context.text.size() <= 1000) {
+        QCoro::Task<State> fallback = explainInstead(outcome, request, token);
+        outcome = co_await std::move(fallback);
+        if (token.stop_requested())
+            co_return;
+    }
+
+    if (outcome.kind == State::Case::failed && !m_arrived.isEmpty()) {
+        m_brokeOff = true;
+        Q_EMIT resultChanged();
+        changed();
+        announce(translateModelText("Couldn\u2019t finish this translation"));
+        co_return;
+    }
+
+    if (outcome.kind == State::Case::ready) {
+        const TranslationResult& result = *outcome.result;
+        if (!request.source) {
+            m_detected = result.source == u"und" ? std::nullopt : std::optional(result.source);
+        }
+        if (m_context.isReadOnly) {
+            if (m_target && m_keepsTarget)
+                m_services.defaults->write(SettingKeys::readingLanguage, *m_target);
+            if (m_keepsProfile)
+                m_services.defaults->write(SettingKeys::readingProfileID, m_profile.id.toString(QUuid::WithoutBraces).toUpper());
+            m_explanation = result.explanation;
+        } else if (request.target) {
+            m_services.store->noteTranslateTarget(*request.target);
+        }
+        if (m_context.viaCopy && !m_copyNote && m_services.defaults)
+            setCopyNote(CopyToRead::copyReadNote(*m_services.defaults));
+    }
+
+    m_reported.clear();
+    m_kept.reset();
+    m_arrived.clear();
+    setState(std::move(outcome));
+    changed();
+    if (m_explainOpen)
+        explain();
+}
+
+QCoro::Task<TranslateModel::State> TranslateModel::explainInstead(State outcome, TranslationRequest translation,
+                                                                  std::stop_token token)
+{
+    m_explainedAround = m_services.store->explainAround();
+    const QString target = translation.target.value_or(outcome.error->target());
+    const TranslationRequest request = explanationRequest(target);
+    const QUuid key = m_keys.key(request);
+    std::optional<CreditsSpent> credits;
+    try {
+        QCoro::Task<TranslationResult> call = m_services.translate(request, key, {}, token);
+        TranslationResult reply = co_await std::move(call);
+        if (reply.explanation)
+            co_return State::ready(std::move(reply));
+    } catch (const TranslateError& error) {
+        if (error.kind() == TranslateError::Case::creditsExhausted)
+            credits = error.creditsSpent();
+    } catch (...) {
+    }
+    if (!credits || token.stop_requested())
+        co_return outcome;
+    setExplaining({Explaining::Case::creditsUsed, *credits});
+    announce(CheckSources::creditsUsedTitle());
+    TranslationResult empty;
+    empty.source = target;
+    empty.target = target;
+    co_return State::ready(std::move(empty));
+}
+
+void TranslateModel::appendArrived(const QString& text, const std::stop_token& token)
+{
+    if (token.stop_requested() || m_state.kind != State::Case::loading)
+        return;
+    if (m_arrived.isEmpty()) {
+        m_kept.reset();
+        m_reported.clear();
+        announce(translateModelText("1 so far. Translating the rest\u2026"), [self = QPointer<TranslateModel>(this)] {
+            return self && !self->m_arrived.isEmpty() && !self->m_brokeOff;
+        });
+    }
+    m_arrived.append(text);
+    Q_EMIT resultChanged();
+    Q_EMIT copyStateChanged();
+    changed();
+}
+
+void TranslateModel::setPicking(std::optional<Picking> picking)
+{
+    setPickingValue(picking);
+    changed();
+}
+
+void TranslateModel::closePicker()
+{
+    setPickingValue(std::nullopt);
+    changed();
+}
+
+std::optional<TranslationResult> TranslateModel::shownResult() const
+{
+    if (m_state.kind == State::Case::ready)
+        return m_state.result;
+    if (m_state.kind == State::Case::loading)
+        return m_kept;
+    return std::nullopt;
+}
+
+std::optional<QString> TranslateModel::language(Picking side) const
+{
+    if (side == Picking::source)
+        return m_source ? m_source : m_detected;
+    if (m_state.kind == State::Case::ready)
+        return m_state.result->target;
+    return m_target;
+}
+
+std::optional<QString> TranslateModel::pickerLanguage(Picking side) const
+{
+    return language(side);
+}
+
+QStringList TranslateModel::variations() const
+{
+    if (m_state.kind == State::Case::ready)
+        return QStringList(m_state.result->translations.begin(), m_state.result->translations.end());
+    return m_arrived;
+}
+
+qsizetype TranslateModel::placeholderCount() const
+{
+    if (m_state.kind != State::Case::loading || m_brokeOff || m_kept)
+        return 0;
+    const qint64 expected = m_context.isReadOnly ? 1 : std::max<qint64>(m_profile.variationCount, 1);
+    return std::max<qsizetype>(expected - m_arrived.size(), 0);
+}
+
+std::vector<TranslateChoice> TranslateModel::targetChoices() const
+{
+    const ProfileStore& store = *m_services.store;
+    std::vector<TranslateChoice> rows =
+        translationTargetChoices(store.yourLanguage(), store.recentTranslateTargets(), store.writingLanguage());
+    if (!m_context.isReadOnly)
+        return rows;
+    rows.insert(rows.begin(), TranslateChoice{store.readingLanguage(), TranslateChoice::Role::reading});
+    return uniqueLanguageChoices(rows);
+}
+
+std::vector<TranslateChoice> TranslateModel::sourceChoices() const
+{
+    const ProfileStore& store = *m_services.store;
+    return translationSourceChoices(m_detected, store.yourLanguage(), store.translateTarget());
+}
+
+bool TranslateModel::hasExplanation() const
+{
+    return m_explanation || m_explaining.kind == Explaining::Case::creditsUsed
+        || (m_state.kind == State::Case::ready && m_state.result->explanation);
+}
+
+// ---- Explanations ------------------------------------------------------------------------------------
+
+void TranslateModel::explain()
+{
+    if (!m_context.isReadOnly || m_explanation || m_state.kind != State::Case::ready || !m_state.result->receipt)
+        return;
+    const TranslationResult& result = *m_state.result;
+    m_explainedAround = m_services.store->explainAround();
+    TranslationRequest request = explanationRequest(result.target);
+    request.receipt = result.receipt;
+    if (!result.translations.empty())
+        request.translation = result.translations.front();
+    const QUuid key = m_explainKeys.key(request);
+    setExplaining({Explaining::Case::loading, {}});
+    changed();
+    m_explainTask.restart([this, request = std::move(request), key](std::stop_token token) {
+        return receiveExplanation(request, key, std::move(token));
+    });
+}
+
+QCoro::Task<> TranslateModel::receiveExplanation(TranslationRequest request, QUuid key, std::stop_token token)
+{
+    std::optional<CreditsSpent> credits;
+    std::optional<Explanation> explanation;
+    try {
+        QCoro::Task<TranslationResult> call = m_services.translate(request, key, {}, token);
+        const TranslationResult reply = co_await std::move(call);
+        explanation = reply.explanation;
+    } catch (const TranslateError& error) {
+        if (error.kind() == TranslateError::Case::creditsExhausted)
+            credits = error.creditsSpent();
+    } catch (...) {
+    }
+    if (token.stop_requested())
+        co_return;
+    m_explanation = std::move(explanation);
+    if (credits) {
+        setExplaining({Explaining::Case::creditsUsed, *credits});
+        announce(CheckSources::creditsUsedTitle());
+    } else if (m_explanation) {
+        setExplaining({});
+    } else {
+        setExplaining({Explaining::Case::failed, {}});
+        announce(translateModelText("Couldn\u2019t find the meaning."));
+    }
+    changed();
+}
+
+void TranslateModel::setExplainOpen()
+{
+    m_explainOpen = !m_explainOpen;
+    Q_EMIT explainOpenChanged();
+    if (m_services.defaults)
+        m_services.defaults->write(SettingKeys::readingExplainOpen, m_explainOpen);
+    if (m_explainOpen && m_explaining.kind == Explaining::Case::idle)
+        explain();
+    changed();
+}
+
+void TranslateModel::setExplainAround()
+{
+    const bool flag = m_services.store->explainAround();
+    Q_EMIT resultChanged();
+    if (!m_explainedAround || *m_explainedAround == flag) {
+        changed();
+        return;
+    }
+    // The explanation on screen was asked with the other setting.
+    m_explainTask.cancelAll();
+    m_explanation.reset();
+    setExplaining({});
+    m_explainedAround.reset();
+    if (m_explainOpen) {
+        explain();
+        return;
+    }
+    changed();
+}
+
+bool TranslateModel::canExplain() const
+{
+    return m_explanation || m_explaining.kind == Explaining::Case::creditsUsed
+        || (m_state.kind == State::Case::ready && m_state.result->receipt);
+}
+
+// ---- Write-back, copy and reports --------------------------------------------------------------------
+
+std::vector<qsizetype> TranslateModel::shownVariations() const
+{
+    const std::optional<TranslationResult> shown = shownResult();
+    const qsizetype count = shown ? qsizetype(shown->translations.size()) : m_arrived.size();
+    std::vector<qsizetype> indexes;
+    for (qsizetype index = 0; index < count; ++index)
+        if (!m_reported.contains(index))
+            indexes.push_back(index);
+    return indexes;
+}
+
+void TranslateModel::replace(qsizetype index)
+{
+    const QStringList list = variations();
+    if (index < 0 || index >= list.size())
+        return;
+    const QString& text = list[index];
+    if (!m_context.canWriteBack || !m_services.writeBack) {
+        putOnPasteboard(text);
+        done();
+        return;
+    }
+    Suggestion fix;
+    fix.range = {0, m_context.text.size()};
+    fix.original = m_context.text;
+    fix.replacement = text;
+    fix.confidence = 1.0;
+    fix.sourceModel = ProviderRegistry::hostedProviderID;
+    const WriteResult result = m_services.writeBack(fix, m_context);
+    if (result.kind() == WriteResult::Kind::success) {
+        const qint64 location = m_context.selectedTextRange ? m_context.selectedTextRange->location : 0;
+        done(WrittenRange{location, text.size()});
+        return;
+    }
+    ReviewCardProblem problem;
+    if (result.kind() == WriteResult::Kind::stale) {
+        problem.kind = ReviewCardProblem::Kind::stale;
+    } else {
+        problem.kind = ReviewCardProblem::Kind::writeRefused;
+        problem.appName = m_services.appName ? m_services.appName(m_context) : std::nullopt;
+        qCCritical(lcTranslateModel, "Translate: write error AXError %d", int(result.error()));
+    }
+    m_problem = Problem{index, problem};
+    announce(problem.message());
+    Q_EMIT resultChanged();
+    changed();
+}
+
+std::optional<QString> TranslateModel::copyText() const
+{
+    const std::optional<TranslationResult> shown = shownResult();
+    if (canExplain() && shown && shown->translations.empty())
+        return m_explanation ? std::optional(m_explanation->meaning) : std::nullopt;
+    if (shown)
+        return shown->translations.empty() ? std::nullopt : std::optional(shown->translations.front());
+    return m_arrived.isEmpty() ? std::nullopt : std::optional(m_arrived.front());
+}
+
+void TranslateModel::copy()
+{
+    const std::optional<QString> text = copyText();
+    if (!text || m_state.kind == State::Case::loading)
+        return;
+    if (m_services.pasteboard)
+        m_services.pasteboard->write({});
+    putOnPasteboard(*text);
+    done();
+}
+
+void TranslateModel::startReport(int variation)
+{
+    if (m_state.kind != State::Case::ready || variation < 0 || variation >= int(m_state.result->translations.size()))
+        return;
+    const qsizetype index = variation;
+    SuggestionReport::ParlaventAnswer answer{m_state.result->requestID, SuggestionReport::Endpoint::translate};
+    auto draft = [answer, index](SuggestionReport::Reason reason) {
+        SuggestionReport report;
+        report.answer = answer;
+        report.item = index;
+        report.surface = SuggestionReport::Surface::translate;
+        report.mode = SuggestionReport::Mode::translate;
+        report.reason = reason;
+        return report;
+    };
+    auto reporter = std::make_shared<SuggestionReporter>(m_services.reports, m_reportSends, std::nullopt,
+                                                         SuggestionReporter::Kind::translation, false, std::move(draft));
+    const QPointer<TranslateModel> self(this);
+    reporter->setOnSent([self, index] {
+        if (self)
+            self->markReported(index);
+    });
+    reporter->setOnChange([self] {
+        if (self) {
+            Q_EMIT self->reportChanged();
+            Q_EMIT self->copyStateChanged();
+            self->changed();
+        }
+    });
+    setReport(Report{index, std::move(reporter)});
+}
+
+void TranslateModel::markReported(qsizetype index)
+{
+    m_reported.insert(index);
+    setReport(std::nullopt);
+    if (shownVariations().empty())
+        done();
+}
+
+// ---- What the reading card decides -------------------------------------------------------------------
+
+void TranslateModel::openPicker(const QString& side)
+{
+    if (side == u"source")
+        setPicking(Picking::source);
+    else if (side == u"target")
+        setPicking(Picking::target);
+    else
+        setPicking(std::nullopt);
+}
+
+void TranslateModel::pickLanguage(const QString& code)
+{
+    if (!m_picking)
+        return;
+    if (*m_picking == Picking::source) {
+        m_source = code;
+    } else {
+        m_target = code;
+        m_keepsTarget = true;
+    }
+    Q_EMIT resultChanged();
+    translate();
+}
+
+void TranslateModel::cancelPicker()
+{
+    setPickingValue(std::nullopt);
+    changed();
+}
+
+QObject* TranslateModel::makePicker()
+{
+    if (!m_picking)
+        return nullptr;
+    const bool source = *m_picking == Picking::source;
+    LanguagePicker::Host host;
+    host.title = source ? translateModelText("Translate from") : translateModelText("Translate into");
+    host.confirmTitle = translateModelText("Translate");
+    host.languages = m_services.spokenLanguages ? m_services.spokenLanguages() : QStringList();
+    host.current = pickerLanguage(*m_picking);
+    const QPointer<TranslateModel> self(this);
+    host.onPick = [self](const QString& code) {
+        if (self)
+            self->pickLanguage(code);
+    };
+    host.onCancel = [self] {
+        if (self)
+            self->cancelPicker();
+    };
+    // The view that shows the picker owns it (QML's ownership of a returned object).
+    return new LanguagePicker(std::move(host));
+}
+
+void TranslateModel::chooseProfile(const QString& id)
+{
+    const std::optional<WritingProfile> chosen = m_services.store->profile(QUuid::fromString(id));
+    if (!chosen)
+        return;
+    setProfile(*chosen);
+    m_keepsProfile = m_context.isReadOnly;
+    translate();
+}
+
+void TranslateModel::closeReport()
+{
+    if (m_report)
+        setReport(std::nullopt);
+}
+
+bool TranslateModel::escape()
+{
+    if (m_picking) {
+        closePicker();
+        return true;
+    }
+    if (m_report && m_report->reporter->isOpen()) {
+        setReport(std::nullopt);
+        return true;
+    }
+    return false;
+}
+
+void TranslateModel::toggleOriginal()
+{
+    setOriginalOpen(!m_originalOpen);
+}
+
+void TranslateModel::speak(const QString& text, const QString& language)
+{
+    if (m_services.speaker && !text.isEmpty())
+        m_services.speaker->speak(text, languageOrNone(language));
+}
+
+QString TranslateModel::missingVoice(const QString& text, const QString& language) const
+{
+    if (!m_services.speaker)
+        return {};
+    return missingVoiceNote(text, languageOrNone(language), m_services.speaker->voiceChoice()).value_or(QString());
+}
+
+std::optional<QString> TranslateModel::resultAnnouncement() const
+{
+    if (m_state.kind != State::Case::ready)
+        return std::nullopt;
+    QString text = translationDirectionLabel(*m_state.result) + QStringLiteral(", ") + copyText().value_or(QString());
+    if (m_copyNote)
+        text += QStringLiteral(". ") + *m_copyNote;
+    return text;
+}
+
+QObject* TranslateModel::makeAroundInfo()
+{
+    const QPointer<TranslateModel> self(this);
+    return new AroundInfo(m_services.store->explainAround(), [self] {
+        if (self)
+            Q_EMIT self->aroundSettingsRequested();
+    });
+}
+
+void TranslateModel::announceResult()
+{
+    if (const std::optional<QString> text = resultAnnouncement())
+        announce(*text);
+}
+
+// ---- Properties --------------------------------------------------------------------------------------
+
+QString TranslateModel::stateName() const
+{
+    switch (m_state.kind) {
+    case State::Case::ready:
+        return QStringLiteral("ready");
+    case State::Case::failed:
+        return QStringLiteral("failed");
+    case State::Case::signedOut:
+        return QStringLiteral("signedOut");
+    case State::Case::loading:
+        break;
+    }
+    return QStringLiteral("loading");
+}
+
+bool TranslateModel::shortSelection() const
+{
+    return isShortSelection(m_context.text);
+}
+
+QString TranslateModel::pickingName() const
+{
+    if (!m_picking)
+        return {};
+    return *m_picking == Picking::source ? QStringLiteral("source") : QStringLiteral("target");
+}
+
+QString TranslateModel::shownTranslation() const
+{
+    const std::optional<TranslationResult> shown = shownResult();
+    if (shown)
+        return shown->translations.empty() ? QString() : shown->translations.front();
+    return m_arrived.isEmpty() ? QString() : m_arrived.front();
+}
+
+QString TranslateModel::directionLabel() const
+{
+    const std::optional<TranslationResult> shown = shownResult();
+    return shown ? translationDirectionLabel(*shown) : QString();
+}
+
+QString TranslateModel::sourceNameText() const
+{
+    const std::optional<TranslationResult> shown = shownResult();
+    return shown ? translationSourceName(*shown).value_or(QString()) : QString();
+}
+
+QString TranslateModel::sourceLanguage() const
+{
+    const std::optional<TranslationResult> shown = shownResult();
+    return shown && shown->source != u"und" ? shown->source : QString();
+}
+
+QString TranslateModel::resultLanguage() const
+{
+    if (const std::optional<TranslationResult> shown = shownResult())
+        return shown->target;
+    if (m_target)
+        return *m_target;
+    return m_context.isReadOnly ? m_services.store->readingLanguage() : QString();
+}
+
+QString TranslateModel::sourceChip() const
+{
+    return language(Picking::source).value_or(QString());
+}
+
+QString TranslateModel::targetChip() const
+{
+    return language(Picking::target).value_or(m_context.isReadOnly ? m_services.store->readingLanguage() : QString());
+}
+
+bool TranslateModel::hasReceipt() const
+{
+    const std::optional<TranslationResult> shown = shownResult();
+    return shown && shown->receipt;
+}
+
+bool TranslateModel::explanationOnly() const
+{
+    const std::optional<TranslationResult> shown = shownResult();
+    return hasExplanation() && shown && shown->translations.empty();
+}
+
+QString TranslateModel::explanationKind() const
+{
+    return m_explanation ? explanationKindTitle(m_explanation->kind) : QString();
+}
+
+QString TranslateModel::explanationReading() const
+{
+    return m_explanation ? m_explanation->reading.value_or(QString()) : QString();
+}
+
+QString TranslateModel::explanationMeaning() const
+{
+    return m_explanation ? m_explanation->meaning : QString();
+}
+
+QStringList TranslateModel::explanationExamples() const
+{
+    return m_explanation ? QStringList(m_explanation->examples.begin(), m_explanation->examples.end()) : QStringList();
+}
+
+QString TranslateModel::explainingName() const
+{
+    switch (m_explaining.kind) {
+    case Explaining::Case::creditsUsed:
+        return QStringLiteral("creditsUsed");
+    case Explaining::Case::loading:
+        return QStringLiteral("loading");
+    case Explaining::Case::failed:
+        return QStringLiteral("failed");
+    case Explaining::Case::idle:
+        break;
+    }
+    return QStringLiteral("idle");
+}
+
+QString TranslateModel::creditsTitle() const
+{
+    return CheckSources::creditsUsedTitle();
+}
+
+QString TranslateModel::creditsDetail() const
+{
+    return m_explaining.kind == Explaining::Case::creditsUsed ? CheckSources::creditsUsedDetail(m_explaining.spent) : QString();
+}
+
+bool TranslateModel::explainAround() const
+{
+    return m_services.store->explainAround();
+}
+
+bool TranslateModel::canCopy() const
+{
+    if (!copyText() || m_state.kind == State::Case::loading || m_picking)
+        return false;
+    return !m_report || m_report->reporter->phase().kind == SuggestionReporter::Phase::Case::refused;
+}
+
+bool TranslateModel::offersReport() const
+{
+    return m_state.kind == State::Case::ready && !explanationOnly();
+}
+
+std::optional<TranslateErrorMessage> TranslateModel::failureMessage() const
+{
+    if (m_state.kind == State::Case::signedOut)
+        return translateErrorMessage(TranslateError(TranslateError::Case::signedOut), m_context.text, false, {});
+    if (m_state.kind != State::Case::failed)
+        return std::nullopt;
+    return translateErrorMessage(*m_state.error, m_context.text, m_source || m_target, m_services.store->translateTarget());
+}
+
+QString TranslateModel::statusTitle() const
+{
+    const std::optional<TranslateErrorMessage> message = failureMessage();
+    return message ? message->title : QString();
+}
+
+QString TranslateModel::statusDetail() const
+{
+    const std::optional<TranslateErrorMessage> message = failureMessage();
+    return message ? message->detail.value_or(QString()) : QString();
+}
+
+bool TranslateModel::offersRetry() const
+{
+    return markFailed() && m_state.error->kind() != TranslateError::Case::creditsExhausted;
+}
+
+bool TranslateModel::markFailed() const
+{
+    if (m_state.kind != State::Case::failed)
+        return false;
+    using Case = TranslateError::Case;
+    switch (m_state.error->kind()) {
+    case Case::creditsExhausted:
+    case Case::rateLimited:
+    case Case::busy:
+    case Case::network:
+    case Case::failed:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QObject* TranslateModel::reporterObject() const
+{
+    return m_report ? m_report->reporter.get() : nullptr;
+}
+
+QString TranslateModel::reportView() const
+{
+    if (!m_report)
+        return {};
+    if (m_report->reporter->isOpen())
+        return QStringLiteral("reasons");
+    const SuggestionReporter::Phase& phase = m_report->reporter->phase();
+    if (phase.kind == SuggestionReporter::Phase::Case::sent)
+        return QStringLiteral("thanks");
+    if (phase.kind == SuggestionReporter::Phase::Case::refused)
+        return QStringLiteral("refused");
+    return {};
+}
+
+QString TranslateModel::reportMessage() const
+{
+    return m_report ? m_report->reporter->phase().message : QString();
+}
+
+QString TranslateModel::profileID() const
+{
+    return m_profile.id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+QVariantList TranslateModel::profileRows() const
+{
+    QVariantList rows;
+    for (const WritingProfile& profile : m_services.store->profiles())
+        rows << QVariantMap{{QStringLiteral("id"), profile.id.toString(QUuid::WithoutBraces).toUpper()},
+                            {QStringLiteral("name"), profile.name}};
+    return rows;
+}
+
+QString TranslateModel::speakingText() const
+{
+    return m_services.speaker ? m_services.speaker->speakingText().value_or(QString()) : QString();
+}
+
+// ---- Direction row and menus -------------------------------------------------------------------------
+
+namespace {
+
+std::optional<TranslateModel::Picking> pickingSide(const QString& side)
+{
+    if (side == u"source")
+        return TranslateModel::Picking::source;
+    if (side == u"target")
+        return TranslateModel::Picking::target;
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString TranslateModel::chipValue(const QString& side) const
+{
+    const std::optional<TranslationResult> shown = shownResult();
+    if (pickingSide(side) == Picking::source) {
+        if (m_source)
+            return capitalizedLanguageName(*m_source);
+        if (shown)
+            return translationSourceName(*shown).value_or(translateModelText("Unknown"));
+        return capitalizedLanguageName(m_services.store->translateTarget());
+    }
+    if (shown)
+        return capitalizedLanguageName(shown->target);
+    if (m_target)
+        return capitalizedLanguageName(*m_target);
+    return capitalizedLanguageName(m_context.isReadOnly ? m_services.store->readingLanguage() : m_services.store->translateTarget());
+}
+
+bool TranslateModel::chipPending(const QString& side) const
+{
+    if (shownResult())
+        return false;
+    if (pickingSide(side) == Picking::source)
+        return !m_source;
+    return !m_target && !m_context.isReadOnly;
+}
+
+QVariantList TranslateModel::languageMenuRows(Picking side) const
+{
+    const std::optional<QString> currentSource = m_source ? m_source : m_detected;
+    const std::optional<TranslationResult> shown = shownResult();
+    QVariantList rows;
+    const std::vector<TranslateChoice> choices = side == Picking::source ? sourceChoices() : targetChoices();
+    for (const TranslateChoice& choice : choices) {
+        const QString base = baseLanguageCode(choice.tag);
+        bool checked = false;
+        bool enabled = true;
+        if (side == Picking::source) {
+            checked = currentSource && baseLanguageCode(*currentSource) == base;
+        } else {
+            checked = shown && baseLanguageCode(shown->target) == base;
+            enabled = !currentSource || baseLanguageCode(*currentSource) != base;
+        }
+        rows << QVariantMap{{QStringLiteral("title"), capitalizedLanguageName(choice.tag)},
+                            {QStringLiteral("tag"), choice.tag},
+                            {QStringLiteral("checked"), checked},
+                            {QStringLiteral("enabled"), enabled}};
+    }
+    return rows;
+}
+
+void TranslateModel::chooseLanguage(Picking side, const QString& code)
+{
+    if (side == Picking::source) {
+        m_source = code;
+    } else {
+        m_target = code;
+        m_keepsTarget = true;
+    }
+    translate();
+}
+
+void TranslateModel::openLanguageMenu(QObject* anchor, const QString& side)
+{
+    auto* menuAnchor = qobject_cast<MenuAnchor*>(anchor);
+    const std::optional<Picking> picking = pickingSide(side);
+    if (!menuAnchor || !picking || !shownResult())
+        return;
+    auto* menu = new QMenu;
+    menu->addSection(*picking == Picking::source ? translateModelText("From") : translateModelText("Translate into"));
+    const QPointer<TranslateModel> self(this);
+    for (const QVariant& entry : languageMenuRows(*picking)) {
+        const QVariantMap row = entry.toMap();
+        QAction* item = MenuAnchor::menuItem(row["title"].toString(), [self, side = *picking, tag = row["tag"].toString()] {
+            if (self)
+                self->chooseLanguage(side, tag);
+        }, menu);
+        item->setCheckable(true);
+        item->setChecked(row["checked"].toBool());
+        item->setEnabled(row["enabled"].toBool());
+        menu->addAction(item);
+    }
+    menu->addSeparator();
+    menu->addAction(MenuAnchor::menuItem(translateModelText("Other languages\u2026"), [self, side = *picking] {
+        if (self)
+            self->setPicking(side);
+    }, menu));
+    menuAnchor->popUpBelow(menu);
+}
+
+void TranslateModel::openProfileMenu(QObject* anchor, const QString& menuTitle)
+{
+    auto* menuAnchor = qobject_cast<MenuAnchor*>(anchor);
+    if (!menuAnchor)
+        return;
+    auto* menu = new QMenu;
+    menu->addSection(menuTitle);
+    const QPointer<TranslateModel> self(this);
+    for (const WritingProfile& profile : m_services.store->profiles()) {
+        QAction* item = MenuAnchor::menuItem(profile.name, [self, id = profile.id.toString()] {
+            if (self)
+                self->chooseProfile(id);
+        }, menu);
+        item->setCheckable(true);
+        item->setChecked(profile.id == m_profile.id);
+        menu->addAction(item);
+    }
+    menu->addSeparator();
+    menu->addAction(MenuAnchor::menuItem(translateModelText("Edit Profiles\u2026"), [self] {
+        if (self)
+            Q_EMIT self->editProfilesRequested();
+    }, menu));
+    menuAnchor->popUpBelow(menu);
+}

@@ -1,0 +1,372 @@
+#pragma once
+// The model behind one translation card: builds the request, runs it through the cloud
+// operations, collects the variations as they stream in, keeps the last good result on show while
+// a new one loads, explains read-only text, and copies, writes back or reports a variation. The
+// owner window hears of size changes through `onChange` and of finished work through `onDone`.
+// Main thread only.
+
+#include "accessibility/selection_context.h"
+#include "accessibility/write_result.h"
+#include "cloud/hosted/translate_client.h"
+#include "common/task_scope.h"
+#include "model/suggestion.h"
+#include "model/translation.h"
+#include "model/writing_profile.h"
+#include "review/review_view_texts.h"
+#include "review/suggestion_reporter.h"
+#include "translate/translation_texts.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+
+class Announcer;
+class CloudOperations;
+class Defaults;
+class LanguagePicker;
+class Pasteboard;
+class ProfileStore;
+class Speaker;
+
+class TranslateModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString stateName READ stateName NOTIFY stateChanged)
+    Q_PROPERTY(bool isReadOnly READ isReadOnly CONSTANT)
+    Q_PROPERTY(QString selectedText READ selectedText CONSTANT)
+    Q_PROPERTY(QString trimmedSelection READ trimmedSelection CONSTANT)
+    Q_PROPERTY(bool isShortSelection READ shortSelection CONSTANT)
+    Q_PROPERTY(QString picking READ pickingName NOTIFY pickingChanged)
+    Q_PROPERTY(bool hasShownResult READ hasShownResult NOTIFY resultChanged)
+    Q_PROPERTY(QString shownTranslation READ shownTranslation NOTIFY resultChanged)
+    Q_PROPERTY(QString directionLabel READ directionLabel NOTIFY resultChanged)
+    Q_PROPERTY(QString sourceName READ sourceNameText NOTIFY resultChanged)
+    Q_PROPERTY(QString sourceLanguage READ sourceLanguage NOTIFY resultChanged)
+    Q_PROPERTY(QString resultLanguage READ resultLanguage NOTIFY resultChanged)
+    Q_PROPERTY(QString sourceChip READ sourceChip NOTIFY resultChanged)
+    Q_PROPERTY(QString targetChip READ targetChip NOTIFY resultChanged)
+    Q_PROPERTY(bool hasReceipt READ hasReceipt NOTIFY resultChanged)
+    Q_PROPERTY(bool explanationOnly READ explanationOnly NOTIFY resultChanged)
+    Q_PROPERTY(bool hasExplanation READ hasExplanation NOTIFY resultChanged)
+    Q_PROPERTY(bool canExplain READ canExplain NOTIFY resultChanged)
+    Q_PROPERTY(bool usesWordLayout READ usesWordLayout NOTIFY resultChanged)
+    Q_PROPERTY(bool hasExplanationText READ hasExplanationText NOTIFY resultChanged)
+    Q_PROPERTY(QString explanationKind READ explanationKind NOTIFY resultChanged)
+    Q_PROPERTY(QString explanationReading READ explanationReading NOTIFY resultChanged)
+    Q_PROPERTY(QString explanationMeaning READ explanationMeaning NOTIFY resultChanged)
+    Q_PROPERTY(QStringList explanationExamples READ explanationExamples NOTIFY resultChanged)
+    Q_PROPERTY(QString explaining READ explainingName NOTIFY resultChanged)
+    Q_PROPERTY(QString creditsTitle READ creditsTitle CONSTANT)
+    Q_PROPERTY(QString creditsDetail READ creditsDetail NOTIFY resultChanged)
+    Q_PROPERTY(bool explainOpen READ explainOpen NOTIFY explainOpenChanged)
+    Q_PROPERTY(bool originalOpen READ originalOpen WRITE setOriginalOpen NOTIFY originalOpenChanged)
+    Q_PROPERTY(bool hasAround READ hasAround NOTIFY resultChanged)
+    Q_PROPERTY(QString around READ aroundText NOTIFY resultChanged)
+    Q_PROPERTY(bool explainAround READ explainAround NOTIFY resultChanged)
+    Q_PROPERTY(QString copyText READ copyTextOrEmpty NOTIFY resultChanged)
+    Q_PROPERTY(bool hasCopyText READ hasCopyText NOTIFY resultChanged)
+    Q_PROPERTY(QString copyNote READ copyNoteText NOTIFY copyNoteChanged)
+    Q_PROPERTY(bool canCopy READ canCopy NOTIFY copyStateChanged)
+    Q_PROPERTY(bool offersReport READ offersReport NOTIFY resultChanged)
+    Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY stateChanged)
+    Q_PROPERTY(QString statusDetail READ statusDetail NOTIFY stateChanged)
+    Q_PROPERTY(bool markFailed READ markFailed NOTIFY stateChanged)
+    Q_PROPERTY(bool offersRetry READ offersRetry NOTIFY stateChanged)
+    Q_PROPERTY(QObject* reporter READ reporterObject NOTIFY reportChanged)
+    Q_PROPERTY(QString reportView READ reportView NOTIFY reportChanged)
+    Q_PROPERTY(QString reportMessage READ reportMessage NOTIFY reportChanged)
+    Q_PROPERTY(QString profileName READ profileName NOTIFY profileChanged)
+    Q_PROPERTY(QString profileID READ profileID NOTIFY profileChanged)
+    Q_PROPERTY(QVariantList profiles READ profileRows NOTIFY profileChanged)
+    Q_PROPERTY(QString speakingText READ speakingText NOTIFY speakingChanged)
+
+public:
+    enum class Picking { target, source };
+
+    struct State {
+        enum class Case { ready, failed, loading, signedOut };
+        Case kind = Case::loading;
+        std::optional<TranslationResult> result;  // ready
+        std::optional<TranslateError> error;  // failed
+
+        static State ready(TranslationResult result) { return {Case::ready, std::move(result), std::nullopt}; }
+        static State failed(TranslateError error) { return {Case::failed, std::nullopt, std::move(error)}; }
+        static State of(Case kind) { return {kind, std::nullopt, std::nullopt}; }
+        friend bool operator==(const State&, const State&) = default;
+    };
+
+    struct Explaining {
+        enum class Case { creditsUsed, idle, loading, failed };
+        Case kind = Case::idle;
+        CreditsSpent spent;  // creditsUsed
+        friend bool operator==(const Explaining& a, const Explaining& b)
+        {
+            return a.kind == b.kind && (a.kind != Case::creditsUsed || a.spent == b.spent);
+        }
+    };
+
+    struct Report {
+        qsizetype index = 0;
+        std::shared_ptr<SuggestionReporter> reporter;
+    };
+
+    struct Problem {
+        qsizetype index = 0;
+        ReviewCardProblem problem;
+    };
+
+    // Where a Replace wrote: the selection's start and the replacement's UTF-16 length.
+    struct WrittenRange {
+        qint64 location = 0;
+        qint64 length = 0;
+        friend bool operator==(const WrittenRange&, const WrittenRange&) = default;
+    };
+
+    using Translate = std::function<QCoro::Task<TranslationResult>(TranslationRequest, QUuid, TranslateClient::OnArrival,
+                                                                   std::stop_token)>;
+    struct Services {
+        Translate translate;
+        ProfileStore* store = nullptr;
+        Defaults* defaults = nullptr;  // the Copy to Read note's flag
+        Pasteboard* pasteboard = nullptr;
+        Announcer* announcer = nullptr;
+        Speaker* speaker = nullptr;  // none: Read aloud does nothing
+        std::function<std::optional<QString>(const SelectionContext&)> surroundingText;
+        // Writes the fix over the selection (the accessibility writer).
+        std::function<WriteResult(const Suggestion&, const SelectionContext&)> writeBack;
+        // The name of the app that owns the selection's element; none when unknown.
+        std::function<std::optional<QString>(const SelectionContext&)> appName;
+        SuggestionReporter::Services reports;
+        std::function<QStringList()> spokenLanguages;  // the languages of the installed voices
+    };
+
+    // The cloud operations' translate call.
+    static Translate cloudTranslate(const CloudOperations& cloud);
+
+    TranslateModel(SelectionContext context, Services services, QObject* parent = nullptr);
+    ~TranslateModel() override;
+
+    // Called after every change that can alter the card's size.
+    std::function<void()> onChange;
+    // Called when the card's work is done; a successful Replace passes where it wrote.
+    std::function<void(std::optional<WrittenRange>)> onDone;
+
+    // --- Fields ---
+    const SelectionContext& context() const { return m_context; }
+    const State& state() const { return m_state; }
+    const std::optional<TranslationResult>& kept() const { return m_kept; }
+    const QStringList& arrived() const { return m_arrived; }
+    bool brokeOff() const { return m_brokeOff; }
+    const std::optional<QString>& target() const { return m_target; }
+    void setTarget(const std::optional<QString>& target) { m_target = target; }
+    const std::optional<QString>& source() const { return m_source; }
+    void setSource(const std::optional<QString>& source) { m_source = source; }
+    const std::optional<QString>& detected() const { return m_detected; }
+    const std::optional<Picking>& picking() const { return m_picking; }
+    const WritingProfile& profile() const { return m_profile; }
+    void setProfile(const WritingProfile& profile);
+    bool keepsProfile() const { return m_keepsProfile; }
+    void setKeepsProfile(bool keeps) { m_keepsProfile = keeps; }
+    bool keepsTarget() const { return m_keepsTarget; }
+    void setKeepsTarget(bool keeps) { m_keepsTarget = keeps; }
+    const std::optional<Problem>& problem() const { return m_problem; }
+    const std::optional<Report>& report() const { return m_report; }
+    // Every assignment calls onChange.
+    void setReport(std::optional<Report> report);
+    const std::set<qsizetype>& reported() const { return m_reported; }
+    const std::optional<QString>& copyNote() const { return m_copyNote; }
+    const std::optional<Explanation>& explanation() const { return m_explanation; }
+    const Explaining& explainingState() const { return m_explaining; }
+    bool explainOpen() const { return m_explainOpen; }
+    const std::optional<bool>& explainedAround() const { return m_explainedAround; }
+    bool originalOpen() const { return m_originalOpen; }
+    // Every assignment calls onChange.
+    void setOriginalOpen(bool open);
+    const std::optional<QString>& around() const { return m_around; }
+
+    // --- Operations ---
+    // Starts the card: reads the surrounding text once for read-only text, then translates.
+    Q_INVOKABLE void readAround();
+    Q_INVOKABLE void translate();
+    void setPicking(std::optional<Picking> picking);
+    Q_INVOKABLE void closePicker();
+    // Abandons the running translation and explanation; their late results are dropped.
+    void cancelTasks();
+
+    std::optional<TranslationResult> shownResult() const;
+    // The language code of a direction chip.
+    std::optional<QString> language(Picking side) const;
+    // The language a picker starts on: the chosen one, else the detected or the result's.
+    std::optional<QString> pickerLanguage(Picking side) const;
+    QStringList variations() const;
+    qsizetype placeholderCount() const;
+    std::vector<TranslateChoice> targetChoices() const;
+    std::vector<TranslateChoice> sourceChoices() const;
+    bool hasExplanation() const;
+
+    Q_INVOKABLE void explain();
+    Q_INVOKABLE void setExplainOpen();
+    // The store's surrounding-context flag changed.
+    void setExplainAround();
+    bool canExplain() const;
+
+    std::vector<qsizetype> shownVariations() const;
+    void replace(qsizetype index);
+    std::optional<QString> copyText() const;
+    Q_INVOKABLE void copy();
+    Q_INVOKABLE void startReport(int variation);
+    void markReported(qsizetype index);
+
+    // --- What the reading card decides ---
+    // Opens a picker ("source" or "target"; anything else closes it).
+    Q_INVOKABLE void openPicker(const QString& side);
+    // A language picked in the open picker: becomes the source, or the kept target; then translates.
+    Q_INVOKABLE void pickLanguage(const QString& code);
+    // The picker was cancelled.
+    Q_INVOKABLE void cancelPicker();
+    // The picker for the open side, owned by the caller's QML; none when no picker is open.
+    Q_INVOKABLE QObject* makePicker();
+    // A profile chosen in the profile switch: translates again with it.
+    Q_INVOKABLE void chooseProfile(const QString& id);
+    // The report form's Cancel.
+    Q_INVOKABLE void closeReport();
+    // Escape: closes the picker, else the open report form; false when the window should close.
+    Q_INVOKABLE bool escape();
+    Q_INVOKABLE void toggleOriginal();
+    // Reads `text` aloud in `language` (empty: detect), or stops it when it is being read.
+    Q_INVOKABLE void speak(const QString& text, const QString& language);
+    Q_INVOKABLE QString missingVoice(const QString& text, const QString& language) const;
+    // The direction row's chips ("source" or "target"): the language named, and whether the chip
+    // waits for the first result.
+    Q_INVOKABLE QString chipValue(const QString& side) const;
+    Q_INVOKABLE bool chipPending(const QString& side) const;
+    // The rows of a chip's menu: {title, checked, enabled, tag}; the picker row is the caller's.
+    QVariantList languageMenuRows(Picking side) const;
+    // A row of a chip's menu was chosen: the source, or the target (kept); then translates.
+    void chooseLanguage(Picking side, const QString& code);
+    // Pops up a chip's menu under `anchor` (a MenuAnchor).
+    Q_INVOKABLE void openLanguageMenu(QObject* anchor, const QString& side);
+    // Pops up the profile switch's menu under `anchor` (a MenuAnchor).
+    Q_INVOKABLE void openProfileMenu(QObject* anchor, const QString& menuTitle);
+    // The surrounding-context info beside the Meaning heading, owned by the caller's QML.
+    Q_INVOKABLE QObject* makeAroundInfo();
+    // The announcement of a new ready result; none when the state is not ready.
+    std::optional<QString> resultAnnouncement() const;
+    Q_INVOKABLE void announceResult();
+
+    // --- Properties ---
+    QString stateName() const;
+    bool isReadOnly() const { return m_context.isReadOnly; }
+    const QString& selectedText() const { return m_context.text; }
+    QString trimmedSelection() const { return m_context.text.trimmed(); }
+    bool shortSelection() const;
+    QString pickingName() const;
+    bool hasShownResult() const { return shownResult().has_value(); }
+    QString shownTranslation() const;
+    QString directionLabel() const;
+    QString sourceNameText() const;
+    QString sourceLanguage() const;
+    QString resultLanguage() const;
+    QString sourceChip() const;
+    QString targetChip() const;
+    bool hasReceipt() const;
+    bool explanationOnly() const;
+    bool usesWordLayout() const { return hasExplanation() && shortSelection(); }
+    bool hasExplanationText() const { return m_explanation.has_value(); }
+    QString explanationKind() const;
+    QString explanationReading() const;
+    QString explanationMeaning() const;
+    QStringList explanationExamples() const;
+    QString explainingName() const;
+    QString creditsTitle() const;
+    QString creditsDetail() const;
+    bool hasAround() const { return m_around.has_value(); }
+    QString aroundText() const { return m_around.value_or(QString()); }
+    bool explainAround() const;
+    QString copyTextOrEmpty() const { return copyText().value_or(QString()); }
+    bool hasCopyText() const { return copyText().has_value(); }
+    QString copyNoteText() const { return m_copyNote.value_or(QString()); }
+    bool canCopy() const;
+    bool offersReport() const;
+    QString statusTitle() const;
+    QString statusDetail() const;
+    bool markFailed() const;
+    // The failure offers "Try again".
+    bool offersRetry() const;
+    QObject* reporterObject() const;
+    // "reasons" while the report form is open, "thanks" after it was sent, else empty.
+    QString reportView() const;
+    QString reportMessage() const;
+    QString profileName() const { return m_profile.name; }
+    QString profileID() const;
+    QVariantList profileRows() const;
+    QString speakingText() const;
+
+Q_SIGNALS:
+    void stateChanged();
+    void pickingChanged();
+    void resultChanged();
+    void explainOpenChanged();
+    void originalOpenChanged();
+    void copyNoteChanged();
+    void copyStateChanged();
+    void reportChanged();
+    void profileChanged();
+    void speakingChanged();
+    // "Edit Profiles…" in the profile menu: the card opens the profile settings.
+    void editProfilesRequested();
+    // The surrounding-context info's link: the card opens the apps settings.
+    void aroundSettingsRequested();
+
+private:
+    QCoro::Task<> receiveTranslation(TranslationRequest request, QUuid key, std::stop_token token);
+    QCoro::Task<> receiveExplanation(TranslationRequest request, QUuid key, std::stop_token token);
+    QCoro::Task<State> explainInstead(State outcome, TranslationRequest translation, std::stop_token token);
+    void appendArrived(const QString& text, const std::stop_token& token);
+    TranslationRequest translationRequest() const;
+    TranslationRequest explanationRequest(const QString& target) const;
+    void setState(State state);
+    void setPickingValue(std::optional<Picking> picking);
+    void setExplaining(Explaining explaining);
+    void setCopyNote(std::optional<QString> note);
+    void changed();
+    void done(std::optional<WrittenRange> range = std::nullopt);
+    void announce(const QString& text, std::function<bool()> stillWanted = {});
+    void putOnPasteboard(const QString& text);
+    std::optional<TranslateErrorMessage> failureMessage() const;
+
+    SelectionContext m_context;
+    Services m_services;
+    State m_state;
+    std::optional<TranslationResult> m_kept;
+    QStringList m_arrived;
+    bool m_brokeOff = false;
+    std::optional<QString> m_target;
+    std::optional<QString> m_source;
+    std::optional<QString> m_detected;
+    std::optional<Picking> m_picking;
+    WritingProfile m_profile;
+    std::optional<Problem> m_problem;
+    std::optional<Report> m_report;
+    std::set<qsizetype> m_reported;
+    std::optional<QString> m_copyNote;
+    std::optional<Explanation> m_explanation;
+    Explaining m_explaining;
+    bool m_explainOpen = false;
+    std::optional<bool> m_explainedAround;
+    bool m_originalOpen = false;
+    std::optional<QString> m_around;
+    TranslationKeys m_explainKeys;
+    bool m_aroundRead = false;
+    bool m_keepsProfile = false;
+    bool m_keepsTarget = true;
+    TranslationKeys m_keys;
+    TaskScope m_reportSends;
+    // Last: the running tasks are cancelled first when the model goes.
+    TaskScope m_task;
+    TaskScope m_explainTask;
+};

@@ -1,0 +1,247 @@
+// The reading card offscreen: which content shows for each state of the model, the word and
+// passage layouts, the explanation block's states, and the card's keys.
+#include "translate/translate_model.h"
+
+#include "platform/settings_keys.h"
+#include "profiles/profile_store.h"
+#include "support/inline/inline_fakes.h"
+#include "support/platform/in_memory_defaults.h"
+#include "support/platform/simulated_pasteboard.h"
+#include "support/platform/simulated_screens.h"
+#include "support/review/review_fakes.h"
+#include "support/translate/recorded_window_actions.h"
+#include "support/ui/view_harness.h"
+#include "translate/reading_frame.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+// Answers each translate call with the next scripted reply (a function that returns the result
+// or throws the error), streaming its translations first.
+struct ScriptedTranslations {
+    std::deque<std::function<TranslationResult()>> replies;
+    int calls = 0;
+
+    TranslateModel::Translate function()
+    {
+        return [this](TranslationRequest, QUuid, TranslateClient::OnArrival onArrival,
+                      std::stop_token) -> QCoro::Task<TranslationResult> {
+            ++calls;
+            const std::function<TranslationResult()> reply = replies.front();
+            replies.pop_front();
+            const TranslationResult result = reply();
+            for (const QString& text : result.translations)
+                if (onArrival)
+                    onArrival(text);
+            co_return result;
+        };
+    }
+};
+
+std::function<TranslationResult()> readingResult(std::vector<QString> translations, std::optional<QString> receipt = QStringLiteral("r"),
+                                                 std::optional<QString> meaning = std::nullopt)
+{
+    return [=] {
+        TranslationResult result;
+        result.source = QStringLiteral("fr");
+        result.target = QStringLiteral("en");
+        result.translations = translations;
+        result.receipt = receipt;
+        if (meaning) {
+            Explanation explanation;
+            explanation.kind = Explanation::Kind::idiom;
+            explanation.meaning = *meaning;
+            result.explanation = explanation;
+        }
+        return result;
+    };
+}
+
+std::function<TranslationResult()> failingWith(TranslateError error)
+{
+    return [error]() -> TranslationResult { throw error; };
+}
+
+struct ReadingCardRig {
+    explicit ReadingCardRig(QString text = QStringLiteral("Un texte assez long pour un passage entier."))
+    {
+        context.text = std::move(text);
+        context.isReadOnly = true;
+        defaults.write(SettingKeys::readingExplainOpen, false);
+    }
+    TranslateModel& model()
+    {
+        if (!made) {
+            TranslateModel::Services services;
+            services.translate = script.function();
+            services.store = &store;
+            services.defaults = &defaults;
+            services.pasteboard = &pasteboard;
+            services.announcer = &announcer;
+            services.spokenLanguages = [] { return QStringList{"de", "en", "fr"}; };
+            made = std::make_unique<TranslateModel>(context, services);
+            made->onDone = [this](std::optional<TranslateModel::WrittenRange>) { ++done; };
+        }
+        return *made;
+    }
+    bool show()
+    {
+        return view.load("TranslateView", {{"model", QVariant::fromValue<QObject*>(&model())},
+                                           {"actions", QVariant::fromValue<QObject*>(&actions)},
+                                           {"readingFrame", QVariant::fromValue<QObject*>(&frame)}});
+    }
+    // Which content the card shows.
+    QString shows() const { return view.findObject("readingContent")->property("shows").toString(); }
+    bool visible(const char* name) const
+    {
+        QQuickItem* item = view.find(name);
+        return item && item->isVisible();
+    }
+
+    ScriptedTranslations script;
+    InMemoryDefaults defaults;
+    ProfileStore store{defaults, [] { return QStringList{"en-US"}; }};
+    SimulatedPasteboard pasteboard;
+    RecordingAnnouncer announcer;
+    FakeInlineSettings settings;
+    SimulatedScreens screens;
+    ReadingFrame frame{QStringLiteral("com.example.reader"), settings, screens};
+    RecordedWindowActions actions;
+    SelectionContext context;
+    std::unique_ptr<TranslateModel> made;
+    int done = 0;
+    ViewHarness view;
+};
+
+}  // namespace
+
+TEST(ReadingCardView, ContentFollowsTheModel)
+{
+    struct Row {
+        const char* name;
+        QString text;
+        std::function<TranslationResult()> reply;  // none: still loading
+        QString shows;
+        const char* shownItem;
+    };
+    const std::vector<Row> rows{
+        {"loading", "Bonjour", {}, "loading", "readingLoading"},
+        {"failed", "Bonjour", failingWith(TranslateError(TranslateError::Case::network)), "status", "translateStatus"},
+        {"signed out", "Bonjour", failingWith(TranslateError(TranslateError::Case::signedOut)), "status", "translateStatus"},
+        {"short with explanation", "un coup de main", readingResult({"a helping hand"}, "r", QString("Help")), "word", "readingWordLayout"},
+        {"short without explanation", "un coup de main", readingResult({"a helping hand"}), "passage", "readingPassageLayout"},
+        {"five words", "un deux trois quatre cinq", readingResult({"one two three four five"}, "r", QString("Counting")), "passage",
+         "readingPassageLayout"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ReadingCardRig rig(row.text);
+        if (row.reply) {
+            rig.script.replies.push_back(row.reply);
+            rig.model().readAround();
+        }
+        ASSERT_TRUE(rig.show()) << rig.view.errors().toStdString();
+        rig.view.settle();
+        EXPECT_EQ(rig.shows(), row.shows);
+        EXPECT_TRUE(rig.visible(row.shownItem));
+    }
+}
+
+TEST(ReadingCardView, StatusShowsTheErrorsTextsAndRetries)
+{
+    ReadingCardRig rig;
+    rig.script.replies = {failingWith(TranslateError(TranslateError::Case::network)), readingResult({"A whole passage."})};
+    rig.model().readAround();
+    ASSERT_TRUE(rig.show()) << rig.view.errors().toStdString();
+    rig.view.settle();
+    EXPECT_EQ(rig.view.text("translateStatusTitle"), "Couldn\u2019t reach Parlavent");
+    EXPECT_EQ(rig.view.text("translateStatusDetail"), "Check your connection, then try again.");
+    EXPECT_EQ(rig.view.findObject("readingMarkFace")->property("mood").toString(), "oops");
+    QMetaObject::invokeMethod(rig.view.findObject("translateStatusAction"), "clicked");
+    rig.view.settle();
+    EXPECT_EQ(rig.shows(), "passage");
+    EXPECT_EQ(rig.view.text("readingTranslation"), "A whole passage.");
+    // The new result is announced with its direction.
+    EXPECT_EQ(rig.announcer.texts().back(), "French \u2192 English, A whole passage.");
+}
+
+TEST(ReadingCardView, KeysCloseThePickerTheReportOrTheWindowAndCopy)
+{
+    ReadingCardRig rig;
+    rig.script.replies = {readingResult({"A whole passage."})};
+    rig.model().readAround();
+    ASSERT_TRUE(rig.show()) << rig.view.errors().toStdString();
+    rig.view.settle();
+
+    rig.model().openPicker("target");
+    rig.view.settle();
+    EXPECT_TRUE(rig.visible("languagePicker"));
+    EXPECT_FALSE(rig.visible("readingScroll"));
+    rig.view.pressKey(Qt::Key_Escape);
+    rig.view.settle();
+    EXPECT_FALSE(rig.model().picking());
+    EXPECT_TRUE(rig.visible("readingScroll"));
+
+    rig.model().startReport(0);
+    rig.view.settle();
+    EXPECT_EQ(rig.shows(), "reasons");
+    rig.view.pressKey(Qt::Key_Return);  // Copy is off while the form fills the card
+    EXPECT_EQ(rig.done, 0);
+    rig.view.pressKey(Qt::Key_Escape);
+    rig.view.settle();
+    EXPECT_EQ(rig.shows(), "passage");
+    EXPECT_TRUE(rig.actions.calls.isEmpty());
+
+    rig.view.pressKey(Qt::Key_Return);
+    EXPECT_EQ(rig.done, 1);
+    EXPECT_EQ(rig.pasteboard.string(), "A whole passage.");
+    rig.view.pressKey(Qt::Key_Escape);
+    EXPECT_EQ(rig.actions.calls, QStringList({"close"}));
+}
+
+TEST(ReadingCardView, ExplanationBlockStates)
+{
+    struct Row {
+        const char* name;
+        std::function<TranslationResult()> explainReply;
+        const char* shownItem;
+    };
+    const std::vector<Row> rows{
+        {"explained", readingResult({}, std::nullopt, QString("Help given")), "explanationText"},
+        {"failed", failingWith(TranslateError(TranslateError::Case::network)), "explanationFailed"},
+        {"credits used up", failingWith(TranslateError::creditsExhausted({})), "explanationCredits"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ReadingCardRig rig;
+        rig.script.replies = {readingResult({"A whole passage."}), row.explainReply};
+        rig.model().readAround();
+        ASSERT_TRUE(rig.show()) << rig.view.errors().toStdString();
+        rig.view.settle();
+        EXPECT_FALSE(rig.visible("readingExplanationBody"));
+        rig.view.click("readingMeaningChevron");
+        rig.view.settle();
+        EXPECT_EQ(rig.script.calls, 2);
+        EXPECT_TRUE(rig.visible(row.shownItem));
+    }
+}
+
+TEST(ReadingCardView, TheWordLayoutHeadlinesAnExplanationOnlyResult)
+{
+    ReadingCardRig rig(QStringLiteral(" break a leg \n"));
+    rig.script.replies = {failingWith(TranslateError::alreadyInTarget("en")), readingResult({}, std::nullopt, QString("Good luck"))};
+    rig.model().readAround();
+    ASSERT_TRUE(rig.show()) << rig.view.errors().toStdString();
+    rig.view.settle();
+    EXPECT_EQ(rig.shows(), "word");
+    EXPECT_EQ(rig.view.text("readingHeadline"), "break a leg");
+    EXPECT_EQ(rig.view.text("readingHeadlineNote"), "Idiom");
+    EXPECT_FALSE(rig.visible("readingReport"));
+    EXPECT_FALSE(rig.visible("directionSource"));
+    EXPECT_EQ(rig.model().copyText(), "Good luck");
+}
