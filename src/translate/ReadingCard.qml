@@ -17,20 +17,21 @@ Item {
     readonly property bool picking: model.picking.length > 0
 
     implicitWidth: frame ? frame.width : 440
-    implicitHeight: column.implicitHeight + 2
+    // Summed here rather than read from the column, whose size settles only when it is laid out.
+    implicitHeight: band.height + (picking ? pickerLoader.height : scroll.height + footer.height) + 2
     focus: true
     Accessible.role: Accessible.Dialog
     Accessible.name: qsTr("Translate")
 
-    Keys.onEscapePressed: card.escape()
-    Keys.onReturnPressed: card.copy()
-    Keys.onEnterPressed: card.copy()
+    Keys.onEscapePressed: card.escapeKey()
+    Keys.onReturnPressed: card.copyKey()
+    Keys.onEnterPressed: card.copyKey()
 
-    function escape() {
+    function escapeKey() {
         if (!model.escape())
             actions.close()
     }
-    function copy() {
+    function copyKey() {
         if (model.canCopy)
             model.copy()
     }
@@ -228,7 +229,7 @@ Item {
                     LanguagePicker {
                         width: pickerLoader.width
                         picker: pickerHolder.picker
-                        Keys.onEscapePressed: card.escape()
+                        Keys.onEscapePressed: card.escapeKey()
                     }
                     QtObject {
                         id: pickerHolder

@@ -1,12 +1,11 @@
 import QtQuick
-import QtQuick.Controls
 import Parlavent
 
 // The scrolling content of the reading card, the first that applies: the open report form, the
 // report's thanks, the loading block, the status of a failed or signed-out translation, the word
 // layout (a short selection with an explanation), else the passage layout.
 Item {
-    id: content
+    id: readingContent
     objectName: "readingContent"
     property QtObject model
     property var actions
@@ -21,13 +20,13 @@ Item {
     Loader {
         id: loader
         objectName: "readingContentLoader"
-        width: content.width
+        width: readingContent.width
         sourceComponent: {
-            switch (content.shows) {
+            switch (readingContent.shows) {
             case "reasons": return reasonsView
             case "thanks": return thanksView
             case "loading": return loadingView
-            case "status": return content.model.stateName === "signedOut" ? signedOutView : failedView
+            case "status": return readingContent.model.stateName === "signedOut" ? signedOutView : failedView
             case "word": return wordView
             }
             return passageView
@@ -38,16 +37,16 @@ Item {
         id: reasonsView
         ReportReasons {
             width: loader.width
-            reporter: content.model.reporter
+            reporter: readingContent.model.reporter
             showsKeys: true
-            onCancel: content.model.closeReport()
+            onCancel: readingContent.model.closeReport()
         }
     }
     Component {
         id: thanksView
         ReportThanks {
             width: loader.width
-            text: content.model.reportMessage
+            text: readingContent.model.reportMessage
         }
     }
     Component {
@@ -75,11 +74,11 @@ Item {
                     width: parent.width
                     Text {
                         width: loadingColumn.width
-                        text: content.model.selectedText
+                        text: readingContent.model.selectedText
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        maximumLineCount: content.model.isShortSelection ? 100 : 4
-                        font: content.model.isShortSelection ? Typography.font(28, Font.DemiBold) : Typography.font(14)
+                        maximumLineCount: readingContent.model.isShortSelection ? 100 : 4
+                        font: readingContent.model.isShortSelection ? Typography.font(28, Font.DemiBold) : Typography.font(14)
                     }
                 }
                 Skeleton {
@@ -97,36 +96,36 @@ Item {
         id: signedOutView
         TranslateStatus {
             width: loader.width
-            model: content.model
-            actions: content.actions
+            model: readingContent.model
+            actions: readingContent.actions
         }
     }
     Component {
         id: failedView
         TranslateStatus {
             width: loader.width
-            model: content.model
-            actions: content.actions
+            model: readingContent.model
+            actions: readingContent.actions
         }
     }
     Component {
         id: wordView
         ReadingWordLayout {
             width: loader.width
-            model: content.model
-            actions: content.actions
-            opacity: content.model.stateName === "loading" ? 0.45 : 1
-            enabled: content.model.stateName !== "loading"
+            model: readingContent.model
+            actions: readingContent.actions
+            opacity: readingContent.model.stateName === "loading" ? 0.45 : 1
+            enabled: readingContent.model.stateName !== "loading"
         }
     }
     Component {
         id: passageView
         ReadingPassageLayout {
             width: loader.width
-            model: content.model
-            actions: content.actions
-            opacity: content.model.stateName === "loading" ? 0.45 : 1
-            enabled: content.model.stateName !== "loading"
+            model: readingContent.model
+            actions: readingContent.actions
+            opacity: readingContent.model.stateName === "loading" ? 0.45 : 1
+            enabled: readingContent.model.stateName !== "loading"
         }
     }
 }

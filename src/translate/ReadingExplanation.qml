@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Parlavent
 
 // The meaning of the selection under a reading result: a line, the Meaning heading that opens
@@ -35,7 +34,8 @@ Column {
                 id: heading
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Meaning").toUpperCase()
-                font: Typography.monospacedFont(9)
+                font.family: Typography.monospacedFont(9).family
+                font.pointSize: Typography.monospacedFont(9).pointSize
                 font.letterSpacing: 0.9
                 font.underline: meaningHover.hovered
                 color: Colors.teal

@@ -44,7 +44,8 @@ Column {
                         width: parent.width - 10
                         text: (layout.model.originalOpen && layout.model.sourceName.length > 0
                                ? qsTr("Original \u00B7 %1").arg(layout.model.sourceName) : qsTr("Original")).toUpperCase()
-                        font: Typography.monospacedFont(9)
+                        font.family: Typography.monospacedFont(9).family
+                        font.pointSize: Typography.monospacedFont(9).pointSize
                         font.letterSpacing: 0.9
                         color: Colors.teal
                     }

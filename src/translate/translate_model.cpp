@@ -6,18 +6,18 @@
 #include "cloud/providers/provider_registry.h"
 #include "common/icu_text.h"
 #include "common/logging.h"
+#include "model/language_tags.h"
 #include "platform/defaults.h"
 #include "platform/pasteboard.h"
 #include "platform/settings_keys.h"
-#include "model/language_tags.h"
 #include "profiles/profile_store.h"
 #include "review/announcer.h"
-#include "ui/menu_anchor.h"
 #include "translate/around_info.h"
 #include "translate/language_names.h"
 #include "translate/language_picker.h"
 #include "translate/speaker.h"
 #include "translate/voice_choice.h"
+#include "ui/menu_anchor.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -332,9 +332,8 @@ void TranslateModel::appendArrived(const QString& text, const std::stop_token& t
     if (m_arrived.isEmpty()) {
         m_kept.reset();
         m_reported.clear();
-        announce(translateModelText("1 so far. Translating the rest\u2026"), [self = QPointer<TranslateModel>(this)] {
-            return self && !self->m_arrived.isEmpty() && !self->m_brokeOff;
-        });
+        announce(translateModelText("1 so far. Translating the rest\u2026"),
+                 [self = QPointer<TranslateModel>(this)] { return self && !self->m_arrived.isEmpty() && !self->m_brokeOff; });
     }
     m_arrived.append(text);
     Q_EMIT resultChanged();
@@ -743,14 +742,10 @@ void TranslateModel::announceResult()
 QString TranslateModel::stateName() const
 {
     switch (m_state.kind) {
-    case State::Case::ready:
-        return QStringLiteral("ready");
-    case State::Case::failed:
-        return QStringLiteral("failed");
-    case State::Case::signedOut:
-        return QStringLiteral("signedOut");
-    case State::Case::loading:
-        break;
+    case State::Case::ready: return QStringLiteral("ready");
+    case State::Case::failed: return QStringLiteral("failed");
+    case State::Case::signedOut: return QStringLiteral("signedOut");
+    case State::Case::loading: break;
     }
     return QStringLiteral("loading");
 }
@@ -847,14 +842,10 @@ QStringList TranslateModel::explanationExamples() const
 QString TranslateModel::explainingName() const
 {
     switch (m_explaining.kind) {
-    case Explaining::Case::creditsUsed:
-        return QStringLiteral("creditsUsed");
-    case Explaining::Case::loading:
-        return QStringLiteral("loading");
-    case Explaining::Case::failed:
-        return QStringLiteral("failed");
-    case Explaining::Case::idle:
-        break;
+    case Explaining::Case::creditsUsed: return QStringLiteral("creditsUsed");
+    case Explaining::Case::loading: return QStringLiteral("loading");
+    case Explaining::Case::failed: return QStringLiteral("failed");
+    case Explaining::Case::idle: break;
     }
     return QStringLiteral("idle");
 }
@@ -922,10 +913,8 @@ bool TranslateModel::markFailed() const
     case Case::rateLimited:
     case Case::busy:
     case Case::network:
-    case Case::failed:
-        return true;
-    default:
-        return false;
+    case Case::failed: return true;
+    default: return false;
     }
 }
 
@@ -1001,7 +990,8 @@ QString TranslateModel::chipValue(const QString& side) const
         return capitalizedLanguageName(shown->target);
     if (m_target)
         return capitalizedLanguageName(*m_target);
-    return capitalizedLanguageName(m_context.isReadOnly ? m_services.store->readingLanguage() : m_services.store->translateTarget());
+    return capitalizedLanguageName(m_context.isReadOnly ? m_services.store->readingLanguage()
+                                                        : m_services.store->translateTarget());
 }
 
 bool TranslateModel::chipPending(const QString& side) const
@@ -1059,20 +1049,26 @@ void TranslateModel::openLanguageMenu(QObject* anchor, const QString& side)
     const QPointer<TranslateModel> self(this);
     for (const QVariant& entry : languageMenuRows(*picking)) {
         const QVariantMap row = entry.toMap();
-        QAction* item = MenuAnchor::menuItem(row["title"].toString(), [self, side = *picking, tag = row["tag"].toString()] {
-            if (self)
-                self->chooseLanguage(side, tag);
-        }, menu);
+        QAction* item = MenuAnchor::menuItem(
+            row["title"].toString(),
+            [self, side = *picking, tag = row["tag"].toString()] {
+                if (self)
+                    self->chooseLanguage(side, tag);
+            },
+            menu);
         item->setCheckable(true);
         item->setChecked(row["checked"].toBool());
         item->setEnabled(row["enabled"].toBool());
         menu->addAction(item);
     }
     menu->addSeparator();
-    menu->addAction(MenuAnchor::menuItem(translateModelText("Other languages\u2026"), [self, side = *picking] {
-        if (self)
-            self->setPicking(side);
-    }, menu));
+    menu->addAction(MenuAnchor::menuItem(
+        translateModelText("Other languages\u2026"),
+        [self, side = *picking] {
+            if (self)
+                self->setPicking(side);
+        },
+        menu));
     menuAnchor->popUpBelow(menu);
 }
 
@@ -1085,18 +1081,24 @@ void TranslateModel::openProfileMenu(QObject* anchor, const QString& menuTitle)
     menu->addSection(menuTitle);
     const QPointer<TranslateModel> self(this);
     for (const WritingProfile& profile : m_services.store->profiles()) {
-        QAction* item = MenuAnchor::menuItem(profile.name, [self, id = profile.id.toString()] {
-            if (self)
-                self->chooseProfile(id);
-        }, menu);
+        QAction* item = MenuAnchor::menuItem(
+            profile.name,
+            [self, id = profile.id.toString()] {
+                if (self)
+                    self->chooseProfile(id);
+            },
+            menu);
         item->setCheckable(true);
         item->setChecked(profile.id == m_profile.id);
         menu->addAction(item);
     }
     menu->addSeparator();
-    menu->addAction(MenuAnchor::menuItem(translateModelText("Edit Profiles\u2026"), [self] {
-        if (self)
-            Q_EMIT self->editProfilesRequested();
-    }, menu));
+    menu->addAction(MenuAnchor::menuItem(
+        translateModelText("Edit Profiles\u2026"),
+        [self] {
+            if (self)
+                Q_EMIT self->editProfilesRequested();
+        },
+        menu));
     menuAnchor->popUpBelow(menu);
 }

@@ -126,8 +126,8 @@ public:
         friend bool operator==(const WrittenRange&, const WrittenRange&) = default;
     };
 
-    using Translate = std::function<QCoro::Task<TranslationResult>(TranslationRequest, QUuid, TranslateClient::OnArrival,
-                                                                   std::stop_token)>;
+    using Translate =
+        std::function<QCoro::Task<TranslationResult>(TranslationRequest, QUuid, TranslateClient::OnArrival, std::stop_token)>;
     struct Services {
         Translate translate;
         ProfileStore* store = nullptr;

@@ -62,8 +62,7 @@ std::vector<TranslateChoice> translationTargetChoices(const std::optional<QStrin
 }
 
 std::vector<TranslateChoice> translationSourceChoices(const std::optional<QString>& detected,
-                                                      const std::optional<QString>& yourLanguage,
-                                                      const QString& writingLanguage)
+                                                      const std::optional<QString>& yourLanguage, const QString& writingLanguage)
 {
     using Role = TranslateChoice::Role;
     std::vector<TranslateChoice> rows;
@@ -98,45 +97,39 @@ TranslateErrorMessage translateErrorMessage(const TranslateError& error, const Q
         return {translationText("Too long to translate"),
                 error.limit() ? CheckSources::selectUpToDetail(*error.limit()) : translationText("Select less text.")};
     case Case::alreadyInTarget: {
-        const QString title = translationText("\u201C%1\u201D is already %2")
-                                  .arg(quotedSelection(text), plainLanguageName(error.target()));
+        const QString title =
+            translationText("\u201C%1\u201D is already %2").arg(quotedSelection(text), plainLanguageName(error.target()));
         std::optional<QString> detail;
         if (!directionChosen && baseLanguageCode(error.target()) == baseLanguageCode(defaultTarget))
             detail = translationText("Too short to be sure of its language.");
         return {title, detail};
     }
-    case Case::creditsExhausted:
-        return {CheckSources::creditsUsedTitle(), CheckSources::creditsUsedDetail(error.creditsSpent())};
+    case Case::creditsExhausted: return {CheckSources::creditsUsedTitle(), CheckSources::creditsUsedDetail(error.creditsSpent())};
     case Case::ownKey: {
-        const std::exception_ptr cause = std::make_exception_ptr(error.cloudError().value_or(CloudCheckError(CloudCheckError::Case::adapterFailure)));
+        const std::exception_ptr cause =
+            std::make_exception_ptr(error.cloudError().value_or(CloudCheckError(CloudCheckError::Case::adapterFailure)));
         const QString title = cloudCheckFailureMessage(cause, error.provider());
         std::optional<QString> detail = cloudCheckFailureDetail(cause, error.provider());
         if (!detail)
             detail = CheckSources::failureText(title);
         return {title, detail};
     }
-    case Case::signedOut:
-        return {translationText("Sign in to translate"), std::nullopt};
+    case Case::signedOut: return {translationText("Sign in to translate"), std::nullopt};
     case Case::yourLanguageNeeded: {
         const QString name = plainLanguageName(defaultTarget);
         return {translationText("Which language should %1 go into?").arg(name),
                 translationText("Choose it once. After that, other languages go into %1.").arg(name)};
     }
-    case Case::nothingToTranslate:
-        return {translationText("No words to translate"), translationText("Select some words.")};
-    case Case::rateLimited:
-        return {translationText("Too many translations this minute. Try again in a moment."), std::nullopt};
-    case Case::busy:
-        return {CheckSources::busyTitle(), std::nullopt};
+    case Case::nothingToTranslate: return {translationText("No words to translate"), translationText("Select some words.")};
+    case Case::rateLimited: return {translationText("Too many translations this minute. Try again in a moment."), std::nullopt};
+    case Case::busy: return {CheckSources::busyTitle(), std::nullopt};
     case Case::network:
         return {translationText("Couldn\u2019t reach Parlavent"), translationText("Check your connection, then try again.")};
     case Case::signInEnded:
         return {CheckSources::signInEndedTitle(),
                 translationText("This translation wasn\u2019t sent. Sign in again to go on translating.")};
-    case Case::clientOutdated:
-        return {CheckSources::updateTitle(), std::nullopt};
-    case Case::failed:
-        break;
+    case Case::clientOutdated: return {CheckSources::updateTitle(), std::nullopt};
+    case Case::failed: break;
     }
     return {translationText("Couldn\u2019t finish this translation"), std::nullopt};
 }
@@ -155,18 +148,12 @@ std::optional<QString> otherTranslateTarget(const QString& target, const QString
 QString explanationKindTitle(Explanation::Kind kind)
 {
     switch (kind) {
-    case Explanation::Kind::acronym:
-        return translationText("Short for");
-    case Explanation::Kind::idiom:
-        return translationText("Idiom");
-    case Explanation::Kind::phrase:
-        return translationText("Set phrase");
-    case Explanation::Kind::term:
-        return translationText("Term");
-    case Explanation::Kind::word:
-        return translationText("Word");
-    case Explanation::Kind::sentence:
-        break;
+    case Explanation::Kind::acronym: return translationText("Short for");
+    case Explanation::Kind::idiom: return translationText("Idiom");
+    case Explanation::Kind::phrase: return translationText("Set phrase");
+    case Explanation::Kind::term: return translationText("Term");
+    case Explanation::Kind::word: return translationText("Word");
+    case Explanation::Kind::sentence: break;
     }
     return translationText("Sentence");
 }

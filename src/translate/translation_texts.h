@@ -26,8 +26,7 @@ std::vector<TranslateChoice> translationTargetChoices(const std::optional<QStrin
                                                       const QString& writingLanguage);
 // The detected language, the writing language (the default target), your language; repeats dropped.
 std::vector<TranslateChoice> translationSourceChoices(const std::optional<QString>& detected,
-                                                      const std::optional<QString>& yourLanguage,
-                                                      const QString& writingLanguage);
+                                                      const std::optional<QString>& yourLanguage, const QString& writingLanguage);
 
 // The detected source's name, capitalised; none for "und".
 std::optional<QString> translationSourceName(const TranslationResult& result);

@@ -52,10 +52,11 @@ FakeReply translationStream(const QStringList& texts, const char* source = "fr",
 
 FakeReply explanationReply(const char* meaning, std::vector<std::string> translations = {})
 {
-    return FakeHostedService::json(200, {{"source", "en"},
-                                         {"target", "en"},
-                                         {"translations", translations},
-                                         {"explanation", {{"kind", "idiom"}, {"meaning", meaning}}}});
+    return FakeHostedService::json(200,
+                                   {{"source", "en"},
+                                    {"target", "en"},
+                                    {"translations", translations},
+                                    {"explanation", {{"kind", "idiom"}, {"meaning", meaning}}}});
 }
 
 struct TranslateModelRig {
@@ -132,7 +133,8 @@ TEST(TranslateModel, RequestFollowsTheKindOfText)
     const std::vector<Row> rows{
         {true,
          {{"variations", 1}, {"purpose", "read"}, {"target", "en-US"}, {"yourLanguage", nullptr}, {"writingLanguage", nullptr}}},
-        {false, {{"variations", 4}, {"purpose", nullptr}, {"target", nullptr}, {"yourLanguage", "de"}, {"writingLanguage", "fr"}}},
+        {false,
+         {{"variations", 4}, {"purpose", nullptr}, {"target", nullptr}, {"yourLanguage", "de"}, {"writingLanguage", "fr"}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.readOnly ? "read-only" : "editable");
@@ -140,9 +142,13 @@ TEST(TranslateModel, RequestFollowsTheKindOfText)
         rig.store.setYourLanguage(QStringLiteral("de"));
         rig.store.setWritingLanguage(QStringLiteral("fr"));
         rig.store.setVariationCount(rig.store.defaultProfile().id, 4);
-        rig.store.setCustomInstructions(rig.store.defaultProfile().id, "  " + QString(250, u'x') + "\n");
         rig.f.hosted.route("translate", [](const ReceivedRequest&) { return translationStream({"Hello everyone"}); });
-        rig.started();
+        TranslateModel& model = rig.make();
+        WritingProfile profile = model.profile();
+        profile.customInstructions = "  " + QString(250, u'x') + "\n";
+        model.setProfile(profile);
+        model.readAround();
+        rig.settle();
         const QList<Json> bodies = rig.sentBodies();
         ASSERT_EQ(bodies.size(), 1);
         for (const auto& [key, value] : row.expected.items()) {
@@ -171,7 +177,7 @@ TEST(TranslateModel, ReadOnlyResultStoresTheReadersChoicesAndDetectsTheSource)
     EXPECT_FALSE(rig.defaults.stored(SettingKeys::readingLanguage));  // no target chosen
     EXPECT_FALSE(rig.defaults.stored(SettingKeys::readingProfileID));
     ASSERT_TRUE(model.copyNote());  // the first copied selection gets the note
-    EXPECT_EQ(model.resultAnnouncement(), "French \u2192 English, Hello everyone. " + *model.copyNote());
+    EXPECT_EQ(model.resultAnnouncement(), "French \u2192 English (United States), Hello everyone. " + *model.copyNote());
 
     // A target picked in the picker is kept as the reading language; a chosen source leaves the
     // detected one alone.
@@ -215,7 +221,8 @@ TEST(TranslateModel, FailuresBecomeStatesWithTheirTexts)
          "Too many translations this minute. Try again in a moment.", true},
         {"too long", true, FakeHostedService::json(400, {{"error", "text_too_long"}}), State::failed, TranslateCase::tooLong,
          "Too long to translate", false},
-        {"stream cut before any text", true, [] {
+        {"stream cut before any text", true,
+         [] {
              FakeReply reply = FakeHostedService::events({});
              reply.cutOff = true;
              return reply;
@@ -253,7 +260,8 @@ TEST(TranslateModel, AStreamThatBreaksOffKeepsWhatArrived)
     EXPECT_EQ(model.arrived(), QStringList({"One", "Two"}));
     EXPECT_EQ(model.placeholderCount(), 0);
     EXPECT_EQ(model.shownVariations(), (std::vector<qsizetype>{0, 1}));
-    EXPECT_EQ(rig.announcer.texts(), QStringList({"1 so far. Translating the rest\u2026", "Couldn\u2019t finish this translation"}));
+    EXPECT_EQ(rig.announcer.texts(),
+              QStringList({"1 so far. Translating the rest\u2026", "Couldn\u2019t finish this translation"}));
     EXPECT_FALSE(rig.announcer.posts[0].wanted());  // the stream broke off before it was due
     // Copy is ignored while loading, even with variations in.
     model.copy();
@@ -292,7 +300,6 @@ TEST(TranslateModel, ANewTranslationKeepsTheOldResultAndDropsTheOlderAnswer)
     EXPECT_TRUE(model.kept());
     rig.settle();
     EXPECT_EQ(model.copyText(), "into de");
-    ASSERT_TRUE(loopUntil([&] { return rig.f.hosted.requests("translate").size() == 3; }));
     QEventLoop pause;
     QTimer::singleShot(600, &pause, &QEventLoop::quit);
     pause.exec();

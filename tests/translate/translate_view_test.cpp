@@ -1,7 +1,5 @@
 // The reading card offscreen: which content shows for each state of the model, the word and
 // passage layouts, the explanation block's states, and the card's keys.
-#include "translate/translate_model.h"
-
 #include "platform/settings_keys.h"
 #include "profiles/profile_store.h"
 #include "support/inline/inline_fakes.h"
@@ -12,6 +10,7 @@
 #include "support/translate/recorded_window_actions.h"
 #include "support/ui/view_harness.h"
 #include "translate/reading_frame.h"
+#include "translate/translate_model.h"
 
 #include <QQuickItem>
 
@@ -43,7 +42,8 @@ struct ScriptedTranslations {
     }
 };
 
-std::function<TranslationResult()> readingResult(std::vector<QString> translations, std::optional<QString> receipt = QStringLiteral("r"),
+std::function<TranslationResult()> readingResult(std::vector<QString> translations,
+                                                 std::optional<QString> receipt = QStringLiteral("r"),
                                                  std::optional<QString> meaning = std::nullopt)
 {
     return [=] {
@@ -91,9 +91,10 @@ struct ReadingCardRig {
     }
     bool show()
     {
-        return view.load("TranslateView", {{"model", QVariant::fromValue<QObject*>(&model())},
-                                           {"actions", QVariant::fromValue<QObject*>(&actions)},
-                                           {"readingFrame", QVariant::fromValue<QObject*>(&frame)}});
+        return view.load("TranslateView",
+                         {{"model", QVariant::fromValue<QObject*>(&model())},
+                          {"actions", QVariant::fromValue<QObject*>(&actions)},
+                          {"readingFrame", QVariant::fromValue<QObject*>(&frame)}});
     }
     // Which content the card shows.
     QString shows() const { return view.findObject("readingContent")->property("shows").toString(); }
@@ -133,10 +134,11 @@ TEST(ReadingCardView, ContentFollowsTheModel)
         {"loading", "Bonjour", {}, "loading", "readingLoading"},
         {"failed", "Bonjour", failingWith(TranslateError(TranslateError::Case::network)), "status", "translateStatus"},
         {"signed out", "Bonjour", failingWith(TranslateError(TranslateError::Case::signedOut)), "status", "translateStatus"},
-        {"short with explanation", "un coup de main", readingResult({"a helping hand"}, "r", QString("Help")), "word", "readingWordLayout"},
+        {"short with explanation", "un coup de main", readingResult({"a helping hand"}, "r", QString("Help")), "word",
+         "readingWordLayout"},
         {"short without explanation", "un coup de main", readingResult({"a helping hand"}), "passage", "readingPassageLayout"},
-        {"five words", "un deux trois quatre cinq", readingResult({"one two three four five"}, "r", QString("Counting")), "passage",
-         "readingPassageLayout"},
+        {"five words", "un deux trois quatre cinq", readingResult({"one two three four five"}, "r", QString("Counting")),
+         "passage", "readingPassageLayout"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -234,7 +236,8 @@ TEST(ReadingCardView, ExplanationBlockStates)
 TEST(ReadingCardView, TheWordLayoutHeadlinesAnExplanationOnlyResult)
 {
     ReadingCardRig rig(QStringLiteral(" break a leg \n"));
-    rig.script.replies = {failingWith(TranslateError::alreadyInTarget("en")), readingResult({}, std::nullopt, QString("Good luck"))};
+    rig.script.replies = {failingWith(TranslateError::alreadyInTarget("en")),
+                          readingResult({}, std::nullopt, QString("Good luck"))};
     rig.model().readAround();
     ASSERT_TRUE(rig.show()) << rig.view.errors().toStdString();
     rig.view.settle();

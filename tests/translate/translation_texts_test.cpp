@@ -16,7 +16,8 @@ TEST(TranslationTexts, LanguageMenuRowsDropRepeatsByBaseLanguage)
               (std::vector<TranslateChoice>{{"es", Role::detected}, {"en", Role::writingLanguage}}));
     EXPECT_EQ(translationSourceChoices(std::nullopt, QStringLiteral("de"), QStringLiteral("en")),
               (std::vector<TranslateChoice>{{"en", Role::writingLanguage}, {"de", Role::yourLanguage}}));
-    EXPECT_EQ(uniqueLanguageChoices({{"zh-Hans", Role::recent}, {"zh-Hant", Role::reading}, {"EN", Role::recent}, {"en_GB", Role::recent}}),
+    EXPECT_EQ(uniqueLanguageChoices(
+                  {{"zh-Hans", Role::recent}, {"zh-Hant", Role::reading}, {"EN", Role::recent}, {"en_GB", Role::recent}}),
               (std::vector<TranslateChoice>{{"zh-Hans", Role::recent}, {"EN", Role::recent}}));
 }
 
@@ -53,20 +54,41 @@ TEST(TranslationTexts, ErrorMessages)
     };
     const std::vector<Row> rows{
         {"too long, no limit", TranslateError::tooLong(std::nullopt), "x", false, {"Too long to translate", "Select less text."}},
-        {"already, short, default target", TranslateError::alreadyInTarget("en"), "Hello", false,
+        {"already, short, default target",
+         TranslateError::alreadyInTarget("en"),
+         "Hello",
+         false,
          {"\u201CHello\u201D is already English", "Too short to be sure of its language."}},
-        {"already, chosen direction", TranslateError::alreadyInTarget("en"), "Hello", true, {"\u201CHello\u201D is already English", std::nullopt}},
-        {"already, other than default", TranslateError::alreadyInTarget("de"), "Hallo", false, {"\u201CHallo\u201D is already German", std::nullopt}},
-        {"already, long text cut", TranslateError::alreadyInTarget("de"), longText, true,
+        {"already, chosen direction",
+         TranslateError::alreadyInTarget("en"),
+         "Hello",
+         true,
+         {"\u201CHello\u201D is already English", std::nullopt}},
+        {"already, other than default",
+         TranslateError::alreadyInTarget("de"),
+         "Hallo",
+         false,
+         {"\u201CHallo\u201D is already German", std::nullopt}},
+        {"already, long text cut",
+         TranslateError::alreadyInTarget("de"),
+         longText,
+         true,
          {"\u201C" + QString(38, u'a') + "\u2026\u201D is already German", std::nullopt}},
-        {"your language needed", TranslateError(Case::yourLanguageNeeded), "x", false,
+        {"your language needed",
+         TranslateError(Case::yourLanguageNeeded),
+         "x",
+         false,
          {"Which language should English go into?", "Choose it once. After that, other languages go into English."}},
-        {"network", TranslateError(Case::network), "x", false, {"Couldn\u2019t reach Parlavent", "Check your connection, then try again."}},
+        {"network",
+         TranslateError(Case::network),
+         "x",
+         false,
+         {"Couldn\u2019t reach Parlavent", "Check your connection, then try again."}},
         {"failed", TranslateError(Case::failed), "x", false, {"Couldn\u2019t finish this translation", std::nullopt}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(translateErrorMessage(row.error, row.text, row.directionChosen, QStringLiteral("en-US")), row.expected);
+        EXPECT_EQ(translateErrorMessage(row.error, row.text, row.directionChosen, QStringLiteral("en")), row.expected);
     }
     EXPECT_TRUE(translateErrorMessage(TranslateError::tooLong(2000), "x", false, "en").detail->contains("2,000"));
 }
