@@ -466,3 +466,22 @@ TEST(TranslateModel, PickerAndEscape)
     EXPECT_FALSE(model.escape());  // nothing left: the window closes
     EXPECT_TRUE(model.canCopy());
 }
+
+TEST(TranslateModel, EditableTextRecordsAChosenTarget)
+{
+    TranslateModelRig rig(false);
+    rig.store.setYourLanguage(QStringLiteral("en"));
+    rig.store.setRecentTranslateTargets({"de", "fr", "it"});
+    rig.f.hosted.route("translate", [](const ReceivedRequest&) { return translationStream({"Salut"}, "en", "fr"); });
+    TranslateModel& model = rig.make();
+    model.readAround();  // no target chosen: nothing recorded
+    rig.settle();
+    EXPECT_EQ(rig.store.recentTranslateTargets(), QStringList({"de", "fr", "it"}));
+    // A chosen target goes first and pushes out its own language; your language is never recorded.
+    for (const char* target : {"fr-CA", "en-GB"}) {
+        model.setTarget(QString::fromUtf8(target));
+        model.translate();
+        rig.settle();
+    }
+    EXPECT_EQ(rig.store.recentTranslateTargets(), QStringList({"fr-CA", "de", "it"}));
+}
