@@ -81,9 +81,10 @@ TEST(ReviewCardView, EachStyleShowsItsOwnControlsAndMeasures)
                   c.keyNames ? c.acceptTitle + " \u00B7 " + key_names::returnKey() : QString());
         EXPECT_EQ(t.view.property("card.accept", "size").toString(), QString(c.style) == "draft" ? "draft" : "card");
         EXPECT_EQ(t.shows("card.skip"), c.skip);
-        if (c.skip)
+        if (c.skip) {
             EXPECT_EQ(t.view.property("card.skip", "help").toString(),
                       c.keyNames ? "Skip \u00B7 " + key_names::deleteKey() : QString());
+        }
         EXPECT_EQ(t.shows("card.report"), c.report);
         EXPECT_EQ(t.shows("trialLine"), !c.count.isEmpty());
         EXPECT_EQ(t.shows("trialCount"), !c.count.isEmpty());

@@ -38,6 +38,13 @@ struct RootViewFixture {
         h.model.finish();
     }
     int focused() const { return view.root()->property("focusedCardIndex").toInt(); }
+    // Types into whatever holds the keyboard focus.
+    void type(const char* text)
+    {
+        for (const char* key = text; *key; ++key)
+            QTest::keyClick(view.window(), *key);
+        view.settle();
+    }
     // The first shown item of that name (hidden parts of the other layout share some names).
     QQuickItem* shown(const QString& name) const
     {
@@ -362,9 +369,9 @@ TEST(SuggestionsRootView, CardsLiveThroughChangesOfTheReview)
     t.view.settle();
     QQuickItem* note = t.shown("reportNoteField");
     ASSERT_TRUE(note);
+    t.view.click(note);
     ASSERT_TRUE(note->hasActiveFocus());
-    QTest::keyClicks(t.view.window(), "It was fine");
-    t.view.settle();
+    t.type("It was fine");
     ASSERT_EQ(note->property("text").toString(), "It was fine");
 
     // The app stops taking written fixes: every card's data changes, none is made anew.
@@ -374,8 +381,7 @@ TEST(SuggestionsRootView, CardsLiveThroughChangesOfTheReview)
     EXPECT_EQ(t.shown("reportNoteField"), note);
     EXPECT_TRUE(note->hasActiveFocus());
     EXPECT_EQ(note->property("text").toString(), "It was fine");
-    QTest::keyClicks(t.view.window(), " otherwise");
-    t.view.settle();
+    t.type(" otherwise");
     EXPECT_EQ(note->property("text").toString(), "It was fine otherwise");
 }
 
