@@ -2,13 +2,15 @@ import QtQuick
 import Parlavent
 
 // The compact menu button with the writing profile a check used; a press opens the profile
-// menu (built by the review model, under `menuTitle`) hanging 4 points below the button.
+// menu (built by the review model, under `menuTitle`) hanging 4 points below the button. It
+// stays highlighted while that menu is open, so the menu reads as the button's own.
 Item {
     id: profileSwitch
     property string name
     property string menuTitle
     property QtObject review: null // the model that builds the menu
-    readonly property bool highlighted: hover.hovered
+    readonly property bool highlighted: hover.hovered || anchor.isOpen
+    readonly property alias menuAnchor: anchor
 
     objectName: "profileSwitch"
     implicitWidth: row.implicitWidth + 16

@@ -1,29 +1,35 @@
 import QtQuick
 import Parlavent
 
-// A small report button that shows its frame only while hovered.
+// The small text button that opens a report: a medium title in the secondary ink, which takes the
+// primary ink on a rounded highlight while the pointer is over it.
 Item {
     id: button
     property string title
+    readonly property bool isHovered: hover.hovered
     signal action()
 
-    implicitWidth: label.implicitWidth + 12
-    implicitHeight: 21
+    implicitWidth: label.implicitWidth + 16
+    implicitHeight: label.implicitHeight + 10
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.onPressAction: button.action()
 
     Rectangle {
+        objectName: "quietReportFill"
         anchors.fill: parent
-        radius: 5
-        color: hover.hovered ? Colors.controlFill : "transparent"
+        radius: 6
+        antialiasing: true
+        color: button.isHovered ? Colors.controlFill : "transparent"
     }
     Text {
         id: label
+        objectName: "quietReportTitle"
         anchors.centerIn: parent
         text: button.title
-        font: Typography.font(11)
-        color: hover.hovered ? Colors.textPrimary : Colors.textTertiary
+        textFormat: Text.PlainText
+        font: Typography.font(12, Font.Medium)
+        color: button.isHovered ? Colors.textPrimary : Colors.textSecondary
     }
     HoverHandler {
         id: hover

@@ -1,14 +1,21 @@
 import QtQuick
 import Parlavent
 
-// One proposed fix of a review in the popup's style: the new text with the change marked, the
-// old text when it helps, read-aloud, Accept, Skip and Report while focused; the problem and its
-// way out when the fix went wrong; the report's reasons or thanks while a report is open or sent.
-// `card` is one entry of the review model's `cards`; every action goes out through a signal.
+// One proposed fix of a review: the new text with the change marked, the old text when it helps,
+// read-aloud, Accept, Skip and Report while focused; the problem and its way out when the fix went
+// wrong; the report's reasons or thanks while a report is open or sent. `card` is one entry of
+// the review model's cards; every action goes out through a signal. `style` is where the card
+// shows: "popup" (the review popup), "draft" (Write's review column: smaller type, tighter
+// padding, no key names) or "trial" (a trial box: larger corner, a count on top, and a line on
+// what it rewrites in place of Skip and Report).
 Item {
     id: cardView
     property var card: ({})
     property bool proposals: false
+    property string style: "popup"
+    property bool highlightsChanges: true
+    // Proposals fade in once when they first appear; sentence cards show at once.
+    property bool fadesIn: false
     property bool isFocused: false
     property bool canSpeak: false
     property bool isSpeaking: false
@@ -22,8 +29,22 @@ Item {
                                       : problem === "writeRefused" ? "refused"
                                       : problem === "stale" ? "stale" : "normal"
     readonly property bool looksFocused: isFocused && problem.length === 0
-    readonly property real horizontalPadding: problem.length > 0 ? 13 : 14
-    readonly property real verticalPadding: problem.length > 0 ? 11 : 12
+    readonly property bool isDraft: style === "draft"
+    readonly property bool isTrial: style === "trial"
+    readonly property real horizontalPadding: problem.length > 0 ? 13 : isTrial ? 15 : isDraft ? 13 : 14
+    readonly property real verticalPadding: problem.length > 0 ? 11 : isTrial ? 13 : isDraft ? 11 : 12
+    readonly property real cornerRadius: isTrial ? 9 : 8
+    // The main text: an inline diff, a proposal text, or the replacement over the struck original.
+    readonly property bool showsDiff: highlightsChanges && !proposals && cardView.card.isDiff === true
+    readonly property bool showsStruck: !showsDiff && (!proposals || isTrial)
+    readonly property real mainSize: isDraft ? 13.5 : 14
+    readonly property real mainLineFactor: isDraft ? 1.4 : 1.45
+    readonly property real struckSize: isDraft ? 11.5 : 12
+    readonly property real struckLine: isDraft ? 15.525 : 16.8
+    readonly property string acceptTitle: (cardView.card.acceptTitle || "").length > 0 ? cardView.card.acceptTitle
+                                          : proposals && !isTrial ? qsTr("Replace selection") : qsTr("Accept")
+    readonly property bool showsReport: offersReport && !isTrial
+    property bool appeared: false
     readonly property alias reasons: reasonsLoader.item
     signal focusRequested()
     signal accept()
@@ -37,11 +58,23 @@ Item {
 
     implicitWidth: 580
     implicitHeight: body.implicitHeight + 2 * verticalPadding
+    opacity: !fadesIn || appeared || Motion.drawsStill ? 1 : 0
+    Behavior on opacity {
+        enabled: cardView.fadesIn && !Motion.drawsStill
+        NumberAnimation {
+            duration: Motion.viewArrivalDuration
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: Motion.arrivalCurve
+        }
+    }
+    Component.onCompleted: appeared = true
 
     function escaped(text) {
         return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/\n/g, "<br>")
     }
     function styledRuns(runs) {
+        if (!highlightsChanges)
+            return escaped(cardView.card.replacement || "")
         let out = ""
         for (const run of runs || []) {
             const text = escaped(run.text)
@@ -58,7 +91,7 @@ Item {
     Rectangle {
         objectName: "cardBackground"
         anchors.fill: parent
-        radius: 8
+        radius: cardView.cornerRadius
         color: cardView.looksFocused ? Colors.panelInsetFill : Colors.sectionFill
         CardBorder {
             objectName: "cardBorder"
@@ -66,7 +99,7 @@ Item {
             borderColor: cardView.looksFocused ? Colors.accent : Colors.separator
         }
         HoverWash {
-            cornerRadius: 8
+            cornerRadius: cardView.cornerRadius
             active: !cardView.isFocused
         }
     }
@@ -136,6 +169,16 @@ Item {
             }
         }
 
+        Text {
+            objectName: "trialCount"
+            visible: cardView.isTrial && (cardView.content === "normal" || cardView.content === "stale")
+            bottomPadding: 6
+            text: cardView.card.countLabel || ""
+            textFormat: Text.PlainText
+            font: Typography.font(11)
+            color: Colors.textSecondary
+        }
+
         Column {
             objectName: "staleContent"
             visible: cardView.content === "stale"
@@ -192,24 +235,25 @@ Item {
                     objectName: "cardText"
                     width: parent.width
                     rightPadding: cardView.canSpeak ? 24 : 0
-                    topPadding: Typography.linePadding(1.45, 14)
+                    topPadding: Typography.linePadding(cardView.mainLineFactor, cardView.mainSize)
                     bottomPadding: topPadding
                     text: cardView.styledRuns(cardView.card.runs)
                     textFormat: Text.StyledText
-                    font: Typography.font(14)
+                    font: Typography.font(cardView.mainSize)
                     lineHeightMode: Text.FixedHeight
-                    lineHeight: Typography.lineHeight(1.45, 14)
+                    lineHeight: Typography.lineHeight(cardView.mainLineFactor, cardView.mainSize)
                     color: Colors.textPrimary
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: cardView.card.isDiff ? cardView.card.replacement + " " + cardView.card.original
-                                                      : (cardView.card.replacement || "")
+                    Accessible.name: cardView.showsDiff ? cardView.card.replacement + " " + cardView.card.original
+                                                        : (cardView.card.replacement || "")
                 }
                 SpeakButton {
+                    objectName: "cardSpeak"
                     visible: cardView.canSpeak && cardView.isFocused
                     anchors.right: parent.right
-                    anchors.rightMargin: -5
-                    y: (Typography.lineHeight(1.45, 14) - 22) / 2
+                    anchors.rightMargin: cardView.isDraft ? -4 : -5
+                    y: (Typography.lineHeight(cardView.mainLineFactor, cardView.mainSize) - 22) / 2
                     isSpeaking: cardView.isSpeaking
                     label: cardView.card.speakLabel || ""
                     missing: cardView.card.speakMissing || ""
@@ -218,29 +262,30 @@ Item {
                 }
             }
             Item {
+                objectName: "mainTextGap"
                 width: 1
-                height: cardView.card.showsStruck ? 4 : (cardView.isFocused ? 10 : 0)
+                height: cardView.showsStruck ? (cardView.isDraft ? 3 : 4)
+                        : !cardView.isFocused ? 0 : cardView.isDraft && cardView.showsDiff ? 9 : 10
             }
             Text {
                 objectName: "struckOriginal"
-                visible: cardView.card.showsStruck === true
+                visible: cardView.showsStruck
                 width: parent.width
-                topPadding: Typography.linePadding(16.8 / 12, 12)
-                bottomPadding: topPadding + (cardView.isFocused ? 10 : 0)
+                topPadding: Typography.linePadding(cardView.struckLine / cardView.struckSize, cardView.struckSize)
+                bottomPadding: topPadding + (cardView.isFocused ? (cardView.isDraft ? 9 : 10) : 0)
                 text: cardView.card.original || ""
                 textFormat: Text.PlainText
-                font.family: Typography.font(12).family
-                font.pointSize: Typography.font(12).pointSize
+                font.family: Typography.font(cardView.struckSize).family
+                font.pointSize: Typography.font(cardView.struckSize).pointSize
                 font.strikeout: true
                 lineHeightMode: Text.FixedHeight
-                lineHeight: Typography.lineHeight(16.8 / 12, 12)
+                lineHeight: Typography.lineHeight(cardView.struckLine / cardView.struckSize, cardView.struckSize)
                 color: Colors.textMuted
                 wrapMode: Text.Wrap
             }
             ReportNotice {
                 visible: cardView.isFocused && cardView.reportPhase === "refused"
                 width: parent.width
-                bottomPadding: 6
                 text: cardView.reportPhase === "refused" ? cardView.reportMessage : ""
             }
             Item {
@@ -248,36 +293,44 @@ Item {
                 objectName: "cardActions"
                 visible: cardView.isFocused
                 width: parent.width
-                readonly property bool narrow: cardView.offersReport
-                                              && buttons.implicitWidth + 8 + reportButton.implicitWidth > width
+                readonly property bool narrow: cardView.showsReport
+                                              && buttons.implicitWidth + buttons.spacing + reportButton.implicitWidth > width
                 height: buttons.implicitHeight + (narrow ? 6 + reportButton.implicitHeight : 0)
                 Row {
                     id: buttons
-                    spacing: 8
+                    spacing: cardView.style === "popup" ? 8 : 7
                     ReviewButtonStyle {
                         objectName: "card.accept"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: cardView.card.acceptTitle || ""
+                        text: cardView.acceptTitle
                         isProminent: true
-                        size: "card"
-                        help: KeyNames.keyHelp(text, KeyNames.returnKey)
+                        size: cardView.isDraft ? "draft" : "card"
+                        help: KeyNames.keyHelp(text, cardView.isDraft ? "" : KeyNames.returnKey)
                         onClicked: cardView.accept()
                     }
                     ReviewButtonStyle {
                         objectName: "card.skip"
-                        visible: !cardView.proposals
+                        visible: !cardView.proposals && !cardView.isTrial
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Skip")
-                        size: "card"
-                        help: KeyNames.keyHelp(text, KeyNames.deleteKey)
+                        size: cardView.isDraft ? "draft" : "card"
+                        help: KeyNames.keyHelp(text, cardView.style === "popup" ? KeyNames.deleteKey : "")
                         Accessible.description: qsTr("Leaves this sentence unchanged and moves to the next one.")
                         onClicked: cardView.skip()
+                    }
+                    Text {
+                        objectName: "trialLine"
+                        visible: cardView.isTrial
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("It rewrites the box above \u2014 nowhere else.")
+                        font: Typography.font(11)
+                        color: Colors.textTertiary
                     }
                 }
                 QuietReportButton {
                     id: reportButton
                     objectName: "card.report"
-                    visible: cardView.offersReport
+                    visible: cardView.showsReport
                     x: actions.narrow ? 0 : actions.width - width
                     y: actions.narrow ? buttons.implicitHeight + 6 : (buttons.implicitHeight - height) / 2
                     title: qsTr("Report\u2026")

@@ -2,15 +2,21 @@ import QtQuick
 import Parlavent
 
 // The skeleton card drawn while suggestions are still expected: its texts as placeholder bars,
-// and, when focused, the block where the real card's button will be. Takes no clicks.
+// and, when focused, the block where the real card's button will be; `isDraft` takes the sizes of
+// a draft card. Takes no clicks.
 Item {
     id: placeholder
     property string text
     property bool isFocused: false
+    property bool isDraft: false
     property string struck: ""
+    readonly property real mainSize: isDraft ? 13.5 : 14
+    readonly property real mainLineFactor: isDraft ? 1.4 : 1.45
+    readonly property real struckSize: isDraft ? 11.5 : 12
+    readonly property real struckLine: isDraft ? 15.525 : 16.8
 
     implicitWidth: 580
-    implicitHeight: column.implicitHeight + 24
+    implicitHeight: column.implicitHeight + 2 * column.y
     enabled: false
 
     Rectangle {
@@ -24,9 +30,9 @@ Item {
     }
     Column {
         id: column
-        x: 14
-        y: 12
-        width: placeholder.width - 28
+        x: placeholder.isDraft ? 13 : 14
+        y: placeholder.isDraft ? 11 : 12
+        width: placeholder.width - 2 * x
         Skeleton {
             width: parent.width
             active: true
@@ -35,26 +41,26 @@ Item {
                 Text {
                     width: parent.width
                     rightPadding: 24
-                    topPadding: Typography.linePadding(1.45, 14)
+                    topPadding: Typography.linePadding(placeholder.mainLineFactor, placeholder.mainSize)
                     bottomPadding: topPadding
                     text: placeholder.text
                     textFormat: Text.PlainText
-                    font: Typography.font(14)
+                    font: Typography.font(placeholder.mainSize)
                     lineHeightMode: Text.FixedHeight
-                    lineHeight: Typography.lineHeight(1.45, 14)
+                    lineHeight: Typography.lineHeight(placeholder.mainLineFactor, placeholder.mainSize)
                     color: Colors.textPrimary
                     wrapMode: Text.Wrap
                 }
                 Text {
                     visible: placeholder.struck.length > 0
                     width: parent.width
-                    topPadding: 4 + Typography.linePadding(16.8 / 12, 12)
-                    bottomPadding: Typography.linePadding(16.8 / 12, 12)
+                    topPadding: (placeholder.isDraft ? 3 : 4) + Typography.linePadding(placeholder.struckLine / placeholder.struckSize, placeholder.struckSize)
+                    bottomPadding: Typography.linePadding(placeholder.struckLine / placeholder.struckSize, placeholder.struckSize)
                     text: placeholder.struck
                     textFormat: Text.PlainText
-                    font: Typography.font(12)
+                    font: Typography.font(placeholder.struckSize)
                     lineHeightMode: Text.FixedHeight
-                    lineHeight: Typography.lineHeight(16.8 / 12, 12)
+                    lineHeight: Typography.lineHeight(placeholder.struckLine / placeholder.struckSize, placeholder.struckSize)
                     color: Colors.textMuted
                     wrapMode: Text.Wrap
                 }
@@ -76,7 +82,7 @@ Item {
                 opacity: 0
                 text: qsTr("Replace selection")
                 isProminent: true
-                size: "card"
+                size: placeholder.isDraft ? "draft" : "card"
             }
         }
     }

@@ -15,8 +15,10 @@ FocusScope {
     property int focusedCardIndex: -1
     property bool isMissedReportFocused: false
     property bool awaitsFirstFocus: true
-    readonly property var cards: model.cards
-    readonly property int cardCount: cards.length
+    // The cards keyed by row: a change of the review updates, inserts or removes single cards, so
+    // the views of the others (a report note being typed) stay as they are.
+    readonly property QtObject cardList: model.cardList
+    readonly property int cardCount: cardList.count
     readonly property bool isReady: model.displayCase === "ready"
     // The model's report, followed through its own properties (its phase changes without the model).
     readonly property QtObject reporter: model.reporter
@@ -53,7 +55,7 @@ FocusScope {
         }
     }
     function cardAt(index) {
-        return index >= 0 && index < cardCount ? cards[index] : null
+        return index >= 0 && index < cardCount ? cardList.get(index) : null
     }
     // The card's report while it is not refused: what its keys act on.
     function openReportOn(index) {
@@ -81,7 +83,8 @@ FocusScope {
     onCardCountChanged: {
         const before = lastCount
         lastCount = cardCount
-        if (!isReady)
+        // Read from the model: the list changes before the bindings on the model hear of it.
+        if (model.displayCase !== "ready")
             return
         focusedCardIndex = focusedCardIndex < 0 || cardCount < 1 ? -1 : Math.min(focusedCardIndex, cardCount - 1)
         model.announceCountChange(before, cardCount)
@@ -376,24 +379,25 @@ FocusScope {
                 spacing: 8
                 Repeater {
                     id: cardRepeater
-                    model: root.cards
+                    model: root.cardList
                     ReviewCard {
-                        required property var modelData
+                        required property var cardData
                         required property int index
                         objectName: "review.card." + index
                         width: listColumn.width
-                        card: modelData
+                        card: cardData
                         proposals: root.model.wholeSelection
+                        fadesIn: root.model.wholeSelection
                         isFocused: root.focusedCardIndex === index
                                    || (index === 0 && root.awaitsFirstFocus && root.focusedCardIndex < 0)
                         canSpeak: root.model.speakerAvailable
-                        isSpeaking: root.model.speakingText.length > 0 && root.model.speakingText === modelData.replacement
+                        isSpeaking: root.model.speakingText.length > 0 && root.model.speakingText === cardData.replacement
                         offersReport: root.model.offersReports
-                        reporter: modelData.id === root.model.reporterRowID ? root.reporter : null
+                        reporter: cardData.id === root.model.reporterRowID ? root.reporter : null
                         Accessible.role: Accessible.ListItem
-                        Accessible.name: modelData.accessibleLabel
-                        Accessible.description: modelData.accessibleValue
-                        Accessible.onPressAction: modelData.problem === "stale" ? root.model.recheck()
+                        Accessible.name: cardData.accessibleLabel
+                        Accessible.description: cardData.accessibleValue
+                        Accessible.onPressAction: cardData.problem === "stale" ? root.model.recheck()
                                                                               : root.model.acceptCard(index)
                         onFocusRequested: root.focusedCardIndex = index
                         onAccept: root.model.acceptCard(index)
@@ -401,7 +405,7 @@ FocusScope {
                         onRecheck: root.model.recheck()
                         onReport: root.reportCard(index)
                         onCancelReport: root.model.backOutOfReport()
-                        onSpeak: root.model.speak(modelData.replacement)
+                        onSpeak: root.model.speak(cardData.replacement)
                         onSignIn: root.model.signIn(false)
                     }
                 }
@@ -716,7 +720,6 @@ FocusScope {
                     visible: root.refusedReportText.length > 0
                     x: 16
                     width: 600 - 32
-                    bottomPadding: 12
                     text: root.refusedReportText
                 }
                 Item {

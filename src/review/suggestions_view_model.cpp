@@ -8,6 +8,7 @@
 #include "platform/pasteboard.h"
 #include "review/announcer.h"
 #include "review/review_view_texts.h"
+#include "review/suggestion_card_list.h"
 #include "translate/speaker.h"
 #include "ui/typography.h"
 
@@ -23,7 +24,6 @@ QString reviewText(const char* text)
 {
     return QCoreApplication::translate("SuggestionsViewModel", text);
 }
-
 
 // The settings title of a writing context, as the tone line shows it.
 QString domainTitle(const std::optional<QString>& slug)
@@ -67,6 +67,10 @@ SuggestionsViewModel::SuggestionsViewModel(Services services, std::vector<Sugges
 {
     if (m_services.speaker)
         connect(m_services.speaker, &Speaker::speakingTextChanged, this, &SuggestionsViewModel::changed);
+    m_cardList = new SuggestionCardList(this);
+    m_cardList->setCards(cards());
+    // Connected first, so the list is current before any view hears of the change.
+    connect(this, &SuggestionsViewModel::changed, m_cardList, [this] { m_cardList->setCards(cards()); });
 }
 
 SuggestionsViewModel::~SuggestionsViewModel() = default;

@@ -41,6 +41,7 @@ class Clock;
 class Pasteboard;
 class ProfileStore;
 class Speaker;
+class SuggestionCardList;
 
 // What the popup shows.
 struct SuggestionsDisplayState {
@@ -104,7 +105,8 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(bool awaitsTone READ awaitsTone NOTIFY changed)
     Q_PROPERTY(bool offersToneRewrite READ offersToneRewrite NOTIFY changed)
     Q_PROPERTY(QString yourText READ yourText NOTIFY changed)
-    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
+    // The cards, keyed by row: the list the popup's card views are made from.
+    Q_PROPERTY(QObject* cardList READ cardListObject CONSTANT)
     Q_PROPERTY(qint64 placeholderCount READ placeholderCount NOTIFY changed)
     Q_PROPERTY(QString checkedTextOrEmpty READ checkedTextOrEmpty NOTIFY changed)
     Q_PROPERTY(QObject* reporter READ reporterObject NOTIFY changed)
@@ -332,6 +334,8 @@ public:
     QVariantMap toneLine() const;
     QString yourText() const;
     QVariantList cards() const;
+    SuggestionCardList* cardList() const { return m_cardList; }
+    QObject* cardListObject() const;
     QString checkedTextOrEmpty() const { return m_checkedText.value_or(QString()); }
     QObject* reporterObject() const { return m_reporter.get(); }
     bool reportOpen() const { return m_reporter && m_reporter->isOpen(); }
@@ -475,6 +479,7 @@ private:
     std::function<void(const QString&)> m_onOpenInWrite;
     std::function<void()> m_onUpdate;
     std::optional<QString> m_updateMessage;
+    SuggestionCardList* m_cardList = nullptr;  // a child, kept equal to cards() on every change
 
     // Last: they end first, so no timer reaches a model being destroyed.
     TaskScope m_undoExpiry;

@@ -1,15 +1,14 @@
 // The review model as the popup's views read it: the shapes of the QML properties, the actions
 // the views call and the announcements the popup speaks. The QML type registrations of the review
 // live here too, so linking the model is enough to load its views.
-#include "review/review_view_texts.h"
-#include "review/suggestion_diff.h"
-#include "review/suggestions_view_model.h"
-
 #include "common/json.h"
 #include "mascot/animated_mark_item.h"
 #include "model/domain_profile.h"
 #include "profiles/profile_store.h"
 #include "review/announcer.h"
+#include "review/review_view_texts.h"
+#include "review/suggestion_diff.h"
+#include "review/suggestions_view_model.h"
 #include "translate/speaker.h"
 #include "translate/voice_choice.h"
 #include "ui/menu_anchor.h"
@@ -50,12 +49,9 @@ QVariantList changedWordRuns(const QString& original, const QString& replacement
 const char* editRunKind(EditRun::Kind kind)
 {
     switch (kind) {
-    case EditRun::Kind::takenOut:
-        return "takenOut";
-    case EditRun::Kind::putIn:
-        return "putIn";
-    case EditRun::Kind::kept:
-        break;
+    case EditRun::Kind::takenOut: return "takenOut";
+    case EditRun::Kind::putIn: return "putIn";
+    case EditRun::Kind::kept: break;
     }
     return "kept";
 }
@@ -154,14 +150,8 @@ QVariantMap SuggestionsViewModel::toneLine() const
                               {"flagged", ToneLine::isFlagged(tone, label)},
                               {"harsh", ToneLine::isHarsh(label)}};
     }
-    QVariantMap line{{"placeholder", placeholder},
-                     {"labels", labels},
-                     {"fits", tone.fits},
-                     {"context", m_toneContext},
-                     {"wayOut", QString()},
-                     {"wayOutTitle", QString()},
-                     {"quote", QString()},
-                     {"quoteLabel", QString()}};
+    QVariantMap line{{"placeholder", placeholder}, {"labels", labels},         {"fits", tone.fits},  {"context", m_toneContext},
+                     {"wayOut", QString()},        {"wayOutTitle", QString()}, {"quote", QString()}, {"quoteLabel", QString()}};
     if (const auto label = ToneLine::wayOutLabel(tone)) {
         line["wayOut"] = json::rawValue(*label);
         line["wayOutTitle"] = ToneLine::wayOutTitle(*label);
@@ -195,27 +185,25 @@ QVariantList SuggestionsViewModel::cards() const
             problem = ReviewCardProblem{ReviewCardProblem::Kind::writeRefused, m_targetAppName};
 
         QVariantList runs;
-        bool showsStruck = false;
         const auto diff = proposals ? std::nullopt : SuggestionDiff::suggestionDiffRuns(fix.original, fix.replacement);
         if (diff) {
             for (const EditRun& run : *diff)
                 runs << runOf(run.text, editRunKind(run.kind));
         } else {
             runs = changedWordRuns(fix.original, fix.replacement);
-            showsStruck = !proposals;
         }
 
-        QString position = proposals ? StreamingCopy::proposalWord(row.index, total).toLower()
-                                     : StreamingCopy::sentenceWord(row.index, total);
-        const char* labelKey = proposals ? "Whole-selection %1: replace %2 with %3. Source: %4."
-                                         : "%1: replace %2 with %3. Source: %4.";
+        QString position =
+            proposals ? StreamingCopy::proposalWord(row.index, total).toLower() : StreamingCopy::sentenceWord(row.index, total);
+        const char* labelKey =
+            proposals ? "Whole-selection %1: replace %2 with %3. Source: %4." : "%1: replace %2 with %3. Source: %4.";
         QString value;
         if (problem)
-            value = problem->kind == ReviewCardProblem::Kind::stale ? popupViewText("Text changed") : popupViewText("Not written");
+            value =
+                problem->kind == ReviewCardProblem::Kind::stale ? popupViewText("Text changed") : popupViewText("Not written");
 
-        QString acceptTitle = proposals ? popupViewText("Replace selection") : popupViewText("Accept");
-        if (m_clipboardText)
-            acceptTitle = popupViewText("Copy");
+        // Empty: the card's own title for its style.
+        const QString acceptTitle = m_clipboardText ? popupViewText("Copy") : QString();
 
         cards << QVariantMap{
             {"id", row.id.toString(QUuid::WithoutBraces)},
@@ -223,13 +211,14 @@ QVariantList SuggestionsViewModel::cards() const
             {"original", fix.original},
             {"replacement", fix.replacement},
             {"label", fix.label.value_or(QString())},
-            {"problem", !problem ? QString()
-                        : problem->kind == ReviewCardProblem::Kind::stale ? QStringLiteral("stale")
-                                                                          : QStringLiteral("writeRefused")},
+            {"problem",
+             !problem                                              ? QString()
+                 : problem->kind == ReviewCardProblem::Kind::stale ? QStringLiteral("stale")
+                                                                   : QStringLiteral("writeRefused")},
             {"problemText", problem ? problem->message() : QString()},
             {"runs", runs},
             {"isDiff", diff.has_value()},
-            {"showsStruck", showsStruck},
+            {"countLabel", suggestionCountLabel(1, proposals)},
             {"accessibleLabel", popupViewText(labelKey).arg(position, fix.original, fix.replacement, fix.sourceModel)},
             {"accessibleValue", value},
             {"acceptTitle", acceptTitle},
@@ -238,6 +227,11 @@ QVariantList SuggestionsViewModel::cards() const
         };
     }
     return cards;
+}
+
+QObject* SuggestionsViewModel::cardListObject() const
+{
+    return m_cardList;
 }
 
 QString SuggestionsViewModel::reporterRowID() const
@@ -253,7 +247,8 @@ QString SuggestionsViewModel::footerNote() const
         return popupViewText("This can take up to a minute");
     if (m_clipboardText) {
         if (m_targetAppName)
-            return popupViewText("%1 doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.").arg(*m_targetAppName);
+            return popupViewText("%1 doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.")
+                .arg(*m_targetAppName);
         return popupViewText("This app doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.");
     }
     return {};
@@ -384,12 +379,12 @@ QVariantList SuggestionsViewModel::profileChoices() const
                 json::fromRawValue<DomainProfile>(*profile.contextSlug).value_or(DomainProfile::businessFinance);
             subtitle = label(context);
         }
-        choices << QVariantMap{{"title", profile.name},
-                               {"checked", m_profileID == std::optional<QUuid>(profile.id)},
-                               {"badge", profile.id == m_services.profiles->defaultProfileID() ? popupViewText("Default")
-                                                                                              : QString()},
-                               {"subtitle", subtitle},
-                               {"id", profile.id.toString(QUuid::WithoutBraces)}};
+        choices << QVariantMap{
+            {"title", profile.name},
+            {"checked", m_profileID == std::optional<QUuid>(profile.id)},
+            {"badge", profile.id == m_services.profiles->defaultProfileID() ? popupViewText("Default") : QString()},
+            {"subtitle", subtitle},
+            {"id", profile.id.toString(QUuid::WithoutBraces)}};
     }
     return choices;
 }
@@ -421,19 +416,25 @@ void SuggestionsViewModel::openProfileMenu(QObject* anchor, const QString& menuT
             title += QStringLiteral(" \u00B7 ") + badge;
         if (const QString subtitle = choice["subtitle"].toString(); !subtitle.isEmpty())
             title += QLatin1Char('\t') + subtitle;
-        QAction* item = MenuAnchor::menuItem(title, [self, id = choice["id"].toString()] {
-            if (self)
-                self->chooseProfile(id);
-        }, menu);
+        QAction* item = MenuAnchor::menuItem(
+            title,
+            [self, id = choice["id"].toString()] {
+                if (self)
+                    self->chooseProfile(id);
+            },
+            menu);
         item->setCheckable(true);
         item->setChecked(choice["checked"].toBool());
         menu->addAction(item);
     }
     menu->addSeparator();
-    menu->addAction(MenuAnchor::menuItem(popupViewText("Edit Profiles\u2026"), [self] {
-        if (self)
-            self->editProfiles();
-    }, menu));
+    menu->addAction(MenuAnchor::menuItem(
+        popupViewText("Edit Profiles\u2026"),
+        [self] {
+            if (self)
+                self->editProfiles();
+        },
+        menu));
     menuAnchor->popUpBelow(menu);
 }
 

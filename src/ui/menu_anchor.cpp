@@ -82,6 +82,13 @@ void MenuAnchor::pop(QMenu* menu, QPointF localPoint, QAction* positioningAction
     m_openMenu = menu;
     // The menu and its actions go once it closes, chosen or not.
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu, &QMenu::aboutToHide, this, [this, menu] {
+        if (m_openMenu == menu) {
+            m_openMenu = nullptr;
+            Q_EMIT isOpenChanged();
+        }
+    });
+    Q_EMIT isOpenChanged();
     const QPoint global = m_view->mapToGlobal(localPoint).toPoint();
     menu->popup(global, positioningAction);
 }

@@ -19,6 +19,8 @@ class MenuAnchor : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* view READ view WRITE setView NOTIFY viewChanged)
+    // A menu of this anchor is open: its view stays highlighted meanwhile.
+    Q_PROPERTY(bool isOpen READ isOpen NOTIFY isOpenChanged)
 public:
     struct Choice {
         QString title;
@@ -43,9 +45,11 @@ public:
 
     // The menu that is open now, if any (tests read it).
     QMenu* openMenu() const { return m_openMenu; }
+    bool isOpen() const { return !m_openMenu.isNull(); }
 
 Q_SIGNALS:
     void viewChanged();
+    void isOpenChanged();
 
 private:
     bool viewIsPlaced() const;

@@ -1,7 +1,7 @@
 #include "review/review_harness.h"
 #include "review/review_view_texts.h"
 #include "support/ui/view_harness.h"
-
+#include "ui/menu_anchor.h"
 #include "ui/palette.h"
 #include "ui/qml_motion.h"
 
@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -22,18 +23,28 @@ struct RootViewFixture {
     ViewHarness view;
     int rechecks = 0;
 
-    RootViewFixture() { h.model.setOnRecheck([this] { ++rechecks; }); }
+    RootViewFixture()
+    {
+        h.model.setOnRecheck([this] { ++rechecks; });
+    }
     bool load() { return view.load("SuggestionsRootView", {{"model", QVariant::fromValue<QObject*>(&h.model)}}); }
     // Three fixes, one per sentence, shown as a finished answer.
     void showThree(std::optional<SuggestionReport::Answer> answer = std::nullopt)
     {
         h.begin(reviewProfile("Default"));
-        h.model.showAnswer({reviewFix(0, "I has", "I have"), reviewFix(13, "She go", "She goes"),
-                            reviewFix(26, "They was", "They were")},
-                           0, answer);
+        h.model.showAnswer(
+            {reviewFix(0, "I has", "I have"), reviewFix(13, "She go", "She goes"), reviewFix(26, "They was", "They were")}, 0,
+            answer);
         h.model.finish();
     }
     int focused() const { return view.root()->property("focusedCardIndex").toInt(); }
+    // Types into whatever holds the keyboard focus.
+    void type(const char* text)
+    {
+        for (const char* key = text; *key; ++key)
+            QTest::keyClick(view.window(), *key);
+        view.settle();
+    }
     // The first shown item of that name (hidden parts of the other layout share some names).
     QQuickItem* shown(const QString& name) const
     {
@@ -82,8 +93,7 @@ TEST(SuggestionsRootView, ReadyReviewFocusesTheFirstCardAndAnnouncesTheCount)
     EXPECT_TRUE(t.cardShows(0, "card.accept"));
     EXPECT_FALSE(t.cardShows(1, "card.accept"));
     const QVariantList cards = t.h.model.cards();
-    EXPECT_EQ(cards[1].toMap()["accessibleLabel"].toString(),
-              "Sentence 2 of 3: replace She go with She goes. Source: .");
+    EXPECT_EQ(cards[1].toMap()["accessibleLabel"].toString(), "Sentence 2 of 3: replace She go with She goes. Source: .");
     EXPECT_EQ(t.view.text("profileNameText"), "Default");
     EXPECT_TRUE(t.shows("Accept all"));
     EXPECT_EQ(t.view.text("footerNote"), "");
@@ -337,6 +347,92 @@ TEST(SuggestionsRootView, AwaitedProposalsShowTheUsersTextAndAStandInForTheStatu
     EXPECT_EQ(t.view.findAll("placeholder").size() + 1, 3);
 }
 
+// The cards are keyed by their rows: the cards left after a skip keep their views, and a report
+// note being typed keeps its focus and text while the review changes under it.
+TEST(SuggestionsRootView, CardsLiveThroughChangesOfTheReview)
+{
+    RootViewFixture t;
+    t.showThree(SuggestionReport::ParlaventAnswer{"r", {}});
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    QQuickItem* second = t.card(1);
+    QQuickItem* third = t.card(2);
+    t.view.pressKey(Qt::Key_Delete);
+    ASSERT_EQ(t.h.model.suggestions().size(), 2u);
+    EXPECT_EQ(t.card(0), second);
+    EXPECT_EQ(t.card(1), third);
+
+    ASSERT_TRUE(t.shows("card.report"));
+    t.view.click(t.shown("card.report"));
+    ASSERT_TRUE(t.h.model.reportOpen());
+    t.h.model.reporter()->setTakesNote(true);
+    t.h.model.reporter()->choose(SuggestionReport::Reason::other);
+    t.view.settle();
+    QQuickItem* note = t.shown("reportNoteField");
+    ASSERT_TRUE(note);
+    t.view.click(note);
+    ASSERT_TRUE(note->hasActiveFocus());
+    t.type("It was fine");
+    ASSERT_EQ(note->property("text").toString(), "It was fine");
+
+    // The app stops taking written fixes: every card's data changes, none is made anew.
+    t.h.model.setClipboardText(kReviewText);
+    t.view.settle();
+    EXPECT_EQ(t.card(0), second);
+    EXPECT_EQ(t.shown("reportNoteField"), note);
+    EXPECT_TRUE(note->hasActiveFocus());
+    EXPECT_EQ(note->property("text").toString(), "It was fine");
+    t.type(" otherwise");
+    EXPECT_EQ(note->property("text").toString(), "It was fine otherwise");
+}
+
+// Proposals fade in once, when they first appear; sentence cards show at once.
+TEST(SuggestionsRootView, ProposalsFadeInOnceAndSentenceCardsShowAtOnce)
+{
+    RootViewFixture sentences;
+    sentences.showThree();
+    ASSERT_TRUE(sentences.load()) << sentences.view.errors().toStdString();
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(sentences.card(index)->opacity(), 1);
+
+    RootViewFixture t;
+    t.h.begin(reviewProfile("Default", 3), SuggestionMode::rewrite);
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    t.h.model.receive({reviewFix(0, kReviewText, QStringLiteral("I have a cat. She goes home. They were late."))});
+    t.view.settle();
+    QQuickItem* first = t.card(0);
+    ASSERT_TRUE(first);
+    EXPECT_LT(first->opacity(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first->opacity() == 1; }, 2000));
+
+    t.h.model.receive({reviewFix(0, kReviewText, QStringLiteral("I own a cat; she went home, they came late."))});
+    t.view.settle();
+    EXPECT_EQ(t.card(0), first);
+    EXPECT_EQ(first->opacity(), 1);
+    ASSERT_TRUE(t.card(1));
+    EXPECT_LT(t.card(1)->opacity(), 1);
+}
+
+// "Check again with" stays highlighted while its menu is open, also with the pointer away.
+TEST(SuggestionsRootView, TheProfileSwitchStaysHighlightedWhileItsMenuIsOpen)
+{
+    RootViewFixture t;
+    t.h.model.setOnCheckProfile([](const WritingProfile&) {});
+    t.showThree();
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    QQuickItem* button = t.shown("profileSwitch");
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->property("highlighted").toBool());
+    t.view.click(button);
+    auto* anchor = button->property("menuAnchor").value<MenuAnchor*>();
+    ASSERT_TRUE(anchor && anchor->openMenu());
+    t.view.hoverAway();
+    EXPECT_TRUE(button->property("highlighted").toBool());
+    anchor->openMenu()->close();
+    t.view.settle();
+    EXPECT_FALSE(anchor->isOpen());
+    EXPECT_FALSE(button->property("highlighted").toBool());
+}
+
 // With PARLAVENT_RENDER_DIR set, draws the popup's main states in light and dark into that
 // folder (docs/ui/review-*.png come from here); otherwise skipped.
 TEST(SuggestionsRootView, RendersTheMainStates)
@@ -349,8 +445,12 @@ TEST(SuggestionsRootView, RendersTheMainStates)
     const std::vector<std::pair<QString, std::function<void(RootViewFixture&)>>> states = {
         {"cards",
          [](RootViewFixture& t) {
-             t.h.model.setSources(CheckSources{CheckSources::Cloud{
-                 .provider = "Parlavent", .model = "Parlavent", .credential = "your account", .isHosted = true, .needsSignIn = false, .credits = std::nullopt}});
+             t.h.model.setSources(CheckSources{CheckSources::Cloud{.provider = "Parlavent",
+                                                                   .model = "Parlavent",
+                                                                   .credential = "your account",
+                                                                   .isHosted = true,
+                                                                   .needsSignIn = false,
+                                                                   .credits = std::nullopt}});
              t.showThree(SuggestionReport::ParlaventAnswer{"r", {}});
              t.h.model.receiveTone({ToneLabel::friendly, ToneLabel::cold}, false,
                                    {{ToneLabel::cold, QStringLiteral("They was late")}});
@@ -373,8 +473,7 @@ TEST(SuggestionsRootView, RendersTheMainStates)
              t.h.begin(reviewProfile("Default"));
              t.h.model.fail(CheckSources::signInTitle(), std::nullopt);
          }},
-        {"rewriting",
-         [](RootViewFixture& t) { t.h.begin(reviewProfile("Default", 3), SuggestionMode::rewrite); }},
+        {"rewriting", [](RootViewFixture& t) { t.h.begin(reviewProfile("Default", 3), SuggestionMode::rewrite); }},
     };
     for (const auto& [name, setUp] : states) {
         for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
@@ -389,8 +488,8 @@ TEST(SuggestionsRootView, RendersTheMainStates)
             QPainter painter(&image);
             painter.drawImage(QPointF(0, 0), shot);
             painter.end();
-            const QString path = QStringLiteral("%1/review-%2-%3.png")
-                                     .arg(folder, name, scheme == ColorScheme::dark ? "dark" : "light");
+            const QString path =
+                QStringLiteral("%1/review-%2-%3.png").arg(folder, name, scheme == ColorScheme::dark ? "dark" : "light");
             EXPECT_TRUE(image.save(path)) << path.toStdString();
         }
     }
