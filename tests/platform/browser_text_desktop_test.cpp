@@ -1,9 +1,14 @@
 // Other apps' text in the browsers people write in: Firefox ESR and Chromium on a local page with a
 // <textarea> and a contenteditable <div>, over the accessibility bus. Each browser starts once for
 // this executable, with a fresh profile.
+#include "accessibility/accessibility_writer.h"
 #include "accessibility/ax_attributes.h"
 #include "platform/linux/atspi_accessibility_switch.h"
 #include "platform/linux/linux_accessibility.h"
+#include "platform/linux/x11_key_poster.h"
+#include "platform/linux/x11_pasteboard.h"
+#include "platform/linux/x11_workspace.h"
+#include "support/common/run_task.h"
 #include "support/platform/desktop_apps.h"
 
 #include <QDir>
@@ -83,7 +88,8 @@ protected:
         // when its switch is on as they start.
         AtSpiAccessibilitySwitch accessibility;
         accessibility.requestAccess();
-        const QUrl page = QUrl::fromLocalFile(QDir(qEnvironmentVariable("PARLAVENT_TEST_DATA")).filePath(QStringLiteral("platform/browser_fields.html")));
+        const QUrl page = QUrl::fromLocalFile(
+            QDir(qEnvironmentVariable("PARLAVENT_TEST_DATA")).filePath(QStringLiteral("platform/browser_fields.html")));
         browser.app = name == "firefox" ? TargetApp::firefox(browser.profile, page) : TargetApp::chromium(browser.profile, page);
         if (!browser.app) {
             browser.failure = QString::fromStdString(name) + QStringLiteral(" is not installed");
@@ -114,9 +120,9 @@ protected:
         const auto frame = axFrame(ax, field);
         if (!frame)
             return;
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(int(frame->center().x())),
-                                                      QString::number(int(frame->center().y())), QStringLiteral("click"),
-                                                      QStringLiteral("1")});
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(int(frame->center().x())),
+                           QString::number(int(frame->center().y())), QStringLiteral("click"), QStringLiteral("1")});
         waitForCondition([] { return false; }, 300);
     }
 
@@ -216,6 +222,40 @@ TEST_P(BrowserTextDesktopTest, EveryWriteIsConfirmedByReadingBack)
             EXPECT_EQ(afterWhole, QStringLiteral("whole \U0001F600"));
         else
             EXPECT_EQ(afterWhole, browserFieldText);
+        restore(field);
+    }
+}
+
+// The writer's replace: neither browser takes a direct write into a page's field, so the paste
+// carries the fix. The range lies after characters outside the BMP; the rest of the text and the
+// user's clipboard stay as they were.
+TEST_P(BrowserTextDesktopTest, ReplaceCarriesTheFixThroughAPasteAndGivesTheClipboardBack)
+{
+    X11Pasteboard pasteboard;
+    X11KeyPoster keys{Clock::system()};
+    X11Workspace workspace;
+    AccessibilityWriter writer{{ax, pasteboard, keys, workspace, Clock::system()}};
+    const qint64 end = browserFieldText.indexOf(QStringLiteral("end"));
+    QString expected = browserFieldText;
+    expected.replace(end, 3, QStringLiteral("done"));
+    for (qsizetype index = 0; index < fields.size(); ++index) {
+        const AXElement& field = fields[index];
+        SCOPED_TRACE(index == 0 ? "textarea" : "contenteditable");
+        clickInto(field);
+        ASSERT_TRUE(waitForCondition([&] { return writer.isFrontmost(field); }, 5000)) << "the browser is not in front";
+        xclip({QStringLiteral("-i")}, "user's clipboard");
+        ASSERT_TRUE(waitForCondition([&] { return pasteboard.string() == QStringLiteral("user's clipboard"); }, 3000));
+
+        const WriteResult result = runTask(writer.replace(end, 3, QStringLiteral("end"), QStringLiteral("done"), field));
+        const QString after = settledValue(field, expected);
+        EXPECT_EQ(result, WriteResult::success()) << "kind " << int(result.kind()) << " code " << codeOf(result.error());
+        EXPECT_EQ(after, expected);
+        if (result == WriteResult::success()) {
+            EXPECT_EQ(writer.lastWriteRoute()->route, QStringLiteral("paste"));
+        } else {
+            EXPECT_EQ(after, browserFieldText) << "a failed write left a change";
+        }
+        EXPECT_EQ(xclip({QStringLiteral("-o")}), "user's clipboard");
         restore(field);
     }
 }
