@@ -120,6 +120,13 @@ protected:
         const auto frame = axFrame(ax, field);
         if (!frame)
             return;
+        // The other browser's window may lie over this one: its own window comes to the front first.
+        const auto process = ax.processIdentifier(field);
+        if (process.ok()) {
+            QProcess::execute(QStringLiteral("xdotool"),
+                              {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                               QString::number(*process), QStringLiteral("windowactivate"), QStringLiteral("--sync")});
+        }
         QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("mousemove"), QString::number(int(frame->center().x())),
                            QString::number(int(frame->center().y())), QStringLiteral("click"), QStringLiteral("1")});
@@ -227,7 +234,7 @@ TEST_P(BrowserTextDesktopTest, EveryWriteIsConfirmedByReadingBack)
 }
 
 // The writer's replace: neither browser takes a direct write into a page's field, so the paste
-// carries the fix. The range lies after characters outside the BMP; the rest of the text and the
+// carries the fix. The range lies between characters outside the BMP; the rest of the text and the
 // user's clipboard stay as they were.
 TEST_P(BrowserTextDesktopTest, ReplaceCarriesTheFixThroughAPasteAndGivesTheClipboardBack)
 {
@@ -235,9 +242,8 @@ TEST_P(BrowserTextDesktopTest, ReplaceCarriesTheFixThroughAPasteAndGivesTheClipb
     X11KeyPoster keys{Clock::system()};
     X11Workspace workspace;
     AccessibilityWriter writer{{ax, pasteboard, keys, workspace, Clock::system()}};
-    const qint64 end = browserFieldText.indexOf(QStringLiteral("end"));
     QString expected = browserFieldText;
-    expected.replace(end, 3, QStringLiteral("done"));
+    expected.replace(letterXRange.location, letterXRange.length, QStringLiteral("ok"));
     for (qsizetype index = 0; index < fields.size(); ++index) {
         const AXElement& field = fields[index];
         SCOPED_TRACE(index == 0 ? "textarea" : "contenteditable");
@@ -246,7 +252,8 @@ TEST_P(BrowserTextDesktopTest, ReplaceCarriesTheFixThroughAPasteAndGivesTheClipb
         xclip({QStringLiteral("-i")}, "user's clipboard");
         ASSERT_TRUE(waitForCondition([&] { return pasteboard.string() == QStringLiteral("user's clipboard"); }, 3000));
 
-        const WriteResult result = runTask(writer.replace(end, 3, QStringLiteral("end"), QStringLiteral("done"), field));
+        const WriteResult result =
+            runTask(writer.replace(letterXRange.location, letterXRange.length, QStringLiteral("x"), QStringLiteral("ok"), field));
         const QString after = settledValue(field, expected);
         EXPECT_EQ(result, WriteResult::success()) << "kind " << int(result.kind()) << " code " << codeOf(result.error());
         EXPECT_EQ(after, expected);
