@@ -575,7 +575,7 @@ FocusScope {
                                     objectName: "Accept all"
                                     text: qsTr("Accept all %1").arg(root.model.acceptableCardCount)
                                     size: "draft"
-                                    help: KeyNames.keyHelp(qsTr("Accept all"), "Ctrl+Shift+Return")
+                                    help: KeyNames.keyHelp(qsTr("Accept all"), KeyNames.shiftCommandReturn)
                                     onClicked: root.model.acceptAll()
                                 }
                             }

@@ -1,5 +1,7 @@
 #include "ui/key_names.h"
 
+#include "platform/hotkey_center.h"
+
 #include <QCoreApplication>
 
 namespace key_names {
@@ -20,17 +22,18 @@ QString space()
 {
     return QCoreApplication::translate("KeyNames", "Space");
 }
+// Combinations by the desktop's modifier names, as its shortcut settings write them.
 QString commandReturn()
 {
-    return QCoreApplication::translate("KeyNames", "\u2318 Return");
+    return HotkeyCenter::displayText(Qt::CTRL | Qt::Key_Return);
 }
 QString shiftCommandReturn()
 {
-    return QCoreApplication::translate("KeyNames", "\u21E7\u2318 Return");
+    return HotkeyCenter::displayText(Qt::CTRL | Qt::SHIFT | Qt::Key_Return);
 }
 QString optionCommandReturn()
 {
-    return QCoreApplication::translate("KeyNames", "\u2325\u2318 Return");
+    return HotkeyCenter::displayText(Qt::CTRL | Qt::ALT | Qt::Key_Return);
 }
 }  // namespace key_names
 
@@ -59,5 +62,9 @@ QString QmlKeyNames::closeButtonHelp(const QString& key) const
 
 QString shortcutText(const QKeySequence& keys)
 {
-    return keys.toString(QKeySequence::NativeText);
+    // Qt's own native text calls Super "Meta"; the desktop's names are used throughout.
+    QStringList combinations;
+    for (int index = 0; index < keys.count(); ++index)
+        combinations.append(HotkeyCenter::displayText(keys[index]));
+    return combinations.join(QStringLiteral(", "));
 }

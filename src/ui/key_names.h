@@ -18,7 +18,8 @@ QString shiftCommandReturn();
 QString optionCommandReturn();
 }  // namespace key_names
 
-// A key combination as the desktop writes it ("Ctrl+B", "Ctrl+Shift+7").
+// A key sequence as the desktop writes it ("Ctrl+B", "Ctrl+Shift+7", "Super+D"): modifiers by
+// the names Ctrl, Alt, Shift, Super; combinations of a sequence joined by ", ".
 QString shortcutText(const QKeySequence& keys);
 
 // "Accept · Return"; empty (no tooltip) without a key.

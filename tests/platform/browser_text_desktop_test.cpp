@@ -1,9 +1,14 @@
 // Other apps' text in the browsers people write in: Firefox ESR and Chromium on a local page with a
 // <textarea> and a contenteditable <div>, over the accessibility bus. Each browser starts once for
 // this executable, with a fresh profile.
+#include "accessibility/accessibility_writer.h"
 #include "accessibility/ax_attributes.h"
 #include "platform/linux/atspi_accessibility_switch.h"
 #include "platform/linux/linux_accessibility.h"
+#include "platform/linux/x11_key_poster.h"
+#include "platform/linux/x11_pasteboard.h"
+#include "platform/linux/x11_workspace.h"
+#include "support/common/run_task.h"
 #include "support/platform/desktop_apps.h"
 
 #include <QDir>
@@ -83,7 +88,8 @@ protected:
         // when its switch is on as they start.
         AtSpiAccessibilitySwitch accessibility;
         accessibility.requestAccess();
-        const QUrl page = QUrl::fromLocalFile(QDir(qEnvironmentVariable("PARLAVENT_TEST_DATA")).filePath(QStringLiteral("platform/browser_fields.html")));
+        const QUrl page = QUrl::fromLocalFile(
+            QDir(qEnvironmentVariable("PARLAVENT_TEST_DATA")).filePath(QStringLiteral("platform/browser_fields.html")));
         browser.app = name == "firefox" ? TargetApp::firefox(browser.profile, page) : TargetApp::chromium(browser.profile, page);
         if (!browser.app) {
             browser.failure = QString::fromStdString(name) + QStringLiteral(" is not installed");
@@ -114,9 +120,9 @@ protected:
         const auto frame = axFrame(ax, field);
         if (!frame)
             return;
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(int(frame->center().x())),
-                                                      QString::number(int(frame->center().y())), QStringLiteral("click"),
-                                                      QStringLiteral("1")});
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(int(frame->center().x())),
+                           QString::number(int(frame->center().y())), QStringLiteral("click"), QStringLiteral("1")});
         waitForCondition([] { return false; }, 300);
     }
 
@@ -217,6 +223,63 @@ TEST_P(BrowserTextDesktopTest, EveryWriteIsConfirmedByReadingBack)
         else
             EXPECT_EQ(afterWhole, browserFieldText);
         restore(field);
+    }
+}
+
+// The writer's replace: neither browser takes a direct write into a page's field, so the paste
+// carries the fix. The range lies between characters outside the BMP; the rest of the text and the
+// user's clipboard stay as they were.
+TEST_P(BrowserTextDesktopTest, ReplaceCarriesTheFixThroughAPasteAndGivesTheClipboardBack)
+{
+    X11Pasteboard pasteboard;
+    X11KeyPoster keys{Clock::system()};
+    X11Workspace workspace;
+    AccessibilityWriter writer{{ax, pasteboard, keys, workspace, Clock::system()}};
+    struct Case {
+        const char* name;
+        AXRange range;
+        QString oldText;
+        QString replacement;
+        // After an emoji the browsers' selections still land a unit off (their offsets over the
+        // bus): there the write must fail honestly, text unchanged, where it does not land.
+        bool mustLand;
+    };
+    const std::vector<Case> cases{
+        {"before the characters outside the BMP", {0, 2}, QStringLiteral("Hi"), QStringLiteral("Hey"), true},
+        {"between them", {letterXRange.location + 1, 1}, QStringLiteral("x"), QStringLiteral("ok"), false},
+    };
+    for (qsizetype index = 0; index < fields.size(); ++index) {
+        const AXElement& field = fields[index];
+        SCOPED_TRACE(index == 0 ? "textarea" : "contenteditable");
+        QString text = browserFieldText;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            // The other browser's window may lie over this one.
+            workspace.activateApplication(ax.processIdentifier(field).toOptional().value_or(0));
+            clickInto(field);
+            ASSERT_TRUE(waitForCondition([&] { return writer.isFrontmost(field); }, 5000)) << "the browser is not in front";
+            xclip({QStringLiteral("-i")}, "user's clipboard");
+            ASSERT_TRUE(waitForCondition([&] { return pasteboard.string() == QStringLiteral("user's clipboard"); }, 3000));
+
+            QString expected = text;
+            expected.replace(c.range.location, c.range.length, c.replacement);
+            const WriteResult result = runTask(writer.replace(c.range.location, c.range.length, c.oldText, c.replacement, field));
+            const QString after = settledValue(field, expected);
+            if (c.mustLand) {
+                EXPECT_EQ(result, WriteResult::success()) << "kind " << int(result.kind()) << " code " << codeOf(result.error());
+            }
+            if (result == WriteResult::success()) {
+                EXPECT_EQ(after, expected) << after.toStdString();
+                EXPECT_EQ(writer.lastWriteRoute()->route, QStringLiteral("paste"));
+            } else {
+                EXPECT_EQ(after, text) << "a failed write left a change: " << after.toStdString();
+            }
+            EXPECT_EQ(xclip({QStringLiteral("-o")}), "user's clipboard");
+            text = after;
+        }
+        // Neither browser takes a whole value over the bus: the page's text goes back by paste too.
+        if (text != browserFieldText)
+            runTask(writer.replace(0, text.size(), text, browserFieldText, field));
     }
 }
 

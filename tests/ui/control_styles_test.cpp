@@ -35,5 +35,19 @@ TEST(KeyHelp, NamesTheKeyAfterAMiddleDot)
     EXPECT_EQ(keyHelp("Accept", std::nullopt), QString());
     EXPECT_EQ(closeButtonHelp(std::nullopt), "Close");
     EXPECT_EQ(closeButtonHelp(QString("esc")), QString::fromUtf8("Close \u00B7 esc"));
-    EXPECT_EQ(key_names::shiftCommandReturn(), QString::fromUtf8("\u21E7\u2318 Return"));
+}
+
+TEST(KeyNames, UseTheDesktopsModifierNamesNeverGlyphs)
+{
+    const std::vector<std::pair<QString, QString>> cases{
+        {key_names::commandReturn(), "Ctrl+Return"},
+        {key_names::shiftCommandReturn(), "Ctrl+Shift+Return"},
+        {key_names::optionCommandReturn(), "Ctrl+Alt+Return"},
+        {shortcutText(QKeySequence(Qt::CTRL | Qt::Key_B)), "Ctrl+B"},
+        {shortcutText(QKeySequence(Qt::META | Qt::SHIFT | Qt::Key_D)), "Shift+Super+D"},
+        {shortcutText(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_1)), "Ctrl+Alt+1"},
+        {shortcutText(QKeySequence(Qt::CTRL | Qt::Key_K, Qt::CTRL | Qt::Key_C)), "Ctrl+K, Ctrl+C"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(text, expected);
 }

@@ -251,6 +251,10 @@ AXResult<bool> LinuxAccessibility::isAttributeSettable(const AXElement& element,
         return bool(text);
     }
     if (attribute == AXAttribute::selectedText || attribute == AXAttribute::value) {
+        // Gecko's fields are editable, but drop a selection's text set through the bus: they
+        // take it by paste.
+        if (attribute == AXAttribute::selectedText && toolkitOf(object) == TextToolkit::gecko)
+            return false;
         GRef<AtspiEditableText> editable(atspi_accessible_get_editable_text_iface(object));
         return editable && hasState(object, ATSPI_STATE_EDITABLE);
     }
