@@ -90,3 +90,24 @@ TEST(TextOffsets, RecognisesEachToolkitsCounting)
 }
 
 }  // namespace
+
+TEST(TextChangeBetween, FindsTheChangedSpanWithPairsWhole)
+{
+    struct Case {
+        const char16_t* before;
+        const char16_t* after;
+        TextChange change;
+    };
+    const Case cases[] = {
+        {u"same", u"same", {4, 0, 0}},
+        {u"say teh word", u"say the word", {5, 2, 2}},
+        {u"say word", u"say the word", {4, 0, 4}},  // inserted beside, nothing removed
+        {u"a b", u"a", {1, 2, 0}},  // removed at the end
+        {u"x\U0001F600y", u"x\U0001F601y", {1, 2, 2}},  // the low halves differ: the pair is the change
+        {u"\U0001F600\U0001F600", u"\U0001F600", {2, 2, 0}},  // never cut between halves at either end
+        {u"e\u0301", u"e", {1, 1, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(changeBetween(QStringView(c.before), QStringView(c.after)), c.change)
+            << QString::fromUtf16(c.before).toStdString();
+}

@@ -269,28 +269,19 @@ AXResult<AXValue> readChildren(const Query& query)
 }
 
 // The element's frame on screen.
-AXResult<QRectF> extentsOf(AtspiAccessible* object)
+AXResult<QRectF> extentsOf(const Query& query)
 {
-    GRef<AtspiComponent> component(atspi_accessible_get_component_iface(object));
-    if (!component)
-        return AXError::attributeUnsupported;
-    GError* error = nullptr;
-    AtspiRect* rect = atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, &error);
-    if (const auto failed = takeError(error); failed != AXError::success)
-        return failed;
-    const QRectF frame(rect->x, rect->y, rect->width, rect->height);
-    g_free(rect);
-    return frame;
+    return screenExtents(query.object, [&query] { return query.port.windowOrigin(query.element); });
 }
 
 AXResult<AXValue> readPosition(const Query& query)
 {
-    return mapped(extentsOf(query.object), [](const QRectF& frame) { return AXValue(frame.topLeft()); });
+    return mapped(extentsOf(query), [](const QRectF& frame) { return AXValue(frame.topLeft()); });
 }
 
 AXResult<AXValue> readSize(const Query& query)
 {
-    return mapped(extentsOf(query.object), [](const QRectF& frame) { return AXValue(frame.size()); });
+    return mapped(extentsOf(query), [](const QRectF& frame) { return AXValue(frame.size()); });
 }
 
 AXResult<AXValue> readPlaceholderValue(const Query& query)

@@ -78,7 +78,15 @@ AXElement parentOf(AtspiAccessible* object)
 
 namespace {
 
-AXElement searchInState(AtspiAccessible* root, AtspiStateType state, int depth, int& visited)
+bool isSearchable(AtspiAccessible* object, AtspiStateType state)
+{
+    return hasState(object, state) && (state != ATSPI_STATE_FOCUSED || !hasState(object, ATSPI_STATE_DEFUNCT));
+}
+
+// Depth first and bounded: the first element in the state, or while `wanted` is set, the first in
+// the state that passes it (the first in the state goes to `fallback`).
+AXElement searchInState(AtspiAccessible* root, AtspiStateType state, bool (*wanted)(AtspiAccessible*), AXElement& fallback,
+                        int depth, int& visited)
 {
     if (depth > searchDepthLimit || ++visited > searchNodeLimit)
         return {};
@@ -91,9 +99,13 @@ AXElement searchInState(AtspiAccessible* root, AtspiStateType state, int depth, 
         if (takeError(error) != AXError::success || child == nullptr)
             continue;
         GRef<AtspiAccessible> owned(child);
-        if (hasState(child, state) && (state != ATSPI_STATE_FOCUSED || !hasState(child, ATSPI_STATE_DEFUNCT)))
-            return wrap(static_cast<AtspiAccessible*>(g_object_ref(child)));
-        if (auto found = searchInState(child, state, depth + 1, visited); !found.isNull())
+        if (isSearchable(child, state)) {
+            if (wanted == nullptr || wanted(child))
+                return wrap(static_cast<AtspiAccessible*>(g_object_ref(child)));
+            if (fallback.isNull())
+                fallback = wrap(static_cast<AtspiAccessible*>(g_object_ref(child)));
+        }
+        if (auto found = searchInState(child, state, wanted, fallback, depth + 1, visited); !found.isNull())
             return found;
     }
     return {};
@@ -101,17 +113,67 @@ AXElement searchInState(AtspiAccessible* root, AtspiStateType state, int depth, 
 
 }  // namespace
 
+bool isEditableText(AtspiAccessible* object)
+{
+    GRef<AtspiText> text(atspi_accessible_get_text_iface(object));
+    return text && hasState(object, ATSPI_STATE_EDITABLE);
+}
+
 AXElement findInState(AtspiAccessible* root, AtspiStateType state)
 {
     int visited = 0;
-    return searchInState(root, state, 0, visited);
+    AXElement unused;
+    return searchInState(root, state, nullptr, unused, 0, visited);
 }
 
 AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed)
 {
-    if (!lastNamed.isNull() && hasState(nativeOf(lastNamed), ATSPI_STATE_FOCUSED))
-        return lastNamed;
-    return findInState(root, ATSPI_STATE_FOCUSED);
+    int visited = 0;
+    AXElement firstFocused;
+    if (!lastNamed.isNull() && isSearchable(nativeOf(lastNamed), ATSPI_STATE_FOCUSED)) {
+        AtspiAccessible* named = nativeOf(lastNamed);
+        if (isEditableText(named))
+            return lastNamed;
+        AXElement inside = searchInState(named, ATSPI_STATE_FOCUSED, isEditableText, firstFocused, 0, visited);
+        return inside.isNull() ? lastNamed : inside;
+    }
+    AXElement text = searchInState(root, ATSPI_STATE_FOCUSED, isEditableText, firstFocused, 0, visited);
+    return text.isNull() ? firstFocused : text;
+}
+
+bool knowsScreenCoordinates(AtspiAccessible* object)
+{
+    // GTK 4 names its toolkit on the application element only.
+    GError* error = nullptr;
+    GRef<AtspiAccessible> app(atspi_accessible_get_application(object, &error));
+    if (takeError(error) != AXError::success || !app)
+        return true;
+    const auto toolkit = stringOf(app.get(), atspi_accessible_get_toolkit_name);
+    if (!toolkit.ok() || toolkit->compare(QLatin1String("GTK"), Qt::CaseInsensitive) != 0)
+        return true;
+    const auto version = stringOf(app.get(), atspi_accessible_get_toolkit_version);
+    return !version.ok() || !version->startsWith(QLatin1String("4."));
+}
+
+AXResult<QRectF> screenExtents(AtspiAccessible* object, const WindowOrigin& origin)
+{
+    GRef<AtspiComponent> component(atspi_accessible_get_component_iface(object));
+    if (!component)
+        return AXError::attributeUnsupported;
+    const bool screen = knowsScreenCoordinates(object);
+    GError* error = nullptr;
+    AtspiRect* rect =
+        atspi_component_get_extents(component.get(), screen ? ATSPI_COORD_TYPE_SCREEN : ATSPI_COORD_TYPE_WINDOW, &error);
+    if (const auto failed = takeError(error); failed != AXError::success)
+        return failed;
+    QRectF frame(rect->x, rect->y, rect->width, rect->height);
+    g_free(rect);
+    if (screen)
+        return frame;
+    const auto at = origin();
+    if (!at)
+        return AXError::cannotComplete;
+    return frame.translated(*at);
 }
 
 }  // namespace atspi_objects

@@ -6,11 +6,15 @@
 #include "platform/accessibility.h"
 #include "platform/linux/text_offsets.h"
 
+#include <QPoint>
+#include <QRectF>
 #include <QString>
 
 #include <atspi/atspi.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 // The port's one logging category, shared by its parts.
 PARLAVENT_DECLARE_LOGGER(lcAccessibility)
@@ -69,8 +73,22 @@ inline bool isQt(AtspiAccessible* object)
 AXElement parentOf(AtspiAccessible* object);
 // The first element below the root in the state, depth first and bounded.
 AXElement findInState(AtspiAccessible* root, AtspiStateType state);
-// The element that focus events named last, while it still has the focus; else the focused
-// element a search below the root finds.
+// Whether the object holds text the user can edit.
+bool isEditableText(AtspiAccessible* object);
+// The focused element below the root. Toolkits leave the focused state on containers and on
+// elements that lost the focus (Qt 5 on its status bar), and some name only a container in their
+// events (LibreOffice): focused editable text wins over any other focused element, and a focused
+// container is searched for the focused text inside it. The element that focus events named last
+// is taken while it still has the focus and nothing better lies inside it.
 AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed);
+
+// Where the window that holds an element lies on screen; none when it cannot be told.
+using WindowOrigin = std::function<std::optional<QPoint>()>;
+// Whether the app places its elements in screen coordinates. GTK 4 does not know where its
+// windows are: it refuses screen coordinates for text, and answers window ones for frames.
+bool knowsScreenCoordinates(AtspiAccessible* object);
+// The object's frame on screen: screen coordinates where the app has them, else its window
+// coordinates moved by the window's origin.
+AXResult<QRectF> screenExtents(AtspiAccessible* object, const WindowOrigin& origin);
 
 }  // namespace atspi_objects

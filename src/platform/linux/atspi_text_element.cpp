@@ -41,6 +41,48 @@ int insertLength(AtspiAccessible* object, const TextOffsets& model, const QStrin
 constexpr int readBackTries = 40;
 constexpr unsigned long readBackPauseMs = 25;
 
+AXResult<QRectF> rangeExtents(AtspiText* text, int start, int end, AtspiCoordType space)
+{
+    GError* error = nullptr;
+    AtspiRect* rect = atspi_text_get_range_extents(text, start, end, space, &error);
+    if (const auto failed = takeError(error); failed != AXError::success)
+        return failed;
+    const QRectF bounds(rect->x, rect->y, rect->width, rect->height);
+    g_free(rect);
+    return bounds;
+}
+
+// Apps without range bounds (GTK 4) still place each character. Long ranges take their first and
+// last characters only: enough for a line, a box around the ends for more.
+constexpr int characterBoundsLimit = 256;
+
+AXResult<QRectF> characterExtents(AtspiText* text, int start, int end, AtspiCoordType space)
+{
+    std::optional<QRectF> bounds;
+    const auto unite = [&](int offset) -> AXError {
+        GError* error = nullptr;
+        AtspiRect* rect = atspi_text_get_character_extents(text, offset, space, &error);
+        if (const auto failed = takeError(error); failed != AXError::success)
+            return failed;
+        const QRectF character(rect->x, rect->y, rect->width, rect->height);
+        g_free(rect);
+        bounds = bounds ? bounds->united(character) : character;
+        return AXError::success;
+    };
+    if (end <= start) {
+        if (const AXError failed = unite(start); failed != AXError::success)
+            return failed;
+        bounds->setWidth(0);  // the caret's place
+        return *bounds;
+    }
+    const bool every = end - start <= characterBoundsLimit;
+    for (int offset = start; offset < end; offset = every || offset == end - 1 ? offset + 1 : end - 1) {
+        if (const AXError failed = unite(offset); failed != AXError::success)
+            return failed;
+    }
+    return *bounds;
+}
+
 template <class Holds> bool readsBack(Holds&& holds)
 {
     for (int attempt = 0; attempt < readBackTries; ++attempt) {
@@ -107,17 +149,21 @@ AXResult<AXRange> AtSpiTextElement::selection() const
 
 AXError AtSpiTextElement::select(AXRange range) const
 {
-    if (const AXError failed = requestSelection(range); failed != AXError::success)
-        return failed;
-    const bool held = readsBack([&] {
+    const auto holds = [&] {
         const auto now = read(m_object);
         return now.ok() && now->text() == m_offsets.text && now->selection().toOptional() == range;
-    });
-    if (!held) {
-        qCWarning(lcAccessibility) << "select: the app did not take the selection";
-        return AXError::cannotComplete;
+    };
+    // Only the read back tells: GTK 4 gives no answer to a selection it made, and with a selection
+    // already there may collapse the new one after answering. A second request follows a collapse.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const AXError answer = requestSelection(range);
+        if (answer == AXError::illegalArgument || answer == AXError::attributeUnsupported || answer == AXError::invalidUIElement)
+            return answer;
+        if (readsBack(holds))
+            return AXError::success;
     }
-    return AXError::success;
+    qCWarning(lcAccessibility) << "select: the app did not take the selection";
+    return AXError::cannotComplete;
 }
 
 AXError AtSpiTextElement::requestSelection(AXRange range) const
@@ -174,12 +220,34 @@ AXError AtSpiTextElement::replace(AXRange range, const QString& replacement) con
     });
     if (taken)
         return AXError::success;
-    if (last == m_offsets.text)
+    if (last == m_offsets.text) {
         qCWarning(lcAccessibility) << "replace: the app ignored the write";
-    else
-        qCWarning(lcAccessibility) << "replace: the app changed other text than asked: expected length" << expected.size()
-                                   << "read" << last.size();
+        return AXError::cannotComplete;
+    }
+    qCWarning(lcAccessibility) << "replace: the app changed other text than asked: expected length" << expected.size() << "read"
+                               << last.size();
+    undoChangeTo(last);
     return AXError::cannotComplete;
+}
+
+void AtSpiTextElement::undoChangeTo(const QString& changed) const
+{
+    const auto now = read(m_object);
+    if (!now.ok() || now->text() != changed) {
+        qCWarning(lcAccessibility) << "replace: the text changed again, the wrong change stays";
+        return;
+    }
+    const TextChange change = changeBetween(m_offsets.text, changed);
+    const AXError undone =
+        now->requestReplacement({change.location, change.inserted}, m_offsets.text.mid(change.location, change.removed));
+    const bool restored = undone == AXError::success && readsBack([&] {
+                              const auto after = read(m_object);
+                              return after.ok() && after->text() == m_offsets.text;
+                          });
+    if (restored)
+        qCInfo(lcAccessibility) << "replace: the wrong change was undone";
+    else
+        qCWarning(lcAccessibility) << "replace: the wrong change could not be undone";
 }
 
 AXError AtSpiTextElement::requestReplacement(AXRange range, const QString& replacement) const
@@ -225,16 +293,37 @@ AXError AtSpiTextElement::requestReplacement(AXRange range, const QString& repla
     return AXError::success;
 }
 
-AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end) const
+AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrigin& origin) const
 {
     GRef<AtspiText> text(atspi_accessible_get_text_iface(m_object));
-    GError* error = nullptr;
-    AtspiRect* rect = atspi_text_get_range_extents(text.get(), start, end, ATSPI_COORD_TYPE_SCREEN, &error);
-    if (const auto failed = takeError(error); failed != AXError::success)
-        return failed;
-    const QRectF bounds(rect->x, rect->y, rect->width, rect->height);
-    g_free(rect);
-    return bounds;
+    if (!text)
+        return AXError::attributeUnsupported;
+    const auto inSpace = [&](AtspiCoordType space) {
+        auto bounds = rangeExtents(text.get(), start, end, space);
+        if (!bounds.ok() && bounds.error() != AXError::invalidUIElement)
+            bounds = characterExtents(text.get(), start, end, space);
+        return bounds;
+    };
+    bool screen = knowsScreenCoordinates(m_object);
+    auto bounds = inSpace(screen ? ATSPI_COORD_TYPE_SCREEN : ATSPI_COORD_TYPE_WINDOW);
+    if (screen && !bounds.ok() && bounds.error() != AXError::invalidUIElement) {
+        screen = false;  // refused: the window's coordinates may still be given
+        bounds = inSpace(ATSPI_COORD_TYPE_WINDOW);
+    }
+    if (!bounds.ok())
+        return bounds.error();
+    if (bounds->height() <= 0) {
+        qCWarning(lcAccessibility) << "bounds: the app's text rectangles cannot be trusted (no height)";
+        return AXError::cannotComplete;
+    }
+    if (screen)
+        return bounds;
+    const auto at = origin();
+    if (!at) {
+        qCWarning(lcAccessibility) << "bounds: the app gives window coordinates and its window was not found";
+        return AXError::cannotComplete;
+    }
+    return bounds->translated(*at);
 }
 
 AXAttributedString AtSpiTextElement::attributedString(AXRange range, int start) const

@@ -4,6 +4,7 @@
 // on the bus; see TextOffsets), then read in parts, selected or written.
 
 #include "platform/accessibility.h"
+#include "platform/linux/atspi_objects.h"
 #include "platform/linux/text_offsets.h"
 
 #include <QRectF>
@@ -23,22 +24,26 @@ public:
     // reports outside its text is cannotComplete.
     AXResult<AXRange> selection() const;
     // Selects the range, or puts the caret at its start when it is empty; confirmed by reading the
-    // selection back (one that did not hold is cannotComplete, whatever the app answered).
+    // selection back: one that did not hold is cannotComplete, one that held is success, whatever
+    // the app answered (GTK 4 answers a selection it made with an error).
     AXError select(AXRange range) const;
     // Replaces the range with the text as one operation (delete, then insert, caret after it);
     // when the insert is refused the deleted text is put back. The element must be editable.
     // Confirmed by reading the text back: a write the app ignored, or one that changed other text,
-    // is cannotComplete.
+    // is cannotComplete; other text changed is put back as it was where the app lets it.
     AXError replace(AXRange range, const QString& replacement) const;
 
-    // On screen, of the app's offsets [start, end).
-    AXResult<QRectF> boundsOf(int start, int end) const;
+    // On screen, of the app's offsets [start, end): in window coordinates moved by the window's
+    // origin where the app refuses screen ones, from its characters where it has no range bounds.
+    // Rectangles without height are the app's fault: cannotComplete, so that nothing is placed on them.
+    AXResult<QRectF> boundsOf(int start, int end, const atspi_objects::WindowOrigin& origin) const;
     // The range's text with the attributes of the run that holds the app's offset `start`.
     AXAttributedString attributedString(AXRange range, int start) const;
 
 private:
     AXError requestSelection(AXRange range) const;
     AXError requestReplacement(AXRange range, const QString& replacement) const;
+    void undoChangeTo(const QString& changed) const;
 
     AtSpiTextElement(AtspiAccessible* object, TextOffsets offsets) : m_object(object), m_offsets(std::move(offsets)) {}
 

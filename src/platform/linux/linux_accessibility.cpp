@@ -5,6 +5,7 @@
 #include "platform/linux/atspi_event_hub.h"
 #include "platform/linux/atspi_objects.h"
 #include "platform/linux/atspi_text_element.h"
+#include "platform/linux/x11_workspace.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -70,6 +71,7 @@ struct LinuxAccessibility::Private {
     AtSpiEventHub events;
     AtSpiAttributes attributes;
     QTimer* pump = nullptr;
+    std::unique_ptr<X11Workspace> workspace;  // made when an app first needs its window's place
 
     void applyTimeout(const AXElement& element) const
     {
@@ -183,7 +185,7 @@ AXResult<AXValue> LinuxAccessibility::copyParameterizedAttribute(const AXElement
         return AXValue(text->text().mid(range->location, range->length));
     const auto [start, end] = *characters;
     if (attribute == AXParameterizedAttribute::boundsForRange) {
-        const auto bounds = text->boundsOf(start, end);
+        const auto bounds = text->boundsOf(start, end, [&] { return windowOrigin(element); });
         if (!bounds.ok())
             return bounds.error();
         return AXValue(*bounds);
@@ -301,4 +303,54 @@ std::unique_ptr<AXObserver> LinuxAccessibility::createObserver(qint64 processId,
     if (!d->available)
         return nullptr;
     return d->events.createObserver(processId, std::move(callback));
+}
+
+std::optional<QPoint> LinuxAccessibility::windowOrigin(const AXElement& element)
+{
+    AtspiAccessible* object = nativeOf(element);
+    if (object == nullptr || element.identity() == systemWideIdentity)
+        return std::nullopt;
+    GError* error = nullptr;
+    const qint64 pid = atspi_accessible_get_process_id(object, &error);
+    if (takeError(error) != AXError::success)
+        return std::nullopt;
+    // The top-level element below the app is the window; its name is the window's title.
+    AXElement window = element;
+    for (int depth = 0; depth < searchDepthLimit; ++depth) {
+        const AXElement parent = parentOf(nativeOf(window));
+        if (parent.isNull() || atspi_accessible_get_role(nativeOf(parent), nullptr) == ATSPI_ROLE_APPLICATION)
+            break;
+        window = parent;
+    }
+    const auto title = stringOf(nativeOf(window), atspi_accessible_get_name);
+    // The toolkit's window may sit inside the X window with an even margin all round (GTK 4's
+    // client-side border): window coordinates start inside it.
+    QSize drawn;
+    if (GRef<AtspiComponent> component{atspi_accessible_get_component_iface(nativeOf(window))}) {
+        AtspiRect* rect = atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_WINDOW, &error);
+        if (takeError(error) == AXError::success && rect != nullptr)
+            drawn = QSize(rect->width, rect->height);
+        g_free(rect);
+    }
+    const auto originOf = [&drawn](const QRect& frame) {
+        if (!drawn.isValid() || drawn.width() > frame.width() || drawn.height() > frame.height())
+            return frame.topLeft();
+        return frame.topLeft() + QPoint((frame.width() - drawn.width()) / 2, (frame.height() - drawn.height()) / 2);
+    };
+    if (!d->workspace)
+        d->workspace = std::make_unique<X11Workspace>();
+    std::optional<QPoint> found;
+    int ofProcess = 0;
+    for (const auto& info : d->workspace->windows()) {
+        if (info.processIdentifier != pid)
+            continue;
+        ++ofProcess;
+        const bool titled = title.ok() && info.title == *title;
+        if (!found || titled)
+            found = originOf(info.frame);
+        if (titled)
+            return found;
+    }
+    // A single window of the process is the one, whatever its title says.
+    return ofProcess == 1 ? found : std::nullopt;
 }

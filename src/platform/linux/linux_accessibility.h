@@ -23,8 +23,10 @@
 #include "platform/accessibility.h"
 
 #include <QObject>
+#include <QPoint>
 
 #include <memory>
+#include <optional>
 
 class LinuxAccessibility final : public QObject, public Accessibility {
 public:
@@ -45,6 +47,10 @@ public:
     AXError setMessagingTimeout(const AXElement& element, double seconds) override;
     bool isChromiumElement(const AXElement& element) override;
     std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) override;
+
+    // Where the window that holds the element lies on screen, from the window manager's list: the
+    // window of the element's process, told apart by its title when the process has several.
+    std::optional<QPoint> windowOrigin(const AXElement& element);
 
 private:
     struct Private;

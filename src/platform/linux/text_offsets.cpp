@@ -94,3 +94,20 @@ std::optional<std::pair<int, int>> TextOffsets::toSelectionRange(AXRange range) 
         return std::nullopt;
     return std::pair(int(range.location), int(range.location + range.length));
 }
+
+TextChange changeBetween(QStringView before, QStringView after)
+{
+    const qint64 shorter = std::min(before.size(), after.size());
+    qint64 prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix])
+        ++prefix;
+    // Never end inside a pair: a change of the low half is a change of the character.
+    if (prefix > 0 && prefix < before.size() && before[prefix].isLowSurrogate())
+        --prefix;
+    qint64 suffix = 0;
+    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    if (suffix > 0 && suffix < before.size() && before[before.size() - suffix].isLowSurrogate())
+        --suffix;
+    return {prefix, before.size() - prefix - suffix, after.size() - prefix - suffix};
+}

@@ -42,3 +42,14 @@ struct TextOffsets {
 };
 
 qint64 codePointCount(QStringView text);
+
+// What changed from one text to another, in UTF-16 units: the span [location, location + removed)
+// of `before` became the span [location, location + inserted) of `after`. Both ends keep
+// surrogate pairs whole; none changed is an empty change at the end.
+struct TextChange {
+    qint64 location = 0;
+    qint64 removed = 0;
+    qint64 inserted = 0;
+    friend bool operator==(const TextChange&, const TextChange&) = default;
+};
+TextChange changeBetween(QStringView before, QStringView after);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -68,9 +69,14 @@ TargetApp::~TargetApp()
     process.waitForFinished(3000);
 }
 
-std::unique_ptr<TargetApp> TargetApp::mousepad(const QTemporaryDir& homeFolder, const QString& text)
+namespace {
+
+// An editor on a new file "note.txt" in `home` holding the text, with HOME and its settings there
+// (the file's name goes after the arguments); none when it is not installed or the file can't be made.
+std::unique_ptr<TargetApp> startEditorOnNote(const QString& name, const QStringList& arguments, QStringList environment,
+                                             const QTemporaryDir& homeFolder, const QString& text)
 {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("mousepad"));
+    const QString program = QStandardPaths::findExecutable(name);
     if (program.isEmpty() || !homeFolder.isValid())
         return nullptr;
     QFile note(homeFolder.filePath(QStringLiteral("note.txt")));
@@ -78,10 +84,48 @@ std::unique_ptr<TargetApp> TargetApp::mousepad(const QTemporaryDir& homeFolder, 
         return nullptr;
     note.close();
     const QString home = homeFolder.path();
-    return std::make_unique<TargetApp>(program, QStringList{QStringLiteral("--disable-server"), note.fileName()},
-                                       QStringList{QStringLiteral("GTK_MODULES=gail:atk-bridge"), QStringLiteral("NO_AT_BRIDGE=0"),
-                                                   QStringLiteral("HOME=") + home,
-                                                   QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/config")});
+    environment << QStringLiteral("HOME=") + home << QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/config")
+                << QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("/data")
+                << QStringLiteral("XDG_CACHE_HOME=") + home + QStringLiteral("/cache");
+    return std::make_unique<TargetApp>(program, arguments + QStringList{note.fileName()}, environment);
+}
+
+const QStringList gtk3Accessibility{QStringLiteral("GTK_MODULES=gail:atk-bridge"), QStringLiteral("NO_AT_BRIDGE=0")};
+
+}  // namespace
+
+std::unique_ptr<TargetApp> TargetApp::mousepad(const QTemporaryDir& home, const QString& text)
+{
+    return startEditorOnNote(QStringLiteral("mousepad"), {QStringLiteral("--disable-server")}, gtk3Accessibility, home, text);
+}
+
+std::unique_ptr<TargetApp> TargetApp::gnomeTextEditor(const QTemporaryDir& home, const QString& text)
+{
+    // In memory settings: no earlier session's documents come back.
+    return startEditorOnNote(QStringLiteral("gnome-text-editor"), {QStringLiteral("--standalone")},
+                             {QStringLiteral("GSETTINGS_BACKEND=memory"), QStringLiteral("GDK_BACKEND=x11")}, home, text);
+}
+
+std::unique_ptr<TargetApp> TargetApp::kwrite(const QTemporaryDir& home, const QString& text)
+{
+    return startEditorOnNote(QStringLiteral("kwrite"), {},
+                             {QStringLiteral("QT_ACCESSIBILITY=1"), QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"),
+                              QStringLiteral("QT_QPA_PLATFORM=xcb")},
+                             home, text);
+}
+
+std::unique_ptr<TargetApp> TargetApp::libreOfficeWriter(const QTemporaryDir& home, const QString& text)
+{
+    // The program itself, not its launcher, so that the process is the one on the accessibility bus.
+    const QString launcher = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (launcher.isEmpty())
+        return nullptr;
+    const QString program = QFileInfo(launcher).canonicalPath() + QStringLiteral("/soffice.bin");
+    return startEditorOnNote(
+        program,
+        {QStringLiteral("--writer"), QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--nolockcheck"),
+         QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(home.filePath(QStringLiteral("office"))).toString()},
+        gtk3Accessibility + QStringList{QStringLiteral("SAL_USE_VCLPLUGIN=gtk3")}, home, text);
 }
 
 std::unique_ptr<TargetApp> TargetApp::firefox(const QTemporaryDir& profile, const QUrl& url)

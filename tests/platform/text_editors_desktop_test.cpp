@@ -1,0 +1,182 @@
+// Desktop editors over the accessibility bus, as a user finds them: the focused text, its value,
+// a selection made over another one, bounds of ranges around characters outside the BMP checked
+// against the window and the drawn glyphs, and a write read back. KDE's and LibreOffice's editors
+// are large installs: their tests run where they are installed.
+#include "accessibility/ax_attributes.h"
+#include "platform/linux/linux_accessibility.h"
+#include "platform/linux/x11_workspace.h"
+#include "support/platform/desktop_apps.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Units: H0 i1 _2 😀3-4 _5 e6 ◌́7 _8 x9 _10 𝄞11-12 _13 e14 n15 d16 (é as e + combining accent).
+const QString editorText = QStringLiteral("Hi \U0001F600 e\u0301 x \U0001D11E end");
+constexpr AXRange editorEmoji{3, 2};
+constexpr AXRange editorAccented{6, 2};
+constexpr AXRange editorX{9, 1};
+
+// Dark pixels in the screen's rectangle (the editors draw dark text on a light page).
+int darkPixelsIn(const QRectF& area)
+{
+    const QRect pixels = area.toAlignedRect();
+    const QImage shot =
+        QGuiApplication::primaryScreen()->grabWindow(0, pixels.x(), pixels.y(), pixels.width(), pixels.height()).toImage();
+    int ink = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            ink += qGray(shot.pixel(x, y)) < 110 ? 1 : 0;
+    }
+    return ink;
+}
+
+class TextEditorsDesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override { SKIP_WITHOUT_ACCESSIBILITY_BUS(ax); }
+
+    // The focused element of the app once it holds the text, as the app and the desktop tell it.
+    std::optional<AXElement> focusedText(TargetApp& target)
+    {
+        const AXElement app = target.waitForApplication(ax);
+        std::optional<AXElement> focused;
+        const bool found = waitForCondition(
+            [&] {
+                focused = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
+                return focused && axValueText(ax, *focused) == editorText;
+            },
+            30000);
+        if (!found)
+            return std::nullopt;
+        EXPECT_EQ(axElementAttribute(ax, ax.systemWideElement(), AXAttribute::focusedUIElement), focused);
+        EXPECT_EQ(ax.processIdentifier(*focused).toOptional(), target.process.processId());
+        return focused;
+    }
+
+    bool selects(const AXElement& field, AXRange range)
+    {
+        return ax.setAttribute(field, AXAttribute::selectedTextRange, range) == AXError::success
+            && axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()) == range;
+    }
+
+    // A selection made over another one holds, and is what the app reads out.
+    void checkSelection(const AXElement& field)
+    {
+        EXPECT_EQ(axIntAttribute(ax, field, AXAttribute::numberOfCharacters), editorText.size());
+        ASSERT_TRUE(selects(field, editorEmoji));
+        EXPECT_EQ(axStringAttribute(ax, field, AXAttribute::selectedText), QStringLiteral("\U0001F600"));
+        ASSERT_TRUE(selects(field, editorAccented));
+        EXPECT_EQ(axStringAttribute(ax, field, AXAttribute::selectedText), QStringLiteral("e\u0301"));
+        ASSERT_TRUE(selects(field, AXRange{14, 0}));
+        EXPECT_EQ(axTextOfRange(ax, field, 11, 2), QStringLiteral("\U0001D11E"));
+        EXPECT_EQ(axTextOfRange(ax, field, 12, 2), std::nullopt);  // cuts the clef in half
+    }
+
+    // Bounds of ranges on one line: inside the window, in the order of the text, each covering its
+    // own range only, where the glyphs are drawn.
+    void checkBounds(const AXElement& field, qint64 pid)
+    {
+        std::optional<QRect> window;
+        X11Workspace workspace;
+        for (const auto& info : workspace.windows()) {
+            if (info.processIdentifier == pid)
+                window = info.frame;
+        }
+        ASSERT_TRUE(window.has_value());
+
+        struct Piece {
+            AXRange range;
+            const char* name;
+        };
+        const Piece pieces[] = {{{0, 2}, "Hi"},  {editorEmoji, "emoji"}, {editorAccented, "e + accent"},
+                                {editorX, "x"},  {{10, 1}, "space"},     {{11, 2}, "clef"},
+                                {{14, 3}, "end"}};
+        std::vector<QRectF> rects;
+        for (const auto& piece : pieces) {
+            const auto rect = axBoundsOfRange(ax, field, piece.range.location, piece.range.length);
+            ASSERT_TRUE(rect.has_value()) << piece.name;
+            EXPECT_GT(rect->height(), 0) << piece.name;
+            EXPECT_TRUE(QRectF(*window).contains(rect->center())) << piece.name;
+            if (!rects.empty()) {
+                EXPECT_GE(rect->left(), rects.back().right() - 1) << piece.name << " starts before its neighbour ends";
+                EXPECT_NEAR(rect->center().y(), rects.front().center().y(), 3) << piece.name;
+            }
+            rects.push_back(*rect);
+        }
+        const auto wider = axBoundsOfRange(ax, field, editorEmoji.location, 5);
+        ASSERT_TRUE(wider.has_value());
+        EXPECT_GT(wider->width(), rects[1].width());
+        EXPECT_NEAR(wider->left(), rects[1].left(), 1);
+
+        // The "x" is drawn inside its bounds, and (edges of glyphs aside) nothing in the space after it.
+        const int xInk = darkPixelsIn(rects[3]);
+        EXPECT_GT(xInk, 10);
+        EXPECT_LT(darkPixelsIn(rects[4]) * 5, xInk);
+    }
+
+    // A replacement of a selection over a character outside the BMP, read back.
+    void checkWrite(const AXElement& field)
+    {
+        ASSERT_TRUE(selects(field, editorEmoji));
+        ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedText, QStringLiteral("\U0001F3B5 ok")), AXError::success);
+        QString expected = editorText;
+        expected.replace(editorEmoji.location, editorEmoji.length, QStringLiteral("\U0001F3B5 ok"));
+        EXPECT_EQ(axValueText(ax, field), expected);
+        EXPECT_EQ(axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()), (AXRange{8, 0}));
+    }
+
+    LinuxAccessibility ax;
+    QTemporaryDir home;
+};
+
+TEST_F(TextEditorsDesktopTest, Gtk4Editor)
+{
+    const auto target = TargetApp::gnomeTextEditor(home, editorText);
+    if (!target)
+        GTEST_SKIP() << "gnome-text-editor is not installed (scripts/packages.txt has it)";
+    const auto field = focusedText(*target);
+    ASSERT_TRUE(field.has_value());
+    checkSelection(*field);
+    checkBounds(*field, target->process.processId());
+    checkWrite(*field);
+}
+
+TEST_F(TextEditorsDesktopTest, KdeEditorPlacesNothingOnBoundsItCannotGive)
+{
+    const auto target = TargetApp::kwrite(home, editorText);
+    if (!target)
+        GTEST_SKIP() << "kwrite is not installed (a large install kept out of CI; install it to run this test)";
+    const auto field = focusedText(*target);
+    ASSERT_TRUE(field.has_value());
+    checkSelection(*field);
+    // Its rectangles have no height and sit beside the glyphs: refused, not passed on.
+    EXPECT_EQ(ax.copyParameterizedAttribute(*field, AXParameterizedAttribute::boundsForRange, editorEmoji).error(),
+              AXError::cannotComplete);
+    // It refuses writes, and says so.
+    ASSERT_TRUE(selects(*field, editorX));
+    EXPECT_NE(ax.setAttribute(*field, AXAttribute::selectedText, QStringLiteral("y")), AXError::success);
+    EXPECT_EQ(axValueText(ax, *field), editorText);
+}
+
+TEST_F(TextEditorsDesktopTest, OfficeWriter)
+{
+    const auto target = TargetApp::libreOfficeWriter(home, editorText);
+    if (!target)
+        GTEST_SKIP() << "LibreOffice Writer is not installed (a large install kept out of CI; install it to run this test)";
+    // Debian's LibreOffice 7.4 under this bare desktop may stay off the bus: nothing to read then.
+    if (!ax.processIdentifier(target->waitForApplication(ax)).ok())
+        GTEST_SKIP() << "LibreOffice Writer did not join the accessibility bus";
+    const auto field = focusedText(*target);
+    ASSERT_TRUE(field.has_value());
+    checkSelection(*field);
+    checkBounds(*field, target->process.processId());
+    checkWrite(*field);
+}
+
+}  // namespace
