@@ -14,6 +14,11 @@ SuggestionsPanel::SuggestionsPanel(QWindow* parent) : PanelWindow(parent)
     setGeometry(0, 0, 400, 300);
 }
 
+namespace {
+// QWindow's own bound for an unlimited size (its constant is private).
+constexpr int panelSizeMax = (1 << 24) - 1;
+}  // namespace
+
 QQuickItem* SuggestionsPanel::hostView(QQmlEngine& engine, const QString& module, const QString& type,
                                        const QVariantMap& properties, QString& error)
 {
@@ -49,7 +54,7 @@ void SuggestionsPanel::setResizable(bool resizable)
 {
     m_resizable = resizable;
     setMinimumSize(resizable ? QSize() : size());
-    setMaximumSize(resizable ? QSize(QWINDOWSIZE_MAX, QWINDOWSIZE_MAX) : size());
+    setMaximumSize(resizable ? QSize(panelSizeMax, panelSizeMax) : size());
 }
 
 void SuggestionsPanel::setContentSize(QSize size)
@@ -57,7 +62,7 @@ void SuggestionsPanel::setContentSize(QSize size)
     if (!m_resizable) {
         // Unpinned first: the new size may lie outside the old bounds.
         setMinimumSize(QSize());
-        setMaximumSize(QSize(QWINDOWSIZE_MAX, QWINDOWSIZE_MAX));
+        setMaximumSize(QSize(panelSizeMax, panelSizeMax));
     }
     resize(size);
     if (!m_resizable) {

@@ -27,6 +27,13 @@ namespace {
 
 constexpr qint64 actionOwnPid = 42;
 
+// The process keeps the first dictionary a Pronounce window loads.
+const PronouncingDictionary& actionWindowsDictionary()
+{
+    static const PronouncingDictionary dictionary = parsePronouncingDictionary(QStringLiteral("the DH AH0\ncat K AE1 T\n"));
+    return dictionary;
+}
+
 // Action windows over the simulated desktop: Notes (pid 501) holds "Teh cat sat." and is in
 // front, Mail (502) is a third app, and this app (42) has a window of its own; one 1920 × 1080
 // screen with a top panel of 24 points.
@@ -44,7 +51,6 @@ protected:
     SimulatedKeyPoster keys;
     AccessibilityWriter writer{{desk.desktop, pasteboard, keys, desk.workspace, Clock::system()}};
     StandInTranslateCards translateCards{calls};
-    PronouncingDictionary dictionary = parsePronouncingDictionary(QStringLiteral("the DH AH0\ncat K AE1 T\n"));
     SimulatedElement& own = desk.launch(actionOwnPid, QStringLiteral("Parlavent"), QStringLiteral("parlavent"));
     SimulatedElement& mail = desk.launch(502, QStringLiteral("Mail"), QStringLiteral("org.example.Mail"));
     SimulatedElement& notes = desk.launch(501, QStringLiteral("Notes"), QStringLiteral("org.example.Notes"));
@@ -75,7 +81,7 @@ protected:
             .startSignIn = [this](bool again) { calls << QStringLiteral("startSignIn %1").arg(again); },
             .showPasteToTranslate = [this] { calls << "showPasteToTranslate"; },
             .translate = translateCards.cards(),
-            .pronouncingDictionary = [this]() -> const PronouncingDictionary& { return dictionary; },
+            .pronouncingDictionary = actionWindowsDictionary,
             .screens =
                 [] {
                     return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}};
@@ -104,7 +110,7 @@ protected:
         QCoreApplication::processEvents();
     }
     QObject* cardActions() const { return windows->cardView()->property("actions").value<QObject*>(); }
-    std::optional<qint64> frontPid() const
+    std::optional<qint64> frontPid()
     {
         const auto front = desk.workspace.frontmostApplication();
         return front ? std::optional(front->processIdentifier) : std::nullopt;
