@@ -12,10 +12,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QScreen>
 #include <QDesktopServices>
 #include <QNetworkInformation>
 #include <QProcess>
+#include <QScreen>
 #include <QWindow>
 
 #ifndef QT_NO_SESSIONMANAGER
@@ -119,18 +119,47 @@ QPointF AppServices::pointerOnScreen()
 PressRouterTargets AppServices::pressRouterTargets()
 {
     return {
-        .closeActionWindow = [] {},
+        .closeActionWindow = [this] { m_actionWindows.dismiss(); },
         .closeReviewPopup = [this] { m_reviewPopup.close(); },
         .readOwnSelection = [] { return std::optional<SelectionContext>(); },
         .showSetup = [this](SetupStep step) { m_setup.show(step); },
         .showWrite = [this](const std::optional<DraftArrival>&) { m_write.show(); },
         .showTranslate = [this](const SelectionContext& context) { m_actionWindows.showTranslate(context); },
         .showPronounce = [this](const SelectionContext& context) { m_actionWindows.showPronounce(context); },
-        .showTranslateEmpty = [](std::optional<qint64>, const QRectF&) {},
-        .startCheck = [this](const SelectionContext& context, const std::optional<QString>& profileId) {
-            m_checkStart.checkSelection(context, profileId);
-        },
+        .showTranslateEmpty = [this](std::optional<qint64> processId,
+                                     const QRectF& anchor) { m_actionWindows.showTranslateEmpty(processId, anchor); },
+        .startCheck = [this](const SelectionContext& context,
+                             const std::optional<QString>& profileId) { m_checkStart.checkSelection(context, profileId); },
         .pointerPosition = pointerOnScreen,
+    };
+}
+
+// Registers a window in the overlay registry; what it gives takes the entry out again.
+std::function<std::function<void()>(std::function<void()>)> AppServices::registration(Layers::Kind kind)
+{
+    return [kind](std::function<void()> close) -> std::function<void()> {
+        Layers::LayerRef layer = Layers::shared().push(kind, std::move(close));
+        return [layer] { Layers::shared().pop(layer); };
+    };
+}
+
+SelectionActionWindowsInputs AppServices::actionWindowInputs()
+{
+    return {
+        .workspace = m_workspace,
+        .clock = m_clock,
+        .speaker = m_speaker,
+        .inlineSettings = m_inlineSettings,
+        .readingScreens = m_readingScreens,
+        .registerLayer = registration(Layers::Kind::actionWindow),
+        .accessibility = [this]() -> Accessibility* { return m_accessibility ? &*m_accessibility : nullptr; },
+        .writer = [this]() -> AccessibilityWriter* { return m_writer ? &*m_writer : nullptr; },
+        .openSettings = [this](SettingsTab tab) { m_settings.openSettings(tab); },
+        .startSignIn = [this](bool reauthenticate) { m_account.startSignIn(reauthenticate); },
+        .showPasteToTranslate = [this] { m_write.showPasteToTranslate(); },
+        // The Translate card is not in the app yet: Translate shows nothing.
+        .translate = {},
+        .ownProcessId = QCoreApplication::applicationPid(),
     };
 }
 
@@ -268,11 +297,7 @@ SuggestionsWindowInputs AppServices::reviewPopupInputs()
         .workspace = m_workspace,
         .clock = m_clock,
         .accessibility = [this]() -> Accessibility* { return m_accessibility ? &*m_accessibility : nullptr; },
-        .registerLayer =
-            [](std::function<void()> close) -> std::function<void()> {
-            Layers::LayerRef layer = Layers::shared().push(Layers::Kind::review, std::move(close));
-            return [layer] { Layers::shared().pop(layer); };
-        },
+        .registerLayer = registration(Layers::Kind::review),
         .defaultProfile = [this] { return profileStore().defaultProfile(); },
         .modelServices = [this] { return reviewServices(); },
         .stopSpeech = [this] { m_speaker.stop(); },
@@ -304,8 +329,10 @@ CheckStartInputs AppServices::checkStartInputs()
                     wireReview(*model);
                 return model;
             },
-        .suggestions = [this](SuggestionRequest request, CheckObservers observers,
-                              std::stop_token token) { return cloudOperations().suggestions(std::move(request), std::move(observers), token); },
+        .suggestions =
+            [this](SuggestionRequest request, CheckObservers observers, std::stop_token token) {
+                return cloudOperations().suggestions(std::move(request), std::move(observers), token);
+            },
         .catalogSnapshot = [this] { return cloudOperations().catalogSnapshot(); },
         .profile = [this](const std::optional<QUuid>& id) { return profileStore().profile(id); },
         .defaultProfile = [this] { return profileStore().defaultProfile(); },
@@ -329,13 +356,12 @@ SuggestionsViewModel::Services AppServices::reviewServices()
                     range = AXRange{selection->location, selection->length};
                 return m_writer->writeReplacement(fix, element, range);
             },
-        .reports =
-            {
-                .signedIn = [this] { return m_account.status().isSignedIn(); },
-                .send = [this](SuggestionReport report) { return cloudOperations().sendReport(std::move(report)); },
-                .announcer = &m_announcer,
-                .clock = &m_clock,
-            },
+        .reports = {
+            .signedIn = [this] { return m_account.status().isSignedIn(); },
+            .send = [this](SuggestionReport report) { return cloudOperations().sendReport(std::move(report)); },
+            .announcer = &m_announcer,
+            .clock = &m_clock,
+        },
         .preferredLanguages = preferredLanguages,
         .speaker = &m_speaker,
         .profiles = &profileStore(),

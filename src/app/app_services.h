@@ -11,12 +11,12 @@
 
 #include "accessibility/accessibility_onboarding.h"
 #include "accessibility/accessibility_writer.h"
-#include "app/accessibility_trust_relay.h"
-#include "app/account_syncs.h"
+#include "accessibility/check_start.h"
 #include "accessibility/copy_to_read.h"
 #include "accessibility/hotkey_press_router.h"
 #include "accessibility/services_provider.h"
-#include "accessibility/check_start.h"
+#include "app/accessibility_trust_relay.h"
+#include "app/account_syncs.h"
 #include "app/app_delegate.h"
 #include "app/app_startup.h"
 #include "app/feed_app_updater.h"
@@ -24,8 +24,8 @@
 #include "app/instance_channel.h"
 #include "app/menu_bar_controller.h"
 #include "app/menu_bar_model.h"
-#include "app/relaunch.h"
 #include "app/other_apps.h"
+#include "app/relaunch.h"
 #include "app/services_bus.h"
 #include "app/settings_opener.h"
 #include "app/standin_services.h"
@@ -36,13 +36,15 @@
 #include "cloud/cloud_operations.h"
 #include "cloud/providers/provider_configuration_store.h"
 #include "common/clock.h"
-#include "platform/linux/cld2_language_recognizer.h"
+#include "model/language_tags.h"
 #include "platform/linux/atspi_accessibility_switch.h"
+#include "platform/linux/cld2_language_recognizer.h"
 #include "platform/linux/espeak_speech_synthesizer.h"
 #include "platform/linux/json_file_defaults.h"
-#include "platform/linux/logind_system_sleep.h"
 #include "platform/linux/linux_accessibility.h"
+#include "platform/linux/logind_system_sleep.h"
 #include "platform/linux/portal_appearance.h"
+#include "platform/linux/qt_screens.h"
 #include "platform/linux/secret_service_keychain.h"
 #include "platform/linux/x11_hotkey_center.h"
 #include "platform/linux/x11_key_poster.h"
@@ -51,15 +53,14 @@
 #include "platform/linux/x11_workspace.h"
 #include "platform/linux/xdg_autostart_login_item.h"
 #include "platform/settings_keys.h"
-#include "model/language_tags.h"
 #include "profiles/device_reset_runner.h"
-#include "profiles/profile_store.h"
-#include "review/announcer.h"
-#include "review/suggestions_window_controller.h"
 #include "profiles/dictionary_store.h"
 #include "profiles/dictionary_sync_engine.h"
 #include "profiles/profile_store.h"
 #include "profiles/profile_sync_engine.h"
+#include "review/announcer.h"
+#include "review/selection_action_windows.h"
+#include "review/suggestions_window_controller.h"
 #include "settings/launch_at_login.h"
 #include "translate/speaker.h"
 
@@ -93,6 +94,9 @@ private:
     // Selection capture: the press router and the Services.
     PressRouterTargets pressRouterTargets();
     void serveDesktopAction(SelectionAction action);
+    static std::function<std::function<void()>(std::function<void()>)> registration(Layers::Kind kind);
+    // The action windows: what they reach in the app.
+    SelectionActionWindowsInputs actionWindowInputs();
     static QPointF pointerOnScreen();
     // The app's delegate.
     AppDelegateTargets delegateTargets();
@@ -141,9 +145,11 @@ private:
     X11Workspace m_workspace;
     // Qt 6.4 has no route for spoken announcements; the new state shows in the settings row.
     // The updater reads the feed the build names (none by default: every check is unavailable).
-    FeedAppUpdater m_updater{updaterSettings(), {.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
-                                                 .relaunch = [] { relaunchApp(); }},
-                             m_defaults, m_clock};
+    FeedAppUpdater m_updater{
+        updaterSettings(),
+        {.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); }, .relaunch = [] { relaunchApp(); }},
+        m_defaults,
+        m_clock};
     LaunchAtLoginViewModel m_launchAtLogin{m_loginItem, [](const QString&) {}};
     // Read aloud: the one speaker of the process (espeak-ng starts on the first utterance).
     Cld2LanguageRecognizer m_languageRecognizer;
@@ -164,8 +170,11 @@ private:
     AccountViewModel m_account{[this]() -> AccountSession& { return cloudOperations().account(); }, accountServices()};
     standin::Cloud m_cloud{[this]() -> CloudOperations& { return cloudOperations(); }};
     ConfiguredFeedbackLink m_feedback{m_cloud, [](const QUrl& url) { QDesktopServices::openUrl(url); }};
-    OtherApps m_otherApps{[this] { return cloudOperations().devices(); }, [](const QUrl& url) { QDesktopServices::openUrl(url); }};
-    standin::ActionWindows m_actionWindows;
+    OtherApps m_otherApps{[this] { return cloudOperations().devices(); },
+                          [](const QUrl& url) { QDesktopServices::openUrl(url); }};
+    // The windows that act on a read selection: Translate, Pronounce and the can't-read card.
+    QtScreens m_readingScreens;
+    SelectionActionWindows m_actionWindows{actionWindowInputs()};
     standin::Write m_write;
     // Selection capture: the road of a press, over the workspace, clipboard and keys above.
     X11SecureEventInput m_secureInput;
@@ -195,7 +204,7 @@ private:
                                             else
                                                 m_actionWindows.showTranslate(context);
                                         },
-                                        [] {}, pointerOnScreen};
+                                        [this] { m_actionWindows.dismiss(); }, pointerOnScreen};
 
     SettingsNavigator m_navigator;
     SettingsOpener m_settings{m_navigator, [] {}};

@@ -23,7 +23,7 @@ class InlineSettings;
 class LaunchAtLogin;
 class OnboardingProgress;
 class ProfileSync;
-class SelectionActionWindows;
+class ActionWindowOpener;
 class SetupWindowController;
 class UpdatedNotice;
 
@@ -36,7 +36,7 @@ struct AppStartupServices {
     OnboardingProgress& onboarding;
     SetupWindowController& setup;
     HotkeyPressRouter& router;
-    SelectionActionWindows& actionWindows;
+    ActionWindowOpener& actionWindows;
     LaunchAtLogin& launchAtLogin;
     UpdatedNotice& updatedNotice;
     CloudOperationsPort& cloud;

@@ -18,7 +18,7 @@
 class CloudOperationsPort;
 class HotkeyPressRouter;
 class ManualInputWindowController;
-class SelectionActionWindows;
+class ActionWindowOpener;
 class SettingsOpener;
 class SetupWindowController;
 class UpdateCardWindow;
@@ -28,7 +28,7 @@ struct TrayCommandTargets {
     SettingsOpener& settings;
     SetupWindowController& setup;
     HotkeyPressRouter& router;
-    SelectionActionWindows& actionWindows;
+    ActionWindowOpener& actionWindows;
     ManualInputWindowController& write;
     UpdateCardWindow& updateCard;
     CloudOperationsPort& cloud;

@@ -3,15 +3,14 @@
 // tray and quits cleanly. Each is replaced by the real service when its subsystem lands; until
 // then it does the least its callers need and logs what it was asked.
 
+#include "accessibility/accessibility_trust.h"
 #include "accessibility/hotkey_press_router.h"
 #include "accessibility/services_provider.h"
-#include "accessibility/accessibility_trust.h"
 #include "app/app_updater.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
 #include "cloud/cloud_operations_port.h"
 #include "inline/inline_settings.h"
-#include "review/selection_action_windows.h"
 #include "review/update_card.h"
 #include "settings/hotkey_status.h"
 #include "setup/onboarding_progress.h"
@@ -93,15 +92,10 @@ private:
     std::function<CloudOperations&()> m_operations;
 };
 
-class ActionWindows final : public SelectionActionWindows {
-public:
-    void showTranslate(const SelectionContext&) override {}
-    void showPronounce(const SelectionContext&) override {}
-};
-
 class Write final : public ManualInputWindowController {
 public:
     void show() override;
+    void showPasteToTranslate() override { show(); }
     bool hasModel() const override { return false; }
     bool saveDraft() override { return true; }
     bool confirmClose(const QString&) override { return true; }

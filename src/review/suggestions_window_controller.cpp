@@ -50,8 +50,8 @@ QQuickItem* SuggestionsWindowController::rootView() const
 }
 
 SuggestionsViewModel* SuggestionsWindowController::showLoading(const AXElement& element,
-                                                                const std::optional<SuggestionRange>& selectedTextRange,
-                                                                const std::optional<QRectF>& anchor)
+                                                               const std::optional<SuggestionRange>& selectedTextRange,
+                                                               const std::optional<QRectF>& anchor)
 {
     const WritingProfile profile = m_inputs.defaultProfile();
     SuggestionsViewModel::Services services = m_inputs.modelServices();
@@ -64,8 +64,8 @@ SuggestionsViewModel* SuggestionsWindowController::showLoading(const AXElement& 
                 self->activateTarget();
             return result;
         };
-    auto* model = new SuggestionsViewModel(std::move(services), {}, element, selectedTextRange, ReplacementScope::sentence,
-                                           profile.name);
+    auto* model =
+        new SuggestionsViewModel(std::move(services), {}, element, selectedTextRange, ReplacementScope::sentence, profile.name);
     open(model, anchor);
     qCInfo(lcSuggestionsWindow) << "Suggestions popup shown in loading state";
     return model;
@@ -107,18 +107,11 @@ void SuggestionsWindowController::open(SuggestionsViewModel* model, const std::o
         m_engine = std::make_unique<QQmlEngine>();
         setUpQmlEngine(*m_engine);
     }
-    QQmlComponent component(m_engine.get());
-    component.setData(QStringLiteral("import %1\n%2 {}\n").arg(m_inputs.rootModule, m_inputs.rootType).toUtf8(),
-                      QUrl(QStringLiteral("qrc:/review/SuggestionsPopup.qml")));
-    // Qt 6.4 crashes creating a component that did not load: ask first.
-    QObject* root = component.isReady()
-        ? component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue<QObject*>(model)}})
-        : nullptr;
-    m_rootView = qobject_cast<QQuickItem*>(root);
+    QString error;
+    // The view goes with its panel, before the review it reads (children go in order).
+    m_rootView = panel->hostView(*m_engine, m_inputs.rootModule, m_inputs.rootType,
+                                 {{QStringLiteral("model"), QVariant::fromValue<QObject*>(model)}}, error);
     if (m_rootView) {
-        m_rootView->setParentItem(panel->contentItem());
-        // The view goes with its panel, before the review it reads (children go in order).
-        m_rootView->setParent(panel);
         m_rootView->setObjectName(QStringLiteral("SuggestionsRootView"));
         connect(m_rootView, SIGNAL(returnToField()), this, SLOT(returnToText()));
         connect(m_rootView, SIGNAL(closeRequested()), this, SLOT(closeAndReturn()));
@@ -133,8 +126,7 @@ void SuggestionsWindowController::open(SuggestionsViewModel* model, const std::o
         connect(m_rootView, &QQuickItem::implicitWidthChanged, panel, refit);
         connect(m_rootView, &QQuickItem::implicitHeightChanged, panel, refit);
     } else {
-        qCWarning(lcSuggestionsWindow) << "open: the root view did not load:" << component.errorString();
-        delete root;
+        qCWarning(lcSuggestionsWindow) << "open: the root view did not load:" << error;
     }
     // The review lives as long as its panel (a fading panel still shows it).
     model->setParent(panel);
@@ -221,14 +213,7 @@ void SuggestionsWindowController::tearDown()
         panel->removeEventFilter(this);
         m_panel = nullptr;
         // The panel (and its review) goes once it has faded out.
-        if (panel->isVisible())
-            connect(panel, &QWindow::visibleChanged, panel, [panel](bool visible) {
-                if (!visible)
-                    panel->deleteLater();
-            });
-        else
-            panel->deleteLater();
-        WindowFader::shared().fadeOutAndDismiss(panel, true, popupFadeOut);
+        panel->leave(popupFadeOut);
     }
     m_model = nullptr;
     m_rootView = nullptr;
@@ -290,16 +275,20 @@ void SuggestionsWindowController::activateTarget()
         return;
     if (m_panel && m_panel->isActive())
         m_handingBack = true;
-    Workspace& workspace = m_inputs.workspace;
-    if (m_targetWindow) {
+    activateTargetApp(m_inputs.workspace, *m_targetProcessIdentifier, m_targetWindow);
+}
+
+void SuggestionsWindowController::activateTargetApp(Workspace& workspace, qint64 processIdentifier, std::optional<quint64> window)
+{
+    if (window) {
         const auto windows = workspace.windows();
         const bool ownedByTarget = std::any_of(windows.begin(), windows.end(), [&](const WindowInfo& info) {
-            return info.id == *m_targetWindow && info.processIdentifier == *m_targetProcessIdentifier;
+            return info.id == *window && info.processIdentifier == processIdentifier;
         });
-        if (ownedByTarget && workspace.activateWindow(*m_targetWindow))
+        if (ownedByTarget && workspace.activateWindow(*window))
             return;
     }
-    workspace.activateApplication(*m_targetProcessIdentifier);
+    workspace.activateApplication(processIdentifier);
 }
 
 void SuggestionsWindowController::checkAgain()
@@ -381,11 +370,7 @@ void SuggestionsWindowController::observeActivation()
     if (m_activationObserver)
         return;
     m_activationObserver = connect(&m_inputs.workspace, &Workspace::activeWindowChanged, this, [this] {
-        const auto front = m_inputs.workspace.frontmostApplication();
-        if (!front || !m_targetProcessIdentifier)
-            return;
-        const qint64 pid = front->processIdentifier;
-        if (pid == m_inputs.ownProcessId || pid == *m_targetProcessIdentifier)
+        if (!frontAppIsUnrelated(m_inputs.workspace, m_inputs.ownProcessId, m_targetProcessIdentifier))
             return;
         qCInfo(lcSuggestionsWindow) << "Suggestions popup closed: the user moved to an unrelated app";
         close();
@@ -410,6 +395,15 @@ void SuggestionsWindowController::activeChanged()
         return;
     qCInfo(lcSuggestionsWindow) << "Suggestions popup closed: clicked outside";
     close();
+}
+
+bool SuggestionsWindowController::frontAppIsUnrelated(Workspace& workspace, qint64 ownProcessIdentifier,
+                                                      std::optional<qint64> targetProcessIdentifier)
+{
+    const auto front = workspace.frontmostApplication();
+    if (!front || !targetProcessIdentifier)
+        return false;
+    return front->processIdentifier != ownProcessIdentifier && front->processIdentifier != *targetProcessIdentifier;
 }
 
 void SuggestionsWindowController::runWhenFrontmost(Workspace& workspace, Clock& clock, Accessibility* ax, TaskScope& scope,

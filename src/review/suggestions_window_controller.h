@@ -77,6 +77,13 @@ public:
     bool isOpening() const { return m_isOpening; }
     const std::optional<qint64>& targetProcessIdentifier() const { return m_targetProcessIdentifier; }
 
+    // Brings the app forward at `window` when that window is the app's (the one the user was in),
+    // else at its topmost window.
+    static void activateTargetApp(Workspace& workspace, qint64 processIdentifier, std::optional<quint64> window);
+    // Whether the app in front is known and neither this app nor the target (an unknown target
+    // is never left).
+    static bool frontAppIsUnrelated(Workspace& workspace, qint64 ownProcessIdentifier,
+                                    std::optional<qint64> targetProcessIdentifier);
     // Runs `action` once the app of `element` is frontmost, or after 0.5 s at the latest.
     static void runWhenFrontmost(Workspace& workspace, Clock& clock, Accessibility* ax, TaskScope& scope,
                                  const AXElement& element, std::function<void()> action);

@@ -11,6 +11,8 @@ public:
 
     // Opens the Write window (built on first use) with a new draft and brings it forward.
     virtual void show() = 0;
+    // Opens Write asking for text to paste and translate (the selection could not be read).
+    virtual void showPasteToTranslate() = 0;
     // Whether the Write window holds a Write model (it was opened in this launch).
     virtual bool hasModel() const = 0;
     // Saves the current draft; false when writing failed.

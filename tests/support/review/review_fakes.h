@@ -18,7 +18,7 @@ public:
     std::vector<std::optional<QRect>> shownAt;
 };
 
-class FakeActionWindows final : public SelectionActionWindows {
+class FakeActionWindows final : public ActionWindowOpener {
 public:
     explicit FakeActionWindows(CallLog& callLog) : log(callLog) {}
     void showTranslate(const SelectionContext&) override { log << "actionWindows.showTranslate"; }

@@ -1,22 +1,33 @@
 #pragma once
 // A stand-in for the review popup's root view, for the window's tests: the required model and the
 // three signals of the real one, and a content size the test sets. Registered as
-// ParlaventTest.StandInRootView.
+// ParlaventTest.StandInRootView, with registerTestQmlType, which other stand-in views use too.
 
 #include <QFile>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
-inline void registerStandInRootView()
+// Registers `qml` as ParlaventTest.<type>, once per type.
+inline void registerTestQmlType(const QString& type, const QByteArray& qml)
 {
     static QTemporaryDir folder;
-    static bool registered = false;
-    if (registered)
+    static QStringList registered;
+    if (registered.contains(type))
         return;
-    QFile file(folder.filePath(QStringLiteral("StandInRootView.qml")));
+    QFile file(folder.filePath(type + QStringLiteral(".qml")));
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write(R"(import QtQuick
+    file.write(qml);
+    file.close();
+    static QList<QByteArray> names;  // the registration keeps the name's characters
+    names << type.toUtf8();
+    qmlRegisterType(QUrl::fromLocalFile(file.fileName()), "ParlaventTest", 1, 0, names.last().constData());
+    registered << type;
+}
+
+inline void registerStandInRootView()
+{
+    registerTestQmlType(QStringLiteral("StandInRootView"), R"(import QtQuick
 Item {
     required property var model
     property real contentWidth: 200
@@ -29,7 +40,4 @@ Item {
     Text { text: "card" }
 }
 )");
-    file.close();
-    qmlRegisterType(QUrl::fromLocalFile(file.fileName()), "ParlaventTest", 1, 0, "StandInRootView");
-    registered = true;
 }

@@ -9,6 +9,7 @@
 class FakeWrite final : public ManualInputWindowController {
 public:
     void show() override { ++shows; }
+    void showPasteToTranslate() override { ++pasteToTranslateShows; }
     bool hasModel() const override { return model; }
     bool saveDraft() override
     {
@@ -21,6 +22,7 @@ public:
         return userQuitsAnyway;
     }
     int shows = 0;
+    int pasteToTranslateShows = 0;
     bool model = false;
     bool saveSucceeds = true;
     int saves = 0;

@@ -1,0 +1,94 @@
+#pragma once
+// Stand-ins for the action windows' cards and their models, for the window's tests: a QML card
+// that takes any of the cards' properties and has a content size the test sets (registered as
+// ParlaventTest.StandInCard), a Translate card that counts what the window asked of it, and Ask
+// and chat summary models that record their calls.
+
+#include "inline/ask_card_models.h"
+#include "review/selection_action_windows.h"
+#include "support/common/call_log.h"
+#include "support/review/stand_in_root_view.h"
+
+inline void registerStandInCard()
+{
+    registerTestQmlType(QStringLiteral("StandInCard"), R"(import QtQuick
+Item {
+    property var model
+    property var actions
+    property var readingFrame
+    property var frame
+    property real contentWidth: 200
+    property real contentHeight: 40
+    implicitWidth: contentWidth
+    implicitHeight: contentHeight
+}
+)");
+}
+
+inline ActionCardView standInCardView()
+{
+    return {QStringLiteral("ParlaventTest"), QStringLiteral("StandInCard")};
+}
+
+// Makes Translate cards whose model is a plain object; keeps the hooks of the last one.
+struct StandInTranslateCards {
+    explicit StandInTranslateCards(CallLog& callLog) : log(callLog) {}
+
+    TranslateCards cards()
+    {
+        return {.make =
+                    [this](const SelectionContext& context, TranslateCardHooks made) {
+                        log << "translate.make " + context.text;
+                        hooks = std::move(made);
+                        auto* model = new QObject;
+                        model->setObjectName(QStringLiteral("translateModel"));
+                        return std::optional<TranslateCard>(TranslateCard{
+                            .model = model,
+                            .readAround = [this] { log << "translate.readAround"; },
+                            .cancelTasks = [this] { log << "translate.cancelTasks"; },
+                        });
+                    },
+                .view = standInCardView()};
+    }
+
+    CallLog& log;
+    TranslateCardHooks hooks;
+};
+
+class StandInAskModel final : public InlineAskModel {
+public:
+    StandInAskModel(CallLog& callLog, QString asked, QString name = QStringLiteral("ask"))
+        : log(callLog), asked(std::move(asked)), name(std::move(name))
+    {
+    }
+    QString text() const override { return asked; }
+    void cancelTask() override { log << name + ".cancelTask"; }
+
+    CallLog& log;
+    QString asked;
+    QString name;
+};
+
+class StandInChatSummaryModel final : public ChatSummaryModel {
+public:
+    explicit StandInChatSummaryModel(CallLog& callLog) : log(callLog) {}
+    std::optional<QString> bundleID() const override { return chatApp; }
+    InlineAskModel& summary() override { return summaryAsk; }
+    InlineAskModel& follow() override { return followAsk; }
+    bool providerKnown() const override { return known; }
+    bool noticeWaiting() const override { return waiting; }
+    void start() override { log << "chat.start"; }
+    void close() override
+    {
+        log << "chat.close";
+        if (onClose)
+            onClose();
+    }
+
+    CallLog& log;
+    std::optional<QString> chatApp = QStringLiteral("org.example.Chat");
+    bool known = true;
+    bool waiting = false;
+    StandInAskModel summaryAsk{log, {}, QStringLiteral("summary")};
+    StandInAskModel followAsk{log, {}, QStringLiteral("follow")};
+};
