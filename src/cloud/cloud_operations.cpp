@@ -383,7 +383,9 @@ QCoro::Task<QString> CloudOperations::accountToken() const
 
 QCoro::Task<> CloudOperations::requireAccountSession(const Persisted& configuration) const
 {
-    if (!co_await hasAccountSession())
+    // Named first: GCC 12 resumes into a destroyed frame when the task is awaited in the condition.
+    const bool signedIn = co_await hasAccountSession();
+    if (!signedIn)
         throw CloudCheckError::ownKeySignedOut(configuration.accountEnded.value_or(false));
 }
 
