@@ -42,8 +42,10 @@ finish() {
         [[ -f $work/app.log ]] && { echo "--- app log"; tail -n 60 "$work/app.log"; }
     fi
     kill "$pid" "$editor" 2>/dev/null || true
+    wait "$pid" "$editor" 2>/dev/null || true
     sign_in_road_stop_service
-    rm -rf "$work"
+    rm -rf "$work" 2>/dev/null || true
+    exit "$status"
 }
 trap finish EXIT
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
