@@ -147,8 +147,11 @@ TEST(DestinationValidator, SystemResolverGivesNumericAddresses)
 
 TEST(DestinationValidator, BuildBaseOnThisMachineIsReachedAsPrivate)
 {
-    const auto table =
-        std::map<QString, QStringList>{{"api.example", {"8.8.8.8"}}, {"localhost", {"127.0.0.1"}}, {"lan.example", {"10.0.0.2"}}};
+    const auto table = std::map<QString, QStringList>{{"api.example", {"8.8.8.8"}},
+                                                      {"localhost", {"127.0.0.1"}},
+                                                      {"127.0.0.1", {"127.0.0.1"}},
+                                                      {"::1", {"::1"}},
+                                                      {"lan.example", {"10.0.0.2"}}};
     const struct {
         const char* base;
         bool allowsPrivate;
