@@ -374,7 +374,9 @@ void AppServices::wireReview(SuggestionsViewModel& model)
     model.setOnSignIn([this](bool reauthenticate) { m_account.startSignIn(reauthenticate); });
     model.setOnUpgrade([] { QDesktopServices::openUrl(web_links::upgradeURL()); },
                        [this] {
-                           const AccountSummary* summary = m_account.status().summary();
+                           // The summary points into the status: keep the status alive while reading it.
+                           const AccountStatus status = m_account.status();
+                           const AccountSummary* summary = status.summary();
                            return summary && summary->tier != AccountTier::free;
                        });
     model.setOnUpdate([this] { m_updater.checkForUpdates(); });

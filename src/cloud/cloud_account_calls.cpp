@@ -29,7 +29,8 @@ QCoro::Task<std::optional<QStringList>> CloudOperations::languages() const
     const auto configuration = providerConfigurationStore().current();
     if (!configuration || selection(*configuration).providerID != ProviderRegistry::hostedProviderID)
         co_return std::nullopt;
-    if (!co_await hasAccountSession())
+    const bool signedIn = co_await hasAccountSession();  // named: never awaited in a condition
+    if (!signedIn)
         co_return std::nullopt;
     std::exception_ptr failure;
     try {

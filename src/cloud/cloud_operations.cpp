@@ -31,6 +31,7 @@ struct CloudOperations::State {
                   std::move(parts.deviceName)),
           validator(std::move(parts.destinationValidator)),
           hostedBaseURL(std::move(parts.hostedBaseURL)),
+          hostedValidator(validator.forBuildBase(hostedBaseURL)),
           hostedTransport(std::move(parts.hostedTransport)),
           hostedStreamTransport(std::move(parts.hostedStreamTransport)),
           clock(parts.clock),
@@ -45,6 +46,7 @@ struct CloudOperations::State {
     AccountSession account;
     ProviderDestinationValidator validator;
     QUrl hostedBaseURL;
+    ProviderDestinationValidator hostedValidator;  // the hosted API's, private when the build puts it on this machine
     DataTransport hostedTransport;
     StreamTransport hostedStreamTransport;
     Clock* clock;
@@ -74,7 +76,7 @@ CloudOperations::CloudOperations(Parts parts)
             const HostedCheckAdapterMaker hosted = [state, scope](const QString& accessToken) -> std::unique_ptr<ModelPort> {
                 HostedCall call{.token = accessToken,
                                 .baseURL = state->hostedBaseURL,
-                                .destinations = state->validator,
+                                .destinations = state->hostedValidator,
                                 .data = state->hostedTransport,
                                 .stream = state->hostedStreamTransport,
                                 .clock = state->clock,
@@ -98,7 +100,7 @@ CloudOperations::CloudOperations(Parts parts)
                                 std::stop_token token) -> QCoro::Task<InlineCheckReply> {
             InlineCheckAdapter adapter(HostedCall{.token = std::move(accessToken),
                                                   .baseURL = state->hostedBaseURL,
-                                                  .destinations = state->validator,
+                                                  .destinations = state->hostedValidator,
                                                   .data = state->hostedTransport,
                                                   .stream = state->hostedStreamTransport,
                                                   .clock = state->clock,
@@ -215,7 +217,7 @@ HostedCall CloudOperations::hostedCall(const QString& token, CreditsReport::Sink
 {
     return HostedCall{.token = token,
                       .baseURL = m_state->hostedBaseURL,
-                      .destinations = m_state->validator,
+                      .destinations = m_state->hostedValidator,
                       .data = m_state->hostedTransport,
                       .stream = m_state->hostedStreamTransport,
                       .clock = m_state->clock,
@@ -381,7 +383,9 @@ QCoro::Task<QString> CloudOperations::accountToken() const
 
 QCoro::Task<> CloudOperations::requireAccountSession(const Persisted& configuration) const
 {
-    if (!co_await hasAccountSession())
+    // Named first: GCC 12 resumes into a destroyed frame when the task is awaited in the condition.
+    const bool signedIn = co_await hasAccountSession();
+    if (!signedIn)
         throw CloudCheckError::ownKeySignedOut(configuration.accountEnded.value_or(false));
 }
 

@@ -47,8 +47,9 @@ QCoro::Task<> CloudOperations::postReport(std::function<HttpRequest(const QStrin
     const Operation<void> send = [self, request](QString token, CreditsReport::Sink) -> QCoro::Task<> {
         const HttpRequest built = request(token);
         bool refusedDestination = false;
+        const ProviderDestinationValidator destinations = self.hostedCall(token).destinations;
         try {
-            co_await validateDestinationSystem(built.url, self.destinationValidator());
+            co_await validateDestinationSystem(built.url, destinations);
         } catch (...) {
             refusedDestination = true;
         }

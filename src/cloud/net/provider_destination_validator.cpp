@@ -222,6 +222,12 @@ ProviderDestinationValidator ProviderDestinationValidator::withAllowsPrivate(boo
     return copy;
 }
 
+ProviderDestinationValidator ProviderDestinationValidator::forBuildBase(const QUrl& base) const
+{
+    const QString host = base.host().toLower();
+    return withAllowsPrivate(isAllowedURL(base) && (host == u"localhost" || isLoopbackLiteral(withoutBrackets(host))));
+}
+
 bool ProviderDestinationValidator::isAllowedURL(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();

@@ -23,6 +23,10 @@ public:
     // The live validator: the system resolver and proxy settings, private addresses refused.
     static ProviderDestinationValidator live();
     ProviderDestinationValidator withAllowsPrivate(bool value) const;
+    // For the services whose base address the build sets (the hosted API): a base on this machine,
+    // as a test or development build names, is reached as the private destination it is; any
+    // other base stays public.
+    ProviderDestinationValidator forBuildBase(const QUrl& base) const;
 
     void validate(const QUrl& url) const;
     // Whether the URL's host resolves only to non-public addresses (then validated as such).

@@ -144,3 +144,30 @@ TEST(DestinationValidator, SystemResolverGivesNumericAddresses)
     EXPECT_EQ(resolveHostAddresses("127.0.0.1"), QStringList{"127.0.0.1"});
     EXPECT_THROW(resolveHostAddresses("name.invalid"), CloudAdapterError);
 }
+
+TEST(DestinationValidator, BuildBaseOnThisMachineIsReachedAsPrivate)
+{
+    const auto table = std::map<QString, QStringList>{{"api.example", {"8.8.8.8"}},
+                                                      {"localhost", {"127.0.0.1"}},
+                                                      {"127.0.0.1", {"127.0.0.1"}},
+                                                      {"::1", {"::1"}},
+                                                      {"lan.example", {"10.0.0.2"}}};
+    const struct {
+        const char* base;
+        bool allowsPrivate;
+    } cases[] = {
+        {"https://api.example/v1", false},
+        {"http://127.0.0.1:47613/v1", true},
+        {"http://localhost:8080/v1", true},
+        {"http://[::1]:9/v1", true},
+        // Only this machine: a base elsewhere on the network stays a public destination.
+        {"https://lan.example/v1", false},
+        {"http://lan.example/v1", false},
+    };
+    for (const auto& c : cases) {
+        const ProviderDestinationValidator validator = fixed(table).forBuildBase(QUrl(c.base));
+        EXPECT_EQ(validator.allowsPrivate, c.allowsPrivate) << c.base;
+        const bool reachable = std::string_view(c.base).find("lan.example") == std::string_view::npos;
+        EXPECT_EQ(passes(validator, c.base), reachable) << c.base;
+    }
+}

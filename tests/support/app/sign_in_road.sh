@@ -24,11 +24,13 @@ sign_in_road_wait_for() {
     return 1
 }
 
-# Starts the fake account service; its requests go to WORK/service.log.
+# Starts the fake account service, with the options in the array SIGN_IN_ROAD_SERVICE_ARGS when
+# set; its requests go to WORK/service.log.
 sign_in_road_start_service() {
     local work="$1"
     SIGN_IN_ROAD_SERVICE_LOG="$work/service.log"
-    "$PARLAVENT_FAKE_ACCOUNT_SERVICE" "$PARLAVENT_LOCAL_SERVICES_PORT" >"$SIGN_IN_ROAD_SERVICE_LOG" 2>&1 &
+    "$PARLAVENT_FAKE_ACCOUNT_SERVICE" "$PARLAVENT_LOCAL_SERVICES_PORT" \
+        ${SIGN_IN_ROAD_SERVICE_ARGS[@]+"${SIGN_IN_ROAD_SERVICE_ARGS[@]}"} >"$SIGN_IN_ROAD_SERVICE_LOG" 2>&1 &
     SIGN_IN_ROAD_SERVICE_PID=$!
     sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "listening: http://127.0.0.1:$PARLAVENT_LOCAL_SERVICES_PORT"
 }

@@ -1,22 +1,116 @@
 // The fake account service as a program, for tests that drive the built app: it serves the
-// account service and the hosted "me" on a fixed port of 127.0.0.1 (the address that app was
-// built with) and prints one line per request, naming the method, the path and, for the token
-// endpoint, the grant, never a code or a token. Runs until it is ended.
-//   parlavent_fake_account_service PORT
+// account service, the hosted "me" and the hosted API on a fixed port of 127.0.0.1 (the address
+// that app was built with) and prints one line per request, naming the method, the path and, for
+// the token endpoint, the grant, never a code, a token or a text. Runs until it is ended.
+//   parlavent_fake_account_service PORT [--fix WRONG RIGHT] [--openai PORT KEY]
+// --fix: the checks (hosted, and own-key ones) answer every sentence that holds WRONG with the
+// sentence with RIGHT in its place, streamed in two pieces; no fix otherwise.
+// --openai: also an OpenAI-compatible chat-completions service on plain HTTP at that port of
+// 127.0.0.1 (as a local model server is), which takes only the bearer key KEY.
 #include "support/cloud/account/fake_account_service.h"
+#include "support/cloud/hosted/fake_check_replies.h"
+#include "support/cloud/providers/fake_openai_server.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
 
+namespace {
+
+void printLine(const QString& line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+struct ScriptedFix {
+    QString wrong;
+    QString right;
+
+    // The model's reply for these sentences: one element per sentence that holds the mistake.
+    QString replyFor(const std::vector<QString>& sentences) const
+    {
+        Json fixes = Json::array();
+        for (std::size_t i = 0; i < sentences.size(); ++i) {
+            if (wrong.isEmpty() || !sentences[i].contains(wrong))
+                continue;
+            QString fixed = sentences[i];
+            fixed.replace(wrong, right);
+            fixes.push_back(Json{{"id", i}, {"replacement", fixed.toStdString()}, {"confidence", 0.9}});
+        }
+        return QString::fromStdString(fixes.dump());
+    }
+};
+
+// The reply text cut in two, so the app reads it as a stream.
+QStringList twoPieces(const QString& text)
+{
+    return {text.left(text.size() / 2), text.mid(text.size() / 2)};
+}
+
+// The sentences of an own-key prompt's user message: its "sentences", else its "text".
+std::vector<QString> promptSentences(const Json& body)
+{
+    std::vector<QString> sentences;
+    if (!body.is_object() || !body.contains("messages") || !body["messages"].is_array())
+        return sentences;
+    for (const Json& message : body["messages"]) {
+        if (!message.is_object() || message.value("role", "") != "user" || !message.value("content", Json()).is_string())
+            continue;
+        const Json payload = Json::parse(message["content"].get<std::string>(), nullptr, false);
+        if (payload.is_object() && payload.contains("sentences") && payload["sentences"].is_array()) {
+            for (const Json& sentence : payload["sentences"])
+                if (sentence.is_string())
+                    sentences.push_back(QString::fromStdString(sentence.get<std::string>()));
+        } else if (payload.is_object() && payload.contains("text") && payload["text"].is_string()) {
+            sentences.push_back(QString::fromStdString(payload["text"].get<std::string>()));
+        }
+    }
+    return sentences;
+}
+
+TestHttpServer::Script openAICompatibleAnswer(const QByteArray& raw, const ScriptedFix& fix, const QByteArray& key)
+{
+    const ReceivedRequest request = FakeProviderServer::parse(raw);
+    const bool keyAccepted = request.headers.value("authorization") == "Bearer " + key;
+    printLine(QStringLiteral("openai: %1 %2 key=%3")
+                  .arg(QString::fromLatin1(request.method), QString::fromLatin1(request.path),
+                       keyAccepted ? QStringLiteral("accepted") : QStringLiteral("refused")));
+    if (!keyAccepted)
+        return FakeProviderServer::script(fake_openai::error(401, "invalid_request_error", "\"invalid_api_key\""));
+    if (request.method == "POST" && request.path == "/v1/chat/completions") {
+        const Json body = Json::parse(request.body.begin(), request.body.end(), nullptr, false);
+        return FakeProviderServer::script(fake_openai::stream(twoPieces(fix.replyFor(promptSentences(body)))));
+    }
+    return FakeProviderServer::script(fake_openai::error(404, "invalid_request_error", "\"unknown_url\""));
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
-    bool valid = false;
-    const quint16 port = arguments.size() == 2 ? arguments[1].toUShort(&valid) : 0;
+    QStringList arguments = app.arguments().mid(1);
+    bool valid = !arguments.isEmpty();
+    const quint16 port = valid ? arguments.takeFirst().toUShort(&valid) : 0;
+    ScriptedFix fix;
+    quint16 openAIPort = 0;
+    QByteArray openAIKey;
+    while (valid && !arguments.isEmpty()) {
+        const QString option = arguments.takeFirst();
+        if (option == u"--fix" && arguments.size() >= 2) {
+            fix.wrong = arguments.takeFirst();
+            fix.right = arguments.takeFirst();
+        } else if (option == u"--openai" && arguments.size() >= 2) {
+            openAIPort = arguments.takeFirst().toUShort(&valid);
+            openAIKey = arguments.takeFirst().toUtf8();
+            valid = valid && openAIPort != 0 && !openAIKey.isEmpty();
+        } else {
+            valid = false;
+        }
+    }
     if (!valid || port == 0) {
-        std::fprintf(stderr, "usage: parlavent_fake_account_service PORT\n");
+        std::fprintf(stderr, "usage: parlavent_fake_account_service PORT [--fix WRONG RIGHT] [--openai PORT KEY]\n");
         return 2;
     }
     FakeAccountService service;
@@ -28,10 +122,34 @@ int main(int argc, char** argv)
         QString line = QStringLiteral("request: %1 %2").arg(request.method, request.path);
         if (request.form.contains(QStringLiteral("grant_type")))
             line += QStringLiteral(" grant_type=") + request.form.value(QStringLiteral("grant_type"));
-        std::printf("%s\n", qPrintable(line));
-        std::fflush(stdout);
+        printLine(line);
     };
-    std::printf("listening: %s\n", qPrintable(service.origin()));
-    std::fflush(stdout);
+
+    // The hosted API shares the origin: it takes the account tokens this service issued.
+    FakeHostedService hosted;
+    hosted.route(QStringLiteral("check"), [&hosted, &fix](const ReceivedRequest& request) {
+        const Json body = FakeHostedService::jsonBody(request);
+        std::vector<QString> sentences;
+        if (body.is_object() && body.contains("text") && body["text"].is_string())
+            sentences.push_back(QString::fromStdString(body["text"].get<std::string>()));
+        return fake_hosted::checkStream(hosted, twoPieces(fix.replyFor(sentences)));
+    });
+    service.otherPaths = [&service, &hosted](const QByteArray& raw) {
+        for (const QString& token : std::as_const(service.validAccessTokens))
+            hosted.acceptToken(token);
+        return hosted.answer(raw);
+    };
+
+    std::unique_ptr<TestHttpServer> openAI;
+    if (openAIPort != 0) {
+        openAI = std::make_unique<TestHttpServer>();
+        if (!openAI->listenOn(openAIPort)) {
+            std::fprintf(stderr, "port %u is taken\n", unsigned(openAIPort));
+            return 1;
+        }
+        openAI->reply([&fix, &openAIKey](const QByteArray& raw) { return openAICompatibleAnswer(raw, fix, openAIKey); });
+        printLine(QStringLiteral("listening: http://127.0.0.1:%1/v1 (openai)").arg(openAIPort));
+    }
+    printLine(QStringLiteral("listening: %1").arg(service.origin()));
     return app.exec();
 }

@@ -140,6 +140,8 @@ TestHttpServer::Script FakeAccountService::answer(const QByteArray& raw)
     }
     if (request.path == QLatin1String("/signed-in") || request.path == QLatin1String("/error"))
         return whole(200, "page");
+    if (otherPaths)
+        return otherPaths(raw);
     return whole(404, {});
 }
 

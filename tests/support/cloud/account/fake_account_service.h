@@ -40,6 +40,9 @@ public:
     bool listenOn(quint16 port) { return m_server.listenOn(port); }
     // Told of every request as it arrives.
     std::function<void(const Request&)> observer;
+    // Answers the paths the account service does not know (another service on the same origin);
+    // 404 without it.
+    std::function<TestHttpServer::Script(const QByteArray& raw)> otherPaths;
     // The live account client, sent here.
     AccountAPI api(const Clock& clock) const;
 

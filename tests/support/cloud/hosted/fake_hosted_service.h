@@ -38,6 +38,9 @@ public:
     // The service's own answer on `path` once a request passes the common checks.
     void route(const QString& path, Route route) { m_routes[path] = std::move(route); }
 
+    // Answers one whole request as received (for a server that shares its origin with another).
+    TestHttpServer::Script answer(const QByteArray& received);
+
     // The requests to `path`, or all requests, in arrival order.
     QList<ReceivedRequest> requests(const QString& path = {}) const;
     static Json jsonBody(const ReceivedRequest& request);
@@ -52,7 +55,6 @@ public:
     Json creditsEcho() const;
 
 private:
-    TestHttpServer::Script answer(const QByteArray& received);
     std::optional<FakeReply> refuse(const QString& path, const ReceivedRequest& request) const;
 
     TestHttpServer m_server;

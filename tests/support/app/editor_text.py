@@ -1,0 +1,83 @@
+#!/usr/bin/python3
+# The text field of another app over AT-SPI, for script tests that check what the app wrote there:
+#   editor_text.py text PID             prints the field's whole text
+#   editor_text.py select PID TEXT      selects the first occurrence of TEXT in the field
+#   editor_text.py editable PID         prints "editable" or "read-only"
+# The field is the app's first element with the text interface and the text role (a GTK text view);
+# exits 1 when the app or its field is not on the accessibility bus.
+import sys
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+
+def find_field(pid):
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(index)
+        if app is None:
+            continue
+        try:
+            if app.get_process_id() != pid:
+                continue
+        except gi.repository.GLib.Error:
+            continue
+        found = first_text(app, 0)
+        if found is not None:
+            return found
+    return None
+
+
+def first_text(element, depth):
+    if depth > 40:
+        return None
+    try:
+        if element.get_role() == Atspi.Role.TEXT and element.get_text_iface() is not None:
+            return element
+        count = element.get_child_count()
+    except gi.repository.GLib.Error:
+        return None
+    for index in range(count):
+        child = element.get_child_at_index(index)
+        if child is None:
+            continue
+        found = first_text(child, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def main(argv):
+    if len(argv) < 3:
+        print(__doc__ or "usage: editor_text.py text|select|editable PID [TEXT]", file=sys.stderr)
+        return 2
+    command, pid = argv[1], int(argv[2])
+    field = find_field(pid)
+    if field is None:
+        print("no text field of process %d on the accessibility bus" % pid, file=sys.stderr)
+        return 1
+    whole = Atspi.Text.get_text(field, 0, Atspi.Text.get_character_count(field))
+    if command == "text":
+        sys.stdout.write(whole)
+        return 0
+    if command == "editable":
+        print("editable" if field.get_state_set().contains(Atspi.StateType.EDITABLE) else "read-only")
+        return 0
+    if command == "select" and len(argv) == 4:
+        start = whole.find(argv[3])
+        if start < 0:
+            print("the text to select is not in the field", file=sys.stderr)
+            return 1
+        Atspi.Component.grab_focus(field)
+        end = start + len(argv[3])
+        if Atspi.Text.get_n_selections(field) > 0:
+            return 0 if Atspi.Text.set_selection(field, 0, start, end) else 1
+        return 0 if Atspi.Text.add_selection(field, start, end) else 1
+    print("unknown command", file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
