@@ -1,9 +1,12 @@
 #include "app/app_services.h"
 
+#include "accessibility/selection_reader.h"
 #include "app/relaunch.h"
 #include "app/web_links.h"
 #include "common/logging.h"
 #include "platform/operating_system.h"
+#include "translate/translate_model.h"
+#include "translate/voice_choice.h"
 #include "ui/current_appearance.h"
 #include "ui/motion.h"
 #include "ui/typography.h"
@@ -157,10 +160,61 @@ SelectionActionWindowsInputs AppServices::actionWindowInputs()
         .openSettings = [this](SettingsTab tab) { m_settings.openSettings(tab); },
         .startSignIn = [this](bool reauthenticate) { m_account.startSignIn(reauthenticate); },
         .showPasteToTranslate = [this] { m_write.showPasteToTranslate(); },
-        // The Translate card is not in the app yet: Translate shows nothing.
-        .translate = {},
+        .translate = {.make =
+                          [this](const SelectionContext& context, TranslateCardHooks hooks) {
+                              return std::optional(makeTranslateCard(context, std::move(hooks)));
+                          }},
         .ownProcessId = QCoreApplication::applicationPid(),
     };
+}
+
+// One selection's Translate card: the translate model over the cloud, the writer and the speaker.
+TranslateCard AppServices::makeTranslateCard(const SelectionContext& context, TranslateCardHooks hooks)
+{
+    TranslateModel::Services services{
+        .translate = TranslateModel::cloudTranslate(cloudOperations()),
+        .store = &profileStore(),
+        .defaults = &m_defaults,
+        .pasteboard = &m_pasteboard,
+        .announcer = &m_announcer,
+        .speaker = &m_speaker,
+        .surroundingText = [this](const SelectionContext& selection) -> std::optional<QString> {
+            SelectionReader* reader = m_router.reader();
+            return reader ? reader->surroundingText(selection) : std::nullopt;
+        },
+        .writeBack =
+            [this](const Suggestion& fix, const SelectionContext& selection) {
+                if (!m_writer)
+                    return WriteResult::writeError(AXError::apiDisabled);
+                return m_writer->writeReplacement(fix, selection.element, selection.selectedTextRange);
+            },
+        .appName = [this](const SelectionContext& selection) -> std::optional<QString> {
+            const auto front = m_workspace.frontmostApplication();
+            if (!m_accessibility || !front)
+                return std::nullopt;
+            const AXResult<qint64> pid = m_accessibility->processIdentifier(selection.element);
+            return pid.ok() && *pid == front->processIdentifier ? std::optional(front->localizedName) : std::nullopt;
+        },
+        .reports =
+            {
+                .signedIn = [this] { return m_account.status().isSignedIn(); },
+                .send = [this](SuggestionReport report) { return cloudOperations().sendReport(std::move(report)); },
+                .announcer = &m_announcer,
+                .clock = &m_clock,
+            },
+        .spokenLanguages = [this] { return spokenLanguages(m_speechSynthesizer.voices()); },
+    };
+    auto* model = new TranslateModel(context, std::move(services));
+    model->onChange = std::move(hooks.onChange);
+    model->onDone = [onDone = std::move(hooks.onDone)](std::optional<TranslateModel::WrittenRange> written) {
+        if (!onDone)
+            return;
+        std::optional<AXRange> range;
+        if (written)
+            range = AXRange{written->location, written->length};
+        onDone(range);
+    };
+    return {.model = model, .readAround = [model] { model->readAround(); }, .cancelTasks = [model] { model->cancelTasks(); }};
 }
 
 MenuBarInputs AppServices::menuBarInputs()

@@ -115,6 +115,7 @@ private:
     SuggestionsWindowInputs reviewPopupInputs();
     CheckStartInputs checkStartInputs();
     SuggestionsViewModel::Services reviewServices();
+    TranslateCard makeTranslateCard(const SelectionContext& context, TranslateCardHooks hooks);
     void wireReview(SuggestionsViewModel& model);
     ProfileStore& profileStore();
     // Profiles and dictionary: the stores and their account syncs over the cloud operations.
