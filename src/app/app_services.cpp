@@ -4,6 +4,7 @@
 #include "app/web_links.h"
 #include "common/logging.h"
 #include "platform/operating_system.h"
+#include "profiles/sign_out_losses.h"
 #include "ui/current_appearance.h"
 #include "ui/motion.h"
 #include "ui/typography.h"
@@ -376,6 +377,18 @@ AccountViewModel::Services AppServices::accountServices()
         .returnAfterSignIn = {},  // Setup is a stand-in: Settings shows the account instead
         .openAccountSettings = [this] { m_settings.openSettings(SettingsTab::account); },
         .relaunchForReset = [] { relaunchApp(); },
+        .signOutLosses =
+            [this] {
+                m_accountSyncs.made();  // the stores and engines exist from here on
+                return findSignOutLosses({
+                    .profiles = &profileStore(),
+                    .dictionary = &*m_dictionaryStore,
+                    .syncProfiles = [this] { return m_profileSyncEngine->sync(); },
+                    .syncDrafts = {},  // Write's draft sync plugs in here when it lands
+                    .syncDictionary = [this] { return m_dictionarySyncEngine->sync(); },
+                    .draftsNotInAccount = {},
+                });
+            },
     };
 }
 
