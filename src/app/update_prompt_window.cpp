@@ -47,8 +47,11 @@ bool UpdatePromptWindow::load()
         m_view->setHeight(m_view->implicitHeight());
         m_window->resize(m_view->size().toSize());
     });
-    // Closing the window is "later"; the answer hides it again.
-    connect(window.get(), &QQuickWindow::closing, this, [this] { m_prompt.later(); });
+    // Closing the window (it hides) is "later".
+    connect(window.get(), &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible && m_prompt.asking())
+            m_prompt.later();
+    });
     m_window = std::move(window);
     return true;
 }
