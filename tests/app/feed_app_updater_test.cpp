@@ -116,7 +116,7 @@ TEST(UpdateFeed, OnlyACompleteEntryIsRead)
     const auto item = entry(R"(, "page": "https://parlavent.com/download", "notes": "https://parlavent.com/changelog")");
     ASSERT_TRUE(item);
     EXPECT_EQ(item->notes, QUrl("https://parlavent.com/changelog"));
-    EXPECT_FALSE(entry(R"(, "notes": "javascript:alert(1)")"));
+    EXPECT_FALSE(entry(R"(, "notes": "file:///etc/passwd")"));
     EXPECT_EQ(item->version, "2.4.0");
     EXPECT_EQ(item->size, 10);
     EXPECT_EQ(item->signature, QByteArray(64, 'x'));
