@@ -161,7 +161,8 @@ TEST(FeedAppUpdater, ANewerSignedReleaseReplacesTheFileAndRelaunchesOnceTaken)
     t.publish("2.4.0");
     auto updater = t.updater(t.settings());
     EXPECT_EQ(runTask(updater->runCycle(true)), std::nullopt);
-    EXPECT_EQ(t.offers, std::vector<UpdateOffer>{{.version = "2.4.0", .installedVersion = "2.3.1", .installs = true}});
+    const UpdateOffer offered{.version = "2.4.0", .installedVersion = "2.3.1", .notes = std::nullopt, .installs = true};
+    EXPECT_EQ(t.offers, std::vector<UpdateOffer>{offered});
     EXPECT_EQ(t.installedContents(), t.release);
     EXPECT_TRUE(QFileInfo(t.installed).isExecutable());
     EXPECT_EQ(t.relaunches, 1);

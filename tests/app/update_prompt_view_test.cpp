@@ -43,7 +43,7 @@ struct PromptFixture {
     }
 };
 
-const UpdateOffer installableOffer{.version = "2.4.0", .installedVersion = "2.3.1", .installs = true};
+const UpdateOffer installableOffer{.version = "2.4.0", .installedVersion = "2.3.1", .notes = std::nullopt, .installs = true};
 }  // namespace
 
 TEST(UpdatePromptView, ShowsTheReleaseAndAnswersWithTheButtonPressed)
@@ -59,7 +59,7 @@ TEST(UpdatePromptView, ShowsTheReleaseAndAnswersWithTheButtonPressed)
         {"install", installableOffer, "updateTake", "Install and Relaunch", true},
         {"later", installableOffer, "updateLater", "Install and Relaunch", false},
         {"package",
-         {.version = "2.4.0", .installedVersion = "2.3.1", .installs = false},
+         {.version = "2.4.0", .installedVersion = "2.3.1", .notes = std::nullopt, .installs = false},
          "updateTake",
          "Open Download Page",
          true},
