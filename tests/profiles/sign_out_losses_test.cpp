@@ -47,7 +47,9 @@ TEST(SignOutLosses, AllThreePassesRunTogetherBeforeTheStoresAreRead)
     LossesFixture t;
     t.agreeWithAccount();
     // A pass that waited on another one running first would never end.
-    EXPECT_EQ(t.losses(), SignOutLosses{.syncsDrafts = true});
+    SignOutLosses expected;
+    expected.syncsDrafts = true;
+    EXPECT_EQ(t.losses(), expected);
     EXPECT_EQ(t.started, 3);
     EXPECT_EQ(t.finished.size(), 3);
 }
