@@ -12,6 +12,7 @@ AboutViewModel::AboutViewModel(AboutInputs inputs, QObject* parent)
     : QObject(parent), m_inputs(std::move(inputs)), m_status(m_inputs.updater.status()), m_tasks(lcAbout)
 {
     connect(&m_inputs.updater, &AppUpdater::changed, this, &AboutViewModel::updaterChanged);
+    connect(&m_inputs.appResults, &AppResultsReporter::isOnChanged, this, &AboutViewModel::appResultsOnChanged);
 }
 
 QString AboutViewModel::versionLine() const
@@ -43,14 +44,6 @@ void AboutViewModel::updaterChanged()
     Q_EMIT statusChanged();
     if (m_status && m_inputs.announce)
         m_inputs.announce(AppUpdater::statusText(*m_status));
-}
-
-void AboutViewModel::setAppResultsOn(bool on)
-{
-    if (on == appResultsOn() || !m_inputs.setAppResultsOn)
-        return;
-    m_inputs.setAppResultsOn(on);
-    Q_EMIT appResultsOnChanged();
 }
 
 void AboutViewModel::openChangelog()

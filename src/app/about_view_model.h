@@ -8,6 +8,7 @@
 #include "app/other_apps.h"
 #include "common/clock.h"
 #include "common/task_scope.h"
+#include "inline/app_results_reporter.h"
 
 #include <QObject>
 #include <QStringList>
@@ -28,8 +29,7 @@ struct AboutInputs {
     // Read aloud by assistive software.
     std::function<void(const QString&)> announce;
     // Whether anonymous app results are shared.
-    std::function<bool()> appResultsOn;
-    std::function<void(bool)> setAppResultsOn;
+    AppResultsReporter& appResults;
     QString version;
     std::optional<QString> build;
     std::optional<QString> releaseDate;
@@ -56,8 +56,8 @@ public:
     int statusSerial() const { return m_statusSerial; }
     bool showsFeedback() const { return m_inputs.feedback.isConfigured(); }
     bool copied() const { return m_copied; }
-    bool appResultsOn() const { return m_inputs.appResultsOn && m_inputs.appResultsOn(); }
-    void setAppResultsOn(bool on);
+    bool appResultsOn() const { return m_inputs.appResults.isOn(); }
+    void setAppResultsOn(bool on) { m_inputs.appResults.setOn(on); }
     QObject* otherApps() const { return &m_inputs.otherApps; }
 
     Q_INVOKABLE void checkForUpdates() { m_inputs.updater.checkForUpdates(); }

@@ -23,9 +23,10 @@ public:
     QCoro::Task<> finishPending() override;
     void followStoreChanges() override { made().dictionary.followStoreChanges(); }
 
-private:
+    // The engines, made on first use.
     Made& made();
 
+private:
     std::function<Made()> m_make;
     std::optional<Made> m_made;
 };

@@ -7,6 +7,7 @@
 #include "platform/operating_system.h"
 #include "translate/translate_model.h"
 #include "translate/voice_choice.h"
+#include "profiles/sign_out_losses.h"
 #include "ui/current_appearance.h"
 #include "ui/motion.h"
 #include "ui/typography.h"
@@ -458,6 +459,18 @@ AccountViewModel::Services AppServices::accountServices()
         .returnAfterSignIn = {},  // Setup is a stand-in: Settings shows the account instead
         .openAccountSettings = [this] { m_settings.openSettings(SettingsTab::account); },
         .relaunchForReset = [] { relaunchApp(); },
+        .signOutLosses =
+            [this] {
+                m_accountSyncs.made();  // the stores and engines exist from here on
+                return findSignOutLosses({
+                    .profiles = &profileStore(),
+                    .dictionary = &*m_dictionaryStore,
+                    .syncProfiles = [this] { return m_profileSyncEngine->sync(); },
+                    .syncDrafts = {},  // Write's draft sync plugs in here when it lands
+                    .syncDictionary = [this] { return m_dictionarySyncEngine->sync(); },
+                    .draftsNotInAccount = {},
+                });
+            },
     };
 }
 

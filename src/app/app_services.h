@@ -31,6 +31,8 @@
 #include "app/standin_services.h"
 #include "app/status_item.h"
 #include "app/termination_signals.h"
+#include "app/update_prompt.h"
+#include "app/update_prompt_window.h"
 #include "app/updated_notice.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
@@ -145,12 +147,17 @@ private:
     X11KeyPoster m_keyPoster{m_clock};
     X11Workspace m_workspace;
     // Qt 6.4 has no route for spoken announcements; the new state shows in the settings row.
-    // The updater reads the feed the build names (none by default: every check is unavailable).
-    FeedAppUpdater m_updater{
-        updaterSettings(),
-        {.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); }, .relaunch = [] { relaunchApp(); }},
-        m_defaults,
-        m_clock};
+    // The updater reads the feed the build names (none by default: every check is unavailable);
+    // a release a user's check finds is shown in the prompt before anything is downloaded.
+    UpdatePrompt m_updatePrompt{[](const QUrl& url) { QDesktopServices::openUrl(url); }};
+    UpdatePromptWindow m_updatePromptWindow{m_updatePrompt};
+    FeedAppUpdater m_updater{updaterSettings(),
+                             {.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+                              .relaunch = [] { relaunchApp(); },
+                              .confirm = [this](UpdateOffer offer, std::stop_token token) {
+                                  return m_updatePrompt.ask(std::move(offer), std::move(token));
+                              }},
+                             m_defaults, m_clock};
     LaunchAtLoginViewModel m_launchAtLogin{m_loginItem, [](const QString&) {}};
     // Read aloud: the one speaker of the process (espeak-ng starts on the first utterance).
     Cld2LanguageRecognizer m_languageRecognizer;

@@ -118,7 +118,19 @@ QCoro::Task<std::optional<UpdateOutcome>> FeedAppUpdater::runCycle(bool userRequ
         setUpdateAvailable(true, item->version);  // a gentle reminder in the tray
     } else {
         setUpdateAvailable(false, std::nullopt);  // the user attends to it now
-        outcome = co_await install(*item, token);
+        const UpdateOffer offer{.version = item->version,
+                                .installedVersion = m_settings.installedVersion,
+                                .notes = item->notes,
+                                .installs = m_settings.installTarget.has_value()};
+        bool taken = false;
+        if (m_actions.confirm)
+            taken = co_await m_actions.confirm(offer, token);
+        if (token.stop_requested())
+            co_return std::nullopt;
+        if (taken)
+            outcome = co_await install(*item, token);
+        else
+            outcome = UpdateOutcome::installCancelled;
         if (token.stop_requested())
             co_return std::nullopt;
     }

@@ -40,6 +40,9 @@ struct FeedAppUpdaterActions {
     std::function<void(const QUrl&)> openUrl;
     // Quits and starts the replaced file.
     std::function<void()> relaunch;
+    // Shows a found release and waits for the user: true takes it, false leaves it for later.
+    // Without it nothing is taken.
+    std::function<QCoro::Task<bool>(UpdateOffer, std::stop_token)> confirm;
 };
 
 class FeedAppUpdater final : public AppUpdater {
@@ -60,7 +63,8 @@ public:
     // Starts the schedule: a check when the last one is a whole interval old, then one per
     // interval while automatic checks are on.
     void startSchedule();
-    // One cycle; `userRequested` installs a newer release, otherwise it is only marked waiting.
+    // One cycle; `userRequested` offers a newer release to the user and installs it when taken,
+    // otherwise it is only marked waiting.
     // Returns how it ended (none: a newer release was marked or installed).
     QCoro::Task<std::optional<UpdateOutcome>> runCycle(bool userRequested);
     // The last cycle's outcome, for the log and the tests.

@@ -38,11 +38,14 @@ std::optional<UpdateFeedItem> UpdateFeedItem::parse(const QByteArray& bytes)
                                                               QByteArray::AbortOnBase64DecodingErrors);
         if (const auto page = json::optional<QString>(feed, "page"))
             item.page = QUrl(*page, QUrl::StrictMode);
+        if (const auto notes = json::optional<QString>(feed, "notes"))
+            item.notes = QUrl(*notes, QUrl::StrictMode);
         const auto isWebAddress = [](const QUrl& url) {
             return url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http") && !url.host().isEmpty();
         };
         if (item.version.isEmpty() || !isWebAddress(item.url) || item.size <= 0 || !signature
-            || signature.decoded.size() != 64 || (item.page && !isWebAddress(*item.page)))
+            || signature.decoded.size() != 64 || (item.page && !isWebAddress(*item.page))
+            || (item.notes && !isWebAddress(*item.notes)))
             return std::nullopt;
         item.signature = signature.decoded;
         return item;

@@ -5,8 +5,8 @@
 // The feed is a JSON object naming the newest release:
 //   {"version": "2.4.0", "build": "500", "url": "https://…/Parlavent-x86_64.AppImage",
 //    "size": 48213504, "signature": "<base64 Ed25519 signature of the file>",
-//    "page": "https://parlavent.com/download"}
-// "build" and "page" may be left out; the other keys are required.
+//    "page": "https://parlavent.com/download", "notes": "https://parlavent.com/changelog/2.4.0"}
+// "build", "page" and "notes" may be left out; the other keys are required.
 
 #include <QByteArray>
 #include <QString>
@@ -38,10 +38,23 @@ struct UpdateFeedItem {
     qint64 size = 0;
     QByteArray signature;
     std::optional<QUrl> page;
+    // What changed in the release.
+    std::optional<QUrl> notes;
 
     // None when the bytes are not such an object (bad JSON, a missing key, a non-positive size,
     // a signature that is not 64 bytes of base64, a URL that is not http(s)).
     static std::optional<UpdateFeedItem> parse(const QByteArray& bytes);
+};
+
+// A found release, as the user is asked about it before anything is downloaded.
+struct UpdateOffer {
+    QString version;
+    QString installedVersion;
+    std::optional<QUrl> notes;
+    // True: the file is replaced and the app relaunched; false: the download page opens.
+    bool installs = false;
+
+    friend bool operator==(const UpdateOffer&, const UpdateOffer&) = default;
 };
 
 // Whether `signature` is an Ed25519 signature of `data` by `publicKey` (32 raw bytes).

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <exception>
@@ -141,3 +142,16 @@ void to_json(Json& json, const Plans& plans);
 void from_json(const Json& json, Plans& plans);
 void to_json(Json& json, const AccountSummary& summary);
 void from_json(const Json& json, AccountSummary& summary);
+
+// What signing out now would lose, found after one sync pass of profiles, drafts and dictionary.
+struct SignOutLosses {
+    // The profiles differ from what the account last agreed, or never synced.
+    bool profilesChanged = false;
+    // The ids of the drafts not yet safely in the account.
+    QStringList draftsNotInAccount;
+    bool syncsDrafts = false;
+    // Dictionary changes wait to be sent.
+    bool dictionaryQueued = false;
+
+    friend bool operator==(const SignOutLosses&, const SignOutLosses&) = default;
+};

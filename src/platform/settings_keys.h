@@ -154,6 +154,13 @@ inline const SettingKey<QByteArray> readingWindowSpots{
 inline const SettingKey<QByteArray> readingWindowSize{
     .name = QStringLiteral("readingWindowSize"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
 
+// Sharing anonymous app results: the user's switch (on unless turned off) and the queue of
+// results not yet sent (the JSON of AppResults).
+inline const SettingKey<bool> inlineProbeReports{
+    .name = QStringLiteral("inlineProbeReports"), .defaultValue = true, .keptOnReset = false, .loggable = true};
+inline const SettingKey<QByteArray> inlineProbeReportsPending{
+    .name = QStringLiteral("inlineProbeReportsPending"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
+
 // Every key above, for what goes over all of them.
 inline const auto all = std::tie(
     inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, launchAtLoginDefaultApplied,
@@ -162,8 +169,8 @@ inline const auto all = std::tie(
     appearanceSetting, writingLanguage, yourLanguage, recentTranslateTargets, readingExplainAround, syncWritingProfiles,
     syncDrafts, newDrafts, profileSyncBase, readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff,
     personalDictionary, personalDictionaryUnreadable, resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs,
-    offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled, copyReadNoteShown,
-    updaterAutomaticChecks, updaterLastCheck, readingWindowSpots, readingWindowSize);
+    offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled, copyReadNoteShown, updaterAutomaticChecks,
+    updaterLastCheck, readingWindowSpots, readingWindowSize, inlineProbeReports, inlineProbeReportsPending);
 
 // Whether a device reset keeps a stored key: it keeps the keys that begin with one of a few
 // prefixes (case-sensitive), whether the app declares them or not.

@@ -1,5 +1,7 @@
 #include "profiles/account_sync_passes.h"
 
+#include "common/clock.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +24,17 @@ std::chrono::milliseconds retryDelay(int failures, const AccountSyncError& error
     if (error.kind() == AccountSyncError::Case::unavailable && error.retryAfter() && std::isfinite(*error.retryAfter()))
         seconds = std::max(seconds, std::clamp(*error.retryAfter(), 0.0, longestRetryAfterSeconds));
     return std::chrono::milliseconds(std::llround(seconds * 1000));
+}
+
+void Retry::schedule(Clock& clock, const AccountSyncError& error, std::function<QCoro::Task<>()> pass)
+{
+    ++m_failures;
+    const std::chrono::milliseconds delay = retryDelay(m_failures, error);
+    m_tasks.restart([&clock, delay, pass = std::move(pass)](std::stop_token token) -> QCoro::Task<> {
+        co_await clock.sleep(delay, token);
+        throwIfCancelled(token);  // stopped after the wait was over, before it resumed
+        co_await pass();
+    });
 }
 
 }  // namespace account_sync

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+class Clock;
+
 namespace account_sync {
 
 inline constexpr double firstRetrySeconds = 60;
@@ -25,6 +27,24 @@ AccountSyncError failureOf(const std::exception_ptr& failure);
 // failure, at most 1800; for unavailable, the service's Retry-After when that is longer. A
 // Retry-After that is not a finite number is ignored, and it counts at most 3600 seconds.
 std::chrono::milliseconds retryDelay(int failures, const AccountSyncError& error);
+
+// An engine's back-off after failed passes: counts the failures in a row and runs the next pass
+// once the wait for that count is over, in place of a retry already waiting.
+class Retry {
+public:
+    explicit Retry(TaskScope::LogCategory category) : m_tasks(category) {}
+
+    int failures() const { return m_failures; }
+    void schedule(Clock& clock, const AccountSyncError& error, std::function<QCoro::Task<>()> pass);
+    // A pass went through: the next failure waits the shortest time again.
+    void reset() { m_failures = 0; }
+    // Drops a retry still waiting.
+    void cancel() { m_tasks.cancelAll(); }
+
+private:
+    int m_failures = 0;
+    TaskScope m_tasks;
+};
 
 // Runs an engine's pass in the engine's task scope, never two at once.
 class Passes {

@@ -109,8 +109,8 @@ QCoro::Task<> DictionarySyncEngine::pass(std::stop_token token)
         }
     }
 
-    m_failures = 0;
-    m_retry.cancelAll();
+    m_retry.reset();
+    m_retry.cancel();
     setStatus(Status::synced);
 }
 
@@ -124,13 +124,7 @@ void DictionarySyncEngine::handleFailure(const AccountSyncError& error)
     case AccountSyncError::Case::refused:
     case AccountSyncError::Case::unavailable: setStatus(Status::failed); break;
     }
-    ++m_failures;
-    const std::chrono::milliseconds delay = account_sync::retryDelay(m_failures, error);
-    m_retry.restart([this, delay](std::stop_token token) -> QCoro::Task<> {
-        co_await m_parts.clock->sleep(delay, token);
-        throwIfCancelled(token);  // stopped after the wait was over, before it resumed
-        co_await sync();
-    });
+    m_retry.schedule(*m_parts.clock, error, [this] { return sync(); });
 }
 
 void DictionarySyncEngine::setStatus(Status status)

@@ -46,7 +46,7 @@ public:
     QCoro::Task<> sync();
 
     Status status() const { return m_status; }
-    int failures() const { return m_failures; }
+    int failures() const { return m_retry.failures(); }
 
 Q_SIGNALS:
     void statusChanged();
@@ -60,10 +60,9 @@ private:
     Parts m_parts;
     Status m_status = Status::idle;
     account_sync::Passes m_passes{m_tasks, [this](std::stop_token token) { return runPass(token); }};
-    int m_failures = 0;
 
     // Last, so that they end first: no task outlives the engine.
-    TaskScope m_retry;
+    account_sync::Retry m_retry;
     TaskScope m_tasks;
 };
 

@@ -251,7 +251,7 @@ QCoro::Task<> ProfileSyncEngine::pass(std::stop_token token)
     if (objectsEqual(store.syncedSet(baseSet), local)) {
         store.applySynced(remote, store.syncsProfiles(), replaced);
         store.saveSyncBase(ProfileStore::SyncBase{.account = *account, .rev = remoteRev, .set = remote});
-        m_failures = 0;
+        m_retry.reset();
     } else {
         // Changed meanwhile: nothing applied, the base stays, and a new pass merges the change.
         schedulePush();
@@ -284,13 +284,7 @@ void ProfileSyncEngine::handleFailure(const AccountSyncError& error)
     case AccountSyncError::Case::refused:
     case AccountSyncError::Case::unavailable: setStatus({.kind = Status::Case::failed, .date = {}}); break;
     }
-    ++m_failures;
-    const std::chrono::milliseconds delay = account_sync::retryDelay(m_failures, error);
-    m_retry.restart([this, delay](std::stop_token token) -> QCoro::Task<> {
-        co_await m_parts.clock->sleep(delay, token);
-        throwIfCancelled(token);  // stopped after the wait was over, before it resumed
-        co_await sync();
-    });
+    m_retry.schedule(*m_parts.clock, error, [this] { return sync(); });
 }
 
 void ProfileSyncEngine::setStatus(Status status)

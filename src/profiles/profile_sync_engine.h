@@ -98,7 +98,7 @@ public:
     void setShortened(const QStringList& names);
     int asked() const { return m_asked; }
     bool isBusy() const { return m_asked > 0 || m_status.kind == Status::Case::syncing; }
-    int failures() const { return m_failures; }
+    int failures() const { return m_retry.failures(); }
     const QString& device() const { return m_parts.device; }
     void setDevice(const QString& device);
 
@@ -128,7 +128,6 @@ private:
     account_sync::Passes m_passes{m_tasks, [this](std::stop_token token) { return runPass(token); }};
     bool m_pendingPush = false;
     bool m_pushInPass = false;  // the pass in progress took a pending push
-    int m_failures = 0;
     bool m_started = false;
     bool m_networkSatisfied = true;
     int m_asked = 0;
@@ -136,7 +135,7 @@ private:
 
     // Last, so that they end first: no task outlives the engine.
     TaskScope m_pendingPushTask;
-    TaskScope m_retry;
+    account_sync::Retry m_retry;
     TaskScope m_tasks;
 };
 

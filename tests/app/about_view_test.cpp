@@ -1,8 +1,10 @@
 #include "app/about_view_model.h"
 #include "app/acknowledgments.h"
 #include "app/web_links.h"
+#include "platform/settings_keys.h"
 #include "support/app/app_fakes.h"
 #include "support/cloud/cloud_fakes.h"
+#include "support/platform/in_memory_defaults.h"
 #include "support/ui/view_harness.h"
 #include "ui/palette.h"
 #include "ui/qml_motion.h"
@@ -56,7 +58,8 @@ struct AboutFixture {
     QStringList recent;
     QStringList copiedTexts;
     QStringList announced;
-    bool appResults = true;
+    InMemoryDefaults defaults;
+    AppResultsReporter appResults{defaults};
     ViewHarness view;
     std::unique_ptr<AboutViewModel> about;
     AcknowledgmentsModel acknowledgments{QStringLiteral("Qt: LGPL 3.0\n")};
@@ -73,8 +76,7 @@ struct AboutFixture {
             .openUrl = [this](const QUrl& url) { opened.push_back(url); },
             .copyText = [this](const QString& text) { copiedTexts << text; },
             .announce = [this](const QString& text) { announced << text; },
-            .appResultsOn = [this] { return appResults; },
-            .setAppResultsOn = [this](bool on) { appResults = on; },
+            .appResults = appResults,
             .version = "2.3.1",
             .build = "412",
             .releaseDate = "2026-12-01",
@@ -193,10 +195,16 @@ TEST(AboutView, TheAppResultsSwitchReadsAndWritesTheSetting)
     AboutFixture t;
     ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
     EXPECT_TRUE(t.view.property("aboutAppResultsSwitch", "checked").toBool());
+    t.defaults.write(SettingKeys::inlineProbeReportsPending, QByteArray(R"({"lines":[{"app":"x"}]})"));
     t.view.click("aboutAppResultsSwitch");
     t.settle();
-    EXPECT_FALSE(t.appResults);
+    EXPECT_EQ(t.defaults.stored(SettingKeys::inlineProbeReports), false);
+    EXPECT_EQ(t.defaults.read(SettingKeys::inlineProbeReportsPending), R"({"lines":[]})");  // nothing gathered goes out
     EXPECT_FALSE(t.view.property("aboutAppResultsSwitch", "checked").toBool());
+
+    t.appResults.setOn(true);  // turned on elsewhere
+    t.settle();
+    EXPECT_TRUE(t.view.property("aboutAppResultsSwitch", "checked").toBool());
 }
 
 TEST(AboutView, OtherAppsAskTheDevicesOnceShownAndMarkOwnedApps)

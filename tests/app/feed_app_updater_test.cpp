@@ -56,6 +56,8 @@ struct UpdateServer {
     ManualClock clock;
     std::vector<QUrl> opened;
     int relaunches = 0;
+    bool takes = true;  // the user's answer to the prompt
+    std::vector<UpdateOffer> offers;
 
     UpdateServer()
     {
@@ -88,7 +90,12 @@ struct UpdateServer {
     {
         return std::make_unique<FeedAppUpdater>(
             std::move(settings),
-            FeedAppUpdaterActions{.openUrl = [this](const QUrl& url) { opened.push_back(url); }, .relaunch = [this] { ++relaunches; }},
+            FeedAppUpdaterActions{.openUrl = [this](const QUrl& url) { opened.push_back(url); },
+                                  .relaunch = [this] { ++relaunches; },
+                                  .confirm = [this](UpdateOffer offer, std::stop_token) -> QCoro::Task<bool> {
+                                      offers.push_back(std::move(offer));
+                                      co_return takes;
+                                  }},
             defaults, clock);
     }
     QByteArray installedContents() const
@@ -106,8 +113,10 @@ TEST(UpdateFeed, OnlyACompleteEntryIsRead)
         return UpdateFeedItem::parse(R"({"version": "2.4.0", "url": "https://example.com/P.AppImage", "size": 10, "signature": ")"
                                      + signature + "\"" + extra + "}");
     };
-    const auto item = entry(R"(, "page": "https://parlavent.com/download")");
+    const auto item = entry(R"(, "page": "https://parlavent.com/download", "notes": "https://parlavent.com/changelog")");
     ASSERT_TRUE(item);
+    EXPECT_EQ(item->notes, QUrl("https://parlavent.com/changelog"));
+    EXPECT_FALSE(entry(R"(, "notes": "file:///etc/passwd")"));
     EXPECT_EQ(item->version, "2.4.0");
     EXPECT_EQ(item->size, 10);
     EXPECT_EQ(item->signature, QByteArray(64, 'x'));
@@ -146,12 +155,14 @@ TEST(UpdateFeed, OnlyAUserOwnedSingleFileIsReplaced)
     EXPECT_TRUE(QFileInfo(mine).isExecutable());
 }
 
-TEST(FeedAppUpdater, ANewerSignedReleaseReplacesTheFileAndRelaunches)
+TEST(FeedAppUpdater, ANewerSignedReleaseReplacesTheFileAndRelaunchesOnceTaken)
 {
     UpdateServer t;
     t.publish("2.4.0");
     auto updater = t.updater(t.settings());
     EXPECT_EQ(runTask(updater->runCycle(true)), std::nullopt);
+    const UpdateOffer offered{.version = "2.4.0", .installedVersion = "2.3.1", .notes = std::nullopt, .installs = true};
+    EXPECT_EQ(t.offers, std::vector<UpdateOffer>{offered});
     EXPECT_EQ(t.installedContents(), t.release);
     EXPECT_TRUE(QFileInfo(t.installed).isExecutable());
     EXPECT_EQ(t.relaunches, 1);
@@ -204,6 +215,25 @@ TEST(FeedAppUpdater, AnUnreachableOrBrokenFeedIsAFailedCheck)
     EXPECT_EQ(unreachable->status(), AppUpdateStatus::unavailable);
 }
 
+TEST(FeedAppUpdater, LaterLeavesTheInstallAsItWasWithoutAFailure)
+{
+    UpdateServer t;
+    t.publish("2.4.0");
+    t.takes = false;
+    for (const bool singleFile : {true, false}) {
+        SCOPED_TRACE(singleFile);
+        auto updater = t.updater(t.settings(singleFile));
+        EXPECT_EQ(runTask(updater->runCycle(true)), UpdateOutcome::installCancelled);
+        EXPECT_EQ(updater->status(), std::nullopt);
+        EXPECT_FALSE(updater->updateAvailable());  // the user has seen it
+    }
+    EXPECT_EQ(t.offers.size(), 2u);
+    EXPECT_FALSE(t.offers.back().installs);
+    EXPECT_EQ(t.installedContents(), "old release");
+    EXPECT_TRUE(t.opened.empty());
+    EXPECT_EQ(t.relaunches, 0);
+}
+
 TEST(FeedAppUpdater, AnyOtherInstallGetsTheDownloadPage)
 {
     UpdateServer t;
@@ -225,6 +255,7 @@ TEST(FeedAppUpdater, AScheduledCheckOnlyMarksTheReleaseWaiting)
     EXPECT_TRUE(updater->updateAvailable());
     EXPECT_EQ(updater->availableVersion(), "2.4.0");
     EXPECT_EQ(t.installedContents(), "old release");
+    EXPECT_TRUE(t.offers.empty());  // nobody is asked: the tray shows it
     EXPECT_EQ(changed.count(), 1);
 
     // A later check finds the same release installed elsewhere: nothing waits any more.

@@ -380,3 +380,10 @@ QCoro::Task<> AccountViewModel::handleSignedInLink()
     auto reloading = reload();
     co_await std::move(reloading);
 }
+
+QCoro::Task<SignOutLosses> AccountViewModel::signOutLosses()
+{
+    if (!m_services.signOutLosses)
+        co_return SignOutLosses{};
+    co_return co_await m_services.signOutLosses();
+}

@@ -47,6 +47,8 @@ public:
         std::function<bool()> returnAfterSignIn;  // Setup brought forward at its sign-in step
         std::function<void()> openAccountSettings;
         std::function<void()> relaunchForReset;  // quits and reopens the app
+        // One pass of every sync, then what is still not in the account.
+        std::function<QCoro::Task<SignOutLosses>()> signOutLosses;
     };
 
     static constexpr std::chrono::seconds pollInterval{1};
@@ -75,6 +77,8 @@ public:
     void copySignInLink();
     QCoro::Task<> submitCode();
     QCoro::Task<> signOut();
+    // What a sign-out would lose, for the Account panel to tell before it offers one.
+    QCoro::Task<SignOutLosses> signOutLosses();
     QCoro::Task<> reload();
     QCoro::Task<> refresh();
     QCoro::Task<> refreshPlanIfDue(std::chrono::milliseconds now);

@@ -1,0 +1,68 @@
+#include "app/update_prompt.h"
+
+#include <utility>
+
+UpdatePrompt::UpdatePrompt(std::function<void(const QUrl&)> openUrl, QObject* parent)
+    : QObject(parent), m_openUrl(std::move(openUrl))
+{
+}
+
+UpdatePrompt::~UpdatePrompt()
+{
+    if (m_question)
+        m_question->answered.set();
+}
+
+QCoro::Task<bool> UpdatePrompt::ask(UpdateOffer offer, std::stop_token token)
+{
+    answer(false);
+    auto question = std::make_shared<Question>();
+    m_question = question;
+    m_offer = std::move(offer);
+    Q_EMIT changed();
+    try {
+        co_await question->answered.wait(token);
+    } catch (const Cancelled&) {
+        // The asker is gone: the window closes unanswered (this prompt may be gone as well).
+        if (!question->answered.isSet())
+            answer(false);
+        throw;
+    }
+    co_return question->taken;
+}
+
+void UpdatePrompt::answer(bool taken)
+{
+    if (!m_question)
+        return;
+    const auto question = std::exchange(m_question, nullptr);
+    m_offer.reset();
+    Q_EMIT changed();
+    question->taken = taken;
+    question->answered.set();
+}
+
+QString UpdatePrompt::headline() const
+{
+    return m_offer ? QStringLiteral("Parlavent %1 is available").arg(m_offer->version) : QString();
+}
+
+QString UpdatePrompt::detail() const
+{
+    if (!m_offer)
+        return {};
+    const QString have = QStringLiteral("You have %1.").arg(m_offer->installedVersion);
+    return m_offer->installs ? have + QStringLiteral(" Parlavent downloads the new version, checks it, and relaunches.")
+                             : have + QStringLiteral(" Get the new version from the download page.");
+}
+
+QString UpdatePrompt::takeLabel() const
+{
+    return m_offer && !m_offer->installs ? QStringLiteral("Open Download Page") : QStringLiteral("Install and Relaunch");
+}
+
+void UpdatePrompt::openNotes()
+{
+    if (m_offer && m_offer->notes && m_openUrl)
+        m_openUrl(*m_offer->notes);
+}
