@@ -12,10 +12,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QScreen>
 #include <QDesktopServices>
 #include <QNetworkInformation>
 #include <QProcess>
+#include <QScreen>
 #include <QWindow>
 
 #ifndef QT_NO_SESSIONMANAGER
@@ -120,16 +120,19 @@ PressRouterTargets AppServices::pressRouterTargets()
 {
     return {
         .closeActionWindow = [] {},
-        .closeReviewPopup = [this] { m_reviewPopup.close(); },
+        .closeReviewPopup =
+            [this] {
+                if (m_reviewPopup)
+                    m_reviewPopup->close();
+            },
         .readOwnSelection = [] { return std::optional<SelectionContext>(); },
         .showSetup = [this](SetupStep step) { m_setup.show(step); },
         .showWrite = [this](const std::optional<DraftArrival>&) { m_write.show(); },
         .showTranslate = [this](const SelectionContext& context) { m_actionWindows.showTranslate(context); },
         .showPronounce = [this](const SelectionContext& context) { m_actionWindows.showPronounce(context); },
         .showTranslateEmpty = [](std::optional<qint64>, const QRectF&) {},
-        .startCheck = [this](const SelectionContext& context, const std::optional<QString>& profileId) {
-            m_checkStart.checkSelection(context, profileId);
-        },
+        .startCheck = [this](const SelectionContext& context,
+                             const std::optional<QString>& profileId) { checkStart().checkSelection(context, profileId); },
         .pointerPosition = pointerOnScreen,
     };
 }
@@ -268,14 +271,17 @@ SuggestionsWindowInputs AppServices::reviewPopupInputs()
         .workspace = m_workspace,
         .clock = m_clock,
         .accessibility = [this]() -> Accessibility* { return m_accessibility ? &*m_accessibility : nullptr; },
-        .registerLayer =
-            [](std::function<void()> close) -> std::function<void()> {
+        .registerLayer = [](std::function<void()> close) -> std::function<void()> {
             Layers::LayerRef layer = Layers::shared().push(Layers::Kind::review, std::move(close));
             return [layer] { Layers::shared().pop(layer); };
         },
         .defaultProfile = [this] { return profileStore().defaultProfile(); },
         .modelServices = [this] { return reviewServices(); },
-        .stopSpeech = [this] { m_speaker.stop(); },
+        .stopSpeech =
+            [this] {
+                if (m_speaker)
+                    m_speaker->stop();
+            },
         .cancelCheck =
             [this] {
                 m_router.incrementPressCounter();
@@ -299,19 +305,71 @@ CheckStartInputs AppServices::checkStartInputs()
                 std::optional<SuggestionRange> range;
                 if (context.selectedTextRange)
                     range = SuggestionRange{context.selectedTextRange->location, context.selectedTextRange->length};
-                SuggestionsViewModel* model = m_reviewPopup.showLoading(context.element, range, context.selectionRect);
+                SuggestionsViewModel* model = reviewPopup().showLoading(context.element, range, context.selectionRect);
                 if (model)
                     wireReview(*model);
                 return model;
             },
-        .suggestions = [this](SuggestionRequest request, CheckObservers observers,
-                              std::stop_token token) { return cloudOperations().suggestions(std::move(request), std::move(observers), token); },
+        .suggestions =
+            [this](SuggestionRequest request, CheckObservers observers, std::stop_token token) {
+                return cloudOperations().suggestions(std::move(request), std::move(observers), token);
+            },
         .catalogSnapshot = [this] { return cloudOperations().catalogSnapshot(); },
         .profile = [this](const std::optional<QUuid>& id) { return profileStore().profile(id); },
         .defaultProfile = [this] { return profileStore().defaultProfile(); },
         .preferredLanguages = preferredLanguages,
-        .markSawSuggestion = [] {},
+        .markSawSuggestion = [this] { m_onboarding.markSawSuggestion(); },
+        .inlineSettings = &m_inlineSettings,
+        .applicationOf = [this](const AXElement& element) { return applicationOf(element); },
+        .offeredLanguages = [this] { return offeredLanguages().check(); },
+        .recognizer = &m_languageRecognizer,
+        .clock = &m_clock,
+        .ownBundleIdentifier = QGuiApplication::desktopFileName(),
     };
+}
+
+SuggestionsWindowController& AppServices::reviewPopup()
+{
+    if (!m_reviewPopup)
+        m_reviewPopup.emplace(reviewPopupInputs());
+    return *m_reviewPopup;
+}
+
+CheckStart& AppServices::checkStart()
+{
+    if (!m_checkStart)
+        m_checkStart.emplace(m_router, checkStartInputs());
+    return *m_checkStart;
+}
+
+Speaker& AppServices::speaker()
+{
+    if (!m_speaker) {
+        m_speechSynthesizer.emplace(m_clock);
+        m_speaker.emplace(*m_speechSynthesizer, m_languageRecognizer, preferredLanguages);
+    }
+    return *m_speaker;
+}
+
+// The front app when the element is its (the usual case after a press), else the bare process.
+std::optional<RunningApplication> AppServices::applicationOf(const AXElement& element)
+{
+    if (!m_accessibility)
+        return std::nullopt;
+    const AXResult<qint64> process = m_accessibility->processIdentifier(element);
+    if (!process || *process < 1)
+        return std::nullopt;
+    if (auto front = m_workspace.frontmostApplication(); front && front->processIdentifier == *process)
+        return front;
+    return RunningApplication{.processIdentifier = *process};
+}
+
+// Kept by the service's answers in the defaults; nothing asks the service from here yet.
+OfferedLanguages& AppServices::offeredLanguages()
+{
+    if (!m_offeredLanguages)
+        m_offeredLanguages.emplace(m_defaults, []() -> QCoro::Task<std::optional<QStringList>> { co_return std::nullopt; });
+    return *m_offeredLanguages;
 }
 
 SuggestionsViewModel::Services AppServices::reviewServices()
@@ -329,15 +387,14 @@ SuggestionsViewModel::Services AppServices::reviewServices()
                     range = AXRange{selection->location, selection->length};
                 return m_writer->writeReplacement(fix, element, range);
             },
-        .reports =
-            {
-                .signedIn = [this] { return m_account.status().isSignedIn(); },
-                .send = [this](SuggestionReport report) { return cloudOperations().sendReport(std::move(report)); },
-                .announcer = &m_announcer,
-                .clock = &m_clock,
-            },
+        .reports = {
+            .signedIn = [this] { return m_account.status().isSignedIn(); },
+            .send = [this](SuggestionReport report) { return cloudOperations().sendReport(std::move(report)); },
+            .announcer = &m_announcer,
+            .clock = &m_clock,
+        },
         .preferredLanguages = preferredLanguages,
-        .speaker = &m_speaker,
+        .speaker = &speaker(),
         .profiles = &profileStore(),
     };
 }

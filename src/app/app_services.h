@@ -11,12 +11,12 @@
 
 #include "accessibility/accessibility_onboarding.h"
 #include "accessibility/accessibility_writer.h"
-#include "app/accessibility_trust_relay.h"
-#include "app/account_syncs.h"
+#include "accessibility/check_start.h"
 #include "accessibility/copy_to_read.h"
 #include "accessibility/hotkey_press_router.h"
 #include "accessibility/services_provider.h"
-#include "accessibility/check_start.h"
+#include "app/accessibility_trust_relay.h"
+#include "app/account_syncs.h"
 #include "app/app_delegate.h"
 #include "app/app_startup.h"
 #include "app/feed_app_updater.h"
@@ -24,8 +24,8 @@
 #include "app/instance_channel.h"
 #include "app/menu_bar_controller.h"
 #include "app/menu_bar_model.h"
-#include "app/relaunch.h"
 #include "app/other_apps.h"
+#include "app/relaunch.h"
 #include "app/services_bus.h"
 #include "app/settings_opener.h"
 #include "app/standin_services.h"
@@ -33,15 +33,17 @@
 #include "app/termination_signals.h"
 #include "app/updated_notice.h"
 #include "cloud/account/account_model.h"
+#include "cloud/account/offered_languages.h"
 #include "cloud/cloud_operations.h"
 #include "cloud/providers/provider_configuration_store.h"
 #include "common/clock.h"
-#include "platform/linux/cld2_language_recognizer.h"
+#include "model/language_tags.h"
 #include "platform/linux/atspi_accessibility_switch.h"
+#include "platform/linux/cld2_language_recognizer.h"
 #include "platform/linux/espeak_speech_synthesizer.h"
 #include "platform/linux/json_file_defaults.h"
-#include "platform/linux/logind_system_sleep.h"
 #include "platform/linux/linux_accessibility.h"
+#include "platform/linux/logind_system_sleep.h"
 #include "platform/linux/portal_appearance.h"
 #include "platform/linux/secret_service_keychain.h"
 #include "platform/linux/x11_hotkey_center.h"
@@ -51,15 +53,13 @@
 #include "platform/linux/x11_workspace.h"
 #include "platform/linux/xdg_autostart_login_item.h"
 #include "platform/settings_keys.h"
-#include "model/language_tags.h"
 #include "profiles/device_reset_runner.h"
-#include "profiles/profile_store.h"
-#include "review/announcer.h"
-#include "review/suggestions_window_controller.h"
 #include "profiles/dictionary_store.h"
 #include "profiles/dictionary_sync_engine.h"
 #include "profiles/profile_store.h"
 #include "profiles/profile_sync_engine.h"
+#include "review/announcer.h"
+#include "review/suggestions_window_controller.h"
 #include "settings/launch_at_login.h"
 #include "translate/speaker.h"
 
@@ -110,6 +110,11 @@ private:
     // Review: the popup beside the selection, the check that fills it, and what a review uses.
     SuggestionsWindowInputs reviewPopupInputs();
     CheckStartInputs checkStartInputs();
+    SuggestionsWindowController& reviewPopup();
+    CheckStart& checkStart();
+    Speaker& speaker();
+    std::optional<RunningApplication> applicationOf(const AXElement& element);
+    OfferedLanguages& offeredLanguages();
     SuggestionsViewModel::Services reviewServices();
     void wireReview(SuggestionsViewModel& model);
     ProfileStore& profileStore();
@@ -141,14 +146,17 @@ private:
     X11Workspace m_workspace;
     // Qt 6.4 has no route for spoken announcements; the new state shows in the settings row.
     // The updater reads the feed the build names (none by default: every check is unavailable).
-    FeedAppUpdater m_updater{updaterSettings(), {.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
-                                                 .relaunch = [] { relaunchApp(); }},
-                             m_defaults, m_clock};
+    FeedAppUpdater m_updater{
+        updaterSettings(),
+        {.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); }, .relaunch = [] { relaunchApp(); }},
+        m_defaults,
+        m_clock};
     LaunchAtLoginViewModel m_launchAtLogin{m_loginItem, [](const QString&) {}};
-    // Read aloud: the one speaker of the process (espeak-ng starts on the first utterance).
+    // Read aloud: the one speaker of the process, made on first use (espeak-ng starts on the
+    // first utterance).
     Cld2LanguageRecognizer m_languageRecognizer;
-    EspeakSpeechSynthesizer m_speechSynthesizer{m_clock};
-    Speaker m_speaker{m_speechSynthesizer, m_languageRecognizer, preferredLanguages};
+    std::optional<EspeakSpeechSynthesizer> m_speechSynthesizer;
+    std::optional<Speaker> m_speaker;
 
     // Services of subsystems still to come; each is replaced when its subsystem lands.
     standin::NoUpdateRequired m_updateRequired;
@@ -164,7 +172,8 @@ private:
     AccountViewModel m_account{[this]() -> AccountSession& { return cloudOperations().account(); }, accountServices()};
     standin::Cloud m_cloud{[this]() -> CloudOperations& { return cloudOperations(); }};
     ConfiguredFeedbackLink m_feedback{m_cloud, [](const QUrl& url) { QDesktopServices::openUrl(url); }};
-    OtherApps m_otherApps{[this] { return cloudOperations().devices(); }, [](const QUrl& url) { QDesktopServices::openUrl(url); }};
+    OtherApps m_otherApps{[this] { return cloudOperations().devices(); },
+                          [](const QUrl& url) { QDesktopServices::openUrl(url); }};
     standin::ActionWindows m_actionWindows;
     standin::Write m_write;
     // Selection capture: the road of a press, over the workspace, clipboard and keys above.
@@ -174,9 +183,11 @@ private:
     // Review: the writing profiles, the popup and the check start on the router's press counter.
     // Made on first use, after the start-up's device reset may have cleared the settings.
     std::optional<ProfileStore> m_profileStore;
+    std::optional<OfferedLanguages> m_offeredLanguages;
     DelayedAnnouncer m_announcer{m_clock, [](const QString&) {}};  // Qt 6.4: no announcement route
-    SuggestionsWindowController m_reviewPopup{reviewPopupInputs()};
-    CheckStart m_checkStart{m_router, checkStartInputs()};
+    // Both made at the first check.
+    std::optional<SuggestionsWindowController> m_reviewPopup;
+    std::optional<CheckStart> m_checkStart;
     standin::Drafts m_draftSync;
     // Profiles and the personal dictionary with their account syncs, made when the start-up
     // first asks for the syncs (after the device reset and the tray icon; logind is on D-Bus).

@@ -3,14 +3,15 @@
 // tray and quits cleanly. Each is replaced by the real service when its subsystem lands; until
 // then it does the least its callers need and logs what it was asked.
 
+#include "accessibility/accessibility_trust.h"
 #include "accessibility/hotkey_press_router.h"
 #include "accessibility/services_provider.h"
-#include "accessibility/accessibility_trust.h"
 #include "app/app_updater.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
 #include "cloud/cloud_operations_port.h"
 #include "inline/inline_settings.h"
+#include "platform/settings_keys.h"
 #include "review/selection_action_windows.h"
 #include "review/update_card.h"
 #include "settings/hotkey_status.h"
@@ -38,7 +39,9 @@ public:
     bool isOn() const override;
     void setOn(bool on) override;
     void settleAutoCheckDefault(Defaults&, bool) override {}
-    void chooseAutoCheck(bool on, AutoCheckSource) override { setOn(on); }
+    void chooseAutoCheck(bool on, AutoCheckSource) override;
+    bool shouldOfferAutoCheck() override;
+    bool isAppOff(const QString&, const QDateTime&) const override { return false; }  // no per-app switches yet
     bool needsAssistant() const override { return isOn(); }
     std::optional<QDateTime> pauseEnd(const QDateTime& now) const override;
     void pauseForAnHour(const QDateTime& now) override;
@@ -59,13 +62,15 @@ class Onboarding final : public OnboardingProgress {
 public:
     explicit Onboarding(Defaults& defaults) : m_defaults(defaults) {}
     QSet<QString> visitedTabs() const override;
-    bool hasSeenSuggestion() const override { return false; }
+    bool hasSeenSuggestion() const override;
     bool demoRan() const override { return false; }
     bool trayMet() const override;
     void markTabVisited(SettingsTab tab) override;
     void markTrayMet() override;
+    void markSawSuggestion() override;
 
 private:
+    void markOnce(const SettingKey<bool>& flag);
     Defaults& m_defaults;
 };
 
