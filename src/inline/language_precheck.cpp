@@ -3,8 +3,6 @@
 #include "model/language_tags.h"
 #include "platform/language_recognizer.h"
 
-#include <QStringIterator>
-
 #include <algorithm>
 
 namespace {
@@ -14,9 +12,13 @@ constexpr double precheckMinimumConfidence = 0.95;
 bool hasLettersAtLeast(const QString& text, qsizetype wanted)
 {
     qsizetype letters = 0;
-    QStringIterator it(text);
-    while (it.hasNext() && letters < wanted) {
-        if (QChar::isLetter(it.next()))
+    for (qsizetype i = 0; i < text.size() && letters < wanted; ++i) {
+        char32_t scalar = text.at(i).unicode();
+        if (QChar::isHighSurrogate(scalar) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            scalar = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        if (QChar::isLetter(scalar))
             ++letters;
     }
     return letters >= wanted;
