@@ -361,7 +361,9 @@ std::optional<RunningApplication> AppServices::applicationOf(const AXElement& el
         return std::nullopt;
     if (auto front = m_workspace.frontmostApplication(); front && front->processIdentifier == *process)
         return front;
-    return RunningApplication{.processIdentifier = *process};
+    RunningApplication bare;
+    bare.processIdentifier = *process;
+    return bare;
 }
 
 // Kept by the service's answers in the defaults; nothing asks the service from here yet.

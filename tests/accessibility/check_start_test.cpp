@@ -238,9 +238,33 @@ TEST(CheckStartEstimate, RewritesCountEveryVariation)
 }  // namespace
 
 namespace {
+CheckSources::Cloud cloudSource(const QString& provider, bool isHosted, bool needsSignIn = false)
+{
+    CheckSources::Cloud cloud;
+    cloud.provider = provider;
+    cloud.isHosted = isHosted;
+    cloud.needsSignIn = needsSignIn;
+    return cloud;
+}
 CheckSources::Cloud hostedCloud()
 {
-    return CheckSources::Cloud{.provider = QStringLiteral("Parlavent"), .isHosted = true};
+    return cloudSource(QStringLiteral("Parlavent"), true);
+}
+RunningApplication appWithId(const QString& id, const QStringList& categories = {})
+{
+    RunningApplication app;
+    app.processIdentifier = 7;
+    app.bundleIdentifier = id;
+    app.categories = categories;
+    return app;
+}
+ProviderConnectionView selectedHosted()
+{
+    ProviderConnectionView view;
+    view.provider.id = ProviderRegistry::hostedProviderID;
+    view.provider.name = QStringLiteral("Parlavent");
+    view.selected = true;
+    return view;
 }
 }  // namespace
 
@@ -282,9 +306,6 @@ TEST_F(CheckStartTest, NoOfferWhereCheckingAsYouTypeCouldNotRun)
         cloud.credits = credits;
         return cloud;
     };
-    const auto appWithId = [](const char* id, QStringList categories = {}) {
-        return RunningApplication{.processIdentifier = 7, .bundleIdentifier = QString::fromLatin1(id), .categories = categories};
-    };
     inlineSettings.appsOff = {QStringLiteral("org.gnome.gedit")};
     const struct {
         const char* name;
@@ -294,12 +315,12 @@ TEST_F(CheckStartTest, NoOfferWhereCheckingAsYouTypeCouldNotRun)
         bool offers;
     } cases[] = {
         {"hosted, no app known", hostedCloud(), std::nullopt, false, true},
-        {"an app without a desktop entry", hostedCloud(), RunningApplication{.processIdentifier = 7}, false, true},
+        {"an app without a desktop entry", hostedCloud(), appWithId(QString()), false, true},
         {"an ordinary app", hostedCloud(), appWithId("org.gnome.TextEditor"), false, true},
         {"credits reset since", withCredits(resetAlready), std::nullopt, false, true},
         {"no source", std::nullopt, std::nullopt, false, false},
-        {"an own key", CheckSources::Cloud{.provider = QStringLiteral("OpenAI")}, std::nullopt, false, false},
-        {"signed out", CheckSources::Cloud{.isHosted = true, .needsSignIn = true}, std::nullopt, false, false},
+        {"an own key", cloudSource(QStringLiteral("OpenAI"), false), std::nullopt, false, false},
+        {"signed out", cloudSource(QStringLiteral("Parlavent"), true, true), std::nullopt, false, false},
         {"credits used up", withCredits(usedUp), std::nullopt, false, false},
         {"paused", hostedCloud(), std::nullopt, true, false},
         {"this app", hostedCloud(), appWithId("parlavent"), false, false},
