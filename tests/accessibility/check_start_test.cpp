@@ -270,8 +270,7 @@ ProviderConnectionView selectedHosted()
 
 TEST_F(CheckStartTest, AnAnswerOffersCheckingAsYouTypeOncePerReview)
 {
-    catalog.providers = {ProviderConnectionView{
-        .provider = {.id = ProviderRegistry::hostedProviderID, .name = QStringLiteral("Parlavent")}, .selected = true}};
+    catalog.providers = {selectedHosted()};
     catalog.account = AccountSummary{};
     inlineSettings.on = false;
     inlineSettings.offers = true;
@@ -343,8 +342,7 @@ TEST_F(CheckStartTest, NoOfferWhereCheckingAsYouTypeCouldNotRun)
 
 TEST_F(CheckStartTest, AnAskThatDeclinesMarksTheReviewAskedWithoutAnOffer)
 {
-    catalog.providers = {ProviderConnectionView{
-        .provider = {.id = ProviderRegistry::hostedProviderID, .name = QStringLiteral("Parlavent")}, .selected = true}};
+    catalog.providers = {selectedHosted()};
     catalog.account = AccountSummary{};
     inlineSettings.offers = false;
     start.checkSelection(context(QStringLiteral("Teh cat sat.")), std::nullopt);
