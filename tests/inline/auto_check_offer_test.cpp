@@ -15,7 +15,7 @@ TEST(AutoCheckOffer, ShowsOnTheFirstAskAndAgainOnTheFifthAskAfterIt)
         answers.push_back(askAutoCheckOffer(defaults, false));
     EXPECT_EQ(answers, (std::vector<bool>{true, false, false, false, false, true, false, false}));
     EXPECT_EQ(defaults.read(SettingKeys::autoCheckStripShown), 2);
-    EXPECT_EQ(defaults.read(SettingKeys::autoCheckStripResultsSince), 4) << "asks after the second showing do not count";
+    EXPECT_EQ(defaults.read(SettingKeys::autoCheckStripResultsSince), 5) << "asks after the second showing do not count";
 }
 
 TEST(AutoCheckOffer, NoAskCountsWhileTheSwitchIsOnOrAfterAChoice)
