@@ -3,7 +3,11 @@
 #include "accessibility/check_failure_messages.h"
 #include "cloud/check_sources.h"
 #include "cloud/cloud_error_log_text.h"
+#include "common/clock.h"
 #include "common/logging.h"
+#include "inline/inline_block.h"
+#include "inline/inline_settings.h"
+#include "inline/language_precheck.h"
 #include "model/check_size_limits.h"
 #include "model/check_targets.h"
 #include "model/content_blocks.h"
@@ -36,7 +40,8 @@ QString blockSummary(const std::vector<ContentBlocks::Block>& blocks)
 SuggestionSteeringContext checkSteering(const WritingProfile& profile, SuggestionMode mode)
 {
     const SuggestionSteeringContext base = profile.steeringContext();
-    const ReplacementScope scope = mode == SuggestionMode::rewrite ? ReplacementScope::wholeSelection : ReplacementScope::sentence;
+    const ReplacementScope scope =
+        mode == SuggestionMode::rewrite ? ReplacementScope::wholeSelection : ReplacementScope::sentence;
     return SuggestionSteeringContext(base.domainProfile(), base.customInstructions(), scope, base.variationCount(), mode,
                                      base.isMarkdown(), base.language());
 }
@@ -110,7 +115,8 @@ void CheckStart::startCheck(const SelectionContext& context, const WritingProfil
     model->begin(profile, request.text, takesLonger, targets.blocks, mode, awaitsTone);
 
     if (targets.items) {
-        qCInfo(lcCheckStart).noquote() << QStringLiteral("Hotkey pressed: mixed selection, blocks %1").arg(blockSummary(targets.blocks));
+        qCInfo(lcCheckStart).noquote()
+            << QStringLiteral("Hotkey pressed: mixed selection, blocks %1").arg(blockSummary(targets.blocks));
         if (targets.items->empty()) {
             model->showNoSuggestions(request.text.size(), 0, std::nullopt);
             model->setEmptyDetail(QObject::tr("Nothing here to check: only numbers, images or code."));
@@ -139,8 +145,7 @@ void CheckStart::startCheck(const SelectionContext& context, const WritingProfil
         m_router.runningTask().cancelAll();
     });
     Detection detection{generation, weak, request, mode, context};
-    m_router.runningTask().start(
-        [this, detection](std::stop_token token) { return runDetection(detection, token); });
+    m_router.runningTask().start([this, detection](std::stop_token token) { return runDetection(detection, token); });
 }
 
 QCoro::Task<> CheckStart::refreshSources(QPointer<SuggestionsViewModel> model, std::optional<qint64> generation)
@@ -177,7 +182,8 @@ QCoro::Task<> CheckStart::runDetection(Detection detection, std::stop_token toke
     const auto* failed = std::get_if<CheckOutcome::Failed>(&outcome.value);
     if (model->isArriving()) {
         if (found) {
-            qCInfo(lcCheckStart).noquote() << QStringLiteral("Detection complete: %1 suggestion(s) streamed, %2 left out for the layout")
+            qCInfo(lcCheckStart).noquote() << QStringLiteral(
+                                                  "Detection complete: %1 suggestion(s) streamed, %2 left out for the layout")
                                                   .arg(found->list.size())
                                                   .arg(found->leftOut);
             model->streamEnded(found->leftOut, found->answer);
@@ -187,8 +193,9 @@ QCoro::Task<> CheckStart::runDetection(Detection detection, std::stop_token toke
     } else if (found) {
         if (m_inputs.markSawSuggestion)
             m_inputs.markSawSuggestion();
-        qCInfo(lcCheckStart).noquote()
-            << QStringLiteral("Detection complete: %1 suggestion(s), %2 left out for the layout").arg(found->list.size()).arg(found->leftOut);
+        qCInfo(lcCheckStart).noquote() << QStringLiteral("Detection complete: %1 suggestion(s), %2 left out for the layout")
+                                              .arg(found->list.size())
+                                              .arg(found->leftOut);
         if (!found->list.empty())
             model->showAnswer(found->list, found->leftOut, found->answer);
         else
@@ -197,13 +204,55 @@ QCoro::Task<> CheckStart::runDetection(Detection detection, std::stop_token toke
         model->fail(failed->title, failed->detail);
     }
     // After an answer the source line shows what answered, whatever check is current now.
-    if (found)
+    if (found) {
         co_await refreshSources(model, std::nullopt);
+        if (detection.mode == SuggestionMode::check && !token.stop_requested() && current())
+            offerAutoCheck(*model, detection.context);
+    }
     if (!token.stop_requested() && current())
         model->finish();
 }
 
-QCoro::Task<CheckOutcome> CheckStart::requestSuggestions(SuggestionRequest request, CheckObservers observers, std::stop_token token)
+void CheckStart::offerAutoCheck(SuggestionsViewModel& model, const SelectionContext& context)
+{
+    if (model.autoCheckAsked() || !m_inputs.inlineSettings || !m_inputs.clock || !m_inputs.recognizer)
+        return;
+    InlineSettings& settings = *m_inputs.inlineSettings;
+    const std::optional<RunningApplication> app = m_inputs.applicationOf ? m_inputs.applicationOf(context.element) : std::nullopt;
+    const QStringList languages = m_inputs.offeredLanguages ? m_inputs.offeredLanguages() : QStringList();
+    if (!offersAutoCheck(model.sources().cloud, app, settings, m_inputs.clock->now(), m_inputs.ownBundleIdentifier)
+        || !isLanguageOffered(context.text, languages, *m_inputs.recognizer))
+        return;
+    model.setAutoCheckAsked(true);
+    if (!settings.shouldOfferAutoCheck())
+        return;
+    model.setOnTurnOnAutoCheck([&settings] { settings.chooseAutoCheck(true, AutoCheckSource::strip); });
+    model.setAutoCheckOffer(SuggestionsViewModel::AutoCheckOffer::asking);
+}
+
+bool CheckStart::offersAutoCheck(const std::optional<CheckSources::Cloud>& cloud, const std::optional<RunningApplication>& app,
+                                 const InlineSettings& settings, const QDateTime& now, const QString& ownBundleIdentifier)
+{
+    if (!cloud || !cloud->isHosted || cloud->needsSignIn)
+        return false;
+    if (cloud->credits && cloud->credits->isUsedUp(now))
+        return false;
+    if (settings.pauseEnd(now))
+        return false;
+    if (!app || app->bundleIdentifier.isEmpty())
+        return true;
+    // Apps that handle web links are browsers here, which the classification already blocks.
+    return app->bundleIdentifier != ownBundleIdentifier && !settings.isAppOff(app->bundleIdentifier, now) && !classifyApp(*app);
+}
+
+bool CheckStart::isLanguageOffered(const QString& text, const QStringList& languages, const LanguageRecognizer& recognizer)
+{
+    // One list as both the accepted and the offered one: any skip is a language not on offer.
+    return languages.isEmpty() || !languageSkip(text, languages, languages, recognizer);
+}
+
+QCoro::Task<CheckOutcome> CheckStart::requestSuggestions(SuggestionRequest request, CheckObservers observers,
+                                                         std::stop_token token)
 {
     const CloudProviderCatalogSnapshot snapshot = co_await m_inputs.catalogSnapshot();
     std::optional<QString> providerName;
@@ -216,14 +265,16 @@ QCoro::Task<CheckOutcome> CheckStart::requestSuggestions(SuggestionRequest reque
     std::exception_ptr error;
     try {
         SuggestionResponse response = co_await m_inputs.suggestions(std::move(request), std::move(observers), token);
-        co_return CheckOutcome{CheckOutcome::Suggestions{std::move(response.suggestions), response.leftOutCount, response.answer}};
+        co_return CheckOutcome{
+            CheckOutcome::Suggestions{std::move(response.suggestions), response.leftOutCount, response.answer}};
     } catch (...) {
         error = std::current_exception();
     }
     // A cancelled check is no failure: its caller drops it.
     if (!token.stop_requested())
         qCInfo(lcCheckStart).noquote() << QStringLiteral("Cloud suggestion leg failed: %1").arg(cloudErrorLogText(error));
-    co_return CheckOutcome{CheckOutcome::Failed{cloudCheckFailureMessage(error, providerName), cloudCheckFailureDetail(error, providerName)}};
+    co_return CheckOutcome{
+        CheckOutcome::Failed{cloudCheckFailureMessage(error, providerName), cloudCheckFailureDetail(error, providerName)}};
 }
 
 QString CheckStart::toneInstruction(ToneLabel label)

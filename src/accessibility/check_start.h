@@ -7,11 +7,13 @@
 // still has the value the check started with. Main thread only.
 
 #include "accessibility/hotkey_press_router.h"
+#include "cloud/check_sources.h"
 #include "model/check_observers.h"
 #include "model/provider_catalog.h"
 #include "model/suggestion_request.h"
 #include "model/tone_reading.h"
 #include "model/writing_profile.h"
+#include "platform/workspace.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -21,6 +23,9 @@
 #include <stop_token>
 #include <variant>
 
+class Clock;
+class InlineSettings;
+class LanguageRecognizer;
 class SuggestionsViewModel;
 struct CheckTargets;
 
@@ -49,6 +54,16 @@ struct CheckStartInputs {
     std::function<QStringList()> preferredLanguages;
     // The user has seen a suggestion (onboarding).
     std::function<void()> markSawSuggestion;
+    // The offer to check as you type after an answer: none of these, no offer.
+    InlineSettings* inlineSettings = nullptr;
+    // The running app of the process that owns an element; none when it cannot be told.
+    std::function<std::optional<RunningApplication>(const AXElement&)> applicationOf;
+    // The languages the service offers for checking.
+    std::function<QStringList()> offeredLanguages;
+    const LanguageRecognizer* recognizer = nullptr;
+    Clock* clock = nullptr;
+    // This app's own desktop entry id: the offer is never made for it.
+    QString ownBundleIdentifier;
 };
 
 class CheckStart {
@@ -64,6 +79,14 @@ public:
     void rewriteTone(ToneLabel label, SuggestionsViewModel* model, const SelectionContext& context);
     // The cloud leg: every failure becomes the texts to show. Never throws.
     QCoro::Task<CheckOutcome> requestSuggestions(SuggestionRequest request, CheckObservers observers, std::stop_token token);
+
+    // After an answer: offers checking as you type once per review, where it could run.
+    void offerAutoCheck(SuggestionsViewModel& model, const SelectionContext& context);
+    // Whether checking as you type could run for the app (none: unknown) with this AI source.
+    static bool offersAutoCheck(const std::optional<CheckSources::Cloud>& cloud, const std::optional<RunningApplication>& app,
+                                const InlineSettings& settings, const QDateTime& now, const QString& ownBundleIdentifier);
+    // Whether the service checks the text's language (any text, with no list).
+    static bool isLanguageOffered(const QString& text, const QStringList& languages, const LanguageRecognizer& recognizer);
 
     // The instruction a tone rewrite puts before the profile's own.
     static QString toneInstruction(ToneLabel label);

@@ -51,7 +51,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: band.detail.length > 0
             text: band.detail
-            font: Typography.font(11)
+            font: Typography.tabularDigitsFont(11)
             color: Colors.textTertiary
         }
     }

@@ -92,7 +92,7 @@ Item {
                                     width: parent.width
                                     visible: header.tray.sourceDetail.length > 0
                                     text: header.tray.sourceDetail
-                                    font: Typography.font(11)
+                                    font: Typography.tabularDigitsFont(11)
                                     color: Colors.textTertiary
                                     wrapMode: Text.Wrap
                                     maximumLineCount: 2

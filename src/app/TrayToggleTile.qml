@@ -76,7 +76,7 @@ Item {
                 width: parent.width
                 // A blank line keeps the tile's height when there is no second line.
                 text: toggle.detail.length > 0 ? toggle.detail : " "
-                font: Typography.font(11)
+                font: Typography.tabularDigitsFont(11)
                 color: Colors.textTertiary
                 wrapMode: Text.Wrap
                 maximumLineCount: 2

@@ -124,7 +124,11 @@ PressRouterTargets AppServices::pressRouterTargets()
 {
     return {
         .closeActionWindow = [this] { m_actionWindows.dismiss(); },
-        .closeReviewPopup = [this] { m_reviewPopup.close(); },
+        .closeReviewPopup =
+            [this] {
+                if (m_reviewPopup)
+                    m_reviewPopup->close();
+            },
         .readOwnSelection = [] { return std::optional<SelectionContext>(); },
         .showSetup = [this](SetupStep step) { m_setup.show(step); },
         .showWrite = [this](const std::optional<DraftArrival>&) { m_write.show(); },
@@ -133,7 +137,7 @@ PressRouterTargets AppServices::pressRouterTargets()
         .showTranslateEmpty = [this](std::optional<qint64> processId,
                                      const QRectF& anchor) { m_actionWindows.showTranslateEmpty(processId, anchor); },
         .startCheck = [this](const SelectionContext& context,
-                             const std::optional<QString>& profileId) { m_checkStart.checkSelection(context, profileId); },
+                             const std::optional<QString>& profileId) { checkStart().checkSelection(context, profileId); },
         .pointerPosition = pointerOnScreen,
     };
 }
@@ -152,7 +156,7 @@ SelectionActionWindowsInputs AppServices::actionWindowInputs()
     return {
         .workspace = m_workspace,
         .clock = m_clock,
-        .speaker = m_speaker,
+        .speaker = speaker(),
         .inlineSettings = m_inlineSettings,
         .readingScreens = m_readingScreens,
         .registerLayer = registration(Layers::Kind::actionWindow),
@@ -178,7 +182,7 @@ TranslateCard AppServices::makeTranslateCard(const SelectionContext& context, Tr
         .defaults = &m_defaults,
         .pasteboard = &m_pasteboard,
         .announcer = &m_announcer,
-        .speaker = &m_speaker,
+        .speaker = &speaker(),
         .surroundingText = [this](const SelectionContext& selection) -> std::optional<QString> {
             SelectionReader* reader = m_router.reader();
             return reader ? reader->surroundingText(selection) : std::nullopt;
@@ -203,7 +207,7 @@ TranslateCard AppServices::makeTranslateCard(const SelectionContext& context, Tr
                 .announcer = &m_announcer,
                 .clock = &m_clock,
             },
-        .spokenLanguages = [this] { return spokenLanguages(m_speechSynthesizer.voices()); },
+        .spokenLanguages = [this] { return spokenLanguages(speaker().synthesizer().voices()); },
     };
     auto* model = new TranslateModel(context, std::move(services));
     model->onChange = std::move(hooks.onChange);
@@ -355,7 +359,11 @@ SuggestionsWindowInputs AppServices::reviewPopupInputs()
         .registerLayer = registration(Layers::Kind::review),
         .defaultProfile = [this] { return profileStore().defaultProfile(); },
         .modelServices = [this] { return reviewServices(); },
-        .stopSpeech = [this] { m_speaker.stop(); },
+        .stopSpeech =
+            [this] {
+                if (m_speaker)
+                    m_speaker->stop();
+            },
         .cancelCheck =
             [this] {
                 m_router.incrementPressCounter();
@@ -379,7 +387,7 @@ CheckStartInputs AppServices::checkStartInputs()
                 std::optional<SuggestionRange> range;
                 if (context.selectedTextRange)
                     range = SuggestionRange{context.selectedTextRange->location, context.selectedTextRange->length};
-                SuggestionsViewModel* model = m_reviewPopup.showLoading(context.element, range, context.selectionRect);
+                SuggestionsViewModel* model = reviewPopup().showLoading(context.element, range, context.selectionRect);
                 if (model)
                     wireReview(*model);
                 return model;
@@ -392,8 +400,60 @@ CheckStartInputs AppServices::checkStartInputs()
         .profile = [this](const std::optional<QUuid>& id) { return profileStore().profile(id); },
         .defaultProfile = [this] { return profileStore().defaultProfile(); },
         .preferredLanguages = preferredLanguages,
-        .markSawSuggestion = [] {},
+        .markSawSuggestion = [this] { m_onboarding.markSawSuggestion(); },
+        .inlineSettings = &m_inlineSettings,
+        .applicationOf = [this](const AXElement& element) { return applicationOf(element); },
+        .offeredLanguages = [this] { return offeredLanguages().check(); },
+        .recognizer = &m_languageRecognizer,
+        .clock = &m_clock,
+        .ownBundleIdentifier = QGuiApplication::desktopFileName(),
     };
+}
+
+SuggestionsWindowController& AppServices::reviewPopup()
+{
+    if (!m_reviewPopup)
+        m_reviewPopup.emplace(reviewPopupInputs());
+    return *m_reviewPopup;
+}
+
+CheckStart& AppServices::checkStart()
+{
+    if (!m_checkStart)
+        m_checkStart.emplace(m_router, checkStartInputs());
+    return *m_checkStart;
+}
+
+Speaker& AppServices::speaker()
+{
+    if (!m_speaker) {
+        m_speechSynthesizer.emplace(m_clock);
+        m_speaker.emplace(*m_speechSynthesizer, m_languageRecognizer, preferredLanguages);
+    }
+    return *m_speaker;
+}
+
+// The front app when the element is its (the usual case after a press), else the bare process.
+std::optional<RunningApplication> AppServices::applicationOf(const AXElement& element)
+{
+    if (!m_accessibility)
+        return std::nullopt;
+    const AXResult<qint64> process = m_accessibility->processIdentifier(element);
+    if (!process || *process < 1)
+        return std::nullopt;
+    if (auto front = m_workspace.frontmostApplication(); front && front->processIdentifier == *process)
+        return front;
+    RunningApplication bare;
+    bare.processIdentifier = *process;
+    return bare;
+}
+
+// Kept by the service's answers in the defaults; nothing asks the service from here yet.
+OfferedLanguages& AppServices::offeredLanguages()
+{
+    if (!m_offeredLanguages)
+        m_offeredLanguages.emplace(m_defaults, []() -> QCoro::Task<std::optional<QStringList>> { co_return std::nullopt; });
+    return *m_offeredLanguages;
 }
 
 SuggestionsViewModel::Services AppServices::reviewServices()
@@ -418,7 +478,7 @@ SuggestionsViewModel::Services AppServices::reviewServices()
             .clock = &m_clock,
         },
         .preferredLanguages = preferredLanguages,
-        .speaker = &m_speaker,
+        .speaker = &speaker(),
         .profiles = &profileStore(),
     };
 }

@@ -35,6 +35,7 @@
 #include "app/update_prompt_window.h"
 #include "app/updated_notice.h"
 #include "cloud/account/account_model.h"
+#include "cloud/account/offered_languages.h"
 #include "cloud/cloud_operations.h"
 #include "cloud/providers/provider_configuration_store.h"
 #include "common/clock.h"
@@ -116,6 +117,11 @@ private:
     // Review: the popup beside the selection, the check that fills it, and what a review uses.
     SuggestionsWindowInputs reviewPopupInputs();
     CheckStartInputs checkStartInputs();
+    SuggestionsWindowController& reviewPopup();
+    CheckStart& checkStart();
+    Speaker& speaker();
+    std::optional<RunningApplication> applicationOf(const AXElement& element);
+    OfferedLanguages& offeredLanguages();
     SuggestionsViewModel::Services reviewServices();
     TranslateCard makeTranslateCard(const SelectionContext& context, TranslateCardHooks hooks);
     void wireReview(SuggestionsViewModel& model);
@@ -159,10 +165,11 @@ private:
                               }},
                              m_defaults, m_clock};
     LaunchAtLoginViewModel m_launchAtLogin{m_loginItem, [](const QString&) {}};
-    // Read aloud: the one speaker of the process (espeak-ng starts on the first utterance).
+    // Read aloud: the one speaker of the process, made on first use (espeak-ng starts on the
+    // first utterance).
     Cld2LanguageRecognizer m_languageRecognizer;
-    EspeakSpeechSynthesizer m_speechSynthesizer{m_clock};
-    Speaker m_speaker{m_speechSynthesizer, m_languageRecognizer, preferredLanguages};
+    std::optional<EspeakSpeechSynthesizer> m_speechSynthesizer;
+    std::optional<Speaker> m_speaker;
 
     // Services of subsystems still to come; each is replaced when its subsystem lands.
     standin::NoUpdateRequired m_updateRequired;
@@ -191,9 +198,11 @@ private:
     // Review: the writing profiles, the popup and the check start on the router's press counter.
     // Made on first use, after the start-up's device reset may have cleared the settings.
     std::optional<ProfileStore> m_profileStore;
+    std::optional<OfferedLanguages> m_offeredLanguages;
     DelayedAnnouncer m_announcer{m_clock, [](const QString&) {}};  // Qt 6.4: no announcement route
-    SuggestionsWindowController m_reviewPopup{reviewPopupInputs()};
-    CheckStart m_checkStart{m_router, checkStartInputs()};
+    // Both made at the first check.
+    std::optional<SuggestionsWindowController> m_reviewPopup;
+    std::optional<CheckStart> m_checkStart;
     standin::Drafts m_draftSync;
     // Profiles and the personal dictionary with their account syncs, made when the start-up
     // first asks for the syncs (after the device reset and the tray icon; logind is on D-Bus).

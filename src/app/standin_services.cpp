@@ -1,6 +1,7 @@
 #include "app/standin_services.h"
 
 #include "common/logging.h"
+#include "inline/auto_check_offer.h"
 #include "inline/inline_pause.h"
 #include "platform/settings_keys.h"
 
@@ -22,6 +23,17 @@ void Inline::setOn(bool on)
 {
     m_defaults.write(SettingKeys::inlineOn, on);
     Q_EMIT changed();
+}
+
+void Inline::chooseAutoCheck(bool on, AutoCheckSource)
+{
+    setOn(on);
+    recordAutoCheckChoice(m_defaults);
+}
+
+bool Inline::shouldOfferAutoCheck()
+{
+    return askAutoCheckOffer(m_defaults, isOn());
 }
 
 std::optional<QDateTime> Inline::pauseEnd(const QDateTime& now) const
@@ -56,11 +68,27 @@ void Onboarding::markTabVisited(SettingsTab tab)
     Q_EMIT changed();
 }
 
+bool Onboarding::hasSeenSuggestion() const
+{
+    return m_defaults.read(SettingKeys::onboardingSawSuggestion);
+}
+
 void Onboarding::markTrayMet()
 {
-    if (trayMet())
+    markOnce(SettingKeys::onboardingTrayMet);
+}
+
+void Onboarding::markSawSuggestion()
+{
+    markOnce(SettingKeys::onboardingSawSuggestion);
+}
+
+// A flag already set is neither written nor announced again.
+void Onboarding::markOnce(const SettingKey<bool>& flag)
+{
+    if (m_defaults.read(flag))
         return;
-    m_defaults.write(SettingKeys::onboardingTrayMet, true);
+    m_defaults.write(flag, true);
     Q_EMIT changed();
 }
 

@@ -11,6 +11,7 @@
 #include "cloud/cloud_operations.h"
 #include "cloud/cloud_operations_port.h"
 #include "inline/inline_settings.h"
+#include "platform/settings_keys.h"
 #include "review/update_card.h"
 #include "settings/hotkey_status.h"
 #include "setup/onboarding_progress.h"
@@ -37,7 +38,9 @@ public:
     bool isOn() const override;
     void setOn(bool on) override;
     void settleAutoCheckDefault(Defaults&, bool) override {}
-    void chooseAutoCheck(bool on, AutoCheckSource) override { setOn(on); }
+    void chooseAutoCheck(bool on, AutoCheckSource) override;
+    bool shouldOfferAutoCheck() override;
+    bool isAppOff(const QString&, const QDateTime&) const override { return false; }  // no per-app switches yet
     bool needsAssistant() const override { return isOn(); }
     std::optional<QDateTime> pauseEnd(const QDateTime& now) const override;
     void pauseForAnHour(const QDateTime& now) override;
@@ -58,13 +61,15 @@ class Onboarding final : public OnboardingProgress {
 public:
     explicit Onboarding(Defaults& defaults) : m_defaults(defaults) {}
     QSet<QString> visitedTabs() const override;
-    bool hasSeenSuggestion() const override { return false; }
+    bool hasSeenSuggestion() const override;
     bool demoRan() const override { return false; }
     bool trayMet() const override;
     void markTabVisited(SettingsTab tab) override;
     void markTrayMet() override;
+    void markSawSuggestion() override;
 
 private:
+    void markOnce(const SettingKey<bool>& flag);
     Defaults& m_defaults;
 };
 

@@ -25,6 +25,10 @@ public:
     virtual void settleAutoCheckDefault(Defaults& defaults, bool fresh) = 0;
     // Sets the switch as the user chose it and reports a turn-on with its source.
     virtual void chooseAutoCheck(bool on, AutoCheckSource source) = 0;
+    // Whether to offer turning Auto-check on now; an ask may count toward the next offer.
+    virtual bool shouldOfferAutoCheck() = 0;
+    // Whether inline checking is switched off for the app (by its desktop entry id) at `now`.
+    virtual bool isAppOff(const QString& bundleIdentifier, const QDateTime& now) const = 0;
     // Whether the inline assistant must run (inline checking or predictions are on).
     virtual bool needsAssistant() const = 0;
     // The end of a pause running at `now` (at most an hour ahead), or none.

@@ -38,6 +38,19 @@ inline const SettingKey<QStringList> onboardingVisitedTabs{
 inline const SettingKey<bool> onboardingTrayMet{
     .name = QStringLiteral("onboardingTrayMet"), .defaultValue = false, .keptOnReset = true, .loggable = true};
 
+// Once the user has seen a suggestion (getting started).
+inline const SettingKey<bool> onboardingSawSuggestion{
+    .name = QStringLiteral("onboardingSawSuggestion"), .defaultValue = false, .keptOnReset = true, .loggable = true};
+
+// The offer to check as you type: the user's choice ends it; it shows at most twice (the state
+// counts 0, 1, 2), the second time on the fifth ask after the first.
+inline const SettingKey<bool> autoCheckChosen{
+    .name = QStringLiteral("autoCheckChosen"), .defaultValue = false, .keptOnReset = false, .loggable = true};
+inline const SettingKey<qint64> autoCheckStripShown{
+    .name = QStringLiteral("autoCheckStripShown"), .defaultValue = 0, .keptOnReset = false, .loggable = true};
+inline const SettingKey<qint64> autoCheckStripResultsSince{
+    .name = QStringLiteral("autoCheckStripResultsSince"), .defaultValue = 0, .keptOnReset = false, .loggable = true};
+
 // Set at the first launch, when start at login gets its default; absent means a first launch.
 inline const SettingKey<bool> launchAtLoginDefaultApplied{
     .name = QStringLiteral("launchAtLoginDefaultApplied"), .defaultValue = false, .keptOnReset = true, .loggable = true};
@@ -163,14 +176,15 @@ inline const SettingKey<QByteArray> inlineProbeReportsPending{
 
 // Every key above, for what goes over all of them.
 inline const auto all = std::tie(
-    inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, launchAtLoginDefaultApplied,
-    lastRunVersion, updatedTo, appLanguageReopenSettings, readSelectionShortcut, translateSelectionShortcut,
-    pronounceSelectionShortcut, interfaceLanguage, writingProfiles, writingProfilesUnreadable, defaultWritingProfileID,
-    appearanceSetting, writingLanguage, yourLanguage, recentTranslateTargets, readingExplainAround, syncWritingProfiles,
-    syncDrafts, newDrafts, profileSyncBase, readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff,
-    personalDictionary, personalDictionaryUnreadable, resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs,
-    offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled, copyReadNoteShown, updaterAutomaticChecks,
-    updaterLastCheck, readingWindowSpots, readingWindowSize, inlineProbeReports, inlineProbeReportsPending);
+    inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, onboardingSawSuggestion,
+    autoCheckChosen, autoCheckStripShown, autoCheckStripResultsSince, launchAtLoginDefaultApplied, lastRunVersion, updatedTo,
+    appLanguageReopenSettings, readSelectionShortcut, translateSelectionShortcut, pronounceSelectionShortcut, interfaceLanguage,
+    writingProfiles, writingProfilesUnreadable, defaultWritingProfileID, appearanceSetting, writingLanguage, yourLanguage,
+    recentTranslateTargets, readingExplainAround, syncWritingProfiles, syncDrafts, newDrafts, profileSyncBase, readingLanguage,
+    readingProfileID, readingExplainOpen, rulesTurnedOff, personalDictionary, personalDictionaryUnreadable, resetOnNextLaunch,
+    resetProvidersOnNextLaunch, resetProvidersPendingIDs, offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled,
+    copyReadNoteShown, updaterAutomaticChecks, updaterLastCheck, readingWindowSpots, readingWindowSize, inlineProbeReports,
+    inlineProbeReportsPending);
 
 // Whether a device reset keeps a stored key: it keeps the keys that begin with one of a few
 // prefixes (case-sensitive), whether the app declares them or not.

@@ -21,6 +21,8 @@ public:
     virtual bool trayMet() const = 0;
     virtual void markTabVisited(SettingsTab tab) = 0;
     virtual void markTrayMet() = 0;
+    // Once: the user has seen a suggestion.
+    virtual void markSawSuggestion() = 0;
 
 Q_SIGNALS:
     void changed();

@@ -12,6 +12,11 @@ QFont QmlTypography::monospacedFont(double size, int weight) const
     return monospacedSystemFont(size, QFont::Weight(weight));
 }
 
+QFont QmlTypography::tabularDigitsFont(double size, int weight) const
+{
+    return ::tabularDigitsFont(size, QFont::Weight(weight));
+}
+
 double QmlTypography::fontLineHeight(double size) const
 {
     return ::fontLineHeight(size);

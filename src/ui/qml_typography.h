@@ -18,6 +18,8 @@ public:
     Q_INVOKABLE QFont font(double size, int weight = QFont::Normal) const;
     // The same font in the monospaced design (keycaps).
     Q_INVOKABLE QFont monospacedFont(double size, int weight = QFont::Normal) const;
+    // The font for numbers that change in place: digits of one width.
+    Q_INVOKABLE QFont tabularDigitsFont(double size, int weight = QFont::Normal) const;
     Q_INVOKABLE double fontLineHeight(double size) const;
     // The fixed line height that spaces lines at factor × size (never below the font's own).
     Q_INVOKABLE double lineHeight(double factor, double size) const;

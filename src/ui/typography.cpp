@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTextLayout>
@@ -65,6 +66,23 @@ QFont monospacedSystemFont(double size, QFont::Weight weight)
     fixed.setPointSizeF(systemFont(size, weight).pointSizeF());
     fixed.setWeight(weight);
     return fixed;
+}
+
+bool hasTabularDigits(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    const qreal zero = metrics.horizontalAdvance(u'0');
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+        if (!qFuzzyCompare(metrics.horizontalAdvance(QChar(digit)), zero))
+            return false;
+    }
+    return true;
+}
+
+QFont tabularDigitsFont(double size, QFont::Weight weight)
+{
+    const QFont font = systemFont(size, weight);
+    return hasTabularDigits(font) ? font : monospacedSystemFont(size, weight);
 }
 
 double fontLineHeight(double size)

@@ -17,6 +17,11 @@
 QFont systemFont(double size, QFont::Weight weight = QFont::Normal);
 // The system's monospaced font at the same size and weight.
 QFont monospacedSystemFont(double size, QFont::Weight weight = QFont::Normal);
+// True when the font's ten ASCII digits all take the same advance.
+bool hasTabularDigits(const QFont& font);
+// For numbers that change in place (counts, times): the system sans when its digits are tabular,
+// as in most UI fonts, else the monospaced system font, so a changing number never shifts width.
+QFont tabularDigitsFont(double size, QFont::Weight weight = QFont::Normal);
 
 // Line height in pixels of the system font at `size`: four laid-out lines of "A", divided by four.
 double fontLineHeight(double size);

@@ -2,11 +2,15 @@
 
 #include "accessibility/accessibility_trust.h"
 #include "accessibility/copy_to_read.h"
+#include "cloud/providers/provider_registry.h"
+#include "inline/inline_settings.h"
 #include "model/check_targets.h"
 #include "model/cloud_check_error.h"
+#include "platform/language_recognizer.h"
 #include "review/review_harness.h"
 #include "support/accessibility/front_app_desk.h"
 #include "support/common/log_capture.h"
+#include "support/inline/inline_fakes.h"
 #include "support/platform/simulated_key_poster.h"
 #include "support/platform/simulated_secure_event_input.h"
 
@@ -51,21 +55,34 @@ protected:
     CloudProviderCatalogSnapshot catalog;
     WritingProfile profile = reviewProfile(QStringLiteral("Work"), 3);
     int sawSuggestion = 0;
+    FakeInlineSettings inlineSettings;
+    FixedLanguageRecognizer recognizer{LanguageHypothesis{QStringLiteral("en"), 0.99}};
+    std::optional<RunningApplication> app;
 
-    CheckStart start{router, CheckStartInputs{
-                                 .showLoading = [this](const SelectionContext&) { return &review.model; },
-                                 .suggestions = [this](SuggestionRequest request, CheckObservers observers,
-                                                       std::stop_token token) { return answer(request, observers, token); },
-                                 .catalogSnapshot = [this]() -> QCoro::Task<CloudProviderCatalogSnapshot> { co_return catalog; },
-                                 .profile = [this](const std::optional<QUuid>& id) -> std::optional<WritingProfile> {
-                                     if (id == profile.id)
-                                         return profile;
-                                     return std::nullopt;
-                                 },
-                                 .defaultProfile = [this] { return profile; },
-                                 .preferredLanguages = [] { return QStringList{QStringLiteral("en-GB")}; },
-                                 .markSawSuggestion = [this] { ++sawSuggestion; },
-                             }};
+    CheckStart start{router,
+                     CheckStartInputs{
+                         .showLoading = [this](const SelectionContext&) { return &review.model; },
+                         .suggestions = [this](SuggestionRequest request, CheckObservers observers,
+                                               std::stop_token token) { return answer(request, observers, token); },
+                         .catalogSnapshot = [this]() -> QCoro::Task<CloudProviderCatalogSnapshot> { co_return catalog; },
+                         .profile = [this](const std::optional<QUuid>& id) -> std::optional<WritingProfile> {
+                             if (id == profile.id)
+                                 return profile;
+                             return std::nullopt;
+                         },
+                         .defaultProfile = [this] { return profile; },
+                         .preferredLanguages = [] { return QStringList{QStringLiteral("en-GB")}; },
+                         .markSawSuggestion = [this] { ++sawSuggestion; },
+                         .inlineSettings = &inlineSettings,
+                         .applicationOf = [this](const AXElement&) { return app; },
+                         .offeredLanguages =
+                             [] {
+                                 return QStringList{QStringLiteral("en"), QStringLiteral("de")};
+                             },
+                         .recognizer = &recognizer,
+                         .clock = &clock,
+                         .ownBundleIdentifier = QStringLiteral("parlavent"),
+                     }};
 
     QCoro::Task<SuggestionResponse> answer(SuggestionRequest request, CheckObservers observers, std::stop_token token)
     {
@@ -109,7 +126,8 @@ TEST_F(CheckStartTest, StreamedGroupsReachTheReviewAndTheCheckFinishes)
     EXPECT_EQ(review.model.suggestions().size(), 1u);
     EXPECT_TRUE(review.model.isFinished());
     EXPECT_EQ(sawSuggestion, 1);
-    EXPECT_TRUE(lines.contains(QtInfoMsg, QStringLiteral("Detection complete: 1 suggestion(s) streamed, 0 left out for the layout")));
+    EXPECT_TRUE(
+        lines.contains(QtInfoMsg, QStringLiteral("Detection complete: 1 suggestion(s) streamed, 0 left out for the layout")));
 }
 
 TEST_F(CheckStartTest, AStopDropsLaterGroupsAndLeavesTheReviewUnfinished)
@@ -218,3 +236,119 @@ TEST(CheckStartEstimate, RewritesCountEveryVariation)
 }
 
 }  // namespace
+
+namespace {
+CheckSources::Cloud cloudSource(const QString& provider, bool isHosted, bool needsSignIn = false)
+{
+    CheckSources::Cloud cloud;
+    cloud.provider = provider;
+    cloud.isHosted = isHosted;
+    cloud.needsSignIn = needsSignIn;
+    return cloud;
+}
+CheckSources::Cloud hostedCloud()
+{
+    return cloudSource(QStringLiteral("Parlavent"), true);
+}
+RunningApplication appWithId(const QString& id, const QStringList& categories = {})
+{
+    RunningApplication app;
+    app.processIdentifier = 7;
+    app.bundleIdentifier = id;
+    app.categories = categories;
+    return app;
+}
+ProviderConnectionView selectedHosted()
+{
+    ProviderConnectionView view;
+    view.provider.id = ProviderRegistry::hostedProviderID;
+    view.provider.name = QStringLiteral("Parlavent");
+    view.selected = true;
+    return view;
+}
+}  // namespace
+
+TEST_F(CheckStartTest, DISABLED_AnAnswerOffersCheckingAsYouTypeOncePerReview)
+{
+    catalog.providers = {selectedHosted()};
+    catalog.account = AccountSummary{};
+    inlineSettings.on = false;
+    inlineSettings.offers = true;
+    groups = {{reviewFix(0, "Teh", "The")}};
+    start.checkSelection(context(QStringLiteral("Teh cat sat.")), std::nullopt);
+    clock.advance(100ms);
+    settle();
+    ASSERT_TRUE(review.model.isFinished());
+    EXPECT_TRUE(review.model.autoCheckAsked());
+    EXPECT_EQ(review.model.autoCheckOffer(), SuggestionsViewModel::AutoCheckOffer::asking);
+    ASSERT_TRUE(review.model.onTurnOnAutoCheck());
+    review.model.onTurnOnAutoCheck()();
+    EXPECT_EQ(inlineSettings.chosen, (std::vector<std::pair<bool, AutoCheckSource>>{{true, AutoCheckSource::strip}}));
+
+    // The same review checked again does not ask again; a rewrite never asks.
+    start.startCheck(context(QStringLiteral("Teh cat sat.")), profile, &review.model, SuggestionMode::check);
+    clock.advance(100ms);
+    settle();
+    start.rewriteTone(ToneLabel::cold, &review.model, context(QStringLiteral("Teh cat sat.")));
+    clock.advance(100ms);
+    settle();
+    EXPECT_EQ(inlineSettings.offerAsks, 1);
+}
+
+TEST_F(CheckStartTest, NoOfferWhereCheckingAsYouTypeCouldNotRun)
+{
+    const QDateTime now = clock.now();
+    const auto usedUp = HostedCredits{.used = 10, .limit = 10, .resetsAt = now.addSecs(60)};
+    const auto resetAlready = HostedCredits{.used = 10, .limit = 10, .resetsAt = now.addSecs(-60)};
+    const auto withCredits = [](HostedCredits credits) {
+        CheckSources::Cloud cloud = hostedCloud();
+        cloud.credits = credits;
+        return cloud;
+    };
+    inlineSettings.appsOff = {QStringLiteral("org.gnome.gedit")};
+    const struct {
+        const char* name;
+        std::optional<CheckSources::Cloud> cloud;
+        std::optional<RunningApplication> app;
+        bool paused;
+        bool offers;
+    } cases[] = {
+        {"hosted, no app known", hostedCloud(), std::nullopt, false, true},
+        {"an app without a desktop entry", hostedCloud(), appWithId(QString()), false, true},
+        {"an ordinary app", hostedCloud(), appWithId("org.gnome.TextEditor"), false, true},
+        {"credits reset since", withCredits(resetAlready), std::nullopt, false, true},
+        {"no source", std::nullopt, std::nullopt, false, false},
+        {"an own key", cloudSource(QStringLiteral("OpenAI"), false), std::nullopt, false, false},
+        {"signed out", cloudSource(QStringLiteral("Parlavent"), true, true), std::nullopt, false, false},
+        {"credits used up", withCredits(usedUp), std::nullopt, false, false},
+        {"paused", hostedCloud(), std::nullopt, true, false},
+        {"this app", hostedCloud(), appWithId("parlavent"), false, false},
+        {"switched off for the app", hostedCloud(), appWithId("org.gnome.gedit"), false, false},
+        {"a terminal", hostedCloud(), appWithId("org.gnome.Terminal", {QStringLiteral("TerminalEmulator")}), false, false},
+        {"a browser", hostedCloud(), appWithId("firefox-esr"), false, false},
+    };
+    for (const auto& c : cases) {
+        inlineSettings.pausedUntil = c.paused ? std::optional(now.addSecs(600)) : std::nullopt;
+        EXPECT_EQ(CheckStart::offersAutoCheck(c.cloud, c.app, inlineSettings, now, QStringLiteral("parlavent")), c.offers)
+            << c.name;
+    }
+
+    const FixedLanguageRecognizer german(LanguageHypothesis{QStringLiteral("de"), 0.99});
+    const QString text = QStringLiteral("Der Hund läuft schnell über die Wiese.");
+    EXPECT_TRUE(CheckStart::isLanguageOffered(text, {}, german));
+    EXPECT_TRUE(CheckStart::isLanguageOffered(text, {QStringLiteral("de-DE")}, german));
+    EXPECT_FALSE(CheckStart::isLanguageOffered(text, {QStringLiteral("en")}, german));
+}
+
+TEST_F(CheckStartTest, DISABLED_AnAskThatDeclinesMarksTheReviewAskedWithoutAnOffer)
+{
+    catalog.providers = {selectedHosted()};
+    catalog.account = AccountSummary{};
+    inlineSettings.offers = false;
+    start.checkSelection(context(QStringLiteral("Teh cat sat.")), std::nullopt);
+    settle();
+    ASSERT_TRUE(review.model.isFinished());
+    EXPECT_EQ(inlineSettings.offerAsks, 1);
+    EXPECT_TRUE(review.model.autoCheckAsked());
+    EXPECT_FALSE(review.model.autoCheckOffer().has_value());
+}

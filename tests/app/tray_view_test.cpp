@@ -315,8 +315,8 @@ TEST(TrayView, RendersThePanelLightAndDark)
         if (!signedIn)
             t.f.model.setSources(CheckSources{t.hosted(true)});
         else
-            t.f.model.setSources(CheckSources{t.hosted(
-                false, HostedCredits{.used = 212, .limit = 1000, .resetsAt = t.f.clock.now().addSecs(3600)})});
+            t.f.model.setSources(CheckSources{
+                t.hosted(false, HostedCredits{.used = 212, .limit = 1000, .resetsAt = t.f.clock.now().addSecs(3600)})});
         ASSERT_TRUE(t.view.load("TrayPanelContent", {{"tray", QVariant::fromValue<QObject*>(&t.tray)}}))
             << t.view.errors().toStdString();
         for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
@@ -329,9 +329,9 @@ TEST(TrayView, RendersThePanelLightAndDark)
             EXPECT_EQ(image.pixelColor(image.width() / 2, 3 * ratio).rgb(),
                       paletteColor(PaletteToken::panelBackground).resolve(scheme).rgb());
             if (!folder.isEmpty())
-                image.save(QStringLiteral("%1/tray-%2-%3.png")
-                               .arg(folder, signedIn ? "signed-in" : "signed-out",
-                                    scheme == ColorScheme::dark ? "dark" : "light"));
+                image.save(
+                    QStringLiteral("%1/tray-%2-%3.png")
+                        .arg(folder, signedIn ? "signed-in" : "signed-out", scheme == ColorScheme::dark ? "dark" : "light"));
         }
     }
     QmlMotion::setDrawsStillEverywhere(false);
@@ -363,4 +363,35 @@ TEST(TrayView, AToggleTitleShrinksRatherThanTakingAThirdLine)
     };
     const double full = titleSize("Auto-check");
     EXPECT_NEAR(titleSize("Pause auto-check in every app until tomorrow morning, please"), full * 0.8, 0.01);
+}
+
+// Numbers in the second lines change in place (credits, times): their digits keep one width.
+TEST(TrayView, ChangingNumbersInSecondLinesKeepTheirWidth)
+{
+    ViewHarness view;
+    const auto detailWidth = [&](const char* component, const char* detailName, const QString& detail) {
+        EXPECT_TRUE(view.load(component, {{"title", "Title"}, {"detail", detail}, {"width", 400}}))
+            << view.errors().toStdString();
+        return view.find(detailName)->property("contentWidth").toDouble();
+    };
+    for (const auto& [component, detailName] :
+         {std::pair{"TrayToggleTile", "toggleDetail"}, std::pair{"TrayBand", "bandDetail"}}) {
+        const double ones = detailWidth(component, detailName, "Until 11:11");
+        EXPECT_GT(ones, 0) << component;
+        EXPECT_DOUBLE_EQ(detailWidth(component, detailName, "Until 08:48"), ones) << component;
+    }
+
+    TrayViewFixture t;
+    const QDateTime now = t.f.clock.now();
+    const auto headerDetailWidth = [&](qint64 used) {
+        t.f.model.setSources(
+            CheckSources{t.hosted(false, HostedCredits{.used = used, .limit = 1000, .resetsAt = now.addSecs(3600)})});
+        t.view.settle();
+        return t.view.find("sourceDetail")->property("contentWidth").toDouble();
+    };
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    const double ones = headerDetailWidth(111);
+    const QString before = t.view.text("sourceDetail");
+    EXPECT_DOUBLE_EQ(headerDetailWidth(888), ones);
+    EXPECT_NE(t.view.text("sourceDetail"), before) << "the number shown changed";
 }

@@ -17,6 +17,10 @@ bool otherThan(bool value)
 {
     return !value;
 }
+qint64 otherThan(qint64 value)
+{
+    return value + 2;
+}
 QString otherThan(const QString& value)
 {
     return value + QStringLiteral("1.2");

@@ -20,6 +20,12 @@ public:
         chosen.emplace_back(value, source);
         setOn(value);
     }
+    bool shouldOfferAutoCheck() override
+    {
+        ++offerAsks;
+        return offers;
+    }
+    bool isAppOff(const QString& bundleIdentifier, const QDateTime&) const override { return appsOff.contains(bundleIdentifier); }
     bool needsAssistant() const override { return on || predictions; }
     std::optional<QDateTime> pauseEnd(const QDateTime& now) const override { return inlinePauseEnd(pausedUntil, now); }
     void pauseForAnHour(const QDateTime& now) override
@@ -32,6 +38,9 @@ public:
     bool on = true;
     bool predictions = false;
     std::optional<QDateTime> pausedUntil;
+    bool offers = false;
+    int offerAsks = 0;
+    QStringList appsOff;
     std::vector<bool> settledFresh;
     std::vector<std::pair<bool, AutoCheckSource>> chosen;
     InMemoryDefaults store;

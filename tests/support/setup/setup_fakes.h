@@ -14,6 +14,7 @@ public:
     bool trayMet() const override { return met; }
     void markTabVisited(SettingsTab tab) override { visited.insert(settings::tabId(tab)); }
     void markTrayMet() override { met = true; }
+    void markSawSuggestion() override { suggestionSeen = true; }
     QSet<QString> visited;
     bool suggestionSeen = false;
     bool demo = false;
