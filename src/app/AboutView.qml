@@ -125,7 +125,11 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     label: "Share anonymous app results"
                     checked: pane.about.appResultsOn
-                    onToggled: pane.about.appResultsOn = !pane.about.appResultsOn
+                    onToggled: {
+                        pane.about.appResultsOn = checked
+                        // The click set `checked` itself: follow the setting again.
+                        checked = Qt.binding(() => pane.about.appResultsOn)
+                    }
                 }
             }
         }

@@ -50,6 +50,7 @@ struct ModelFixture {
                                .returnAfterSignIn = [this] { return setupAtSignIn; },
                                .openAccountSettings = [this] { ++settingsOpened; },
                                .relaunchForReset = [this] { ++relaunches; },
+                               .signOutLosses = {},
                            }};
 
     void storeSession()
