@@ -1,8 +1,10 @@
 import QtQuick
 import Parlavent
 
-// What the selection action window shows for a translation: the reading card for read-only
-// text. `actions` holds the window's close, returnToText and openSettings(tab).
+// What the selection action window shows for a translation: the reading card. Editable text has
+// no card of its own yet, so it gets the reading card too, beside the selection and without a
+// reading frame (no remembered place, no resizing). `actions` holds the window's close,
+// returnToText and openSettings(tab).
 Item {
     id: view
     objectName: "translateView"
@@ -10,7 +12,7 @@ Item {
     property var actions
     property QtObject readingFrame
 
-    readonly property bool reading: model !== null && model.isReadOnly && readingFrame !== null
+    readonly property bool reading: model !== null
     implicitWidth: reading ? card.item.implicitWidth : 440
     implicitHeight: reading ? card.item.implicitHeight : 0
     focus: true
