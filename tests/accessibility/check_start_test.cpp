@@ -64,7 +64,10 @@ protected:
                          .showLoading = [this](const SelectionContext&) { return &review.model; },
                          .suggestions = [this](SuggestionRequest request, CheckObservers observers,
                                                std::stop_token token) { return answer(request, observers, token); },
-                         .catalogSnapshot = [this]() -> QCoro::Task<CloudProviderCatalogSnapshot> { co_return catalog; },
+                         .catalogSnapshot = [this]() -> QCoro::Task<CloudProviderCatalogSnapshot> {
+                             // A copy: GCC 12 moves from a member named in co_return.
+                             co_return CloudProviderCatalogSnapshot(catalog);
+                         },
                          .profile = [this](const std::optional<QUuid>& id) -> std::optional<WritingProfile> {
                              if (id == profile.id)
                                  return profile;
@@ -268,7 +271,7 @@ ProviderConnectionView selectedHosted()
 }
 }  // namespace
 
-TEST_F(CheckStartTest, DISABLED_AnAnswerOffersCheckingAsYouTypeOncePerReview)
+TEST_F(CheckStartTest, AnAnswerOffersCheckingAsYouTypeOncePerReview)
 {
     catalog.providers = {selectedHosted()};
     catalog.account = AccountSummary{};
@@ -340,7 +343,7 @@ TEST_F(CheckStartTest, NoOfferWhereCheckingAsYouTypeCouldNotRun)
     EXPECT_FALSE(CheckStart::isLanguageOffered(text, {QStringLiteral("en")}, german));
 }
 
-TEST_F(CheckStartTest, DISABLED_AnAskThatDeclinesMarksTheReviewAskedWithoutAnOffer)
+TEST_F(CheckStartTest, AnAskThatDeclinesMarksTheReviewAskedWithoutAnOffer)
 {
     catalog.providers = {selectedHosted()};
     catalog.account = AccountSummary{};
