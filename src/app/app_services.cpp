@@ -200,13 +200,7 @@ TranslateCard AppServices::makeTranslateCard(const SelectionContext& context, Tr
             const AXResult<qint64> pid = m_accessibility->processIdentifier(selection.element);
             return pid.ok() && *pid == front->processIdentifier ? std::optional(front->localizedName) : std::nullopt;
         },
-        .reports =
-            {
-                .signedIn = [this] { return m_account.status().isSignedIn(); },
-                .send = [this](SuggestionReport report) { return cloudOperations().sendReport(std::move(report)); },
-                .announcer = &m_announcer,
-                .clock = &m_clock,
-            },
+        .reports = reportServices(),
         .spokenLanguages = [this] { return spokenLanguages(speaker().synthesizer().voices()); },
     };
     auto* model = new TranslateModel(context, std::move(services));
@@ -456,6 +450,17 @@ OfferedLanguages& AppServices::offeredLanguages()
     return *m_offeredLanguages;
 }
 
+// Where the review's and Translate's problem reports go: the account's report call.
+SuggestionReporter::Services AppServices::reportServices()
+{
+    return {
+        .signedIn = [this] { return m_account.status().isSignedIn(); },
+        .send = [this](SuggestionReport report) { return cloudOperations().sendReport(std::move(report)); },
+        .announcer = &m_announcer,
+        .clock = &m_clock,
+    };
+}
+
 SuggestionsViewModel::Services AppServices::reviewServices()
 {
     return {
@@ -471,12 +476,7 @@ SuggestionsViewModel::Services AppServices::reviewServices()
                     range = AXRange{selection->location, selection->length};
                 return m_writer->writeReplacement(fix, element, range);
             },
-        .reports = {
-            .signedIn = [this] { return m_account.status().isSignedIn(); },
-            .send = [this](SuggestionReport report) { return cloudOperations().sendReport(std::move(report)); },
-            .announcer = &m_announcer,
-            .clock = &m_clock,
-        },
+        .reports = reportServices(),
         .preferredLanguages = preferredLanguages,
         .speaker = &speaker(),
         .profiles = &profileStore(),

@@ -123,6 +123,7 @@ private:
     std::optional<RunningApplication> applicationOf(const AXElement& element);
     OfferedLanguages& offeredLanguages();
     SuggestionsViewModel::Services reviewServices();
+    SuggestionReporter::Services reportServices();
     TranslateCard makeTranslateCard(const SelectionContext& context, TranslateCardHooks hooks);
     void wireReview(SuggestionsViewModel& model);
     ProfileStore& profileStore();
