@@ -74,6 +74,8 @@ SelectionRead SelectionReader::readContext(bool waitForManualAccessibility, std:
     }
     result.miss = DraftArrival::unreadable(name);
 
+    // The reads below look at one moment of the element: its text is fetched once for them all.
+    const AXReadBatch batch(m_ax);
     const AXElement app = m_ax.applicationElement(front->processIdentifier);
     if (messagingTimeout)
         m_ax.setMessagingTimeout(app, *messagingTimeout);

@@ -247,4 +247,24 @@ public:
 
     // An observer of the process's elements, or none when one cannot be made.
     virtual std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) = 0;
+
+    // Between these, reads of an element may share what the port fetched for an earlier read of it
+    // (its whole text, the selection it last reported): one snapshot for a read of several
+    // attributes. A range read still asks the app, so a second one sees a moved selection. Batches
+    // nest; the snapshot ends with the outermost and at any write through the port. Never hold one
+    // across a wait for the app to change.
+    virtual void beginReadBatch() {}
+    virtual void endReadBatch() {}
+};
+
+// A read batch for the scope.
+class AXReadBatch {
+public:
+    explicit AXReadBatch(Accessibility& ax) : m_ax(ax) { m_ax.beginReadBatch(); }
+    ~AXReadBatch() { m_ax.endReadBatch(); }
+    AXReadBatch(const AXReadBatch&) = delete;
+    AXReadBatch& operator=(const AXReadBatch&) = delete;
+
+private:
+    Accessibility& m_ax;
 };

@@ -1,7 +1,12 @@
 // The time from the check shortcut's key event to the selection context, with "hello" selected in
 // a GTK editor (mousepad) after characters outside the BMP, against the bare AT-SPI calls that the
-// reader needs (the focused element of the app, its role and states, its text selection, the
-// selected text, the character count and the selection's extents), made directly in the same run.
+// reader needs, made directly in the same run, each once: the focused element's role and states
+// (the secure-field and focus tests), the interfaces it implements (the settable tests), its whole
+// text and character count (to convert offsets), its selection twice (the read that checks the
+// selection held still), the selected range's text (the write-back test) and the range's extents.
+// The road is timed from the key event's arrival in this process (the X event that
+// X11HotkeyCenter reads, whose handler runs in the same call) to the context; the way from XTest
+// to the arrival is the X server's and is reported apart.
 // Target: the road takes at most 1.5 times the bare calls (median of the rounds).
 // Runs inside the headless desktop of scripts/with-desktop.sh (started here when needed).
 // Exits non-zero when the target is missed.
@@ -28,10 +33,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <map>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -87,29 +92,36 @@ AtspiAccessible* focusedBelow(AtspiAccessible* node, int depth = 0)
     return nullptr;
 }
 
-// The calls the reader needs, on the app and its focused element known from focus events.
-bool bareRead(pid_t pid, AtspiAccessible* focused)
+// The calls the reader needs, on the focused element known from focus events. The app's element
+// is not looked up: the port keeps it from the first press on, as a direct client would.
+bool bareRead(AtspiAccessible* focused)
 {
-    AtspiAccessible* app = applicationOf(pid);
-    if (!app)
-        return false;
-    g_object_unref(app);
     atspi_accessible_get_role(focused, nullptr);
     AtspiStateSet* states = atspi_accessible_get_state_set(focused);
     const bool editable = atspi_state_set_contains(states, ATSPI_STATE_EDITABLE);
     g_object_unref(states);
+    GArray* interfaces = atspi_accessible_get_interfaces(focused);
+    const bool writable = interfaces != nullptr && interfaces->len > 0;
+    if (interfaces)
+        g_array_free(interfaces, TRUE);
     AtspiText* text = atspi_accessible_get_text_iface(focused);
     if (!text)
         return false;
-    AtspiRange* selection = atspi_text_get_selection(text, 0, nullptr);
+    gchar* whole = atspi_text_get_text(text, 0, -1, nullptr);
     const int characters = atspi_text_get_character_count(text, nullptr);
+    AtspiRange* selection = atspi_text_get_selection(text, 0, nullptr);
+    AtspiRange* again = atspi_text_get_selection(text, 0, nullptr);
+    const bool held = selection->start_offset == again->start_offset && selection->end_offset == again->end_offset;
     gchar* selected = atspi_text_get_text(text, selection->start_offset, selection->end_offset, nullptr);
     AtspiRect* extents =
         atspi_text_get_range_extents(text, selection->start_offset, selection->end_offset, ATSPI_COORD_TYPE_SCREEN, nullptr);
-    const bool ok = editable && characters > 0 && selected && std::strcmp(selected, "hello") == 0 && extents->width > 0;
+    const bool ok = editable && writable && held && whole && characters > 0 && selected && std::strcmp(selected, "hello") == 0
+        && extents->width > 0;
+    g_free(whole);
     g_free(selected);
     g_free(extents);
     g_free(selection);
+    g_free(again);
     g_object_unref(text);
     return ok;
 }
@@ -161,6 +173,8 @@ public:
     {
         return m_port.createObserver(pid, std::move(callback));
     }
+    void beginReadBatch() override { m_port.beginReadBatch(); }
+    void endReadBatch() override { m_port.endReadBatch(); }
 
 private:
     Accessibility& m_port;
@@ -199,18 +213,22 @@ int main(int argc, char** argv)
     }
     const AXElement app = target->waitForApplication(ax);
     std::optional<AXElement> view;
-    waitForCondition([&] {
-        view = findByRole(ax, app, AXRole::textArea);
-        return view && axValueText(ax, *view) == note;
-    }, 20000);
+    waitForCondition(
+        [&] {
+            view = findByRole(ax, app, AXRole::textArea);
+            return view && axValueText(ax, *view) == note;
+        },
+        20000);
     X11Workspace workspace;
     const qint64 pid = target->process.processId();
-    const bool inFront = QTest::qWaitFor([&] {
-        workspace.activateApplication(pid);
-        QTest::qWait(50);
-        const auto front = workspace.frontmostApplication();
-        return front && front->processIdentifier == pid;
-    }, 10000);
+    const bool inFront = QTest::qWaitFor(
+        [&] {
+            workspace.activateApplication(pid);
+            QTest::qWait(50);
+            const auto front = workspace.frontmostApplication();
+            return front && front->processIdentifier == pid;
+        },
+        10000);
     if (!inFront || !view || ax.setAttribute(*view, AXAttribute::selectedTextRange, AXRange{at, 5}) != AXError::success) {
         std::fprintf(stderr, "selection read: the editor's text cannot be selected\n");
         return 1;
@@ -225,6 +243,7 @@ int main(int argc, char** argv)
     QEventLoop waiting;
     std::optional<SelectionContext> checked;
     BenchClock::time_point pressed;
+    BenchClock::time_point arrived;
     std::vector<double> road;
     PressRouterTargets targets{
         .closeActionWindow = [] {},
@@ -237,7 +256,7 @@ int main(int argc, char** argv)
         .showTranslateEmpty = [](std::optional<qint64>, const QRectF&) {},
         .startCheck =
             [&](const SelectionContext& context, const std::optional<QString>&) {
-                road.push_back(elapsedMs(pressed));
+                road.push_back(elapsedMs(arrived));
                 checked = context;
                 waiting.quit();
             },
@@ -250,12 +269,6 @@ int main(int argc, char** argv)
     InMemoryDefaults defaults;
     X11HotkeyCenter center(defaults);
     std::vector<double> keyDelivery;
-    center.onKeyUp(ShortcutName::readSelection, [&] {
-        keyDelivery.push_back(elapsedMs(pressed));
-        router.checkPress(std::nullopt);
-    });
-    const int d = keys.keyCodeForCharacter(QStringLiteral("d")).value_or(40);
-
     AtspiAccessible* atspiApp = applicationOf(pid_t(pid));
     AtspiAccessible* focused = atspiApp ? focusedBelow(atspiApp) : nullptr;
     if (!focused) {
@@ -264,24 +277,47 @@ int main(int argc, char** argv)
     }
     g_object_unref(atspiApp);
 
-    constexpr int rounds = 30;
+    // Each round presses the shortcut twice: once for the road, once for the bare calls, both
+    // timed from the key event's arrival, so that both meet the app as the key event leaves it.
     std::vector<double> bare;
-    for (int round = 0; round < rounds + 3; ++round) {
-        checked.reset();
+    bool bareSide = false;
+    bool bareReadOk = false;
+    center.onKeyUp(ShortcutName::readSelection, [&] {
+        arrived = BenchClock::now();
+        if (bareSide) {
+            bareReadOk = bareRead(focused);
+            bare.push_back(elapsedMs(arrived));
+            waiting.quit();
+            return;
+        }
+        keyDelivery.push_back(std::chrono::duration<double, std::milli>(arrived - pressed).count());
+        router.checkPress(std::nullopt);
+    });
+    const int d = keys.keyCodeForCharacter(QStringLiteral("d")).value_or(40);
+    const auto press = [&] {
         pressed = BenchClock::now();
         keys.postKeystroke(d, Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier);
         QTimer::singleShot(3000, &waiting, &QEventLoop::quit);
         waiting.exec();
+    };
+
+    constexpr int rounds = 30;
+    for (int round = 0; round < rounds + 3; ++round) {
+        checked.reset();
+        bareSide = false;
+        press();
         if (!checked || checked->text != QStringLiteral("hello")) {
             std::fprintf(stderr, "selection read: the press read no selection\n");
             return 1;
         }
-        const auto start = BenchClock::now();
-        if (!bareRead(pid_t(pid), focused)) {
+        QTest::qWait(20);
+        bareSide = true;
+        bareReadOk = false;
+        press();
+        if (!bareReadOk) {
             std::fprintf(stderr, "selection read: the bare calls read no selection\n");
             return 1;
         }
-        bare.push_back(elapsedMs(start));
         QTest::qWait(20);
     }
     g_object_unref(focused);
@@ -291,13 +327,13 @@ int main(int argc, char** argv)
     const double roadMs = median(road);
     const double bareMs = median(bare);
     const double ratio = roadMs / bareMs;
-    std::printf("selection read (median of %d rounds): key event to context %.2f ms, bare AT-SPI calls %.2f ms\n", rounds,
-                roadMs, bareMs);
+    std::printf("selection read (median of %d rounds): key event's arrival to context %.2f ms, bare AT-SPI calls %.2f ms\n",
+                rounds, roadMs, bareMs);
     keyDelivery.erase(keyDelivery.begin(), keyDelivery.begin() + 3);
-    std::printf("  of which the key event's way to the shortcut's handler: %.2f ms\n", median(keyDelivery));
+    std::printf("  apart: the key event's way from XTest to its arrival (the X server's): %.2f ms\n", median(keyDelivery));
     for (const auto& [name, ms] : timedAx.spent)
         std::printf("  %s: %.2f ms a press\n", qPrintable(name), ms / (rounds + 3));
-    std::printf("  key event to context / bare calls = %.2f (target <= 1.5)\n", ratio);
+    std::printf("  arrival to context / bare calls = %.2f (target <= 1.5)\n", ratio);
     if (ratio > 1.5) {
         std::fprintf(stderr, "selection read: target missed\n");
         return 1;

@@ -15,10 +15,7 @@ namespace {
 
 class AccessibilityDesktopTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SKIP_WITHOUT_ACCESSIBILITY_BUS(ax);
-    }
+    void SetUp() override { SKIP_WITHOUT_ACCESSIBILITY_BUS(ax); }
 
     AXElement waitForApp(TargetApp& app)
     {
@@ -130,6 +127,60 @@ TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAQtApp)
     // Writing the whole value.
     ASSERT_EQ(ax.setAttribute(*line, AXAttribute::value, QStringLiteral("\U0001F600!")), AXError::success);
     EXPECT_TRUE(waitForCondition([&] { return target.reported(QStringLiteral("line")) == QStringLiteral("\U0001F600!"); }, 3000));
+}
+
+// A read batch reads an element's text once, but every range read asks the app (the reader's
+// check that a selection held still), a write starts afresh, and the batch's end forgets the text.
+// The app's element is kept until the app leaves the bus. A password field is secure by its role.
+TEST_F(AccessibilityDesktopTest, ReadBatchesKeepTheTextAndAppsUntilTheyChange)
+{
+    const QString program = qEnvironmentVariable("PARLAVENT_TEXT_APP");
+    ASSERT_FALSE(program.isEmpty());
+    auto target = std::make_unique<TargetApp>(
+        program, QStringList{QStringLiteral("--area"), text},
+        QStringList{QStringLiteral("QT_ACCESSIBILITY=1"), QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")});
+    const AXElement app = waitForApp(*target);
+    ASSERT_TRUE(waitForCondition([&] { return target->lines.contains(QStringLiteral("ready")); }));
+    const qint64 pid = target->process.processId();
+    EXPECT_EQ(ax.applicationElement(pid), app);
+    const auto area = findByRole(ax, app, AXRole::textArea);
+    ASSERT_TRUE(area.has_value());
+
+    std::optional<AXElement> password;
+    for (const auto& field :
+         axChildrenAttribute(ax, *axElementAttribute(ax, *area, AXAttribute::parent), AXAttribute::children)) {
+        if (axStringAttribute(ax, field, AXAttribute::title) == QStringLiteral("password"))
+            password = field;
+    }
+    ASSERT_TRUE(password.has_value());
+    EXPECT_EQ(axSubrole(ax, *password), AXRole::secureTextField);
+    EXPECT_EQ(axSubrole(ax, *area), std::nullopt);
+
+    {
+        const AXReadBatch batch(ax);
+        ASSERT_EQ(axValueText(ax, *area), text);
+        ASSERT_EQ(ax.setAttribute(*area, AXAttribute::selectedTextRange, AXRange{3, 8}), AXError::success);
+        EXPECT_EQ(axStringAttribute(ax, *area, AXAttribute::selectedText), QStringLiteral("😀 there"));
+
+        // The user selects "Hi" and types while the batch is open.
+        target->process.write("select area 0 2\n");
+        EXPECT_TRUE(waitForCondition(
+            [&] {
+                return axRangeValue(ax.copyAttribute(*area, AXAttribute::selectedTextRange).toOptional()) == AXRange{0, 2};
+            },
+            3000));
+        EXPECT_EQ(axStringAttribute(ax, *area, AXAttribute::selectedText), QStringLiteral("Hi"));
+        target->process.write("append area !\n");
+        ASSERT_TRUE(waitForCondition([&] { return target->reported(QStringLiteral("area")) == text + QLatin1Char('!'); }, 3000));
+        EXPECT_EQ(axValueText(ax, *area), text);  // the batch's one snapshot
+    }
+    EXPECT_EQ(axValueText(ax, *area), text + QLatin1Char('!'));
+    target->process.write("append area ?\n");
+    ASSERT_TRUE(waitForCondition([&] { return target->reported(QStringLiteral("area")) == text + QStringLiteral("!?"); }, 3000));
+    EXPECT_EQ(axValueText(ax, *area), text + QStringLiteral("!?"));  // outside a batch, every read asks
+
+    target.reset();  // the app quits: its element is forgotten
+    EXPECT_TRUE(waitForCondition([&] { return ax.applicationElement(pid) != app; }, 5000));
 }
 
 TEST_F(AccessibilityDesktopTest, CallsToAHungAppEndAtTheMessagingTimeout)

@@ -3,6 +3,7 @@
 #include "platform/linux/accessibility_bus.h"
 #include "platform/linux/atspi_event_hub.h"
 #include "platform/linux/atspi_objects.h"
+#include "platform/linux/atspi_read_cache.h"
 #include "platform/linux/atspi_text_element.h"
 #include "platform/linux/linux_accessibility.h"
 
@@ -113,6 +114,7 @@ struct Query {
     AtspiAccessible* object;
     LinuxAccessibility& port;
     const AtSpiEventHub& events;
+    AtSpiReadCache& texts;
 };
 
 using Reader = AXResult<AXValue> (*)(const Query& query);
@@ -141,18 +143,27 @@ AXResult<AXValue> readRole(const Query& query)
     return role.isEmpty() ? AXResult<AXValue>(AXError::cannotComplete) : AXValue(role);
 }
 
+// Only these roles can be search fields (a browser's searchbox is an entry); the rest of the
+// answer comes from the role, without a fetch of the object's attributes.
+bool mayBeSearchField(AtspiRole role)
+{
+    return role == ATSPI_ROLE_ENTRY || role == ATSPI_ROLE_LANDMARK;
+}
+
 AXResult<AXValue> readSubrole(const Query& query)
 {
     GError* error = nullptr;
     const AtspiRole role = atspi_accessible_get_role(query.object, &error);
     if (const auto failed = takeError(error); failed != AXError::success)
         return failed;
-    const QString xmlRoles = objectAttribute(query.object, "xml-roles");
     if (role == ATSPI_ROLE_PASSWORD_TEXT)
         return AXValue(AXRole::secureTextField);
-    if (xmlRoles.split(QLatin1Char(' ')).contains(QLatin1String("searchbox")))
+    if (!mayBeSearchField(role))
+        return AXError::noValue;
+    const QStringList xmlRoles = objectAttribute(query.object, "xml-roles").split(QLatin1Char(' '));
+    if (xmlRoles.contains(QLatin1String("searchbox")))
         return AXValue(AXRole::searchField);
-    if (role == ATSPI_ROLE_LANDMARK && xmlRoles.split(QLatin1Char(' ')).contains(QLatin1String("search")))
+    if (role == ATSPI_ROLE_LANDMARK && xmlRoles.contains(QLatin1String("search")))
         return AXValue(AXRole::landmarkSearch);
     return AXError::noValue;
 }
@@ -169,26 +180,27 @@ AXResult<AXValue> readIdentifier(const Query& query)
 
 AXResult<AXValue> readValue(const Query& query)
 {
-    return mapped(AtSpiTextElement::read(query.object), [](const AtSpiTextElement& text) { return AXValue(text.text()); });
+    return mapped(query.texts.text(query.element), [](const AtSpiTextElement& text) { return AXValue(text.text()); });
 }
 
 AXResult<AXValue> readNumberOfCharacters(const Query& query)
 {
-    return mapped(AtSpiTextElement::read(query.object),
+    return mapped(query.texts.text(query.element),
                   [](const AtSpiTextElement& text) { return AXValue(qint64(text.text().size())); });
 }
 
+// A range read always asks the app: a second one must see a selection that moved.
 AXResult<AXValue> readSelectedTextRange(const Query& query)
 {
-    return mapped(AtSpiTextElement::read(query.object), [](const AtSpiTextElement& text) {
-        return mapped(text.selection(), [](AXRange selection) { return AXValue(selection); });
+    return mapped(query.texts.text(query.element), [&query](const AtSpiTextElement& text) {
+        return mapped(query.texts.selectionNow(query.element, text), [](AXRange selection) { return AXValue(selection); });
     });
 }
 
 AXResult<AXValue> readSelectedText(const Query& query)
 {
-    return mapped(AtSpiTextElement::read(query.object), [](const AtSpiTextElement& text) {
-        return mapped(text.selection(),
+    return mapped(query.texts.text(query.element), [&query](const AtSpiTextElement& text) {
+        return mapped(query.texts.selectionOrNow(query.element, text),
                       [&](AXRange selection) { return AXValue(text.text().mid(selection.location, selection.length)); });
     });
 }
@@ -196,11 +208,10 @@ AXResult<AXValue> readSelectedText(const Query& query)
 // The focused element of the element's app, below the element.
 AXResult<AXElement> focusedOf(const Query& query)
 {
-    GError* error = nullptr;
-    const qint64 pid = atspi_accessible_get_process_id(query.object, &error);
-    if (const auto failed = takeError(error); failed != AXError::success)
-        return failed;
-    return focusedBelow(query.object, query.events.lastFocusedIn(pid));
+    const auto pid = query.port.processIdentifier(query.element);
+    if (!pid.ok())
+        return pid.error();
+    return focusedBelow(query.object, query.events.lastFocusedIn(*pid));
 }
 
 AXResult<AXValue> readFocusedUIElement(const Query& query)
@@ -373,5 +384,5 @@ AXResult<AXValue> AtSpiAttributes::read(const AXElement& element, const QString&
     const Reader reader = readers().value(attribute);
     if (reader == nullptr)
         return AXError::attributeUnsupported;
-    return reader(Query{element, nativeOf(element), m_port, m_events});
+    return reader(Query{element, nativeOf(element), m_port, m_events, m_texts});
 }

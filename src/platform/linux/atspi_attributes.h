@@ -8,12 +8,17 @@
 #include <QString>
 
 class AtSpiEventHub;
+class AtSpiReadCache;
 class LinuxAccessibility;
 
 class AtSpiAttributes {
 public:
-    // Readers ask `port` for other elements' attributes and `events` where the focus is.
-    AtSpiAttributes(LinuxAccessibility& port, const AtSpiEventHub& events) : m_port(port), m_events(events) {}
+    // Readers ask `port` for other elements' attributes, `events` where the focus is, and `texts`
+    // for an element's text.
+    AtSpiAttributes(LinuxAccessibility& port, const AtSpiEventHub& events, AtSpiReadCache& texts)
+        : m_port(port), m_events(events), m_texts(texts)
+    {
+    }
 
     // attributeUnsupported when no reader reads the attribute. The element holds an AT-SPI object.
     AXResult<AXValue> read(const AXElement& element, const QString& attribute) const;
@@ -21,4 +26,5 @@ public:
 private:
     LinuxAccessibility& m_port;
     const AtSpiEventHub& m_events;
+    AtSpiReadCache& m_texts;
 };

@@ -138,9 +138,13 @@ void AtSpiEventHub::onEvent(AtspiEvent* event)
         m_focusedByProcess.insert(pid, element);
         deliver(element, pid, AXNotification::focusedUIElementChanged);
     } else if (type.startsWith(QLatin1String("object:text-changed"))) {
+        if (m_textTouched)
+            m_textTouched(element);
         deliver(element, pid, AXNotification::valueChanged);
     } else if (type.startsWith(QLatin1String("object:text-selection-changed"))
                || type.startsWith(QLatin1String("object:text-caret-moved"))) {
+        if (m_textTouched)
+            m_textTouched(element);
         deliver(element, pid, AXNotification::selectedTextChanged);
     } else if (type.startsWith(QLatin1String("object:state-changed:defunct"))) {
         if (event->detail1 != 0)

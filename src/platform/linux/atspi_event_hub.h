@@ -14,6 +14,7 @@
 
 #include <atspi/atspi.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     // The same, within one process.
     AXElement lastFocusedIn(qint64 processId) const { return m_focusedByProcess.value(processId); }
 
+    // Called with each element whose text, selection or caret an event says changed.
+    void onTextTouched(std::function<void(const AXElement&)> handler) { m_textTouched = std::move(handler); }
+
 private:
     friend class LinuxObserver;
 
@@ -46,6 +50,7 @@ private:
     void deliver(const AXElement& element, qint64 pid, const QString& notification);
 
     AtspiEventListener* m_listener = nullptr;
+    std::function<void(const AXElement&)> m_textTouched;
     bool m_observing = false;
     AXElement m_lastFocused;
     QHash<qint64, AXElement> m_focusedByProcess;

@@ -24,18 +24,35 @@ QString busOf(AtspiAccessible* object)
     return base != nullptr && base->app != nullptr ? QString::fromUtf8(base->app->bus_name) : QString();
 }
 
+QString wrapIdentity(AtspiAccessible* object)
+{
+    const auto* base = reinterpret_cast<const AtspiObject*>(object);
+    return busOf(object) + QLatin1Char(':') + QString::fromUtf8(base->path);
+}
+
 AXElement wrap(AtspiAccessible* object)
 {
     if (object == nullptr)
         return {};
-    const auto* base = reinterpret_cast<const AtspiObject*>(object);
-    const QString identity = busOf(object) + QLatin1Char(':') + QString::fromUtf8(base->path);
-    return AXElement(identity, std::shared_ptr<void>(object, [](void* p) { g_object_unref(p); }));
+    return AXElement(wrapIdentity(object), std::shared_ptr<void>(object, [](void* p) { g_object_unref(p); }));
+}
+
+namespace {
+StateSnapshot* openStateSnapshot = nullptr;
+}  // namespace
+
+void setStateSnapshot(StateSnapshot* snapshot, bool on)
+{
+    if (on && openStateSnapshot == nullptr)
+        openStateSnapshot = snapshot;
+    else if (!on && openStateSnapshot == snapshot)
+        openStateSnapshot = nullptr;
 }
 
 bool hasState(AtspiAccessible* object, AtspiStateType state)
 {
-    GRef<AtspiStateSet> states(atspi_accessible_get_state_set(object));
+    GRef<AtspiStateSet> states(openStateSnapshot != nullptr ? openStateSnapshot->states(object)
+                                                            : GRef<AtspiStateSet>(atspi_accessible_get_state_set(object)));
     return states && atspi_state_set_contains(states.get(), state);
 }
 
@@ -141,12 +158,29 @@ AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed)
     return text.isNull() ? firstFocused : text;
 }
 
+namespace {
+
+// The application element of the object's app: libatspi's record of the app holds it once known,
+// without the walk up the tree that asks the app for every ancestor.
+GRef<AtspiAccessible> applicationOf(AtspiAccessible* object)
+{
+    const auto* base = reinterpret_cast<const AtspiObject*>(object);
+    if (base != nullptr && base->app != nullptr && base->app->root != nullptr)
+        return GRef<AtspiAccessible>(static_cast<AtspiAccessible*>(g_object_ref(base->app->root)));
+    GError* error = nullptr;
+    GRef<AtspiAccessible> app(atspi_accessible_get_application(object, &error));
+    if (takeError(error) != AXError::success)
+        return {};
+    return app;
+}
+
+}  // namespace
+
 bool knowsScreenCoordinates(AtspiAccessible* object)
 {
     // GTK 4 names its toolkit on the application element only.
-    GError* error = nullptr;
-    GRef<AtspiAccessible> app(atspi_accessible_get_application(object, &error));
-    if (takeError(error) != AXError::success || !app)
+    GRef<AtspiAccessible> app = applicationOf(object);
+    if (!app)
         return true;
     const auto toolkit = stringOf(app.get(), atspi_accessible_get_toolkit_name);
     if (!toolkit.ok() || toolkit->compare(QLatin1String("GTK"), Qt::CaseInsensitive) != 0)

@@ -57,9 +57,21 @@ inline QString busOf(const AXElement& element)
 
 // The element of an object; takes the reference.
 AXElement wrap(AtspiAccessible* object);
+// The identity that wrap gives the object's element.
+QString wrapIdentity(AtspiAccessible* object);
 
 // A text property of the object (name, identifier, toolkit), through its libatspi getter.
 AXResult<QString> stringOf(AtspiAccessible* object, gchar* (*get)(AtspiAccessible*, GError**));
+
+// The states of objects as a read batch saw them first (AtSpiReadCache); a new reference, or
+// null when the app gave none.
+class StateSnapshot {
+public:
+    virtual ~StateSnapshot() = default;
+    virtual GRef<AtspiStateSet> states(AtspiAccessible* object) = 0;
+};
+// While a snapshot is set (one at a time, on the main thread), states come from it.
+void setStateSnapshot(StateSnapshot* snapshot, bool on);
 
 bool hasState(AtspiAccessible* object, AtspiStateType state);
 // The app's toolkit where its counting of text needs it.

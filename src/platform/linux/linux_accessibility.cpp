@@ -1,9 +1,11 @@
 #include "platform/linux/linux_accessibility.h"
 
 #include "platform/linux/accessibility_bus.h"
+#include "platform/linux/atspi_application_cache.h"
 #include "platform/linux/atspi_attributes.h"
 #include "platform/linux/atspi_event_hub.h"
 #include "platform/linux/atspi_objects.h"
+#include "platform/linux/atspi_read_cache.h"
 #include "platform/linux/atspi_text_element.h"
 #include "platform/linux/x11_workspace.h"
 
@@ -63,13 +65,15 @@ bool showsOnlyEmptyWindows(AtspiAccessible* application)
 }  // namespace
 
 struct LinuxAccessibility::Private {
-    explicit Private(LinuxAccessibility& port) : attributes(port, events) {}
+    explicit Private(LinuxAccessibility& port) : attributes(port, events, texts) {}
 
     bool available = false;
     GRef<AtspiAccessible> desktop;
     QHash<QString, double> timeouts;
     AtSpiEventHub events;
+    AtSpiReadCache texts;
     AtSpiAttributes attributes;
+    std::unique_ptr<AtSpiApplicationCache> applications;
     QTimer* pump = nullptr;
     std::unique_ptr<X11Workspace> workspace;  // made when an app first needs its window's place
 
@@ -90,6 +94,8 @@ LinuxAccessibility::LinuxAccessibility(QObject* parent) : QObject(parent), d(std
         return;
     }
     d->desktop.reset(atspi_get_desktop(0));
+    d->applications = std::make_unique<AtSpiApplicationCache>(accessibility_bus::address(QDBusConnection::sessionBus(), 2000));
+    d->events.onTextTouched([this](const AXElement& element) { d->texts.drop(element.identity()); });
     d->events.start();
     // Events arrive on the default GLib context; Qt's GLib-based dispatcher runs it, any other
     // dispatcher needs a pump.
@@ -121,6 +127,10 @@ AXElement LinuxAccessibility::systemWideElement()
 
 AXElement LinuxAccessibility::applicationElement(qint64 processId)
 {
+    if (d->applications) {
+        if (auto kept = d->applications->find(processId))
+            return *kept;
+    }
     if (d->desktop) {
         GError* error = nullptr;
         const int count = atspi_accessible_get_child_count(d->desktop.get(), &error);
@@ -130,8 +140,12 @@ AXElement LinuxAccessibility::applicationElement(qint64 processId)
             if (takeError(error) != AXError::success || app == nullptr)
                 continue;
             GRef<AtspiAccessible> owned(app);
-            if (qint64(atspi_accessible_get_process_id(app, &error)) == processId && takeError(error) == AXError::success)
-                return wrap(owned.release());
+            if (qint64(atspi_accessible_get_process_id(app, &error)) == processId && takeError(error) == AXError::success) {
+                const AXElement found = wrap(owned.release());
+                if (d->applications)
+                    d->applications->keep(processId, found, busOf(found));
+                return found;
+            }
             takeError(error);
         }
     }
@@ -175,7 +189,7 @@ AXResult<AXValue> LinuxAccessibility::copyParameterizedAttribute(const AXElement
     if (range == nullptr)
         return AXError::illegalArgument;
     d->applyTimeout(element);
-    const auto text = AtSpiTextElement::read(object);
+    const auto text = d->texts.text(element);
     if (!text.ok())
         return text.error() == AXError::attributeUnsupported ? AXError::parameterizedAttributeUnsupported : text.error();
     const auto characters = text->offsets().toCharacterRange(*range);
@@ -220,6 +234,8 @@ AXError LinuxAccessibility::setAttribute(const AXElement& element, const QString
     }
     if (attribute != AXAttribute::selectedTextRange && attribute != AXAttribute::selectedText && attribute != AXAttribute::value)
         return AXError::attributeUnsupported;
+    // A write starts from the text as it is now, and what the batch kept is past.
+    d->texts.drop(element.identity());
     const auto text = AtSpiTextElement::read(object);
     if (!text.ok())
         return text.error();
@@ -268,6 +284,10 @@ AXResult<qint64> LinuxAccessibility::processIdentifier(const AXElement& element)
     AtspiAccessible* object = nativeOf(element);
     if (object == nullptr || element.identity() == systemWideIdentity)
         return AXError::invalidUIElement;
+    if (d->applications) {
+        if (const auto kept = d->applications->processOf(busOf(object)))
+            return *kept;
+    }
     d->applyTimeout(element);
     GError* error = nullptr;
     const qint64 pid = atspi_accessible_get_process_id(object, &error);
@@ -303,6 +323,16 @@ std::unique_ptr<AXObserver> LinuxAccessibility::createObserver(qint64 processId,
     if (!d->available)
         return nullptr;
     return d->events.createObserver(processId, std::move(callback));
+}
+
+void LinuxAccessibility::beginReadBatch()
+{
+    d->texts.begin();
+}
+
+void LinuxAccessibility::endReadBatch()
+{
+    d->texts.end();
 }
 
 std::optional<QPoint> LinuxAccessibility::windowOrigin(const AXElement& element)

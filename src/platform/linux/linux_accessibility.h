@@ -4,7 +4,8 @@
 // AtSpiTextElement reads and writes text, AtSpiEventHub follows focus and feeds observers.
 //
 // AT-SPI counts text offsets in characters (code points); this port counts UTF-16 units and
-// converts both ways against the element's text, read afresh for each call. Apps that answer in
+// converts both ways against the element's text, read afresh for each call (once for a read
+// batch, see AtSpiReadCache; writes always read afresh). Apps that answer in
 // UTF-16 units themselves (their character count equals the UTF-16 length of a text that holds
 // characters outside the BMP) are left unconverted.
 //
@@ -16,6 +17,9 @@
 // and Electron apps already running do not follow it: they show their pages only when started with
 // accessibility on (--force-renderer-accessibility, or the switch on before they start), so the
 // switch answers cannotComplete for such an app, which then needs a restart.
+//
+// The application element of a process is kept while the app's bus name lives
+// (AtSpiApplicationCache).
 //
 // Every write (a selection, a range's replacement, the whole value) is read back before it counts:
 // browsers answer success to writes they ignore, or apply them at other offsets.
@@ -47,6 +51,8 @@ public:
     AXError setMessagingTimeout(const AXElement& element, double seconds) override;
     bool isChromiumElement(const AXElement& element) override;
     std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) override;
+    void beginReadBatch() override;
+    void endReadBatch() override;
 
     // Where the window that holds the element lies on screen, from the window manager's list: the
     // window of the element's process, told apart by its title when the process has several.

@@ -10,9 +10,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSocketNotifier>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -64,7 +65,8 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     QCommandLineOption line(QStringLiteral("line"), QStringLiteral("Text of the one-line field."), QStringLiteral("text"));
     QCommandLineOption area(QStringLiteral("area"), QStringLiteral("Text of the multi-line field."), QStringLiteral("text"));
-    QCommandLineOption pasteMode(QStringLiteral("paste"), QStringLiteral("How the multi-line field pastes."), QStringLiteral("mode"));
+    QCommandLineOption pasteMode(QStringLiteral("paste"), QStringLiteral("How the multi-line field pastes."),
+                                 QStringLiteral("mode"));
     parser.addOptions({line, area, pasteMode});
     parser.process(app);
 
@@ -77,8 +79,12 @@ int main(int argc, char** argv)
     textEdit->setAcceptRichText(false);
     textEdit->setPlainText(parser.value(area));
     textEdit->setAccessibleName(QStringLiteral("area"));
+    auto* passwordEdit = new QLineEdit;
+    passwordEdit->setEchoMode(QLineEdit::Password);
+    passwordEdit->setAccessibleName(QStringLiteral("password"));
     layout->addWidget(lineEdit);
     layout->addWidget(textEdit);
+    layout->addWidget(passwordEdit);
     QObject::connect(lineEdit, &QLineEdit::textChanged, [](const QString& text) { report("line", text); });
     QObject::connect(textEdit, &QTextEdit::textChanged, [textEdit] { report("area", textEdit->toPlainText()); });
 
@@ -100,7 +106,20 @@ int main(int argc, char** argv)
             lineEdit->setFocus();
         else if (command == "focus area")
             textEdit->setFocus();
-        else if (command == "copy area") {
+        else if (command.startsWith("select area ")) {
+            // "select area START END", in UTF-16 units: the user moves the selection.
+            const auto ends = command.mid(12).split(' ');
+            QTextCursor cursor(textEdit->document());
+            cursor.setPosition(ends.value(0).toInt());
+            cursor.setPosition(ends.value(1).toInt(), QTextCursor::KeepAnchor);
+            textEdit->setTextCursor(cursor);
+            report("selected", cursor.selectedText());
+        } else if (command.startsWith("append area ")) {
+            // The user types at the end.
+            QTextCursor cursor(textEdit->document());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(QString::fromUtf8(command.mid(12)));
+        } else if (command == "copy area") {
             textEdit->selectAll();
             textEdit->copy();
             report("copied", textEdit->toPlainText());

@@ -1,0 +1,69 @@
+#include "platform/linux/atspi_read_cache.h"
+
+using namespace atspi_objects;
+
+AtSpiReadCache::~AtSpiReadCache()
+{
+    if (m_depth > 0)
+        setStateSnapshot(this, false);
+}
+
+void AtSpiReadCache::begin()
+{
+    if (m_depth++ == 0)
+        setStateSnapshot(this, true);
+}
+
+void AtSpiReadCache::end()
+{
+    if (m_depth == 0 || --m_depth > 0)
+        return;
+    setStateSnapshot(this, false);
+    m_entries.clear();
+    m_states.clear();
+}
+
+AXResult<AtSpiTextElement> AtSpiReadCache::text(const AXElement& element)
+{
+    if (const auto kept = m_entries.find(element.identity()); kept != m_entries.end())
+        return kept->second.text;
+    auto read = AtSpiTextElement::read(nativeOf(element));
+    if (read.ok() && isOpen())
+        m_entries.insert_or_assign(element.identity(), Entry{element, *read, std::nullopt});
+    return read;
+}
+
+AXResult<AXRange> AtSpiReadCache::selectionNow(const AXElement& element, const AtSpiTextElement& text)
+{
+    auto selection = text.selection();
+    if (const auto kept = m_entries.find(element.identity()); kept != m_entries.end())
+        kept->second.selection = selection.toOptional();
+    return selection;
+}
+
+AXResult<AXRange> AtSpiReadCache::selectionOrNow(const AXElement& element, const AtSpiTextElement& text)
+{
+    if (const auto kept = m_entries.find(element.identity()); kept != m_entries.end() && kept->second.selection)
+        return *kept->second.selection;
+    return selectionNow(element, text);
+}
+
+void AtSpiReadCache::drop(const QString& identity)
+{
+    m_entries.erase(identity);
+    std::erase_if(m_states, [&identity](const auto& kept) { return wrapIdentity(kept.first) == identity; });
+}
+
+GRef<AtspiStateSet> AtSpiReadCache::states(AtspiAccessible* object)
+{
+    auto kept = m_states.find(object);
+    if (kept == m_states.end()) {
+        GRef<AtspiStateSet> now(atspi_accessible_get_state_set(object));
+        kept = m_states
+                   .emplace(object,
+                            std::pair(GRef<AtspiAccessible>(static_cast<AtspiAccessible*>(g_object_ref(object))), std::move(now)))
+                   .first;
+    }
+    AtspiStateSet* set = kept->second.second.get();
+    return GRef<AtspiStateSet>(set != nullptr ? static_cast<AtspiStateSet*>(g_object_ref(set)) : nullptr);
+}
