@@ -38,10 +38,14 @@ struct X11Workspace::Private {
     std::optional<QStringList> applicationFolders;
     std::unique_ptr<DesktopEntryIndex> entries;
 
-    // The raw value of a property; empty when the window or property is missing.
-    QByteArray property(xcb_window_t window, xcb_atom_t atom, xcb_atom_t type, uint8_t* format = nullptr) const
+    // A property's request; its answer comes with propertyValue, so that several can be asked at once.
+    xcb_get_property_cookie_t askProperty(xcb_window_t window, xcb_atom_t atom, xcb_atom_t type) const
     {
-        const auto cookie = xcb_get_property(connection, 0, window, atom, type, 0, 1 << 20);
+        return xcb_get_property(connection, 0, window, atom, type, 0, 1 << 20);
+    }
+    // The raw value of a property; empty when the window or property is missing.
+    QByteArray propertyValue(xcb_get_property_cookie_t cookie, uint8_t* format = nullptr) const
+    {
         xcb_generic_error_t* error = nullptr;
         xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, &error);
         free(error);
@@ -57,8 +61,12 @@ struct X11Workspace::Private {
 
     QList<quint32> cardinals(xcb_window_t window, xcb_atom_t atom, xcb_atom_t type) const
     {
+        return cardinalValues(askProperty(window, atom, type));
+    }
+    QList<quint32> cardinalValues(xcb_get_property_cookie_t cookie) const
+    {
         uint8_t format = 0;
-        const QByteArray value = property(window, atom, type, &format);
+        const QByteArray value = propertyValue(cookie, &format);
         QList<quint32> result;
         if (format != 32)
             return result;
@@ -72,7 +80,11 @@ struct X11Workspace::Private {
 
     QString text(xcb_window_t window, xcb_atom_t atom, xcb_atom_t type) const
     {
-        QByteArray value = property(window, atom, type);
+        return textValue(askProperty(window, atom, type));
+    }
+    QString textValue(xcb_get_property_cookie_t cookie) const
+    {
+        QByteArray value = propertyValue(cookie);
         if (value.endsWith('\0'))
             value.chop(1);
         return QString::fromUtf8(value);
@@ -156,15 +168,22 @@ std::optional<RunningApplication> X11Workspace::applicationOfWindow(quint64 wind
     if (!d->connection)
         return std::nullopt;
     const auto id = xcb_window_t(window);
+    // Asked at once: one wait for the server rather than one a property (a shortcut press waits).
+    const auto pidAsked = d->askProperty(id, d->atoms[NetWmPid], XCB_ATOM_CARDINAL);
+    const auto gtkIdAsked = d->askProperty(id, d->atoms[GtkApplicationId], d->atoms[Utf8String]);
+    const auto kdeFileAsked = d->askProperty(id, d->atoms[KdeDesktopFile], d->atoms[Utf8String]);
+    const auto classAsked = d->askProperty(id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
+    const auto pid = d->cardinalValues(pidAsked);
+    AppHints hints;
+    hints.applicationId = d->textValue(gtkIdAsked);
+    const QString kdeFile = d->textValue(kdeFileAsked);
+    if (hints.applicationId.isEmpty())
+        hints.applicationId = kdeFile;
+    const QList<QByteArray> windowClass = d->propertyValue(classAsked).split('\0');
     RunningApplication app;
-    app.processIdentifier = d->pidOf(id);
+    app.processIdentifier = pid.isEmpty() ? 0 : qint64(pid[0]);
     if (app.processIdentifier <= 0)
         return std::nullopt;
-    AppHints hints;
-    hints.applicationId = d->text(id, d->atoms[GtkApplicationId], d->atoms[Utf8String]);
-    if (hints.applicationId.isEmpty())
-        hints.applicationId = d->text(id, d->atoms[KdeDesktopFile], d->atoms[Utf8String]);
-    const QList<QByteArray> windowClass = d->property(id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
     hints.wmInstance = QString::fromLocal8Bit(windowClass.value(0));
     hints.wmClass = QString::fromLocal8Bit(windowClass.value(1));
     hints.executable = QFileInfo(QFileInfo(QStringLiteral("/proc/%1/exe").arg(app.processIdentifier)).symLinkTarget()).fileName();
