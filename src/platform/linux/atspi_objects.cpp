@@ -4,12 +4,12 @@ PARLAVENT_LOGGER(lcAccessibility, "Accessibility")
 
 namespace atspi_objects {
 
-AXError takeError(GError* error)
+AXError takeError(GError*& error)
 {
     if (error == nullptr)
         return AXError::success;
     const QString message = QString::fromUtf8(error->message);
-    g_error_free(error);
+    g_clear_error(&error);
     if (message.contains(QLatin1String("UnknownObject")) || message.contains(QLatin1String("ServiceUnknown"))
         || message.contains(QLatin1String("defunct")))
         return AXError::invalidUIElement;

@@ -40,8 +40,9 @@ struct GCharPtr {
     QString toString() const { return value == nullptr ? QString() : QString::fromUtf8(value); }
 };
 
-// The error of a failed call (freed); the timeout case is cannotComplete like any unanswered call.
-AXError takeError(GError* error);
+// The error of a failed call, freed and cleared so that the variable serves the next call (libatspi
+// never overwrites a set error); the timeout case is cannotComplete like any unanswered call.
+AXError takeError(GError*& error);
 
 inline AtspiAccessible* nativeOf(const AXElement& element)
 {

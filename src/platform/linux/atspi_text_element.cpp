@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QThread>
 
+#include <tuple>
+
 using namespace atspi_objects;
 
 namespace {
@@ -121,23 +123,34 @@ AXResult<AXRange> AtSpiTextElement::selection() const
     GRef<AtspiText> text(atspi_accessible_get_text_iface(m_object));
     if (!text)
         return AXError::attributeUnsupported;
+    // The first selection is asked first: one that is not empty is there, and only without one are
+    // the count and the caret asked (a shortcut press reads the selection twice).
     GError* error = nullptr;
-    const int selections = atspi_text_get_n_selections(text.get(), &error);
-    if (const auto failed = takeError(error); failed != AXError::success)
-        return failed;
+    std::optional<std::pair<qint64, qint64>> first;
+    if (AtspiRange* range = atspi_text_get_selection(text.get(), 0, &error); range != nullptr) {
+        if (error == nullptr)
+            first = std::pair<qint64, qint64>(std::min(range->start_offset, range->end_offset),
+                                              std::max(range->start_offset, range->end_offset));
+        g_free(range);
+    }
+    const AXError firstFailed = takeError(error);
     qint64 start = 0;
     qint64 end = 0;
-    if (selections > 0) {
-        AtspiRange* range = atspi_text_get_selection(text.get(), 0, &error);
-        if (const auto failed = takeError(error); failed != AXError::success)
-            return failed;
-        start = std::min(range->start_offset, range->end_offset);
-        end = std::max(range->start_offset, range->end_offset);
-        g_free(range);
+    if (first && first->second > first->first) {
+        std::tie(start, end) = *first;
     } else {
-        start = end = atspi_text_get_caret_offset(text.get(), &error);
+        const int selections = atspi_text_get_n_selections(text.get(), &error);
         if (const auto failed = takeError(error); failed != AXError::success)
             return failed;
+        if (selections > 0) {
+            if (!first)
+                return firstFailed != AXError::success ? firstFailed : AXError::cannotComplete;
+            std::tie(start, end) = *first;
+        } else {
+            start = end = atspi_text_get_caret_offset(text.get(), &error);
+            if (const auto failed = takeError(error); failed != AXError::success)
+                return failed;
+        }
     }
     // Offsets outside the text are the app's fault: never trusted.
     const qint64 characters = m_offsets.lengthOf(m_offsets.text);
