@@ -114,15 +114,29 @@ protected:
     }
 
     // Puts the focus into the field as the user would, with a click: Firefox makes the editor of
-    // a <textarea>, which selections need, only once the field has been focused.
+    // a <textarea>, which selections need, only once the field has been focused. The other
+    // browser's window may lie over this one: this one comes to the front first.
     void clickInto(const AXElement& field)
     {
-        const auto frame = axFrame(ax, field);
+        X11Workspace().activateApplication(ax.processIdentifier(field).toOptional().value_or(0));
+        // A page just loaded places its fields at (-1, -1) until it is laid out, and Firefox
+        // drops selections until then.
+        std::optional<QRectF> frame;
+        waitForCondition(
+            [&] {
+                frame = axFrame(ax, field);
+                return frame && frame->left() >= 0 && frame->top() >= 0 && !frame->isEmpty();
+            },
+            10000);
         if (!frame)
             return;
-        QProcess::execute(QStringLiteral("xdotool"),
-                          {QStringLiteral("mousemove"), QString::number(int(frame->center().x())),
-                           QString::number(int(frame->center().y())), QStringLiteral("click"), QStringLiteral("1")});
+        for (int click = 0; click < 5; ++click) {
+            QProcess::execute(QStringLiteral("xdotool"),
+                              {QStringLiteral("mousemove"), QString::number(int(frame->center().x())),
+                               QString::number(int(frame->center().y())), QStringLiteral("click"), QStringLiteral("1")});
+            if (waitForCondition([&] { return axBoolAttribute(ax, field, AXAttribute::focused) == true; }, 1000))
+                break;
+        }
         waitForCondition([] { return false; }, 300);
     }
 
@@ -159,24 +173,15 @@ TEST_P(BrowserTextDesktopTest, ReadsValueSelectionAndBoundsAroundTextOutsideTheB
         EXPECT_EQ(axTextOfRange(ax, field, clefRange.location, clefRange.length), QStringLiteral("\U0001D11E"));
         EXPECT_EQ(axTextOfRange(ax, field, 4, 2), std::nullopt) << "a range that cuts a pair is refused";
 
-        // Selections before and after characters outside the BMP land where asked, read back.
-        // Firefox's <textarea> takes the first selection set over the bus and ignores later ones:
-        // there a selection may fail, but never pass for done when it did not hold.
-        const bool takesEverySelection = !(std::string(GetParam()) == "firefox" && index == 0);
-        for (const AXRange range : {emojiRange, accentedRange, clefRange, AXRange{14, 0}, emojiRange}) {
-            const AXError set = ax.setAttribute(field, AXAttribute::selectedTextRange, range);
-            if (takesEverySelection) {
-                ASSERT_EQ(set, AXError::success) << range.location << "+" << range.length;
-            }
-            if (set == AXError::success) {
-                EXPECT_EQ(axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()), range);
-            } else {
-                EXPECT_EQ(set, AXError::cannotComplete);
-            }
+        // Selections before and after characters outside the BMP, and up to the end, land where
+        // asked and read back; Chromium's own read back of some of them is [0, 0).
+        for (const AXRange range : {emojiRange, accentedRange, clefRange, AXRange{14, 0}, AXRange{14, 3}, letterXRange,
+                                    AXRange{0, browserFieldText.size()}, emojiRange}) {
+            ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedTextRange, range), AXError::success)
+                << range.location << "+" << range.length;
+            EXPECT_EQ(axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()), range);
         }
-        if (axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()) == emojiRange) {
-            EXPECT_EQ(axStringAttribute(ax, field, AXAttribute::selectedText), QStringLiteral("\U0001F600"));
-        }
+        EXPECT_EQ(axStringAttribute(ax, field, AXAttribute::selectedText), QStringLiteral("\U0001F600"));
 
         const auto frame = axFrame(ax, field);
         ASSERT_TRUE(frame.has_value());
@@ -184,7 +189,7 @@ TEST_P(BrowserTextDesktopTest, ReadsValueSelectionAndBoundsAroundTextOutsideTheB
         const auto clef = axBoundsOfRange(ax, field, clefRange.location, clefRange.length);
         const auto around = axBoundsOfRange(ax, field, 2, 4);  // " 😀 ": the pair and its neighbours
         // Firefox's <textarea> may answer no bounds at all (never wrong ones) in this setup.
-        if (!takesEverySelection && !(emoji && clef && around))
+        if (std::string(GetParam()) == "firefox" && index == 0 && !(emoji && clef && around))
             continue;
         ASSERT_TRUE(emoji && clef && around);
         EXPECT_TRUE(frame->adjusted(-2, -2, 2, 2).contains(emoji->center())) << "emoji outside its field";
@@ -201,11 +206,8 @@ TEST_P(BrowserTextDesktopTest, EveryWriteIsConfirmedByReadingBack)
         const AXElement& field = fields[index];
         SCOPED_TRACE(index == 0 ? "textarea" : "contenteditable");
         clickInto(field);
-        // A range after the emoji: offsets converted exactly, or the write must fail.
-        if (ax.setAttribute(field, AXAttribute::selectedTextRange, letterXRange) != AXError::success) {
-            EXPECT_TRUE(std::string(GetParam()) == "firefox" && index == 0) << "only Firefox's textarea ignores selections";
-            continue;
-        }
+        // A range after the emoji: offsets converted exactly.
+        ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedTextRange, letterXRange), AXError::success);
         QString expected = browserFieldText;
         expected.replace(letterXRange.location, letterXRange.length, QStringLiteral("\U0001F3B5y"));
         const AXError written = ax.setAttribute(field, AXAttribute::selectedText, QStringLiteral("\U0001F3B5y"));
@@ -240,13 +242,12 @@ TEST_P(BrowserTextDesktopTest, ReplaceCarriesTheFixThroughAPasteAndGivesTheClipb
         AXRange range;
         QString oldText;
         QString replacement;
-        // After an emoji the browsers' selections still land a unit off (their offsets over the
-        // bus): there the write must fail honestly, text unchanged, where it does not land.
-        bool mustLand;
     };
+    // In turn on the text the case before left: "Hey" moves "x" one unit on.
     const std::vector<Case> cases{
-        {"before the characters outside the BMP", {0, 2}, QStringLiteral("Hi"), QStringLiteral("Hey"), true},
-        {"between them", {letterXRange.location + 1, 1}, QStringLiteral("x"), QStringLiteral("ok"), false},
+        {"up to the end, after the characters outside the BMP", {14, 3}, QStringLiteral("end"), QStringLiteral("fin")},
+        {"before them", {0, 2}, QStringLiteral("Hi"), QStringLiteral("Hey")},
+        {"between them", {letterXRange.location + 1, 1}, QStringLiteral("x"), QStringLiteral("ok")},
     };
     for (qsizetype index = 0; index < fields.size(); ++index) {
         const AXElement& field = fields[index];
@@ -254,8 +255,6 @@ TEST_P(BrowserTextDesktopTest, ReplaceCarriesTheFixThroughAPasteAndGivesTheClipb
         QString text = browserFieldText;
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
-            // The other browser's window may lie over this one.
-            workspace.activateApplication(ax.processIdentifier(field).toOptional().value_or(0));
             clickInto(field);
             ASSERT_TRUE(waitForCondition([&] { return writer.isFrontmost(field); }, 5000)) << "the browser is not in front";
             xclip({QStringLiteral("-i")}, "user's clipboard");
@@ -265,15 +264,9 @@ TEST_P(BrowserTextDesktopTest, ReplaceCarriesTheFixThroughAPasteAndGivesTheClipb
             expected.replace(c.range.location, c.range.length, c.replacement);
             const WriteResult result = runTask(writer.replace(c.range.location, c.range.length, c.oldText, c.replacement, field));
             const QString after = settledValue(field, expected);
-            if (c.mustLand) {
-                EXPECT_EQ(result, WriteResult::success()) << "kind " << int(result.kind()) << " code " << codeOf(result.error());
-            }
-            if (result == WriteResult::success()) {
-                EXPECT_EQ(after, expected) << after.toStdString();
-                EXPECT_EQ(writer.lastWriteRoute()->route, QStringLiteral("paste"));
-            } else {
-                EXPECT_EQ(after, text) << "a failed write left a change: " << after.toStdString();
-            }
+            EXPECT_EQ(result, WriteResult::success()) << "kind " << int(result.kind()) << " code " << codeOf(result.error());
+            EXPECT_EQ(after, expected) << after.toStdString();
+            EXPECT_EQ(writer.lastWriteRoute().value_or(AccessibilityWriter::WriteRoute{}).route, QStringLiteral("paste"));
             EXPECT_EQ(xclip({QStringLiteral("-o")}), "user's clipboard");
             text = after;
         }

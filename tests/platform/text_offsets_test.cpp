@@ -78,15 +78,49 @@ TEST(TextOffsets, RecognisesEachToolkitsCounting)
         EXPECT_EQ(offsets.text, c.text) << c.name;
         EXPECT_EQ(offsets.countsUnits, c.countsUnits) << c.name;
     }
-    // Chromium reads out code points and takes a selection in units.
-    const TextOffsets chromium = TextOffsets::recognise(mixed, 4, TextToolkit::chromium);
-    EXPECT_FALSE(chromium.countsUnits);
-    EXPECT_EQ(chromium.toCharacterRange({4, 2}), (std::pair{3, 4}));
-    EXPECT_EQ(chromium.toSelectionRange({4, 2}), (std::pair{4, 6}));
-    EXPECT_EQ(chromium.toSelectionRange({5, 1}), std::nullopt);
     // Gecko's offsets are units of the cleaned text: 𝄞 starts at 4.
     const TextOffsets gecko = TextOffsets::recognise(padded, 6, TextToolkit::gecko);
     EXPECT_EQ(gecko.toCharacterRange({4, 2}), (std::pair{4, 6}));
+}
+
+// Chromium's selection over the bus, as measured on "Hi 😀 é x 𝄞 end" (é as e + U+0301): set in
+// characters, reported with each end counted twice, its caret in plain characters.
+TEST(TextOffsets, ReadsChromiumsSelectionBack)
+{
+    const QString page = QStringLiteral("Hi \U0001F600 e\u0301 x \U0001D11E end");
+    const TextOffsets chromium = TextOffsets::recognise(page, 15, TextToolkit::chromium);
+    struct Case {
+        qint64 start;
+        qint64 end;
+        qint64 caret;
+        std::optional<AXRange> range;
+    };
+    const std::vector<Case> cases{
+        {0, 2, 2, AXRange{0, 2}},  // before any pair: both countings agree
+        {3, 4, 5, AXRange{3, 3}},  // the emoji and the space after it
+        {7, 8, 9, AXRange{9, 1}},  // "x"
+        {4, 6, 7, AXRange{6, 2}},  // "é"
+        {12, 13, 15, AXRange{16, 1}},  // "d", the last character
+        {0, 13, 15, AXRange{0, 17}},  // the whole text
+        {13, 12, 15, AXRange{16, 1}},  // ends in either order
+        {7, 8, 8, AXRange{9, 1}},  // the caret at the start: a selection made backwards
+        {3, 5, 5, AXRange{3, 3}},  // a Chromium that counts once
+        {7, 8, 4, std::nullopt},  // the caret on neither end
+        {0, 16, 16, std::nullopt},  // past the text
+        {5, 5, 5, AXRange{6, 0}},  // no selection: the caret alone
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(chromium.fromSelection(c.start, c.end, c.caret), c.range) << c.start << "," << c.end << " caret " << c.caret;
+    // Selections whose ends, read as UTF-16 offsets, fall inside a pair are answered [0, 0).
+    EXPECT_FALSE(chromium.reportsSelection({3, 2}));  // the emoji: its end in characters is 4
+    EXPECT_FALSE(chromium.reportsSelection({14, 3}));  // "end": its start in characters is 12
+    EXPECT_TRUE(chromium.reportsSelection({9, 1}));
+    EXPECT_TRUE(chromium.reportsSelection({0, 17}));
+    EXPECT_TRUE((TextOffsets::recognise(page, 15, TextToolkit::other).reportsSelection({3, 2})));
+    // Other toolkits report plainly in their own counting.
+    EXPECT_EQ((TextOffsets::recognise(page, 15, TextToolkit::other).fromSelection(8, 9, 0)), (AXRange{9, 1}));
+    EXPECT_EQ((TextOffsets::recognise(page, 17, TextToolkit::qt).fromSelection(9, 10, 0)), (AXRange{9, 1}));
+    EXPECT_EQ((TextOffsets::recognise(page, 15, TextToolkit::other).fromSelection(-1, 2, 0)), std::nullopt);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QThread>
 
+#include <mutex>
 #include <tuple>
 
 using namespace atspi_objects;
@@ -85,6 +86,31 @@ AXResult<QRectF> characterExtents(AtspiText* text, int start, int end, AtspiCoor
     return *bounds;
 }
 
+// The last selection set in a Chromium field: Chromium answers [0, 0) for some selections (see
+// TextOffsets::reportsSelection), and the read back of one of ours is told from its caret.
+struct ChromiumSelectionNote {
+    QString bus;
+    QString path;
+    QString text;
+    AXRange range;
+};
+
+struct ChromiumSelectionNotebook {
+    std::mutex lock;
+    std::optional<ChromiumSelectionNote> last;
+};
+
+ChromiumSelectionNotebook& chromiumSelections()
+{
+    static ChromiumSelectionNotebook notebook;
+    return notebook;
+}
+
+QString objectPathOf(AtspiAccessible* object)
+{
+    return QString::fromUtf8(object->parent.path);
+}
+
 template <class Holds> bool readsBack(Holds&& holds)
 {
     for (int attempt = 0; attempt < readBackTries; ++attempt) {
@@ -123,41 +149,56 @@ AXResult<AXRange> AtSpiTextElement::selection() const
     GRef<AtspiText> text(atspi_accessible_get_text_iface(m_object));
     if (!text)
         return AXError::attributeUnsupported;
-    // The first selection is asked first: one that is not empty is there, and only without one are
-    // the count and the caret asked (a shortcut press reads the selection twice).
+    // The first selection is asked first: one that is not empty is there, and only without one is
+    // the count asked (a shortcut press reads the selection twice).
     GError* error = nullptr;
     std::optional<std::pair<qint64, qint64>> first;
     if (AtspiRange* range = atspi_text_get_selection(text.get(), 0, &error); range != nullptr) {
         if (error == nullptr)
-            first = std::pair<qint64, qint64>(std::min(range->start_offset, range->end_offset),
-                                              std::max(range->start_offset, range->end_offset));
+            first = std::pair<qint64, qint64>(range->start_offset, range->end_offset);
         g_free(range);
     }
     const AXError firstFailed = takeError(error);
-    qint64 start = 0;
-    qint64 end = 0;
-    if (first && first->second > first->first) {
-        std::tie(start, end) = *first;
-    } else {
-        const int selections = atspi_text_get_n_selections(text.get(), &error);
+    int selections = 1;
+    if (!first || first->first == first->second) {
+        selections = atspi_text_get_n_selections(text.get(), &error);
         if (const auto failed = takeError(error); failed != AXError::success)
             return failed;
-        if (selections > 0) {
-            if (!first)
-                return firstFailed != AXError::success ? firstFailed : AXError::cannotComplete;
-            std::tie(start, end) = *first;
-        } else {
-            start = end = atspi_text_get_caret_offset(text.get(), &error);
-            if (const auto failed = takeError(error); failed != AXError::success)
-                return failed;
-        }
+        if (selections > 0 && !first)
+            return firstFailed != AXError::success ? firstFailed : AXError::cannotComplete;
     }
+    const bool chromium = m_offsets.toolkit == TextToolkit::chromium;
+    qint64 start = 0;
+    qint64 end = 0;
+    qint64 caret = 0;
+    if (selections > 0)
+        std::tie(start, end) = *first;
+    // Chromium's caret counts plainly: it tells how the app counted the selection.
+    if (selections <= 0 || chromium) {
+        caret = atspi_text_get_caret_offset(text.get(), &error);
+        if (const auto failed = takeError(error); failed != AXError::success)
+            return failed;
+        if (selections <= 0)
+            start = end = caret;
+    }
+    if (chromium && selections > 0 && start == 0 && end == 0)
+        return unreportedSelection(caret);
     // Offsets outside the text are the app's fault: never trusted.
-    const qint64 characters = m_offsets.lengthOf(m_offsets.text);
-    if (start < 0 || end > characters)
+    const auto range = m_offsets.fromSelection(start, end, caret);
+    if (!range)
         return AXError::cannotComplete;
-    const qint64 location = m_offsets.toUnits(start);
-    return AXRange{location, m_offsets.toUnits(end) - location};
+    return *range;
+}
+
+AXResult<AXRange> AtSpiTextElement::unreportedSelection(qint64 caret) const
+{
+    auto& notebook = chromiumSelections();
+    const std::lock_guard guard(notebook.lock);
+    const auto& note = notebook.last;
+    if (note && note->bus == busOf(m_object) && note->path == objectPathOf(m_object) && note->text == m_offsets.text
+        && !m_offsets.reportsSelection(note->range) && caret == m_offsets.toCharacters(note->range.location + note->range.length))
+        return note->range;
+    return AXError::cannotComplete;
 }
 
 AXError AtSpiTextElement::select(AXRange range) const
@@ -166,6 +207,11 @@ AXError AtSpiTextElement::select(AXRange range) const
         const auto now = read(m_object);
         return now.ok() && now->text() == m_offsets.text && now->selection().toOptional() == range;
     };
+    if (m_offsets.toolkit == TextToolkit::chromium) {
+        auto& notebook = chromiumSelections();
+        const std::lock_guard guard(notebook.lock);
+        notebook.last = ChromiumSelectionNote{busOf(m_object), objectPathOf(m_object), m_offsets.text, range};
+    }
     // Only the read back tells: GTK 4 gives no answer to a selection it made, and with a selection
     // already there may collapse the new one after answering. A second request follows a collapse.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -184,7 +230,7 @@ AXError AtSpiTextElement::requestSelection(AXRange range) const
     GRef<AtspiText> text(atspi_accessible_get_text_iface(m_object));
     if (!text)
         return AXError::attributeUnsupported;
-    const auto offsets = m_offsets.toSelectionRange(range);
+    const auto offsets = m_offsets.toCharacterRange(range);
     if (!offsets)
         return AXError::illegalArgument;
     const auto [start, end] = *offsets;
@@ -198,9 +244,7 @@ AXError AtSpiTextElement::requestSelection(AXRange range) const
             if (const auto failed = takeError(error); failed != AXError::success)
                 return failed;
         }
-        // Chromium takes the caret in characters, unlike its selection.
-        const auto caret = m_offsets.toCharacterRange(range);
-        atspi_text_set_caret_offset(text.get(), caret ? caret->first : start, &error);
+        atspi_text_set_caret_offset(text.get(), start, &error);
         return takeError(error);
     }
     // A selection made afresh: Gecko's text areas ignore a change of the one they hold.

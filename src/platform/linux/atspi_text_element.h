@@ -41,6 +41,8 @@ public:
     AXAttributedString attributedString(AXRange range, int start) const;
 
 private:
+    // A selection the app answers as [0, 0): ours when the last one set here ends at the caret.
+    AXResult<AXRange> unreportedSelection(qint64 caret) const;
     AXError requestSelection(AXRange range) const;
     AXError requestReplacement(AXRange range, const QString& replacement) const;
     void undoChangeTo(const QString& changed) const;

@@ -86,13 +86,47 @@ TextOffsets TextOffsets::recognise(const QString& read, std::optional<qint64> ch
     return {read, toolkit == TextToolkit::qt || toolkit == TextToolkit::gecko, toolkit};
 }
 
-std::optional<std::pair<int, int>> TextOffsets::toSelectionRange(AXRange range) const
+namespace {
+// Whether Chromium can count an offset in characters a second time: read as a UTF-16 offset, it
+// must lie in the text and outside a pair.
+bool chromiumRecounts(QStringView text, qint64 characters)
+{
+    if (characters < 0 || characters > text.size())
+        return false;
+    return characters == 0 || characters == text.size() || !text[characters].isLowSurrogate()
+        || !text[characters - 1].isHighSurrogate();
+}
+}  // namespace
+
+std::optional<AXRange> TextOffsets::fromSelection(qint64 start, qint64 end, qint64 caret) const
+{
+    if (start > end)
+        std::swap(start, end);
+    const qint64 characters = lengthOf(text);
+    if (start < 0 || end > characters)
+        return std::nullopt;
+    const auto inUnits = [this](qint64 first, qint64 last) { return AXRange{toUnits(first), toUnits(last) - toUnits(first)}; };
+    if (toolkit != TextToolkit::chromium)
+        return inUnits(start, end);
+    // The ends counted back: the offsets in characters whose second count the app reported.
+    const qint64 from = toUnits(start);
+    const qint64 to = toUnits(end);
+    const bool countedBack = to <= characters;
+    // The caret lies on one end, the start of a selection made backwards. The counting measured
+    // goes first; a Chromium that counts once is read where only its counting meets the caret.
+    if (countedBack && (to == caret || from == caret))
+        return inUnits(from, to);
+    if (end == caret || start == caret)
+        return inUnits(start, end);
+    return std::nullopt;
+}
+
+bool TextOffsets::reportsSelection(AXRange range) const
 {
     if (toolkit != TextToolkit::chromium)
-        return toCharacterRange(range);
-    if (!holds(range))
-        return std::nullopt;
-    return std::pair(int(range.location), int(range.location + range.length));
+        return true;
+    const auto ends = toCharacterRange(range);
+    return ends && chromiumRecounts(text, ends->first) && chromiumRecounts(text, ends->second);
 }
 
 TextChange changeBetween(QStringView before, QStringView after)

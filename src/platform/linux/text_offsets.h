@@ -11,8 +11,8 @@
 #include <optional>
 #include <utility>
 
-// The toolkits whose counting the text alone does not always tell. Chromium reads out code points
-// but takes a selection in UTF-16 units.
+// The toolkits whose counting the text alone does not always tell. Chromium counts code points
+// everywhere, but reports a selection's ends counted twice (see fromSelection).
 enum class TextToolkit { other, qt, gecko, chromium };
 
 struct TextOffsets {
@@ -27,9 +27,6 @@ struct TextOffsets {
     bool countsUnits = false;
     TextToolkit toolkit = TextToolkit::other;
 
-    // The start and end of a selection to set, in the offsets the app's selection setter takes.
-    std::optional<std::pair<int, int>> toSelectionRange(AXRange range) const;
-
     qint64 toCharacters(qint64 units) const;
     // Clamped to the text.
     qint64 toUnits(qint64 characters) const;
@@ -39,6 +36,15 @@ struct TextOffsets {
     bool holds(AXRange range) const;
     // The start and end of the range in the app's offsets; none when the text does not hold it.
     std::optional<std::pair<int, int>> toCharacterRange(AXRange range) const;
+
+    // The selection the app reports (its offsets, either order) with its caret, in UTF-16 units;
+    // none when the offsets lie outside the text or do not agree with the caret. Chromium reads
+    // each end in characters as a UTF-16 offset and counts the characters before it again: the
+    // ends are counted back, and the caret (in plain characters) tells which counting it used.
+    std::optional<AXRange> fromSelection(qint64 start, qint64 end, qint64 caret) const;
+    // Whether the app can report the range as its selection: Chromium answers [0, 0) for a
+    // selection whose end in characters, read as a UTF-16 offset, falls inside a pair.
+    bool reportsSelection(AXRange range) const;
 };
 
 qint64 codePointCount(QStringView text);
