@@ -7,6 +7,7 @@
 #include "platform/linux/x11_workspace.h"
 #include "support/platform/desktop_apps.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -143,6 +144,15 @@ TEST_F(TextEditorsDesktopTest, Gtk4Editor)
     const auto field = focusedText(*target);
     ASSERT_TRUE(field.has_value());
     checkSelection(*field);
+    // Its text view never answers a selection it made: the read back confirms it, no answer is
+    // waited for (a long timeout shows a wait).
+    ASSERT_EQ(ax.setMessagingTimeout(ax.systemWideElement(), 5), AXError::success);
+    QElapsedTimer selecting;
+    selecting.start();
+    EXPECT_TRUE(selects(*field, editorX));
+    EXPECT_TRUE(selects(*field, editorEmoji));
+    EXPECT_LT(selecting.elapsed(), 2000);
+    ASSERT_EQ(ax.setMessagingTimeout(ax.systemWideElement(), 0), AXError::success);
     checkBounds(*field, target->process.processId());
     checkWrite(*field);
 }

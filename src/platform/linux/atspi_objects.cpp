@@ -141,18 +141,46 @@ AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed)
     return text.isNull() ? firstFocused : text;
 }
 
-bool knowsScreenCoordinates(AtspiAccessible* object)
+bool isGtk4(AtspiAccessible* object)
 {
-    // GTK 4 names its toolkit on the application element only.
     GError* error = nullptr;
     GRef<AtspiAccessible> app(atspi_accessible_get_application(object, &error));
     if (takeError(error) != AXError::success || !app)
-        return true;
+        return false;
     const auto toolkit = stringOf(app.get(), atspi_accessible_get_toolkit_name);
     if (!toolkit.ok() || toolkit->compare(QLatin1String("GTK"), Qt::CaseInsensitive) != 0)
-        return true;
+        return false;
     const auto version = stringOf(app.get(), atspi_accessible_get_toolkit_version);
-    return !version.ok() || !version->startsWith(QLatin1String("4."));
+    return version.ok() && version->startsWith(QLatin1String("4."));
+}
+
+bool sendWithoutReply(AtspiAccessible* object, const char* interface, const char* method, int first, int second)
+{
+    const auto* base = reinterpret_cast<const AtspiObject*>(object);
+    if (base == nullptr || base->app == nullptr || base->app->bus_name == nullptr || base->path == nullptr)
+        return false;
+    // libatspi talks to an app over its own connection where it has one, else over the bus.
+    DBusConnection* connection = base->app->bus != nullptr ? base->app->bus : atspi_get_a11y_bus();
+    if (connection == nullptr)
+        return false;
+    DBusMessage* call = dbus_message_new_method_call(base->app->bus_name, base->path, interface, method);
+    if (call == nullptr)
+        return false;
+    dbus_int32_t arguments[2] = {first, second};
+    bool sent = dbus_message_append_args(call, DBUS_TYPE_INT32, &arguments[0], DBUS_TYPE_INT32, &arguments[1], DBUS_TYPE_INVALID);
+    if (sent) {
+        dbus_message_set_no_reply(call, TRUE);
+        sent = dbus_connection_send(connection, call, nullptr);
+        dbus_connection_flush(connection);
+    }
+    dbus_message_unref(call);
+    return sent;
+}
+
+bool knowsScreenCoordinates(AtspiAccessible* object)
+{
+    // GTK 4 does not know where its windows are.
+    return !isGtk4(object);
 }
 
 AXResult<QRectF> screenExtents(AtspiAccessible* object, const WindowOrigin& origin)

@@ -82,6 +82,13 @@ bool isEditableText(AtspiAccessible* object);
 // is taken while it still has the focus and nothing better lies inside it.
 AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed);
 
+// Whether the object's app draws with GTK 4 (which names its toolkit on the application only).
+bool isGtk4(AtspiAccessible* object);
+// Sends a call of the object's interface with two integer arguments and no wait for an answer, on
+// the connection libatspi uses for the object, so that calls after it reach the app after it.
+// For calls an app is known to make and never to answer. False when it could not be sent.
+bool sendWithoutReply(AtspiAccessible* object, const char* interface, const char* method, int first, int second);
+
 // Where the window that holds an element lies on screen; none when it cannot be told.
 using WindowOrigin = std::function<std::optional<QPoint>()>;
 // Whether the app places its elements in screen coordinates. GTK 4 does not know where its

@@ -153,8 +153,8 @@ AXError AtSpiTextElement::select(AXRange range) const
         const auto now = read(m_object);
         return now.ok() && now->text() == m_offsets.text && now->selection().toOptional() == range;
     };
-    // Only the read back tells: GTK 4 gives no answer to a selection it made, and with a selection
-    // already there may collapse the new one after answering. A second request follows a collapse.
+    // Only the read back tells: an app may answer a selection it did not make, or collapse the new
+    // one onto a selection already there. A second request follows a collapse.
     for (int attempt = 0; attempt < 2; ++attempt) {
         const AXError answer = requestSelection(range);
         if (answer == AXError::illegalArgument || answer == AXError::attributeUnsupported || answer == AXError::invalidUIElement)
@@ -195,6 +195,13 @@ AXError AtSpiTextElement::requestSelection(AXRange range) const
         atspi_text_remove_selection(text.get(), i, &error);
         if (const auto failed = takeError(error); failed != AXError::success)
             return failed;
+    }
+    // GTK 4's text views make the selection and answer with a value of the wrong type, which GLib
+    // drops: the call would wait out the whole timeout. It goes out without waiting; the read back
+    // that follows on the same connection confirms it.
+    if (isGtk4(m_object)) {
+        const bool sent = sendWithoutReply(m_object, "org.a11y.atspi.Text", "AddSelection", start, end);
+        return sent ? AXError::success : AXError::cannotComplete;
     }
     const bool done = atspi_text_add_selection(text.get(), start, end, &error);
     if (const auto failed = takeError(error); failed != AXError::success)
