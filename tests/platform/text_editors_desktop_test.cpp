@@ -179,9 +179,7 @@ TEST_F(TextEditorsDesktopTest, OfficeWriter)
     const auto target = TargetApp::libreOfficeWriter(home, editorText);
     if (!target)
         GTEST_SKIP() << "LibreOffice Writer is not installed (a large install kept out of CI; install it to run this test)";
-    // Debian's LibreOffice 7.4 under this bare desktop may stay off the bus: nothing to read then.
-    if (!ax.processIdentifier(target->waitForApplication(ax)).ok())
-        GTEST_SKIP() << "LibreOffice Writer did not join the accessibility bus";
+    ASSERT_TRUE(ax.processIdentifier(target->waitForApplication(ax)).ok()) << "LibreOffice Writer is not on the bus";
     const auto field = focusedText(*target);
     ASSERT_TRUE(field.has_value());
     checkSelection(*field);

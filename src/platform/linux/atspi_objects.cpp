@@ -154,6 +154,16 @@ bool isGtk4(AtspiAccessible* object)
     return version.ok() && version->startsWith(QLatin1String("4."));
 }
 
+bool isOffice(AtspiAccessible* object)
+{
+    GError* error = nullptr;
+    GRef<AtspiAccessible> app(atspi_accessible_get_application(object, &error));
+    if (takeError(error) != AXError::success || !app)
+        return false;
+    const auto name = stringOf(app.get(), atspi_accessible_get_name);
+    return name.ok() && *name == QLatin1String("soffice");
+}
+
 bool sendWithoutReply(AtspiAccessible* object, const char* interface, const char* method, int first, int second)
 {
     const auto* base = reinterpret_cast<const AtspiObject*>(object);
@@ -179,8 +189,7 @@ bool sendWithoutReply(AtspiAccessible* object, const char* interface, const char
 
 bool knowsScreenCoordinates(AtspiAccessible* object)
 {
-    // GTK 4 does not know where its windows are.
-    return !isGtk4(object);
+    return !isGtk4(object) && !isOffice(object);
 }
 
 AXResult<QRectF> screenExtents(AtspiAccessible* object, const WindowOrigin& origin)

@@ -84,6 +84,8 @@ AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed);
 
 // Whether the object's app draws with GTK 4 (which names its toolkit on the application only).
 bool isGtk4(AtspiAccessible* object);
+// Whether the object's app is LibreOffice (its GTK plugin names the toolkit as GTK 3 does).
+bool isOffice(AtspiAccessible* object);
 // Sends a call of the object's interface with two integer arguments and no wait for an answer, on
 // the connection libatspi uses for the object, so that calls after it reach the app after it.
 // For calls an app is known to make and never to answer. False when it could not be sent.
@@ -93,6 +95,7 @@ bool sendWithoutReply(AtspiAccessible* object, const char* interface, const char
 using WindowOrigin = std::function<std::optional<QPoint>()>;
 // Whether the app places its elements in screen coordinates. GTK 4 does not know where its
 // windows are: it refuses screen coordinates for text, and answers window ones for frames.
+// LibreOffice answers window coordinates for either.
 bool knowsScreenCoordinates(AtspiAccessible* object);
 // The object's frame on screen: screen coordinates where the app has them, else its window
 // coordinates moved by the window's origin.
