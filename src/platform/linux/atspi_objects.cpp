@@ -141,11 +141,24 @@ AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed)
     return text.isNull() ? firstFocused : text;
 }
 
-bool isGtk4(AtspiAccessible* object)
+namespace {
+
+// The object's application element: where apps name their toolkit and themselves.
+GRef<AtspiAccessible> applicationElementOf(AtspiAccessible* object)
 {
     GError* error = nullptr;
     GRef<AtspiAccessible> app(atspi_accessible_get_application(object, &error));
-    if (takeError(error) != AXError::success || !app)
+    if (takeError(error) != AXError::success)
+        return nullptr;
+    return app;
+}
+
+}  // namespace
+
+bool isGtk4(AtspiAccessible* object)
+{
+    const GRef<AtspiAccessible> app = applicationElementOf(object);
+    if (!app)
         return false;
     const auto toolkit = stringOf(app.get(), atspi_accessible_get_toolkit_name);
     if (!toolkit.ok() || toolkit->compare(QLatin1String("GTK"), Qt::CaseInsensitive) != 0)
@@ -156,9 +169,8 @@ bool isGtk4(AtspiAccessible* object)
 
 bool isOffice(AtspiAccessible* object)
 {
-    GError* error = nullptr;
-    GRef<AtspiAccessible> app(atspi_accessible_get_application(object, &error));
-    if (takeError(error) != AXError::success || !app)
+    const GRef<AtspiAccessible> app = applicationElementOf(object);
+    if (!app)
         return false;
     const auto name = stringOf(app.get(), atspi_accessible_get_name);
     return name.ok() && *name == QLatin1String("soffice");
