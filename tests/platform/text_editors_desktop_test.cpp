@@ -165,9 +165,13 @@ TEST_F(TextEditorsDesktopTest, KdeEditorPlacesNothingOnBoundsItCannotGive)
     const auto field = focusedText(*target);
     ASSERT_TRUE(field.has_value());
     checkSelection(*field);
-    // Its rectangles have no height and sit beside the glyphs: refused, not passed on.
-    EXPECT_EQ(ax.copyParameterizedAttribute(*field, AXParameterizedAttribute::boundsForRange, editorEmoji).error(),
-              AXError::cannotComplete);
+    // Its rectangles have no height and sit beside the glyphs, and any range reaching the end of
+    // the text gets one fixed rectangle: refused, not passed on.
+    for (const AXRange range : {editorEmoji, AXRange{14, 3}, AXRange{0, editorText.size()}}) {
+        EXPECT_EQ(ax.copyParameterizedAttribute(*field, AXParameterizedAttribute::boundsForRange, range).error(),
+                  AXError::cannotComplete)
+            << range.location << "+" << range.length;
+    }
     // It refuses writes, and says so.
     ASSERT_TRUE(selects(*field, editorX));
     EXPECT_NE(ax.setAttribute(*field, AXAttribute::selectedText, QStringLiteral("y")), AXError::success);

@@ -1,5 +1,8 @@
 #include "platform/linux/atspi_objects.h"
 
+#include <algorithm>
+#include <array>
+
 PARLAVENT_LOGGER(lcAccessibility, "Accessibility")
 
 namespace atspi_objects {
@@ -83,32 +86,52 @@ bool isSearchable(AtspiAccessible* object, AtspiStateType state)
     return hasState(object, state) && (state != ATSPI_STATE_FOCUSED || !hasState(object, ATSPI_STATE_DEFUNCT));
 }
 
-// Depth first and bounded: the first element in the state, or while `wanted` is set, the first in
-// the state that passes it (the first in the state goes to `fallback`).
-AXElement searchInState(AtspiAccessible* root, AtspiStateType state, bool (*wanted)(AtspiAccessible*), AXElement& fallback,
-                        int depth, int& visited)
-{
-    if (depth > searchDepthLimit || ++visited > searchNodeLimit)
-        return {};
-    GError* error = nullptr;
-    const int count = atspi_accessible_get_child_count(root, &error);
-    if (takeError(error) != AXError::success)
-        return {};
-    for (int i = 0; i < count && visited <= searchNodeLimit; ++i) {
-        AtspiAccessible* child = atspi_accessible_get_child_at_index(root, i, &error);
-        if (takeError(error) != AXError::success || child == nullptr)
-            continue;
-        GRef<AtspiAccessible> owned(child);
-        if (isSearchable(child, state)) {
-            if (wanted == nullptr || wanted(child))
-                return wrap(static_cast<AtspiAccessible*>(g_object_ref(child)));
-            if (fallback.isNull())
-                fallback = wrap(static_cast<AtspiAccessible*>(g_object_ref(child)));
+// A bounded depth-first walk for elements in a state, ranked from 0 (the one sought: the walk ends
+// at the first) to rankCount - 1; the first element of each rank is kept.
+struct StateSearch {
+    static constexpr int rankCount = 3;
+    AtspiStateType state;
+    int (*rank)(AtspiAccessible*);
+    std::array<AXElement, rankCount> firsts{};
+    int visited = 0;
+
+    bool found() const { return !firsts[0].isNull(); }
+
+    void walk(AtspiAccessible* root, int depth)
+    {
+        if (depth > searchDepthLimit || ++visited > searchNodeLimit)
+            return;
+        GError* error = nullptr;
+        const int count = atspi_accessible_get_child_count(root, &error);
+        if (takeError(error) != AXError::success)
+            return;
+        for (int i = 0; i < count && visited <= searchNodeLimit && !found(); ++i) {
+            AtspiAccessible* child = atspi_accessible_get_child_at_index(root, i, &error);
+            if (takeError(error) != AXError::success || child == nullptr)
+                continue;
+            GRef<AtspiAccessible> owned(child);
+            if (isSearchable(child, state)) {
+                AXElement& first = firsts[std::clamp(rank(child), 0, rankCount - 1)];
+                if (first.isNull())
+                    first = wrap(static_cast<AtspiAccessible*>(g_object_ref(child)));
+            }
+            walk(child, depth + 1);
         }
-        if (auto found = searchInState(child, state, wanted, fallback, depth + 1, visited); !found.isNull())
-            return found;
     }
-    return {};
+};
+
+int anyInState(AtspiAccessible*)
+{
+    return 0;
+}
+
+// Focused text the user sees first; focused text out of sight (a state left behind) next; any
+// other focused element (containers, and Qt 5's widgets that pass their focus on) last.
+int focusRank(AtspiAccessible* object)
+{
+    if (!isEditableText(object))
+        return 2;
+    return hasState(object, ATSPI_STATE_SHOWING) ? 0 : 1;
 }
 
 }  // namespace
@@ -121,24 +144,32 @@ bool isEditableText(AtspiAccessible* object)
 
 AXElement findInState(AtspiAccessible* root, AtspiStateType state)
 {
-    int visited = 0;
-    AXElement unused;
-    return searchInState(root, state, nullptr, unused, 0, visited);
+    StateSearch search{state, anyInState};
+    search.walk(root, 0);
+    return search.firsts[0];
 }
 
 AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed)
 {
-    int visited = 0;
-    AXElement firstFocused;
-    if (!lastNamed.isNull() && isSearchable(nativeOf(lastNamed), ATSPI_STATE_FOCUSED)) {
-        AtspiAccessible* named = nativeOf(lastNamed);
-        if (isEditableText(named))
+    AtspiAccessible* named = nativeOf(lastNamed);
+    const bool namedHolds = named != nullptr && isSearchable(named, ATSPI_STATE_FOCUSED);
+    const int namedRank = namedHolds ? focusRank(named) : StateSearch::rankCount;
+    if (namedRank == 0)
+        return lastNamed;
+    // The element the events named is searched first, then the whole tree: the events and the
+    // tree agree on visible focused text, which wins over any other focused element.
+    StateSearch search{ATSPI_STATE_FOCUSED, focusRank};
+    if (namedHolds)
+        search.walk(named, 0);
+    if (!search.found())
+        search.walk(root, 0);
+    for (int rank = 0; rank < StateSearch::rankCount; ++rank) {
+        if (namedRank == rank)
             return lastNamed;
-        AXElement inside = searchInState(named, ATSPI_STATE_FOCUSED, isEditableText, firstFocused, 0, visited);
-        return inside.isNull() ? lastNamed : inside;
+        if (!search.firsts[rank].isNull())
+            return search.firsts[rank];
     }
-    AXElement text = searchInState(root, ATSPI_STATE_FOCUSED, isEditableText, firstFocused, 0, visited);
-    return text.isNull() ? firstFocused : text;
+    return {};
 }
 
 namespace {

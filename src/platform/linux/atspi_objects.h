@@ -75,11 +75,11 @@ AXElement parentOf(AtspiAccessible* object);
 AXElement findInState(AtspiAccessible* root, AtspiStateType state);
 // Whether the object holds text the user can edit.
 bool isEditableText(AtspiAccessible* object);
-// The focused element below the root. Toolkits leave the focused state on containers and on
-// elements that lost the focus (Qt 5 on its status bar), and some name only a container in their
-// events (LibreOffice): focused editable text wins over any other focused element, and a focused
-// container is searched for the focused text inside it. The element that focus events named last
-// is taken while it still has the focus and nothing better lies inside it.
+// The focused element below the root. Toolkits leave the focused state on containers, on
+// elements out of sight, and on widgets that pass their focus on (Qt 5's status bar), and some
+// name only a container in their events (LibreOffice): focused editable text in sight wins over
+// any other focused element (the element that focus events named last, and what lies inside it,
+// first), then focused text out of sight, then the named element while it keeps the focus.
 AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed);
 
 // Whether the object's app draws with GTK 4 (which names its toolkit on the application only).

@@ -308,7 +308,15 @@ AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrig
     const auto inSpace = [&](AtspiCoordType space) {
         auto bounds = rangeExtents(text.get(), start, end, space);
         if (!bounds.ok() && bounds.error() != AXError::invalidUIElement)
-            bounds = characterExtents(text.get(), start, end, space);
+            return characterExtents(text.get(), start, end, space);
+        // A range's rectangle counts only where its first character has a place too: Qt 5's
+        // editors give every range that reaches the text's end one fixed rectangle with a height,
+        // and their characters none. A rectangle without height is refused below.
+        if (bounds.ok() && end > start && bounds->height() > 0) {
+            const auto first = characterExtents(text.get(), start, start + 1, space);
+            if (first.ok() && first->height() <= 0)
+                bounds = QRectF(bounds->topLeft(), QSizeF(bounds->width(), 0));
+        }
         return bounds;
     };
     bool screen = knowsScreenCoordinates(m_object);
