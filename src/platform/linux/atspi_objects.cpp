@@ -142,6 +142,18 @@ bool isEditableText(AtspiAccessible* object)
     return text && hasState(object, ATSPI_STATE_EDITABLE);
 }
 
+AXElement windowOf(const AXElement& element)
+{
+    AXElement window = element;
+    for (int depth = 0; depth < searchDepthLimit; ++depth) {
+        const AXElement parent = parentOf(nativeOf(window));
+        if (parent.isNull() || atspi_accessible_get_role(nativeOf(parent), nullptr) == ATSPI_ROLE_APPLICATION)
+            break;
+        window = parent;
+    }
+    return window;
+}
+
 AXElement findInState(AtspiAccessible* root, AtspiStateType state)
 {
     StateSearch search{state, anyInState};
@@ -156,13 +168,16 @@ AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed)
     const int namedRank = namedHolds ? focusRank(named) : StateSearch::rankCount;
     if (namedRank == 0)
         return lastNamed;
-    // The element the events named is searched first, then the whole tree: the events and the
-    // tree agree on visible focused text, which wins over any other focused element.
+    // The element the events named is searched first, then its window: the events and the tree
+    // agree on focused text in sight, which wins over any other focused element.
     StateSearch search{ATSPI_STATE_FOCUSED, focusRank};
-    if (namedHolds)
+    if (namedHolds) {
         search.walk(named, 0);
-    if (!search.found())
+        if (!search.found())
+            search.walk(nativeOf(windowOf(lastNamed)), 0);
+    } else {
         search.walk(root, 0);
+    }
     for (int rank = 0; rank < StateSearch::rankCount; ++rank) {
         if (namedRank == rank)
             return lastNamed;

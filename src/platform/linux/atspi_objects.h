@@ -71,6 +71,8 @@ inline bool isQt(AtspiAccessible* object)
 
 // The parent element; none at the top of an app (the desktop is no element's parent).
 AXElement parentOf(AtspiAccessible* object);
+// The element's window: its top-level ancestor below the app (the element itself at the top).
+AXElement windowOf(const AXElement& element);
 // The first element below the root in the state, depth first and bounded.
 AXElement findInState(AtspiAccessible* root, AtspiStateType state);
 // Whether the object holds text the user can edit.
@@ -78,8 +80,9 @@ bool isEditableText(AtspiAccessible* object);
 // The focused element below the root. Toolkits leave the focused state on containers, on
 // elements out of sight, and on widgets that pass their focus on (Qt 5's status bar), and some
 // name only a container in their events (LibreOffice): focused editable text in sight wins over
-// any other focused element (the element that focus events named last, and what lies inside it,
-// first), then focused text out of sight, then the named element while it keeps the focus.
+// any other focused element, then focused text out of sight, then the element the focus events
+// named last while it keeps the focus. While it does, the search stays in its window (what lies
+// inside it first): other windows' focused states are left behind.
 AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed);
 
 // Whether the object's app draws with GTK 4 (which names its toolkit on the application only).
