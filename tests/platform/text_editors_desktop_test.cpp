@@ -119,6 +119,9 @@ protected:
         const int xInk = darkPixelsIn(rects[3]);
         EXPECT_GT(xInk, 10);
         EXPECT_LT(darkPixelsIn(rects[4]) * 5, xInk);
+        // Nor above or below it: the whole glyph lies inside.
+        const QRectF around = rects[3].adjusted(0, -rects[3].height() / 2, 0, rects[3].height() / 2);
+        EXPECT_GE(xInk * 10, darkPixelsIn(around) * 9) << "the x is drawn above or below its bounds";
     }
 
     // A replacement of a selection over a character outside the BMP, read back.

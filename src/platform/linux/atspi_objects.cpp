@@ -245,6 +245,65 @@ bool sendWithoutReply(AtspiAccessible* object, const char* interface, const char
     return sent;
 }
 
+namespace {
+
+// The element that lists the child among its children, below the root and bounded: LibreOffice's
+// root pane names its frame as its parent, while GTK's own elements hold it between them.
+AXElement holderOf(AtspiAccessible* root, const AXElement& child, int depth)
+{
+    GError* error = nullptr;
+    const int count = atspi_accessible_get_child_count(root, &error);
+    if (takeError(error) != AXError::success || depth > 6)
+        return {};
+    for (int i = 0; i < count && i < 16; ++i) {
+        AXElement next = wrap(atspi_accessible_get_child_at_index(root, i, &error));
+        if (takeError(error) != AXError::success || next.isNull())
+            continue;
+        if (next == child)
+            return wrap(static_cast<AtspiAccessible*>(g_object_ref(root)));
+        if (AXElement found = holderOf(nativeOf(next), child, depth + 1); !found.isNull())
+            return found;
+    }
+    return {};
+}
+
+std::optional<QPoint> cornerOf(AtspiAccessible* element, AtspiCoordType space)
+{
+    GRef<AtspiComponent> component(atspi_accessible_get_component_iface(element));
+    if (!component)
+        return std::nullopt;
+    GError* error = nullptr;
+    AtspiRect* rect = atspi_component_get_extents(component.get(), space, &error);
+    if (takeError(error) != AXError::success || rect == nullptr)
+        return std::nullopt;
+    const QPoint corner(rect->x, rect->y);
+    g_free(rect);
+    return corner;
+}
+
+}  // namespace
+
+std::optional<QPoint> officeOrigin(AtspiAccessible* object)
+{
+    AXElement pane = wrap(static_cast<AtspiAccessible*>(g_object_ref(object)));
+    for (int depth = 0; depth < searchDepthLimit && !pane.isNull(); ++depth) {
+        if (atspi_accessible_get_role(nativeOf(pane), nullptr) != ATSPI_ROLE_ROOT_PANE) {
+            pane = parentOf(nativeOf(pane));
+            continue;
+        }
+        const AXElement frame = parentOf(nativeOf(pane));
+        const AXElement holder = frame.isNull() ? AXElement() : holderOf(nativeOf(frame), pane, 0);
+        if (holder.isNull() || holder == frame)
+            return std::nullopt;
+        const auto counted = cornerOf(nativeOf(pane), ATSPI_COORD_TYPE_WINDOW);
+        const auto drawn = cornerOf(nativeOf(holder), ATSPI_COORD_TYPE_SCREEN);
+        if (!counted || !drawn)
+            return std::nullopt;
+        return *drawn - *counted;
+    }
+    return std::nullopt;
+}
+
 bool knowsScreenCoordinates(AtspiAccessible* object)
 {
     return !isGtk4(object) && !isOffice(object);

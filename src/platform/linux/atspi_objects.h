@@ -96,6 +96,10 @@ bool sendWithoutReply(AtspiAccessible* object, const char* interface, const char
 
 // Where the window that holds an element lies on screen; none when it cannot be told.
 using WindowOrigin = std::function<std::optional<QPoint>()>;
+// Where LibreOffice's coordinates start on screen: it places its elements as if its root pane began
+// its menu bar's height below the window's top, while GTK draws the menu bar taller; the GTK
+// element that holds the root pane knows its true place. None outside LibreOffice's root panes.
+std::optional<QPoint> officeOrigin(AtspiAccessible* object);
 // Whether the app places its elements in screen coordinates. GTK 4 does not know where its
 // windows are: it refuses screen coordinates for text, and answers window ones for frames.
 // LibreOffice answers window coordinates for either.

@@ -310,6 +310,10 @@ std::optional<QPoint> LinuxAccessibility::windowOrigin(const AXElement& element)
     AtspiAccessible* object = nativeOf(element);
     if (object == nullptr || element.identity() == systemWideIdentity)
         return std::nullopt;
+    if (isOffice(object)) {
+        if (const auto office = officeOrigin(object))
+            return office;
+    }
     GError* error = nullptr;
     const qint64 pid = atspi_accessible_get_process_id(object, &error);
     if (takeError(error) != AXError::success)
