@@ -33,6 +33,9 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export XDG_SESSION_TYPE=x11
 export QT_QPA_PLATFORM=xcb
 export NO_AT_BRIDGE=0
+# Services the session bus starts for apps (KDE's activity manager for KWrite) need the display:
+# without it they end at once, and the app waits out its call to them.
+dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_SESSION_TYPE QT_QPA_PLATFORM >/dev/null 2>&1 || true
 
 openbox >/dev/null 2>&1 &
 children="$children $!"

@@ -7,6 +7,7 @@
 #include "platform/linux/x11_workspace.h"
 #include "support/platform/desktop_apps.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -118,6 +119,9 @@ protected:
         const int xInk = darkPixelsIn(rects[3]);
         EXPECT_GT(xInk, 10);
         EXPECT_LT(darkPixelsIn(rects[4]) * 5, xInk);
+        // Nor above or below it: the whole glyph lies inside.
+        const QRectF around = rects[3].adjusted(0, -rects[3].height() / 2, 0, rects[3].height() / 2);
+        EXPECT_GE(xInk * 10, darkPixelsIn(around) * 9) << "the x is drawn above or below its bounds";
     }
 
     // A replacement of a selection over a character outside the BMP, read back.
@@ -143,6 +147,15 @@ TEST_F(TextEditorsDesktopTest, Gtk4Editor)
     const auto field = focusedText(*target);
     ASSERT_TRUE(field.has_value());
     checkSelection(*field);
+    // Its text view never answers a selection it made: the read back confirms it, no answer is
+    // waited for (a long timeout shows a wait).
+    ASSERT_EQ(ax.setMessagingTimeout(ax.systemWideElement(), 5), AXError::success);
+    QElapsedTimer selecting;
+    selecting.start();
+    EXPECT_TRUE(selects(*field, editorX));
+    EXPECT_TRUE(selects(*field, editorEmoji));
+    EXPECT_LT(selecting.elapsed(), 2000);
+    ASSERT_EQ(ax.setMessagingTimeout(ax.systemWideElement(), 0), AXError::success);
     checkBounds(*field, target->process.processId());
     checkWrite(*field);
 }
@@ -155,9 +168,13 @@ TEST_F(TextEditorsDesktopTest, KdeEditorPlacesNothingOnBoundsItCannotGive)
     const auto field = focusedText(*target);
     ASSERT_TRUE(field.has_value());
     checkSelection(*field);
-    // Its rectangles have no height and sit beside the glyphs: refused, not passed on.
-    EXPECT_EQ(ax.copyParameterizedAttribute(*field, AXParameterizedAttribute::boundsForRange, editorEmoji).error(),
-              AXError::cannotComplete);
+    // Its rectangles have no height and sit beside the glyphs, and any range reaching the end of
+    // the text gets one fixed rectangle: refused, not passed on.
+    for (const AXRange range : {editorEmoji, AXRange{14, 3}, AXRange{0, editorText.size()}}) {
+        EXPECT_EQ(ax.copyParameterizedAttribute(*field, AXParameterizedAttribute::boundsForRange, range).error(),
+                  AXError::cannotComplete)
+            << range.location << "+" << range.length;
+    }
     // It refuses writes, and says so.
     ASSERT_TRUE(selects(*field, editorX));
     EXPECT_NE(ax.setAttribute(*field, AXAttribute::selectedText, QStringLiteral("y")), AXError::success);
@@ -169,9 +186,7 @@ TEST_F(TextEditorsDesktopTest, OfficeWriter)
     const auto target = TargetApp::libreOfficeWriter(home, editorText);
     if (!target)
         GTEST_SKIP() << "LibreOffice Writer is not installed (a large install kept out of CI; install it to run this test)";
-    // Debian's LibreOffice 7.4 under this bare desktop may stay off the bus: nothing to read then.
-    if (!ax.processIdentifier(target->waitForApplication(ax)).ok())
-        GTEST_SKIP() << "LibreOffice Writer did not join the accessibility bus";
+    ASSERT_TRUE(ax.processIdentifier(target->waitForApplication(ax)).ok()) << "LibreOffice Writer is not on the bus";
     const auto field = focusedText(*target);
     ASSERT_TRUE(field.has_value());
     checkSelection(*field);

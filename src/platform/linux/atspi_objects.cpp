@@ -1,5 +1,8 @@
 #include "platform/linux/atspi_objects.h"
 
+#include <algorithm>
+#include <array>
+
 PARLAVENT_LOGGER(lcAccessibility, "Accessibility")
 
 namespace atspi_objects {
@@ -100,32 +103,52 @@ bool isSearchable(AtspiAccessible* object, AtspiStateType state)
     return hasState(object, state) && (state != ATSPI_STATE_FOCUSED || !hasState(object, ATSPI_STATE_DEFUNCT));
 }
 
-// Depth first and bounded: the first element in the state, or while `wanted` is set, the first in
-// the state that passes it (the first in the state goes to `fallback`).
-AXElement searchInState(AtspiAccessible* root, AtspiStateType state, bool (*wanted)(AtspiAccessible*), AXElement& fallback,
-                        int depth, int& visited)
-{
-    if (depth > searchDepthLimit || ++visited > searchNodeLimit)
-        return {};
-    GError* error = nullptr;
-    const int count = atspi_accessible_get_child_count(root, &error);
-    if (takeError(error) != AXError::success)
-        return {};
-    for (int i = 0; i < count && visited <= searchNodeLimit; ++i) {
-        AtspiAccessible* child = atspi_accessible_get_child_at_index(root, i, &error);
-        if (takeError(error) != AXError::success || child == nullptr)
-            continue;
-        GRef<AtspiAccessible> owned(child);
-        if (isSearchable(child, state)) {
-            if (wanted == nullptr || wanted(child))
-                return wrap(static_cast<AtspiAccessible*>(g_object_ref(child)));
-            if (fallback.isNull())
-                fallback = wrap(static_cast<AtspiAccessible*>(g_object_ref(child)));
+// A bounded depth-first walk for elements in a state, ranked from 0 (the one sought: the walk ends
+// at the first) to rankCount - 1; the first element of each rank is kept.
+struct StateSearch {
+    static constexpr int rankCount = 3;
+    AtspiStateType state;
+    int (*rank)(AtspiAccessible*);
+    std::array<AXElement, rankCount> firsts{};
+    int visited = 0;
+
+    bool found() const { return !firsts[0].isNull(); }
+
+    void walk(AtspiAccessible* root, int depth)
+    {
+        if (depth > searchDepthLimit || ++visited > searchNodeLimit)
+            return;
+        GError* error = nullptr;
+        const int count = atspi_accessible_get_child_count(root, &error);
+        if (takeError(error) != AXError::success)
+            return;
+        for (int i = 0; i < count && visited <= searchNodeLimit && !found(); ++i) {
+            AtspiAccessible* child = atspi_accessible_get_child_at_index(root, i, &error);
+            if (takeError(error) != AXError::success || child == nullptr)
+                continue;
+            GRef<AtspiAccessible> owned(child);
+            if (isSearchable(child, state)) {
+                AXElement& first = firsts[std::clamp(rank(child), 0, rankCount - 1)];
+                if (first.isNull())
+                    first = wrap(static_cast<AtspiAccessible*>(g_object_ref(child)));
+            }
+            walk(child, depth + 1);
         }
-        if (auto found = searchInState(child, state, wanted, fallback, depth + 1, visited); !found.isNull())
-            return found;
     }
-    return {};
+};
+
+int anyInState(AtspiAccessible*)
+{
+    return 0;
+}
+
+// Focused text the user sees first; focused text out of sight (a state left behind) next; any
+// other focused element (containers, and Qt 5's widgets that pass their focus on) last.
+int focusRank(AtspiAccessible* object)
+{
+    if (!isEditableText(object))
+        return 2;
+    return hasState(object, ATSPI_STATE_SHOWING) ? 0 : 1;
 }
 
 }  // namespace
@@ -136,26 +159,49 @@ bool isEditableText(AtspiAccessible* object)
     return text && hasState(object, ATSPI_STATE_EDITABLE);
 }
 
+AXElement windowOf(const AXElement& element)
+{
+    AXElement window = element;
+    for (int depth = 0; depth < searchDepthLimit; ++depth) {
+        const AXElement parent = parentOf(nativeOf(window));
+        if (parent.isNull() || atspi_accessible_get_role(nativeOf(parent), nullptr) == ATSPI_ROLE_APPLICATION)
+            break;
+        window = parent;
+    }
+    return window;
+}
+
 AXElement findInState(AtspiAccessible* root, AtspiStateType state)
 {
-    int visited = 0;
-    AXElement unused;
-    return searchInState(root, state, nullptr, unused, 0, visited);
+    StateSearch search{state, anyInState};
+    search.walk(root, 0);
+    return search.firsts[0];
 }
 
 AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed)
 {
-    int visited = 0;
-    AXElement firstFocused;
-    if (!lastNamed.isNull() && isSearchable(nativeOf(lastNamed), ATSPI_STATE_FOCUSED)) {
-        AtspiAccessible* named = nativeOf(lastNamed);
-        if (isEditableText(named))
-            return lastNamed;
-        AXElement inside = searchInState(named, ATSPI_STATE_FOCUSED, isEditableText, firstFocused, 0, visited);
-        return inside.isNull() ? lastNamed : inside;
+    AtspiAccessible* named = nativeOf(lastNamed);
+    const bool namedHolds = named != nullptr && isSearchable(named, ATSPI_STATE_FOCUSED);
+    const int namedRank = namedHolds ? focusRank(named) : StateSearch::rankCount;
+    if (namedRank == 0)
+        return lastNamed;
+    // The element the events named is searched first, then its window: the events and the tree
+    // agree on focused text in sight, which wins over any other focused element.
+    StateSearch search{ATSPI_STATE_FOCUSED, focusRank};
+    if (namedHolds) {
+        search.walk(named, 0);
+        if (!search.found())
+            search.walk(nativeOf(windowOf(lastNamed)), 0);
+    } else {
+        search.walk(root, 0);
     }
-    AXElement text = searchInState(root, ATSPI_STATE_FOCUSED, isEditableText, firstFocused, 0, visited);
-    return text.isNull() ? firstFocused : text;
+    for (int rank = 0; rank < StateSearch::rankCount; ++rank) {
+        if (namedRank == rank)
+            return lastNamed;
+        if (!search.firsts[rank].isNull())
+            return search.firsts[rank];
+    }
+    return {};
 }
 
 namespace {
@@ -176,17 +222,113 @@ GRef<AtspiAccessible> applicationOf(AtspiAccessible* object)
 
 }  // namespace
 
-bool knowsScreenCoordinates(AtspiAccessible* object)
+bool isGtk4(AtspiAccessible* object)
 {
-    // GTK 4 names its toolkit on the application element only.
-    GRef<AtspiAccessible> app = applicationOf(object);
+    const GRef<AtspiAccessible> app = applicationOf(object);
     if (!app)
-        return true;
+        return false;
     const auto toolkit = stringOf(app.get(), atspi_accessible_get_toolkit_name);
     if (!toolkit.ok() || toolkit->compare(QLatin1String("GTK"), Qt::CaseInsensitive) != 0)
-        return true;
+        return false;
     const auto version = stringOf(app.get(), atspi_accessible_get_toolkit_version);
-    return !version.ok() || !version->startsWith(QLatin1String("4."));
+    return version.ok() && version->startsWith(QLatin1String("4."));
+}
+
+bool isOffice(AtspiAccessible* object)
+{
+    const GRef<AtspiAccessible> app = applicationOf(object);
+    if (!app)
+        return false;
+    const auto name = stringOf(app.get(), atspi_accessible_get_name);
+    return name.ok() && *name == QLatin1String("soffice");
+}
+
+bool sendWithoutReply(AtspiAccessible* object, const char* interface, const char* method, int first, int second)
+{
+    const auto* base = reinterpret_cast<const AtspiObject*>(object);
+    if (base == nullptr || base->app == nullptr || base->app->bus_name == nullptr || base->path == nullptr)
+        return false;
+    // libatspi talks to an app over its own connection where it has one, else over the bus.
+    DBusConnection* connection = base->app->bus != nullptr ? base->app->bus : atspi_get_a11y_bus();
+    if (connection == nullptr)
+        return false;
+    DBusMessage* call = dbus_message_new_method_call(base->app->bus_name, base->path, interface, method);
+    if (call == nullptr)
+        return false;
+    dbus_int32_t arguments[2] = {first, second};
+    bool sent = dbus_message_append_args(call, DBUS_TYPE_INT32, &arguments[0], DBUS_TYPE_INT32, &arguments[1], DBUS_TYPE_INVALID);
+    if (sent) {
+        dbus_message_set_no_reply(call, TRUE);
+        sent = dbus_connection_send(connection, call, nullptr);
+        dbus_connection_flush(connection);
+    }
+    dbus_message_unref(call);
+    return sent;
+}
+
+namespace {
+
+// The element that lists the child among its children, below the root and bounded: LibreOffice's
+// root pane names its frame as its parent, while GTK's own elements hold it between them.
+AXElement holderOf(AtspiAccessible* root, const AXElement& child, int depth)
+{
+    GError* error = nullptr;
+    const int count = atspi_accessible_get_child_count(root, &error);
+    if (takeError(error) != AXError::success || depth > 6)
+        return {};
+    for (int i = 0; i < count && i < 16; ++i) {
+        AXElement next = wrap(atspi_accessible_get_child_at_index(root, i, &error));
+        if (takeError(error) != AXError::success || next.isNull())
+            continue;
+        if (next == child)
+            return wrap(static_cast<AtspiAccessible*>(g_object_ref(root)));
+        if (AXElement found = holderOf(nativeOf(next), child, depth + 1); !found.isNull())
+            return found;
+    }
+    return {};
+}
+
+std::optional<QPoint> cornerOf(AtspiAccessible* element, AtspiCoordType space)
+{
+    GRef<AtspiComponent> component(atspi_accessible_get_component_iface(element));
+    if (!component)
+        return std::nullopt;
+    GError* error = nullptr;
+    AtspiRect* rect = atspi_component_get_extents(component.get(), space, &error);
+    if (takeError(error) != AXError::success || rect == nullptr)
+        return std::nullopt;
+    const QPoint corner(rect->x, rect->y);
+    g_free(rect);
+    return corner;
+}
+
+}  // namespace
+
+std::optional<QPoint> officeOrigin(AtspiAccessible* object)
+{
+    AXElement pane = wrap(static_cast<AtspiAccessible*>(g_object_ref(object)));
+    for (int depth = 0; depth < searchDepthLimit && !pane.isNull(); ++depth) {
+        if (atspi_accessible_get_role(nativeOf(pane), nullptr) != ATSPI_ROLE_ROOT_PANE) {
+            pane = parentOf(nativeOf(pane));
+            continue;
+        }
+        const AXElement frame = parentOf(nativeOf(pane));
+        const AXElement holder = frame.isNull() ? AXElement() : holderOf(nativeOf(frame), pane, 0);
+        if (holder.isNull() || holder == frame)
+            return std::nullopt;
+        const auto counted = cornerOf(nativeOf(pane), ATSPI_COORD_TYPE_WINDOW);
+        const auto drawn = cornerOf(nativeOf(holder), ATSPI_COORD_TYPE_SCREEN);
+        if (!counted || !drawn)
+            return std::nullopt;
+        return *drawn - *counted;
+    }
+    return std::nullopt;
+}
+
+
+bool knowsScreenCoordinates(AtspiAccessible* object)
+{
+    return !isGtk4(object) && !isOffice(object);
 }
 
 AXResult<QRectF> screenExtents(AtspiAccessible* object, const WindowOrigin& origin)

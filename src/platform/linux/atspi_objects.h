@@ -84,21 +84,38 @@ inline bool isQt(AtspiAccessible* object)
 
 // The parent element; none at the top of an app (the desktop is no element's parent).
 AXElement parentOf(AtspiAccessible* object);
+// The element's window: its top-level ancestor below the app (the element itself at the top).
+AXElement windowOf(const AXElement& element);
 // The first element below the root in the state, depth first and bounded.
 AXElement findInState(AtspiAccessible* root, AtspiStateType state);
 // Whether the object holds text the user can edit.
 bool isEditableText(AtspiAccessible* object);
-// The focused element below the root. Toolkits leave the focused state on containers and on
-// elements that lost the focus (Qt 5 on its status bar), and some name only a container in their
-// events (LibreOffice): focused editable text wins over any other focused element, and a focused
-// container is searched for the focused text inside it. The element that focus events named last
-// is taken while it still has the focus and nothing better lies inside it.
+// The focused element below the root. Toolkits leave the focused state on containers, on
+// elements out of sight, and on widgets that pass their focus on (Qt 5's status bar), and some
+// name only a container in their events (LibreOffice): focused editable text in sight wins over
+// any other focused element, then focused text out of sight, then the element the focus events
+// named last while it keeps the focus. While it does, the search stays in its window (what lies
+// inside it first): other windows' focused states are left behind.
 AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed);
+
+// Whether the object's app draws with GTK 4 (which names its toolkit on the application only).
+bool isGtk4(AtspiAccessible* object);
+// Whether the object's app is LibreOffice (its GTK plugin names the toolkit as GTK 3 does).
+bool isOffice(AtspiAccessible* object);
+// Sends a call of the object's interface with two integer arguments and no wait for an answer, on
+// the connection libatspi uses for the object, so that calls after it reach the app after it.
+// For calls an app is known to make and never to answer. False when it could not be sent.
+bool sendWithoutReply(AtspiAccessible* object, const char* interface, const char* method, int first, int second);
 
 // Where the window that holds an element lies on screen; none when it cannot be told.
 using WindowOrigin = std::function<std::optional<QPoint>()>;
+// Where LibreOffice's coordinates start on screen: it places its elements as if its root pane began
+// its menu bar's height below the window's top, while GTK draws the menu bar taller; the GTK
+// element that holds the root pane knows its true place. None outside LibreOffice's root panes.
+std::optional<QPoint> officeOrigin(AtspiAccessible* object);
 // Whether the app places its elements in screen coordinates. GTK 4 does not know where its
 // windows are: it refuses screen coordinates for text, and answers window ones for frames.
+// LibreOffice answers window coordinates for either.
 bool knowsScreenCoordinates(AtspiAccessible* object);
 // The object's frame on screen: screen coordinates where the app has them, else its window
 // coordinates moved by the window's origin.

@@ -212,8 +212,8 @@ AXError AtSpiTextElement::select(AXRange range) const
         const std::lock_guard guard(notebook.lock);
         notebook.last = ChromiumSelectionNote{busOf(m_object), objectPathOf(m_object), m_offsets.text, range};
     }
-    // Only the read back tells: GTK 4 gives no answer to a selection it made, and with a selection
-    // already there may collapse the new one after answering. A second request follows a collapse.
+    // Only the read back tells: an app may answer a selection it did not make, or collapse the new
+    // one onto a selection already there. A second request follows a collapse.
     for (int attempt = 0; attempt < 2; ++attempt) {
         const AXError answer = requestSelection(range);
         if (answer == AXError::illegalArgument || answer == AXError::attributeUnsupported || answer == AXError::invalidUIElement)
@@ -252,6 +252,13 @@ AXError AtSpiTextElement::requestSelection(AXRange range) const
         atspi_text_remove_selection(text.get(), i, &error);
         if (const auto failed = takeError(error); failed != AXError::success)
             return failed;
+    }
+    // GTK 4's text views make the selection and answer with a value of the wrong type, which GLib
+    // drops: the call would wait out the whole timeout. It goes out without waiting; the read back
+    // that follows on the same connection confirms it.
+    if (isGtk4(m_object)) {
+        const bool sent = sendWithoutReply(m_object, "org.a11y.atspi.Text", "AddSelection", start, end);
+        return sent ? AXError::success : AXError::cannotComplete;
     }
     const bool done = atspi_text_add_selection(text.get(), start, end, &error);
     if (const auto failed = takeError(error); failed != AXError::success)
@@ -358,7 +365,15 @@ AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrig
     const auto inSpace = [&](AtspiCoordType space) {
         auto bounds = rangeExtents(text.get(), start, end, space);
         if (!bounds.ok() && bounds.error() != AXError::invalidUIElement)
-            bounds = characterExtents(text.get(), start, end, space);
+            return characterExtents(text.get(), start, end, space);
+        // A range's rectangle counts only where its first character has a place too: Qt 5's
+        // editors give every range that reaches the text's end one fixed rectangle with a height,
+        // and their characters none. A rectangle without height is refused below.
+        if (bounds.ok() && end > start && bounds->height() > 0) {
+            const auto first = characterExtents(text.get(), start, start + 1, space);
+            if (first.ok() && first->height() <= 0)
+                bounds = QRectF(bounds->topLeft(), QSizeF(bounds->width(), 0));
+        }
         return bounds;
     };
     bool screen = knowsScreenCoordinates(m_object);

@@ -25,7 +25,7 @@ public:
     AXResult<AXRange> selection() const;
     // Selects the range, or puts the caret at its start when it is empty; confirmed by reading the
     // selection back: one that did not hold is cannotComplete, one that held is success, whatever
-    // the app answered (GTK 4 answers a selection it made with an error).
+    // the app answered (GTK 4's text views never answer one they made: it is not waited for).
     AXError select(AXRange range) const;
     // Replaces the range with the text as one operation (delete, then insert, caret after it);
     // when the insert is refused the deleted text is put back. The element must be editable.

@@ -340,18 +340,16 @@ std::optional<QPoint> LinuxAccessibility::windowOrigin(const AXElement& element)
     AtspiAccessible* object = nativeOf(element);
     if (object == nullptr || element.identity() == systemWideIdentity)
         return std::nullopt;
+    if (isOffice(object)) {
+        if (const auto office = officeOrigin(object))
+            return office;
+    }
     GError* error = nullptr;
     const qint64 pid = atspi_accessible_get_process_id(object, &error);
     if (takeError(error) != AXError::success)
         return std::nullopt;
-    // The top-level element below the app is the window; its name is the window's title.
-    AXElement window = element;
-    for (int depth = 0; depth < searchDepthLimit; ++depth) {
-        const AXElement parent = parentOf(nativeOf(window));
-        if (parent.isNull() || atspi_accessible_get_role(nativeOf(parent), nullptr) == ATSPI_ROLE_APPLICATION)
-            break;
-        window = parent;
-    }
+    // The window's element is named by the window's title.
+    const AXElement window = windowOf(element);
     const auto title = stringOf(nativeOf(window), atspi_accessible_get_name);
     // The toolkit's window may sit inside the X window with an even margin all round (GTK 4's
     // client-side border): window coordinates start inside it.

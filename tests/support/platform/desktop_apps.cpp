@@ -71,6 +71,14 @@ TargetApp::~TargetApp()
 
 namespace {
 
+// HOME and the settings folders in `home`: no settings or documents of an earlier run come back.
+QStringList environmentIn(const QString& home)
+{
+    return {QStringLiteral("HOME=") + home, QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/config"),
+            QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("/data"),
+            QStringLiteral("XDG_CACHE_HOME=") + home + QStringLiteral("/cache")};
+}
+
 // An editor on a new file "note.txt" in `home` holding the text, with HOME and its settings there
 // (the file's name goes after the arguments); none when it is not installed or the file can't be made.
 std::unique_ptr<TargetApp> startEditorOnNote(const QString& name, const QStringList& arguments, QStringList environment,
@@ -83,10 +91,7 @@ std::unique_ptr<TargetApp> startEditorOnNote(const QString& name, const QStringL
     if (!note.open(QIODevice::WriteOnly) || note.write(text.toUtf8()) != text.toUtf8().size())
         return nullptr;
     note.close();
-    const QString home = homeFolder.path();
-    environment << QStringLiteral("HOME=") + home << QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/config")
-                << QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("/data")
-                << QStringLiteral("XDG_CACHE_HOME=") + home + QStringLiteral("/cache");
+    environment << environmentIn(homeFolder.path());
     return std::make_unique<TargetApp>(program, arguments + QStringList{note.fileName()}, environment);
 }
 
@@ -118,14 +123,22 @@ std::unique_ptr<TargetApp> TargetApp::libreOfficeWriter(const QTemporaryDir& hom
 {
     // The program itself, not its launcher, so that the process is the one on the accessibility bus.
     const QString launcher = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (launcher.isEmpty())
+    if (launcher.isEmpty() || !home.isValid())
         return nullptr;
     const QString program = QFileInfo(launcher).canonicalPath() + QStringLiteral("/soffice.bin");
-    return startEditorOnNote(
-        program,
-        {QStringLiteral("--writer"), QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--nolockcheck"),
-         QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(home.filePath(QStringLiteral("office"))).toString()},
-        gtk3Accessibility + QStringList{QStringLiteral("SAL_USE_VCLPLUGIN=gtk3")}, home, text);
+    const QStringList options{QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--nolockcheck"),
+                              QStringLiteral("-env:UserInstallation=")
+                                  + QUrl::fromLocalFile(home.filePath(QStringLiteral("office"))).toString()};
+    const QStringList environment = gtk3Accessibility + QStringList{QStringLiteral("SAL_USE_VCLPLUGIN=gtk3")};
+    // The first start on a new profile makes it and ends, asking to be started again (exit code 81):
+    // the launcher does so, a program started on its own would be gone. The profile is made first.
+    {
+        TargetApp profile(program, options + QStringList{QStringLiteral("--terminate_after_init")},
+                          environment + environmentIn(home.path()));
+        if (!profile.process.waitForFinished(60000))
+            return nullptr;
+    }
+    return startEditorOnNote(program, QStringList{QStringLiteral("--writer")} + options, environment, home, text);
 }
 
 std::unique_ptr<TargetApp> TargetApp::firefox(const QTemporaryDir& profile, const QUrl& url)
