@@ -4,7 +4,19 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" --tests "$root/build-test"
+# The apps that the desktop tests drive install while the build runs (it is mostly downloading and
+# unpacking, beside a build that takes the processors).
+apps_log="$(mktemp)"
+"$root/scripts/install-deps.sh" "$root/scripts/test-apps.txt" >"$apps_log" 2>&1 &
+apps=$!
+built=0
+"$root/scripts/build.sh" --tests "$root/build-test" || built=$?
+installed=0
+wait "$apps" || installed=$?
+cat "$apps_log"
+rm -f "$apps_log"
+if ((built != 0)); then exit "$built"; fi
+if ((installed != 0)); then echo "installing the apps for the desktop tests failed" >&2; exit "$installed"; fi
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$root/build-test"

@@ -1,7 +1,7 @@
 // Desktop editors over the accessibility bus, as a user finds them: the focused text, its value,
 // a selection made over another one, bounds of ranges around characters outside the BMP checked
 // against the window and the drawn glyphs, and a write read back. KDE's and LibreOffice's editors
-// are large installs: their tests run where they are installed.
+// come from scripts/test-apps.txt, as the others do.
 #include "accessibility/ax_attributes.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/x11_workspace.h"
@@ -143,7 +143,7 @@ TEST_F(TextEditorsDesktopTest, Gtk4Editor)
 {
     const auto target = TargetApp::gnomeTextEditor(home, editorText);
     if (!target)
-        GTEST_SKIP() << "gnome-text-editor is not installed (scripts/packages.txt has it)";
+        GTEST_SKIP() << "gnome-text-editor is not installed (scripts/test-apps.txt has it)";
     const auto field = focusedText(*target);
     ASSERT_TRUE(field.has_value());
     checkSelection(*field);
@@ -164,7 +164,7 @@ TEST_F(TextEditorsDesktopTest, KdeEditorPlacesNothingOnBoundsItCannotGive)
 {
     const auto target = TargetApp::kwrite(home, editorText);
     if (!target)
-        GTEST_SKIP() << "kwrite is not installed (a large install kept out of CI; install it to run this test)";
+        GTEST_SKIP() << "kwrite is not installed (scripts/test-apps.txt has it)";
     const auto field = focusedText(*target);
     ASSERT_TRUE(field.has_value());
     checkSelection(*field);
@@ -185,7 +185,7 @@ TEST_F(TextEditorsDesktopTest, OfficeWriter)
 {
     const auto target = TargetApp::libreOfficeWriter(home, editorText);
     if (!target)
-        GTEST_SKIP() << "LibreOffice Writer is not installed (a large install kept out of CI; install it to run this test)";
+        GTEST_SKIP() << "LibreOffice Writer is not installed (scripts/test-apps.txt has it)";
     ASSERT_TRUE(ax.processIdentifier(target->waitForApplication(ax)).ok()) << "LibreOffice Writer is not on the bus";
     const auto field = focusedText(*target);
     ASSERT_TRUE(field.has_value());

@@ -325,7 +325,6 @@ std::optional<QPoint> officeOrigin(AtspiAccessible* object)
     return std::nullopt;
 }
 
-
 bool knowsScreenCoordinates(AtspiAccessible* object)
 {
     return !isGtk4(object) && !isOffice(object);

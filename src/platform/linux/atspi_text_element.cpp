@@ -366,10 +366,10 @@ AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrig
         auto bounds = rangeExtents(text.get(), start, end, space);
         if (!bounds.ok() && bounds.error() != AXError::invalidUIElement)
             return characterExtents(text.get(), start, end, space);
-        // A range's rectangle counts only where its first character has a place too: Qt 5's
-        // editors give every range that reaches the text's end one fixed rectangle with a height,
-        // and their characters none. A rectangle without height is refused below.
-        if (bounds.ok() && end > start && bounds->height() > 0) {
+        // A range that reaches the text's end counts only where its first character has a place
+        // too: Qt 5's editors give every such range one fixed rectangle with a height, and their
+        // characters none. A rectangle without height is refused below.
+        if (bounds.ok() && end > start && end >= m_offsets.lengthOf(m_offsets.text) && bounds->height() > 0) {
             const auto first = characterExtents(text.get(), start, start + 1, space);
             if (first.ok() && first->height() <= 0)
                 bounds = QRectF(bounds->topLeft(), QSizeF(bounds->width(), 0));
@@ -381,6 +381,15 @@ AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrig
     if (screen && !bounds.ok() && bounds.error() != AXError::invalidUIElement) {
         screen = false;  // refused: the window's coordinates may still be given
         bounds = inSpace(ATSPI_COORD_TYPE_WINDOW);
+    }
+    if (screen && bounds.ok() && bounds->height() <= 0) {
+        // Gecko answers ranges without height in screen coordinates for a while after its page is
+        // laid out, while its window coordinates are already right.
+        auto inWindow = inSpace(ATSPI_COORD_TYPE_WINDOW);
+        if (inWindow.ok() && inWindow->height() > 0) {
+            screen = false;
+            bounds = inWindow;
+        }
     }
     if (!bounds.ok())
         return bounds.error();
