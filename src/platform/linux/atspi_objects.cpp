@@ -304,6 +304,30 @@ std::optional<QPoint> cornerOf(AtspiAccessible* element, AtspiCoordType space)
 
 }  // namespace
 
+std::optional<QPoint> geckoOrigin(AtspiAccessible* object)
+{
+    const auto frameIn = [object](AtspiCoordType space) -> std::optional<QRect> {
+        GRef<AtspiComponent> component(atspi_accessible_get_component_iface(object));
+        if (!component)
+            return std::nullopt;
+        GError* error = nullptr;
+        AtspiRect* rect = atspi_component_get_extents(component.get(), space, &error);
+        if (takeError(error) != AXError::success || rect == nullptr)
+            return std::nullopt;
+        const QRect frame(rect->x, rect->y, rect->width, rect->height);
+        g_free(rect);
+        // Gecko answers -1 for every side of an element that is not laid out yet.
+        if (frame.width() <= 0 || frame.height() <= 0)
+            return std::nullopt;
+        return frame;
+    };
+    const auto onScreen = frameIn(ATSPI_COORD_TYPE_SCREEN);
+    const auto inWindow = frameIn(ATSPI_COORD_TYPE_WINDOW);
+    if (!onScreen || !inWindow)
+        return std::nullopt;
+    return onScreen->topLeft() - inWindow->topLeft();
+}
+
 std::optional<QPoint> officeOrigin(AtspiAccessible* object)
 {
     AXElement pane = wrap(static_cast<AtspiAccessible*>(g_object_ref(object)));

@@ -113,6 +113,9 @@ using WindowOrigin = std::function<std::optional<QPoint>()>;
 // its menu bar's height below the window's top, while GTK draws the menu bar taller; the GTK
 // element that holds the root pane knows its true place. None outside LibreOffice's root panes.
 std::optional<QPoint> officeOrigin(AtspiAccessible* object);
+// Where Gecko's window coordinates start on screen, from the element's own frame in both: its
+// range rectangles are right only in window coordinates. None before the element is laid out.
+std::optional<QPoint> geckoOrigin(AtspiAccessible* object);
 // Whether the app places its elements in screen coordinates. GTK 4 does not know where its
 // windows are: it refuses screen coordinates for text, and answers window ones for frames.
 // LibreOffice answers window coordinates for either.

@@ -364,8 +364,15 @@ AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrig
         return AXError::attributeUnsupported;
     const auto inSpace = [&](AtspiCoordType space) {
         auto bounds = rangeExtents(text.get(), start, end, space);
-        if (!bounds.ok() && bounds.error() != AXError::invalidUIElement)
-            return characterExtents(text.get(), start, end, space);
+        // Gecko answers some ranges (one character outside the BMP) without a size.
+        const bool sized = bounds.ok() && bounds->height() > 0;
+        if (!sized && (bounds.ok() || bounds.error() != AXError::invalidUIElement)) {
+            auto characters = characterExtents(text.get(), start, end, space);
+            if (characters.ok() && characters->height() > 0)
+                return characters;
+            if (!bounds.ok())
+                return characters;
+        }
         // A range that reaches the text's end counts only where its first character has a place
         // too: Qt 5's editors give every such range one fixed rectangle with a height, and their
         // characters none. A rectangle without height is refused below.
@@ -376,20 +383,14 @@ AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrig
         }
         return bounds;
     };
-    bool screen = knowsScreenCoordinates(m_object);
+    // Gecko's range rectangles in screen coordinates are wrong (none for ranges from the text's
+    // start, others shifted), while in window coordinates they agree with its characters.
+    const bool gecko = m_offsets.toolkit == TextToolkit::gecko;
+    bool screen = !gecko && knowsScreenCoordinates(m_object);
     auto bounds = inSpace(screen ? ATSPI_COORD_TYPE_SCREEN : ATSPI_COORD_TYPE_WINDOW);
     if (screen && !bounds.ok() && bounds.error() != AXError::invalidUIElement) {
         screen = false;  // refused: the window's coordinates may still be given
         bounds = inSpace(ATSPI_COORD_TYPE_WINDOW);
-    }
-    if (screen && bounds.ok() && bounds->height() <= 0) {
-        // Gecko answers ranges without height in screen coordinates for a while after its page is
-        // laid out, while its window coordinates are already right.
-        auto inWindow = inSpace(ATSPI_COORD_TYPE_WINDOW);
-        if (inWindow.ok() && inWindow->height() > 0) {
-            screen = false;
-            bounds = inWindow;
-        }
     }
     if (!bounds.ok())
         return bounds.error();
@@ -399,7 +400,7 @@ AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrig
     }
     if (screen)
         return bounds;
-    const auto at = origin();
+    const auto at = gecko ? geckoOrigin(m_object) : origin();
     if (!at) {
         qCWarning(lcAccessibility) << "bounds: the app gives window coordinates and its window was not found";
         return AXError::cannotComplete;
