@@ -288,7 +288,7 @@ AXElement holderOf(AtspiAccessible* root, const AXElement& child, int depth)
     return {};
 }
 
-std::optional<QPoint> cornerOf(AtspiAccessible* element, AtspiCoordType space)
+std::optional<QRect> extentsOf(AtspiAccessible* element, AtspiCoordType space)
 {
     GRef<AtspiComponent> component(atspi_accessible_get_component_iface(element));
     if (!component)
@@ -297,32 +297,28 @@ std::optional<QPoint> cornerOf(AtspiAccessible* element, AtspiCoordType space)
     AtspiRect* rect = atspi_component_get_extents(component.get(), space, &error);
     if (takeError(error) != AXError::success || rect == nullptr)
         return std::nullopt;
-    const QPoint corner(rect->x, rect->y);
+    const QRect extents(rect->x, rect->y, rect->width, rect->height);
     g_free(rect);
-    return corner;
+    return extents;
+}
+
+std::optional<QPoint> cornerOf(AtspiAccessible* element, AtspiCoordType space)
+{
+    const auto extents = extentsOf(element, space);
+    return extents ? std::optional(extents->topLeft()) : std::nullopt;
 }
 
 }  // namespace
 
 std::optional<QPoint> geckoOrigin(AtspiAccessible* object)
 {
-    const auto frameIn = [object](AtspiCoordType space) -> std::optional<QRect> {
-        GRef<AtspiComponent> component(atspi_accessible_get_component_iface(object));
-        if (!component)
-            return std::nullopt;
-        GError* error = nullptr;
-        AtspiRect* rect = atspi_component_get_extents(component.get(), space, &error);
-        if (takeError(error) != AXError::success || rect == nullptr)
-            return std::nullopt;
-        const QRect frame(rect->x, rect->y, rect->width, rect->height);
-        g_free(rect);
-        // Gecko answers -1 for every side of an element that is not laid out yet.
-        if (frame.width() <= 0 || frame.height() <= 0)
-            return std::nullopt;
-        return frame;
+    // Gecko answers -1 for every side of an element that is not laid out yet.
+    const auto placed = [object](AtspiCoordType space) {
+        const auto extents = extentsOf(object, space);
+        return extents && extents->width() > 0 && extents->height() > 0 ? extents : std::nullopt;
     };
-    const auto onScreen = frameIn(ATSPI_COORD_TYPE_SCREEN);
-    const auto inWindow = frameIn(ATSPI_COORD_TYPE_WINDOW);
+    const auto onScreen = placed(ATSPI_COORD_TYPE_SCREEN);
+    const auto inWindow = placed(ATSPI_COORD_TYPE_WINDOW);
     if (!onScreen || !inWindow)
         return std::nullopt;
     return onScreen->topLeft() - inWindow->topLeft();
