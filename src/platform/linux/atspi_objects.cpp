@@ -1,7 +1,10 @@
 #include "platform/linux/atspi_objects.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
+#include <mutex>
 
 PARLAVENT_LOGGER(lcAccessibility, "Accessibility")
 
@@ -347,7 +350,21 @@ std::optional<QPoint> officeOrigin(AtspiAccessible* object)
 
 bool knowsScreenCoordinates(AtspiAccessible* object)
 {
-    return !isGtk4(object) && !isOffice(object);
+    // Asked on every bounds read: an app's answer is kept by its bus name, which names one
+    // connection and is never given again while the bus runs.
+    static std::mutex lock;
+    static QHash<QString, bool> byApp;
+    const QString bus = busOf(object);
+    {
+        const std::lock_guard guard(lock);
+        if (const auto known = byApp.constFind(bus); !bus.isEmpty() && known != byApp.constEnd())
+            return *known;
+    }
+    const bool screen = !isGtk4(object) && !isOffice(object);
+    const std::lock_guard guard(lock);
+    if (!bus.isEmpty())
+        byApp.insert(bus, screen);
+    return screen;
 }
 
 AXResult<QRectF> screenExtents(AtspiAccessible* object, const WindowOrigin& origin)
