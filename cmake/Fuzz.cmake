@@ -15,7 +15,7 @@ function(parlavent_fuzz_instrument target)
         # instantiates a coroutine template.
         file(STRINGS "${source}" coroutines REGEX "co_await|co_return|co_yield|QCoro::Task<|\\.start\\(\\[" LIMIT_COUNT 1)
         if(coroutines)
-            # A source option also keeps the file out of the unity batches, whose options are
+            # A source option also keeps the file out of the batches, whose options are
             # the target's.
             set_source_files_properties("${source}"
                 PROPERTIES COMPILE_OPTIONS "-fno-sanitize=fuzzer-no-link,undefined")

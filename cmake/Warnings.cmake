@@ -1,7 +1,7 @@
 # Project-wide warnings; applied to our own targets only.
 function(parlavent_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
-    if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    if(PARLAVENT_BATCHES AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         # In a batch only the batch file is the main file: GCC then takes lambdas of the sources
         # it includes for types declared in headers and warns about every coroutine frame
         # holding one.
@@ -10,13 +10,14 @@ function(parlavent_warnings target)
     if(PARLAVENT_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
-    parlavent_unity_keeps_x11_apart(${target})
+    parlavent_batches_keep_x11_apart(${target})
+    parlavent_batch(${target})
 endfunction()
 
 # X11 headers define macros (None, Bool, Status, …) that break the Qt headers of every file after
 # them in a batch: a source that includes them is compiled on its own.
-function(parlavent_unity_keeps_x11_apart target)
-    if(NOT CMAKE_UNITY_BUILD)
+function(parlavent_batches_keep_x11_apart target)
+    if(NOT PARLAVENT_BATCHES)
         return()
     endif()
     get_target_property(sources ${target} SOURCES)

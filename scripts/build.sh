@@ -4,7 +4,7 @@
 #   scripts/build.sh --tests [build-folder]  the app, the tests and the tools, with AddressSanitizer
 #                                            and UBSan, optimised lightly (default build-test/)
 #   scripts/build.sh --bench [build-folder]  the app and the benchmarks, optimised (default build-bench/)
-# Every build compiles its sources in batches (unity build): a full build takes about half as long.
+# Every build compiles its sources in batches (cmake/Batches.cmake): a full build takes about half as long.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 mode=app
@@ -32,6 +32,6 @@ bench)
     ;;
 esac
 # PARLAVENT_WERROR=ON (set by CI) makes warnings errors.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLAVENT_BATCHES=ON \
     "${flags[@]}" -DPARLAVENT_WERROR="${PARLAVENT_WERROR:-OFF}" >/dev/null
 cmake --build "$build"

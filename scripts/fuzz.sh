@@ -10,7 +10,7 @@ case "$command" in
 build)
     export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-        -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_UNITY_BUILD=ON -DPARLAVENT_FUZZ_BUILD=ON >/dev/null
+        -DCMAKE_CXX_COMPILER=clang++ -DPARLAVENT_BATCHES=ON -DPARLAVENT_FUZZ_BUILD=ON >/dev/null
     cmake --build "$build"
     ;;
 run)
