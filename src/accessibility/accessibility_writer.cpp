@@ -286,6 +286,8 @@ QCoro::Task<WriteResult> AccessibilityWriter::replace(qint64 location, qint64 le
         }
         written = replacement.size();
         if (!co_await directWriteTaken(replacement, location, text.size() + written - length, element)) {
+            // The user's selection stays theirs when nothing was written.
+            setSelectedRange(saved, element, table);
             qCCritical(lcAccessibilityWriter) << "replace: the app did not take the change";
             co_return WriteResult::writeError(AXError::cannotComplete);
         }

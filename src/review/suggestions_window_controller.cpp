@@ -54,16 +54,9 @@ SuggestionsViewModel* SuggestionsWindowController::showLoading(const AXElement& 
                                                                const std::optional<QRectF>& anchor)
 {
     const WritingProfile profile = m_inputs.defaultProfile();
+    // The keyboard stays with the popup after a written fix: the next card is one key away, and
+    // only Return to text, closing or an emptied list hand the focus back to the text.
     SuggestionsViewModel::Services services = m_inputs.modelServices();
-    // A written fix gives the focus back to the text, where the user goes on writing.
-    if (services.writeFix)
-        services.writeFix = [self = QPointer(this), write = std::move(services.writeFix)](
-                                const Suggestion& fix, const AXElement& target, const std::optional<SuggestionRange>& selection) {
-            const WriteResult result = write(fix, target, selection);
-            if (self && self->m_panel)
-                self->activateTarget();
-            return result;
-        };
     auto* model =
         new SuggestionsViewModel(std::move(services), {}, element, selectedTextRange, ReplacementScope::sentence, profile.name);
     open(model, anchor);

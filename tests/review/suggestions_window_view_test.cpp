@@ -267,19 +267,36 @@ TEST_F(SuggestionsWindowTest, AnotherOverlayClosesThePopup)
     EXPECT_TRUE(calls.contains("cancelCheck"));
 }
 
-TEST_F(SuggestionsWindowTest, AWrittenFixGivesTheFocusBack)
+// The next card is one key away: accepting, skipping, Accept all and its undo keep the keyboard
+// in the popup; only the emptied list hands the focus back to the text.
+TEST_F(SuggestionsWindowTest, TheKeyboardStaysWithThePopupUntilTheListEmpties)
 {
     ASSERT_TRUE(showAndFocus());
     SuggestionsViewModel* model = controller->model();
     model->begin(reviewProfile(QStringLiteral("Default")), QStringLiteral("Teh cat sat."), false, {}, SuggestionMode::check, false);
-    model->showAnswer({reviewFix(0, "Teh", "The"), reviewFix(8, "sat", "sits")}, 0, std::nullopt);
+    model->showAnswer({reviewFix(0, "Teh", "The"), reviewFix(4, "cat", "dog"), reviewFix(8, "sat", "sits")}, 0, std::nullopt);
     desk.workspace.active.reset();
+    const auto keepsTheKeyboard = [&] {
+        QTest::qWait(50);
+        return controller->panel() != nullptr && controller->panel()->isActive() && !desk.workspace.active;
+    };
+
     model->accept(0);
     EXPECT_EQ(writes, 1);
+    EXPECT_TRUE(keepsTheKeyboard());
+    model->skip(0);
+    EXPECT_TRUE(keepsTheKeyboard());
+    model->acceptAll();
+    EXPECT_EQ(writes, 2);
+    EXPECT_TRUE(keepsTheKeyboard());
+    model->undoAcceptAll();
+    EXPECT_EQ(writes, 3);
+    EXPECT_TRUE(keepsTheKeyboard());
+
+    // The last card goes: the popup closes and the text's window has the focus again.
+    model->accept(0);
+    EXPECT_EQ(controller->panel(), nullptr);
     EXPECT_EQ(desk.workspace.active, desk.windows.at(501).second);
-    // Handing the focus back on purpose keeps the popup.
-    QTest::qWait(50);
-    EXPECT_NE(controller->panel(), nullptr);
 }
 
 }  // namespace
