@@ -35,6 +35,7 @@ protected:
     SimulatedElement& field = desk.desktop.addTextArea(desk.windowOf(notes), QStringLiteral("Teh cat sat."), {110, 140, 500, 300});
     std::unique_ptr<SuggestionsWindowController> controller;
     QString rootType = QStringLiteral("StandInRootView");
+    SuggestionsViewModel::WriteFix writeLastFix;
 
     void SetUp() override
     {
@@ -68,6 +69,7 @@ protected:
                         .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
                     };
                 },
+            .writeLastFix = writeLastFix,
             .stopSpeech = [this] { calls << "stopSpeech"; },
             .cancelCheck = [this] { calls << "cancelCheck"; },
             .checkPress = [this](const std::optional<QUuid>& id) { calls << "checkPress " + (id ? id->toString() : "none"); },
@@ -297,6 +299,46 @@ TEST_F(SuggestionsWindowTest, TheKeyboardStaysWithThePopupUntilTheListEmpties)
     model->accept(0);
     EXPECT_EQ(controller->panel(), nullptr);
     EXPECT_EQ(desk.workspace.active, desk.windows.at(501).second);
+}
+
+// The last card hands the keyboard back to the text anyway: its fix is written once the text's
+// window is active, by the road the app undoes in one step.
+TEST_F(SuggestionsWindowTest, TheLastFixIsWrittenOnceTheTextHasTheKeyboard)
+{
+    std::optional<quint64> activeAtLastWrite;
+    WriteResult lastResult = WriteResult::stale();
+    writeLastFix = [&](const Suggestion&, const AXElement&, const std::optional<SuggestionRange>&) {
+        activeAtLastWrite = desk.workspace.active;
+        return lastResult;
+    };
+    makeController();
+    ASSERT_TRUE(showAndFocus());
+    SuggestionsViewModel* model = controller->model();
+    model->begin(reviewProfile(QStringLiteral("Default")), QStringLiteral("Teh cat sat."), false, {}, SuggestionMode::check, false);
+    model->showAnswer({reviewFix(0, "Teh", "The"), reviewFix(8, "sat", "sits")}, 0, std::nullopt);
+    desk.workspace.active.reset();
+
+    model->accept(0);
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(activeAtLastWrite);
+
+    // A last fix that no longer fits stays on its card, and the popup has the keyboard again.
+    model->accept(0);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(activeAtLastWrite, desk.windows.at(501).second);
+    ASSERT_NE(controller->panel(), nullptr);
+    EXPECT_TRUE(model->isStale(0));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(controller->panel()));
+
+    // Written: the list is empty and the popup gone.
+    lastResult = WriteResult::success();
+    activeAtLastWrite.reset();
+    model = controller->model();
+    model->showAnswer({reviewFix(0, "Teh", "The")}, 0, std::nullopt);
+    desk.workspace.active.reset();
+    model->accept(0);
+    EXPECT_EQ(activeAtLastWrite, desk.windows.at(501).second);
+    EXPECT_EQ(controller->panel(), nullptr);
 }
 
 }  // namespace
