@@ -194,7 +194,8 @@ TEST_F(AccessibilityWriterDesktopTest, AWriteInOneStepIsTakenBackByOneUndo)
         EXPECT_EQ(writer.lastWriteRoute().value_or(AccessibilityWriter::WriteRoute{}).route, QStringLiteral("paste"));
         EXPECT_EQ(xclip({QStringLiteral("-o")}), "user's clipboard");
 
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+z")});
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+z")});
         EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, *field) == text; }, 3000))
             << "after one undo: " << axValueText(ax, *field).value_or(QString()).toStdString();
     }

@@ -49,8 +49,7 @@ protected:
             .workspace = desk.workspace,
             .clock = clock,
             .accessibility = [this]() -> Accessibility* { return &desk.desktop; },
-            .registerLayer =
-                [this](std::function<void()> close) -> std::function<void()> {
+            .registerLayer = [this](std::function<void()> close) -> std::function<void()> {
                 auto layer = layers.push(Layers::Kind::review, std::move(close));
                 return [this, layer] { layers.pop(layer); };
             },
@@ -75,7 +74,10 @@ protected:
             .checkPress = [this](const std::optional<QUuid>& id) { calls << "checkPress " + (id ? id->toString() : "none"); },
             .editProfiles = [this](const std::optional<QUuid>& id) { calls << "editProfiles " + (id ? id->toString() : "none"); },
             .changeSource = [this] { calls << "changeSource"; },
-            .screens = [] { return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}}; },
+            .screens =
+                [] {
+                    return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}};
+                },
             .ownProcessId = popupOwnPid,
             .rootModule = QStringLiteral("ParlaventTest"),
             .rootType = rootType,
@@ -314,7 +316,8 @@ TEST_F(SuggestionsWindowTest, TheLastFixIsWrittenOnceTheTextHasTheKeyboard)
     makeController();
     ASSERT_TRUE(showAndFocus());
     SuggestionsViewModel* model = controller->model();
-    model->begin(reviewProfile(QStringLiteral("Default")), QStringLiteral("Teh cat sat."), false, {}, SuggestionMode::check, false);
+    model->begin(reviewProfile(QStringLiteral("Default")), QStringLiteral("Teh cat sat."), false, {}, SuggestionMode::check,
+                 false);
     model->showAnswer({reviewFix(0, "Teh", "The"), reviewFix(8, "sat", "sits")}, 0, std::nullopt);
     desk.workspace.active.reset();
 
