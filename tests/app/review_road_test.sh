@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Checks in a row with the keyboard alone, on the desktop: the app (built with the account service
-# and the hosted API on 127.0.0.1) is signed in from the tray; in each editor three lines are
-# checked one after the other, each line with two fixes that Return accepts in turn. After the
+# and the hosted API on 127.0.0.1) is signed in from the tray; in each editor three pairs of lines
+# are checked one after the other, each pair with two fixes that Return accepts in turn. After the
 # first Return the popup still has the keyboard (the second Return accepts the second fix, no line
 # break reaches the text); after the second the list is empty and the editor has it again. The
 # editor's text, read back over AT-SPI, holds exactly the fixes accepted so far. Firefox's page
-# field takes no written fixes: there Return copies the fixed line, read back from the clipboard.
+# field takes no written fixes: there Return copies the fixed lines, read back from the clipboard.
 #   review_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 # Failures leave the screen in the build folder (review_road_failure.png).
@@ -24,12 +24,15 @@ editor_text() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py"
 
 wrong="sentense" right="sentence"
 lines=("Dear team,"
-    "The first sentense is short. Its second sentense is too."
-    "Another sentense follows here. One more sentense ends it."
-    "A last sentense comes now. The final sentense closes.")
-text_of() {  # the editor's text with the first N lines below the greeting fixed
+    "The first sentense opens here."
+    "Its second sentense follows."
+    "Another sentense comes next."
+    "One more sentense ends it."
+    "A last sentense is near."
+    "The final sentense closes.")
+text_with() {  # the editor's text with the first N lines below the greeting fixed
     local fixed="$1" out="${lines[0]}" i
-    for i in 1 2 3; do
+    for i in 1 2 3 4 5 6; do
         if [[ $i -le $fixed ]]; then out+=$'\n'"${lines[$i]//$wrong/$right}"; else out+=$'\n'"${lines[$i]}"; fi
     done
     printf '%s\n' "$out"
@@ -44,10 +47,10 @@ finish() {
         import -window root "$failure_shot" 2>/dev/null && echo "the screen at the failure: $failure_shot"
         [[ -f $work/app.log ]] && { echo "--- app log"; tail -n 80 "$work/app.log"; }
     fi
+    sign_in_road_stop_service
     kill "$pid" 2>/dev/null || true
     [[ -n $editor ]] && kill "$editor" 2>/dev/null || true
-    wait 2>/dev/null || true
-    sign_in_road_stop_service
+    wait "$pid" ${editor:+"$editor"} 2>/dev/null || true
     rm -rf "$work" 2>/dev/null || true
     exit "$status"
 }
@@ -77,7 +80,7 @@ wait_for_more() {
 open_editor() {
     local kind="$1"
     [[ -n $editor ]] && { kill "$editor" 2>/dev/null || true; wait "$editor" 2>/dev/null || true; }
-    text_of 0 >"$work/$kind.txt"
+    text_with 0 >"$work/$kind.txt"
     local home="$work/home-$kind"
     mkdir -p "$home"
     case "$kind" in
@@ -91,7 +94,7 @@ open_editor() {
         ;;
     firefox)
         printf '<!doctype html><meta charset="utf-8"><textarea id="t" rows="6" cols="70">%s</textarea>' \
-            "$(text_of 0)" >"$work/page.html"
+            "$(text_with 0)" >"$work/page.html"
         printf 'user_pref("browser.shell.checkDefaultBrowser", false);\nuser_pref("browser.aboutwelcome.enabled", false);\n' \
             >"$home/user.js"
         GNOME_ACCESSIBILITY=1 MOZ_DISABLE_CONTENT_SANDBOX=1 \
@@ -111,20 +114,20 @@ open_editor() {
         xdotool key --clearmodifiers ctrl+l && sleep 0.3 && xdotool key Escape Tab  # into the page's field
     else
         for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
-        [[ "$(editor_text text "$editor")" == "$(text_of 0)" ]] || { echo "FAIL: $kind holds another text"; return 1; }
+        [[ "$(editor_text text "$editor")" == "$(text_with 0)" ]] || { echo "FAIL: $kind holds another text"; return 1; }
     fi
     sleep 0.5
 }
 
-# Selects line N (1 to 3) with the keyboard, as a user would.
-select_line() {
+# Selects the N-th pair of lines (1 to 3) with the keyboard, as a user would.
+select_pair() {
     local n="$1" downs=()
-    for _ in $(seq "$n"); do downs+=(Down); done
-    xdotool key --clearmodifiers ctrl+Home "${downs[@]}" Home shift+End
+    for _ in $(seq $((2 * n - 1))); do downs+=(Down); done
+    xdotool key --clearmodifiers ctrl+Home "${downs[@]}" Home shift+Down shift+End
     sleep 0.3
 }
 
-# Presses the check shortcut and waits for the popup with both fixes of the line, which has the
+# Presses the check shortcut and waits for the popup with both fixes of the pair, which has the
 # keyboard.
 check_line() {
     local checks
@@ -159,31 +162,31 @@ expect_text() {
 }
 
 road() {
-    local kind="$1" line fixed_once
+    local kind="$1" pair first second
     open_editor "$kind"
-    for line in 1 2 3; do
-        select_line "$line"
+    for pair in 1 2 3; do
+        first=$((2 * pair - 1)) second=$((2 * pair))
+        select_pair "$pair"
         check_line
         accept
         # The popup keeps the keyboard with the second card; the first fix is in, nothing else.
         sleep 0.3
-        [[ $(active_pid) == "$pid" ]] || { echo "FAIL: $kind check $line: the popup lost the keyboard after a fix"; return 1; }
-        fixed_once="${lines[$line]/$wrong/$right}"
+        [[ $(active_pid) == "$pid" ]] || { echo "FAIL: $kind check $pair: the popup lost the keyboard after a fix"; return 1; }
         if [[ $kind == firefox ]]; then
-            expect_text "$kind" "$fixed_once"
+            expect_text "$kind" "${lines[$first]//$wrong/$right}"$'\n'"${lines[$second]}"
         else
-            expect_text "$kind" "$(text_of $((line - 1)) | sed "$((line + 1))s/.*/$fixed_once/")"
+            expect_text "$kind" "$(text_with "$first")"
         fi
         accept
         if [[ $kind == firefox ]]; then
-            expect_text "$kind" "${lines[$line]//$wrong/$right}"
+            expect_text "$kind" "${lines[$first]//$wrong/$right}"$'\n'"${lines[$second]//$wrong/$right}"
         else
-            expect_text "$kind" "$(text_of "$line")"
+            expect_text "$kind" "$(text_with "$second")"
         fi
         # The list is empty: the popup has gone and the editor has the keyboard again.
         for _ in $(seq 30); do [[ $(active_pid) == "$editor" ]] && break; sleep 0.1; done
-        [[ $(active_pid) == "$editor" ]] || { echo "FAIL: $kind check $line: the editor did not get the keyboard back"; return 1; }
-        echo "ok: $kind check $line"
+        [[ $(active_pid) == "$editor" ]] || { echo "FAIL: $kind check $pair: the editor did not get the keyboard back"; return 1; }
+        echo "ok: $kind check $pair"
     done
 }
 
