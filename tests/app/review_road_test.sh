@@ -93,7 +93,7 @@ open_editor() {
             gnome-text-editor --standalone "$work/$kind.txt" >"$work/editor.log" 2>&1 &
         ;;
     firefox)
-        printf '<!doctype html><meta charset="utf-8"><textarea id="t" rows="6" cols="70">%s</textarea>' \
+        printf '<!doctype html><meta charset="utf-8"><textarea autofocus rows="8" cols="70">%s</textarea>' \
             "$(text_with 0)" >"$work/page.html"
         printf 'user_pref("browser.shell.checkDefaultBrowser", false);\nuser_pref("browser.aboutwelcome.enabled", false);\n' \
             >"$home/user.js"
@@ -110,8 +110,7 @@ open_editor() {
     [[ -n $window ]] || { echo "FAIL: $kind did not open"; cat "$work/editor.log"; return 1; }
     xdotool windowactivate --sync "$window"
     if [[ $kind == firefox ]]; then
-        sleep 3
-        xdotool key --clearmodifiers ctrl+l && sleep 0.3 && xdotool key Escape Tab  # into the page's field
+        sleep 5  # the page's field takes the focus as the page loads
     else
         for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
         [[ "$(editor_text text "$editor")" == "$(text_with 0)" ]] || { echo "FAIL: $kind holds another text"; return 1; }

@@ -168,7 +168,7 @@ TEST_F(AccessibilityWriterDesktopTest, AWriteInOneStepIsTakenBackByOneUndo)
     using Launch = std::unique_ptr<TargetApp> (*)(const QTemporaryDir&, const QString&);
     const std::vector<std::pair<const char*, Launch>> editors{
         {"mousepad", &TargetApp::mousepad}, {"geany", &TargetApp::geany}, {"gnome-text-editor", &TargetApp::gnomeTextEditor}};
-    const QString text = QStringLiteral("one teh two\n");
+    const QString text = QStringLiteral("one teh two");
     for (const auto& [name, launch] : editors) {
         SCOPED_TRACE(name);
         QTemporaryDir home;
@@ -190,7 +190,7 @@ TEST_F(AccessibilityWriterDesktopTest, AWriteInOneStepIsTakenBackByOneUndo)
 
         EXPECT_EQ(runTask(writer.replaceInOneStep(4, 3, QStringLiteral("teh"), QStringLiteral("the"), *field)),
                   WriteResult::success());
-        EXPECT_EQ(axValueText(ax, *field), QStringLiteral("one the two\n"));
+        EXPECT_EQ(axValueText(ax, *field), QStringLiteral("one the two"));
         EXPECT_EQ(writer.lastWriteRoute().value_or(AccessibilityWriter::WriteRoute{}).route, QStringLiteral("paste"));
         EXPECT_EQ(xclip({QStringLiteral("-o")}), "user's clipboard");
 
