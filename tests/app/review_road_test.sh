@@ -38,25 +38,7 @@ text_with() {  # the editor's text with the first N lines below the greeting fix
     printf '%s\n' "$out"
 }
 
-work="$(mktemp -d)"
-pid="" editor=""
-failure_shot="$(dirname "$PARLAVENT_LOCAL_SERVICES_APP")/review_road_failure.png"
-finish() {
-    local status=$?
-    if [[ $status -ne 0 ]]; then
-        import -window root "$failure_shot" 2>/dev/null && echo "the screen at the failure: $failure_shot"
-        [[ -f $work/app.log ]] && { echo "--- app log"; tail -n 80 "$work/app.log"; }
-    fi
-    sign_in_road_stop_service
-    kill "$pid" 2>/dev/null || true
-    [[ -n $editor ]] && kill "$editor" 2>/dev/null || true
-    wait "$pid" ${editor:+"$editor"} 2>/dev/null || true
-    rm -rf "$work" 2>/dev/null || true
-    exit "$status"
-}
-trap finish EXIT
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+sign_in_road_begin review_road_failure.png
 
 SIGN_IN_ROAD_SERVICE_ARGS=(--fix "$wrong" "$right")
 sign_in_road_start_service "$work"
@@ -189,7 +171,6 @@ road() {
     done
 }
 
-pid=""
 "$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
 pid=$!
 sign_in_road_sign_in "$work/app.log" "$pid"
