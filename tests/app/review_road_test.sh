@@ -4,7 +4,8 @@
 # are checked one after the other, each pair with two fixes that Return accepts in turn. After the
 # first Return the popup still has the keyboard (the second Return accepts the second fix, no line
 # break reaches the text); after the second the list is empty and the editor has it again. The
-# editor's text, read back over AT-SPI, holds exactly the fixes accepted so far. Firefox's page
+# editor's text, read back over AT-SPI, holds exactly the fixes accepted so far, and one Ctrl+Z
+# takes the last fix back whole. Firefox's page
 # field takes no written fixes: there Return copies the fixed lines, read back from the clipboard.
 #   review_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
@@ -169,6 +170,12 @@ road() {
         [[ $(active_pid) == "$editor" ]] || { echo "FAIL: $kind check $pair: the editor did not get the keyboard back"; return 1; }
         echo "ok: $kind check $pair"
     done
+    # The last fix, written once the editor had the keyboard back, is one step of its undo.
+    if [[ $kind != firefox ]]; then
+        xdotool key --clearmodifiers ctrl+z
+        expect_text "$kind" "$(text_with 5)"
+        echo "ok: $kind one undo"
+    fi
 }
 
 "$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
