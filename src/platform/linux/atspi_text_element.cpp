@@ -380,8 +380,13 @@ AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrig
     // page loads with the rectangle of its last characters only: it is asked again, and then the
     // range is placed from its characters.
     const auto startsAtItsFirstCharacter = [&](const QRectF& bounds, AtspiCoordType space) {
-        const auto first = characterExtents(text.get(), start, start + 1, space);
-        if (!first.ok() || first->width() <= 0 || first->height() <= 0)
+        const auto placed = [](const AXResult<QRectF>& box) { return box.ok() && box->width() > 0 && box->height() > 0; };
+        // The character's own box, else the range of the character alone (Gecko places no
+        // character before its layout settles).
+        auto first = characterExtents(text.get(), start, start + 1, space);
+        if (!placed(first) && end > start + 1)
+            first = rangeExtents(text.get(), start, start + 1, space);
+        if (!placed(first))
             return true;  // nothing to measure against
         return bounds.left() <= first->left() + std::max(1.0, first->width() / 2);
     };
