@@ -5,7 +5,9 @@
 #include "cloud/hosted/inline_check_adapter.h"
 #include "cloud/net/cloud_adapter_error.h"
 #include "cloud/providers/model_port_adapter_factory.h"
+#include "cloud/providers/own_key_prompts.h"
 #include "common/logging.h"
+#include "platform/operating_system.h"
 
 #include <algorithm>
 

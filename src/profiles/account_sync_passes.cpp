@@ -145,7 +145,12 @@ void EngineCore::stop(const AccountSyncError& error)
     case AccountSyncError::Case::refused:
     case AccountSyncError::Case::unavailable: setStatus({.kind = Status::Case::failed, .date = {}}); break;
     }
-    m_retry.schedule(*m_rules.clock, error, [this] { return sync(); });
+    scheduleRetry(error);
+}
+
+void EngineCore::scheduleRetry(const AccountSyncError& reason)
+{
+    m_retry.schedule(*m_rules.clock, reason, [this] { return sync(); });
 }
 
 void EngineCore::setStatus(const Status& status)

@@ -120,6 +120,8 @@ public:
     // A pass ended early: logs "<name> stopped: <case>", shows the failure and, unless the user
     // is signed out or the sign-in ended, tries again after the back-off.
     void stop(const AccountSyncError& error);
+    // One more failure counted and a pass after its back-off, in place of a retry still waiting.
+    void scheduleRetry(const AccountSyncError& reason);
 
     const Status& status() const { return m_status; }
     // The last status other than syncing.
