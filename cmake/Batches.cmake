@@ -54,11 +54,8 @@ function(parlavent_make_batches target)
             endif()
         endif()
     endforeach()
-    # A last source alone goes in a batch too: a source that another target batched is marked
-    # header-only for every target of the folder (the tests' shared main), so it would not be
-    # compiled here.
     list(LENGTH pending size)
-    if(size GREATER 0)
+    if(size GREATER 1)
         parlavent_write_batch(${target} "${batch_dir}" ${index} "${pending}")
         list(APPEND batched ${pending})
     endif()
