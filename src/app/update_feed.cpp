@@ -1,5 +1,6 @@
 #include "app/update_feed.h"
 
+#include "cloud/net/provider_destination_validator.h"
 #include "common/json.h"
 
 #include <QDir>
@@ -25,6 +26,11 @@ bool isUpdateFailure(std::optional<UpdateOutcome> outcome)
     }
 }
 
+bool isUpdateAddress(const QUrl& url)
+{
+    return url.isValid() && ProviderDestinationValidator::isAllowedURL(url);
+}
+
 std::optional<UpdateFeedItem> UpdateFeedItem::parse(const QByteArray& bytes)
 {
     try {
@@ -43,7 +49,7 @@ std::optional<UpdateFeedItem> UpdateFeedItem::parse(const QByteArray& bytes)
         const auto isWebAddress = [](const QUrl& url) {
             return url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http") && !url.host().isEmpty();
         };
-        if (item.version.isEmpty() || !isWebAddress(item.url) || item.size <= 0 || !signature
+        if (item.version.isEmpty() || !isUpdateAddress(item.url) || item.size <= 0 || !signature
             || signature.decoded.size() != 64 || (item.page && !isWebAddress(*item.page))
             || (item.notes && !isWebAddress(*item.notes)))
             return std::nullopt;
