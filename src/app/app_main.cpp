@@ -4,9 +4,9 @@
 #include "app/instance_channel.h"
 #include "app/relaunch.h"
 #include "app/single_instance.h"
-#include "platform/linux/app_image.h"
 #include "common/logging.h"
 #include "mascot/animated_mark_item.h"
+#include "platform/linux/app_image.h"
 #include "ui/qml_engine.h"
 
 #include <QApplication>
@@ -64,8 +64,8 @@ int runParlavent(int argc, char** argv)
         return 0;
     }
     // An AppImage starts again from its file (the updater may have replaced it), not its mount.
-    const QByteArray binary = QFile::encodeName(
-        app_image::runningImage().value_or(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()));
+    const QByteArray binary =
+        QFile::encodeName(app_image::runningImage().value_or(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()));
     const int code = runApp(argc, argv, channel, launchRequest);
     qCInfo(lcApp) << "quit: done";
     if (relaunch::isRequested()) {

@@ -6,9 +6,9 @@
 #include "common/logging.h"
 #include "platform/linux/app_image.h"
 #include "platform/operating_system.h"
+#include "profiles/sign_out_losses.h"
 #include "translate/translate_model.h"
 #include "translate/voice_choice.h"
-#include "profiles/sign_out_losses.h"
 #include "ui/current_appearance.h"
 #include "ui/motion.h"
 #include "ui/typography.h"
@@ -83,7 +83,8 @@ FeedAppUpdaterSettings AppServices::updaterSettings()
         .feed = QUrl(QStringLiteral(PARLAVENT_UPDATE_FEED_URL)),
         .publicKey = QByteArray::fromBase64(QByteArrayLiteral(PARLAVENT_UPDATE_PUBLIC_KEY)),
         .installedVersion = QStringLiteral(PARLAVENT_VERSION),
-        .installTarget = singleFileInstallTarget(app_image::runningImage().value_or(QString()), QCoreApplication::applicationFilePath()),
+        .installTarget =
+            singleFileInstallTarget(app_image::runningImage().value_or(QString()), QCoreApplication::applicationFilePath()),
         .downloadPage = campaignLink(web_links::siteURL(QStringLiteral("/download"))),
     };
 }

@@ -9,7 +9,6 @@
 #include <QSaveFile>
 
 #include <openssl/evp.h>
-
 #include <unistd.h>
 
 #include <memory>
@@ -49,9 +48,8 @@ std::optional<UpdateFeedItem> UpdateFeedItem::parse(const QByteArray& bytes)
         const auto isWebAddress = [](const QUrl& url) {
             return url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http") && !url.host().isEmpty();
         };
-        if (item.version.isEmpty() || !isUpdateAddress(item.url) || item.size <= 0 || !signature
-            || signature.decoded.size() != 64 || (item.page && !isWebAddress(*item.page))
-            || (item.notes && !isWebAddress(*item.notes)))
+        if (item.version.isEmpty() || !isUpdateAddress(item.url) || item.size <= 0 || !signature || signature.decoded.size() != 64
+            || (item.page && !isWebAddress(*item.page)) || (item.notes && !isWebAddress(*item.notes)))
             return std::nullopt;
         item.signature = signature.decoded;
         return item;

@@ -199,9 +199,9 @@ QVariantList SuggestionsViewModel::cards() const
             proposals ? "Whole-selection %1: replace %2 with %3. Source: %4." : "%1: replace %2 with %3. Source: %4.";
         QString value;
         if (problem)
-            value = problem->kind == ReviewCardProblem::Kind::stale       ? popupViewText("Text changed")
-                  : problem->kind == ReviewCardProblem::Kind::notCopied ? popupViewText("Not copied")
-                                                                        : popupViewText("Not written");
+            value = problem->kind == ReviewCardProblem::Kind::stale   ? popupViewText("Text changed")
+                : problem->kind == ReviewCardProblem::Kind::notCopied ? popupViewText("Not copied")
+                                                                      : popupViewText("Not written");
 
         // Empty: the card's own title for its style.
         const QString acceptTitle = m_clipboardText ? popupViewText("Copy") : QString();

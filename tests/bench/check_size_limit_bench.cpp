@@ -28,8 +28,10 @@ QString longSelection(bool structured)
             + n + QStringLiteral(". Nothing here should change; still, we check every sentence once!\n\n");
         if (structured)
             built += QStringLiteral("- first point about the budget\n- second point, with `inline code`\n\n"
-                                    "| Name | Amount |\n|---|---:|\n| Paper ") + n + QStringLiteral(" | 12 |\n\n"
-                                    "```\ntotal += values[i];\n```\n\n");
+                                    "| Name | Amount |\n|---|---:|\n| Paper ")
+                + n
+                + QStringLiteral(" | 12 |\n\n"
+                                 "```\ntotal += values[i];\n```\n\n");
     }
     return built.left(selectionLength);
 }

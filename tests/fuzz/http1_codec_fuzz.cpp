@@ -35,8 +35,8 @@ void checkHeaderField(QByteArrayView bytes)
     if (head.contains('\0') || head.count('\n') != head.count("\r\n") || head.count('\r') != head.count("\r\n"))
         std::abort();
     const QByteArray line = (name + QStringLiteral(": ") + value).toUtf8();
-    const bool reserved = QStringList{"host", "content-length", "connection", "transfer-encoding", "accept-encoding"}.contains(
-        name.toLower());
+    const bool reserved =
+        QStringList{"host", "content-length", "connection", "transfer-encoding", "accept-encoding"}.contains(name.toLower());
     if (!reserved && !head.split('\n').contains(line + '\r'))
         std::abort();
 }

@@ -24,8 +24,7 @@ bool isUsableToken(const QString& token)
 {
     return std::none_of(token.begin(), token.end(), [](QChar c) {
         const auto category = c.category();
-        return category == QChar::Other_Control || category == QChar::Separator_Line
-            || category == QChar::Separator_Paragraph;
+        return category == QChar::Other_Control || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
     });
 }
 
@@ -194,8 +193,7 @@ StoredOAuthCredential AccountAPI::decodeTokenReply(const QByteArray& body, int s
             || (refreshToken && !isUsableToken(*refreshToken)))
             throw Failure(Failure::Kind::unexpected);
         credential.refreshToken = refreshToken ? refreshToken : refreshTokenToKeep;
-        credential.expiresAt =
-            clock->now().addSecs(std::clamp<qint64>(expiresIn.value_or(defaultLifetime), 0, longestLifetime));
+        credential.expiresAt = clock->now().addSecs(std::clamp<qint64>(expiresIn.value_or(defaultLifetime), 0, longestLifetime));
         return credential;
     } catch (const JsonDecodeError&) {
         throw Failure(Failure::Kind::unexpected);

@@ -231,8 +231,8 @@ QCoro::Task<Transfer> send(QNetworkAccessManager& manager, HttpRequest request, 
         if (wholeBody) {
             while (!reply->isFinished()) {
                 throwIfOverCap(*reply);
-                auto waiting = anySignal(reply, token, &QIODevice::readyRead, &QNetworkReply::finished,
-                                         &QNetworkReply::errorOccurred);
+                auto waiting =
+                    anySignal(reply, token, &QIODevice::readyRead, &QNetworkReply::finished, &QNetworkReply::errorOccurred);
                 co_await std::move(waiting);
             }
             throwIfFailed(transfer, token);

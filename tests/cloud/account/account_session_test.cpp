@@ -169,7 +169,8 @@ TEST(AccountSession, CallbacksOfAttemptsThatCanNoLongerSignInShowTheErrorPage)
             break;
         }
         if (stale != Stale::expired)
-            EXPECT_EQ(reply, LoopbackReply::redirect(f.service.endpoints().signInErrorPageURL(AccountSession::staleAttemptError)));
+            EXPECT_EQ(reply,
+                      LoopbackReply::redirect(f.service.endpoints().signInErrorPageURL(AccountSession::staleAttemptError)));
         if (stale == Stale::completing)
             EXPECT_TRUE(f.waitForRecordedEmail());  // the first callback's sign-in goes on
         QTest::qWait(50);

@@ -209,9 +209,9 @@ TEST(PinnedTransport, LengthsThatCannotBeTrustedFailInBothForms)
          }) {
         TestHttpServer server;
         server.reply(TestHttpServer::whole(reply));
-        EXPECT_EQ(expectFailure<CloudAdapterError>([&] { runTask(transportTo({"127.0.0.1"}).data(get(plainURL(server)))); })
-                      .kind(),
-                  CloudAdapterError::Kind::network)
+        EXPECT_EQ(
+            expectFailure<CloudAdapterError>([&] { runTask(transportTo({"127.0.0.1"}).data(get(plainURL(server)))); }).kind(),
+            CloudAdapterError::Kind::network)
             << reply.constData();
         EXPECT_EQ(expectFailure<CloudAdapterError>([&] {
                       auto streamed = runTask(transportTo({"127.0.0.1"}).bytes(get(plainURL(server))));

@@ -220,8 +220,8 @@ TEST(RedirectSafeTransports, RepliesBeyondTheCapFailAsNetwork)
     const Case cases[] = {
         {"body at the cap", sized + QByteArray::number(atCap.size()) + "\r\n\r\n" + atCap, false, false},
         {"sized body over it", sized + QByteArray::number(atCap.size() + 1) + "\r\n\r\n" + atCap + 'a', false, true},
-        {"chunked body over it",
-         chunkedHead + QByteArray::number(atCap.size() + 1, 16) + "\r\n" + atCap + "a\r\n0\r\n\r\n", false, true},
+        {"chunked body over it", chunkedHead + QByteArray::number(atCap.size() + 1, 16) + "\r\n" + atCap + "a\r\n0\r\n\r\n",
+         false, true},
         {"body until close over it", "HTTP/1.1 200 OK\r\n\r\n" + atCap + QByteArray(4 << 20, 'b'), false, true},
         {"one 12 MB line", sized + QByteArray::number(12 << 20) + "\r\n\r\n" + QByteArray(12 << 20, 'c'), true, true},
         {"9 MB in short lines", sized + QByteArray::number(manyLines.size()) + "\r\n\r\n" + manyLines, true, false},
