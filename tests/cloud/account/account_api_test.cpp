@@ -93,6 +93,7 @@ TEST(AccountAPI, TokenRepliesThatCannotBeUsedAsTheyStand)
         {R"({"access_token":"a","expires_in":18446744073709551615})", std::nullopt},
     };
     ApiFixture f;
+    f.service.rotateRefreshTokens = false;  // one refresh token for every case
     const auto [access, refresh] = f.service.issueTokens();
     for (const auto& c : cases) {
         f.service.tokenReply = QByteArray(c.body);
