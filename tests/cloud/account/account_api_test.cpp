@@ -94,10 +94,11 @@ TEST(AccountAPI, TokenRepliesThatCannotBeUsedAsTheyStand)
     };
     ApiFixture f;
     f.service.rotateRefreshTokens = false;  // one refresh token for every case
-    const auto [access, refresh] = f.service.issueTokens();
+    const auto tokens = f.service.issueTokens();
+    const StoredOAuthCredential stored{"mac", tokens.first, tokens.second, f.clock.now()};
     for (const auto& c : cases) {
         f.service.tokenReply = QByteArray(c.body);
-        const auto renew = [&] { return runTask(f.api.refreshRequest({"mac", access, refresh, f.clock.now()})); };
+        const auto renew = [&] { return runTask(f.api.refreshRequest(stored)); };
         if (!c.lifetime) {
             EXPECT_EQ(kindThrown<Failure>(renew), FailureKind::unexpected) << c.body;
             continue;
