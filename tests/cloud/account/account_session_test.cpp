@@ -168,11 +168,13 @@ TEST(AccountSession, CallbacksOfAttemptsThatCanNoLongerSignInShowTheErrorPage)
             reply = f.handlers.value(0)(callback, host);
             break;
         }
-        if (stale != Stale::expired)
+        if (stale != Stale::expired) {
             EXPECT_EQ(reply,
                       LoopbackReply::redirect(f.service.endpoints().signInErrorPageURL(AccountSession::staleAttemptError)));
-        if (stale == Stale::completing)
+        }
+        if (stale == Stale::completing) {
             EXPECT_TRUE(f.waitForRecordedEmail());  // the first callback's sign-in goes on
+        }
         QTest::qWait(50);
         EXPECT_EQ(f.service.tokenCalls("authorization_code"), stale == Stale::completing ? 1 : 0);
     }
