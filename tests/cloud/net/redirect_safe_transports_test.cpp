@@ -209,8 +209,8 @@ TEST(RedirectSafeTransports, RepliesBeyondTheCapFailAsNetwork)
     const QByteArray sized = "HTTP/1.1 200 OK\r\nContent-Length: ";
     const QByteArray chunkedHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
     QByteArray manyLines;
-    for (int i = 0; i < 9'000; ++i)
-        manyLines += QByteArray(1023, 'l') + '\n';
+    for (int i = 0; i < 144; ++i)
+        manyLines += QByteArray(65535, 'l') + '\n';
     struct Case {
         const char* name;
         QByteArray reply;
@@ -224,7 +224,7 @@ TEST(RedirectSafeTransports, RepliesBeyondTheCapFailAsNetwork)
          false, true},
         {"body until close over it", "HTTP/1.1 200 OK\r\n\r\n" + atCap + QByteArray(4 << 20, 'b'), false, true},
         {"one 12 MB line", sized + QByteArray::number(12 << 20) + "\r\n\r\n" + QByteArray(12 << 20, 'c'), true, true},
-        {"9 MB in short lines", sized + QByteArray::number(manyLines.size()) + "\r\n\r\n" + manyLines, true, false},
+        {"9 MB in lines of 64 KiB", sized + QByteArray::number(manyLines.size()) + "\r\n\r\n" + manyLines, true, false},
     };
     for (const auto& c : cases) {
         TestHttpServer server;
