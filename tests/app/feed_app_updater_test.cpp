@@ -288,7 +288,8 @@ TEST(FeedAppUpdater, AUserCheckDuringAScheduledOneJoinsItAndShowsItsResult)
             t.publish(c.version);
         t.server.reply([&t](const QByteArray& request) {
             const bool feed = request.startsWith("GET /feed.json");
-            return TestHttpServer::Script{TestHttpServer::Step{httpOk(feed ? t.feed : t.served), std::chrono::milliseconds(feed ? 300 : 0)}};
+            return TestHttpServer::Script{
+                TestHttpServer::Step{httpOk(feed ? t.feed : t.served), std::chrono::milliseconds(feed ? 300 : 0)}};
         });
         auto updater = t.updater(t.settings());
         auto scheduled = updater->runCycle(false);
