@@ -4,6 +4,7 @@
 #include "app/relaunch.h"
 #include "app/web_links.h"
 #include "common/logging.h"
+#include "platform/linux/app_image.h"
 #include "platform/operating_system.h"
 #include "profiles/sign_out_losses.h"
 #include "translate/translate_model.h"
@@ -107,7 +108,8 @@ FeedAppUpdaterSettings AppServices::updaterSettings()
         .feed = QUrl(QStringLiteral(PARLAVENT_UPDATE_FEED_URL)),
         .publicKey = QByteArray::fromBase64(QByteArrayLiteral(PARLAVENT_UPDATE_PUBLIC_KEY)),
         .installedVersion = QStringLiteral(PARLAVENT_VERSION),
-        .installTarget = singleFileInstallTarget(qEnvironmentVariable("APPIMAGE"), QCoreApplication::applicationFilePath()),
+        .installTarget =
+            singleFileInstallTarget(app_image::runningImage().value_or(QString()), QCoreApplication::applicationFilePath()),
         .downloadPage = campaignLink(web_links::siteURL(QStringLiteral("/download"))),
     };
 }
