@@ -54,10 +54,8 @@ function(parlavent_make_batches target)
             endif()
         endif()
     endforeach()
-    # A lone leftover is batched too: a shared source (the tests' main) that another target batches
-    # is header-only for every target, so compiled on its own it would be left out.
     list(LENGTH pending size)
-    if(size GREATER 0)
+    if(size GREATER 1)
         parlavent_write_batch(${target} "${batch_dir}" ${index} "${pending}")
         list(APPEND batched ${pending})
     endif()
