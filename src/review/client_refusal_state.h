@@ -9,8 +9,6 @@ class ClientFloor;
 class ClientRefusalState final : public UpdateRequired {
     Q_OBJECT
 public:
-    using UpdateRequired::UpdateRequired;
-
     // Follows the floor's refusal. A floor that refused already counts at once; the refusal is
     // followed before the floor is read, so one recorded in between is not missed.
     void follow(ClientFloor& floor);
