@@ -164,10 +164,11 @@ TEST_F(CopyToReadTest, ALateChangeThatIsNotTheAppsCopyStays)
         LogCapture log;
         EXPECT_EQ(run(), std::nullopt);
         EXPECT_EQ(pasteboard.string(), QStringLiteral("their copy"));
-        if (change == Change::otherClient || change == Change::afterAPress)
+        if (change == Change::otherClient || change == Change::afterAPress) {
             EXPECT_TRUE(log.contains(
                 QtInfoMsg,
                 QStringLiteral("Copy to Read: the clipboard changed after the wait, not by the app's late copy; it stays")));
+        }
     }
 }
 

@@ -21,7 +21,8 @@ struct OfferedLanguagesFixture {
     {
         const auto asked = cloud.hosted.requests("languages").size();
         offered.refreshIfDue();
-        QTest::qWaitFor([&] { return cloud.hosted.requests("languages").size() > asked; }, 2000);
+        // Nothing may go out (no account): the wait then ends by time.
+        (void)QTest::qWaitFor([&] { return cloud.hosted.requests("languages").size() > asked; }, 2000);
         QTest::qWait(50);
     }
 };
