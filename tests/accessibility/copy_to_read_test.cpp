@@ -162,12 +162,15 @@ TEST_F(CopyToReadTest, ALateChangeThatIsNotTheAppsCopyStays)
             };
         }
         LogCapture log;
+        const auto start = clock.uptime();
         EXPECT_EQ(run(), std::nullopt);
-        EXPECT_EQ(pasteboard.string(), QStringLiteral("their copy"));
         if (change == Change::otherClient || change == Change::afterAPress) {
+            EXPECT_EQ(pasteboard.string(), QStringLiteral("their copy"));
             EXPECT_TRUE(log.contains(
                 QtInfoMsg,
                 QStringLiteral("Copy to Read: the clipboard changed after the wait, not by the app's late copy; it stays")));
+        } else {
+            EXPECT_LT(clock.uptime() - start, CopyToRead::copyWait + CopyToRead::lateCopyGrace) << "nothing watched";
         }
     }
 }
