@@ -136,6 +136,8 @@ void CheckStart::startCheck(const SelectionContext& context, const WritingProfil
         return;
     }
 
+    if (m_inputs.refreshOfferedLanguages)
+        m_inputs.refreshOfferedLanguages();
     const QPointer<SuggestionsViewModel> weak(model);
     m_sources.start([this, weak, generation](std::stop_token) { return refreshSources(weak, generation); });
     model->setOnStopArriving([this, generation] {

@@ -58,8 +58,10 @@ struct CheckStartInputs {
     InlineSettings* inlineSettings = nullptr;
     // The running app of the process that owns an element; none when it cannot be told.
     std::function<std::optional<RunningApplication>(const AXElement&)> applicationOf;
-    // The languages the service offers for checking.
+    // The languages the service offers for checking, and the ask to refresh them (at most once a
+    // day), made as each check starts so that the list is current when its answer comes.
     std::function<QStringList()> offeredLanguages;
+    std::function<void()> refreshOfferedLanguages;
     const LanguageRecognizer* recognizer = nullptr;
     Clock* clock = nullptr;
     // This app's own desktop entry id: the offer is never made for it.

@@ -57,10 +57,13 @@ QCoro::Task<std::optional<QString>> CopyToRead::copyToRead(std::stop_token token
         co_await waitForModifierRelease(token);
 
     const qint64 before = m_pasteboard.changeCount();
+    const std::optional<quint64> target = m_workspace.activeWindow();
     if (copyStep)
         copyStep();
     else
         postMarkedKeystroke(m_keys, QStringLiteral("c"), FallbackKeyCode::c);
+    // Counted from after our keystroke: any press from here on is the user's (or another app's).
+    std::shared_ptr<PressCount> presses = m_keys.countPresses();
 
     const auto deadline = m_clock.uptime() + copyWait;
     bool copied = false;
@@ -73,9 +76,12 @@ QCoro::Task<std::optional<QString>> CopyToRead::copyToRead(std::stop_token token
     }
     if (!copied) {
         qCInfo(lcCopyRead) << "Copy to Read: the app copied nothing";
-        // A newer press owns the clipboard now; only a copy that gave up waiting keeps watching.
-        if (!cancelled)
-            m_lateCopies.start([this, loan, before](std::stop_token watch) { return watchForLateCopy(loan, before, watch); });
+        // A newer press owns the clipboard now; only a copy that gave up waiting keeps watching,
+        // and only when it can tell the app's late copy from the user's.
+        if (!cancelled && target && presses) {
+            LateCopyWatch watch{loan, before, *target, presses};
+            m_lateCopies.start([this, watch](std::stop_token token) { return watchForLateCopy(watch, token); });
+        }
         co_return std::nullopt;
     }
 
@@ -94,20 +100,26 @@ QCoro::Task<std::optional<QString>> CopyToRead::copyToRead(std::stop_token token
     co_return std::nullopt;
 }
 
-QCoro::Task<> CopyToRead::watchForLateCopy(std::shared_ptr<PasteboardLoan> loan, qint64 before, std::stop_token token)
+QCoro::Task<> CopyToRead::watchForLateCopy(LateCopyWatch watch, std::stop_token token)
 {
     const auto end = m_clock.uptime() + lateCopyGrace;
-    while (m_pasteboard.changeCount() == before) {
+    while (m_pasteboard.changeCount() == watch.before) {
         if (m_clock.uptime() >= end)
             co_return;
         co_await m_clock.sleep(pollInterval, token);
+    }
+    // Only the app's own copy is put right: a change another client made, or one that followed a
+    // press of the user's (a copy of their own, maybe from the same app), stays.
+    if (!m_pasteboard.isOwnedByClientOf(watch.target) || watch.presses->presses() > 0) {
+        qCInfo(lcCopyRead) << "Copy to Read: the clipboard changed after the wait, not by the app's late copy; it stays";
+        co_return;
     }
     // The late copy. Given back only while it is the clipboard's last change: a second change
     // (a copy of the user's) stays.
     const qint64 landed = m_pasteboard.changeCount();
     co_await m_clock.sleep(settleTime, token);
-    loan->setLent(landed);
-    if (loan->giveBack())
+    watch.loan->setLent(landed);
+    if (watch.loan->giveBack())
         qCInfo(lcCopyRead) << "Copy to Read: a late copy landed; clipboard put back";
 }
 

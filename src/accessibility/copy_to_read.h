@@ -4,7 +4,9 @@
 //
 // A copy that lands after the wait gave up would leave the user's clipboard replaced with nothing
 // to restore it: for a short grace period afterwards the clipboard is still watched, and when it
-// changes once the saved content goes back; a later change (another copy) stays.
+// changes once, by the app in front at the press and with no press of a key or button since our
+// keystroke, the saved content goes back. Any other change (a copy of the user's, in that app or
+// another) stays, and so does a later one.
 
 #include "platform/defaults.h"
 #include "platform/key_poster.h"
@@ -49,7 +51,13 @@ public:
     static std::optional<QString> copyReadNote(Defaults& defaults);
 
 private:
-    QCoro::Task<> watchForLateCopy(std::shared_ptr<PasteboardLoan> loan, qint64 before, std::stop_token token);
+    struct LateCopyWatch {
+        std::shared_ptr<PasteboardLoan> loan;
+        qint64 before;  // the change count before our keystroke
+        quint64 target;  // the window in front at the press
+        std::shared_ptr<PressCount> presses;  // since our keystroke
+    };
+    QCoro::Task<> watchForLateCopy(LateCopyWatch watch, std::stop_token token);
 
     Pasteboard& m_pasteboard;
     KeyPoster& m_keys;

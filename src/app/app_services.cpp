@@ -353,6 +353,7 @@ CloudOperations& AppServices::cloudOperations()
             CloudOperations::makeLive(m_keychain, m_clock, m_languageRecognizer, m_defaults.read(SettingKeys::ownKeysEnabled)));
         QObject::connect(&m_cloudOperations->creditsNotice(), &CreditsNotice::creditsChanged, &m_account,
                          &AccountViewModel::creditsChanged);
+        m_updateRequired.follow(m_cloudOperations->floor());
     }
     return *m_cloudOperations;
 }
@@ -434,7 +435,8 @@ CheckStartInputs AppServices::checkStartInputs()
         .markSawSuggestion = [this] { m_onboarding.markSawSuggestion(); },
         .inlineSettings = &m_inlineSettings,
         .applicationOf = [this](const AXElement& element) { return applicationOf(element); },
-        .offeredLanguages = [this] { return offeredLanguages().check(); },
+        .offeredLanguages = [this] { return m_offeredLanguages.languages().check(); },
+        .refreshOfferedLanguages = [this] { m_offeredLanguages.refreshIfDue(); },
         .recognizer = &m_languageRecognizer,
         .clock = &m_clock,
         .ownBundleIdentifier = QGuiApplication::desktopFileName(),
@@ -477,14 +479,6 @@ std::optional<RunningApplication> AppServices::applicationOf(const AXElement& el
     RunningApplication bare;
     bare.processIdentifier = *process;
     return bare;
-}
-
-// Kept by the service's answers in the defaults; nothing asks the service from here yet.
-OfferedLanguages& AppServices::offeredLanguages()
-{
-    if (!m_offeredLanguages)
-        m_offeredLanguages.emplace(m_defaults, []() -> QCoro::Task<std::optional<QStringList>> { co_return std::nullopt; });
-    return *m_offeredLanguages;
 }
 
 // Where the review's and Translate's problem reports go: the account's report call.

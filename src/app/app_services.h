@@ -19,6 +19,7 @@
 #include "app/account_syncs.h"
 #include "app/app_delegate.h"
 #include "app/app_startup.h"
+#include "app/cloud_offered_languages.h"
 #include "app/feed_app_updater.h"
 #include "app/feedback_link.h"
 #include "app/instance_channel.h"
@@ -35,7 +36,6 @@
 #include "app/update_prompt_window.h"
 #include "app/updated_notice.h"
 #include "cloud/account/account_model.h"
-#include "cloud/account/offered_languages.h"
 #include "cloud/cloud_operations.h"
 #include "cloud/providers/provider_configuration_store.h"
 #include "common/clock.h"
@@ -62,6 +62,7 @@
 #include "profiles/profile_store.h"
 #include "profiles/profile_sync_engine.h"
 #include "review/announcer.h"
+#include "review/client_refusal_state.h"
 #include "review/selection_action_windows.h"
 #include "review/suggestions_window_controller.h"
 #include "settings/launch_at_login.h"
@@ -121,7 +122,6 @@ private:
     CheckStart& checkStart();
     Speaker& speaker();
     std::optional<RunningApplication> applicationOf(const AXElement& element);
-    OfferedLanguages& offeredLanguages();
     SuggestionsViewModel::Services reviewServices();
     SuggestionReporter::Services reportServices();
     TranslateCard makeTranslateCard(const SelectionContext& context, TranslateCardHooks hooks);
@@ -172,8 +172,9 @@ private:
     std::optional<EspeakSpeechSynthesizer> m_speechSynthesizer;
     std::optional<Speaker> m_speaker;
 
+    // The hosted service's refusal of this version, followed once the cloud operations are built.
+    ClientRefusalState m_updateRequired;
     // Services of subsystems still to come; each is replaced when its subsystem lands.
-    standin::NoUpdateRequired m_updateRequired;
     standin::UpdateCard m_updateCard;
     standin::Inline m_inlineSettings{m_defaults};
     standin::Hotkeys m_hotkeyStatus;
@@ -199,7 +200,7 @@ private:
     // Review: the writing profiles, the popup and the check start on the router's press counter.
     // Made on first use, after the start-up's device reset may have cleared the settings.
     std::optional<ProfileStore> m_profileStore;
-    std::optional<OfferedLanguages> m_offeredLanguages;
+    CloudOfferedLanguages m_offeredLanguages{m_defaults, m_clock, [this]() -> CloudOperations& { return cloudOperations(); }};
     DelayedAnnouncer m_announcer{m_clock, [](const QString&) {}};  // Qt 6.4: no announcement route
     // Both made at the first check.
     std::optional<SuggestionsWindowController> m_reviewPopup;

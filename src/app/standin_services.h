@@ -22,11 +22,6 @@
 
 namespace standin {
 
-class NoUpdateRequired final : public UpdateRequired {
-public:
-    bool isOutdated() const override { return false; }
-};
-
 class UpdateCard final : public UpdateCardWindow {
 public:
     void show(std::optional<QRect> anchor) override;

@@ -58,6 +58,9 @@ protected:
     FakeInlineSettings inlineSettings;
     FixedLanguageRecognizer recognizer{LanguageHypothesis{QStringLiteral("en"), 0.99}};
     std::optional<RunningApplication> app;
+    QStringList offered{QStringLiteral("en"), QStringLiteral("de")};
+    QStringList refreshedOffer = offered;  // what the service answers when asked
+    int languageRefreshes = 0;
 
     CheckStart start{router,
                      CheckStartInputs{
@@ -78,9 +81,11 @@ protected:
                          .markSawSuggestion = [this] { ++sawSuggestion; },
                          .inlineSettings = &inlineSettings,
                          .applicationOf = [this](const AXElement&) { return app; },
-                         .offeredLanguages =
-                             [] {
-                                 return QStringList{QStringLiteral("en"), QStringLiteral("de")};
+                         .offeredLanguages = [this] { return offered; },
+                         .refreshOfferedLanguages =
+                             [this] {
+                                 ++languageRefreshes;
+                                 offered = refreshedOffer;
                              },
                          .recognizer = &recognizer,
                          .clock = &clock,
@@ -296,6 +301,25 @@ TEST_F(CheckStartTest, AnAnswerOffersCheckingAsYouTypeOncePerReview)
     clock.advance(100ms);
     settle();
     EXPECT_EQ(inlineSettings.offerAsks, 1);
+}
+
+// The offer reads the list as the service last gave it: each check asks it to refresh when it
+// starts, so a language the service has just added is offered at that check's answer.
+TEST_F(CheckStartTest, EachCheckRefreshesTheOfferedLanguagesBeforeItsOffer)
+{
+    catalog.providers = {selectedHosted()};
+    catalog.account = AccountSummary{};
+    inlineSettings.on = false;
+    inlineSettings.offers = true;
+    offered = {QStringLiteral("de")};
+    refreshedOffer = {QStringLiteral("de"), QStringLiteral("en")};
+    groups = {{reviewFix(0, "Teh", "The")}};
+    start.checkSelection(context(QStringLiteral("Teh cat sat.")), std::nullopt);
+    EXPECT_EQ(languageRefreshes, 1);
+    clock.advance(100ms);
+    settle();
+    ASSERT_TRUE(review.model.isFinished());
+    EXPECT_EQ(review.model.autoCheckOffer(), SuggestionsViewModel::AutoCheckOffer::asking);
 }
 
 TEST_F(CheckStartTest, NoOfferWhereCheckingAsYouTypeCouldNotRun)

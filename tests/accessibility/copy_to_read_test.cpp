@@ -27,25 +27,31 @@ protected:
     CopyToRead copy{pasteboard, keys, workspace, secureInput, clock, copyingAppPid};
     // What the app in front does, on the clock: called as every sleep starts.
     std::function<void(std::chrono::milliseconds)> appAt;
+    quint64 appWindow = 0;
+    quint64 otherAppWindow = 0;
 
     void SetUp() override
     {
-        pasteboard.copyTextFromApp(QStringLiteral("the user's own"));
+        otherAppWindow = workspace.launch({502, QStringLiteral("org.example.Mail"), QStringLiteral("Mail"), {}});
+        appWindow = workspace.launch({501, QStringLiteral("org.example.Notes"), QStringLiteral("Notes"), {}});
+        workspace.active = appWindow;
+        pasteboard.copyTextFromApp(QStringLiteral("the user's own"), otherAppWindow);
         clock.onSleep = [this] {
             if (appAt)
                 appAt(clock.uptime());
         };
     }
     std::optional<QString> run() { return runTask(copy.copyToRead({})); }
-    // The app copies `text` once, `after` the copy keystroke.
-    void appCopies(const QString& text, std::chrono::milliseconds after)
+    // The app copies `text` once, `after` the copy keystroke (from its own window unless told).
+    void appCopies(const QString& text, std::chrono::milliseconds after, std::optional<quint64> from = std::nullopt)
     {
+        const quint64 owner = from.value_or(appWindow);
         auto postedAt = std::make_shared<std::optional<std::chrono::milliseconds>>();
         keys.onPost = [this, postedAt](const SimulatedKeyPoster::Keystroke&) { *postedAt = clock.uptime(); };
-        appAt = [this, postedAt, text, after, done = false](std::chrono::milliseconds now) mutable {
+        appAt = [this, postedAt, text, after, owner, done = false](std::chrono::milliseconds now) mutable {
             if (!done && *postedAt && now >= **postedAt + after) {
                 done = true;
-                pasteboard.copyTextFromApp(text);
+                pasteboard.copyTextFromApp(text, owner);
             }
         };
     }
@@ -131,6 +137,42 @@ TEST_F(CopyToReadTest, ALateCopyIsGivenBackButALaterOneStays)
     };
     EXPECT_EQ(run(), std::nullopt);
     EXPECT_EQ(pasteboard.string(), QStringLiteral("the user's new copy"));
+}
+
+// Only the app's own late copy is put right. A change another client makes after the wait, or
+// one that follows a press of the user's (the can't-read card invites a copy of their own), is
+// the user's clipboard now; so is any change when the port can't tell whose it is.
+TEST_F(CopyToReadTest, ALateChangeThatIsNotTheAppsCopyStays)
+{
+    enum class Change { otherClient, afterAPress, pressesUnseen, noWindowInFront };
+    for (const Change change : {Change::otherClient, Change::afterAPress, Change::pressesUnseen, Change::noWindowInFront}) {
+        SCOPED_TRACE(int(change));
+        pasteboard.copyTextFromApp(QStringLiteral("the user's own"), otherAppWindow);
+        keys.seesPresses = change != Change::pressesUnseen;
+        workspace.active = change == Change::noWindowInFront ? std::nullopt : std::optional(appWindow);
+        appCopies(QStringLiteral("their copy"), 900ms, change == Change::otherClient ? otherAppWindow : appWindow);
+        if (change == Change::afterAPress) {
+            auto copies = appAt;
+            appAt = [this, copies, start = clock.uptime(), pressed = false](std::chrono::milliseconds now) mutable {
+                if (!pressed && now >= start + 700ms) {
+                    pressed = true;
+                    keys.userPresses();
+                }
+                copies(now);
+            };
+        }
+        LogCapture log;
+        const auto start = clock.uptime();
+        EXPECT_EQ(run(), std::nullopt);
+        if (change == Change::otherClient || change == Change::afterAPress) {
+            EXPECT_EQ(pasteboard.string(), QStringLiteral("their copy"));
+            EXPECT_TRUE(log.contains(
+                QtInfoMsg,
+                QStringLiteral("Copy to Read: the clipboard changed after the wait, not by the app's late copy; it stays")));
+        } else {
+            EXPECT_LT(clock.uptime() - start, CopyToRead::copyWait + CopyToRead::lateCopyGrace) << "nothing watched";
+        }
+    }
 }
 
 TEST_F(CopyToReadTest, RunsOnlyInAppsThatMayBeCopiedFrom)

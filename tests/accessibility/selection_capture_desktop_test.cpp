@@ -1,7 +1,7 @@
 // The road of a shortcut press on the test desktop: the check shortcut is pressed with text
 // selected in our Qt test app and in a GTK editor, after characters outside the BMP, and the check
 // starts on the selection read over the accessibility bus; Copy to Read takes a selection through
-// the clipboard and gives the user's clipboard back.
+// the clipboard and gives the user's clipboard back, after a late copy of the app's too.
 #include "accessibility/copy_to_read.h"
 #include "accessibility/hotkey_press_router.h"
 #include "accessibility/ax_attributes.h"
@@ -17,6 +17,7 @@
 #include "support/platform/in_memory_defaults.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -151,6 +152,43 @@ TEST_F(SelectionCaptureDesktopTest, ACheckPressReadsTheSelectionOfTheQtApp)
     ASSERT_TRUE(waitForCondition([&] { return axElementAttribute(ax, app, AXAttribute::focusedUIElement) == area; }, 5000));
 
     expectHello(pressCheckWithSelection(*area, {noteText.indexOf(QStringLiteral("hello")), 5}), *area);
+}
+
+// A copy the app makes after Copy to Read gave up waiting is put right; a copy the user makes then,
+// in that app after a key press or in another client, is theirs and stays.
+TEST_F(SelectionCaptureDesktopTest, OnlyTheAppsOwnLateCopyIsPutBack)
+{
+    const QString program = qEnvironmentVariable("PARLAVENT_TEXT_APP");
+    ASSERT_FALSE(program.isEmpty());
+    TargetApp target(program, {QStringLiteral("--area"), QStringLiteral("copied words")}, {});
+    ASSERT_TRUE(waitForCondition([&] { return target.lines.contains(QStringLiteral("ready")); }));
+    bringForward(target.process.processId());
+
+    const auto changes = [&](const std::function<void()>& change) {
+        const qint64 before = pasteboard.changeCount();
+        change();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pasteboard.changeCount() > before; }, 3000));
+    };
+    const auto appCopies = [&] { changes([&] { target.process.write("copy area\n"); }); };
+    // The user's clipboard, a copy step that copies nothing in time, then what happens after the
+    // wait gave up; the clipboard once the watch is over.
+    const auto afterTheWait = [&](const std::function<void()>& meanwhile) {
+        changes([] { xclip({QStringLiteral("-i")}, "user's text"); });
+        EXPECT_EQ(runTask(copy.copyToRead(
+                      {}, [] {}, false)),
+                  std::nullopt);
+        meanwhile();
+        QTest::qWait(int(CopyToRead::lateCopyGrace.count()));
+        return xclip({QStringLiteral("-o")});
+    };
+
+    EXPECT_EQ(afterTheWait(appCopies), "user's text");
+    EXPECT_EQ(afterTheWait([&] {
+                  QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("shift")});
+                  appCopies();
+              }),
+              "copied words");
+    EXPECT_EQ(afterTheWait([&] { changes([] { xclip({QStringLiteral("-i")}, "another app's"); }); }), "another app's");
 }
 
 // The GTK editor in front, with the note open.
