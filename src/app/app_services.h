@@ -15,6 +15,7 @@
 #include "accessibility/copy_to_read.h"
 #include "accessibility/hotkey_press_router.h"
 #include "accessibility/services_provider.h"
+#include "app/accessibility_guide_alone.h"
 #include "app/accessibility_trust_relay.h"
 #include "app/account_syncs.h"
 #include "app/app_delegate.h"
@@ -142,6 +143,7 @@ private:
     // AT-SPI port; the shell reads the permission through the relay until then.
     std::optional<AtSpiAccessibilitySwitch> m_accessibilitySwitch;
     std::optional<AccessibilityOnboardingViewModel> m_accessibilityOnboarding;
+    std::optional<AccessibilityGuideAlone> m_accessibilityGuide;  // Setup's stand-in shows it
     std::optional<AccessibilityWriter> m_writer;
 
     JsonFileDefaults m_defaults;
@@ -158,13 +160,14 @@ private:
     // a release a user's check finds is shown in the prompt before anything is downloaded.
     UpdatePrompt m_updatePrompt{[](const QUrl& url) { QDesktopServices::openUrl(url); }};
     UpdatePromptWindow m_updatePromptWindow{m_updatePrompt};
-    FeedAppUpdater m_updater{updaterSettings(),
-                             {.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
-                              .relaunch = [] { relaunchApp(); },
-                              .confirm = [this](UpdateOffer offer, std::stop_token token) {
-                                  return m_updatePrompt.ask(std::move(offer), std::move(token));
-                              }},
-                             m_defaults, m_clock};
+    FeedAppUpdater m_updater{
+        updaterSettings(),
+        {.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+         .relaunch = [] { relaunchApp(); },
+         .confirm = [this](UpdateOffer offer,
+                           std::stop_token token) { return m_updatePrompt.ask(std::move(offer), std::move(token)); }},
+        m_defaults,
+        m_clock};
     LaunchAtLoginViewModel m_launchAtLogin{m_loginItem, [](const QString&) {}};
     // Read aloud: the one speaker of the process, made on first use (espeak-ng starts on the
     // first utterance).

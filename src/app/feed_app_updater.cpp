@@ -34,13 +34,9 @@ const char* outcomeName(std::optional<UpdateOutcome> outcome)
 }
 }  // namespace
 
-FeedAppUpdater::FeedAppUpdater(FeedAppUpdaterSettings settings, FeedAppUpdaterActions actions, Defaults& defaults,
-                               Clock& clock, QObject* parent)
-    : AppUpdater(parent),
-      m_settings(std::move(settings)),
-      m_actions(std::move(actions)),
-      m_defaults(defaults),
-      m_clock(clock),
+FeedAppUpdater::FeedAppUpdater(FeedAppUpdaterSettings settings, FeedAppUpdaterActions actions, Defaults& defaults, Clock& clock,
+                               QObject* parent)
+    : AppUpdater(parent), m_settings(std::move(settings)), m_actions(std::move(actions)), m_defaults(defaults), m_clock(clock),
       m_tasks(lcUpdater)
 {
     m_schedule.setSingleShot(true);
@@ -53,7 +49,8 @@ void FeedAppUpdater::checkForUpdates()
 {
     setStatus(std::nullopt);
     if (!hasFeed()) {
-        setStatus(AppUpdateStatus::unavailable);
+        qCInfo(lcUpdater) << "checkForUpdates: no update feed configured";
+        setStatus(AppUpdateStatus::noFeed);
         return;
     }
     m_tasks.start([this](std::stop_token) -> QCoro::Task<> { co_await runCycle(true); });

@@ -37,7 +37,8 @@ const PronouncingDictionary* loadedPronouncingDictionary()
 bool looksEnglish(const std::vector<PronouncedWord>& words, const QString& language)
 {
     if (!words.empty()) {
-        const auto found = std::count_if(words.begin(), words.end(), [](const PronouncedWord& word) { return word.ipa.has_value(); });
+        const auto found =
+            std::count_if(words.begin(), words.end(), [](const PronouncedWord& word) { return word.ipa.has_value(); });
         if (double(found) / double(words.size()) >= 0.8)
             return true;
     }
@@ -168,7 +169,8 @@ QStringList PronounceModel::unfoundWords() const
     for (const PronouncedWord& word : m_words) {
         if (word.ipa)
             continue;
-        if (QString cleaned = cleanedWord(word.text); !cleaned.isEmpty())
+        // A word that comes back in the text is named once.
+        if (QString cleaned = cleanedWord(word.text); !cleaned.isEmpty() && !unfound.contains(cleaned, Qt::CaseInsensitive))
             unfound << cleaned;
     }
     return unfound;

@@ -10,9 +10,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <openssl/evp.h>
-
 #include <gtest/gtest.h>
+
+#include <openssl/evp.h>
 
 namespace {
 // A signing key made for the test: the private half signs, the public half goes to the updater.
@@ -73,10 +73,11 @@ struct UpdateServer {
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.port()); }
     void publish(const QString& version, std::optional<QByteArray> signature = std::nullopt)
     {
-        feed = QStringLiteral(R"({"version": "%1", "build": "500", "url": "%2/Parlavent.AppImage", "size": %3, "signature": "%4"})")
-                   .arg(version, base(), QString::number(release.size()),
-                        QString::fromLatin1(signature.value_or(signer.sign(release)).toBase64()))
-                   .toUtf8();
+        feed =
+            QStringLiteral(R"({"version": "%1", "build": "500", "url": "%2/Parlavent.AppImage", "size": %3, "signature": "%4"})")
+                .arg(version, base(), QString::number(release.size()),
+                     QString::fromLatin1(signature.value_or(signer.sign(release)).toBase64()))
+                .toUtf8();
     }
     FeedAppUpdaterSettings settings(bool singleFile = true) const
     {
@@ -266,14 +267,14 @@ TEST(FeedAppUpdater, AScheduledCheckOnlyMarksTheReleaseWaiting)
     EXPECT_EQ(updater->status(), AppUpdateStatus::upToDate);
 }
 
-TEST(FeedAppUpdater, WithoutAFeedEveryCheckIsUnavailableAndTheFlagReadsOn)
+TEST(FeedAppUpdater, WithoutAFeedEveryCheckSaysSoAndTheFlagReadsOn)
 {
     UpdateServer t;
     auto settings = t.settings();
     settings.feed = QUrl();
     auto updater = t.updater(settings);
     updater->checkForUpdates();
-    EXPECT_EQ(updater->status(), AppUpdateStatus::unavailable);
+    EXPECT_EQ(updater->status(), AppUpdateStatus::noFeed);
     updater->setAutomaticChecks(false);
     EXPECT_TRUE(updater->automaticChecks());
     EXPECT_EQ(t.server.connectionCount(), 0);
@@ -289,6 +290,8 @@ TEST(AppUpdater, StatusTextsAndTheVersionLine)
 {
     EXPECT_EQ(AppUpdater::statusText(AppUpdateStatus::upToDate), "Parlavent is up to date.");
     EXPECT_EQ(AppUpdater::statusText(AppUpdateStatus::unavailable), "Couldn’t check for updates. Try again later.");
+    EXPECT_EQ(AppUpdater::statusText(AppUpdateStatus::noFeed),
+              "This copy of Parlavent has no update feed. Updates come from where you installed it.");
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const std::vector<std::tuple<std::optional<QString>, std::optional<QString>, std::optional<QString>, QString>> cases = {
         {"2.3.1", "412", "2026-12-01", "v2.3.1 (Build 412) - Dec 1, 2026"},

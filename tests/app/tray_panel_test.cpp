@@ -1,6 +1,10 @@
-#include "app/status_icon.h"
 #include "app/tray_panel.h"
+
+#include "app/status_icon.h"
 #include "app/tray_view_model.h"
+
+#include <QLocale>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -22,8 +26,7 @@ TEST(TrayPanelPlacement, UnderTheIconItsRightEdgesAligned)
 TEST(TrayPanelPlacement, ATrayAtTheBottomOpensThePanelUpwards)
 {
     const TrayScreen bottomPanel{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1050)};
-    EXPECT_EQ(trayPanelOrigin(trayPanelSize, QRect(1800, 1054, 22, 22), {bottomPanel}, {}),
-              QPoint(1822 - 320, 1050 - 6 - 400));
+    EXPECT_EQ(trayPanelOrigin(trayPanelSize, QRect(1800, 1054, 22, 22), {bottomPanel}, {}), QPoint(1822 - 320, 1050 - 6 - 400));
 }
 
 TEST(TrayPanelPlacement, OnTheScreenThatHoldsTheIcon)
@@ -79,8 +82,7 @@ TEST(StatusItemLook, TheBadgeFollowsTheFirstThingThatWaitsUntilSeen)
     EXPECT_EQ(statusItemLook(false, false, QString("2.3"), false),
               (StatusItemLook{StatusBadge::updated, "Parlavent, updated to 2.3"}));
     // Seen: no badge, the label still says what waits.
-    EXPECT_EQ(statusItemLook(true, false, std::nullopt, true),
-              (StatusItemLook{std::nullopt, "Parlavent, update available"}));
+    EXPECT_EQ(statusItemLook(true, false, std::nullopt, true), (StatusItemLook{std::nullopt, "Parlavent, update available"}));
 }
 
 TEST(TrayTexts, ToggleValuesAndShortcutHelp)
@@ -91,4 +93,12 @@ TEST(TrayTexts, ToggleValuesAndShortcutHelp)
     EXPECT_EQ(trayShortcutHelp("Check Selection", QString("Ctrl+Shift+Super+D"), false), "Check Selection · Ctrl+Shift+Super+D");
     EXPECT_EQ(trayShortcutHelp("Check Selection", QString("Ctrl+Shift+Super+D"), true), "Check Selection");
     EXPECT_EQ(trayShortcutHelp("Check Selection", std::nullopt, false), "Check Selection");
+}
+
+TEST(TrayTexts, ThePauseEndShowsHoursAndMinutes)
+{
+    const QTime end(20, 53, 21);
+    EXPECT_EQ(trayClockTime(end, QLocale::c()), "20:53");  // the C locale's short style has seconds
+    EXPECT_EQ(trayClockTime(end, QLocale(QLocale::German, QLocale::Germany)), "20:53");
+    EXPECT_EQ(trayClockTime(end, QLocale(QLocale::English, QLocale::UnitedStates)).remove(QChar(0x202F)).remove(' '), "8:53PM");
 }

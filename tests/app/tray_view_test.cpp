@@ -6,6 +6,7 @@
 #include "ui/qml_motion.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -271,6 +272,26 @@ TEST(TrayView, OtherAppsTilesOpenTheirPagesAndMarkOwnedApps)
     t.view.click(web, QPointF(web->width() / 2, 2));
     ASSERT_EQ(t.f.opened.size(), 1u);
     EXPECT_EQ(t.f.opened.back(), web_links::webAppURL());
+}
+
+TEST(TrayView, TooltipsStayWholeInsideThePanel)
+{
+    TrayViewFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    const qreal panelWidth = t.view.window()->width();
+    for (const QString& name : {QStringLiteral("Settings…"), QStringLiteral("Quit Parlavent")}) {
+        QQuickItem* control = t.view.find(name);
+        t.view.hover(control);
+        QQuickItem* tip = nullptr;
+        QTRY_VERIFY((tip = t.view.find("trayTooltip")) != nullptr);
+        const QRectF shown = t.view.geometry(tip);
+        EXPECT_GE(shown.left(), 4) << name.toStdString();
+        EXPECT_LE(shown.right(), panelWidth - 4) << name.toStdString();
+        EXPECT_LE(shown.bottom(), t.view.window()->height()) << name.toStdString();
+        EXPECT_FALSE(shown.intersects(t.view.geometry(control))) << name.toStdString();
+        t.view.hoverAway();
+        QTRY_VERIFY(t.view.find("trayTooltip") == nullptr);
+    }
 }
 
 TEST(TrayView, FooterAndFocusRing)
