@@ -28,19 +28,7 @@ work="$(mktemp -d)"
 pid="" editor=""
 log="$work/app.log"
 failure_shot="$(dirname "$PARLAVENT_LOCAL_SERVICES_APP")/first_road_failure.png"
-finish() {
-    local status=$?
-    if [[ $status -ne 0 ]]; then
-        import -window root "$failure_shot" 2>/dev/null && echo "the screen at the failure: $failure_shot"
-        [[ -f $log ]] && { echo "--- app log"; tail -n 60 "$log"; }
-    fi
-    kill "$pid" "$editor" 2>/dev/null || true
-    wait "$pid" "$editor" 2>/dev/null || true
-    sign_in_road_stop_service
-    rm -rf "$work" 2>/dev/null || true
-    exit "$status"
-}
-trap finish EXIT
+trap 'sign_in_road_finish "$work" "$failure_shot" "$pid" "$editor"' EXIT
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 

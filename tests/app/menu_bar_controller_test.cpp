@@ -140,34 +140,19 @@ TEST(MenuBarController, SelectionCommandsWaitForTheFocusToComeBackFromTheTray)
 {
     MenuBarFixture f;
     std::vector<std::function<void()>> held;
-    MenuBarController controller{
-        f.model, f.layers,
-        TrayCommandTargets{
-            .settings = f.settings,
-            .setup = f.setup,
-            .router = f.router,
-            .actionWindows = f.actionWindows,
-            .write = f.write,
-            .updateCard = f.updateCard,
-            .cloud = f.cloud,
-            .openUrl = [](const QUrl&) {},
-            .quit = [] {},
-            .statusItemFrame = [] { return std::nullopt; },
-            .afterTrayCloses = [&](std::function<void()> command) { held.push_back(std::move(command)); },
-        }};
+    f.afterTrayCloses = [&](std::function<void()> command) { held.push_back(std::move(command)); };
     for (const TrayTile tile : {TrayTile::check, TrayTile::translate, TrayTile::pronounce}) {
-        controller.openPanel();
-        controller.act(tile);
-        EXPECT_FALSE(controller.isOpen());
+        f.controller.openPanel();
+        f.controller.act(tile);
+        EXPECT_FALSE(f.controller.isOpen());
     }
-    controller.act(TrayTile::newDraft);  // reads nothing: at once
+    f.controller.act(TrayTile::newDraft);  // reads nothing: at once
     EXPECT_TRUE(f.log.isEmpty());
     ASSERT_EQ(held.size(), 3u);
     for (auto& command : held)
         command();
-    EXPECT_EQ(f.log,
-              (QStringList{"router.checkPress default", "router.read 1", "actionWindows.showTranslate", "router.read 2",
-                           "actionWindows.showPronounce"}));
+    EXPECT_EQ(f.log, (QStringList{"router.checkPress default", "router.read 1", "actionWindows.showTranslate", "router.read 2",
+                                  "actionWindows.showPronounce"}));
 }
 
 TEST(MenuBarController, UpdatedOpensTheChangelogOfTheNotedVersionThenClearsTheNote)

@@ -31,6 +31,7 @@ struct TrayPanelFixture {
     {
         workspace.windowList = {WindowInfo{.id = 7, .processIdentifier = 70, .title = "editor", .frame = QRect(0, 0, 800, 600)}};
         workspace.active = 7;
+        f.afterTrayCloses = [this](std::function<void()> command) { panel.runWhenFocusReturned(std::move(command)); };
     }
     // Opens the tray and waits until the panel has the keyboard.
     bool open()

@@ -39,6 +39,23 @@ sign_in_road_stop_service() {
     [[ -n ${SIGN_IN_ROAD_SERVICE_PID:-} ]] && kill "$SIGN_IN_ROAD_SERVICE_PID" 2>/dev/null || true
 }
 
+# The end of a road test, as its EXIT trap: after a failure, a picture of the screen at SHOT and
+# the last lines of WORK/app.log; then the processes end, the service stops and WORK goes.
+#   trap 'sign_in_road_finish "$work" "$failure_shot" "$pid" "$editor"' EXIT
+sign_in_road_finish() {
+    local status=$? work="$1" shot="$2"
+    shift 2
+    if [[ $status -ne 0 ]]; then
+        import -window root "$shot" 2>/dev/null && echo "the screen at the failure: $shot"
+        [[ -f $work/app.log ]] && { echo "--- app log"; tail -n 60 "$work/app.log"; }
+    fi
+    kill "$@" 2>/dev/null || true
+    wait "$@" 2>/dev/null || true
+    sign_in_road_stop_service
+    rm -rf "$work" 2>/dev/null || true
+    exit "$status"
+}
+
 # The desktop's default handler (xdg-open, which Qt asks first) becomes a browser that opens the
 # address and follows every redirect, as far as the loopback listener and the page it sends to.
 # Each visit's last address and status go to WORK/browser.log.
