@@ -56,5 +56,8 @@ AccessibilityGuide::Hooks AccessibilityGuideAlone::hooks(Layers& layers)
 
 void AccessibilityGuideAlone::show()
 {
+    // Without Setup to give the manual way, a settings pane that could not be opened must not
+    // keep the guide away: its own steps show where the switch is.
+    m_access.setDeepLinkFailed(false);
     m_guide.show(m_access);
 }

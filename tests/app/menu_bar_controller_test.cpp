@@ -151,8 +151,9 @@ TEST(MenuBarController, SelectionCommandsWaitForTheFocusToComeBackFromTheTray)
     ASSERT_EQ(held.size(), 3u);
     for (auto& command : held)
         command();
-    EXPECT_EQ(f.log, (QStringList{"router.checkPress default", "router.read 1", "actionWindows.showTranslate", "router.read 2",
-                                  "actionWindows.showPronounce"}));
+    EXPECT_EQ(f.log,
+              (QStringList{"router.checkPress default", "router.read 1", "actionWindows.showTranslate", "router.read 2",
+                           "actionWindows.showPronounce"}));
 }
 
 TEST(MenuBarController, UpdatedOpensTheChangelogOfTheNotedVersionThenClearsTheNote)
