@@ -51,7 +51,8 @@ AccessibilityGuide::Content AccessibilityGuide::content(Step step)
                 QStringLiteral("think"),
                 false,
                 {tr("The desktop starts its accessibility support when you sign in."),
-                 tr("1. Save your work, then sign out and back in."), tr("2. Open **Parlavent** again.")},
+                 tr("1. Save your work, then sign out and back in."),
+                 tr("2. Open **Parlavent** again.")},
                 {},
                 {{tr("‹ Back"), Action::back}}};
     case Step::granted:

@@ -2,6 +2,7 @@
 // taking focus, faded in and out by the shared window fader.
 
 #include "accessibility/accessibility_guide.h"
+
 #include "common/logging.h"
 #include "mascot/animated_mark_item.h"
 #include "ui/motion.h"

@@ -160,14 +160,13 @@ private:
     // a release a user's check finds is shown in the prompt before anything is downloaded.
     UpdatePrompt m_updatePrompt{[](const QUrl& url) { QDesktopServices::openUrl(url); }};
     UpdatePromptWindow m_updatePromptWindow{m_updatePrompt};
-    FeedAppUpdater m_updater{
-        updaterSettings(),
-        {.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
-         .relaunch = [] { relaunchApp(); },
-         .confirm = [this](UpdateOffer offer,
-                           std::stop_token token) { return m_updatePrompt.ask(std::move(offer), std::move(token)); }},
-        m_defaults,
-        m_clock};
+    FeedAppUpdater m_updater{updaterSettings(),
+                             {.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+                              .relaunch = [] { relaunchApp(); },
+                              .confirm = [this](UpdateOffer offer, std::stop_token token) {
+                                  return m_updatePrompt.ask(std::move(offer), std::move(token));
+                              }},
+                             m_defaults, m_clock};
     LaunchAtLoginViewModel m_launchAtLogin{m_loginItem, [](const QString&) {}};
     // Read aloud: the one speaker of the process, made on first use (espeak-ng starts on the
     // first utterance).

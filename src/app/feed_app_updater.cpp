@@ -34,9 +34,13 @@ const char* outcomeName(std::optional<UpdateOutcome> outcome)
 }
 }  // namespace
 
-FeedAppUpdater::FeedAppUpdater(FeedAppUpdaterSettings settings, FeedAppUpdaterActions actions, Defaults& defaults, Clock& clock,
-                               QObject* parent)
-    : AppUpdater(parent), m_settings(std::move(settings)), m_actions(std::move(actions)), m_defaults(defaults), m_clock(clock),
+FeedAppUpdater::FeedAppUpdater(FeedAppUpdaterSettings settings, FeedAppUpdaterActions actions, Defaults& defaults,
+                               Clock& clock, QObject* parent)
+    : AppUpdater(parent),
+      m_settings(std::move(settings)),
+      m_actions(std::move(actions)),
+      m_defaults(defaults),
+      m_clock(clock),
       m_tasks(lcUpdater)
 {
     m_schedule.setSingleShot(true);

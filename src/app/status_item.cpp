@@ -1,8 +1,8 @@
 #include "app/status_item.h"
 
-#include "app/app_updater.h"
 #include "app/menu_bar_controller.h"
 #include "app/updated_notice.h"
+#include "app/app_updater.h"
 #include "common/clock.h"
 #include "common/logging.h"
 #include "platform/linux/x11_workspace.h"
@@ -46,11 +46,10 @@ StatusItem::StatusItem(MenuBarController& controller, Clock& clock, Workspace* w
     // Before the first opening the panel asks for the desktop's window list (connected first, so
     // it runs before the panel shows).
     connect(&m_controller, &MenuBarController::panelOpened, this, [this] { this->workspace(); });
-    m_panel = std::make_unique<TrayPanel>(m_controller,
-                                          TrayPanelInputs{
-                                              .iconFrame = [this] { return anchor(); },
-                                              .workspace = nullptr,
-                                          });
+    m_panel = std::make_unique<TrayPanel>(m_controller, TrayPanelInputs{
+                                                            .iconFrame = [this] { return anchor(); },
+                                                            .workspace = nullptr,
+                                                        });
     m_menu = std::make_unique<QMenu>();
     m_menu->setObjectName(QStringLiteral("trayFallbackMenu"));
     QAction* open = m_menu->addAction(QStringLiteral("Open Parlavent"));
@@ -62,8 +61,7 @@ StatusItem::StatusItem(MenuBarController& controller, Clock& clock, Workspace* w
     connect(quit, &QAction::triggered, this, [this] { m_controller.act(TrayTile::quit); });
 
     connect(&m_controller.model(), &MenuBarModel::changed, this, [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { updateStatusItem(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { updateStatusItem(); }, Qt::QueuedConnection);
     });
     connect(&m_controller, &MenuBarController::panelOpened, this, &StatusItem::updateStatusItem);
     connect(&CurrentAppearance::instance(), &CurrentAppearance::colorSchemeChanged, this, [this] {
@@ -168,7 +166,8 @@ QCoro::Task<> StatusItem::offerMenuToMenuOnlyHosts()
     auto* bus = QDBusConnection::sessionBus().interface();
     if (!bus)
         co_return;
-    QDBusPendingCall asking = bus->asyncCall(QStringLiteral("NameHasOwner"), QStringLiteral("org.kde.StatusNotifierWatcher"));
+    QDBusPendingCall asking =
+        bus->asyncCall(QStringLiteral("NameHasOwner"), QStringLiteral("org.kde.StatusNotifierWatcher"));
     co_await asking;
     const QDBusPendingReply<bool> reply = asking;
     if (reply.isValid() && reply.value() && m_icon) {

@@ -108,8 +108,7 @@ TrayPanel::TrayPanel(MenuBarController& controller, TrayPanelInputs inputs, QObj
     connect(&m_controller, &MenuBarController::panelClosed, this, &TrayPanel::hide);
     // The tray grows and shrinks with what it shows; the panel follows once layout settles.
     connect(&m_viewModel, &TrayViewModel::resized, this, [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { place(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { place(); }, Qt::QueuedConnection);
     });
 }
 
@@ -206,8 +205,8 @@ void TrayPanel::place()
         return;
     const QSize size(qCeil(m_view->implicitWidth()), qCeil(m_view->implicitHeight()));
     m_view->setSize(size);
-    const QPoint origin =
-        trayPanelOrigin(size, m_inputs.iconFrame ? m_inputs.iconFrame() : std::nullopt, m_inputs.screens(), m_inputs.pointer());
+    const QPoint origin = trayPanelOrigin(size, m_inputs.iconFrame ? m_inputs.iconFrame() : std::nullopt,
+                                          m_inputs.screens(), m_inputs.pointer());
     m_window->setGeometry(QRect(origin, size));
     m_window->setMask(roundedTrayRegion(size));
 }

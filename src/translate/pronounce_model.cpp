@@ -37,8 +37,7 @@ const PronouncingDictionary* loadedPronouncingDictionary()
 bool looksEnglish(const std::vector<PronouncedWord>& words, const QString& language)
 {
     if (!words.empty()) {
-        const auto found =
-            std::count_if(words.begin(), words.end(), [](const PronouncedWord& word) { return word.ipa.has_value(); });
+        const auto found = std::count_if(words.begin(), words.end(), [](const PronouncedWord& word) { return word.ipa.has_value(); });
         if (double(found) / double(words.size()) >= 0.8)
             return true;
     }

@@ -10,9 +10,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <openssl/evp.h>
+
+#include <gtest/gtest.h>
 
 namespace {
 // A signing key made for the test: the private half signs, the public half goes to the updater.
@@ -73,11 +73,10 @@ struct UpdateServer {
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.port()); }
     void publish(const QString& version, std::optional<QByteArray> signature = std::nullopt)
     {
-        feed =
-            QStringLiteral(R"({"version": "%1", "build": "500", "url": "%2/Parlavent.AppImage", "size": %3, "signature": "%4"})")
-                .arg(version, base(), QString::number(release.size()),
-                     QString::fromLatin1(signature.value_or(signer.sign(release)).toBase64()))
-                .toUtf8();
+        feed = QStringLiteral(R"({"version": "%1", "build": "500", "url": "%2/Parlavent.AppImage", "size": %3, "signature": "%4"})")
+                   .arg(version, base(), QString::number(release.size()),
+                        QString::fromLatin1(signature.value_or(signer.sign(release)).toBase64()))
+                   .toUtf8();
     }
     FeedAppUpdaterSettings settings(bool singleFile = true) const
     {

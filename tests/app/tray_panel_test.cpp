@@ -1,6 +1,5 @@
-#include "app/tray_panel.h"
-
 #include "app/status_icon.h"
+#include "app/tray_panel.h"
 #include "app/tray_view_model.h"
 
 #include <QLocale>
@@ -26,7 +25,8 @@ TEST(TrayPanelPlacement, UnderTheIconItsRightEdgesAligned)
 TEST(TrayPanelPlacement, ATrayAtTheBottomOpensThePanelUpwards)
 {
     const TrayScreen bottomPanel{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1050)};
-    EXPECT_EQ(trayPanelOrigin(trayPanelSize, QRect(1800, 1054, 22, 22), {bottomPanel}, {}), QPoint(1822 - 320, 1050 - 6 - 400));
+    EXPECT_EQ(trayPanelOrigin(trayPanelSize, QRect(1800, 1054, 22, 22), {bottomPanel}, {}),
+              QPoint(1822 - 320, 1050 - 6 - 400));
 }
 
 TEST(TrayPanelPlacement, OnTheScreenThatHoldsTheIcon)
@@ -82,7 +82,8 @@ TEST(StatusItemLook, TheBadgeFollowsTheFirstThingThatWaitsUntilSeen)
     EXPECT_EQ(statusItemLook(false, false, QString("2.3"), false),
               (StatusItemLook{StatusBadge::updated, "Parlavent, updated to 2.3"}));
     // Seen: no badge, the label still says what waits.
-    EXPECT_EQ(statusItemLook(true, false, std::nullopt, true), (StatusItemLook{std::nullopt, "Parlavent, update available"}));
+    EXPECT_EQ(statusItemLook(true, false, std::nullopt, true),
+              (StatusItemLook{std::nullopt, "Parlavent, update available"}));
 }
 
 TEST(TrayTexts, ToggleValuesAndShortcutHelp)

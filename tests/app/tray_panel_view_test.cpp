@@ -16,16 +16,12 @@ struct TrayPanelFixture {
     MenuBarFixture f;
     SimulatedWorkspace workspace;
     std::optional<QRect> icon = QRect(1500, 0, 24, 24);
-    TrayPanel panel{f.controller,
-                    TrayPanelInputs{
-                        .iconFrame = [this] { return icon; },
-                        .screens =
-                            [] {
-                                return QList<TrayScreen>{{QRect(0, 0, 1920, 1080), QRect(0, 24, 1920, 1056)}};
-                            },
-                        .pointer = [] { return QPoint(100, 100); },
-                        .workspace = &workspace,
-                    }};
+    TrayPanel panel{f.controller, TrayPanelInputs{
+                                      .iconFrame = [this] { return icon; },
+                                      .screens = [] { return QList<TrayScreen>{{QRect(0, 0, 1920, 1080), QRect(0, 24, 1920, 1056)}}; },
+                                      .pointer = [] { return QPoint(100, 100); },
+                                      .workspace = &workspace,
+                                  }};
 
     TrayPanelFixture()
     {

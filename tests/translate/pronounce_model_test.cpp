@@ -11,21 +11,19 @@
 
 namespace {
 
-const QString pronounceSampleEntries = QStringLiteral("the DH AH0\n"
-                                                      "cat K AE1 T\n"
-                                                      "sat S AE1 T\n"
-                                                      "on AA1 N\n"
-                                                      "mat M AE1 T\n"
-                                                      "read R IY1 D\n"
-                                                      "read(2) R EH1 D\n");
+const QString pronounceSampleEntries = QStringLiteral(
+    "the DH AH0\n"
+    "cat K AE1 T\n"
+    "sat S AE1 T\n"
+    "on AA1 N\n"
+    "mat M AE1 T\n"
+    "read R IY1 D\n"
+    "read(2) R EH1 D\n");
 
-SpeechVoice pronounceVoice(const char* identifier, const char* language,
-                           SpeechVoice::Quality quality = SpeechVoice::Quality::standard)
+SpeechVoice pronounceVoice(const char* identifier, const char* language, SpeechVoice::Quality quality = SpeechVoice::Quality::standard)
 {
-    return {.identifier = QString::fromUtf8(identifier),
-            .name = QString::fromUtf8(identifier),
-            .language = QString::fromUtf8(language),
-            .quality = quality};
+    return {.identifier = QString::fromUtf8(identifier), .name = QString::fromUtf8(identifier),
+            .language = QString::fromUtf8(language), .quality = quality};
 }
 
 PronouncedWord wordWithIpa(bool found)
@@ -53,8 +51,7 @@ protected:
 
     PronouncingDictionary dictionary = parsePronouncingDictionary(pronounceSampleEntries);
     FixedLanguageRecognizer recognizer;
-    FakeSpeechSynthesizer synthesizer{
-        {pronounceVoice("us", "en-US"), pronounceVoice("de", "de-DE", SpeechVoice::Quality::enhanced)}};
+    FakeSpeechSynthesizer synthesizer{{pronounceVoice("us", "en-US"), pronounceVoice("de", "de-DE", SpeechVoice::Quality::enhanced)}};
     Speaker speaker{synthesizer, recognizer, [] { return QStringList{QStringLiteral("en-US")}; }};
 };
 
@@ -80,13 +77,12 @@ TEST(PronounceRules, EnglishVerdictIpaLineAndCleanedWords)
         bool expected;
     } verdicts[] = {
         {4, 1, "fr", true},  // exactly 80 %
-        {3, 1, "fr", false},  // 75 %
+        {3, 1, "fr", false}, // 75 %
         {0, 5, "en", true},  // recognised as English, however few are found
         {0, 0, "en", true},  {0, 0, "fr", false}, {0, 0, "en-US", false},
     };
     for (const auto& v : verdicts)
-        EXPECT_EQ(looksEnglish(words(v.found, v.missing), QString::fromUtf8(v.language)), v.expected)
-            << v.found << "/" << v.missing << " " << v.language;
+        EXPECT_EQ(looksEnglish(words(v.found, v.missing), QString::fromUtf8(v.language)), v.expected) << v.found << "/" << v.missing << " " << v.language;
 
     EXPECT_EQ(ipaLine({QStringLiteral("ɹiːd"), QStringLiteral("ɹɛd")}), u"/ɹiːd/, /ɹɛd/");
     EXPECT_EQ(ipaLine({}), u"");
@@ -100,20 +96,14 @@ TEST(PronounceRules, EnglishVerdictIpaLineAndCleanedWords)
 
 TEST(PronounceRules, Notes)
 {
-    const QStringList five{QStringLiteral("Ada"), QStringLiteral("Bo"), QStringLiteral("Cy"), QStringLiteral("Di"),
-                           QStringLiteral("Ed")};
+    const QStringList five{QStringLiteral("Ada"), QStringLiteral("Bo"), QStringLiteral("Cy"), QStringLiteral("Di"), QStringLiteral("Ed")};
     EXPECT_FALSE(pronounceNote(false, true, five, QStringLiteral("en")));
     EXPECT_FALSE(pronounceNote(true, true, {}, QStringLiteral("en")));
-    EXPECT_EQ(pronounceNote(true, true, five, QStringLiteral("en")),
-              u"No IPA on file for “Ada”, “Bo”, and “Cy”. Play still reads them.");
-    EXPECT_EQ(pronounceNote(true, true, five.first(2), QStringLiteral("en")),
-              u"No IPA on file for “Ada” and “Bo”. Play still reads them.");
-    EXPECT_EQ(pronounceNote(true, true, {QStringLiteral("don't")}, QStringLiteral("en")),
-              u"No IPA on file for “don't”. Play still reads it.");
-    EXPECT_EQ(pronounceNote(true, false, five, QStringLiteral("fr")),
-              u"IPA is available for English words. Play reads it in French.");
-    EXPECT_EQ(pronounceNote(true, false, {}, QStringLiteral("qqq")),
-              u"IPA is available for English words. Play reads it in qqq.");
+    EXPECT_EQ(pronounceNote(true, true, five, QStringLiteral("en")), u"No IPA on file for “Ada”, “Bo”, and “Cy”. Play still reads them.");
+    EXPECT_EQ(pronounceNote(true, true, five.first(2), QStringLiteral("en")), u"No IPA on file for “Ada” and “Bo”. Play still reads them.");
+    EXPECT_EQ(pronounceNote(true, true, {QStringLiteral("don't")}, QStringLiteral("en")), u"No IPA on file for “don't”. Play still reads it.");
+    EXPECT_EQ(pronounceNote(true, false, five, QStringLiteral("fr")), u"IPA is available for English words. Play reads it in French.");
+    EXPECT_EQ(pronounceNote(true, false, {}, QStringLiteral("qqq")), u"IPA is available for English words. Play reads it in qqq.");
 }
 
 TEST(PronounceRules, VoiceDetailMarksCompactVoices)
@@ -236,9 +226,9 @@ TEST_F(PronounceModelTest, SpokenRangeLightsTheWordsItTouches)
         QList<bool> expected;
     } ranges[] = {
         {4, 3, {false, true, false}},
-        {2, 3, {true, true, false}},  // across two words
-        {3, 1, {false, false, false}},  // the space between them
-        {8, 0, {false, false, false}},  // empty
+        {2, 3, {true, true, false}},   // across two words
+        {3, 1, {false, false, false}}, // the space between them
+        {8, 0, {false, false, false}}, // empty
     };
     for (const auto& r : ranges) {
         synthesizer.sendRange(id, r.location, r.length);
