@@ -96,6 +96,16 @@ TEST(TrayTexts, ToggleValuesAndShortcutHelp)
     EXPECT_EQ(trayShortcutHelp("Check Selection", std::nullopt, false), "Check Selection");
 }
 
+TEST(TrayPanelOrigin, AClickPointStandsInForAnIconWithoutPlace)
+{
+    // The pointer on a StatusNotifier tray at the top right of the second screen.
+    const QList<TrayScreen> screens{{QRect(0, 0, 1600, 1000), QRect(0, 24, 1600, 976)},
+                                    {QRect(1600, 0, 1600, 1000), QRect(1600, 24, 1600, 976)}};
+    EXPECT_EQ(trayPanelOrigin(QSize(320, 400), QRect(3150, 12, 1, 1), screens, {}), QPoint(3151 - 320, 24 + 6));
+    // Near a screen's right edge the panel keeps 8 points inside it.
+    EXPECT_EQ(trayPanelOrigin(QSize(320, 400), QRect(3198, 12, 1, 1), screens, {}), QPoint(3200 - 8 - 320, 24 + 6));
+}
+
 TEST(TrayTexts, ThePauseEndShowsHoursAndMinutes)
 {
     const QTime end(20, 53, 21);
