@@ -55,7 +55,8 @@ TEST(AccessibilityGuideAlone, ShowsTheCardWithTheStatusRowAndTurnsTheSwitchOn)
     GuideAloneDesk desk;
     desk.alone.show();
     desk.alone.guide().tick();
-    EXPECT_FALSE(desk.layers.isClear(Layers::Kind::accessibilityGuide));
+    ASSERT_EQ(desk.layers.stack().size(), 1u);
+    EXPECT_EQ(desk.layers.stack().front()->kind(), Layers::Kind::accessibilityGuide);
     desk.run(1s);
     EXPECT_EQ(desk.alone.guide().step(), AccessibilityGuide::Step::turnOn);
     QTRY_VERIFY(desk.window() != nullptr);
@@ -69,7 +70,7 @@ TEST(AccessibilityGuideAlone, ShowsTheCardWithTheStatusRowAndTurnsTheSwitchOn)
     QTRY_COMPARE(desk.badge(), QStringLiteral("Granted"));
     desk.run(1500ms);  // the granted card, then the guide closes
     EXPECT_FALSE(desk.alone.guide().isRunning());
-    EXPECT_TRUE(desk.layers.isClear(Layers::Kind::accessibilityGuide));
+    EXPECT_TRUE(desk.layers.stack().empty());
 }
 
 TEST(AccessibilityGuideAlone, ShowsAgainAfterTheSettingsPaneFailedToOpen)

@@ -15,7 +15,7 @@ if [[ -z ${DISPLAY:-} ]]; then
     echo "SKIP: needs the desktop of scripts/with-desktop.sh"
     exit 0
 fi
-for tool in xdotool curl dbus-send mousepad import secret-tool /usr/bin/python3; do
+for tool in xdotool curl dbus-send mousepad import convert secret-tool /usr/bin/python3; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
 done
 : "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
@@ -105,10 +105,15 @@ click_named "Turn On for Me"
 sign_in_road_wait_for "$log" "requestAccess: accessibility turned on" >/dev/null
 sign_in_road_wait_for "$log" "Accessibility access granted" >/dev/null
 accessibility_switch Get | grep -q "boolean true" || { echo "FAIL: the switch is still off"; exit 1; }
-# The status row under the card says so while the granted card shows (1.2 s).
+# The status row under the card says so while the granted card shows (1.2 s): its badge turns to
+# the success fill (the light palette's 0xDCEBD9, "Granted").
+granted_badge_pixels() {
+    import -window root png:- | convert png:- -fuzz 2% -fill white -opaque "#DCEBD9" -fill black +opaque white \
+        -colorspace gray -format '%[fx:int(mean*w*h)]' info:
+}
 granted=""
-for _ in $(seq 10); do
-    accessible extents "$pid" "Granted" >/dev/null 2>&1 && { granted=yes; break; }
+for _ in $(seq 5); do
+    [[ $(granted_badge_pixels) -gt 150 ]] && { granted=yes; break; }
     sleep 0.1
 done
 [[ -n $granted ]] || { echo "FAIL: the status row does not say Granted"; exit 1; }

@@ -138,6 +138,8 @@ TEST(StatusItem, WithoutATrayItStopsLookingForTheIconWithOneWarning)
     item.install();  // the offscreen desktop has no tray
     for (int i = 0; i < 20; ++i)
         f.clock.advance(std::chrono::seconds(1));
+    // The last look asks the session bus whether a StatusNotifier host holds the icon.
+    QTRY_COMPARE(messages.filter("warning").size(), 1);
     qInstallMessageHandler(previous);
 
     EXPECT_EQ(messages.filter("not placed yet").size(), 4);

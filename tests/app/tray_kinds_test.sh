@@ -69,7 +69,7 @@ if [[ $kind == xembed ]]; then
     [[ $py -ge $((iy + ih)) && $py -le $((iy + ih + 12)) ]] || fail "the panel ($px,$py) does not hang under the icon"
     echo "ok: XEmbed tray"
     # The same road under a StatusNotifierItem tray, in a desktop of its own.
-    TRAY_KINDS_TEST_KIND=sni PARLAVENT_IN_DBUS_SESSION="" XDG_RUNTIME_DIR="" \
+    env -u PARLAVENT_IN_DBUS_SESSION -u XDG_RUNTIME_DIR TRAY_KINDS_TEST_KIND=sni \
         "$here/../../scripts/with-desktop.sh" --sni-tray bash "$0" "$app"
     exit 0
 fi
