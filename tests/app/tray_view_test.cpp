@@ -58,6 +58,17 @@ struct TrayViewFixture {
     }
 };
 
+// The tooltip showing in the window, over everything else.
+QQuickItem* shownTooltip(QQuickItem* item)
+{
+    if (item->objectName() == u"trayTooltip")
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = shownTooltip(child))
+            return found;
+    return nullptr;
+}
+
 QStringList tilesOf(const TrayRows& rows)
 {
     QStringList tiles;
@@ -282,15 +293,17 @@ TEST(TrayView, TooltipsStayWholeInsideThePanel)
     for (const QString& name : {QStringLiteral("Settings…"), QStringLiteral("Quit Parlavent")}) {
         QQuickItem* control = t.view.find(name);
         t.view.hover(control);
+        QQuickItem* panel = t.view.window()->contentItem();
         QQuickItem* tip = nullptr;
-        QTRY_VERIFY((tip = t.view.find("trayTooltip")) != nullptr);
+        QTRY_VERIFY((tip = shownTooltip(panel)) != nullptr);
+        EXPECT_EQ(tip->parentItem(), panel);  // drawn over the cards after the control
         const QRectF shown = t.view.geometry(tip);
         EXPECT_GE(shown.left(), 4) << name.toStdString();
         EXPECT_LE(shown.right(), panelWidth - 4) << name.toStdString();
         EXPECT_LE(shown.bottom(), t.view.window()->height()) << name.toStdString();
         EXPECT_FALSE(shown.intersects(t.view.geometry(control))) << name.toStdString();
         t.view.hoverAway();
-        QTRY_VERIFY(t.view.find("trayTooltip") == nullptr);
+        QTRY_VERIFY(shownTooltip(t.view.window()->contentItem()) == nullptr);
     }
 }
 
