@@ -5,9 +5,9 @@
 #include "app/web_links.h"
 #include "common/logging.h"
 #include "platform/operating_system.h"
+#include "profiles/sign_out_losses.h"
 #include "translate/translate_model.h"
 #include "translate/voice_choice.h"
-#include "profiles/sign_out_losses.h"
 #include "ui/current_appearance.h"
 #include "ui/motion.h"
 #include "ui/typography.h"
@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QNetworkInformation>
 #include <QProcess>
 #include <QScreen>
@@ -29,6 +30,30 @@
 PARLAVENT_LOGGER(lcAppServices, "ParlaventApp")
 
 namespace {
+
+std::optional<AXRange> axRangeOf(const std::optional<SuggestionRange>& range)
+{
+    return range ? std::optional(AXRange{range->location, range->length}) : std::nullopt;
+}
+
+// Waits for a write in an event loop of its own that holds the user's input back until the write
+// ends: a paste needs this process to hand the app its clipboard meanwhile.
+WriteResult waitForWrite(QCoro::Task<WriteResult> write)
+{
+    struct Run {
+        std::optional<WriteResult> result;
+        QEventLoop loop;
+    };
+    auto run = std::make_shared<Run>();
+    auto waiting = [](QCoro::Task<WriteResult> task, std::shared_ptr<Run> state) -> QCoro::Task<> {
+        state->result = co_await std::move(task);
+        state->loop.quit();
+    }(std::move(write), run);
+    if (!run->result)
+        run->loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return run->result.value_or(WriteResult::writeError(AXError::cannotComplete));
+}
+
 bool hasVisibleWindow()
 {
     const auto windows = QGuiApplication::topLevelWindows();
@@ -357,6 +382,16 @@ SuggestionsWindowInputs AppServices::reviewPopupInputs()
         .registerLayer = registration(Layers::Kind::review),
         .defaultProfile = [this] { return profileStore().defaultProfile(); },
         .modelServices = [this] { return reviewServices(); },
+        .writeLastFix =
+            [this](const Suggestion& fix, const AXElement& element, const std::optional<SuggestionRange>& selection) {
+                if (!m_writer)
+                    return WriteResult::writeError(AXError::apiDisabled);
+                if (!selection || selection->location < 0 || fix.range.location < 0 || fix.range.length < 0
+                    || selection->length < fix.range.location + fix.range.length)
+                    return m_writer->writeReplacement(fix, element, axRangeOf(selection));  // refuses it, and says why
+                return waitForWrite(m_writer->replaceInOneStep(selection->location + fix.range.location, fix.range.length,
+                                                               fix.original, fix.replacement, element));
+            },
         .stopSpeech =
             [this] {
                 if (m_speaker)
@@ -475,10 +510,7 @@ SuggestionsViewModel::Services AppServices::reviewServices()
             [this](const Suggestion& fix, const AXElement& element, const std::optional<SuggestionRange>& selection) {
                 if (!m_writer)
                     return WriteResult::writeError(AXError::apiDisabled);
-                std::optional<AXRange> range;
-                if (selection)
-                    range = AXRange{selection->location, selection->length};
-                return m_writer->writeReplacement(fix, element, range);
+                return m_writer->writeReplacement(fix, element, axRangeOf(selection));
             },
         .reports = reportServices(),
         .preferredLanguages = preferredLanguages,

@@ -24,13 +24,8 @@ source "$here/../support/app/sign_in_road.sh"
 accessible() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py" "$@"; }
 
 selected="This sentense has one mistake."
-work="$(mktemp -d)"
-pid="" editor=""
+sign_in_road_begin first_road_failure.png
 log="$work/app.log"
-failure_shot="$(dirname "$PARLAVENT_LOCAL_SERVICES_APP")/first_road_failure.png"
-trap 'sign_in_road_finish "$work" "$failure_shot" "$pid" "$editor"' EXIT
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 accessibility_switch() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties."$1" \
