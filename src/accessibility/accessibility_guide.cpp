@@ -9,7 +9,6 @@
 namespace {
 
 constexpr std::chrono::milliseconds guideTickInterval{33};  // 1/30 s
-constexpr qreal guideCardWidth = 300;
 // Where the card sits: its bottom right corner this far in from the Setup window's right edge
 // and up from its bottom.
 constexpr qreal guideRightInset = 24;
@@ -18,7 +17,7 @@ constexpr qreal guideBottomInset = 56;
 }  // namespace
 
 AccessibilityGuide::AccessibilityGuide(Clock& clock, Hooks hooks, QObject* parent)
-    : QObject(parent), m_clock(clock), m_hooks(std::move(hooks))
+    : QObject(parent), m_clock(clock), m_hooks(std::move(hooks)), m_width(m_hooks.cardWidth)
 {
     m_ticker.setTimerType(Qt::PreciseTimer);
     m_ticker.setInterval(guideTickInterval);
@@ -231,8 +230,8 @@ void AccessibilityGuide::place()
     const QRectF area = anchor.value_or(QRectF());
     const QRectF target(area.right() - guideRightInset - fit.width(), area.bottom() - guideBottomInset - fit.height(),
                         fit.width(), fit.height());
-    if (m_width != guideCardWidth) {
-        m_width = guideCardWidth;
+    if (m_width != m_hooks.cardWidth) {
+        m_width = m_hooks.cardWidth;
         Q_EMIT widthChanged();
     }
     if (!m_panel->isVisible() || m_isHiding) {

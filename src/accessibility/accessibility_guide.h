@@ -93,6 +93,8 @@ public:
         std::function<std::optional<QRectF>()> screenArea;
         // Activates the app and brings the Setup window to the front (when it is visible).
         std::function<void()> bringSetupForward;
+        // The card's width in points.
+        qreal cardWidth = 300;
     };
 
     AccessibilityGuide(Clock& clock, Hooks hooks, QObject* parent = nullptr);
@@ -127,8 +129,9 @@ public:
     // One step of the tracking loop (the loop calls it every 1/30 s).
     void tick();
 
-    // The live panel: the card (AccessibilityGuideCard) in a frameless floating window.
-    static std::unique_ptr<GuidePanel> quickPanel(QQmlEngine& engine, AccessibilityGuide& guide);
+    // The live panel: the card (AccessibilityGuideCard) in a frameless floating window; with a
+    // status row model, the permission's status row under the card (AccessibilityGuideAlone).
+    static std::unique_ptr<GuidePanel> quickPanel(QQmlEngine& engine, AccessibilityGuide& guide, QObject* statusRow = nullptr);
 
     static constexpr double arrivalDelay = 0.3;  // seconds before the "opening" card shows
     static constexpr double leastShowing = 0.5;  // seconds the "opening" card stays at least
@@ -148,7 +151,7 @@ private:
     Hooks m_hooks;
     Step m_step = Step::opening;
     Flow m_flow;
-    qreal m_width = 300;
+    qreal m_width;
     AccessibilityOnboardingViewModel* m_access = nullptr;
     std::unique_ptr<GuidePanel> m_panel;
     bool m_hasLayer = false;

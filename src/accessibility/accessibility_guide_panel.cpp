@@ -56,7 +56,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<GuidePanel> AccessibilityGuide::quickPanel(QQmlEngine& engine, AccessibilityGuide& guide)
+std::unique_ptr<GuidePanel> AccessibilityGuide::quickPanel(QQmlEngine& engine, AccessibilityGuide& guide, QObject* statusRow)
 {
     registerMascotQmlTypes();
     auto window = std::make_unique<PanelWindow>();
@@ -65,8 +65,14 @@ std::unique_ptr<GuidePanel> AccessibilityGuide::quickPanel(QQmlEngine& engine, A
     window->setTitle(QStringLiteral("Parlavent"));
     window->setColor(Qt::transparent);
     QQmlComponent component(&engine);
-    component.setData("import Parlavent\nAccessibilityGuideCard {}\n", QUrl(QStringLiteral("qrc:/accessibility/Guide.qml")));
-    QObject* root = component.createWithInitialProperties({{QStringLiteral("guide"), QVariant::fromValue<QObject*>(&guide)}});
+    QVariantMap properties{{QStringLiteral("guide"), QVariant::fromValue<QObject*>(&guide)}};
+    if (statusRow) {
+        component.setData("import Parlavent\nAccessibilityGuideAlone {}\n", QUrl(QStringLiteral("qrc:/accessibility/Guide.qml")));
+        properties.insert(QStringLiteral("statusRow"), QVariant::fromValue(statusRow));
+    } else {
+        component.setData("import Parlavent\nAccessibilityGuideCard {}\n", QUrl(QStringLiteral("qrc:/accessibility/Guide.qml")));
+    }
+    QObject* root = component.createWithInitialProperties(properties);
     auto* card = qobject_cast<QQuickItem*>(root);
     if (!card) {
         qCWarning(lcGuidePanel) << "The guide card did not load:" << component.errorString();

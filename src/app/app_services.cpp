@@ -276,6 +276,8 @@ TrayCommandTargets AppServices::trayCommandTargets()
         .openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
         .quit = [this] { m_delegate.terminate(); },
         .statusItemFrame = [this] { return m_statusItem.frame(); },
+        .afterTrayCloses =
+            [this](std::function<void()> command) { m_statusItem.panel().runWhenFocusReturned(std::move(command)); },
     };
 }
 
@@ -369,6 +371,8 @@ void AppServices::startWriteBack()
         },
         [](const QString&) {});  // Qt 6.4 has no route for spoken announcements
     m_trust.setSource(&*m_accessibilityOnboarding);
+    m_accessibilityGuide.emplace(m_clock, Layers::shared(), *m_accessibilityOnboarding, m_setup);
+    m_setup.setAccessibilityGuide([this] { m_accessibilityGuide->show(); });
     m_writer.emplace(AccessibilityWriter::Ports{*m_accessibility, m_pasteboard, m_keyPoster, m_workspace, m_clock});
 }
 

@@ -15,6 +15,7 @@
 #include "accessibility/copy_to_read.h"
 #include "accessibility/hotkey_press_router.h"
 #include "accessibility/services_provider.h"
+#include "app/accessibility_guide_alone.h"
 #include "app/accessibility_trust_relay.h"
 #include "app/account_syncs.h"
 #include "app/app_delegate.h"
@@ -142,6 +143,7 @@ private:
     // AT-SPI port; the shell reads the permission through the relay until then.
     std::optional<AtSpiAccessibilitySwitch> m_accessibilitySwitch;
     std::optional<AccessibilityOnboardingViewModel> m_accessibilityOnboarding;
+    std::optional<AccessibilityGuideAlone> m_accessibilityGuide;  // Setup's stand-in shows it
     std::optional<AccessibilityWriter> m_writer;
 
     JsonFileDefaults m_defaults;

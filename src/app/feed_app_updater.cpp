@@ -55,7 +55,8 @@ void FeedAppUpdater::checkForUpdates()
 {
     setStatus(std::nullopt);
     if (!hasFeed()) {
-        setStatus(AppUpdateStatus::unavailable);
+        qCInfo(lcUpdater) << "checkForUpdates: no update feed configured";
+        setStatus(AppUpdateStatus::noFeed);
         return;
     }
     m_tasks.start([this](std::stop_token) -> QCoro::Task<> { co_await runCycle(true); });

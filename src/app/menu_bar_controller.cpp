@@ -164,6 +164,30 @@ bool MenuBarController::handleKey(TrayKey key)
     return false;
 }
 
+void MenuBarController::afterTrayCloses(std::function<void()> command)
+{
+    if (m_targets.afterTrayCloses)
+        m_targets.afterTrayCloses(std::move(command));
+    else
+        command();
+}
+
+void MenuBarController::readFrontSelection(TrayCommandTargets& targets, TrayTile tile)
+{
+    switch (tile) {
+    case TrayTile::check: targets.router.checkPress(std::nullopt); break;
+    case TrayTile::translate:
+        if (const auto context = targets.router.read(SelectionAction::translate))
+            targets.actionWindows.showTranslate(*context);
+        break;
+    case TrayTile::pronounce:
+        if (const auto context = targets.router.read(SelectionAction::pronounce))
+            targets.actionWindows.showPronounce(*context);
+        break;
+    default: break;
+    }
+}
+
 void MenuBarController::act(TrayTile tile)
 {
     if (!tray::keepsPanelOpen(tile))
@@ -200,15 +224,9 @@ void MenuBarController::act(TrayTile tile)
         schedulePauseEnd();
         break;
     }
-    case TrayTile::check: targets.router.checkPress(std::nullopt); break;
+    case TrayTile::check:
     case TrayTile::translate:
-        if (const auto context = targets.router.read(SelectionAction::translate))
-            targets.actionWindows.showTranslate(*context);
-        break;
-    case TrayTile::pronounce:
-        if (const auto context = targets.router.read(SelectionAction::pronounce))
-            targets.actionWindows.showPronounce(*context);
-        break;
+    case TrayTile::pronounce: afterTrayCloses([&targets, tile] { readFrontSelection(targets, tile); }); break;
     case TrayTile::newDraft: targets.write.show(); break;
     case TrayTile::otherExtension:
         if (inputs.extensionStoreLink)

@@ -68,11 +68,17 @@ private:
     Defaults& m_defaults;
 };
 
+// Until the Setup window lands, the accessibility guide shows on its own where Setup would open
+// while access is off.
 class Setup final : public SetupWindowController {
 public:
     void show(SetupStep step) override;
     void showIfNeeded() override {}
     bool consumeShortcutPress() override { return false; }
+    void setAccessibilityGuide(std::function<void()> showGuide) { m_showGuide = std::move(showGuide); }
+
+private:
+    std::function<void()> m_showGuide;
 };
 
 // The app shell's questions, answered by the cloud operations (built on first use, once the

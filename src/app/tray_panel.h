@@ -6,6 +6,7 @@
 
 #include "app/menu_bar_controller.h"
 #include "app/tray_view_model.h"
+#include "common/task_scope.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -62,6 +63,10 @@ public:
     // When the panel last closed because it lost the focus; a click on the icon right after it
     // is the same click and does not open it again.
     std::optional<QDateTime> lastFocusLoss() const { return m_lastFocusLoss; }
+    // Runs the action once the window that the tray gave the focus back to when it closed is
+    // active again, or after at most 0.5 s: what reads the front app must not find the tray.
+    // Without such a window it runs at once.
+    void runWhenFocusReturned(std::function<void()> action);
 
 Q_SIGNALS:
     // The panel's window has drawn its first frame since it was shown.
@@ -87,4 +92,6 @@ private:
     bool m_hadFocus = false;
     bool m_awaitingFrame = false;
     std::optional<QDateTime> m_lastFocusLoss;
+    std::optional<quint64> m_focusReturnedTo;
+    TaskScope m_waits;  // last: ends first
 };

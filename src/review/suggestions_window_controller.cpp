@@ -3,6 +3,7 @@
 #include "accessibility/ax_attributes.h"
 #include "common/clock.h"
 #include "common/logging.h"
+#include "common/wait_until.h"
 #include "platform/workspace.h"
 #include "review/suggestions_panel.h"
 #include "ui/motion.h"
@@ -438,14 +439,12 @@ QCoro::Task<> SuggestionsWindowController::waitUntilFrontmost(Workspace& workspa
                                                               std::optional<qint64> processIdentifier,
                                                               std::function<void()> action, std::stop_token token)
 {
-    const auto deadline = clock.uptime() + frontmostDeadline;
     if (processIdentifier) {
         const auto isFront = [&] {
             const auto front = workspace.frontmostApplication();
             return front && front->processIdentifier == *processIdentifier;
         };
-        while (!isFront() && clock.uptime() < deadline)
-            co_await clock.sleep(frontmostPoll, token);
+        co_await waitUntil(clock, isFront, frontmostDeadline, frontmostPoll, token);
     }
     action();
 }

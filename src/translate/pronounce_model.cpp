@@ -168,7 +168,8 @@ QStringList PronounceModel::unfoundWords() const
     for (const PronouncedWord& word : m_words) {
         if (word.ipa)
             continue;
-        if (QString cleaned = cleanedWord(word.text); !cleaned.isEmpty())
+        // A word that comes back in the text is named once.
+        if (QString cleaned = cleanedWord(word.text); !cleaned.isEmpty() && !unfound.contains(cleaned, Qt::CaseInsensitive))
             unfound << cleaned;
     }
     return unfound;

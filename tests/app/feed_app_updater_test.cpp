@@ -356,14 +356,14 @@ TEST(FeedAppUpdater, FeedsAndDownloadsOnlyOverHttps)
     }
 }
 
-TEST(FeedAppUpdater, WithoutAFeedEveryCheckIsUnavailableAndTheFlagReadsOn)
+TEST(FeedAppUpdater, WithoutAFeedEveryCheckSaysSoAndTheFlagReadsOn)
 {
     UpdateServer t;
     auto settings = t.settings();
     settings.feed = QUrl();
     auto updater = t.updater(settings);
     updater->checkForUpdates();
-    EXPECT_EQ(updater->status(), AppUpdateStatus::unavailable);
+    EXPECT_EQ(updater->status(), AppUpdateStatus::noFeed);
     updater->setAutomaticChecks(false);
     EXPECT_TRUE(updater->automaticChecks());
     EXPECT_EQ(t.server.connectionCount(), 0);
@@ -379,6 +379,8 @@ TEST(AppUpdater, StatusTextsAndTheVersionLine)
 {
     EXPECT_EQ(AppUpdater::statusText(AppUpdateStatus::upToDate), "Parlavent is up to date.");
     EXPECT_EQ(AppUpdater::statusText(AppUpdateStatus::unavailable), "Couldn’t check for updates. Try again later.");
+    EXPECT_EQ(AppUpdater::statusText(AppUpdateStatus::noFeed),
+              "This copy of Parlavent has no update feed. Updates come from where you installed it.");
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const std::vector<std::tuple<std::optional<QString>, std::optional<QString>, std::optional<QString>, QString>> cases = {
         {"2.3.1", "412", "2026-12-01", "v2.3.1 (Build 412) - Dec 1, 2026"},

@@ -141,6 +141,9 @@ TEST_F(PronounceModelTest, FirstWindowLoadsThenLaterWindowsAreComplete)
     EXPECT_EQ(first->note(), u"No IPA on file for “Zed”. Play still reads it.");
     EXPECT_EQ(loadedPronouncingDictionary(), &dictionary);
 
+    auto again = model(QStringLiteral("Zed sat. zed, Zed’s cat: Zed"), true);
+    EXPECT_EQ(again->unfoundWords(), (QStringList{QStringLiteral("Zed"), QStringLiteral("Zed's")}));
+
     auto second = model(QStringLiteral("cat"), true);
     EXPECT_TRUE(second->isLoaded());
     EXPECT_EQ(second->wordCountText(), u"1 word");
