@@ -3,10 +3,8 @@
 #include "ui/motion.h"
 
 AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest)
-    : m_updates({.defaults = m_desktop.defaults, .clock = m_desktop.clock}),
-      m_inline({.defaults = m_desktop.defaults}),
-      m_settings({.loginItem = m_desktop.loginItem}),
-      m_setup({.defaults = m_desktop.defaults}),
+    : m_updates({.defaults = m_desktop.defaults, .clock = m_desktop.clock}), m_inline({.defaults = m_desktop.defaults}),
+      m_settings({.loginItem = m_desktop.loginItem}), m_setup({.defaults = m_desktop.defaults}),
       m_profiles({.defaults = m_desktop.defaults,
                   .clock = m_desktop.clock,
                   .keychain = m_desktop.keychain,
@@ -71,8 +69,10 @@ PressRouterTargets AppServices::pressRouterTargets()
         .showPronounce = [this](const SelectionContext& context) { m_review.actionWindows.showPronounce(context); },
         .showTranslateEmpty = [this](std::optional<qint64> processId,
                                      const QRectF& anchor) { m_review.actionWindows.showTranslateEmpty(processId, anchor); },
-        .startCheck = [this](const SelectionContext& context,
-                             const std::optional<QString>& profileId) { m_review.checkStart().checkSelection(context, profileId); },
+        .startCheck =
+            [this](const SelectionContext& context, const std::optional<QString>& profileId) {
+                m_review.checkStart().checkSelection(context, profileId);
+            },
         .pointerPosition = &pointerOnScreen,
     };
 }

@@ -9,9 +9,8 @@
 PARLAVENT_LOGGER(lcCaptureWiring, "ParlaventApp")
 
 CaptureWiring::CaptureWiring(CaptureNeeds needs)
-    : m_desktop(needs.desktop),
-      copyToRead(m_desktop.pasteboard, m_desktop.keyPoster, m_desktop.workspace, m_desktop.secureInput, m_desktop.clock,
-                 QCoreApplication::applicationPid()),
+    : m_desktop(needs.desktop), copyToRead(m_desktop.pasteboard, m_desktop.keyPoster, m_desktop.workspace, m_desktop.secureInput,
+                                           m_desktop.clock, QCoreApplication::applicationPid()),
       router(trust, m_desktop.workspace, copyToRead, std::move(needs.routerTargets), QCoreApplication::applicationPid()),
       servicesProvider(m_desktop.workspace, std::move(needs.showService), std::move(needs.closeActionWindow), &pointerOnScreen),
       servicesBus(servicesProvider)
@@ -29,8 +28,8 @@ void CaptureWiring::connectAccessibility(Accessibility& accessibility)
         },
         [](const QString&) {});  // Qt 6.4 has no route for spoken announcements
     trust.setSource(&*m_accessibilityOnboarding);
-    m_writer.emplace(
-        AccessibilityWriter::Ports{accessibility, m_desktop.pasteboard, m_desktop.keyPoster, m_desktop.workspace, m_desktop.clock});
+    m_writer.emplace(AccessibilityWriter::Ports{accessibility, m_desktop.pasteboard, m_desktop.keyPoster, m_desktop.workspace,
+                                                m_desktop.clock});
     router.setAccessibility(&accessibility);
     servicesProvider.setAccessibility(&accessibility);
 }

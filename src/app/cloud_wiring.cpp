@@ -10,8 +10,7 @@
 #include <QGuiApplication>
 
 CloudWiring::CloudWiring(CloudNeeds needs)
-    : m_needs(needs),
-      account([this]() -> AccountSession& { return operations().account(); }, accountServices()),
+    : m_needs(needs), account([this]() -> AccountSession& { return operations().account(); }, accountServices()),
       port([this]() -> CloudOperations& { return operations(); })
 {
     // Coming back to the app re-reads the plan when it is due.

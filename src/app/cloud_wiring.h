@@ -9,6 +9,7 @@
 #include "cloud/account/account_model.h"
 #include "cloud/account/offered_languages.h"
 #include "cloud/cloud_operations.h"
+#include "review/announcer.h"
 #include "review/suggestion_reporter.h"
 
 #include <optional>

@@ -11,8 +11,7 @@
 #include <QNetworkInformation>
 
 ProfilesWiring::ProfilesWiring(ProfilesNeeds needs)
-    : deviceReset(ProviderConfigurationStore::liveFolder(), needs.keychain),
-      accountSyncs([this] { return makeAccountSyncs(); }),
+    : deviceReset(ProviderConfigurationStore::liveFolder(), needs.keychain), accountSyncs([this] { return makeAccountSyncs(); }),
       m_needs(needs)
 {
 }

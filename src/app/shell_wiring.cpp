@@ -38,14 +38,10 @@ bool hasVisibleWindow()
 }  // namespace
 
 ShellWiring::ShellWiring(ShellNeeds needs)
-    : m_needs(std::move(needs)),
-      feedback(m_needs.cloud.port, &QDesktopServices::openUrl),
+    : m_needs(std::move(needs)), feedback(m_needs.cloud.port, &QDesktopServices::openUrl),
       otherApps([this] { return m_needs.cloud.operations().devices(); }, &QDesktopServices::openUrl),
-      menuBarModel(menuBarInputs()),
-      menuBarController(menuBarModel, Layers::shared(), trayCommandTargets()),
-      statusItem(menuBarController, m_needs.desktop.clock),
-      delegate(delegateTargets()),
-      startup(startupServices())
+      menuBarModel(menuBarInputs()), menuBarController(menuBarModel, Layers::shared(), trayCommandTargets()),
+      statusItem(menuBarController, m_needs.desktop.clock), delegate(delegateTargets()), startup(startupServices())
 {
     wireQuitPaths();
     wireOtherApps();
@@ -66,8 +62,7 @@ void ShellWiring::wireQuitPaths()
         delegate.terminate();
     });
 #ifndef QT_NO_SESSIONMANAGER
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &delegate, &MenuBarAppDelegate::commitData,
-                     Qt::DirectConnection);
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &delegate, &MenuBarAppDelegate::commitData, Qt::DirectConnection);
 #endif
     QObject::connect(&m_needs.channel, &InstanceChannel::requested, &delegate,
                      [this](const InstanceRequest& request) { handleRequest(request); });

@@ -21,13 +21,12 @@ FeedAppUpdaterSettings updaterSettings()
 }  // namespace
 
 UpdatesWiring::UpdatesWiring(UpdatesNeeds needs)
-    : updatedNotice(needs.defaults),
-      prompt(&QDesktopServices::openUrl),
-      promptWindow(prompt),
+    : updatedNotice(needs.defaults), prompt(&QDesktopServices::openUrl), promptWindow(prompt),
       updater(updaterSettings(),
               {.openUrl = &QDesktopServices::openUrl,
                .relaunch = &relaunchApp,
-               .confirm = [this](UpdateOffer offer, std::stop_token token) { return prompt.ask(std::move(offer), std::move(token)); }},
+               .confirm = [this](UpdateOffer offer,
+                                 std::stop_token token) { return prompt.ask(std::move(offer), std::move(token)); }},
               needs.defaults, needs.clock)
 {
 }

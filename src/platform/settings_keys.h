@@ -182,16 +182,17 @@ inline const SettingKey<QByteArray> inlineProbeReportsPending{
     .name = QStringLiteral("inlineProbeReportsPending"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
 
 // Every key above, for what goes over all of them.
-inline const auto all = std::tie(
-    inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, onboardingSawSuggestion,
-    onboardingHelloShown, autoCheckDefaultSettled, autoCheckChosen, autoCheckStripShown, autoCheckStripResultsSince, launchAtLoginDefaultApplied, lastRunVersion, updatedTo,
-    appLanguageReopenSettings, readSelectionShortcut, translateSelectionShortcut, pronounceSelectionShortcut, interfaceLanguage,
-    writingProfiles, writingProfilesUnreadable, defaultWritingProfileID, appearanceSetting, writingLanguage, yourLanguage,
-    recentTranslateTargets, readingExplainAround, syncWritingProfiles, syncDrafts, newDrafts, profileSyncBase, readingLanguage,
-    readingProfileID, readingExplainOpen, rulesTurnedOff, personalDictionary, personalDictionaryUnreadable, resetOnNextLaunch,
-    resetProvidersOnNextLaunch, resetProvidersPendingIDs, offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled,
-    copyReadNoteShown, updaterAutomaticChecks, updaterLastCheck, readingWindowSpots, readingWindowSize, inlineProbeReports,
-    inlineProbeReportsPending);
+inline const auto all =
+    std::tie(inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, onboardingSawSuggestion,
+             onboardingHelloShown, autoCheckDefaultSettled, autoCheckChosen, autoCheckStripShown, autoCheckStripResultsSince,
+             launchAtLoginDefaultApplied, lastRunVersion, updatedTo, appLanguageReopenSettings, readSelectionShortcut,
+             translateSelectionShortcut, pronounceSelectionShortcut, interfaceLanguage, writingProfiles,
+             writingProfilesUnreadable, defaultWritingProfileID, appearanceSetting, writingLanguage, yourLanguage,
+             recentTranslateTargets, readingExplainAround, syncWritingProfiles, syncDrafts, newDrafts, profileSyncBase,
+             readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff, personalDictionary,
+             personalDictionaryUnreadable, resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs,
+             offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled, copyReadNoteShown, updaterAutomaticChecks,
+             updaterLastCheck, readingWindowSpots, readingWindowSize, inlineProbeReports, inlineProbeReportsPending);
 
 // Whether a device reset keeps a stored key: only a key declared above with `keptOnReset` (the
 // getting-started flags, the start-at-login default flag, the updater's settings, the interface

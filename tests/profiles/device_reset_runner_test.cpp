@@ -200,9 +200,7 @@ TEST_F(DeviceResetRunnerTest, ResetKeepsTheKeysTheRegistryKeeps)
 {
     QStringList kept;
     std::apply(
-        [&](const auto&... key) {
-            ((defaults.setBool(key.name, true), key.keptOnReset ? kept.append(key.name) : void()), ...);
-        },
+        [&](const auto&... key) { ((defaults.setBool(key.name, true), key.keptOnReset ? kept.append(key.name) : void()), ...); },
         SettingKeys::all);
     defaults.setBool("onboardingNotDeclared", true);
     defaults.write(SettingKeys::resetOnNextLaunch, true);
