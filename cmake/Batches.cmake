@@ -9,6 +9,11 @@ set(PARLAVENT_BATCH_SIZE 8)
 # and the target generates them before it compiles any batch.
 function(parlavent_batchable out path)
     set(${out} OFF PARENT_SCOPE)
+    # A test executable's main serves several targets: batched into one, it would be marked
+    # header-only for all (source properties are the directory's), and the others lose their main.
+    if(path MATCHES "/tests/support/main/")
+        return()
+    endif()
     foreach(property SKIP_UNITY_BUILD_INCLUSION COMPILE_OPTIONS COMPILE_DEFINITIONS)
         get_source_file_property(value "${path}" ${property})
         if(value)

@@ -22,6 +22,7 @@ namespace {
 
 constexpr auto writerPollPause = 20ms;
 constexpr auto pasteWatchSpan = 1000ms;
+constexpr auto frontmostWait = 500ms;
 
 // The accessibility API's range value; none for a range it cannot express.
 std::optional<AXValue> writerRangeValue(qint64 location, qint64 length)
@@ -253,6 +254,29 @@ QCoro::Task<bool> AccessibilityWriter::directWriteTaken(const QString& replaceme
 QCoro::Task<WriteResult> AccessibilityWriter::replace(qint64 location, qint64 length, QString oldText, QString replacement,
                                                       AXElement element)
 {
+    return write(location, length, std::move(oldText), std::move(replacement), std::move(element), Road::direct);
+}
+
+QCoro::Task<WriteResult> AccessibilityWriter::replaceInOneStep(qint64 location, qint64 length, QString oldText,
+                                                               QString replacement, AXElement element)
+{
+    return write(location, length, std::move(oldText), std::move(replacement), std::move(element), Road::oneStep);
+}
+
+QCoro::Task<bool> AccessibilityWriter::becomesFrontmost(const AXElement& element)
+{
+    const auto deadline = m_ports.clock.uptime() + frontmostWait;
+    while (!isFrontmost(element)) {
+        if (m_ports.clock.uptime() >= deadline)
+            co_return false;
+        co_await m_ports.clock.sleep(writerPollPause);
+    }
+    co_return true;
+}
+
+QCoro::Task<WriteResult> AccessibilityWriter::write(qint64 location, qint64 length, QString oldText, QString replacement,
+                                                    AXElement element, Road road)
+{
     Accessibility& ax = m_ports.accessibility;
     const auto before = axStringAttribute(ax, element, AXAttribute::value);
     if (!before)
@@ -279,29 +303,37 @@ QCoro::Task<WriteResult> AccessibilityWriter::replace(qint64 location, qint64 le
     QString route;
     const bool chromium = ax.copyAttribute(element, AXAttribute::chromeNodeId).ok();
     const auto settable = chromium ? AXResult<bool>(false) : ax.isAttributeSettable(element, AXAttribute::selectedText);
-    if (settable.ok() && *settable) {
+    const bool direct = settable.ok() && *settable;
+    // The apps record a paste as one step of their undo, and a direct write (a deletion, then an
+    // insertion) as two: a write in one step pastes where the app comes to the front, and goes in
+    // directly where the paste left the text untouched.
+    if (!direct || (road == Road::oneStep && co_await becomesFrontmost(element))) {
+        const QString fix = pastedForm(replacement);
+        const PasteOutcome outcome = co_await paste(fix, target, live, text, element);
+        if (outcome == PasteOutcome::changed)
+            co_return WriteResult::writeError(AXError::cannotComplete);
+        if (outcome == PasteOutcome::undone || (outcome == PasteOutcome::untouched && !direct)) {
+            setSelectedRange(saved, element, table);
+            co_return WriteResult::writeError(AXError::cannotComplete);
+        }
+        if (outcome == PasteOutcome::landed) {
+            written = fix.size();
+            route = QStringLiteral("paste");
+        }
+    }
+    if (route.isEmpty()) {
         if (const AXError set = ax.setAttribute(element, AXAttribute::selectedText, replacement); set != AXError::success) {
             setSelectedRange(saved, element, table);
             co_return WriteResult::writeError(set);
         }
         written = replacement.size();
         if (!co_await directWriteTaken(replacement, location, text.size() + written - length, element)) {
+            // The user's selection stays theirs when nothing was written.
+            setSelectedRange(saved, element, table);
             qCCritical(lcAccessibilityWriter) << "replace: the app did not take the change";
             co_return WriteResult::writeError(AXError::cannotComplete);
         }
         route = QStringLiteral("selectedText");
-    } else {
-        const QString fix = pastedForm(replacement);
-        switch (co_await paste(fix, target, live, text, element)) {
-        case PasteOutcome::untouched:
-        case PasteOutcome::undone:
-            setSelectedRange(saved, element, table);
-            co_return WriteResult::writeError(AXError::cannotComplete);
-        case PasteOutcome::changed: co_return WriteResult::writeError(AXError::cannotComplete);
-        case PasteOutcome::landed: break;
-        }
-        written = fix.size();
-        route = QStringLiteral("paste");
     }
 
     if (saved) {

@@ -64,6 +64,10 @@ public:
     // Replaces the text at (location, length) of the element's value, which must still read
     // `oldText`, and puts the user's selection back where it belongs after the write.
     QCoro::Task<WriteResult> replace(qint64 location, qint64 length, QString oldText, QString replacement, AXElement element);
+    // As replace, in one step of the app's undo: by paste once the element's app is in front
+    // (within half a second), directly where the paste leaves the text untouched.
+    QCoro::Task<WriteResult> replaceInOneStep(qint64 location, qint64 length, QString oldText, QString replacement,
+                                              AXElement element);
     // Pastes `fix` over the range (selected at `liveRange`), borrowing the clipboard; `before` is
     // the element's whole text before the write.
     QCoro::Task<PasteOutcome> paste(QString fix, AXRange range, std::optional<AXRange> liveRange, QString before,
@@ -74,6 +78,10 @@ public:
     const std::optional<WriteRoute>& lastWriteRoute() const { return m_lastWriteRoute; }
 
 private:
+    enum class Road { direct, oneStep };
+    QCoro::Task<WriteResult> write(qint64 location, qint64 length, QString oldText, QString replacement, AXElement element,
+                                   Road road);
+    QCoro::Task<bool> becomesFrontmost(const AXElement& element);
     std::optional<QList<qint64>> liveOffsetTable(const AXElement& element, const QString& text);
     void putBack(std::optional<AXRange> saved, const AXElement& element);
     QCoro::Task<bool> directWriteTaken(const QString& replacement, qint64 location, qint64 valueLength,

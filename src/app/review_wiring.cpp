@@ -10,9 +10,33 @@
 #include "model/language_tags.h"
 
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QGuiApplication>
 
 namespace {
+std::optional<AXRange> axRangeOf(const std::optional<SuggestionRange>& range)
+{
+    return range ? std::optional(AXRange{range->location, range->length}) : std::nullopt;
+}
+
+// Waits for a write in an event loop of its own that holds the user's input back until the write
+// ends: a paste needs this process to hand the app its clipboard meanwhile.
+WriteResult waitForWrite(QCoro::Task<WriteResult> write)
+{
+    struct Run {
+        std::optional<WriteResult> result;
+        QEventLoop loop;
+    };
+    auto run = std::make_shared<Run>();
+    auto waiting = [](QCoro::Task<WriteResult> task, std::shared_ptr<Run> state) -> QCoro::Task<> {
+        state->result = co_await std::move(task);
+        state->loop.quit();
+    }(std::move(write), run);
+    if (!run->result)
+        run->loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return run->result.value_or(WriteResult::writeError(AXError::cannotComplete));
+}
+
 // Registers a window in the overlay registry; what it gives takes the entry out again.
 std::function<std::function<void()>(std::function<void()>)> registration(Layers::Kind kind)
 {
@@ -76,7 +100,8 @@ SelectionActionWindowsInputs ReviewWiring::actionWindowInputs()
 SuggestionsWindowInputs ReviewWiring::popupInputs()
 {
     DesktopPorts& desktop = m_needs.desktop;
-    ShortcutPressRouter& router = m_needs.capture.router;
+    CaptureWiring& capture = m_needs.capture;
+    ShortcutPressRouter& router = capture.router;
     SettingsOpener& settings = m_needs.settings;
     ProfilesWiring& profiles = m_needs.profiles;
     TranslateWiring& translate = m_needs.translate;
@@ -87,6 +112,17 @@ SuggestionsWindowInputs ReviewWiring::popupInputs()
         .registerLayer = registration(Layers::Kind::review),
         .defaultProfile = [&profiles] { return profiles.profileStore().defaultProfile(); },
         .modelServices = [this] { return modelServices(); },
+        .writeLastFix =
+            [&capture](const Suggestion& fix, const AXElement& element, const std::optional<SuggestionRange>& selection) {
+                AccessibilityWriter* writer = capture.writer();
+                if (!writer)
+                    return WriteResult::writeError(AXError::apiDisabled);
+                if (!selection || selection->location < 0 || fix.range.location < 0 || fix.range.length < 0
+                    || selection->length < fix.range.location + fix.range.length)
+                    return writer->writeReplacement(fix, element, axRangeOf(selection));  // refuses it, and says why
+                return waitForWrite(writer->replaceInOneStep(selection->location + fix.range.location, fix.range.length,
+                                                             fix.original, fix.replacement, element));
+            },
         .stopSpeech = [&translate] { translate.stopSpeech(); },
         .cancelCheck =
             [&router] {
@@ -151,10 +187,7 @@ SuggestionsViewModel::Services ReviewWiring::modelServices()
                 AccessibilityWriter* writer = capture.writer();
                 if (!writer)
                     return WriteResult::writeError(AXError::apiDisabled);
-                std::optional<AXRange> range;
-                if (selection)
-                    range = AXRange{selection->location, selection->length};
-                return writer->writeReplacement(fix, element, range);
+                return writer->writeReplacement(fix, element, axRangeOf(selection));
             },
         .reports = m_needs.cloud.reportServices(),
         .preferredLanguages = preferredLanguages,

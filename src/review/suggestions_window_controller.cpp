@@ -54,14 +54,21 @@ SuggestionsViewModel* SuggestionsWindowController::showLoading(const AXElement& 
                                                                const std::optional<QRectF>& anchor)
 {
     const WritingProfile profile = m_inputs.defaultProfile();
+    // The keyboard stays with the popup after a written fix: the next card is one key away, and
+    // only Return to text, closing or an emptied list hand the focus back to the text. The fix
+    // that empties the list is written once the text's window has the keyboard again, by the
+    // road the app undoes in one step.
     SuggestionsViewModel::Services services = m_inputs.modelServices();
-    // A written fix gives the focus back to the text, where the user goes on writing.
-    if (services.writeFix)
-        services.writeFix = [self = QPointer(this), write = std::move(services.writeFix)](
+    if (services.writeFix && m_inputs.writeLastFix)
+        services.writeFix = [self = QPointer(this), write = std::move(services.writeFix), last = m_inputs.writeLastFix](
                                 const Suggestion& fix, const AXElement& target, const std::optional<SuggestionRange>& selection) {
-            const WriteResult result = write(fix, target, selection);
-            if (self && self->m_panel)
-                self->activateTarget();
+            if (!self || !self->writesTheLastFix())
+                return write(fix, target, selection);
+            self->activateTarget();
+            const WriteResult result = last(fix, target, selection);
+            // A card that stays (stale, or refused) keeps the keyboard in the popup.
+            if (self && self->m_panel && result.kind() != WriteResult::Kind::success)
+                self->m_panel->requestActivate();
             return result;
         };
     auto* model =
@@ -267,6 +274,13 @@ void SuggestionsWindowController::returnToText()
     Accessibility* ax = accessibility();
     if (range && ax)
         ax->setAttribute(m_model->element(), AXAttribute::selectedTextRange, AXRange{range->location, range->length});
+}
+
+// One card is left and nothing more arrives: accepting it empties the list (Accept all keeps
+// the popup for its undo).
+bool SuggestionsWindowController::writesTheLastFix() const
+{
+    return m_model && m_panel && m_model->suggestions().size() == 1 && !m_model->isArriving() && !m_model->isAcceptingAll();
 }
 
 void SuggestionsWindowController::activateTarget()

@@ -154,10 +154,12 @@ TEST(AccessibilityWriter, WriteReplacementReportsAppsThatRefuseOrIgnoreTheWrite)
         SCOPED_TRACE("the app answers success and keeps its text");
         WriterDesk desk(QStringLiteral("one the the two"));
         desk.field.ignoreWrites();
+        desk.field.setSelection({0, 3});
         LogCapture log;
         // A deletion whose confirmation would read the replacement ("the") at the range unchanged.
         EXPECT_EQ(desk.writer.writeReplacement(fixOf(4, 7, "the the", "the"), desk.field.element(), AXRange{0, 15}),
                   WriteResult::writeError(AXError::cannotComplete));
+        EXPECT_EQ(desk.field.selection(), (AXRange{0, 3})) << "an ignored write leaves the user's selection";
         EXPECT_TRUE(
             log.contains(QtCriticalMsg, QStringLiteral("writeReplacement: the app answered success but did not take the change")));
     }
@@ -280,10 +282,12 @@ TEST(AccessibilityWriter, ReplaceReportsADirectWriteTheAppDidNotTake)
 {
     WriterDesk desk(QStringLiteral("one the the two"));
     desk.field.ignoreWrites();
+    desk.field.setSelection({0, 3});
     LogCapture log;
     EXPECT_EQ(runTask(desk.writer.replace(4, 7, QStringLiteral("the the"), QStringLiteral("the"), desk.field.element())),
               WriteResult::writeError(AXError::cannotComplete));
     EXPECT_TRUE(log.contains(QtCriticalMsg, QStringLiteral("replace: the app did not take the change")));
+    EXPECT_EQ(desk.field.selection(), (AXRange{0, 3})) << "an ignored write leaves the user's selection";
     EXPECT_TRUE(desk.keys.posted.isEmpty()) << "no paste after a direct write";
     EXPECT_FALSE(desk.writer.lastWriteRoute());
 
