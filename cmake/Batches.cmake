@@ -54,11 +54,8 @@ function(parlavent_make_batches target)
             endif()
         endif()
     endforeach()
-    # A lone last source gets a batch of its own too: the mark that keeps a batched source out of
-    # the build is the directory's, so a source two targets share (a test main) must be batched in
-    # both or in neither.
     list(LENGTH pending size)
-    if(size GREATER 0)
+    if(size GREATER 1)
         parlavent_write_batch(${target} "${batch_dir}" ${index} "${pending}")
         list(APPEND batched ${pending})
     endif()
