@@ -34,7 +34,7 @@ sources 'src/*.qml' 'tools/*.qml' \
     | rule "no colour literals in QML (use Colors)"
 
 # Time is injected: only the app's wiring takes the system clock or reads the time itself.
-sources 'src/*.h' 'src/*.cpp' ':!src/common/clock.cpp' ':!src/app/app_services.cpp' \
+sources 'src/*.h' 'src/*.cpp' ':!src/common/clock.cpp' ':!src/app/desktop_wiring.cpp' \
     | xargs -r grep -nE 'Clock::system\(\)|QDateTime::current|QTime::current|QDate::current|(system|steady|high_resolution)_clock::now|QElapsedTimer' \
     | rule "the system clock only where the app is wired (take a Clock)"
 
