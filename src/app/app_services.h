@@ -9,12 +9,6 @@
 // port and the Services on the bus are made or published in finishLaunching, which the start-up
 // task awaits right after it installs the status item.
 
-#include "accessibility/accessibility_onboarding.h"
-#include "accessibility/accessibility_writer.h"
-#include "accessibility/check_start.h"
-#include "accessibility/copy_to_read.h"
-#include "accessibility/hotkey_press_router.h"
-#include "accessibility/services_provider.h"
 #include "app/accessibility_trust_relay.h"
 #include "app/account_syncs.h"
 #include "app/app_delegate.h"
@@ -34,6 +28,11 @@
 #include "app/update_prompt.h"
 #include "app/update_prompt_window.h"
 #include "app/updated_notice.h"
+#include "capture/accessibility_onboarding.h"
+#include "capture/accessibility_writer.h"
+#include "capture/copy_to_read.h"
+#include "capture/hotkey_press_router.h"
+#include "capture/services_provider.h"
 #include "cloud/account/account_model.h"
 #include "cloud/account/offered_languages.h"
 #include "cloud/cloud_operations.h"
@@ -62,10 +61,11 @@
 #include "profiles/profile_store.h"
 #include "profiles/profile_sync_engine.h"
 #include "review/announcer.h"
-#include "review/selection_action_windows.h"
 #include "review/suggestions_window_controller.h"
+#include "selection_actions/check_start.h"
+#include "selection_actions/selection_action_windows.h"
 #include "settings/launch_at_login.h"
-#include "translate/speaker.h"
+#include "speech/speaker.h"
 
 #include <QCoro/QCoroTask>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #include "review/suggestions_window_controller.h"
 
-#include "accessibility/ax_attributes.h"
+#include "capture/ax_attributes.h"
 #include "common/clock.h"
 #include "common/logging.h"
 #include "platform/workspace.h"
