@@ -17,7 +17,6 @@
 #include <memory>
 #include <optional>
 
-class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
 class Workspace;
@@ -80,7 +79,6 @@ private:
     MenuBarController& m_controller;
     TrayPanelInputs m_inputs;
     TrayViewModel m_viewModel;
-    std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem* m_view = nullptr;
     std::optional<quint64> m_previousWindow;

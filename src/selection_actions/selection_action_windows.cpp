@@ -414,18 +414,14 @@ void SelectionActionWindows::showChatSummary(ChatSummaryModel* model, const AXEl
 
 QQuickItem* SelectionActionWindows::hostCard(SuggestionsPanel& panel, const ActionCardView& view, const QVariantMap& properties)
 {
-    if (!m_engine) {
-        m_engine = std::make_unique<QQmlEngine>();
-        setUpQmlEngine(*m_engine);
-    }
     QString error;
-    QQuickItem* card = panel.hostView(*m_engine, view.module, view.type, properties, error);
+    QQuickItem* card = panel.hostView(sharedQmlEngine(), view.module, view.type, properties, error);
     if (!card) {
         qCWarning(lcSelectionActionWindows) << "present: the card view" << view.type << "did not load:" << error;
         return nullptr;
     }
     // The window's face under the card: the panel itself is clear.
-    QQmlComponent face(m_engine.get());
+    QQmlComponent face(&sharedQmlEngine());
     face.setData(QByteArrayLiteral("import QtQuick\nimport Parlavent\n"
                                    "Rectangle { anchors.fill: parent; z: -1; radius: 10; color: Colors.panelBackground\n"
                                    "    CardBorder { radius: 10; borderColor: Colors.separator } }\n"),

@@ -27,7 +27,6 @@
 class AccessibilityWriter;
 class Clock;
 class InlineSettings;
-class QQmlEngine;
 class QQuickItem;
 class ReadingFrame;
 class Screens;
@@ -214,5 +213,4 @@ private:
     QMetaObject::Connection m_activationObserver;
     std::function<void()> m_onClose;
     QPointer<ReadingFrame> m_reading;
-    std::unique_ptr<QQmlEngine> m_engine;
 };
