@@ -47,6 +47,16 @@ sources 'src/cloud/providers/*' | xargs -r grep -nE '#\s*include\s*"cloud/hosted
 sources 'src/cloud/net/*' | xargs -r grep -nE '#\s*include\s*"cloud/(hosted|providers|account)/' \
     | rule "cloud/net includes nothing of the cloud above it"
 
+# An include names its file from a layer's include root; a path that climbs ("../") would reach
+# past the roots the build gives each library.
+sources 'src/*' 'tests/*' 'tools/*' | grep -E '\.(h|cpp)$' \
+    | xargs -r grep -nE '#\s*include\s*["<][^">]*\.\./' \
+    | rule "no includes that climb (\"../\"): include from the layer's root"
+
+# The views are one QML module: a view names only the QML types of its own library and those below.
+{ python3 scripts/check-qml-types.py || echo "scripts/check-qml-types.py: failed"; } | grep . \
+    | rule "QML views name only types of their own library and the libraries below it"
+
 # Only the executables and the app layer name the Linux implementations.
 sources 'src/*.h' 'src/*.cpp' ':!src/platform/linux/*' ':!src/app/*' ':!src/main.cpp' \
     | xargs -r grep -nE '#\s*include\s*"platform/linux/' \

@@ -5,8 +5,8 @@
 // command); its "Turn On for Me" turns the desktop's switch on through the trust model, and it
 // closes itself shortly after access is on. Main thread only.
 
-#include "accessibility/accessibility_guide.h"
-#include "accessibility/accessibility_status_row.h"
+#include "capture/accessibility_guide.h"
+#include "capture/accessibility_status_row.h"
 
 #include <QQmlEngine>
 

@@ -4,11 +4,11 @@
 // the permission (the desktop's accessibility switch) and the writer over the AT-SPI port.
 // Until then the shell reads the permission through the relay, as not granted.
 
-#include "accessibility/accessibility_onboarding.h"
-#include "accessibility/accessibility_writer.h"
-#include "accessibility/copy_to_read.h"
-#include "accessibility/hotkey_press_router.h"
-#include "accessibility/services_provider.h"
+#include "capture/accessibility_onboarding.h"
+#include "capture/accessibility_writer.h"
+#include "capture/copy_to_read.h"
+#include "capture/hotkey_press_router.h"
+#include "capture/services_provider.h"
 #include "app/accessibility_guide_alone.h"
 #include "app/accessibility_trust_relay.h"
 #include "app/desktop_wiring.h"

@@ -4,9 +4,9 @@
 // card); and, until the review's update card lands, a client that is never outdated and a card
 // that only logs.
 
-#include "accessibility/check_start.h"
+#include "selection_actions/check_start.h"
 #include "app/standin_services.h"
-#include "review/selection_action_windows.h"
+#include "selection_actions/selection_action_windows.h"
 #include "review/suggestions_window_controller.h"
 
 #include <optional>

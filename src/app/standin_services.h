@@ -3,19 +3,19 @@
 // tray and quits cleanly. Each is replaced by the real service when its subsystem lands; until
 // then it does the least its callers need and logs what it was asked.
 
-#include "accessibility/accessibility_trust.h"
-#include "accessibility/hotkey_press_router.h"
-#include "accessibility/services_provider.h"
 #include "app/app_updater.h"
+#include "capture/accessibility_trust.h"
+#include "capture/hotkey_press_router.h"
+#include "capture/services_provider.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
 #include "cloud/cloud_operations_port.h"
 #include "inline/inline_settings.h"
+#include "navigation/setup_window_controller.h"
 #include "platform/settings_keys.h"
 #include "review/update_card.h"
 #include "settings/hotkey_status.h"
 #include "setup/onboarding_progress.h"
-#include "setup/setup_window_controller.h"
 #include "write/write_services.h"
 
 #include <map>

@@ -1,13 +1,13 @@
 #include "app/translate_wiring.h"
 
-#include "accessibility/selection_reader.h"
+#include "capture/selection_reader.h"
 #include "app/capture_wiring.h"
 #include "app/cloud_wiring.h"
 #include "app/profiles_wiring.h"
 #include "model/language_tags.h"
 #include "platform/linux/espeak_speech_synthesizer.h"
 #include "translate/translate_model.h"
-#include "translate/voice_choice.h"
+#include "speech/voice_choice.h"
 
 TranslateWiring::TranslateWiring(TranslateNeeds needs) : m_needs(needs) {}
 

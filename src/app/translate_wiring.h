@@ -4,8 +4,8 @@
 // writer and the speaker.
 
 #include "app/desktop_wiring.h"
-#include "review/selection_action_windows.h"
-#include "translate/speaker.h"
+#include "selection_actions/selection_action_windows.h"
+#include "speech/speaker.h"
 
 #include <optional>
 

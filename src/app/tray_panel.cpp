@@ -124,13 +124,11 @@ void TrayPanel::load()
 {
     if (m_window)
         return;
-    m_engine = std::make_unique<QQmlEngine>();
-    setUpQmlEngine(*m_engine);
     auto window = std::make_unique<PanelWindow>();
     window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     window->setTitle(QStringLiteral("Parlavent"));
     window->setColor(Qt::transparent);
-    QQmlComponent component(m_engine.get());
+    QQmlComponent component(&sharedQmlEngine());
     component.setData("import Parlavent\nTrayPanelContent {}\n", QUrl(QStringLiteral("qrc:/tray/TrayPanel.qml")));
     QObject* root = component.createWithInitialProperties({{QStringLiteral("tray"), QVariant::fromValue(&m_viewModel)}});
     m_view = qobject_cast<QQuickItem*>(root);

@@ -18,7 +18,6 @@
 #include <memory>
 #include <optional>
 
-class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
 class Workspace;
@@ -85,7 +84,6 @@ private:
     MenuBarController& m_controller;
     TrayPanelInputs m_inputs;
     TrayViewModel m_viewModel;
-    std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem* m_view = nullptr;
     std::optional<quint64> m_previousWindow;

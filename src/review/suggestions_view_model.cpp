@@ -9,7 +9,7 @@
 #include "review/announcer.h"
 #include "review/review_view_texts.h"
 #include "review/suggestion_card_list.h"
-#include "translate/speaker.h"
+#include "speech/speaker.h"
 #include "ui/typography.h"
 
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 // `changed()` when its value changes; assigning the display state, the auto-check offer or the
 // reporter always calls the popup's layout hook.
 
-#include "accessibility/write_result.h"
+#include "capture/write_result.h"
 #include "cloud/check_sources.h"
 #include "common/task_scope.h"
 #include "model/content_blocks.h"

@@ -9,8 +9,8 @@
 #include "review/review_view_texts.h"
 #include "review/suggestion_diff.h"
 #include "review/suggestions_view_model.h"
-#include "translate/speaker.h"
-#include "translate/voice_choice.h"
+#include "speech/speaker.h"
+#include "speech/voice_choice.h"
 #include "ui/menu_anchor.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "review/suggestions_window_controller.h"
 
-#include "accessibility/ax_attributes.h"
+#include "capture/ax_attributes.h"
 #include "common/clock.h"
 #include "common/logging.h"
 #include "common/wait_until.h"
@@ -111,13 +111,9 @@ void SuggestionsWindowController::open(SuggestionsViewModel* model, const std::o
             self->editProfiles();
     });
 
-    if (!m_engine) {
-        m_engine = std::make_unique<QQmlEngine>();
-        setUpQmlEngine(*m_engine);
-    }
     QString error;
     // The view goes with its panel, before the review it reads (children go in order).
-    m_rootView = panel->hostView(*m_engine, m_inputs.rootModule, m_inputs.rootType,
+    m_rootView = panel->hostView(sharedQmlEngine(), m_inputs.rootModule, m_inputs.rootType,
                                  {{QStringLiteral("model"), QVariant::fromValue<QObject*>(model)}}, error);
     if (m_rootView) {
         m_rootView->setObjectName(QStringLiteral("SuggestionsRootView"));

@@ -24,7 +24,6 @@
 #include <optional>
 
 class Clock;
-class QQmlEngine;
 class QQuickItem;
 class SuggestionsPanel;
 class Workspace;
@@ -138,6 +137,5 @@ private:
     bool m_hadFocus = false;
     bool m_handingBack = false;  // the focus goes to the target on purpose: no closing
     bool m_awaitingFrame = false;
-    std::unique_ptr<QQmlEngine> m_engine;
     TaskScope m_waits;
 };

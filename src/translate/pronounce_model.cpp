@@ -1,8 +1,8 @@
 #include "translate/pronounce_model.h"
 
-#include "translate/language_names.h"
-#include "translate/speaker.h"
-#include "translate/voice_choice.h"
+#include "model/language_names.h"
+#include "speech/speaker.h"
+#include "speech/voice_choice.h"
 #include "ui/typography.h"
 
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 // owner window hears of size changes through `onChange` and of finished work through `onDone`.
 // Main thread only.
 
-#include "accessibility/selection_context.h"
-#include "accessibility/write_result.h"
+#include "capture/selection_context.h"
+#include "capture/write_result.h"
 #include "cloud/hosted/translate_client.h"
 #include "common/task_scope.h"
 #include "model/suggestion.h"

@@ -2,8 +2,8 @@
 // own Qt app and in a GTK editor, read back through the bus and through the app's own report; the
 // paste fallback with an app that changes the paste (undone) and one that fetches it late; a
 // write in one step that one Ctrl+Z takes back in the editors people use.
-#include "accessibility/accessibility_writer.h"
-#include "accessibility/ax_attributes.h"
+#include "capture/accessibility_writer.h"
+#include "capture/ax_attributes.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/x11_key_poster.h"
 #include "platform/linux/x11_pasteboard.h"

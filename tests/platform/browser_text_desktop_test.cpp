@@ -1,8 +1,8 @@
 // Other apps' text in the browsers people write in: Firefox ESR and Chromium on a local page with a
 // <textarea> and a contenteditable <div>, over the accessibility bus. Each browser starts once for
 // this executable, with a fresh profile.
-#include "accessibility/accessibility_writer.h"
-#include "accessibility/ax_attributes.h"
+#include "capture/accessibility_writer.h"
+#include "capture/ax_attributes.h"
 #include "platform/linux/atspi_accessibility_switch.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/x11_key_poster.h"

@@ -1,6 +1,6 @@
 // Reads and writes other apps' text over the accessibility bus: our own small Qt app and a GTK
 // text editor, with characters outside the BMP (offsets are UTF-16 units here, characters on the bus).
-#include "accessibility/ax_attributes.h"
+#include "capture/ax_attributes.h"
 #include "platform/linux/linux_accessibility.h"
 #include "support/platform/desktop_apps.h"
 

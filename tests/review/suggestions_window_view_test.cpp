@@ -1,9 +1,8 @@
-#include "review/suggestions_window_controller.h"
-
 #include "app/layers.h"
 #include "review/review_harness.h"
 #include "review/suggestions_panel.h"
-#include "support/accessibility/front_app_desk.h"
+#include "review/suggestions_window_controller.h"
+#include "support/capture/front_app_desk.h"
 #include "support/common/call_log.h"
 #include "support/common/log_capture.h"
 #include "support/review/stand_in_root_view.h"

@@ -1,8 +1,8 @@
 #include "translate/pronounce_model.h"
 
 #include "platform/language_recognizer.h"
+#include "speech/speaker.h"
 #include "support/platform/fake_speech_synthesizer.h"
-#include "translate/speaker.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "support/platform/desktop_apps.h"
 
-#include "accessibility/ax_attributes.h"
+#include "capture/ax_attributes.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
