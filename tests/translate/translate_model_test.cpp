@@ -149,11 +149,14 @@ TEST(TranslateModel, RequestFollowsTheKindOfText)
         model.setProfile(profile);
         model.readAround();
         rig.settle();
-        // On a loaded machine the request of the first profile may reach the server before the
-        // change of profile replaces it: the last one sent is the one that counts.
+        // On a loaded machine the request of the first profile may reach the server too: the one
+        // sent with the changed profile (its instructions clipped to 200) is the one that counts.
         const QList<Json> bodies = rig.sentBodies();
-        ASSERT_FALSE(bodies.isEmpty());
-        const Json& sent = bodies.back();
+        const auto changed = std::find_if(bodies.begin(), bodies.end(), [](const Json& body) {
+            return body.value("instructions", std::string()).size() == 200u;
+        });
+        ASSERT_NE(changed, bodies.end());
+        const Json& sent = *changed;
         for (const auto& [key, value] : row.expected.items()) {
             SCOPED_TRACE(key);
             if (value.is_null())
