@@ -36,4 +36,11 @@ esac
 # PARLAVENT_WERROR=ON (set by CI) makes warnings errors.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLAVENT_BATCHES=ON \
     "${flags[@]}" -DPARLAVENT_WERROR="${PARLAVENT_WERROR:-OFF}" >/dev/null
-cmake --build "$build"
+# qmlcachegen orders some declarations it writes by heap address: with address randomisation off its
+# output repeats from one build to the next (in a checkout whose path has the same length), so
+# ccache reuses the compiled views.
+if setarch -R true 2>/dev/null; then
+    setarch -R cmake --build "$build"
+else
+    cmake --build "$build"
+fi
