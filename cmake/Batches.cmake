@@ -3,20 +3,26 @@
 # from one checkout onto another, so a fresh clone compiled every batch again.
 set(PARLAVENT_BATCH_SIZE 8)
 
-# Sources that cannot share a batch: generated ones, options or definitions of their own, marked apart
+# Sources that cannot share a batch: options or definitions of their own, marked apart
 # (SKIP_UNITY_BUILD_INCLUSION: X11 headers, compiled-in addresses), or a moc file included.
+# Generated sources (the compiled QML of the views) do batch: they do not exist yet when this runs,
+# and the target generates them before it compiles any batch.
 function(parlavent_batchable out path)
     set(${out} OFF PARENT_SCOPE)
-    foreach(property GENERATED SKIP_UNITY_BUILD_INCLUSION COMPILE_OPTIONS COMPILE_DEFINITIONS)
+    foreach(property SKIP_UNITY_BUILD_INCLUSION COMPILE_OPTIONS COMPILE_DEFINITIONS)
         get_source_file_property(value "${path}" ${property})
         if(value)
             return()
         endif()
     endforeach()
-    file(STRINGS "${path}" moc REGEX "#include \".*\\.moc\"" LIMIT_COUNT 1)
-    if(NOT moc)
-        set(${out} ON PARENT_SCOPE)
+    get_source_file_property(generated "${path}" GENERATED)
+    if(NOT generated)
+        file(STRINGS "${path}" moc REGEX "#include \".*\\.moc\"" LIMIT_COUNT 1)
+        if(moc)
+            return()
+        endif()
     endif()
+    set(${out} ON PARENT_SCOPE)
 endfunction()
 
 function(parlavent_make_batches target)

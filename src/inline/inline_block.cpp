@@ -6,20 +6,30 @@ namespace {
 
 // Lower-cased desktop-entry ids, and fragments of them, of password managers on Linux.
 const QStringList passwordManagerIds{
-    QStringLiteral("org.keepassxc.keepassxc"), QStringLiteral("keepassxc"), QStringLiteral("keepass2"),
-    QStringLiteral("1password"), QStringLiteral("bitwarden"), QStringLiteral("com.bitwarden.desktop"),
-    QStringLiteral("org.gnome.seahorse.application"), QStringLiteral("org.kde.kwalletmanager5"),
-    QStringLiteral("enpass"), QStringLiteral("proton-pass"), QStringLiteral("com.dashlane"),
-    QStringLiteral("org.gnome.world.secrets"), QStringLiteral("nordpass"),
+    QStringLiteral("org.keepassxc.keepassxc"),
+    QStringLiteral("keepassxc"),
+    QStringLiteral("keepass2"),
+    QStringLiteral("1password"),
+    QStringLiteral("bitwarden"),
+    QStringLiteral("com.bitwarden.desktop"),
+    QStringLiteral("org.gnome.seahorse.application"),
+    QStringLiteral("org.kde.kwalletmanager5"),
+    QStringLiteral("enpass"),
+    QStringLiteral("proton-pass"),
+    QStringLiteral("com.dashlane"),
+    QStringLiteral("org.gnome.world.secrets"),
+    QStringLiteral("nordpass"),
 };
-const QStringList passwordManagerFragments{QStringLiteral("keepass"), QStringLiteral("password"), QStringLiteral("bitwarden"),
+const QStringList passwordManagerFragments{QStringLiteral("keepass"),   QStringLiteral("password"), QStringLiteral("bitwarden"),
                                            QStringLiteral("1password"), QStringLiteral("lastpass"), QStringLiteral("kwallet")};
 
-const QStringList codeEditorIds{QStringLiteral("code"), QStringLiteral("codium"), QStringLiteral("org.kde.kate"),
-                                QStringLiteral("sublime_text"), QStringLiteral("dev.zed.zed"), QStringLiteral("emacs"),
-                                QStringLiteral("vim"), QStringLiteral("gvim"), QStringLiteral("org.gnome.builder")};
-const QStringList browserIds{QStringLiteral("firefox"), QStringLiteral("firefox-esr"), QStringLiteral("chromium"),
-                             QStringLiteral("google-chrome"), QStringLiteral("brave-browser"), QStringLiteral("org.gnome.epiphany"),
+const QStringList codeEditorIds{
+    QStringLiteral("code"),         QStringLiteral("codium"),      QStringLiteral("org.kde.kate"),
+    QStringLiteral("sublime_text"), QStringLiteral("dev.zed.zed"), QStringLiteral("emacs"),
+    QStringLiteral("vim"),          QStringLiteral("gvim"),        QStringLiteral("org.gnome.builder")};
+const QStringList browserIds{QStringLiteral("firefox"),        QStringLiteral("firefox-esr"),
+                             QStringLiteral("chromium"),       QStringLiteral("google-chrome"),
+                             QStringLiteral("brave-browser"),  QStringLiteral("org.gnome.epiphany"),
                              QStringLiteral("microsoft-edge"), QStringLiteral("vivaldi-stable")};
 const QStringList bankingFragments{QStringLiteral("banking"), QStringLiteral("hibiscus"), QStringLiteral("moneyplex")};
 

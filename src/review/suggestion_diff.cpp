@@ -27,12 +27,16 @@ struct MatchedTokens {
     std::vector<Span> first;
     std::vector<Span> second;
     InlineIssueSplitter::TokenPairs pairs;
+    bool overBudget = false;  // too large to match: no pairs
 };
 
 MatchedTokens matchTokens(QStringView first, QStringView second)
 {
     MatchedTokens matched{diffTokens(first), diffTokens(second), {}};
-    matched.pairs = InlineIssueSplitter::commonTokens(tokenTexts(first, matched.first), tokenTexts(second, matched.second));
+    matched.overBudget =
+        !InlineIssueSplitter::withinMatchingBudget(qsizetype(matched.first.size()), qsizetype(matched.second.size()));
+    if (!matched.overBudget)
+        matched.pairs = InlineIssueSplitter::commonTokens(tokenTexts(first, matched.first), tokenTexts(second, matched.second));
     return matched;
 }
 
@@ -100,6 +104,8 @@ std::optional<std::vector<EditRun>> suggestionDiffRuns(QStringView original, QSt
     if (replacement.isEmpty())
         return std::nullopt;
     MatchedTokens matched = matchTokens(original, replacement);
+    if (matched.overBudget)
+        return std::nullopt;
     const std::vector<Span>& from = matched.first;
     const std::vector<Span>& to = matched.second;
     const qsizetype n = qsizetype(from.size());
@@ -174,6 +180,7 @@ std::vector<Span> cardChangedRanges(QStringView original, QStringView replacemen
     if (replacement.isEmpty())
         return {};
     CardDiff diff = cardDiffRuns(original, replacement);
+    // A text too large to match has no pairs, so it counts as rewritten beyond matching.
     if (diff.firstTokenCount == 0 || double(diff.matched) / double(diff.firstTokenCount) < 0.6)
         return {};
     return std::move(diff.changed);

@@ -160,6 +160,13 @@ private:
 
 }  // namespace
 
+bool withinMatchingBudget(qsizetype oldCount, qsizetype newCount)
+{
+    const qsizetype shorter = std::min(oldCount, newCount);
+    const qsizetype difference = std::max(oldCount, newCount) - shorter;
+    return (shorter + 1) <= matchingCellBudget / (difference + 1);
+}
+
 TokenPairs commonTokens(const std::vector<QStringView>& oldTokens, const std::vector<QStringView>& newTokens, MatchingCost* cost)
 {
     const TokenIds ids = tokenIdsOf(oldTokens, newTokens);

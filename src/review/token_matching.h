@@ -27,6 +27,13 @@ struct MatchingCost {
     std::size_t peakCells = 0;  // table cells held at once
 };
 
+// Every matching fills a band at least as wide as the two lists differ in length, so a short text
+// against an enormous one (a reply from outside) would cost about the product of their lengths on
+// the main thread. This many cells lies far above any real fix; callers ask first and, past it,
+// give the result they give for a text rewritten beyond matching.
+inline constexpr qsizetype matchingCellBudget = 50'000'000;
+bool withinMatchingBudget(qsizetype oldCount, qsizetype newCount);
+
 TokenPairs commonTokens(const std::vector<QStringView>& oldTokens, const std::vector<QStringView>& newTokens,
                         MatchingCost* cost = nullptr);
 

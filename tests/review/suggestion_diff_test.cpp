@@ -220,6 +220,25 @@ TEST(SuggestionDiff, ChangedSpansOfTheCard)
     EXPECT_TRUE(cardChangedRanges(QStringLiteral("a b c d e"), QStringLiteral("a b x y z")).empty());
 }
 
+TEST(SuggestionDiff, AReplyFarLargerThanItsTextIsNotMatched)
+{
+    using InlineIssueSplitter::matchingCellBudget;
+    using InlineIssueSplitter::withinMatchingBudget;
+    EXPECT_TRUE(withinMatchingBudget(5'000, 5'000));  // a long paragraph against its fix
+    EXPECT_TRUE(withinMatchingBudget(0, matchingCellBudget - 1));
+    EXPECT_FALSE(withinMatchingBudget(1'000, 1'000'000));
+    // A short text against a reply of a million tokens: the diff gives up as for a rewrite.
+    QString flood;
+    for (int i = 0; i < 1'000'000; ++i)
+        flood += u"w ";
+    const QString original = QStringLiteral("one two three four five six seven eight nine ten eleven twelve "
+                                            "thirteen fourteen fifteen sixteen seventeen eighteen nineteen twenty "
+                                            "w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w "
+                                            "w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w w");
+    EXPECT_FALSE(suggestionDiffRuns(original, flood));
+    EXPECT_TRUE(cardChangedRanges(original, flood).empty());
+}
+
 TEST(StreamingCopy, CountedLabelsCountFromOne)
 {
     EXPECT_EQ(StreamingCopy::optionLabel(1, 3), QStringLiteral("Option 2 of 3"));
