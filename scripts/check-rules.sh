@@ -34,7 +34,7 @@ sources 'src/*.qml' 'tools/*.qml' \
     | rule "no colour literals in QML (use Colors)"
 
 # Time is injected: only the app's wiring takes the system clock or reads the time itself.
-sources 'src/*.h' 'src/*.cpp' ':!src/common/clock.cpp' ':!src/app/app_services.cpp' \
+sources 'src/*.h' 'src/*.cpp' ':!src/common/clock.cpp' ':!src/app/desktop_wiring.cpp' \
     | xargs -r grep -nE 'Clock::system\(\)|QDateTime::current|QTime::current|QDate::current|(system|steady|high_resolution)_clock::now|QElapsedTimer' \
     | rule "the system clock only where the app is wired (take a Clock)"
 
@@ -46,6 +46,16 @@ sources 'src/cloud/providers/*' | xargs -r grep -nE '#\s*include\s*"cloud/hosted
     | rule "cloud/providers does not include cloud/hosted"
 sources 'src/cloud/net/*' | xargs -r grep -nE '#\s*include\s*"cloud/(hosted|providers|account)/' \
     | rule "cloud/net includes nothing of the cloud above it"
+
+# An include names its file from a layer's include root; a path that climbs ("../") would reach
+# past the roots the build gives each library.
+sources 'src/*' 'tests/*' 'tools/*' | grep -E '\.(h|cpp)$' \
+    | xargs -r grep -nE '#\s*include\s*["<][^">]*\.\./' \
+    | rule "no includes that climb (\"../\"): include from the layer's root"
+
+# The views are one QML module: a view names only the QML types of its own library and those below.
+{ python3 scripts/check-qml-types.py || echo "scripts/check-qml-types.py: failed"; } | grep . \
+    | rule "QML views name only types of their own library and the libraries below it"
 
 # Only the executables and the app layer name the Linux implementations.
 sources 'src/*.h' 'src/*.cpp' ':!src/platform/linux/*' ':!src/app/*' ':!src/main.cpp' \

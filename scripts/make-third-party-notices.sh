@@ -20,6 +20,7 @@ packages=(
     "libxkbcommon|libxkbcommon0"
     "libX11|libx11-6"
     "libXtst|libxtst6"
+    "libXi|libxi6"
 )
 {
     echo "Parlavent is built on the projects below. Their notices follow, then the full texts of"

@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
 # Runs a command inside a private headless desktop: a session D-Bus, an X server (Xvfb), the
-# openbox window manager, a system tray (trayer), the accessibility bus and a Secret Service
-# (gnome-keyring) with an unlocked keyring of its own.
-#   scripts/with-desktop.sh COMMAND [ARGS...]
+# openbox window manager, a system tray, the accessibility bus and a Secret Service (gnome-keyring)
+# with an unlocked keyring of its own. The accessibility switch (org.a11y.Status IsEnabled) is
+# left as a fresh session has it: off.
+#   scripts/with-desktop.sh [--sni-tray] COMMAND [ARGS...]
+# The tray is an XEmbed one (trayer) that tells where each icon sits; with --sni-tray it is a
+# StatusNotifierItem host with its watcher (gtk-sni-tray-standalone), as KDE's and the
+# AppIndicator trays are, which tells nothing of the kind.
 set -euo pipefail
 if [[ -z ${PARLAVENT_IN_DBUS_SESSION:-} ]]; then
     export PARLAVENT_IN_DBUS_SESSION=1
     exec dbus-run-session -- "$0" "$@"
+fi
+
+tray=xembed
+if [[ ${1:-} == --sni-tray ]]; then
+    tray=sni
+    shift
 fi
 
 cleanup() {
@@ -39,8 +49,6 @@ dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_SESSION_TYPE QT_Q
 
 openbox >/dev/null 2>&1 &
 children="$children $!"
-trayer --edge top --align right --widthtype request --height 24 --transparent false >/dev/null 2>&1 &
-children="$children $!"
 # The accessibility bus and its registry, started before any app so that every app finds them
 # when it starts (apps that come first would not join the bus later).
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
@@ -50,6 +58,21 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 sleep 0.5
+
+# The tray, after the accessibility bus: a GTK tray would otherwise start a bus launcher itself.
+if [[ $tray == sni ]]; then
+    gtk-sni-tray-standalone --watcher --top --end --size 24 >/dev/null 2>&1 &
+    children="$children $!"
+    for _ in $(seq 50); do
+        dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+            org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+            string:IsStatusNotifierHostRegistered 2>/dev/null | grep -q 'boolean true' && break
+        sleep 0.1
+    done
+else
+    trayer --edge top --align right --widthtype request --height 24 --transparent false >/dev/null 2>&1 &
+    children="$children $!"
+fi
 
 # The Secret Service, its keyring in a folder of this run, unlocked with a random password of this
 # run on stdin. The secret store's desktop test fails without it, so a failed start shows there.

@@ -53,6 +53,7 @@ Item {
         active: press.tooltip.length > 0 && area.containsMouse
         sourceComponent: TrayTooltip {
             text: press.tooltip
+            control: press
         }
     }
 }

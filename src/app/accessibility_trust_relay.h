@@ -2,7 +2,7 @@
 // The permission as the app shell reads it from the first moment: not granted until launching
 // finishes and the trust model, which asks the desktop over D-Bus, takes over.
 
-#include "accessibility/accessibility_trust.h"
+#include "capture/accessibility_trust.h"
 
 class AccessibilityTrustRelay final : public AccessibilityTrust {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "app/single_instance.h"
 #include "common/logging.h"
 #include "mascot/animated_mark_item.h"
+#include "platform/linux/app_image.h"
 #include "ui/qml_engine.h"
 
 #include <QApplication>
@@ -63,9 +64,8 @@ int runParlavent(int argc, char** argv)
         return 0;
     }
     // An AppImage starts again from its file (the updater may have replaced it), not its mount.
-    const QByteArray appImage = qgetenv("APPIMAGE");
     const QByteArray binary =
-        appImage.isEmpty() ? QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()) : appImage;
+        QFile::encodeName(app_image::runningImage().value_or(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()));
     const int code = runApp(argc, argv, channel, launchRequest);
     qCInfo(lcApp) << "quit: done";
     if (relaunch::isRequested()) {

@@ -1,20 +1,20 @@
 #include "app/app_startup.h"
 
-#include "accessibility/hotkey_press_router.h"
-#include "settings/launch_at_login.h"
 #include "app/updated_notice.h"
+#include "capture/hotkey_press_router.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations_port.h"
 #include "common/logging.h"
 #include "inline/inline_settings.h"
+#include "navigation/setup_window_controller.h"
 #include "platform/hotkey_center.h"
 #include "platform/settings_keys.h"
 #include "profiles/device_reset.h"
 #include "profiles/profile_sync.h"
-#include "review/selection_action_windows.h"
+#include "selection_actions/selection_action_windows.h"
 #include "settings/hotkey_status.h"
+#include "settings/launch_at_login.h"
 #include "setup/onboarding_progress.h"
-#include "setup/setup_window_controller.h"
 
 PARLAVENT_LOGGER(lcStartup, "ParlaventApp")
 

@@ -3,7 +3,7 @@
 // the three global shortcuts with their handlers, then one start-up task on the main thread
 // that brings every long-lived service up.
 
-#include "accessibility/selection_context.h"
+#include "capture/selection_context.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

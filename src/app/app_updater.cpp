@@ -14,6 +14,8 @@ QString AppUpdater::statusText(AppUpdateStatus status)
     switch (status) {
     case AppUpdateStatus::upToDate: return QStringLiteral("Parlavent is up to date.");
     case AppUpdateStatus::unavailable: return QStringLiteral("Couldn\u2019t check for updates. Try again later.");
+    case AppUpdateStatus::noFeed:
+        return QStringLiteral("This copy of Parlavent has no update feed. Updates come from where you installed it.");
     }
     return {};
 }

@@ -9,8 +9,9 @@
 
 #include <optional>
 
-// The outcome of the last check, as the About panel words it.
-enum class AppUpdateStatus { upToDate, unavailable };
+// The outcome of the last check, as the About panel words it. A build that names no update feed
+// cannot check at all: it says so rather than that the check failed.
+enum class AppUpdateStatus { upToDate, unavailable, noFeed };
 
 class AppUpdater : public QObject {
     Q_OBJECT

@@ -9,6 +9,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <utility>
+
 PARLAVENT_LOGGER(lcUpdater, "Updater")
 
 namespace {
@@ -53,7 +55,8 @@ void FeedAppUpdater::checkForUpdates()
 {
     setStatus(std::nullopt);
     if (!hasFeed()) {
-        setStatus(AppUpdateStatus::unavailable);
+        qCInfo(lcUpdater) << "checkForUpdates: no update feed configured";
+        setStatus(AppUpdateStatus::noFeed);
         return;
     }
     m_tasks.start([this](std::stop_token) -> QCoro::Task<> { co_await runCycle(true); });
@@ -96,14 +99,18 @@ void FeedAppUpdater::scheduledCheck()
 
 QCoro::Task<std::optional<UpdateOutcome>> FeedAppUpdater::runCycle(bool userRequested)
 {
-    if (m_running)
-        co_return std::nullopt;  // the running cycle reports for both
+    if (m_running) {
+        // The running cycle reports for both; a user who asked is offered what it finds.
+        m_userJoined = m_userJoined || userRequested;
+        co_return std::nullopt;
+    }
     m_running = true;
     const std::stop_token token = m_tasks.lifetime();
     std::optional<UpdateOutcome> outcome;
     const auto feedBytes = co_await fetch(m_settings.feed, feedSizeCap, token);
     if (token.stop_requested())
         co_return std::nullopt;
+    userRequested = userRequested || std::exchange(m_userJoined, false);
     m_defaults.write(SettingKeys::updaterLastCheck, m_clock.now());
     const auto item = feedBytes ? UpdateFeedItem::parse(*feedBytes) : std::nullopt;
     if (!feedBytes) {
@@ -136,6 +143,7 @@ QCoro::Task<std::optional<UpdateOutcome>> FeedAppUpdater::runCycle(bool userRequ
     }
     qCInfo(lcUpdater) << "cycle:" << (userRequested ? "requested," : "scheduled,") << outcomeName(outcome);
     m_running = false;
+    m_userJoined = false;
     m_lastOutcome = outcome;
     cycleFinished(outcome);
     co_return outcome;
@@ -167,12 +175,22 @@ QCoro::Task<std::optional<UpdateOutcome>> FeedAppUpdater::install(const UpdateFe
 
 QCoro::Task<std::optional<QByteArray>> FeedAppUpdater::fetch(const QUrl& url, qint64 sizeCap, std::stop_token token)
 {
+    if (!isUpdateAddress(url)) {
+        qCWarning(lcUpdater) << "refused an address that is not https";
+        co_return std::nullopt;
+    }
     if (!m_network)
         m_network = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setTransferTimeout(60'000);
     std::unique_ptr<QNetworkReply> reply(m_network->get(request));
+    connect(reply.get(), &QNetworkReply::redirected, reply.get(), [raw = reply.get()](const QUrl& to) {
+        if (isUpdateAddress(to))
+            Q_EMIT raw->redirectAllowed();
+        else
+            raw->abort();
+    });
     QByteArray received;
     bool tooLarge = false;
     connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&received, &tooLarge, sizeCap, raw = reply.get()] {

@@ -90,6 +90,7 @@ private:
     std::optional<QString> m_availableVersion;
     std::optional<UpdateOutcome> m_lastOutcome;
     bool m_running = false;
+    bool m_userJoined = false;  // the user asked for a check while a scheduled one ran
     QTimer m_schedule;
     TaskScope m_tasks;  // last: ends first
 };

@@ -1,22 +1,22 @@
 #include "app/menu_bar_controller.h"
 
-#include "accessibility/hotkey_press_router.h"
 #include "app/app_updater.h"
 #include "app/feedback_link.h"
 #include "app/other_apps.h"
 #include "app/settings_opener.h"
 #include "app/updated_notice.h"
 #include "app/web_links.h"
+#include "capture/hotkey_press_router.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations_port.h"
 #include "common/clock.h"
 #include "common/logging.h"
 #include "inline/inline_settings.h"
+#include "navigation/setup_window_controller.h"
 #include "platform/hotkey_center.h"
-#include "review/selection_action_windows.h"
 #include "review/update_card.h"
+#include "selection_actions/selection_action_windows.h"
 #include "settings/hotkey_status.h"
-#include "setup/setup_window_controller.h"
 #include "write/write_services.h"
 
 PARLAVENT_LOGGER(lcMenuBar, "MenuBarController")
@@ -164,6 +164,30 @@ bool MenuBarController::handleKey(TrayKey key)
     return false;
 }
 
+void MenuBarController::afterTrayCloses(std::function<void()> command)
+{
+    if (m_targets.afterTrayCloses)
+        m_targets.afterTrayCloses(std::move(command));
+    else
+        command();
+}
+
+void MenuBarController::readFrontSelection(TrayCommandTargets& targets, TrayTile tile)
+{
+    switch (tile) {
+    case TrayTile::check: targets.router.checkPress(std::nullopt); break;
+    case TrayTile::translate:
+        if (const auto context = targets.router.read(SelectionAction::translate))
+            targets.actionWindows.showTranslate(*context);
+        break;
+    case TrayTile::pronounce:
+        if (const auto context = targets.router.read(SelectionAction::pronounce))
+            targets.actionWindows.showPronounce(*context);
+        break;
+    default: break;
+    }
+}
+
 void MenuBarController::act(TrayTile tile)
 {
     if (!tray::keepsPanelOpen(tile))
@@ -200,15 +224,9 @@ void MenuBarController::act(TrayTile tile)
         schedulePauseEnd();
         break;
     }
-    case TrayTile::check: targets.router.checkPress(std::nullopt); break;
+    case TrayTile::check:
     case TrayTile::translate:
-        if (const auto context = targets.router.read(SelectionAction::translate))
-            targets.actionWindows.showTranslate(*context);
-        break;
-    case TrayTile::pronounce:
-        if (const auto context = targets.router.read(SelectionAction::pronounce))
-            targets.actionWindows.showPronounce(*context);
-        break;
+    case TrayTile::pronounce: afterTrayCloses([&targets, tile] { readFrontSelection(targets, tile); }); break;
     case TrayTile::newDraft: targets.write.show(); break;
     case TrayTile::otherExtension:
         if (inputs.extensionStoreLink)

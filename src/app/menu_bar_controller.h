@@ -38,6 +38,9 @@ struct TrayCommandTargets {
     std::function<void()> quit;
     // The status item's frame on screen, when known.
     std::function<std::optional<QRect>()> statusItemFrame;
+    // Runs a command that reads the front app once the closed tray has given the focus back;
+    // none runs it at once.
+    std::function<void(std::function<void()>)> afterTrayCloses = {};
 };
 
 // Keys the open tray handles. Command-Q and Command-comma are Ctrl+Q and Ctrl+comma here.
@@ -73,6 +76,9 @@ Q_SIGNALS:
 private:
     // The pause ended while the tray is open: the times move on and the mascot wakes.
     void pauseEnded();
+    void afterTrayCloses(std::function<void()> command);
+    // Check, Translate and Pronounce: read the front app's selection as their shortcuts do.
+    static void readFrontSelection(TrayCommandTargets& targets, TrayTile tile);
     QCoro::Task<> readSources(std::stop_token token);
 
     MenuBarModel& m_model;

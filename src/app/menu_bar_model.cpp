@@ -1,9 +1,9 @@
 #include "app/menu_bar_model.h"
 
-#include "accessibility/accessibility_trust.h"
 #include "app/app_updater.h"
 #include "app/feedback_link.h"
 #include "app/updated_notice.h"
+#include "capture/accessibility_trust.h"
 #include "cloud/account/account_model.h"
 #include "cloud/account/checks_widget_texts.h"
 #include "common/clock.h"

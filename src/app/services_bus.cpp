@@ -1,6 +1,6 @@
 #include "app/services_bus.h"
 
-#include "accessibility/services_provider.h"
+#include "capture/services_provider.h"
 #include "common/logging.h"
 
 #include <QDBusConnection>

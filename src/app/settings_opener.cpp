@@ -1,7 +1,11 @@
 #include "app/settings_opener.h"
 
+#include "common/logging.h"
+
 #include <QPointer>
 #include <QTimer>
+
+PARLAVENT_LOGGER(lcSettingsOpener, "Standin")
 
 SettingsOpener::SettingsOpener(SettingsNavigator& navigator, std::function<void()> activate, QObject* parent)
     : QObject(parent), m_navigator(navigator), m_activate(std::move(activate))
@@ -26,4 +30,6 @@ void SettingsOpener::showSettingsWindow()
         m_activate();
     if (m_windowOpener)
         m_windowOpener();
+    else
+        qCInfo(lcSettingsOpener).noquote() << "settings: no Settings window yet, tab" << settings::tabId(m_navigator.selection());
 }

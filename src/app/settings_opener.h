@@ -2,7 +2,7 @@
 // The one way into Settings: chooses the tab, then opens (or brings forward) the Settings
 // window after the caller's current work.
 
-#include "settings/settings_navigator.h"
+#include "navigation/settings_navigator.h"
 
 #include <QObject>
 

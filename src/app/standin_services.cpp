@@ -95,6 +95,8 @@ void Onboarding::markOnce(const SettingKey<bool>& flag)
 void Setup::show(SetupStep step)
 {
     qCInfo(lcStandin) << "setup: no Setup window yet, step" << int(step);
+    if (m_showGuide)
+        m_showGuide();
 }
 
 void Write::show()

@@ -3,29 +3,24 @@
 // tray and quits cleanly. Each is replaced by the real service when its subsystem lands; until
 // then it does the least its callers need and logs what it was asked.
 
-#include "accessibility/accessibility_trust.h"
-#include "accessibility/hotkey_press_router.h"
-#include "accessibility/services_provider.h"
 #include "app/app_updater.h"
+#include "capture/accessibility_trust.h"
+#include "capture/hotkey_press_router.h"
+#include "capture/services_provider.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
 #include "cloud/cloud_operations_port.h"
 #include "inline/inline_settings.h"
+#include "navigation/setup_window_controller.h"
 #include "platform/settings_keys.h"
 #include "review/update_card.h"
 #include "settings/hotkey_status.h"
 #include "setup/onboarding_progress.h"
-#include "setup/setup_window_controller.h"
 #include "write/write_services.h"
 
 #include <map>
 
 namespace standin {
-
-class NoUpdateRequired final : public UpdateRequired {
-public:
-    bool isOutdated() const override { return false; }
-};
 
 class UpdateCard final : public UpdateCardWindow {
 public:
@@ -73,11 +68,17 @@ private:
     Defaults& m_defaults;
 };
 
+// Until the Setup window lands, the accessibility guide shows on its own where Setup would open
+// while access is off.
 class Setup final : public SetupWindowController {
 public:
     void show(SetupStep step) override;
     void showIfNeeded() override {}
     bool consumeShortcutPress() override { return false; }
+    void setAccessibilityGuide(std::function<void()> showGuide) { m_showGuide = std::move(showGuide); }
+
+private:
+    std::function<void()> m_showGuide;
 };
 
 // The app shell's questions, answered by the cloud operations (built on first use, once the

@@ -9,9 +9,12 @@
 #include "ui/current_appearance.h"
 
 #include <QCoro/QCoroDBusPendingCall>
+#include <QCursor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
@@ -44,13 +47,16 @@ StatusItem::StatusItem(MenuBarController& controller, Clock& clock, Workspace* w
     // it runs before the panel shows).
     connect(&m_controller, &MenuBarController::panelOpened, this, [this] { this->workspace(); });
     m_panel = std::make_unique<TrayPanel>(m_controller, TrayPanelInputs{
-                                                            .iconFrame = [this] { return frame(); },
+                                                            .iconFrame = [this] { return anchor(); },
                                                             .workspace = nullptr,
                                                         });
     m_menu = std::make_unique<QMenu>();
     m_menu->setObjectName(QStringLiteral("trayFallbackMenu"));
     QAction* open = m_menu->addAction(QStringLiteral("Open Parlavent"));
-    connect(open, &QAction::triggered, this, [this] { m_controller.openPanel(); });
+    connect(open, &QAction::triggered, this, [this] {
+        rememberClickPoint();
+        m_controller.openPanel();
+    });
     QAction* quit = m_menu->addAction(QStringLiteral("Quit"));
     connect(quit, &QAction::triggered, this, [this] { m_controller.act(TrayTile::quit); });
 
@@ -98,6 +104,7 @@ void StatusItem::install()
 
 void StatusItem::iconClicked()
 {
+    rememberClickPoint();
     if (!m_controller.isOpen()) {
         const auto lost = m_panel->lastFocusLoss();
         if (lost && lost->msecsTo(m_clock.now()) < sameClickMilliseconds)
@@ -111,6 +118,23 @@ std::optional<QRect> StatusItem::frame() const
     if (!m_icon || m_icon->geometry().isEmpty())
         return std::nullopt;
     return m_icon->geometry();
+}
+
+// A StatusNotifier host reports the click's point with the activation, but Qt does not pass it on:
+// the pointer is still there when the activation arrives.
+void StatusItem::rememberClickPoint()
+{
+    if (!frame())
+        m_clickPoint = QCursor::pos();
+}
+
+std::optional<QRect> StatusItem::anchor() const
+{
+    if (const auto placed = frame())
+        return placed;
+    if (m_clickPoint)
+        return QRect(*m_clickPoint, QSize(1, 1));
+    return std::nullopt;
 }
 
 void StatusItem::updateStatusItem()
@@ -152,6 +176,41 @@ QCoro::Task<> StatusItem::offerMenuToMenuOnlyHosts()
     }
 }
 
+QCoro::Task<bool> StatusItem::heldByStatusNotifierHost()
+{
+    const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+    const auto property = [&](const QString& name) {
+        QDBusMessage get =
+            QDBusMessage::createMethodCall(watcher, QStringLiteral("/StatusNotifierWatcher"),
+                                           QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << watcher << name;
+        return QDBusConnection::sessionBus().asyncCall(get);
+    };
+    QDBusPendingCall hostAsked = property(QStringLiteral("IsStatusNotifierHostRegistered"));
+    co_await hostAsked;
+    const QDBusPendingReply<QDBusVariant> host = hostAsked;
+    if (!host.isValid() || !host.value().variant().toBool())
+        co_return false;
+    QDBusPendingCall itemsAsked = property(QStringLiteral("RegisteredStatusNotifierItems"));
+    co_await itemsAsked;
+    const QDBusPendingReply<QDBusVariant> items = itemsAsked;
+    if (!items.isValid())
+        co_return false;
+    // Entries name the item's bus name, with or without its object path; ours runs in this process.
+    auto* bus = QDBusConnection::sessionBus().interface();
+    for (const QString& item : items.value().variant().toStringList()) {
+        const QString service = item.section(QLatin1Char('/'), 0, 0);
+        if (service.isEmpty() || !bus)
+            continue;
+        QDBusPendingCall owner = bus->asyncCall(QStringLiteral("GetConnectionUnixProcessID"), service);
+        co_await owner;
+        const QDBusPendingReply<uint> pid = owner;
+        if (pid.isValid() && qint64(pid.value()) == QCoreApplication::applicationPid())
+            co_return true;
+    }
+    co_return false;
+}
+
 QCoro::Task<> StatusItem::logPlacement(std::stop_token token)
 {
     using namespace std::chrono_literals;
@@ -163,6 +222,10 @@ QCoro::Task<> StatusItem::logPlacement(std::stop_token token)
         }
         // Without a tray nothing will ever place it: say so once and stop asking.
         if (check == placementChecks) {
+            if (co_await heldByStatusNotifierHost()) {
+                qCInfo(lcStatusItem) << "install: a StatusNotifier host shows the icon; the tray opens at the pointer";
+                co_return;
+            }
             qCWarning(lcStatusItem) << "install: icon not placed; the desktop shows no tray";
             co_return;
         }

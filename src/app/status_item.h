@@ -2,7 +2,8 @@
 // The app's icon in the desktop's tray (the status item). Either mouse button toggles the tray
 // panel. The icon is drawn for the desktop's light or dark appearance with its badge, and its
 // tooltip names the state. Trays that only offer a menu (StatusNotifier hosts that send no
-// activation) get a menu with "Open Parlavent" and "Quit".
+// activation) get a menu with "Open Parlavent" and "Quit". A StatusNotifier host never tells
+// where it shows the icon: there the tray opens at the pointer where the icon was clicked.
 
 #include "app/status_icon.h"
 #include "app/tray_panel.h"
@@ -36,6 +37,8 @@ public:
     bool isInstalled() const { return m_installed; }
     // The icon's frame on screen, when the tray has placed it.
     std::optional<QRect> frame() const;
+    // Where the tray opens from: the icon's frame, else the point of the last click on the icon.
+    std::optional<QRect> anchor() const;
 
     // A click on the icon, with either button.
     void iconClicked();
@@ -50,6 +53,9 @@ public:
 private:
     QCoro::Task<> logPlacement(std::stop_token token);
     QCoro::Task<> offerMenuToMenuOnlyHosts();
+    // Whether a StatusNotifier host shows this process's icon (it has no frame there).
+    QCoro::Task<bool> heldByStatusNotifierHost();
+    void rememberClickPoint();
     Workspace* workspace();
 
     MenuBarController& m_controller;
@@ -59,6 +65,7 @@ private:
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<TrayPanel> m_panel;
     QSystemTrayIcon* m_icon = nullptr;
+    std::optional<QPoint> m_clickPoint;
     StatusItemLook m_look;
     bool m_installed = false;
     bool m_updating = false;

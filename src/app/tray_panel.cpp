@@ -2,6 +2,7 @@
 
 #include "common/clock.h"
 #include "common/logging.h"
+#include "common/wait_until.h"
 #include "platform/workspace.h"
 #include "ui/motion.h"
 #include "ui/panel_window.h"
@@ -25,6 +26,9 @@ constexpr int trayGap = 6;  // between the icon and the panel
 constexpr int trayScreenMargin = 8;  // between the panel and the screen's sides
 constexpr int trayFallbackDrop = 80;  // below the top of the screen, without an icon
 constexpr qreal trayCornerRadius = 18;
+// How long a command that reads the front app waits for the focus to come back from the tray.
+constexpr std::chrono::milliseconds focusReturnLimit{500};
+constexpr std::chrono::milliseconds focusReturnPoll{20};
 
 QList<TrayScreen> desktopScreens()
 {
@@ -94,7 +98,7 @@ TrayKey trayKeyFor(int key, Qt::KeyboardModifiers modifiers)
 }
 
 TrayPanel::TrayPanel(MenuBarController& controller, TrayPanelInputs inputs, QObject* parent)
-    : QObject(parent), m_controller(controller), m_inputs(std::move(inputs)), m_viewModel(controller)
+    : QObject(parent), m_controller(controller), m_inputs(std::move(inputs)), m_viewModel(controller), m_waits(lcTrayPanel)
 {
     if (!m_inputs.screens)
         m_inputs.screens = desktopScreens;
@@ -120,13 +124,11 @@ void TrayPanel::load()
 {
     if (m_window)
         return;
-    m_engine = std::make_unique<QQmlEngine>();
-    setUpQmlEngine(*m_engine);
     auto window = std::make_unique<PanelWindow>();
     window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     window->setTitle(QStringLiteral("Parlavent"));
     window->setColor(Qt::transparent);
-    QQmlComponent component(m_engine.get());
+    QQmlComponent component(&sharedQmlEngine());
     component.setData("import Parlavent\nTrayPanelContent {}\n", QUrl(QStringLiteral("qrc:/tray/TrayPanel.qml")));
     QObject* root = component.createWithInitialProperties({{QStringLiteral("tray"), QVariant::fromValue(&m_viewModel)}});
     m_view = qobject_cast<QQuickItem*>(root);
@@ -166,14 +168,33 @@ void TrayPanel::show()
 
 void TrayPanel::hide()
 {
+    m_focusReturnedTo.reset();
     if (!m_window || !m_window->isVisible())
         return;
     const bool hadFocus = m_window->isActive();
     WindowFader::shared().fadeOutAndDismiss(m_window.get(), false, std::chrono::milliseconds(100));
     // Focus goes back where it came from, unless the user has already put it elsewhere.
-    if (hadFocus && m_previousWindow && m_inputs.workspace)
-        m_inputs.workspace->activateWindow(*m_previousWindow);
+    if (hadFocus && m_previousWindow && m_inputs.workspace && m_inputs.workspace->activateWindow(*m_previousWindow))
+        m_focusReturnedTo = m_previousWindow;
     m_previousWindow.reset();
+}
+
+void TrayPanel::runWhenFocusReturned(std::function<void()> action)
+{
+    Workspace* workspace = m_inputs.workspace;
+    const auto window = m_focusReturnedTo;
+    if (!workspace || !window) {
+        action();
+        return;
+    }
+    Clock& clock = m_controller.model().inputs().clock;
+    m_waits.restart([workspace, window, &clock, action = std::move(action)](std::stop_token token) -> QCoro::Task<> {
+        const bool returned = co_await waitUntil(
+            clock, [&] { return workspace->activeWindow() == window; }, focusReturnLimit, focusReturnPoll, token);
+        if (!returned)
+            qCInfo(lcTrayPanel) << "focus return: the window is not active after 0.5 s; going on";
+        action();
+    });
 }
 
 void TrayPanel::place()

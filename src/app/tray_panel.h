@@ -6,6 +6,7 @@
 
 #include "app/menu_bar_controller.h"
 #include "app/tray_view_model.h"
+#include "common/task_scope.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -17,7 +18,6 @@
 #include <memory>
 #include <optional>
 
-class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
 class Workspace;
@@ -62,6 +62,10 @@ public:
     // When the panel last closed because it lost the focus; a click on the icon right after it
     // is the same click and does not open it again.
     std::optional<QDateTime> lastFocusLoss() const { return m_lastFocusLoss; }
+    // Runs the action once the window that the tray gave the focus back to when it closed is
+    // active again, or after at most 0.5 s: what reads the front app must not find the tray.
+    // Without such a window it runs at once.
+    void runWhenFocusReturned(std::function<void()> action);
 
 Q_SIGNALS:
     // The panel's window has drawn its first frame since it was shown.
@@ -80,11 +84,12 @@ private:
     MenuBarController& m_controller;
     TrayPanelInputs m_inputs;
     TrayViewModel m_viewModel;
-    std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem* m_view = nullptr;
     std::optional<quint64> m_previousWindow;
     bool m_hadFocus = false;
     bool m_awaitingFrame = false;
     std::optional<QDateTime> m_lastFocusLoss;
+    std::optional<quint64> m_focusReturnedTo;
+    TaskScope m_waits;  // last: ends first
 };

@@ -10,6 +10,7 @@
 #include "settings/hotkey_status.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QVariantMap>
 
 namespace {
@@ -19,6 +20,14 @@ constexpr std::pair<OtherApps::App, TrayTile> otherAppTiles[] = {
     {OtherApps::App::all, TrayTile::otherAll},
 };
 }  // namespace
+
+QString trayClockTime(const QTime& time, const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    static const QRegularExpression seconds(QStringLiteral("[.:]?s+"));
+    format.remove(seconds);
+    return locale.toString(time, format);
+}
 
 QString trayToggleValue(bool isOn, const QString& detail)
 {
@@ -152,7 +161,7 @@ QString TrayViewModel::pauseDetail() const
     const auto end = pauseEnd();
     if (!end)
         return QStringLiteral("1 hour");
-    return QStringLiteral("Until %1").arg(QLocale().toString(end->toLocalTime().time(), QLocale::ShortFormat));
+    return QStringLiteral("Until %1").arg(trayClockTime(end->toLocalTime().time(), QLocale()));
 }
 
 bool TrayViewModel::pauseLit() const

@@ -12,6 +12,8 @@
 #include <QVariantList>
 
 class MenuBarController;
+class QLocale;
+class QTime;
 class MenuBarModel;
 
 // The accessibility value of a toggle tile: the detail while lit, "On" while lit without one,
@@ -19,6 +21,9 @@ class MenuBarModel;
 QString trayToggleValue(bool isOn, const QString& detail);
 // A shortcut's menu title, followed by " · " and its keys when it has keys and no problem.
 QString trayShortcutHelp(const QString& title, const std::optional<QString>& keys, bool hasProblem);
+// A time in the locale's short style, hours and minutes only ("21:05", "9:05 PM"): some locales'
+// short style carries the seconds too.
+QString trayClockTime(const QTime& time, const QLocale& locale);
 
 class TrayViewModel : public QObject {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "app/update_feed.h"
 
+#include "cloud/net/provider_destination_validator.h"
 #include "common/json.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QSaveFile>
 
 #include <openssl/evp.h>
-
 #include <unistd.h>
 
 #include <memory>
@@ -23,6 +23,11 @@ bool isUpdateFailure(std::optional<UpdateOutcome> outcome)
     case UpdateOutcome::installDeferred: return false;
     default: return true;
     }
+}
+
+bool isUpdateAddress(const QUrl& url)
+{
+    return url.isValid() && ProviderDestinationValidator::isAllowedURL(url);
 }
 
 std::optional<UpdateFeedItem> UpdateFeedItem::parse(const QByteArray& bytes)
@@ -43,9 +48,8 @@ std::optional<UpdateFeedItem> UpdateFeedItem::parse(const QByteArray& bytes)
         const auto isWebAddress = [](const QUrl& url) {
             return url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http") && !url.host().isEmpty();
         };
-        if (item.version.isEmpty() || !isWebAddress(item.url) || item.size <= 0 || !signature
-            || signature.decoded.size() != 64 || (item.page && !isWebAddress(*item.page))
-            || (item.notes && !isWebAddress(*item.notes)))
+        if (item.version.isEmpty() || !isUpdateAddress(item.url) || item.size <= 0 || !signature || signature.decoded.size() != 64
+            || (item.page && !isWebAddress(*item.page)) || (item.notes && !isWebAddress(*item.notes)))
             return std::nullopt;
         item.signature = signature.decoded;
         return item;

@@ -27,6 +27,10 @@ enum class UpdateOutcome {
     installFailed,          // the file could not be put in place
 };
 
+// Whether the feed or a download may be fetched from `url`: https, or plain http to this machine
+// only (a test's server). Redirects are held to the same rule.
+bool isUpdateAddress(const QUrl& url);
+
 // Whether a cycle's outcome is shown as a failed check: a missing outcome, no update found, a
 // cancelled or deferred install are not.
 bool isUpdateFailure(std::optional<UpdateOutcome> outcome);
@@ -42,7 +46,8 @@ struct UpdateFeedItem {
     std::optional<QUrl> notes;
 
     // None when the bytes are not such an object (bad JSON, a missing key, a non-positive size,
-    // a signature that is not 64 bytes of base64, a URL that is not http(s)).
+    // a signature that is not 64 bytes of base64, a download URL that is no update address, a
+    // page that is not http(s)).
     static std::optional<UpdateFeedItem> parse(const QByteArray& bytes);
 };
 

@@ -26,12 +26,10 @@ bool UpdatePromptWindow::load()
 {
     if (m_window)
         return true;
-    m_engine = std::make_unique<QQmlEngine>();
-    setUpQmlEngine(*m_engine);
     auto window = std::make_unique<QQuickWindow>();
     window->setFlags(Qt::Dialog);
     window->setTitle(QStringLiteral("Software Update"));
-    QQmlComponent component(m_engine.get());
+    QQmlComponent component(&sharedQmlEngine());
     component.setData("import Parlavent\nUpdatePromptView {}\n", QUrl(QStringLiteral("qrc:/app/UpdatePrompt.qml")));
     QObject* root = component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&m_prompt)}});
     m_view = qobject_cast<QQuickItem*>(root);

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
 class UpdatePrompt;
@@ -22,7 +21,6 @@ private:
     bool load();
 
     UpdatePrompt& m_prompt;
-    std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem* m_view = nullptr;
 };

@@ -4,38 +4,27 @@
 #include "cloud/hosted/hosted_check_adapter.h"
 #include "cloud/hosted/inline_check_adapter.h"
 #include "cloud/net/cloud_adapter_error.h"
-#include "cloud/providers/anthropic_model_port_adapter.h"
 #include "cloud/providers/model_port_adapter_factory.h"
-#include "cloud/providers/openai_model_port_adapter.h"
 #include "cloud/providers/own_key_prompts.h"
-#include "cloud/providers/own_key_transports.h"
 #include "common/logging.h"
 #include "platform/operating_system.h"
-
 
 #include <algorithm>
 
 PARLAVENT_LOGGER(lcCloudOperations, "CloudOperations")
 
 using CloudSelection = ProviderConfigurationStore::Selection;
-using CloudActiveSource = ProviderConfigurationStore::ActiveCredentialSource;
 
 struct CloudOperations::State {
     explicit State(Parts& parts)
-        : registry(std::move(parts.registry)),
-          configuration(parts.providersFolder),
-          credentials(CloudAPIKeyStore(*parts.keychain, CloudAPIKeyStore::cloudKeysService), configuration,
-                      registry.environment),
+        : registry(std::move(parts.registry)), configuration(parts.providersFolder),
+          credentials(CloudAPIKeyStore(*parts.keychain, CloudAPIKeyStore::cloudKeysService), configuration, registry.environment),
           accountStore(*parts.keychain, CloudAPIKeyStore::accountService),
           account(accountStore, configuration, std::move(parts.accountAPI), std::move(parts.listen), *parts.clock,
                   std::move(parts.deviceName)),
-          validator(std::move(parts.destinationValidator)),
-          hostedBaseURL(std::move(parts.hostedBaseURL)),
-          hostedValidator(validator.forBuildBase(hostedBaseURL)),
-          hostedTransport(std::move(parts.hostedTransport)),
-          hostedStreamTransport(std::move(parts.hostedStreamTransport)),
-          clock(parts.clock),
-          recognizer(parts.languageRecognizer)
+          validator(std::move(parts.destinationValidator)), hostedBaseURL(std::move(parts.hostedBaseURL)),
+          hostedValidator(validator.forBuildBase(hostedBaseURL)), hostedTransport(std::move(parts.hostedTransport)),
+          hostedStreamTransport(std::move(parts.hostedStreamTransport)), clock(parts.clock), recognizer(parts.languageRecognizer)
     {
     }
 
@@ -86,8 +75,9 @@ CloudOperations::CloudOperations(Parts parts)
             return makeModelPortAdapter(provider, credential, modelID, hosted, *state->clock);
         };
         if (cloudAdapter) {
-            cloudAdapter = [replacement = std::move(cloudAdapter), standard](const CloudProvider& provider, const QString& credential,
-                                                                             const QString& modelID, const HostedScope& scope) {
+            cloudAdapter = [replacement = std::move(cloudAdapter), standard](const CloudProvider& provider,
+                                                                             const QString& credential, const QString& modelID,
+                                                                             const HostedScope& scope) {
                 auto adapter = replacement(provider, credential, modelID, scope);
                 return adapter ? std::move(adapter) : standard(provider, credential, modelID, scope);
             };
@@ -204,6 +194,11 @@ CreditsNotice& CloudOperations::creditsNotice() const
 {
     return m_state->creditsNotice;
 }
+CloudAPIKeyStore& CloudOperations::accountStore() const
+{
+    return m_state->accountStore;
+}
+
 Clock& CloudOperations::clock() const
 {
     return *m_state->clock;
@@ -224,225 +219,7 @@ HostedCall CloudOperations::hostedCall(const QString& token, CreditsReport::Sink
                       .credits = std::move(credits)};
 }
 
-// ---- Providers and configuration --------------------------------------------------------------------
-
-std::vector<ResolvedProvider> CloudOperations::allProviders(const Persisted& configuration) const
-{
-    const ProviderRegistry& registry = m_state->registry;
-    std::vector<ResolvedProvider> providers;
-    for (const CloudProviderDescriptor& descriptor : builtInProviderCatalog()) {
-        ResolvedProvider provider;
-        provider.descriptor = descriptor;
-        provider.methods = registry.authenticationMethods(descriptor, configuration.customProviders);
-        providers.push_back(std::move(provider));
-    }
-    if (!registry.ownKeysEnabled)
-        return providers;
-    for (const CustomProviderDefinition& definition : configuration.customProviders) {
-        const bool taken = std::any_of(providers.begin(), providers.end(),
-                                       [&](const ResolvedProvider& provider) { return provider.descriptor.id == definition.id; });
-        if (taken)
-            continue;
-        CloudProviderDescriptor descriptor{.id = definition.id,
-                                           .adapterID = QStringLiteral("openai-compatible"),
-                                           .name = definition.name,
-                                           .apiKeyURL = std::nullopt};
-        providers.push_back({.descriptor = descriptor,
-                             .methods = registry.authenticationMethods(descriptor, configuration.customProviders),
-                             .baseURL = definition.baseURL,
-                             .headers = definition.headers,
-                             .auth = definition.effectiveAuthStyle(),
-                             .format = definition.effectiveWireFormat(),
-                             .isPrivate = definition.isPrivate()});
-    }
-    return providers;
-}
-
-std::optional<ResolvedProvider> CloudOperations::resolvedProvider(const QString& id, const Persisted& configuration) const
-{
-    for (ResolvedProvider& provider : allProviders(configuration)) {
-        if (provider.descriptor.id == id)
-            return std::move(provider);
-    }
-    return std::nullopt;
-}
-
-QString CloudOperations::defaultModelID(const QString& providerID)
-{
-    if (providerID == u"openai")
-        return QStringLiteral("gpt-4o-mini");
-    if (providerID == u"anthropic")
-        return QStringLiteral("claude-haiku-5-5");
-    if (providerID == ProviderRegistry::hostedProviderID)
-        return ProviderRegistry::hostedProviderID;
-    return {};
-}
-
-CloudSelection CloudOperations::selection(const Persisted& configuration) const
-{
-    if (configuration.selection && resolvedProvider(configuration.selection->providerID, configuration))
-        return *configuration.selection;
-    return {ProviderRegistry::hostedProviderID, defaultModelID(ProviderRegistry::hostedProviderID)};
-}
-
-std::optional<std::pair<ResolvedProvider, QString>> CloudOperations::selectedProvider(const Persisted& configuration) const
-{
-    const CloudSelection chosen = selection(configuration);
-    if (chosen.providerID == ProviderRegistry::hostedProviderID)
-        return std::nullopt;
-    auto provider = resolvedProvider(chosen.providerID, configuration);
-    if (!provider)
-        return std::nullopt;
-    return std::pair{std::move(*provider), chosen.modelID};
-}
-
-CloudOperations::Persisted CloudOperations::providerConfiguration() const
-{
-    auto configuration = m_state->configuration.current();
-    if (!configuration) {
-        qCCritical(lcCloudOperations) << "Provider configuration unreadable: nothing sent";
-        throw CloudCheckError(CloudCheckError::Case::providersUnreadable);
-    }
-    return std::move(*configuration);
-}
-
-CloudOperations::Persisted CloudOperations::configurationOrDefault() const
-{
-    return m_state->configuration.current().value_or(Persisted::defaults());
-}
-
-std::optional<bool> CloudOperations::selectsOwnProvider() const
-{
-    const auto configuration = m_state->configuration.current();
-    if (!configuration)
-        return std::nullopt;
-    return configuration->selection && configuration->selection->providerID != ProviderRegistry::hostedProviderID;
-}
-
-QCoro::Task<bool> CloudOperations::hasCredential() const
-{
-    if (configurationOrDefault().selection)
-        co_return true;
-    co_return co_await hasAccountSession();
-}
-
-QCoro::Task<bool> CloudOperations::hasAccountSession() const
-{
-    std::exception_ptr failure;
-    try {
-        co_return co_await m_state->accountStore.contains(AccountSession::sessionItem);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // A locked keyring is common on Linux: say why the session counts as absent.
-    qCWarning(lcCloudOperations).noquote() << "Account session unreadable, counted as signed out:"
-                                           << cloudErrorLogText(failure);
-    co_return false;
-}
-
-bool CloudOperations::runsWithoutKey(const QString& providerID, const Persisted& configuration)
-{
-    if (configuration.activeSources.contains(providerID))
-        return false;
-    for (const CustomProviderDefinition& definition : configuration.customProviders) {
-        if (definition.id == providerID && definition.isPrivate())
-            return true;
-    }
-    return false;
-}
-
-std::optional<CloudActiveSource> CloudOperations::activeSource(const QString& providerID, const Persisted& configuration) const
-{
-    const auto found = configuration.activeSources.constFind(providerID);
-    if (found == configuration.activeSources.cend())
-        return std::nullopt;
-    return *found;
-}
-
 // ---- Checks -------------------------------------------------------------------------------------------
-
-QCoro::Task<QString> CloudOperations::accountToken() const
-{
-    std::optional<QString> token;
-    std::exception_ptr failure;
-    try {
-        token = co_await m_state->account.validAccessToken();
-    } catch (const CloudCheckError&) {
-        throw;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        qCCritical(lcCloudOperations).noquote() << "Account token unavailable:" << cloudErrorLogText(failure);
-        throw CloudCheckError(CloudCheckError::Case::adapterFailure);
-    }
-    if (!token)
-        throw CloudCheckError(CloudCheckError::Case::signedOut);
-    co_return *token;
-}
-
-QCoro::Task<> CloudOperations::requireAccountSession(const Persisted& configuration) const
-{
-    // Named first: GCC 12 resumes into a destroyed frame when the task is awaited in the condition.
-    const bool signedIn = co_await hasAccountSession();
-    if (!signedIn)
-        throw CloudCheckError::ownKeySignedOut(configuration.accountEnded.value_or(false));
-}
-
-QCoro::Task<QString> CloudOperations::ownKeySecret(ResolvedProvider provider, Persisted configuration) const
-{
-    if (runsWithoutKey(provider.descriptor.id, configuration))
-        co_return QString();
-    std::exception_ptr failure;
-    try {
-        co_return co_await m_state->credentials.secret(provider, activeSource(provider.descriptor.id, configuration));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    qCCritical(lcCloudOperations).noquote() << "Cloud credential unavailable:" << cloudErrorLogText(failure);
-    throw CloudCheckError(CloudCheckError::Case::noKey);
-}
-
-std::unique_ptr<ModelPort> CloudOperations::makeAdapter(const ResolvedProvider& provider, const QString& credential,
-                                                        const QString& modelID, const HostedScope& scope) const
-{
-    const QString& id = provider.descriptor.id;
-    const QString& adapterID = provider.descriptor.adapterID;
-    const auto isBuiltIn = [](const QString& candidate) {
-        return candidate == ProviderRegistry::hostedProviderID || candidate == u"openai" || candidate == u"anthropic";
-    };
-    if (!provider.baseURL && isBuiltIn(id))
-        return m_state->cloudAdapter(*CloudProvider::make(id), credential, modelID, scope);
-    if (adapterID == u"openai" || adapterID == u"anthropic")
-        return m_state->cloudAdapter(*CloudProvider::make(adapterID), credential, modelID, scope);
-    if (adapterID != u"openai-compatible" || !provider.baseURL)
-        throw ProviderRegistryError(ProviderRegistryError::Kind::unknownProvider);
-    // A user-defined service: the pinned transport, vetting every address of its host.
-    const ProviderDestinationValidator validator = m_state->validator.withAllowsPrivate(provider.isPrivate);
-    if (provider.format == CustomWireFormat::anthropic) {
-        AnthropicModelPortAdapter::Configuration configuration;
-        configuration.apiKey = credential;
-        configuration.model = modelID;
-        configuration.custom = AnthropicModelPortAdapter::Custom{*provider.baseURL, provider.headers, provider.auth};
-        configuration.validateDestination = destinationCheck(validator);
-        configuration.transport = pinnedDataTransport(validator, *m_state->clock);
-        configuration.streamTransport = pinnedStreamTransport(validator, *m_state->clock);
-        configuration.clock = m_state->clock;
-        return std::make_unique<AnthropicModelPortAdapter>(std::move(configuration));
-    }
-    OpenAIModelPortAdapter::Configuration configuration;
-    configuration.apiKey = credential;
-    configuration.model = modelID;
-    configuration.providerID = id;
-    configuration.baseURL = *provider.baseURL;
-    configuration.headers = provider.headers;
-    configuration.auth = provider.auth;
-    configuration.validateDestination = destinationCheck(validator);
-    configuration.transport = pinnedDataTransport(validator, *m_state->clock);
-    configuration.streamTransport = pinnedStreamTransport(validator, *m_state->clock);
-    configuration.clock = m_state->clock;
-    return std::make_unique<OpenAIModelPortAdapter>(std::move(configuration));
-}
 
 CloudCheckError CloudOperations::checkError(const std::exception_ptr& error)
 {
@@ -521,9 +298,9 @@ QCoro::Task<SuggestionResponse> CloudOperations::suggestions(SuggestionRequest r
         credential = co_await ownKeySecret(*provider, configuration);
     }
 
-    const Operation<SuggestionResponse> check = [self = *this, provider = *provider, modelID = chosen.modelID, key, request,
-                                                 observers, token](QString current,
-                                                                   CreditsReport::Sink credits) -> QCoro::Task<SuggestionResponse> {
+    const Operation<SuggestionResponse> check =
+        [self = *this, provider = *provider, modelID = chosen.modelID, key, request, observers,
+         token](QString current, CreditsReport::Sink credits) -> QCoro::Task<SuggestionResponse> {
         const auto adapter = self.makeAdapter(provider, current, modelID, HostedScope{key, std::move(credits)});
         co_return co_await adapter->suggestions(request, observers, token);
     };
@@ -588,9 +365,9 @@ QCoro::Task<InlineCheckReply> CloudOperations::inlineCheck(InlineCheckRequest re
             throw CloudCheckError(Case::tooLong);
         SuggestionSteeringContext steering = request.steering;
         if (request.languages) {
-            steering = SuggestionSteeringContext(steering.domainProfile(), steering.customInstructions(),
-                                                 steering.replacementScope(), steering.variationCount(), steering.mode(),
-                                                 steering.isMarkdown(), detectDominantLanguage(request.text, *m_state->recognizer));
+            steering = SuggestionSteeringContext(
+                steering.domainProfile(), steering.customInstructions(), steering.replacementScope(), steering.variationCount(),
+                steering.mode(), steering.isMarkdown(), detectDominantLanguage(request.text, *m_state->recognizer));
         }
         SuggestionRequest check{request.text, steering};
         SuggestionResponse response = co_await suggestions(std::move(check), CheckObservers(), token);
@@ -677,8 +454,8 @@ void CloudOperations::recordCreditsSpent(const CreditsSpent& spent, Persisted& c
         if (spent.tier)
             summary.tier = *spent.tier;
         const std::optional<qint64> limit = spent.limit ? spent.limit
-                                          : summary.credits ? std::optional(summary.credits->limit)
-                                                            : std::nullopt;
+            : summary.credits                           ? std::optional(summary.credits->limit)
+                                                        : std::nullopt;
         if (limit) {
             const std::optional<QDateTime> recordedReset = summary.credits ? summary.credits->resetsAt : std::nullopt;
             summary.credits = HostedCredits{*limit, *limit, spent.resetsAt ? spent.resetsAt : recordedReset};

@@ -13,9 +13,9 @@
 #include "cloud/hosted/ask_client.h"
 #include "cloud/hosted/dictionary_client.h"
 #include "cloud/hosted/draft_sync_client.h"
-#include "cloud/hosted/profile_sync_client.h"
 #include "cloud/hosted/hosted_call.h"
 #include "cloud/hosted/predict_client.h"
+#include "cloud/hosted/profile_sync_client.h"
 #include "cloud/hosted/translate_client.h"
 #include "cloud/net/cloud_adapter_error.h"
 #include "cloud/net/model_port.h"
@@ -24,8 +24,8 @@
 #include "cloud/providers/provider_configuration_store.h"
 #include "cloud/providers/provider_credential_manager.h"
 #include "cloud/providers/provider_registry.h"
-#include "model/cloud_check_error.h"
 #include "model/app_problem_report.h"
+#include "model/cloud_check_error.h"
 #include "model/inline_check.h"
 #include "model/prediction.h"
 #include "model/suggestion_report.h"
@@ -117,10 +117,12 @@ public:
     CreditsNotice& creditsNotice() const;
     Clock& clock() const;
     const LanguageRecognizer& languageRecognizer() const;
+    // Where the account session is stored.
+    CloudAPIKeyStore& accountStore() const;
     // A hosted client's call with this token and sink (base address, validator, transports, clock).
     HostedCall hostedCall(const QString& token, CreditsReport::Sink credits = {}) const;
 
-    // ---- Providers and configuration ----
+    // ---- Check source and credentials (cloud_source_resolution.cpp) ----
     // Every provider that can be selected: the built-in ones, then (own keys enabled) the user's
     // services in stored order, the first of an id winning.
     std::vector<ResolvedProvider> allProviders(const Persisted& configuration) const;
@@ -143,12 +145,6 @@ public:
     // A provider that needs no key: a private-network service with no credential source.
     static bool runsWithoutKey(const QString& providerID, const Persisted& configuration);
     static QString defaultModelID(const QString& providerID);
-
-    // ---- Checks ----
-    // One check through the selected source. Throws CloudCheckError (or
-    // ProviderConfigurationError::invalidSelection when the selection cannot be resolved).
-    QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest request, CheckObservers observers = {},
-                                                std::stop_token token = {}) const;
     // The account's access token: signedOut without one; session failures that are not
     // CloudCheckError become adapterFailure.
     QCoro::Task<QString> accountToken() const;
@@ -157,6 +153,12 @@ public:
     // The adapter of a provider; ProviderRegistryError::unknownProvider when none fits.
     std::unique_ptr<ModelPort> makeAdapter(const ResolvedProvider& provider, const QString& credential, const QString& modelID,
                                            const HostedScope& scope = {}) const;
+
+    // ---- Checks ----
+    // One check through the selected source. Throws CloudCheckError (or
+    // ProviderConfigurationError::invalidSelection when the selection cannot be resolved).
+    QCoro::Task<SuggestionResponse> suggestions(SuggestionRequest request, CheckObservers observers = {},
+                                                std::stop_token token = {}) const;
     // Who answered an own-key check, as reports name it: "openai", "anthropic" or "custom", and the
     // model when the built-in catalog lists it for that provider, else "other".
     static SuggestionReport::Answer ownKeyReportAnswer(const QString& providerID, const QString& modelID);
@@ -360,4 +362,3 @@ private:
 
     std::shared_ptr<State> m_state;
 };
-

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <mutex>
 
-// The bundled resources of the features library (outside any namespace, as Q_INIT_RESOURCE needs).
+// The bundled resources of the mascot library (outside any namespace, as Q_INIT_RESOURCE needs).
 static void initMascotResources()
 {
     Q_INIT_RESOURCE(mascot);

@@ -18,6 +18,10 @@ constexpr double arrayTokens = 1;
 constexpr double toneMargin = 120;
 constexpr double charactersPerItem = 80;
 constexpr qsizetype maximumPromptLength = 30000;
+// The first prefix planned when a text does not fit; each next one is twice as long. Texts that
+// fit are far shorter than a long selection, so its limit is found from plans of a few times
+// the limit, not of the whole text.
+constexpr qsizetype firstProbe = 4096;
 
 qint64 scalarWeight(char32_t scalar)
 {
@@ -46,42 +50,62 @@ double itemsEstimate(const std::vector<CheckTargets::Item>& items, double rate)
     return double(items.size()) * tokensPerElement + ownTokens(maskedLength, rate);
 }
 
-double plainEstimate(QStringView text, bool whole, qint64 variationCount, double rate, qint64 sentenceCount)
+double plainEstimate(qint64 length, bool whole, qint64 variationCount, double rate, qint64 sentenceCount)
 {
-    const double h = ownTokens(text.size(), rate);
+    const double h = ownTokens(length, rate);
     return whole ? (h + tokensPerElement) * double(variationCount) : h + double(sentenceCount) * tokensPerElement;
 }
 
 // The length of the own-key prompt of a check of the text, as the size limit builds it (the
-// context clamps the variation count itself).
-std::optional<qsizetype> measuringPromptLength(QStringView text, bool whole, qint64 variationCount)
+// context clamps the variation count itself), from the text's plan.
+std::optional<qsizetype> measuringPromptLength(QStringView text, bool whole, qint64 variationCount, CheckTargets plan)
 {
     try {
         const SuggestionSteeringContext steering(DomainProfile::businessFinance, {},
                                                  whole ? ReplacementScope::wholeSelection : ReplacementScope::sentence,
                                                  variationCount, SuggestionMode::check, false, std::nullopt);
-        const auto prompt = DetectionRequestPayload::prompt({text.toString(), steering}, false);
+        const auto prompt = DetectionRequestPayload::prompt({text.toString(), steering}, false, std::move(plan));
         return prompt.system.size() + prompt.user.size();
     } catch (const std::exception&) {
         return std::nullopt;
     }
 }
 
-// Whether a check of the text fits both budgets and the prompt's length.
+// The masked item texts joined, or the text itself when its plan has no items.
+QString joinedItemTexts(QStringView text, const CheckTargets& plan)
+{
+    if (!plan.items)
+        return text.toString();
+    QString joined;
+    for (const CheckTargets::Item& item : *plan.items)
+        joined += item.text;
+    return joined;
+}
+
+// Whether a check of the text fits both budgets and the prompt's length; one plan of the text.
 bool checkFits(QStringView text, bool whole, qint64 variationCount, bool plain, const std::optional<QString>& language)
 {
-    if (!plain && !whole && estimatedTokenCount(CheckTargets::plainText(text, false, false)) > tokenBudget)
+    CheckTargets targets(text, whole, plain);
+    if (!plain && !whole && estimatedTokenCount(joinedItemTexts(text, targets)) > tokenBudget)
         return false;
-    const CheckTargets targets(text, whole, plain);
     const double rate = charsPerToken(language);
     if (targets.items) {
         if (itemsEstimate(*targets.items, rate) + arrayTokens > replyBudget)
             return false;
-        const std::optional<qsizetype> promptLength = measuringPromptLength(text, whole, variationCount);
+        // Items are only made without `plain`, as the check's own prompt makes them.
+        const std::optional<qsizetype> promptLength = measuringPromptLength(text, whole, variationCount, std::move(targets));
         return promptLength && *promptLength <= maximumPromptLength;
     }
-    const qint64 sentenceCount = whole ? 0 : qint64(SentenceSegmenter::sentences(text).size());
-    return plainEstimate(text, whole, variationCount, rate, sentenceCount) + arrayTokens <= replyBudget;
+    // Without items and without `whole` the plan's targets are the sentences.
+    const qint64 sentenceCount = whole ? 0 : qint64(targets.targets.size());
+    return plainEstimate(text.size(), whole, variationCount, rate, sentenceCount) + arrayTokens <= replyBudget;
+}
+
+// Whether the length alone shows that a check cannot fit: a plain text has no items, and its
+// reply holds at least its own tokens.
+bool refusedByLength(qint64 length, bool whole, qint64 variationCount, bool plain, const std::optional<QString>& language)
+{
+    return plain && plainEstimate(length, whole, variationCount, charsPerToken(language), 0) + arrayTokens > replyBudget;
 }
 
 }  // namespace
@@ -127,8 +151,8 @@ bool fitsReplyTokenBudget(QStringView text, bool whole, qint64 variationCount)
     if (targets.items) {
         estimate = itemsEstimate(*targets.items, rate);
     } else {
-        const qint64 sentenceCount = whole ? 0 : qint64(SentenceSegmenter::sentences(text).size());
-        estimate = plainEstimate(text, whole, variationCount, rate, sentenceCount);
+        const qint64 sentenceCount = whole ? 0 : qint64(targets.targets.size());
+        estimate = plainEstimate(text.size(), whole, variationCount, rate, sentenceCount);
     }
     return estimate + arrayTokens + toneMargin <= replyBudget;
 }
@@ -150,13 +174,7 @@ QString CheckTargets::plainText(QStringView text, bool whole, bool plain)
 {
     if (plain)
         return text.toString();
-    const CheckTargets targets(text, whole, false);
-    if (!targets.items)
-        return text.toString();
-    QString joined;
-    for (const Item& item : *targets.items)
-        joined += item.text;
-    return joined;
+    return joinedItemTexts(text, CheckTargets(text, whole, false));
 }
 
 bool CheckTargets::isOverTokenBudget(QStringView text, bool whole, bool plain)
@@ -169,20 +187,34 @@ bool CheckTargets::isOverTokenBudget(QStringView text, bool whole, bool plain)
 std::optional<qint64> CheckTargets::sizeLimit(QStringView text, bool whole, qint64 variationCount, bool plain,
                                               const std::optional<QString>& language)
 {
-    if (checkFits(text, whole, variationCount, plain, language))
+    const auto fits = [&](qsizetype length) { return checkFits(text.left(length), whole, variationCount, plain, language); };
+    if (!refusedByLength(text.size(), whole, variationCount, plain, language) && fits(text.size()))
         return std::nullopt;
     // A length worked out from the budgets alone is only an estimate: many short items or
     // sentences, or a long prompt, refuse the text cut there again, sometimes more than once. The
-    // limit is the longest prefix of whole characters that fits, found by halving.
-    const std::vector<qsizetype> boundaries = icu_text::graphemeBoundaries(text);
-    size_t fits = 0;  // boundaries[0] == 0 always fits
-    size_t refused = boundaries.size() - 1;  // the whole text
-    while (refused - fits > 1) {
-        const size_t middle = fits + (refused - fits) / 2;
-        if (checkFits(text.left(boundaries[middle]), whole, variationCount, plain, language))
-            fits = middle;
-        else
-            refused = middle;
+    // limit is the longest prefix of whole characters that fits: prefixes grow from a short one
+    // until one is refused, then the characters between the last that fitted and it are halved.
+    qsizetype fitting = 0;
+    qsizetype refused = text.size();
+    for (qsizetype probe = firstProbe; probe < refused; probe *= 2) {
+        const qsizetype cut = icu_text::graphemeBoundaryAtOrBefore(text, probe);
+        if (cut <= fitting)
+            continue;
+        if (!fits(cut)) {
+            refused = cut;
+            break;
+        }
+        fitting = cut;
     }
-    return boundaries[fits];
+    const std::vector<qsizetype> cuts = icu_text::graphemeBoundaries(text.mid(fitting, refused - fitting));
+    size_t low = 0;  // fits
+    size_t high = cuts.size() - 1;  // refused
+    while (high - low > 1) {
+        const size_t middle = low + (high - low) / 2;
+        if (fits(fitting + cuts[middle]))
+            low = middle;
+        else
+            high = middle;
+    }
+    return fitting + cuts[low];
 }

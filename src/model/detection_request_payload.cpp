@@ -157,11 +157,10 @@ PayloadWording payloadWording(const DetectionRequestPayload& payload)
             QStringLiteral("Analyze only the `text` value: your revision must cover exactly it, and nothing around it.")};
 }
 
-DetectionRequestPayload payloadOf(const SuggestionRequest& request)
+DetectionRequestPayload payloadOf(const SuggestionRequest& request, CheckTargets targets)
 {
     const SuggestionSteeringContext& steering = request.steering;
     const bool whole = steering.replacementScope() == ReplacementScope::wholeSelection;
-    CheckTargets targets(request.text, whole, steering.mode() == SuggestionMode::rewrite);
     DetectionRequestPayload payload;
     if (targets.items) {
         payload.items = std::move(targets.items);
@@ -181,8 +180,15 @@ DetectionRequestPayload payloadOf(const SuggestionRequest& request)
 
 DetectionRequestPayload::Prompt DetectionRequestPayload::prompt(const SuggestionRequest& request, bool asksTone)
 {
+    const bool whole = request.steering.replacementScope() == ReplacementScope::wholeSelection;
+    return prompt(request, asksTone, CheckTargets(request.text, whole, request.steering.mode() == SuggestionMode::rewrite));
+}
+
+DetectionRequestPayload::Prompt DetectionRequestPayload::prompt(const SuggestionRequest& request, bool asksTone,
+                                                                CheckTargets plan)
+{
     const SuggestionSteeringContext& steering = request.steering;
-    const DetectionRequestPayload payload = payloadOf(request);
+    const DetectionRequestPayload payload = payloadOf(request, std::move(plan));
     // Compact, non-ASCII as UTF-8, "/" unescaped; an encoding failure throws to the caller.
     const std::string encoded = Json(payload).dump();
     const QString user = QString::fromUtf8(encoded.data(), qsizetype(encoded.size()));

@@ -29,6 +29,9 @@ struct DetectionRequestPayload {
     // Builds the prompt of a request; `asksTone` adds the tone paragraph in check mode. Throws the
     // JSON encoder's error (nlohmann::json::exception) when the payload cannot be encoded.
     static Prompt prompt(const SuggestionRequest& request, bool asksTone);
+    // The same from the request text's plan, made already (with the request's scope, and plain
+    // for a rewrite).
+    static Prompt prompt(const SuggestionRequest& request, bool asksTone, CheckTargets plan);
     // The reply contract of a request without items.
     static QString replyContract(ReplacementScope scope, qint64 variationCount, SuggestionMode mode);
     // The language sentence(s); names the language when a code is given.

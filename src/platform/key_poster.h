@@ -8,6 +8,17 @@
 
 #include <QObject>
 
+#include <memory>
+
+// A count of the presses of keys and pointer buttons on the desktop, kept from the moment it was
+// made until it is dropped.
+class PressCount {
+public:
+    virtual ~PressCount() = default;
+    // The presses since the count was made.
+    virtual qint64 presses() = 0;
+};
+
 class KeyPoster : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +45,9 @@ public:
     }
     // The modifiers held down on the keyboard right now.
     virtual Qt::KeyboardModifiers heldModifiers() = 0;
+    // Starts counting the presses of keys and pointer buttons (the wheel aside) on the desktop:
+    // the user's, and those any app posts, ours included. None when the port cannot see them.
+    virtual std::unique_ptr<PressCount> countPresses() { return nullptr; }
 
     PostedKeyRegistry& postedKeys() { return m_postedKeys; }
 

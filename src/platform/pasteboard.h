@@ -42,6 +42,14 @@ public:
     // Replaces the clipboard's content with `items` (none empties it). False when the write was
     // refused; the content is then unknown.
     virtual bool write(const QList<PasteboardItem>& items, PasteboardWriteOptions options = {}) = 0;
+    // Whether the clipboard's content is held by the client that made `window` (X11: the same
+    // connection to the X server), as after that app's copy. False when another client or nobody
+    // holds it, or when the port cannot tell.
+    virtual bool isOwnedByClientOf(quint64 window)
+    {
+        Q_UNUSED(window);
+        return false;
+    }
     // Whether another app has fetched the content of our last write. A clipboard that hands its
     // content over when it is written answers true; X11 apps fetch it only when they paste.
     virtual bool contentFetched() { return true; }

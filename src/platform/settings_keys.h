@@ -41,6 +41,13 @@ inline const SettingKey<bool> onboardingTrayMet{
 // Once the user has seen a suggestion (getting started).
 inline const SettingKey<bool> onboardingSawSuggestion{
     .name = QStringLiteral("onboardingSawSuggestion"), .defaultValue = false, .keptOnReset = true, .loggable = true};
+// Once the Setup window's hello has been shown (getting started).
+inline const SettingKey<bool> onboardingHelloShown{
+    .name = QStringLiteral("onboardingHelloShown"), .defaultValue = false, .keptOnReset = true, .loggable = true};
+
+// Set once the one-time default of checking as you type has run.
+inline const SettingKey<bool> autoCheckDefaultSettled{
+    .name = QStringLiteral("autoCheckDefaultSettled"), .defaultValue = false, .keptOnReset = true, .loggable = true};
 
 // The offer to check as you type: the user's choice ends it; it shows at most twice (the state
 // counts 0, 1, 2), the second time on the fifth ask after the first.
@@ -155,7 +162,7 @@ inline const SettingKey<bool> copyReadNoteShown{
     .name = QStringLiteral("copyReadNoteShown"), .defaultValue = false, .keptOnReset = false, .loggable = true};
 
 // The updater: whether it checks on its own schedule, and when it last checked (a device reset
-// keeps both, as it keeps every key beginning with "updater").
+// keeps both).
 inline const SettingKey<bool> updaterAutomaticChecks{
     .name = QStringLiteral("updaterAutomaticChecks"), .defaultValue = true, .keptOnReset = true, .loggable = true};
 inline const SettingKey<QDateTime> updaterLastCheck{
@@ -175,19 +182,21 @@ inline const SettingKey<QByteArray> inlineProbeReportsPending{
     .name = QStringLiteral("inlineProbeReportsPending"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
 
 // Every key above, for what goes over all of them.
-inline const auto all = std::tie(
-    inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, onboardingSawSuggestion,
-    autoCheckChosen, autoCheckStripShown, autoCheckStripResultsSince, launchAtLoginDefaultApplied, lastRunVersion, updatedTo,
-    appLanguageReopenSettings, readSelectionShortcut, translateSelectionShortcut, pronounceSelectionShortcut, interfaceLanguage,
-    writingProfiles, writingProfilesUnreadable, defaultWritingProfileID, appearanceSetting, writingLanguage, yourLanguage,
-    recentTranslateTargets, readingExplainAround, syncWritingProfiles, syncDrafts, newDrafts, profileSyncBase, readingLanguage,
-    readingProfileID, readingExplainOpen, rulesTurnedOff, personalDictionary, personalDictionaryUnreadable, resetOnNextLaunch,
-    resetProvidersOnNextLaunch, resetProvidersPendingIDs, offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled,
-    copyReadNoteShown, updaterAutomaticChecks, updaterLastCheck, readingWindowSpots, readingWindowSize, inlineProbeReports,
-    inlineProbeReportsPending);
+inline const auto all =
+    std::tie(inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, onboardingSawSuggestion,
+             onboardingHelloShown, autoCheckDefaultSettled, autoCheckChosen, autoCheckStripShown, autoCheckStripResultsSince,
+             launchAtLoginDefaultApplied, lastRunVersion, updatedTo, appLanguageReopenSettings, readSelectionShortcut,
+             translateSelectionShortcut, pronounceSelectionShortcut, interfaceLanguage, writingProfiles,
+             writingProfilesUnreadable, defaultWritingProfileID, appearanceSetting, writingLanguage, yourLanguage,
+             recentTranslateTargets, readingExplainAround, syncWritingProfiles, syncDrafts, newDrafts, profileSyncBase,
+             readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff, personalDictionary,
+             personalDictionaryUnreadable, resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs,
+             offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled, copyReadNoteShown, updaterAutomaticChecks,
+             updaterLastCheck, readingWindowSpots, readingWindowSize, inlineProbeReports, inlineProbeReportsPending);
 
-// Whether a device reset keeps a stored key: it keeps the keys that begin with one of a few
-// prefixes (case-sensitive), whether the app declares them or not.
+// Whether a device reset keeps a stored key: only a key declared above with `keptOnReset` (the
+// getting-started flags, the start-at-login default flag, the updater's settings, the interface
+// language and the auto-check default flag); any other stored name goes.
 bool keptOnDeviceReset(QStringView name);
 
 }  // namespace SettingKeys

@@ -37,10 +37,6 @@ void Retry::schedule(Clock& clock, const AccountSyncError& error, std::function<
     });
 }
 
-}  // namespace account_sync
-
-namespace account_sync {
-
 QCoro::Task<> Passes::sync()
 {
     const std::stop_token lifetime = m_tasks.lifetime();
@@ -62,6 +58,118 @@ QCoro::Task<> Passes::sync()
         m_again = false;
         co_await sync();
     }
+}
+
+const char* rawValue(Status::Case kind)
+{
+    switch (kind) {
+    case Status::Case::synced: return "synced";
+    case Status::Case::idle: return "idle";
+    case Status::Case::syncing: return "syncing";
+    case Status::Case::offline: return "offline";
+    case Status::Case::signInEnded: return "signInEnded";
+    case Status::Case::tooLarge: return "tooLarge";
+    case Status::Case::failed: return "failed";
+    }
+    return "idle";
+}
+
+EngineCore::EngineCore(Rules rules, Passes::Pass pass)
+    : m_rules(std::move(rules)), m_pass(std::move(pass)), m_pendingPushTask(m_rules.category), m_retry(m_rules.category),
+      m_tasks(m_rules.category)
+{
+}
+
+QCoro::Task<> EngineCore::sync()
+{
+    return m_passes.sync();
+}
+
+QCoro::Task<> EngineCore::runPass(std::stop_token token)
+{
+    if (m_pendingPush) {
+        m_pendingPush = false;
+        m_pushInPass = true;
+    }
+    try {
+        co_await m_pass(token);
+    } catch (const Cancelled&) {
+        throw;
+    } catch (...) {
+        throwIfCancelled(token);  // the engine may be gone
+        stop(failureOf(std::current_exception()));
+    }
+    m_pushInPass = false;
+    notifyPush();
+}
+
+void EngineCore::schedulePush()
+{
+    m_pendingPush = true;
+    notifyPush();
+    m_pendingPushTask.restart([this](std::stop_token token) -> QCoro::Task<> {
+        co_await m_rules.clock->sleep(pushDelay, token);
+        throwIfCancelled(token);  // stopped after the wait was over, before it resumed
+        co_await sync();
+    });
+}
+
+QCoro::Task<> EngineCore::finishPending()
+{
+    if (!m_pendingPush)
+        co_return;
+    m_pendingPushTask.cancelAll();
+    const std::stop_token lifetime = m_tasks.lifetime();
+    const auto first = std::make_shared<AsyncEvent>();
+    m_tasks.start([this, first](std::stop_token) -> QCoro::Task<> {
+        co_await sync();
+        first->set();
+    });
+    m_tasks.start([this, first](std::stop_token token) -> QCoro::Task<> {
+        co_await m_rules.clock->sleep(quitWait, token);
+        throwIfCancelled(token);  // stopped after the wait was over, before it resumed
+        first->set();
+    });
+    co_await first->wait(lifetime);
+}
+
+void EngineCore::stop(const AccountSyncError& error)
+{
+    qCInfo(m_rules.category, "%s stopped: %s", m_rules.name, error.what());
+    switch (error.kind()) {
+    case AccountSyncError::Case::signedOut: setStatus({.kind = Status::Case::idle, .date = {}}); return;
+    case AccountSyncError::Case::signInEnded:
+        setStatus({.kind = m_rules.showsSignInEnded ? Status::Case::signInEnded : Status::Case::idle, .date = {}});
+        return;
+    case AccountSyncError::Case::offline: setStatus({.kind = Status::Case::offline, .date = {}}); break;
+    case AccountSyncError::Case::refused:
+    case AccountSyncError::Case::unavailable: setStatus({.kind = Status::Case::failed, .date = {}}); break;
+    }
+    scheduleRetry(error);
+}
+
+void EngineCore::scheduleRetry(const AccountSyncError& reason)
+{
+    m_retry.schedule(*m_rules.clock, reason, [this] { return sync(); });
+}
+
+void EngineCore::setStatus(const Status& status)
+{
+    const bool changed = !(status == m_status);
+    m_status = status;
+    bool settledChanged = false;
+    if (status.kind != Status::Case::syncing && !(status == m_settled)) {
+        m_settled = status;
+        settledChanged = true;
+    }
+    if ((changed || settledChanged) && m_rules.statusChanged)
+        m_rules.statusChanged();
+}
+
+void EngineCore::notifyPush() const
+{
+    if (m_rules.pushChanged)
+        m_rules.pushChanged();
 }
 
 }  // namespace account_sync

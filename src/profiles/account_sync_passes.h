@@ -1,11 +1,15 @@
 #pragma once
-// What the profile and dictionary sync engines share: one pass at a time, with the requests made
-// during a pass gathered into exactly one more; how a failure of a request reads to them; and how
-// long they wait before the next try.
+// What every account sync engine (profiles, dictionary, drafts) is built on: one pass at a time,
+// with the requests made during a pass gathered into exactly one more; how a failure of a request
+// reads to them and the status it leaves; how long they wait before the next try; the push that
+// waits a moment after a local change, and before quitting; and tasks that never outlive the
+// engine. An engine keeps an EngineCore and holds only its own rules: its pass and what it shows.
 
 #include "cloud/hosted/profile_sync_client.h"
 #include "common/async.h"
 #include "common/task_scope.h"
+
+#include <QDateTime>
 
 #include <chrono>
 #include <exception>
@@ -62,6 +66,93 @@ private:
     Pass m_pass;
     std::shared_ptr<AsyncEvent> m_running;  // set when the pass in progress ends
     bool m_again = false;
+};
+
+// An engine's status: what its last pass did, or that one is running.
+struct Status {
+    enum class Case { synced, idle, syncing, offline, signInEnded, tooLarge, failed };
+    Case kind = Case::idle;
+    QDateTime date;  // synced: when the pass ended
+    friend bool operator==(const Status& a, const Status& b)
+    {
+        return a.kind == b.kind && (a.kind != Case::synced || a.date == b.date);
+    }
+};
+
+const char* rawValue(Status::Case kind);
+
+// The passes, status, retry, delayed push and task lifetime of one engine. The engine keeps it as
+// its last member, so that it ends first and no task reaches the engine once it is gone.
+class EngineCore {
+public:
+    struct Rules {
+        TaskScope::LogCategory category = nullptr;
+        // Names the engine in its log lines: "<name> stopped: offline".
+        const char* name = "";
+        Clock* clock = nullptr;  // required: the waits
+        // An ended sign-in shows as signInEnded; otherwise as idle.
+        bool showsSignInEnded = false;
+        // status or settled changed.
+        std::function<void()> statusChanged;
+        // holdsPush may have changed.
+        std::function<void()> pushChanged;
+    };
+
+    static constexpr std::chrono::seconds pushDelay{3};
+    static constexpr std::chrono::seconds quitWait{3};
+
+    // `pass` is the engine's own pass; a failure that leaves it stops the engine (stop).
+    EngineCore(Rules rules, Passes::Pass pass);
+
+    // Runs a pass, or joins the one in progress; ends when that pass has ended.
+    QCoro::Task<> sync();
+
+    // A pass pushDelay after the last local change: the push is pending until a pass starts.
+    void schedulePush();
+    bool hasPendingPush() const { return m_pendingPush; }
+    // A push is pending, or the pass in progress took one.
+    bool holdsPush() const { return m_pendingPush || m_pushInPass; }
+    // Drops the delayed push's wait; the push stays pending until a pass takes it.
+    void cancelDelayedPush() { m_pendingPushTask.cancelAll(); }
+    // Runs the pending push at once and waits for its pass, at most quitWait.
+    QCoro::Task<> finishPending();
+
+    // A pass ended early: logs "<name> stopped: <case>", shows the failure and, unless the user
+    // is signed out or the sign-in ended, tries again after the back-off.
+    void stop(const AccountSyncError& error);
+    // One more failure counted and a pass after its back-off, in place of a retry still waiting.
+    void scheduleRetry(const AccountSyncError& reason);
+
+    const Status& status() const { return m_status; }
+    // The last status other than syncing.
+    const Status& settled() const { return m_settled; }
+    void setStatus(const Status& status);
+
+    int failures() const { return m_retry.failures(); }
+    // A pass went through: the next failure waits the shortest time again.
+    void resetFailures() { m_retry.reset(); }
+    // Drops a retry still waiting.
+    void cancelRetry() { m_retry.cancel(); }
+
+    // The engine's own tasks end with it too.
+    TaskScope& tasks() { return m_tasks; }
+
+private:
+    QCoro::Task<> runPass(std::stop_token token);
+    void notifyPush() const;
+
+    Rules m_rules;
+    Passes::Pass m_pass;
+    Status m_status;
+    Status m_settled;
+    bool m_pendingPush = false;
+    bool m_pushInPass = false;  // the pass in progress took a pending push
+    Passes m_passes{m_tasks, [this](std::stop_token token) { return runPass(token); }};
+
+    // Last, so that they end first.
+    TaskScope m_pendingPushTask;
+    Retry m_retry;
+    TaskScope m_tasks;
 };
 
 }  // namespace account_sync

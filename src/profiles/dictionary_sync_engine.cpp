@@ -21,38 +21,43 @@ const char* rawValue(DictionarySyncEngine::Status status)
 }
 
 DictionarySyncEngine::DictionarySyncEngine(Parts parts, QObject* parent)
-    : QObject(parent), m_parts(std::move(parts)), m_retry(lcDictionarySyncEngine), m_tasks(lcDictionarySyncEngine)
+    : QObject(parent), m_parts(std::move(parts)), m_core({.category = lcDictionarySyncEngine,
+                                                          .name = "Dictionary sync",
+                                                          .clock = m_parts.clock,
+                                                          .showsSignInEnded = false,
+                                                          .statusChanged = [this] { Q_EMIT statusChanged(); },
+                                                          .pushChanged = {}},
+                                                         [this](std::stop_token token) { return pass(token); })
 {
+}
+
+DictionarySyncEngine::Status DictionarySyncEngine::status() const
+{
+    using Case = account_sync::Status::Case;
+    switch (m_core.status().kind) {
+    case Case::syncing: return Status::syncing;
+    case Case::synced: return Status::synced;
+    case Case::offline: return Status::offline;
+    case Case::tooLarge:
+    case Case::failed: return Status::failed;
+    case Case::idle:
+    case Case::signInEnded: return Status::idle;
+    }
+    return Status::idle;
 }
 
 void DictionarySyncEngine::followStoreChanges()
 {
-    const std::stop_token lifetime = m_tasks.lifetime();
+    const std::stop_token lifetime = m_core.tasks().lifetime();
     m_parts.store->onChange = [this, lifetime] {
         if (!lifetime.stop_requested())
-            m_tasks.start([this](std::stop_token) { return sync(); });
+            m_core.tasks().start([this](std::stop_token) { return sync(); });
     };
 }
 
 QCoro::Task<> DictionarySyncEngine::sync()
 {
-    return m_passes.sync();
-}
-
-QCoro::Task<> DictionarySyncEngine::runPass(std::stop_token token)
-{
-    std::optional<AccountSyncError> failure;
-    try {
-        co_await pass(token);
-    } catch (const Cancelled&) {
-        throw;
-    } catch (...) {
-        failure = account_sync::failureOf(std::current_exception());
-    }
-    if (failure) {
-        throwIfCancelled(token);  // the engine may be gone
-        handleFailure(*failure);
-    }
+    return m_core.sync();
 }
 
 QCoro::Task<> DictionarySyncEngine::pass(std::stop_token token)
@@ -61,7 +66,7 @@ QCoro::Task<> DictionarySyncEngine::pass(std::stop_token token)
     const std::optional<QString> account = co_await m_parts.account();
     throwIfCancelled(token);
     if (!account) {
-        setStatus(Status::idle);
+        m_core.setStatus({.kind = account_sync::Status::Case::idle, .date = {}});
         co_return;
     }
     const std::optional<QString>& owner = store.copy().account;
@@ -70,7 +75,7 @@ QCoro::Task<> DictionarySyncEngine::pass(std::stop_token token)
         qCInfo(lcDictionarySyncEngine, "pass: another account signed in; emptying the dictionary");
         store.setCopy({});
     }
-    setStatus(Status::syncing);
+    m_core.setStatus({.kind = account_sync::Status::Case::syncing, .date = {}});
 
     bool fresh = false;
     for (int pushes = 1;; ++pushes) {
@@ -109,28 +114,8 @@ QCoro::Task<> DictionarySyncEngine::pass(std::stop_token token)
         }
     }
 
-    m_retry.reset();
-    m_retry.cancel();
-    setStatus(Status::synced);
-}
-
-void DictionarySyncEngine::handleFailure(const AccountSyncError& error)
-{
-    qCInfo(lcDictionarySyncEngine).noquote() << "Dictionary sync stopped:" << error.what();
-    switch (error.kind()) {
-    case AccountSyncError::Case::signedOut:
-    case AccountSyncError::Case::signInEnded: setStatus(Status::idle); return;
-    case AccountSyncError::Case::offline: setStatus(Status::offline); break;
-    case AccountSyncError::Case::refused:
-    case AccountSyncError::Case::unavailable: setStatus(Status::failed); break;
-    }
-    m_retry.schedule(*m_parts.clock, error, [this] { return sync(); });
-}
-
-void DictionarySyncEngine::setStatus(Status status)
-{
-    if (status == m_status)
-        return;
-    m_status = status;
-    Q_EMIT statusChanged();
+    // A pass that went through also drops a retry still waiting.
+    m_core.resetFailures();
+    m_core.cancelRetry();
+    m_core.setStatus({.kind = account_sync::Status::Case::synced, .date = {}});
 }

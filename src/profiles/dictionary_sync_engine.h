@@ -7,7 +7,6 @@
 // Main thread only.
 
 #include "cloud/hosted/dictionary_client.h"
-#include "common/task_scope.h"
 #include "profiles/account_sync_passes.h"
 #include "profiles/profile_sync.h"
 
@@ -45,25 +44,19 @@ public:
     // Runs a pass, or joins the one in progress; ends when that pass has ended.
     QCoro::Task<> sync();
 
-    Status status() const { return m_status; }
-    int failures() const { return m_retry.failures(); }
+    Status status() const;
+    int failures() const { return m_core.failures(); }
 
 Q_SIGNALS:
     void statusChanged();
 
 private:
     QCoro::Task<> pass(std::stop_token token);
-    QCoro::Task<> runPass(std::stop_token token);
-    void handleFailure(const AccountSyncError& error);
-    void setStatus(Status status);
 
     Parts m_parts;
-    Status m_status = Status::idle;
-    account_sync::Passes m_passes{m_tasks, [this](std::stop_token token) { return runPass(token); }};
 
-    // Last, so that they end first: no task outlives the engine.
-    account_sync::Retry m_retry;
-    TaskScope m_tasks;
+    // Last, so that it ends first: no task outlives the engine.
+    account_sync::EngineCore m_core;
 };
 
 const char* rawValue(DictionarySyncEngine::Status status);

@@ -9,24 +9,14 @@
 
 PARLAVENT_LOGGER(lcProfileSyncEngine, "ProfileSync")
 
-const char* rawValue(ProfileSyncEngine::Status::Case kind)
-{
-    using Case = ProfileSyncEngine::Status::Case;
-    switch (kind) {
-    case Case::synced: return "synced";
-    case Case::idle: return "idle";
-    case Case::syncing: return "syncing";
-    case Case::offline: return "offline";
-    case Case::signInEnded: return "signInEnded";
-    case Case::tooLarge: return "tooLarge";
-    case Case::failed: return "failed";
-    }
-    return "idle";
-}
-
 ProfileSyncEngine::ProfileSyncEngine(Parts parts, QObject* parent)
-    : QObject(parent), m_parts(std::move(parts)), m_pendingPushTask(lcProfileSyncEngine), m_retry(lcProfileSyncEngine),
-      m_tasks(lcProfileSyncEngine)
+    : QObject(parent), m_parts(std::move(parts)), m_core({.category = lcProfileSyncEngine,
+                                                          .name = "Profile sync",
+                                                          .clock = m_parts.clock,
+                                                          .showsSignInEnded = true,
+                                                          .statusChanged = [this] { Q_EMIT statusChanged(); },
+                                                          .pushChanged = [this] { updateSleepHold(); }},
+                                                         [this](std::stop_token token) { return pass(token); })
 {
 }
 
@@ -41,7 +31,7 @@ void ProfileSyncEngine::start()
     if (m_started)
         return;
     m_started = true;
-    const std::stop_token lifetime = m_tasks.lifetime();
+    const std::stop_token lifetime = m_core.tasks().lifetime();
     m_parts.store->onSyncedChange = [this, lifetime] {
         if (!lifetime.stop_requested())
             schedulePush();
@@ -50,7 +40,7 @@ void ProfileSyncEngine::start()
         connect(m_parts.sleep, &SystemSleep::didWake, this, &ProfileSyncEngine::syncNow);
         connect(m_parts.sleep, &SystemSleep::willSleep, this, &ProfileSyncEngine::flushBeforeSleep);
     }
-    m_tasks.start([this](std::stop_token token) -> QCoro::Task<> {
+    m_core.tasks().start([this](std::stop_token token) -> QCoro::Task<> {
         while (!token.stop_requested()) {
             cycle();
             co_await m_parts.clock->sleep(cyclePeriod, token);
@@ -74,13 +64,13 @@ void ProfileSyncEngine::syncNow()
 void ProfileSyncEngine::startCompanion(const Companion& companion)
 {
     if (companion)
-        m_tasks.start([companion](std::stop_token) { return companion(); });
+        m_core.tasks().start([companion](std::stop_token) { return companion(); });
 }
 
 void ProfileSyncEngine::requestSync()
 {
     setAsked(m_asked + 1);
-    m_tasks.start([this](std::stop_token token) -> QCoro::Task<> {
+    m_core.tasks().start([this](std::stop_token token) -> QCoro::Task<> {
         co_await sync();
         throwIfCancelled(token);
         setAsked(m_asked - 1);
@@ -89,33 +79,12 @@ void ProfileSyncEngine::requestSync()
 
 QCoro::Task<> ProfileSyncEngine::sync()
 {
-    return m_passes.sync();
-}
-
-QCoro::Task<> ProfileSyncEngine::runPass(std::stop_token token)
-{
-    try {
-        co_await pass(token);
-    } catch (const Cancelled&) {
-        throw;
-    } catch (...) {
-        // The pass handles the failures of its requests; anything else ends it as offline.
-        throwIfCancelled(token);
-        handleFailure(account_sync::failureOf(std::current_exception()));
-    }
-    m_pushInPass = false;
-    updateSleepHold();
+    return m_core.sync();
 }
 
 void ProfileSyncEngine::schedulePush()
 {
-    m_pendingPush = true;
-    updateSleepHold();
-    m_pendingPushTask.restart([this](std::stop_token token) -> QCoro::Task<> {
-        co_await m_parts.clock->sleep(pushDelay, token);
-        throwIfCancelled(token);  // stopped after the wait was over, before it resumed
-        co_await sync();
-    });
+    m_core.schedulePush();
 }
 
 void ProfileSyncEngine::onNetworkChange(bool satisfied)
@@ -127,8 +96,8 @@ void ProfileSyncEngine::onNetworkChange(bool satisfied)
 
 void ProfileSyncEngine::flushBeforeSleep()
 {
-    if (m_pendingPush) {
-        m_pendingPushTask.cancelAll();
+    if (m_core.hasPendingPush()) {
+        m_core.cancelDelayedPush();
         // Still pending until the pass takes it: the hold stays until that pass ends.
         requestSync();
     }
@@ -138,30 +107,12 @@ void ProfileSyncEngine::flushBeforeSleep()
 
 QCoro::Task<> ProfileSyncEngine::finishPending()
 {
-    if (!m_pendingPush)
-        co_return;
-    m_pendingPushTask.cancelAll();
-    const std::stop_token lifetime = m_tasks.lifetime();
-    const auto first = std::make_shared<AsyncEvent>();
-    m_tasks.start([this, first](std::stop_token) -> QCoro::Task<> {
-        co_await sync();
-        first->set();
-    });
-    m_tasks.start([this, first](std::stop_token token) -> QCoro::Task<> {
-        co_await m_parts.clock->sleep(quitWait, token);
-        throwIfCancelled(token);  // stopped after the wait was over, before it resumed
-        first->set();
-    });
-    co_await first->wait(lifetime);
+    return m_core.finishPending();
 }
 
 QCoro::Task<> ProfileSyncEngine::pass(std::stop_token token)
 {
     ProfileStore& store = *m_parts.store;
-    if (m_pendingPush) {
-        m_pendingPush = false;
-        m_pushInPass = true;
-    }
     if (!store.syncsProfiles()) {
         setIdleUnlessEnded();
         co_return;
@@ -179,7 +130,7 @@ QCoro::Task<> ProfileSyncEngine::pass(std::stop_token token)
             m_parts.resetDevice();
         co_return;
     }
-    setStatus({.kind = Status::Case::syncing, .date = {}});
+    m_core.setStatus({.kind = Status::Case::syncing, .date = {}});
     if (!base) {
         const QStringList cut = store.shortenLongInstructions();
         if (!cut.isEmpty())
@@ -192,71 +143,59 @@ QCoro::Task<> ProfileSyncEngine::pass(std::stop_token token)
     qint64 remoteRev = 0;
     JSONValue merged;
     QHash<QString, QString> replaced;
-    std::optional<AccountSyncError> failure;
-    try {
-        auto [pulledSet, pulledRev] = co_await m_parts.pull();
-        throwIfCancelled(token);
-        remote = std::move(pulledSet);
-        remoteRev = pulledRev;
-        const JSONValue adjusted = keepAccountOwnedKeys(local, remote);
-        if (base) {
-            merged =
-                objectsEqual(adjusted, base->set) ? remote : mergeSyncedSettings(base->set, adjusted, remote, m_parts.device);
-        } else if (remoteRev != 0) {
-            const MergeWithoutBaseResult result = mergeSyncedSettingsWithoutBase(adjusted, remote, m_parts.device);
-            merged = result.settings;
-            for (auto it = result.matchedIdentities.cbegin(); it != result.matchedIdentities.cend(); ++it)
-                replaced.insert(it.key(), it.value());
-        } else {
-            merged = adjusted;
-        }
-
-        for (int attempt = 0; !objectsEqual(merged, remote);) {
-            QByteArray encoded;
-            try {
-                encoded = json::serialize(merged.json());
-            } catch (const Json::exception&) {
-                encoded.clear();
-            }
-            if (encoded.isEmpty() || encoded.size() > largestSet) {
-                qCInfo(lcProfileSyncEngine) << "push: set too large:" << encoded.size() << "bytes";
-                setStatus({.kind = Status::Case::tooLarge, .date = {}});
-                co_return;
-            }
-            const ProfileSyncPush pushed = co_await m_parts.push(merged, remoteRev);
-            throwIfCancelled(token);
-            if (pushed.outcome == ProfileSyncPush::Outcome::saved) {
-                remote = merged;
-                remoteRev = pushed.rev;
-                continue;
-            }
-            if (attempt == pushesPerPass - 1)
-                throw AccountSyncError(AccountSyncError::Case::unavailable);
-            merged = mergeSyncedSettings(remote, keepAccountOwnedKeys(merged, pushed.current), pushed.current, m_parts.device);
-            remote = pushed.current;
-            remoteRev = pushed.rev;
-            ++attempt;
-        }
-    } catch (const Cancelled&) {
-        throw;
-    } catch (...) {
-        failure = account_sync::failureOf(std::current_exception());
+    // A failed request ends the pass: the engine core stops and retries.
+    auto [pulledSet, pulledRev] = co_await m_parts.pull();
+    throwIfCancelled(token);
+    remote = std::move(pulledSet);
+    remoteRev = pulledRev;
+    const JSONValue adjusted = keepAccountOwnedKeys(local, remote);
+    if (base) {
+        merged = objectsEqual(adjusted, base->set) ? remote : mergeSyncedSettings(base->set, adjusted, remote, m_parts.device);
+    } else if (remoteRev != 0) {
+        const MergeWithoutBaseResult result = mergeSyncedSettingsWithoutBase(adjusted, remote, m_parts.device);
+        merged = result.settings;
+        for (auto it = result.matchedIdentities.cbegin(); it != result.matchedIdentities.cend(); ++it)
+            replaced.insert(it.key(), it.value());
+    } else {
+        merged = adjusted;
     }
-    if (failure) {
-        throwIfCancelled(token);  // the engine may be gone
-        handleFailure(*failure);
-        co_return;
+
+    for (int attempt = 0; !objectsEqual(merged, remote);) {
+        QByteArray encoded;
+        try {
+            encoded = json::serialize(merged.json());
+        } catch (const Json::exception&) {
+            encoded.clear();
+        }
+        if (encoded.isEmpty() || encoded.size() > largestSet) {
+            qCInfo(lcProfileSyncEngine) << "push: set too large:" << encoded.size() << "bytes";
+            m_core.setStatus({.kind = Status::Case::tooLarge, .date = {}});
+            co_return;
+        }
+        const ProfileSyncPush pushed = co_await m_parts.push(merged, remoteRev);
+        throwIfCancelled(token);
+        if (pushed.outcome == ProfileSyncPush::Outcome::saved) {
+            remote = merged;
+            remoteRev = pushed.rev;
+            continue;
+        }
+        if (attempt == pushesPerPass - 1)
+            throw AccountSyncError(AccountSyncError::Case::unavailable);
+        merged = mergeSyncedSettings(remote, keepAccountOwnedKeys(merged, pushed.current), pushed.current, m_parts.device);
+        remote = pushed.current;
+        remoteRev = pushed.rev;
+        ++attempt;
     }
 
     if (objectsEqual(store.syncedSet(baseSet), local)) {
         store.applySynced(remote, store.syncsProfiles(), replaced);
         store.saveSyncBase(ProfileStore::SyncBase{.account = *account, .rev = remoteRev, .set = remote});
-        m_retry.reset();
+        m_core.resetFailures();
     } else {
         // Changed meanwhile: nothing applied, the base stays, and a new pass merges the change.
         schedulePush();
     }
-    setStatus({.kind = Status::Case::synced, .date = m_parts.clock->now()});
+    m_core.setStatus({.kind = Status::Case::synced, .date = m_parts.clock->now()});
 }
 
 JSONValue ProfileSyncEngine::keepAccountOwnedKeys(JSONValue local, const JSONValue& remote) const
@@ -274,36 +213,10 @@ JSONValue ProfileSyncEngine::keepAccountOwnedKeys(JSONValue local, const JSONVal
     return local;
 }
 
-void ProfileSyncEngine::handleFailure(const AccountSyncError& error)
-{
-    qCInfo(lcProfileSyncEngine).noquote() << "Profile sync stopped:" << error.what();
-    switch (error.kind()) {
-    case AccountSyncError::Case::signedOut: setStatus({.kind = Status::Case::idle, .date = {}}); return;
-    case AccountSyncError::Case::signInEnded: setStatus({.kind = Status::Case::signInEnded, .date = {}}); return;
-    case AccountSyncError::Case::offline: setStatus({.kind = Status::Case::offline, .date = {}}); break;
-    case AccountSyncError::Case::refused:
-    case AccountSyncError::Case::unavailable: setStatus({.kind = Status::Case::failed, .date = {}}); break;
-    }
-    m_retry.schedule(*m_parts.clock, error, [this] { return sync(); });
-}
-
-void ProfileSyncEngine::setStatus(Status status)
-{
-    const bool changed = !(status == m_status);
-    m_status = status;
-    bool settledChanged = false;
-    if (status.kind != Status::Case::syncing && !(status == m_settled)) {
-        m_settled = status;
-        settledChanged = true;
-    }
-    if (changed || settledChanged)
-        Q_EMIT statusChanged();
-}
-
 void ProfileSyncEngine::setIdleUnlessEnded()
 {
-    if (m_status.kind != Status::Case::signInEnded)
-        setStatus({.kind = Status::Case::idle, .date = {}});
+    if (status().kind != Status::Case::signInEnded)
+        m_core.setStatus({.kind = Status::Case::idle, .date = {}});
 }
 
 void ProfileSyncEngine::setAsked(int asked)
@@ -332,7 +245,7 @@ void ProfileSyncEngine::setDevice(const QString& device)
 
 void ProfileSyncEngine::updateSleepHold()
 {
-    const bool wanted = m_pendingPush || m_pushInPass;
+    const bool wanted = m_core.holdsPush();
     if (wanted == m_sleepHeld || !m_parts.sleep)
         return;
     m_sleepHeld = wanted;

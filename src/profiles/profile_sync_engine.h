@@ -10,7 +10,6 @@
 // Main thread only.
 
 #include "cloud/hosted/profile_sync_client.h"
-#include "common/task_scope.h"
 #include "profiles/account_sync_passes.h"
 #include "profiles/profile_sync.h"
 
@@ -28,15 +27,7 @@ class SystemSleep;
 class ProfileSyncEngine final : public QObject, public ProfileSync {
     Q_OBJECT
 public:
-    struct Status {
-        enum class Case { synced, idle, syncing, offline, signInEnded, tooLarge, failed };
-        Case kind = Case::idle;
-        QDateTime date;  // synced: when the pass ended
-        friend bool operator==(const Status& a, const Status& b)
-        {
-            return a.kind == b.kind && (a.kind != Case::synced || a.date == b.date);
-        }
-    };
+    using Status = account_sync::Status;
 
     using Pull = std::function<QCoro::Task<std::pair<JSONValue, qint64>>()>;
     using Push = std::function<QCoro::Task<ProfileSyncPush>(JSONValue set, qint64 rev)>;
@@ -61,9 +52,9 @@ public:
         std::function<void()> flushDrafts;
     };
 
-    static constexpr std::chrono::seconds pushDelay{3};
+    static constexpr std::chrono::seconds pushDelay = account_sync::EngineCore::pushDelay;
     static constexpr std::chrono::seconds cyclePeriod{900};
-    static constexpr std::chrono::seconds quitWait{3};
+    static constexpr std::chrono::seconds quitWait = account_sync::EngineCore::quitWait;
     static constexpr qsizetype largestSet = 131072;  // bytes of compact JSON
     static constexpr int pushesPerPass = 3;
     static inline const QStringList accountOwnedKeys{"yourLanguage", "writingLanguage", "checkLanguages"};
@@ -73,7 +64,7 @@ public:
 
     // ProfileSync
     void start() override;
-    bool hasPendingPush() const override { return m_pendingPush; }
+    bool hasPendingPush() const override { return m_core.hasPendingPush(); }
     QCoro::Task<> finishPending() override;
 
     // requestSync, and one draft and one dictionary pass; returns at once.
@@ -92,13 +83,13 @@ public:
     // The local set with the keys other clients maintain taken from the account's set.
     JSONValue keepAccountOwnedKeys(JSONValue local, const JSONValue& remote) const;
 
-    const Status& status() const { return m_status; }
-    const Status& settled() const { return m_settled; }
+    const Status& status() const { return m_core.status(); }
+    const Status& settled() const { return m_core.settled(); }
     const QStringList& shortened() const { return m_shortened; }
     void setShortened(const QStringList& names);
     int asked() const { return m_asked; }
-    bool isBusy() const { return m_asked > 0 || m_status.kind == Status::Case::syncing; }
-    int failures() const { return m_retry.failures(); }
+    bool isBusy() const { return m_asked > 0 || status().kind == Status::Case::syncing; }
+    int failures() const { return m_core.failures(); }
     const QString& device() const { return m_parts.device; }
     void setDevice(const QString& device);
 
@@ -112,9 +103,6 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> pass(std::stop_token token);
-    QCoro::Task<> runPass(std::stop_token token);
-    void handleFailure(const AccountSyncError& error);
-    void setStatus(Status status);
     void setIdleUnlessEnded();
     void setAsked(int asked);
     void cycle();
@@ -122,21 +110,12 @@ private:
     void updateSleepHold();
 
     Parts m_parts;
-    Status m_status;
-    Status m_settled;
     QStringList m_shortened;
-    account_sync::Passes m_passes{m_tasks, [this](std::stop_token token) { return runPass(token); }};
-    bool m_pendingPush = false;
-    bool m_pushInPass = false;  // the pass in progress took a pending push
     bool m_started = false;
     bool m_networkSatisfied = true;
     int m_asked = 0;
     bool m_sleepHeld = false;
 
-    // Last, so that they end first: no task outlives the engine.
-    TaskScope m_pendingPushTask;
-    account_sync::Retry m_retry;
-    TaskScope m_tasks;
+    // Last, so that it ends first: no task outlives the engine.
+    account_sync::EngineCore m_core;
 };
-
-const char* rawValue(ProfileSyncEngine::Status::Case kind);

@@ -70,6 +70,8 @@ QString ReviewCardProblem::message() const
 {
     if (kind == Kind::stale)
         return popupText("This line changed \u2014 the fix no longer fits.");
+    if (kind == Kind::notCopied)
+        return popupText("Couldn\u2019t copy to the clipboard.");
     return appName ? popupText("Couldn\u2019t write to %1.").arg(*appName) : popupText("Couldn\u2019t write to the app.");
 }
 

@@ -20,7 +20,7 @@ std::optional<QString> suggestionsLeftAnnouncement(qint64 before, qint64 after, 
 
 // What went wrong with one fix.
 struct ReviewCardProblem {
-    enum class Kind { writeRefused, stale };
+    enum class Kind { writeRefused, stale, notCopied };
     Kind kind = Kind::stale;
     std::optional<QString> appName;  // writeRefused only
     QString message() const;

@@ -9,7 +9,7 @@
 #include "review/announcer.h"
 #include "review/review_view_texts.h"
 #include "review/suggestion_card_list.h"
-#include "translate/speaker.h"
+#include "speech/speaker.h"
 #include "ui/typography.h"
 
 #include <QCoreApplication>
@@ -364,9 +364,11 @@ WriteResult SuggestionsViewModel::copyFixedText(const Suggestion& suggestion)
         return WriteResult::stale();
     QString fixed = text;
     fixed.replace(location, length, suggestion.replacement);
-    assign(m_clipboardText, std::optional<QString>(fixed));
     const QString copied = m_mixedNote ? suggestion.replacement : fixed;
-    m_services.pasteboard->write({PasteboardItem{{PasteboardType::plainText, copied.toUtf8()}}});
+    // A clipboard that another program kept took nothing: the fix stays to be tried again.
+    if (!m_services.pasteboard->write({PasteboardItem{{PasteboardType::plainText, copied.toUtf8()}}}))
+        return WriteResult::writeError(AXError::cannotComplete);
+    assign(m_clipboardText, std::optional<QString>(fixed));
     if (m_mixedNote)
         assign(m_copiedNote,
                std::optional<QString>(reviewText("Copied \u2014 paste over \u201c%1\u201d").arg(suggestion.original)));
@@ -424,8 +426,11 @@ void SuggestionsViewModel::accept(qsizetype index)
         QSet<QUuid> failed = m_writeErrorRowIDs;
         failed.insert(id);
         assign(m_writeErrorRowIDs, failed);
-        m_services.announcer->post(ReviewCardProblem{ReviewCardProblem::Kind::writeRefused, m_targetAppName}.message());
-        qCCritical(lcSuggestionsViewModel, "Suggestions popup: write error AXError %d", int(codeOf(result.error())));
+        m_services.announcer->post(writeProblem().message());
+        if (m_clipboardText)
+            qCCritical(lcSuggestionsViewModel, "Suggestions popup: copy failed, the clipboard was not taken");
+        else
+            qCCritical(lcSuggestionsViewModel, "Suggestions popup: write error AXError %d", int(codeOf(result.error())));
         return;
     }
     case WriteResult::Kind::success: break;
@@ -484,6 +489,14 @@ void SuggestionsViewModel::skipRow(const QUuid& id)
 bool SuggestionsViewModel::isStale(qsizetype index) const
 {
     return index >= 0 && index < qsizetype(m_rowIDs.size()) && m_staleRowIDs.contains(m_rowIDs[std::size_t(index)]);
+}
+
+ReviewCardProblem SuggestionsViewModel::writeProblem() const
+{
+    // Fixes of a selection that could not be written go to the clipboard instead.
+    if (m_clipboardText)
+        return {ReviewCardProblem::Kind::notCopied, std::nullopt};
+    return {ReviewCardProblem::Kind::writeRefused, m_targetAppName};
 }
 
 bool SuggestionsViewModel::hadWriteError(qsizetype index) const

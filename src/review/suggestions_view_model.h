@@ -11,7 +11,7 @@
 // `changed()` when its value changes; assigning the display state, the auto-check offer or the
 // reporter always calls the popup's layout hook.
 
-#include "accessibility/write_result.h"
+#include "capture/write_result.h"
 #include "cloud/check_sources.h"
 #include "common/task_scope.h"
 #include "model/content_blocks.h"
@@ -20,6 +20,7 @@
 #include "model/tone_reading.h"
 #include "model/writing_profile.h"
 #include "platform/accessibility.h"
+#include "review/review_view_texts.h"
 #include "review/suggestion_reporter.h"
 
 #include <QHash>
@@ -228,6 +229,8 @@ public:
     void skipRow(const QUuid& id);
     bool isStale(qsizetype index) const;
     bool hadWriteError(qsizetype index) const;
+    // What a row whose fix could not be put in place shows: a refused write, or a failed copy.
+    ReviewCardProblem writeProblem() const;
     qsizetype acceptableCount() const;
     bool offersAcceptAll() const;
     Q_INVOKABLE void acceptAll();

@@ -9,8 +9,8 @@
 #include "review/review_view_texts.h"
 #include "review/suggestion_diff.h"
 #include "review/suggestions_view_model.h"
-#include "translate/speaker.h"
-#include "translate/voice_choice.h"
+#include "speech/speaker.h"
+#include "speech/voice_choice.h"
 #include "ui/menu_anchor.h"
 
 #include <QCoreApplication>
@@ -182,7 +182,7 @@ QVariantList SuggestionsViewModel::cards() const
         if (isStale(row.index))
             problem = ReviewCardProblem{ReviewCardProblem::Kind::stale, std::nullopt};
         else if (hadWriteError(row.index))
-            problem = ReviewCardProblem{ReviewCardProblem::Kind::writeRefused, m_targetAppName};
+            problem = writeProblem();
 
         QVariantList runs;
         const auto diff = proposals ? std::nullopt : SuggestionDiff::suggestionDiffRuns(fix.original, fix.replacement);
@@ -199,8 +199,9 @@ QVariantList SuggestionsViewModel::cards() const
             proposals ? "Whole-selection %1: replace %2 with %3. Source: %4." : "%1: replace %2 with %3. Source: %4.";
         QString value;
         if (problem)
-            value =
-                problem->kind == ReviewCardProblem::Kind::stale ? popupViewText("Text changed") : popupViewText("Not written");
+            value = problem->kind == ReviewCardProblem::Kind::stale   ? popupViewText("Text changed")
+                : problem->kind == ReviewCardProblem::Kind::notCopied ? popupViewText("Not copied")
+                                                                      : popupViewText("Not written");
 
         // Empty: the card's own title for its style.
         const QString acceptTitle = m_clipboardText ? popupViewText("Copy") : QString();

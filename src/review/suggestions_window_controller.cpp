@@ -1,8 +1,9 @@
 #include "review/suggestions_window_controller.h"
 
-#include "accessibility/ax_attributes.h"
+#include "capture/ax_attributes.h"
 #include "common/clock.h"
 #include "common/logging.h"
+#include "common/wait_until.h"
 #include "platform/workspace.h"
 #include "review/suggestions_panel.h"
 #include "ui/motion.h"
@@ -54,14 +55,21 @@ SuggestionsViewModel* SuggestionsWindowController::showLoading(const AXElement& 
                                                                const std::optional<QRectF>& anchor)
 {
     const WritingProfile profile = m_inputs.defaultProfile();
+    // The keyboard stays with the popup after a written fix: the next card is one key away, and
+    // only Return to text, closing or an emptied list hand the focus back to the text. The fix
+    // that empties the list is written once the text's window has the keyboard again, by the
+    // road the app undoes in one step.
     SuggestionsViewModel::Services services = m_inputs.modelServices();
-    // A written fix gives the focus back to the text, where the user goes on writing.
-    if (services.writeFix)
-        services.writeFix = [self = QPointer(this), write = std::move(services.writeFix)](
+    if (services.writeFix && m_inputs.writeLastFix)
+        services.writeFix = [self = QPointer(this), write = std::move(services.writeFix), last = m_inputs.writeLastFix](
                                 const Suggestion& fix, const AXElement& target, const std::optional<SuggestionRange>& selection) {
-            const WriteResult result = write(fix, target, selection);
-            if (self && self->m_panel)
-                self->activateTarget();
+            if (!self || !self->writesTheLastFix())
+                return write(fix, target, selection);
+            self->activateTarget();
+            const WriteResult result = last(fix, target, selection);
+            // A card that stays (stale, or refused) keeps the keyboard in the popup.
+            if (self && self->m_panel && result.kind() != WriteResult::Kind::success)
+                self->m_panel->requestActivate();
             return result;
         };
     auto* model =
@@ -103,13 +111,9 @@ void SuggestionsWindowController::open(SuggestionsViewModel* model, const std::o
             self->editProfiles();
     });
 
-    if (!m_engine) {
-        m_engine = std::make_unique<QQmlEngine>();
-        setUpQmlEngine(*m_engine);
-    }
     QString error;
     // The view goes with its panel, before the review it reads (children go in order).
-    m_rootView = panel->hostView(*m_engine, m_inputs.rootModule, m_inputs.rootType,
+    m_rootView = panel->hostView(sharedQmlEngine(), m_inputs.rootModule, m_inputs.rootType,
                                  {{QStringLiteral("model"), QVariant::fromValue<QObject*>(model)}}, error);
     if (m_rootView) {
         m_rootView->setObjectName(QStringLiteral("SuggestionsRootView"));
@@ -269,6 +273,13 @@ void SuggestionsWindowController::returnToText()
         ax->setAttribute(m_model->element(), AXAttribute::selectedTextRange, AXRange{range->location, range->length});
 }
 
+// One card is left and nothing more arrives: accepting it empties the list (Accept all keeps
+// the popup for its undo).
+bool SuggestionsWindowController::writesTheLastFix() const
+{
+    return m_model && m_panel && m_model->suggestions().size() == 1 && !m_model->isArriving() && !m_model->isAcceptingAll();
+}
+
 void SuggestionsWindowController::activateTarget()
 {
     if (!m_targetProcessIdentifier)
@@ -424,14 +435,12 @@ QCoro::Task<> SuggestionsWindowController::waitUntilFrontmost(Workspace& workspa
                                                               std::optional<qint64> processIdentifier,
                                                               std::function<void()> action, std::stop_token token)
 {
-    const auto deadline = clock.uptime() + frontmostDeadline;
     if (processIdentifier) {
         const auto isFront = [&] {
             const auto front = workspace.frontmostApplication();
             return front && front->processIdentifier == *processIdentifier;
         };
-        while (!isFront() && clock.uptime() < deadline)
-            co_await clock.sleep(frontmostPoll, token);
+        co_await waitUntil(clock, isFront, frontmostDeadline, frontmostPoll, token);
     }
     action();
 }

@@ -4,10 +4,11 @@
 // review overlay (opening it closes every other overlay, and any other overlay closes it).
 //
 // On X11 no window takes the keyboard without taking the focus: the popup takes it when it
-// opens and gives it back to the app it came from when it closes by the user's hand and after
-// it writes a fix. Losing the focus otherwise (a click elsewhere, another window of this app)
-// closes the popup, as does another app becoming active. Closing by any route cancels the
-// running check.
+// opens and keeps it while the user goes through the cards (accepting, skipping, Accept all and
+// its undo), and gives it back to the app it came from on Return to text, when it closes by the
+// user's hand and when the list empties. Losing the focus otherwise (a click elsewhere, another
+// window of this app) closes the popup, as does another app becoming active. Closing by any
+// route cancels the running check.
 
 #include "common/task_scope.h"
 #include "model/writing_profile.h"
@@ -23,7 +24,6 @@
 #include <optional>
 
 class Clock;
-class QQmlEngine;
 class QQuickItem;
 class SuggestionsPanel;
 class Workspace;
@@ -40,6 +40,9 @@ struct SuggestionsWindowInputs {
     std::function<WritingProfile()> defaultProfile;
     // The services of a new review (the writer, clipboard, announcer, clock, reports).
     std::function<SuggestionsViewModel::Services()> modelServices;
+    // Writes the fix that empties the list, once the text's app has the keyboard again, as one
+    // step of the app's undo; none: as every other fix.
+    SuggestionsViewModel::WriteFix writeLastFix = {};
     std::function<void()> stopSpeech;
     // Advances the shortcut router's press counter and cancels its running check.
     std::function<void()> cancelCheck;
@@ -116,6 +119,7 @@ private:
     // Activates the app that owns the text, its window the popup came from when it is the
     // app's; the popup keeps showing.
     void activateTarget();
+    bool writesTheLastFix() const;
     void observeActivation();
     void stopObservingActivation();
     void activeChanged();
@@ -133,6 +137,5 @@ private:
     bool m_hadFocus = false;
     bool m_handingBack = false;  // the focus goes to the target on purpose: no closing
     bool m_awaitingFrame = false;
-    std::unique_ptr<QQmlEngine> m_engine;
     TaskScope m_waits;
 };

@@ -2,7 +2,7 @@
 // The getting-started flags that the tray, Settings and the review read, and the checklist's
 // next step.
 
-#include "settings/settings_navigator.h"
+#include "navigation/settings_navigator.h"
 
 #include <QObject>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "translate/language_picker.h"
 
+#include "model/language_names.h"
 #include "model/language_tags.h"
-#include "translate/language_names.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>

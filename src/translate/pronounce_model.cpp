@@ -1,8 +1,8 @@
 #include "translate/pronounce_model.h"
 
-#include "translate/language_names.h"
-#include "translate/speaker.h"
-#include "translate/voice_choice.h"
+#include "model/language_names.h"
+#include "speech/speaker.h"
+#include "speech/voice_choice.h"
 #include "ui/typography.h"
 
 #include <QCoreApplication>
@@ -168,7 +168,8 @@ QStringList PronounceModel::unfoundWords() const
     for (const PronouncedWord& word : m_words) {
         if (word.ipa)
             continue;
-        if (QString cleaned = cleanedWord(word.text); !cleaned.isEmpty())
+        // A word that comes back in the text is named once.
+        if (QString cleaned = cleanedWord(word.text); !cleaned.isEmpty() && !unfound.contains(cleaned, Qt::CaseInsensitive))
             unfound << cleaned;
     }
     return unfound;

@@ -1,22 +1,22 @@
 #include "translate/translate_model.h"
 
-#include "accessibility/copy_to_read.h"
+#include "capture/copy_to_read.h"
 #include "cloud/check_sources.h"
 #include "cloud/cloud_operations.h"
 #include "cloud/providers/provider_registry.h"
 #include "common/icu_text.h"
 #include "common/logging.h"
+#include "model/language_names.h"
 #include "model/language_tags.h"
 #include "platform/defaults.h"
 #include "platform/pasteboard.h"
 #include "platform/settings_keys.h"
 #include "profiles/profile_store.h"
 #include "review/announcer.h"
+#include "speech/speaker.h"
+#include "speech/voice_choice.h"
 #include "translate/around_info.h"
-#include "translate/language_names.h"
 #include "translate/language_picker.h"
-#include "translate/speaker.h"
-#include "translate/voice_choice.h"
 #include "ui/menu_anchor.h"
 
 #include <QCoreApplication>
@@ -151,10 +151,28 @@ void TranslateModel::announce(const QString& text, std::function<bool()> stillWa
         m_services.announcer->post(text, std::move(stillWanted));
 }
 
-void TranslateModel::putOnPasteboard(const QString& text)
+bool TranslateModel::putOnPasteboard(const QString& text)
 {
-    if (m_services.pasteboard)
-        m_services.pasteboard->write({PasteboardItem{{PasteboardType::plainText, text.toUtf8()}}});
+    return m_services.pasteboard && m_services.pasteboard->write({PasteboardItem{{PasteboardType::plainText, text.toUtf8()}}});
+}
+
+void TranslateModel::showProblem(qsizetype index, const ReviewCardProblem& problem)
+{
+    m_problem = Problem{index, problem};
+    announce(problem.message());
+    Q_EMIT resultChanged();
+    changed();
+}
+
+void TranslateModel::copyOrShowProblem(qsizetype index, const QString& text)
+{
+    // A clipboard that another program kept took nothing: the card stays for another try.
+    if (!putOnPasteboard(text)) {
+        qCCritical(lcTranslateModel, "Translate: copy failed, the clipboard was not taken");
+        showProblem(index, ReviewCardProblem{ReviewCardProblem::Kind::notCopied, std::nullopt});
+        return;
+    }
+    done();
 }
 
 // ---- Translation -------------------------------------------------------------------------------------
@@ -519,8 +537,7 @@ void TranslateModel::replace(qsizetype index)
         return;
     const QString& text = list[index];
     if (!m_context.canWriteBack || !m_services.writeBack) {
-        putOnPasteboard(text);
-        done();
+        copyOrShowProblem(index, text);
         return;
     }
     Suggestion fix;
@@ -543,10 +560,7 @@ void TranslateModel::replace(qsizetype index)
         problem.appName = m_services.appName ? m_services.appName(m_context) : std::nullopt;
         qCCritical(lcTranslateModel, "Translate: write error AXError %d", int(result.error()));
     }
-    m_problem = Problem{index, problem};
-    announce(problem.message());
-    Q_EMIT resultChanged();
-    changed();
+    showProblem(index, problem);
 }
 
 std::optional<QString> TranslateModel::copyText() const
@@ -566,8 +580,7 @@ void TranslateModel::copy()
         return;
     if (m_services.pasteboard)
         m_services.pasteboard->write({});
-    putOnPasteboard(*text);
-    done();
+    copyOrShowProblem(0, *text);
 }
 
 void TranslateModel::startReport(int variation)

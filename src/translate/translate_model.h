@@ -5,8 +5,8 @@
 // owner window hears of size changes through `onChange` and of finished work through `onDone`.
 // Main thread only.
 
-#include "accessibility/selection_context.h"
-#include "accessibility/write_result.h"
+#include "capture/selection_context.h"
+#include "capture/write_result.h"
 #include "cloud/hosted/translate_client.h"
 #include "common/task_scope.h"
 #include "model/suggestion.h"
@@ -336,7 +336,11 @@ private:
     void changed();
     void done(std::optional<WrittenRange> range = std::nullopt);
     void announce(const QString& text, std::function<bool()> stillWanted = {});
-    void putOnPasteboard(const QString& text);
+    // False when the clipboard took nothing (another program kept it).
+    bool putOnPasteboard(const QString& text);
+    // Copies `text` and closes, or keeps the card with the failure shown on variation `index`.
+    void copyOrShowProblem(qsizetype index, const QString& text);
+    void showProblem(qsizetype index, const ReviewCardProblem& problem);
     std::optional<TranslateErrorMessage> failureMessage() const;
 
     SelectionContext m_context;

@@ -1,10 +1,10 @@
 #include "translate/translation_texts.h"
 
-#include "accessibility/check_failure_messages.h"
+#include "capture/check_failure_messages.h"
 #include "cloud/check_sources.h"
 #include "common/icu_text.h"
+#include "model/language_names.h"
 #include "model/language_tags.h"
-#include "translate/language_names.h"
 
 #include <QCoreApplication>
 #include <QSet>

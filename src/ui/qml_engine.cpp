@@ -2,6 +2,8 @@
 
 #include "ui/symbol_image_provider.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QQmlEngine>
 
 // Resources compiled into a static library register only when something refers to them
@@ -10,6 +12,17 @@ void initBundledResources()
 {
     Q_INIT_RESOURCE(app);
     Q_INIT_RESOURCE(symbols);
+}
+
+QQmlEngine& sharedQmlEngine()
+{
+    static QPointer<QQmlEngine> engine;
+    if (!engine) {
+        Q_ASSERT(QCoreApplication::instance());
+        engine = new QQmlEngine(QCoreApplication::instance());
+        setUpQmlEngine(*engine);
+    }
+    return *engine;
 }
 
 void setUpQmlEngine(QQmlEngine& engine)

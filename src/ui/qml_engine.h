@@ -1,6 +1,5 @@
 #pragma once
-// Prepares a QML engine for the app's views: the import path of the Parlavent module and the
-// symbol icons. The app, the view tests and the renderer all call it.
+// The QML engine of the app's views: the import path of the Parlavent module and the symbol icons.
 //
 // The module's plugin is static: every executable that loads views links parlavent_coreplugin
 // (parlavent_link_qml in CMake) and imports it once with
@@ -9,6 +8,13 @@
 
 class QQmlEngine;
 
+// The app's one QML engine, made and set up on first use and shared by every window (and by the
+// view tests and the renderer). A window gives its view the objects it reads as initial (required)
+// properties, never through the engine's root context, so windows stay apart. The engine belongs
+// to the application object and goes with it.
+QQmlEngine& sharedQmlEngine();
+
+// Sets up an engine of one's own the same way (the benchmarks measure a fresh one).
 void setUpQmlEngine(QQmlEngine& engine);
 
 // Registers the app's compiled-in resources (icons, symbols). Resources in a static library

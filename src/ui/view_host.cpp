@@ -20,10 +20,7 @@ void polishAll(QQuickItem* item)
 }
 }  // namespace
 
-ViewHost::ViewHost() : m_engine(std::make_unique<QQmlEngine>())
-{
-    setUpQmlEngine(*m_engine);
-}
+ViewHost::ViewHost() = default;
 
 ViewHost::~ViewHost()
 {
@@ -35,14 +32,14 @@ bool ViewHost::load(const QString& typeOrQml, const QVariantMap& properties)
 {
     const QString source =
         typeOrQml.contains(u'{') ? typeOrQml : QStringLiteral("import QtQuick\nimport Parlavent\n%1 {}\n").arg(typeOrQml);
-    QQmlComponent component(m_engine.get());
+    QQmlComponent component(&engine());
     component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/view_host/View.qml")));
     return create(component, properties);
 }
 
 bool ViewHost::loadFile(const QString& path, const QVariantMap& properties)
 {
-    QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(path));
+    QQmlComponent component(&engine(), QUrl::fromLocalFile(path));
     return create(component, properties);
 }
 

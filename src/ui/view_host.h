@@ -3,6 +3,8 @@
 // own, with given initial properties, and grabs what it shows. The view tests and the render
 // tool use it; with QT_QPA_PLATFORM=offscreen nothing appears on screen.
 
+#include "ui/qml_engine.h"
+
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -18,7 +20,7 @@ public:
     ViewHost(const ViewHost&) = delete;
     ViewHost& operator=(const ViewHost&) = delete;
 
-    QQmlEngine& engine() { return *m_engine; }
+    QQmlEngine& engine() { return sharedQmlEngine(); }
 
     // "CloseButton" loads `import Parlavent; CloseButton {}`; text that contains a brace is loaded
     // as QML as it stands. Returns false (see errors()) when the view does not load.
@@ -38,7 +40,6 @@ public:
 private:
     bool create(class QQmlComponent& component, const QVariantMap& properties);
 
-    std::unique_ptr<QQmlEngine> m_engine;
     QObject* m_root = nullptr;
     QQuickWindow* m_window = nullptr;
     std::unique_ptr<QQuickWindow> m_ownWindow;

@@ -2,8 +2,8 @@
 
 #include "app/updated_notice.h"
 #include "common/async.h"
-#include "support/accessibility/accessibility_fakes.h"
 #include "support/app/app_fakes.h"
+#include "support/capture/capture_fakes.h"
 #include "support/cloud/account/account_fakes.h"
 #include "support/cloud/cloud_fakes.h"
 #include "support/common/call_log.h"

@@ -266,14 +266,104 @@ TEST(FeedAppUpdater, AScheduledCheckOnlyMarksTheReleaseWaiting)
     EXPECT_EQ(updater->status(), AppUpdateStatus::upToDate);
 }
 
-TEST(FeedAppUpdater, WithoutAFeedEveryCheckIsUnavailableAndTheFlagReadsOn)
+TEST(FeedAppUpdater, AUserCheckDuringAScheduledOneJoinsItAndShowsItsResult)
+{
+    struct Case {
+        const char* name;
+        QString version;  // empty: a feed that does not read
+        std::size_t offers;
+        std::optional<AppUpdateStatus> status;
+    };
+    const Case cases[] = {
+        {"newer", "2.4.0", 1, std::nullopt},
+        {"same", "2.3.1", 0, AppUpdateStatus::upToDate},
+        {"broken feed", "", 0, AppUpdateStatus::unavailable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpdateServer t;
+        if (c.version.isEmpty())
+            t.feed = "{";
+        else
+            t.publish(c.version);
+        t.server.reply([&t](const QByteArray& request) {
+            const bool feed = request.startsWith("GET /feed.json");
+            return TestHttpServer::Script{
+                TestHttpServer::Step{httpOk(feed ? t.feed : t.served), std::chrono::milliseconds(feed ? 300 : 0)}};
+        });
+        auto updater = t.updater(t.settings());
+        auto scheduled = updater->runCycle(false);
+        updater->checkForUpdates();  // while the scheduled check waits for the feed
+        EXPECT_EQ(updater->status(), std::nullopt);
+        runTask(std::move(scheduled));
+        EXPECT_EQ(t.offers.size(), c.offers);
+        EXPECT_EQ(t.relaunches, int(c.offers));
+        EXPECT_FALSE(updater->updateAvailable());  // offered, not left waiting in the tray
+        EXPECT_EQ(updater->status(), c.status);
+        EXPECT_EQ(t.server.requests().size(), c.offers + 1);  // one feed read for both
+
+        // The next scheduled check is the schedule's own again.
+        t.publish("2.5.0");
+        t.server.reply(TestHttpServer::whole(httpOk(t.feed)));
+        runTask(updater->runCycle(false));
+        EXPECT_EQ(t.offers.size(), c.offers);
+        EXPECT_TRUE(updater->updateAvailable());
+    }
+}
+
+TEST(FeedAppUpdater, FeedsAndDownloadsOnlyOverHttps)
+{
+    // Plain http is let through to this machine only, where the test's server runs.
+    EXPECT_TRUE(isUpdateAddress(QUrl("https://updates.parlavent.com/feed.json")));
+    EXPECT_TRUE(isUpdateAddress(QUrl("http://127.0.0.1:8080/feed.json")));
+    EXPECT_TRUE(isUpdateAddress(QUrl("http://localhost/feed.json")));
+    EXPECT_FALSE(isUpdateAddress(QUrl("http://updates.parlavent.com/feed.json")));
+    EXPECT_FALSE(isUpdateAddress(QUrl("ftp://updates.parlavent.com/feed.json")));
+
+    struct Case {
+        const char* name;
+        QString feed;  // relative to the test server, or absolute
+        QByteArray redirect;  // where the test server sends "/moved"
+        QString download;  // the feed's "url"
+        UpdateOutcome outcome;
+    };
+    const Case cases[] = {
+        {"feed over http", "http://192.0.2.1/feed.json", {}, {}, UpdateOutcome::feedUnreachable},
+        {"feed redirected to http", "/moved", "http://192.0.2.1/feed.json", {}, UpdateOutcome::feedUnreachable},
+        {"download over http", "/feed.json", {}, "http://192.0.2.1/Parlavent.AppImage", UpdateOutcome::feedUnreadable},
+        {"download redirected to http", "/feed.json", "http://192.0.2.1/Parlavent.AppImage", "/moved",
+         UpdateOutcome::downloadFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpdateServer t;
+        t.publish("2.4.0");
+        if (!c.download.isEmpty()) {
+            const QString download = c.download.startsWith('/') ? t.base() + c.download : c.download;
+            t.feed.replace((t.base() + "/Parlavent.AppImage").toUtf8(), download.toUtf8());
+        }
+        t.server.reply([&t, &c](const QByteArray& request) {
+            if (request.startsWith("GET /moved"))
+                return TestHttpServer::whole("HTTP/1.1 302 Found\r\nLocation: " + c.redirect + "\r\nContent-Length: 0\r\n\r\n");
+            return TestHttpServer::whole(httpOk(request.startsWith("GET /feed.json") ? t.feed : t.served));
+        });
+        auto settings = t.settings();
+        settings.feed = QUrl(c.feed.startsWith('/') ? t.base() + c.feed : c.feed);
+        auto updater = t.updater(settings);
+        EXPECT_EQ(runTask(updater->runCycle(true)), c.outcome);
+        EXPECT_EQ(t.installedContents(), "old release");
+        EXPECT_EQ(t.relaunches, 0);
+    }
+}
+
+TEST(FeedAppUpdater, WithoutAFeedEveryCheckSaysSoAndTheFlagReadsOn)
 {
     UpdateServer t;
     auto settings = t.settings();
     settings.feed = QUrl();
     auto updater = t.updater(settings);
     updater->checkForUpdates();
-    EXPECT_EQ(updater->status(), AppUpdateStatus::unavailable);
+    EXPECT_EQ(updater->status(), AppUpdateStatus::noFeed);
     updater->setAutomaticChecks(false);
     EXPECT_TRUE(updater->automaticChecks());
     EXPECT_EQ(t.server.connectionCount(), 0);
@@ -289,6 +379,8 @@ TEST(AppUpdater, StatusTextsAndTheVersionLine)
 {
     EXPECT_EQ(AppUpdater::statusText(AppUpdateStatus::upToDate), "Parlavent is up to date.");
     EXPECT_EQ(AppUpdater::statusText(AppUpdateStatus::unavailable), "Couldn’t check for updates. Try again later.");
+    EXPECT_EQ(AppUpdater::statusText(AppUpdateStatus::noFeed),
+              "This copy of Parlavent has no update feed. Updates come from where you installed it.");
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const std::vector<std::tuple<std::optional<QString>, std::optional<QString>, std::optional<QString>, QString>> cases = {
         {"2.3.1", "412", "2026-12-01", "v2.3.1 (Build 412) - Dec 1, 2026"},

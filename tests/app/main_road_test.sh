@@ -32,24 +32,7 @@ before="Dear team,\nThis sentense has one mistake.\nThe rest stays as it is.\n"
 selected="This sentense has one mistake."
 after="Dear team,\nThis sentence has one mistake.\nThe rest stays as it is.\n"
 
-work="$(mktemp -d)"
-pid="" editor=""
-failure_shot="$(dirname "$PARLAVENT_LOCAL_SERVICES_APP")/main_road_failure.png"
-finish() {
-    local status=$?
-    if [[ $status -ne 0 ]]; then
-        import -window root "$failure_shot" 2>/dev/null && echo "the screen at the failure: $failure_shot"
-        [[ -f $work/app.log ]] && { echo "--- app log"; tail -n 60 "$work/app.log"; }
-    fi
-    kill "$pid" "$editor" 2>/dev/null || true
-    wait "$pid" "$editor" 2>/dev/null || true
-    sign_in_road_stop_service
-    rm -rf "$work" 2>/dev/null || true
-    exit "$status"
-}
-trap finish EXIT
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+sign_in_road_begin main_road_failure.png
 
 # The fake account service, hosted API and OpenAI-compatible service, all scripted with one fix.
 SIGN_IN_ROAD_SERVICE_ARGS=(--fix "$wrong" "$right" --openai "$openai_port" "$openai_key")

@@ -136,6 +136,26 @@ TEST(MenuBarController, SelectionCommandsCloseTheTrayAndFollowTheRead)
     EXPECT_EQ(f.log, (QStringList{"router.read 2", "actionWindows.showPronounce", "router.checkPress default"}));
 }
 
+TEST(MenuBarController, SelectionCommandsWaitForTheFocusToComeBackFromTheTray)
+{
+    MenuBarFixture f;
+    std::vector<std::function<void()>> held;
+    f.afterTrayCloses = [&](std::function<void()> command) { held.push_back(std::move(command)); };
+    for (const TrayTile tile : {TrayTile::check, TrayTile::translate, TrayTile::pronounce}) {
+        f.controller.openPanel();
+        f.controller.act(tile);
+        EXPECT_FALSE(f.controller.isOpen());
+    }
+    f.controller.act(TrayTile::newDraft);  // reads nothing: at once
+    EXPECT_TRUE(f.log.isEmpty());
+    ASSERT_EQ(held.size(), 3u);
+    for (auto& command : held)
+        command();
+    EXPECT_EQ(f.log,
+              (QStringList{"router.checkPress default", "router.read 1", "actionWindows.showTranslate", "router.read 2",
+                           "actionWindows.showPronounce"}));
+}
+
 TEST(MenuBarController, UpdatedOpensTheChangelogOfTheNotedVersionThenClearsTheNote)
 {
     MenuBarFixture f;

@@ -4,8 +4,8 @@
 #include "app/menu_bar_controller.h"
 #include "app/settings_opener.h"
 #include "app/updated_notice.h"
-#include "support/accessibility/accessibility_fakes.h"
 #include "support/app/app_fakes.h"
+#include "support/capture/capture_fakes.h"
 #include "support/cloud/account/account_fakes.h"
 #include "support/cloud/cloud_fakes.h"
 #include "support/common/call_log.h"
@@ -66,6 +66,9 @@ struct MenuBarFixture {
     std::vector<QUrl> opened;
     int quits = 0;
     std::optional<QRect> statusFrame = QRect(1500, 0, 24, 24);
+    // Where the commands that read the front app wait for the tray to give the focus back; none
+    // runs them at once.
+    std::function<void(std::function<void()>)> afterTrayCloses;
     Layers layers;
     MenuBarController controller{model, layers,
                                  TrayCommandTargets{
@@ -79,6 +82,13 @@ struct MenuBarFixture {
                                      .openUrl = [this](const QUrl& url) { opened.push_back(url); },
                                      .quit = [this] { ++quits; },
                                      .statusItemFrame = [this] { return statusFrame; },
+                                     .afterTrayCloses =
+                                         [this](std::function<void()> command) {
+                                             if (afterTrayCloses)
+                                                 afterTrayCloses(std::move(command));
+                                             else
+                                                 command();
+                                         },
                                  }};
 
     MenuBarFixture()

@@ -1,5 +1,7 @@
 #include "app/settings_opener.h"
 
+#include "support/common/log_capture.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -47,4 +49,14 @@ TEST(OpenSettings, WithoutAWindowOpenerOnlyActivates)
     settle();
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(navigator.selection(), SettingsTab::profile);
+}
+
+TEST(OpenSettings, SaysSoWhileNoWindowCanOpen)
+{
+    SettingsNavigator navigator;
+    SettingsOpener opener(navigator, [] {});
+    LogCapture log;
+    opener.openSettings(SettingsTab::shortcuts);
+    settle();
+    EXPECT_TRUE(log.contains(QtInfoMsg, "settings: no Settings window yet, tab shortcuts"));
 }

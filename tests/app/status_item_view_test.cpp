@@ -5,6 +5,7 @@
 #include "ui/qml_engine.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QIcon>
 #include <QMenu>
@@ -32,6 +33,24 @@ TEST(StatusItem, ClicksToggleTheTray)
     EXPECT_TRUE(f.controller.isOpen());
     item.iconClicked();
     EXPECT_FALSE(f.controller.isOpen());
+}
+
+// A StatusNotifier host tells nothing of the icon's place: the tray opens where the click was,
+// under the pointer.
+TEST(StatusItem, WithoutTheIconsPlaceTheTrayOpensAtTheClick)
+{
+    MenuBarFixture f;
+    SimulatedWorkspace workspace;
+    StatusItem item(f.controller, f.clock, &workspace);
+    EXPECT_EQ(item.anchor(), std::nullopt);
+    QCursor::setPos(QPoint(700, 12));
+    item.iconClicked();
+    EXPECT_EQ(item.anchor(), QRect(QCursor::pos(), QSize(1, 1)));
+    ASSERT_TRUE(item.panel().window());
+    QTRY_VERIFY(item.panel().window()->isVisible());
+    const QRect panel = item.panel().window()->geometry();
+    EXPECT_EQ(panel.right() + 1, QCursor::pos().x() + 1);  // right edges aligned with the pointer
+    EXPECT_GT(panel.top(), QCursor::pos().y());
 }
 
 // Trays that only show a menu get one that opens the tray or quits.
@@ -119,6 +138,8 @@ TEST(StatusItem, WithoutATrayItStopsLookingForTheIconWithOneWarning)
     item.install();  // the offscreen desktop has no tray
     for (int i = 0; i < 20; ++i)
         f.clock.advance(std::chrono::seconds(1));
+    // The last look asks the session bus whether a StatusNotifier host holds the icon.
+    QTRY_COMPARE(messages.filter("warning").size(), 1);
     qInstallMessageHandler(previous);
 
     EXPECT_EQ(messages.filter("not placed yet").size(), 4);

@@ -2,6 +2,9 @@
 #include "app/tray_panel.h"
 #include "app/tray_view_model.h"
 
+#include <QLocale>
+#include <QTime>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,4 +94,22 @@ TEST(TrayTexts, ToggleValuesAndShortcutHelp)
     EXPECT_EQ(trayShortcutHelp("Check Selection", QString("Ctrl+Shift+Super+D"), false), "Check Selection · Ctrl+Shift+Super+D");
     EXPECT_EQ(trayShortcutHelp("Check Selection", QString("Ctrl+Shift+Super+D"), true), "Check Selection");
     EXPECT_EQ(trayShortcutHelp("Check Selection", std::nullopt, false), "Check Selection");
+}
+
+TEST(TrayPanelOrigin, AClickPointStandsInForAnIconWithoutPlace)
+{
+    // The pointer on a StatusNotifier tray at the top right of the second screen.
+    const QList<TrayScreen> screens{{QRect(0, 0, 1600, 1000), QRect(0, 24, 1600, 976)},
+                                    {QRect(1600, 0, 1600, 1000), QRect(1600, 24, 1600, 976)}};
+    EXPECT_EQ(trayPanelOrigin(QSize(320, 400), QRect(3150, 12, 1, 1), screens, {}), QPoint(3151 - 320, 24 + 6));
+    // Near a screen's right edge the panel keeps 8 points inside it.
+    EXPECT_EQ(trayPanelOrigin(QSize(320, 400), QRect(3198, 12, 1, 1), screens, {}), QPoint(3200 - 8 - 320, 24 + 6));
+}
+
+TEST(TrayTexts, ThePauseEndShowsHoursAndMinutes)
+{
+    const QTime end(20, 53, 21);
+    EXPECT_EQ(trayClockTime(end, QLocale::c()), "20:53");  // the C locale's short style has seconds
+    EXPECT_EQ(trayClockTime(end, QLocale(QLocale::German, QLocale::Germany)), "20:53");
+    EXPECT_EQ(trayClockTime(end, QLocale(QLocale::English, QLocale::UnitedStates)).remove(QChar(0x202F)).remove(' '), "8:53PM");
 }

@@ -27,6 +27,7 @@ struct TrayPanelFixture {
     {
         workspace.windowList = {WindowInfo{.id = 7, .processIdentifier = 70, .title = "editor", .frame = QRect(0, 0, 800, 600)}};
         workspace.active = 7;
+        f.afterTrayCloses = [this](std::function<void()> command) { panel.runWhenFocusReturned(std::move(command)); };
     }
     // Opens the tray and waits until the panel has the keyboard.
     bool open()
@@ -102,6 +103,34 @@ TEST(TrayPanel, EscapeClosesAndGivesTheFocusBack)
     // A later opening shows the same panel again.
     ASSERT_TRUE(t.open());
     EXPECT_TRUE(t.panel.window()->isVisible());
+}
+
+TEST(TrayPanel, SelectionTilesReadOnlyOnceTheFocusIsBack)
+{
+    TrayPanelFixture t;
+    ASSERT_TRUE(t.open());
+    t.workspace.active = 99;  // the panel's own window, as the desktop sees it
+    t.workspace.activatesLater = true;
+    t.f.model.setFocused(TrayTile::check);
+    t.key(Qt::Key_Return);
+    EXPECT_FALSE(t.f.controller.isOpen());
+    EXPECT_EQ(t.workspace.requested, 7u);
+    t.f.clock.advance(std::chrono::milliseconds(100));
+    EXPECT_FALSE(t.f.log.contains("router.checkPress default"));  // the tray is still in front
+    t.workspace.active = 7;
+    t.f.clock.advance(std::chrono::milliseconds(20));
+    EXPECT_TRUE(t.f.log.contains("router.checkPress default"));
+
+    // A window that never comes back holds the command 0.5 s at most.
+    ASSERT_TRUE(t.open());
+    t.workspace.active = 99;
+    t.f.log.clear();
+    t.f.model.setFocused(TrayTile::translate);
+    t.key(Qt::Key_Return);
+    t.f.clock.advance(std::chrono::milliseconds(480));
+    EXPECT_TRUE(t.f.log.isEmpty());
+    t.f.clock.advance(std::chrono::milliseconds(40));
+    EXPECT_TRUE(t.f.log.contains("router.read 1"));
 }
 
 TEST(TrayPanel, CommandKeysQuitAndOpenSettings)

@@ -6,6 +6,7 @@
 #include "ui/qml_motion.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,17 @@ struct TrayViewFixture {
                 .credits = credits};
     }
 };
+
+// The tooltip showing in the window, over everything else.
+QQuickItem* shownTooltip(QQuickItem* item)
+{
+    if (item->objectName() == u"trayTooltip")
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = shownTooltip(child))
+            return found;
+    return nullptr;
+}
 
 QStringList tilesOf(const TrayRows& rows)
 {
@@ -271,6 +283,28 @@ TEST(TrayView, OtherAppsTilesOpenTheirPagesAndMarkOwnedApps)
     t.view.click(web, QPointF(web->width() / 2, 2));
     ASSERT_EQ(t.f.opened.size(), 1u);
     EXPECT_EQ(t.f.opened.back(), web_links::webAppURL());
+}
+
+TEST(TrayView, TooltipsStayWholeInsideThePanel)
+{
+    TrayViewFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    const qreal panelWidth = t.view.window()->width();
+    for (const QString& name : {QStringLiteral("Settings…"), QStringLiteral("Quit Parlavent")}) {
+        QQuickItem* control = t.view.find(name);
+        t.view.hover(control);
+        QQuickItem* panel = t.view.window()->contentItem();
+        QQuickItem* tip = nullptr;
+        QTRY_VERIFY((tip = shownTooltip(panel)) != nullptr);
+        EXPECT_EQ(tip->parentItem(), panel);  // drawn over the cards after the control
+        const QRectF shown = t.view.geometry(tip);
+        EXPECT_GE(shown.left(), 4) << name.toStdString();
+        EXPECT_LE(shown.right(), panelWidth - 4) << name.toStdString();
+        EXPECT_LE(shown.bottom(), t.view.window()->height()) << name.toStdString();
+        EXPECT_FALSE(shown.intersects(t.view.geometry(control))) << name.toStdString();
+        t.view.hoverAway();
+        QTRY_VERIFY(shownTooltip(t.view.window()->contentItem()) == nullptr);
+    }
 }
 
 TEST(TrayView, FooterAndFocusRing)

@@ -55,7 +55,7 @@ using bench_child::waitFor;
 bool appRootViewLoads()
 {
     QQmlEngine engine;
-    setUpQmlEngine(engine);  // the module's plugin, as the popup's own engine has it
+    setUpQmlEngine(engine);  // the module's plugin, as the app's engine has it
     QQmlComponent component(&engine);
     component.setData("import Parlavent\nSuggestionsRootView {}\n", QUrl(QStringLiteral("qrc:/bench/Probe.qml")));
     return !component.isError();

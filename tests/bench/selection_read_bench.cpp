@@ -10,16 +10,16 @@
 // Target: the road takes at most 1.5 times the bare calls (median of the rounds).
 // Runs inside the headless desktop of scripts/with-desktop.sh (started here when needed).
 // Exits non-zero when the target is missed.
-#include "accessibility/ax_attributes.h"
-#include "accessibility/copy_to_read.h"
-#include "accessibility/hotkey_press_router.h"
+#include "capture/ax_attributes.h"
+#include "capture/copy_to_read.h"
+#include "capture/hotkey_press_router.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/x11_hotkey_center.h"
 #include "platform/linux/x11_key_poster.h"
 #include "platform/linux/x11_pasteboard.h"
 #include "platform/linux/x11_secure_event_input.h"
 #include "platform/linux/x11_workspace.h"
-#include "support/accessibility/accessibility_fakes.h"
+#include "support/capture/capture_fakes.h"
 #include "support/platform/desktop_apps.h"
 #include "support/platform/in_memory_defaults.h"
 

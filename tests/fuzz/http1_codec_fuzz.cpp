@@ -1,11 +1,47 @@
 // libFuzzer target: the response side of the HTTP/1.1 codec must never crash, hang or read out of
-// bounds on any bytes a server sends, and the whole and incremental decoders must agree.
+// bounds on any bytes a server sends, and the whole and incremental decoders must agree; the
+// header check that every transport runs must let through only fields that stay on their line.
 #include "cloud/net/cloud_adapter_error.h"
 #include "cloud/net/http1_codec.h"
 #include "cloud/net/provider_registry_error.h"
 
 #include <cstdint>
 #include <cstdlib>
+
+namespace {
+
+// The header check every transport runs: a field it lets through is written as exactly one line,
+// whose name and value read back as they were given.
+void checkHeaderField(QByteArrayView bytes)
+{
+    const qsizetype split = bytes.isEmpty() ? 0 : qsizetype(static_cast<unsigned char>(bytes[0])) % bytes.size();
+    const QString name = QString::fromUtf8(bytes.first(split));
+    const QString value = QString::fromUtf8(bytes.sliced(split));
+    bool refused = false;
+    try {
+        requireSafeHeaderField(name, value);
+    } catch (const ProviderRegistryError&) {
+        refused = true;
+    }
+    if (refused != (breaksHeaderLine(name) || breaksHeaderLine(value)))
+        std::abort();
+    if (refused || name.isEmpty() || name.contains(u':'))
+        return;
+
+    HttpRequest request{QUrl(QStringLiteral("https://h/"))};
+    request.headers.append(name, value);
+    const QByteArray written = HTTP1::serializeRequest(request);
+    const QByteArray head = written.first(written.indexOf("\r\n\r\n"));
+    if (head.contains('\0') || head.count('\n') != head.count("\r\n") || head.count('\r') != head.count("\r\n"))
+        std::abort();
+    const QByteArray line = (name + QStringLiteral(": ") + value).toUtf8();
+    const bool reserved =
+        QStringList{"host", "content-length", "connection", "transfer-encoding", "accept-encoding"}.contains(name.toLower());
+    if (!reserved && !head.split('\n').contains(line + '\r'))
+        std::abort();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -62,5 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const CloudAdapterError&) {
     } catch (const ProviderRegistryError&) {
     }
+
+    checkHeaderField(bytes);
     return 0;
 }

@@ -13,6 +13,15 @@ Suggestion suggestion(const QString& original, const QString& replacement, qint6
     return s;
 }
 
+InlineEdit plainEdit(SuggestionRange range, const QString& original, const QString& replacement)
+{
+    InlineEdit edit;
+    edit.range = range;
+    edit.original = original;
+    edit.replacement = replacement;
+    return edit;
+}
+
 }  // namespace
 
 TEST(InlineIssueSplitter, SplitsASuggestionIntoWidenedRunsWithContext)
@@ -106,11 +115,11 @@ TEST(InlineIssue, AnEditBecomesOneIssueWithContextFromTheParagraph)
     EXPECT_FALSE(issue->item);
 
     const InlineEdit misfits[] = {
-        {{13, 3}, u"was"_qs, u"was"_qs},  // no change
-        {{13, 3}, u"wax"_qs, u"were"_qs},  // text differs
-        {{30, 5}, u"ly.xx"_qs, u"x"_qs},  // past the end
+        plainEdit({13, 3}, u"was"_qs, u"was"_qs),  // no change
+        plainEdit({13, 3}, u"wax"_qs, u"were"_qs),  // text differs
+        plainEdit({30, 5}, u"ly.xx"_qs, u"x"_qs),  // past the end
     };
     for (const InlineEdit& misfit : misfits)
         EXPECT_FALSE(InlineIssue::fromEdit(misfit, text)) << misfit.original.toStdString();
-    EXPECT_FALSE(InlineIssue::fromEdit({{1, 1}, u"\xDE00"_qs, u"x"_qs}, u"\U0001F600"));  // splits a surrogate pair
+    EXPECT_FALSE(InlineIssue::fromEdit(plainEdit({1, 1}, u"\xDE00"_qs, u"x"_qs), u"\U0001F600"));  // splits a surrogate pair
 }

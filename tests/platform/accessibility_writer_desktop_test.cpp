@@ -1,8 +1,9 @@
 // Write-back into real apps over the accessibility bus: fixes, answers and replacements in our
 // own Qt app and in a GTK editor, read back through the bus and through the app's own report; the
-// paste fallback with an app that changes the paste (undone) and one that fetches it late.
-#include "accessibility/accessibility_writer.h"
-#include "accessibility/ax_attributes.h"
+// paste fallback with an app that changes the paste (undone) and one that fetches it late; a
+// write in one step that one Ctrl+Z takes back in the editors people use.
+#include "capture/accessibility_writer.h"
+#include "capture/ax_attributes.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/x11_key_poster.h"
 #include "platform/linux/x11_pasteboard.h"
@@ -10,6 +11,7 @@
 #include "support/common/run_task.h"
 #include "support/platform/desktop_apps.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -157,6 +159,46 @@ TEST_F(AccessibilityWriterDesktopTest, ASlowAppPastesTheFixNotTheUsersClipboard)
               AccessibilityWriter::PasteOutcome::landed);
     EXPECT_EQ(axValueText(ax, *area), QStringLiteral("one the two"));
     EXPECT_EQ(xclip({QStringLiteral("-o")}), "user's clipboard");
+}
+
+// A direct write is a deletion and an insertion, two steps of the editors' undo; a write in one
+// step is pasted, and one Ctrl+Z brings the text back. The user's clipboard stays theirs.
+TEST_F(AccessibilityWriterDesktopTest, AWriteInOneStepIsTakenBackByOneUndo)
+{
+    using Launch = std::unique_ptr<TargetApp> (*)(const QTemporaryDir&, const QString&);
+    const std::vector<std::pair<const char*, Launch>> editors{
+        {"mousepad", &TargetApp::mousepad}, {"geany", &TargetApp::geany}, {"gnome-text-editor", &TargetApp::gnomeTextEditor}};
+    const QString text = QStringLiteral("one teh two");
+    for (const auto& [name, launch] : editors) {
+        SCOPED_TRACE(name);
+        QTemporaryDir home;
+        const auto target = launch(home, text);
+        if (!target) {
+            ADD_FAILURE() << name << " is not installed (scripts/test-apps.txt)";
+            continue;
+        }
+        const AXElement app = target->waitForApplication(ax);
+        std::optional<AXElement> field;
+        ASSERT_TRUE(waitForCondition(
+            [&] {
+                field = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
+                return field && axValueText(ax, *field) == text && writer.isFrontmost(*field);
+            },
+            30000));
+        xclip({QStringLiteral("-i")}, "user's clipboard");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pasteboard.string() == QStringLiteral("user's clipboard"); }, 3000));
+
+        EXPECT_EQ(runTask(writer.replaceInOneStep(4, 3, QStringLiteral("teh"), QStringLiteral("the"), *field)),
+                  WriteResult::success());
+        EXPECT_EQ(axValueText(ax, *field), QStringLiteral("one the two"));
+        EXPECT_EQ(writer.lastWriteRoute().value_or(AccessibilityWriter::WriteRoute{}).route, QStringLiteral("paste"));
+        EXPECT_EQ(xclip({QStringLiteral("-o")}), "user's clipboard");
+
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+z")});
+        EXPECT_TRUE(waitForCondition([&] { return axValueText(ax, *field) == text; }, 3000))
+            << "after one undo: " << axValueText(ax, *field).value_or(QString()).toStdString();
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Other apps' text in the browsers people write in: Firefox ESR and Chromium on a local page with a
 // <textarea> and a contenteditable <div>, over the accessibility bus. Each browser starts once for
 // this executable, with a fresh profile.
-#include "accessibility/accessibility_writer.h"
-#include "accessibility/ax_attributes.h"
+#include "capture/accessibility_writer.h"
+#include "capture/ax_attributes.h"
 #include "platform/linux/atspi_accessibility_switch.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/x11_key_poster.h"
@@ -164,6 +164,13 @@ TEST_P(BrowserTextDesktopTest, ReadsValueSelectionAndBoundsAroundTextOutsideTheB
         const AXElement& field = fields[index];
         SCOPED_TRACE(index == 0 ? "textarea" : "contenteditable");
         clickInto(field);
+        // The page's first range rectangle covers the whole word, from its first letter ("end").
+        const auto word = axBoundsOfRange(ax, field, 14, 3);
+        const auto firstLetter = axBoundsOfRange(ax, field, 14, 1);
+        if (word && firstLetter) {
+            EXPECT_NEAR(word->left(), firstLetter->left(), 2);
+            EXPECT_GE(word->width(), firstLetter->width() * 2);
+        }
         // Multi-line fields (the textarea and the editable div) are text areas.
         EXPECT_EQ(axRole(ax, field), AXRole::textArea);
         const auto value = axValueText(ax, field);
@@ -212,10 +219,13 @@ TEST_P(BrowserTextDesktopTest, EveryWriteIsConfirmedByReadingBack)
         expected.replace(letterXRange.location, letterXRange.length, QStringLiteral("\U0001F3B5y"));
         const AXError written = ax.setAttribute(field, AXAttribute::selectedText, QStringLiteral("\U0001F3B5y"));
         const QString after = settledValue(field, expected);
-        if (written == AXError::success)
+        if (written == AXError::success) {
             EXPECT_EQ(after, expected) << "a write reported done did not land as asked";
-        else
+        } else {
             EXPECT_EQ(after, browserFieldText) << "a failed write left a change";
+            EXPECT_EQ(axRangeValue(ax.copyAttribute(field, AXAttribute::selectedTextRange).toOptional()), letterXRange)
+                << "a failed write moved the user's selection";
+        }
         restore(field);
 
         const AXError whole = ax.setAttribute(field, AXAttribute::value, QStringLiteral("whole \U0001F600"));

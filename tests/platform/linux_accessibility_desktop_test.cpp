@@ -1,6 +1,6 @@
 // Reads and writes other apps' text over the accessibility bus: our own small Qt app and a GTK
 // text editor, with characters outside the BMP (offsets are UTF-16 units here, characters on the bus).
-#include "accessibility/ax_attributes.h"
+#include "capture/ax_attributes.h"
 #include "platform/linux/linux_accessibility.h"
 #include "support/platform/desktop_apps.h"
 
@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
 
 #include <csignal>
 
@@ -221,6 +223,40 @@ TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAGtkEditor)
         20000));
     EXPECT_EQ(ax.processIdentifier(*view).toOptional(), target->process.processId());
     exerciseText(*view, text);
+}
+
+// A shortcut holds the keyboard while it is handled: the editor's window loses the keyboard to the
+// grab, and its text view its focused state, though the text stays the app's focused element.
+TEST_F(AccessibilityDesktopTest, TheFocusedTextOutlastsAShortcutsKeyboardGrab)
+{
+    QTemporaryDir home;
+    const auto target = TargetApp::mousepad(home, text);
+    if (!target)
+        GTEST_SKIP() << "mousepad is not installed";
+    const AXElement app = waitForApp(*target);
+    std::optional<AXElement> focused;
+    ASSERT_TRUE(waitForCondition(
+        [&] {
+            focused = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
+            return focused && axValueText(ax, *focused) == text
+                   && axBoolAttribute(ax, *focused, AXAttribute::focused) == true;
+        },
+        20000));
+
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    ASSERT_EQ(XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync, CurrentTime), GrabSuccess);
+    XFlush(display);
+    const bool lost = waitForCondition([&] { return axBoolAttribute(ax, *focused, AXAttribute::focused) == false; }, 3000);
+    waitForCondition([] { return false; }, 300);  // the focus events of the grab arrive
+    EXPECT_EQ(axElementAttribute(ax, app, AXAttribute::focusedUIElement), focused);
+    XUngrabKeyboard(display, CurrentTime);
+    XCloseDisplay(display);
+    EXPECT_TRUE(lost) << "the grab did not take the focused state: the case is not shown";
+
+    // The grab over, the view has its focused state back.
+    EXPECT_TRUE(waitForCondition([&] { return axBoolAttribute(ax, *focused, AXAttribute::focused) == true; }, 3000));
+    EXPECT_EQ(axElementAttribute(ax, app, AXAttribute::focusedUIElement), focused);
 }
 
 }  // namespace

@@ -39,16 +39,27 @@ QByteArray otherThan(const QByteArray& value)
 }
 }  // namespace
 
+// What a device reset keeps, by the start of the key's name (case-sensitive): the getting-started
+// flags, the start-at-login default flag, the updater's settings, the interface language and the
+// auto-check default flag.
+bool keptByTheResetRule(const QString& name)
+{
+    const QStringList keptPrefixes = {"onboarding", "launchAtLogin", "updater", "interfaceLanguage", "autoCheckDefaultSettled"};
+    return std::any_of(keptPrefixes.begin(), keptPrefixes.end(), [&](const QString& prefix) { return name.startsWith(prefix); });
+}
+
 TEST(SettingKeys, NamesAreUniqueAndTheResetFlagFollowsTheKeptPrefixes)
 {
     std::set<QString> names;
     forEachKey([&](const auto& key) {
         EXPECT_TRUE(names.insert(key.name).second) << "declared twice: " << key.name.toStdString();
+        EXPECT_EQ(key.keptOnReset, keptByTheResetRule(key.name)) << key.name.toStdString();
         EXPECT_EQ(key.keptOnReset, SettingKeys::keptOnDeviceReset(key.name)) << key.name.toStdString();
     });
 }
 
-TEST(SettingKeys, KeptOnDeviceResetByCaseSensitivePrefix)
+// Only a declared key that says so survives: names of other keys, other cases and unknown names go.
+TEST(SettingKeys, KeptOnDeviceResetByTheDeclaredKeys)
 {
     const std::vector<std::pair<QString, bool>> cases = {
         {"onboardingHelloShown", true},
@@ -63,6 +74,8 @@ TEST(SettingKeys, KeptOnDeviceResetByCaseSensitivePrefix)
         {"resetOnNextLaunch", false},
         {"Onboarding", false},
         {"AppleLanguages", false},
+        {"onboardingNotDeclared", false},
+        {"updaterNotDeclared", false},
     };
     for (const auto& [name, kept] : cases)
         EXPECT_EQ(SettingKeys::keptOnDeviceReset(name), kept) << name.toStdString();

@@ -2,7 +2,7 @@
 // a selection made over another one, bounds of ranges around characters outside the BMP checked
 // against the window and the drawn glyphs, and a write read back. KDE's and LibreOffice's editors
 // come from scripts/test-apps.txt, as the others do.
-#include "accessibility/ax_attributes.h"
+#include "capture/ax_attributes.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/x11_workspace.h"
 #include "support/platform/desktop_apps.h"

@@ -1,7 +1,7 @@
 // The clipboard loan against the X server: another client (xclip) owns the user's clipboard, and a
 // text field of this process takes the posted copy and paste.
-#include "accessibility/marked_keystroke.h"
-#include "accessibility/pasteboard_loan.h"
+#include "capture/marked_keystroke.h"
+#include "capture/pasteboard_loan.h"
 #include "platform/linux/x11_key_poster.h"
 #include "platform/linux/x11_pasteboard.h"
 #include "support/platform/desktop_apps.h"

@@ -1,8 +1,8 @@
 // Posted copy, paste and undo, typed text and the global shortcuts under keyboard layouts that move
 // or lack the Latin letters: in a GTK editor, read back over the accessibility bus and the
 // clipboard. One editor serves every layout; the layout found at the start is put back at the end.
-#include "accessibility/ax_attributes.h"
-#include "accessibility/marked_keystroke.h"
+#include "capture/ax_attributes.h"
+#include "capture/marked_keystroke.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/x11_hotkey_center.h"
 #include "platform/linux/x11_key_poster.h"

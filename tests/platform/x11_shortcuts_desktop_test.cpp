@@ -1,5 +1,5 @@
 // Global shortcuts and posted keys against the X server of the test desktop.
-#include "accessibility/marked_keystroke.h"
+#include "capture/marked_keystroke.h"
 #include "platform/linux/x11_hotkey_center.h"
 #include "platform/linux/x11_key_poster.h"
 #include "support/platform/in_memory_defaults.h"

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 const QString keysService = QString::fromLatin1(CloudAPIKeyStore::cloudKeysService);
@@ -192,3 +194,23 @@ TEST_F(DeviceResetRunnerTest, ProviderStepIsRetriedUntilEveryKeyIsGone)
 }
 
 }  // namespace
+
+// The reset keeps exactly the declared keys that say they are kept, whatever their type.
+TEST_F(DeviceResetRunnerTest, ResetKeepsTheKeysTheRegistryKeeps)
+{
+    QStringList kept;
+    std::apply(
+        [&](const auto&... key) { ((defaults.setBool(key.name, true), key.keptOnReset ? kept.append(key.name) : void()), ...); },
+        SettingKeys::all);
+    defaults.setBool("onboardingNotDeclared", true);
+    defaults.write(SettingKeys::resetOnNextLaunch, true);
+    EXPECT_TRUE(launch());
+
+    QStringList survivors = sortedKeys();
+    // The provider step's own bookkeeping.
+    survivors.removeAll(SettingKeys::resetProvidersOnNextLaunch.name);
+    survivors.removeAll(SettingKeys::resetProvidersPendingIDs.name);
+    kept.sort();
+    EXPECT_FALSE(kept.isEmpty());
+    EXPECT_EQ(survivors, kept);
+}

@@ -199,6 +199,35 @@ TEST(ReviewState, CopyFallbackAppliesFixesToTheCopiedText)
     EXPECT_EQ(none.model.copyFixedText(fix), WriteResult::stale());
 }
 
+TEST(ReviewState, ACopyTheClipboardDidNotTakeKeepsTheRow)
+{
+    // Whole text and mixed content (only the replacement is copied) alike.
+    for (const bool mixed : {false, true}) {
+        SCOPED_TRACE(mixed);
+        ReviewHarness h(mixed ? QString() : QStringLiteral("I has a cat."));
+        if (mixed)
+            h.begin(reviewProfile("A"), SuggestionMode::check, QStringLiteral("- I has a cat."),
+                    {reviewBlock(ContentBlocks::Block::Kind::listItem)});
+        else
+            h.begin(reviewProfile("A"));
+        h.model.setClipboardText(mixed ? QStringLiteral("- I has a cat.") : QStringLiteral("I has a cat."));
+        h.model.showAnswer({reviewFix(mixed ? 4 : 2, "has", "have")}, 0, std::nullopt);
+        h.pasteboard.refuseWrites = true;  // another program keeps the clipboard
+        h.model.accept(0);
+        EXPECT_EQ(h.model.suggestions().size(), 1u);
+        EXPECT_TRUE(h.model.hadWriteError(0));
+        EXPECT_FALSE(h.model.copiedNote());
+        EXPECT_EQ(h.announcer.texts().back(), QStringLiteral("Couldn\u2019t copy to the clipboard."));
+        EXPECT_EQ(h.model.cards()[0].toMap()["problemText"].toString(), QStringLiteral("Couldn\u2019t copy to the clipboard."));
+        EXPECT_EQ(h.model.cards()[0].toMap()["accessibleValue"].toString(), "Not copied");
+
+        h.pasteboard.refuseWrites = false;  // the same fix, tried again, still fits the copied text
+        h.model.accept(0);
+        EXPECT_TRUE(h.model.suggestions().empty());
+        EXPECT_EQ(h.pasteboard.string(), mixed ? QStringLiteral("have") : QStringLiteral("I have a cat."));
+    }
+}
+
 TEST(ReviewState, RowsAndSourceTexts)
 {
     const auto rows = suggestionRows({QUuid::createUuid(), QUuid::createUuid(), QUuid::createUuid()},

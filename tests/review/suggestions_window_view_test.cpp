@@ -1,9 +1,8 @@
-#include "review/suggestions_window_controller.h"
-
 #include "app/layers.h"
 #include "review/review_harness.h"
 #include "review/suggestions_panel.h"
-#include "support/accessibility/front_app_desk.h"
+#include "review/suggestions_window_controller.h"
+#include "support/capture/front_app_desk.h"
 #include "support/common/call_log.h"
 #include "support/common/log_capture.h"
 #include "support/review/stand_in_root_view.h"
@@ -35,6 +34,7 @@ protected:
     SimulatedElement& field = desk.desktop.addTextArea(desk.windowOf(notes), QStringLiteral("Teh cat sat."), {110, 140, 500, 300});
     std::unique_ptr<SuggestionsWindowController> controller;
     QString rootType = QStringLiteral("StandInRootView");
+    SuggestionsViewModel::WriteFix writeLastFix;
 
     void SetUp() override
     {
@@ -48,8 +48,7 @@ protected:
             .workspace = desk.workspace,
             .clock = clock,
             .accessibility = [this]() -> Accessibility* { return &desk.desktop; },
-            .registerLayer =
-                [this](std::function<void()> close) -> std::function<void()> {
+            .registerLayer = [this](std::function<void()> close) -> std::function<void()> {
                 auto layer = layers.push(Layers::Kind::review, std::move(close));
                 return [this, layer] { layers.pop(layer); };
             },
@@ -68,12 +67,16 @@ protected:
                         .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
                     };
                 },
+            .writeLastFix = writeLastFix,
             .stopSpeech = [this] { calls << "stopSpeech"; },
             .cancelCheck = [this] { calls << "cancelCheck"; },
             .checkPress = [this](const std::optional<QUuid>& id) { calls << "checkPress " + (id ? id->toString() : "none"); },
             .editProfiles = [this](const std::optional<QUuid>& id) { calls << "editProfiles " + (id ? id->toString() : "none"); },
             .changeSource = [this] { calls << "changeSource"; },
-            .screens = [] { return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}}; },
+            .screens =
+                [] {
+                    return QList<PanelScreen>{{QRectF(0, 0, 1920, 1080), QRectF(0, 24, 1920, 1056)}};
+                },
             .ownProcessId = popupOwnPid,
             .rootModule = QStringLiteral("ParlaventTest"),
             .rootType = rootType,
@@ -267,19 +270,77 @@ TEST_F(SuggestionsWindowTest, AnotherOverlayClosesThePopup)
     EXPECT_TRUE(calls.contains("cancelCheck"));
 }
 
-TEST_F(SuggestionsWindowTest, AWrittenFixGivesTheFocusBack)
+// The next card is one key away: accepting, skipping, Accept all and its undo keep the keyboard
+// in the popup; only the emptied list hands the focus back to the text.
+TEST_F(SuggestionsWindowTest, TheKeyboardStaysWithThePopupUntilTheListEmpties)
 {
     ASSERT_TRUE(showAndFocus());
     SuggestionsViewModel* model = controller->model();
     model->begin(reviewProfile(QStringLiteral("Default")), QStringLiteral("Teh cat sat."), false, {}, SuggestionMode::check, false);
-    model->showAnswer({reviewFix(0, "Teh", "The"), reviewFix(8, "sat", "sits")}, 0, std::nullopt);
+    model->showAnswer({reviewFix(0, "Teh", "The"), reviewFix(4, "cat", "dog"), reviewFix(8, "sat", "sits")}, 0, std::nullopt);
     desk.workspace.active.reset();
+    const auto keepsTheKeyboard = [&] {
+        QTest::qWait(50);
+        return controller->panel() != nullptr && controller->panel()->isActive() && !desk.workspace.active;
+    };
+
     model->accept(0);
     EXPECT_EQ(writes, 1);
+    EXPECT_TRUE(keepsTheKeyboard());
+    model->skip(0);
+    EXPECT_TRUE(keepsTheKeyboard());
+    model->acceptAll();
+    EXPECT_EQ(writes, 2);
+    EXPECT_TRUE(keepsTheKeyboard());
+    model->undoAcceptAll();
+    EXPECT_EQ(writes, 3);
+    EXPECT_TRUE(keepsTheKeyboard());
+
+    // The last card goes: the popup closes and the text's window has the focus again.
+    model->accept(0);
+    EXPECT_EQ(controller->panel(), nullptr);
     EXPECT_EQ(desk.workspace.active, desk.windows.at(501).second);
-    // Handing the focus back on purpose keeps the popup.
-    QTest::qWait(50);
-    EXPECT_NE(controller->panel(), nullptr);
+}
+
+// The last card hands the keyboard back to the text anyway: its fix is written once the text's
+// window is active, by the road the app undoes in one step.
+TEST_F(SuggestionsWindowTest, TheLastFixIsWrittenOnceTheTextHasTheKeyboard)
+{
+    std::optional<quint64> activeAtLastWrite;
+    WriteResult lastResult = WriteResult::stale();
+    writeLastFix = [&](const Suggestion&, const AXElement&, const std::optional<SuggestionRange>&) {
+        activeAtLastWrite = desk.workspace.active;
+        return lastResult;
+    };
+    makeController();
+    ASSERT_TRUE(showAndFocus());
+    SuggestionsViewModel* model = controller->model();
+    model->begin(reviewProfile(QStringLiteral("Default")), QStringLiteral("Teh cat sat."), false, {}, SuggestionMode::check,
+                 false);
+    model->showAnswer({reviewFix(0, "Teh", "The"), reviewFix(8, "sat", "sits")}, 0, std::nullopt);
+    desk.workspace.active.reset();
+
+    model->accept(0);
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(activeAtLastWrite);
+
+    // A last fix that no longer fits stays on its card, and the popup has the keyboard again.
+    model->accept(0);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(activeAtLastWrite, desk.windows.at(501).second);
+    ASSERT_NE(controller->panel(), nullptr);
+    EXPECT_TRUE(model->isStale(0));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(controller->panel()));
+
+    // Written: the list is empty and the popup gone.
+    lastResult = WriteResult::success();
+    activeAtLastWrite.reset();
+    model = controller->model();
+    model->showAnswer({reviewFix(0, "Teh", "The")}, 0, std::nullopt);
+    desk.workspace.active.reset();
+    model->accept(0);
+    EXPECT_EQ(activeAtLastWrite, desk.windows.at(501).second);
+    EXPECT_EQ(controller->panel(), nullptr);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-#include "platform/linux/espeak_speech_synthesizer.h"
-#include "translate/phonetic_transcription.h"
-#include "translate/speaker.h"
-#include "translate/voice_choice.h"
-
 #include "platform/language_recognizer.h"
+#include "platform/linux/espeak_speech_synthesizer.h"
+#include "speech/speaker.h"
+#include "speech/voice_choice.h"
+#include "translate/phonetic_transcription.h"
 
 #include <QSignalSpy>
 #include <QTest>

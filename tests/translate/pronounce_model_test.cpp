@@ -1,8 +1,8 @@
 #include "translate/pronounce_model.h"
 
 #include "platform/language_recognizer.h"
+#include "speech/speaker.h"
 #include "support/platform/fake_speech_synthesizer.h"
-#include "translate/speaker.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -140,6 +140,9 @@ TEST_F(PronounceModelTest, FirstWindowLoadsThenLaterWindowsAreComplete)
     EXPECT_EQ(first->unfoundWords(), QStringList{QStringLiteral("Zed")});
     EXPECT_EQ(first->note(), u"No IPA on file for “Zed”. Play still reads it.");
     EXPECT_EQ(loadedPronouncingDictionary(), &dictionary);
+
+    auto again = model(QStringLiteral("Zed sat. zed, Zed’s cat: Zed"), true);
+    EXPECT_EQ(again->unfoundWords(), (QStringList{QStringLiteral("Zed"), QStringLiteral("Zed's")}));
 
     auto second = model(QStringLiteral("cat"), true);
     EXPECT_TRUE(second->isLoaded());

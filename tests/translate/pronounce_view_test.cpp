@@ -1,10 +1,9 @@
-#include "translate/pronounce_model.h"
-
 #include "platform/language_recognizer.h"
+#include "speech/speaker.h"
 #include "support/platform/fake_speech_synthesizer.h"
 #include "support/translate/recorded_window_actions.h"
 #include "support/ui/view_harness.h"
-#include "translate/speaker.h"
+#include "translate/pronounce_model.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>

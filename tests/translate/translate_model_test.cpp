@@ -485,3 +485,29 @@ TEST(TranslateModel, EditableTextRecordsAChosenTarget)
     }
     EXPECT_EQ(rig.store.recentTranslateTargets(), QStringList({"fr-CA", "de", "it"}));
 }
+
+TEST(TranslateModel, ACopyTheClipboardDidNotTakeKeepsTheCard)
+{
+    enum class Press { copy, replaceInAReadOnlyApp };
+    for (const Press press : {Press::copy, Press::replaceInAReadOnlyApp}) {
+        TranslateModelRig rig;  // read-only: Replace copies
+        rig.store.setVariationCount(rig.store.defaultProfile().id, 2);
+        rig.f.hosted.route("translate", [](const ReceivedRequest&) { return translationStream({"A", "B"}); });
+        TranslateModel& model = rig.started();
+        const qsizetype index = press == Press::copy ? 0 : 1;
+        const auto pressed = [&] { press == Press::copy ? model.copy() : model.replace(index); };
+
+        rig.pasteboard.refuseWrites = true;  // another program keeps the clipboard
+        pressed();
+        EXPECT_TRUE(rig.done.empty());
+        ASSERT_TRUE(model.problem());
+        EXPECT_EQ(model.problem()->index, index);
+        EXPECT_EQ(model.problem()->problem, (ReviewCardProblem{ReviewCardProblem::Kind::notCopied, std::nullopt}));
+        EXPECT_EQ(rig.announcer.texts().back(), "Couldn\u2019t copy to the clipboard.");
+
+        rig.pasteboard.refuseWrites = false;
+        pressed();
+        EXPECT_EQ(rig.done.size(), 1u);
+        EXPECT_EQ(rig.pasteboard.string(), index == 0 ? "A" : "B");
+    }
+}

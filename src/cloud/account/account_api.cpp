@@ -6,6 +6,8 @@
 #include "common/clock.h"
 #include "common/logging.h"
 
+#include <algorithm>
+
 PARLAVENT_LOGGER(lcAccountAPI, "AccountAPI")
 
 namespace {
@@ -14,6 +16,17 @@ using Failure = AccountAPI::Failure;
 
 constexpr double accountServiceTimeout = 30;
 constexpr qint64 defaultLifetime = 900;
+// A lifetime outside 0 … one year would make an expiry that cannot be stored, or one long past.
+constexpr qint64 longestLifetime = 365 * 24 * 3600;
+
+// A token goes into a header as it is: control characters or line breaks make it no token.
+bool isUsableToken(const QString& token)
+{
+    return std::none_of(token.begin(), token.end(), [](QChar c) {
+        const auto category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+    });
+}
 
 bool isSuccess(int status)
 {
@@ -176,10 +189,11 @@ StoredOAuthCredential AccountAPI::decodeTokenReply(const QByteArray& body, int s
         credential.accessToken = json::required<QString>(reply, "access_token");
         const auto refreshToken = json::optional<QString>(reply, "refresh_token");
         const auto expiresIn = json::optional<qint64>(reply, "expires_in");
-        if (credential.accessToken.isEmpty())
+        if (credential.accessToken.isEmpty() || !isUsableToken(credential.accessToken)
+            || (refreshToken && !isUsableToken(*refreshToken)))
             throw Failure(Failure::Kind::unexpected);
         credential.refreshToken = refreshToken ? refreshToken : refreshTokenToKeep;
-        credential.expiresAt = clock->now().addSecs(expiresIn.value_or(defaultLifetime));
+        credential.expiresAt = clock->now().addSecs(std::clamp<qint64>(expiresIn.value_or(defaultLifetime), 0, longestLifetime));
         return credential;
     } catch (const JsonDecodeError&) {
         throw Failure(Failure::Kind::unexpected);

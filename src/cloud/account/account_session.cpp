@@ -155,6 +155,10 @@ LoopbackReply AccountSession::handleLoopbackRequest(const QString& request, cons
     // The work starts on a later turn: the listener is still answering.
     const std::stop_token alive = m_tasks.lifetime();
     if (outcome->kind == CallbackOutcome::Kind::code) {
+        // The code of an attempt that expired, failed or was replaced cannot sign in: the browser
+        // must not say it did.
+        if (!takesCode(attemptID))
+            return LoopbackReply::redirect(m_api.endpoints.signInErrorPageURL(staleAttemptError));
         QTimer::singleShot(0, [this, alive, attemptID, code = outcome->value] {
             if (!alive.stop_requested())
                 m_tasks.start([this, attemptID, code](std::stop_token) { return exchangeInBackground(attemptID, code); });
@@ -166,6 +170,12 @@ LoopbackReply AccountSession::handleLoopbackRequest(const QString& request, cons
             failAttempt(attemptID);
     });
     return LoopbackReply::redirect(m_api.endpoints.signInErrorPageURL(outcome->value));
+}
+
+bool AccountSession::takesCode(const QString& attemptID)
+{
+    const Attempt* pending = expireIfDue();
+    return pending && pending->view.id == attemptID && pending->view.status == Status::waiting && !pending->completing;
 }
 
 void AccountSession::failAttempt(const QString& attemptID)
@@ -189,8 +199,7 @@ QCoro::Task<> AccountSession::submitCode(QString pasted)
 QCoro::Task<> AccountSession::exchangeCode(QString attemptID, QString code)
 {
     const std::stop_token alive = m_tasks.lifetime();
-    expireIfDue();
-    if (!m_attempt || m_attempt->view.id != attemptID || m_attempt->view.status != Status::waiting || m_attempt->completing)
+    if (!takesCode(attemptID))
         throw AccountSignInError(SignInError::noAttempt);
     m_attempt->completing = true;
     const auto mode = m_attempt->view.mode;

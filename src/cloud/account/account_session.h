@@ -37,6 +37,8 @@ public:
     // The name a person sees for the item in a keyring manager.
     static inline const QString sessionLabel = QStringLiteral("Parlavent: account session");
     static constexpr qint64 attemptLifetime = 600;  // seconds
+    // The error page's code for a callback of an attempt that can no longer sign in.
+    static inline const QString staleAttemptError = QStringLiteral("invalid_request");
     static constexpr qint64 refreshMargin = 300;  // seconds of lifetime left that trigger a refresh
 
     // `store` is the secret store of the account service; `listen` opens a loopback listener;
@@ -62,6 +64,8 @@ public:
     void cancelAttempt();
     // Marks a waiting attempt expired once its time is up; returns the pending attempt.
     const Attempt* expireIfDue();
+    // Whether the pending attempt is this one and can still exchange a code.
+    bool takesCode(const QString& attemptID);
     void markAttempt(AccountSignInAttempt::Status status);
     const std::optional<Attempt>& attempt() const { return m_attempt; }
 

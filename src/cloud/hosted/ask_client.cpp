@@ -1,6 +1,7 @@
 #include "cloud/hosted/ask_client.h"
 
 #include "cloud/cloud_error_log_text.h"
+#include "cloud/hosted/hosted_exchange.h"
 #include "cloud/net/event_stream.h"
 #include "common/icu_text.h"
 #include "common/logging.h"
@@ -105,6 +106,34 @@ AskAnswer readWhole(const HttpResponse& response, const QByteArray& body, const 
 
 const QString endpointPath = QStringLiteral("ask");
 
+std::exception_ptr askError(AskError::Case kind)
+{
+    return std::make_exception_ptr(AskError(kind));
+}
+
+// Only a 200 is an answer; the same key throughout; 401 and 403 refuse the token.
+HostedExchange::Rules exchangeRules()
+{
+    return HostedExchange::Rules{.client = "Ask",
+                                 .category = lcAskClient,
+                                 .accepts = [](const HttpResponse& response) { return response.status == 200; },
+                                 .renews = {},
+                                 .wholeSecondWaits = true,
+                                 .refusals = HostedExchange::Refusals::feature,
+                                 .invalidKeyStatuses = {401, 403},
+                                 .network = [] { return askError(AskError::Case::network); },
+                                 .busy = [](std::chrono::milliseconds) { return askError(AskError::Case::busy); },
+                                 .refused =
+                                     [](const HostedExchange::Refused& refused) {
+                                         const std::optional<double> seconds = plainRetryAfterSeconds(refused.response, true);
+                                         return std::make_exception_ptr(
+                                             refusalError(refused.response.status, refused.refusal,
+                                                          seconds ? std::optional(qint64(*seconds)) : std::nullopt));
+                                     },
+                                 .send = {},
+                                 .cancelledLine = nullptr};
+}
+
 }  // namespace
 
 HttpRequest request(const AskRequest& ask, const QString& token, const QUuid& key, const QUrl& endpoint)
@@ -159,41 +188,19 @@ QCoro::Task<AskAnswer> ask(AskRequest ask, QUuid key, OnEvent onEvent, HostedCal
     } catch (...) {
         throw AskError(AskError::Case::network);
     }
-    HostedResends resends({}, true);
-    for (;;) {
-        // Arguments of awaited calls are named: g++ 12 mishandles temporaries across the suspension.
-        HttpRequest attempt = request(ask, call.token, key, endpoint);
-        std::optional<StreamedReply> reply =
-            co_await hosted_request::send(call.stream, std::move(attempt), token, lcAskClient, "Ask");
-        if (!reply)
-            throw AskError(AskError::Case::network);
-        const HttpResponse& response = reply->response;
-        if (response.status == 200 && hosted_request::isEventStream(response))
-            co_return co_await readStream(response, std::move(reply->lines), onEvent, call.credits, token);
-        QByteArray body;
-        try {
-            body = co_await collectLineStream(std::move(reply->lines));
-        } catch (const CloudAdapterError&) {
-            throw AskError(AskError::Case::network);
-        }
-        if (response.status == 200)
-            co_return readWhole(response, body, call.credits);
-
-        const std::optional<Refusal> refusal = HostedRefusal::decode(body);
-        const std::optional<QString> code = refusal ? std::optional(refusal->error) : std::nullopt;
-        const HostedResends::Decision next = co_await resends.decide(response, body, code, key, *call.clock, token);
-        if (next.outcome == HostedResends::Outcome::resend)
-            continue;
-        if (next.outcome == HostedResends::Outcome::inFlightExhausted)
-            throw AskError(AskError::Case::busy);
-        qCInfo(lcAskClient, "Ask refused: %ld %s", long(response.status), HostedRefusal::logCode(refusal).constData());
-        if (response.status == 401 || response.status == 403)
-            throw CloudAdapterError(CloudAdapterError::Kind::invalidKey);
-        if (auto outdated = CloudAdapterError::fromHTTPStatus(response.status, body))
-            throw *outdated;
-        const std::optional<double> seconds = plainRetryAfterSeconds(response, true);
-        throw refusalError(response.status, refusal, seconds ? std::optional(qint64(*seconds)) : std::nullopt);
+    HostedExchange exchange(call, exchangeRules());
+    HostedExchange::Request attempt = [&](const QUuid& attemptKey) { return request(ask, call.token, attemptKey, endpoint); };
+    HostedReply reply = co_await exchange.run(attempt, key, token);
+    const HttpResponse& response = reply.response;
+    if (hosted_request::isEventStream(response))
+        co_return co_await readStream(response, std::move(*reply.lines), onEvent, call.credits, token);
+    QByteArray body;
+    try {
+        body = co_await reply.wholeBody();
+    } catch (const CloudAdapterError&) {
+        throw AskError(AskError::Case::network);
     }
+    co_return readWhole(response, body, call.credits);
 }
 
 }  // namespace AskClient

@@ -1,6 +1,7 @@
 #include "cloud/hosted/hosted_check_adapter.h"
 
 #include "cloud/cloud_error_log_text.h"
+#include "cloud/hosted/hosted_exchange.h"
 #include "cloud/net/suggestion_feed.h"
 #include "common/icu_text.h"
 #include "common/json.h"
@@ -112,36 +113,20 @@ QCoro::Task<SuggestionResponse> HostedCheckAdapter::suggestions(SuggestionReques
     const QByteArray bytes = json::serialize(body(request, asksTone, observers.hasSuggestionObserver()));
 
     QUuid key = m_checkKey.value_or(QUuid::createUuid());
-    HostedResends resends(HostedResends::usedKey);
-    for (;;) {
-        StreamedReply reply = co_await send(endpoint, bytes, key, token);
-        const HttpResponse& response = reply.response;
-        if (response.status >= 200 && response.status <= 299) {
-            if (observers.hasSuggestionObserver() && hosted_request::isEventStream(response))
-                co_return co_await readStream(response, std::move(reply.lines), request, observers, m_call.credits, token);
-            co_return co_await readPlain(response, std::move(reply.lines), request, observers);
-        }
-        const QByteArray refusal = co_await collectLineStream(std::move(reply.lines));
-        const std::optional<QString> code = refusalCode(refusal);
-        const HostedResends::Decision next = co_await resends.decide(response, refusal, code, key, *m_call.clock, token);
-        if (next.outcome == HostedResends::Outcome::resend)
-            continue;
-        if (next.outcome == HostedResends::Outcome::inFlightExhausted)
-            throw CloudAdapterError::busy(next.inFlightDelay);
-        throw hostedStatusError(response, refusal, code, m_call.clock->now(), lcHostedCheck, "Check");
-    }
-}
-
-QCoro::Task<StreamedReply> HostedCheckAdapter::send(const QUrl& endpoint, const QByteArray& body, const QUuid& key,
-                                                    std::stop_token token)
-{
-    // Arguments of awaited calls are named: g++ 12 mishandles temporaries across the suspension.
-    HttpRequest attempt = hosted_request::make(endpoint, QStringLiteral("POST"), m_call.token, key, body);
-    std::optional<StreamedReply> reply =
-        co_await hosted_request::send(m_call.stream, std::move(attempt), token, lcHostedCheck, "Check", "Check cancelled");
-    if (!reply)
-        throw CloudAdapterError::network();
-    co_return std::move(*reply);
+    // A used key is renewed once; the refusals that end the check are the status table's.
+    HostedExchange::Rules rules;
+    rules.client = "Check";
+    rules.category = lcHostedCheck;
+    rules.renews = HostedResends::usedKey;
+    rules.cancelledLine = "Check cancelled";
+    HostedExchange exchange(m_call, std::move(rules));
+    HostedExchange::Request attempt = [&](const QUuid& attemptKey) {
+        return hosted_request::make(endpoint, QStringLiteral("POST"), m_call.token, attemptKey, bytes);
+    };
+    HostedReply reply = co_await exchange.run(attempt, key, token);
+    if (observers.hasSuggestionObserver() && hosted_request::isEventStream(reply.response))
+        co_return co_await readStream(reply.response, std::move(*reply.lines), request, observers, m_call.credits, token);
+    co_return co_await readPlain(reply.response, std::move(*reply.lines), request, observers);
 }
 
 QCoro::Task<SuggestionResponse> HostedCheckAdapter::readPlain(const HttpResponse& response, LineStream lines,

@@ -36,7 +36,6 @@ public:
                                                       std::stop_token token);
 
 private:
-    QCoro::Task<StreamedReply> send(const QUrl& endpoint, const QByteArray& body, const QUuid& key, std::stop_token token);
     QCoro::Task<SuggestionResponse> readPlain(const HttpResponse& response, LineStream lines, const SuggestionRequest& request,
                                               const CheckObservers& observers);
 

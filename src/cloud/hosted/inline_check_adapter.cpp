@@ -1,6 +1,7 @@
 #include "cloud/hosted/inline_check_adapter.h"
 
 #include "cloud/cloud_error_log_text.h"
+#include "cloud/hosted/hosted_exchange.h"
 #include "common/logging.h"
 #include "model/language_tags.h"
 
@@ -79,36 +80,37 @@ QCoro::Task<InlineCheckReply> InlineCheckAdapter::check(InlineCheckRequest reque
     co_await m_call.validate(endpoint);
     QUuid key = request.idempotencyKey;
     const bool forced = request.force;
-    HostedResends resends([forced](const QString& code) {
+    // A reused key is renewed once, an answered one only for a forced check; an answered key of
+    // an unforced check ends it as alreadyAnswered.
+    HostedExchange::Rules rules;
+    rules.client = "Inline";
+    rules.category = lcInlineCheck;
+    rules.renews = [forced](const QString& code) {
         return code == QLatin1String("key_reused") || (forced && code == QLatin1String("already_answered"));
-    });
-    for (;;) {
-        const auto [body, response] = co_await send(request, key, token);
-        if (response.status >= 200 && response.status <= 299)
-            co_return readReply(body, response, m_call.credits);
-        const std::optional<QString> code = refusalCode(body);
-        const HostedResends::Decision next = co_await resends.decide(response, body, code, key, *m_call.clock, token);
-        if (next.outcome == HostedResends::Outcome::resend)
-            continue;
-        if (next.outcome == HostedResends::Outcome::inFlightExhausted)
-            throw CloudAdapterError::busy(next.inFlightDelay);
-        if (code == QLatin1String("already_answered") && !forced)
-            throw CloudAdapterError(CloudAdapterError::Kind::alreadyAnswered);
-        throw hostedStatusError(response, body, code, m_call.clock->now(), lcInlineCheck, "Inline");
-    }
+    };
+    rules.refused = [forced](const HostedExchange::Refused& refused) {
+        return refused.code == QLatin1String("already_answered") && !forced
+            ? std::make_exception_ptr(CloudAdapterError(CloudAdapterError::Kind::alreadyAnswered))
+            : std::exception_ptr();
+    };
+    rules.send = [this](HttpRequest attempt, std::stop_token attemptToken) { return send(std::move(attempt), attemptToken); };
+    HostedExchange exchange(m_call, std::move(rules));
+    HostedExchange::Request attempt = [&](const QUuid& attemptKey) {
+        return InlineCheckAdapter::request(request, attemptKey, m_call);
+    };
+    HostedReply reply = co_await exchange.run(attempt, key, token);
+    co_return readReply(reply.body, reply.response, m_call.credits);
 }
 
-QCoro::Task<std::pair<QByteArray, HttpResponse>> InlineCheckAdapter::send(const InlineCheckRequest& inlineCheck, const QUuid& key,
-                                                                          std::stop_token token)
+QCoro::Task<std::optional<HostedReply>> InlineCheckAdapter::send(HttpRequest attempt, std::stop_token token)
 {
     const std::chrono::milliseconds started = m_call.clock->uptime();
     std::exception_ptr failure;
     try {
-        HttpRequest attempt = request(inlineCheck, key, m_call);
-        auto reply = co_await m_call.data(std::move(attempt), token);
-        qCInfo(lcInlineCheck, "Inline request answered %ld in %lldms", long(reply.second.status),
+        auto [body, response] = co_await m_call.data(std::move(attempt), token);
+        qCInfo(lcInlineCheck, "Inline request answered %ld in %lldms", long(response.status),
                static_cast<long long>((m_call.clock->uptime() - started).count()));
-        co_return reply;
+        co_return HostedReply{.response = std::move(response), .lines = std::nullopt, .body = std::move(body)};
     } catch (...) {
         failure = std::current_exception();
     }
@@ -116,5 +118,5 @@ QCoro::Task<std::pair<QByteArray, HttpResponse>> InlineCheckAdapter::send(const 
         qCInfo(lcInlineCheck, "Inline request cancelled");
     else
         qCCritical(lcInlineCheck, "Inline transport error: %s", qUtf8Printable(cloudErrorLogText(failure)));
-    throw CloudAdapterError::network();
+    co_return std::nullopt;
 }

@@ -5,7 +5,7 @@
 // it reused (or answered, for a forced check), and maps other refusals to CloudAdapterError.
 // Built anew for each check.
 
-#include "cloud/hosted/hosted_call.h"
+#include "cloud/hosted/hosted_exchange.h"
 #include "model/inline_check.h"
 
 class InlineCheckAdapter {
@@ -22,8 +22,7 @@ public:
     static InlineCheckReply readReply(const QByteArray& body, const HttpResponse& response, const CreditsReport::Sink& credits);
 
 private:
-    QCoro::Task<std::pair<QByteArray, HttpResponse>> send(const InlineCheckRequest& request, const QUuid& key,
-                                                          std::stop_token token);
+    QCoro::Task<std::optional<HostedReply>> send(HttpRequest attempt, std::stop_token token);
 
     HostedCall m_call;
 };

@@ -1,6 +1,7 @@
 #include "cloud/hosted/translate_client.h"
 
 #include "cloud/cloud_error_log_text.h"
+#include "cloud/hosted/hosted_exchange.h"
 #include "cloud/net/event_stream.h"
 #include "common/logging.h"
 
@@ -78,6 +79,31 @@ QCoro::Task<TranslationResult> readStream(const HttpResponse& response, LineStre
 
 const QString endpointPath = QStringLiteral("translate");
 
+std::exception_ptr translateError(TranslateError::Case kind)
+{
+    return std::make_exception_ptr(TranslateError(kind));
+}
+
+// A used key is renewed once; only 401 refuses the token.
+HostedExchange::Rules exchangeRules()
+{
+    return HostedExchange::Rules{.client = "Translate",
+                                 .category = lcTranslateClient,
+                                 .accepts = HostedExchange::isSuccess,
+                                 .renews = HostedResends::usedKey,
+                                 .wholeSecondWaits = false,
+                                 .refusals = HostedExchange::Refusals::feature,
+                                 .invalidKeyStatuses = {401},
+                                 .network = [] { return translateError(TranslateError::Case::network); },
+                                 .busy = [](std::chrono::milliseconds) { return translateError(TranslateError::Case::busy); },
+                                 .refused =
+                                     [](const HostedExchange::Refused& refused) {
+                                         return std::make_exception_ptr(refusalError(refused.response.status, refused.refusal));
+                                     },
+                                 .send = {},
+                                 .cancelledLine = nullptr};
+}
+
 }  // namespace
 
 TranslateError refusalError(int status, const std::optional<Refusal>& refusal)
@@ -140,41 +166,21 @@ QCoro::Task<TranslationResult> translate(TranslationRequest request, QUuid key, 
         throw TranslateError(TranslateError::Case::network);
     }
     const QByteArray body = json::serialize(Json(request));
-    HostedResends resends(HostedResends::usedKey);
-    for (;;) {
-        // Arguments of awaited calls are named: g++ 12 mishandles temporaries across the suspension.
-        HttpRequest attempt = hosted_request::make(endpoint, QStringLiteral("POST"), call.token, key, body);
-        std::optional<StreamedReply> reply =
-            co_await hosted_request::send(call.stream, std::move(attempt), token, lcTranslateClient, "Translate");
-        if (!reply)
-            throw TranslateError(TranslateError::Case::network);
-        const HttpResponse& response = reply->response;
-        if (hosted_request::isEventStream(response))
-            co_return co_await readStream(response, std::move(reply->lines), onArrival, call.credits, token);
-        QByteArray replyBody;
-        try {
-            replyBody = co_await collectLineStream(std::move(reply->lines));
-        } catch (const CloudAdapterError&) {
-            throw TranslateError(TranslateError::Case::network);
-        }
-        if (response.status >= 200 && response.status <= 299)
-            co_return readReply(replyBody, response, call.credits);
-
-        const std::optional<Refusal> refusal = HostedRefusal::decode(replyBody);
-        const std::optional<QString> code = refusal ? std::optional(refusal->error) : std::nullopt;
-        const HostedResends::Decision next = co_await resends.decide(response, replyBody, code, key, *call.clock, token);
-        if (next.outcome == HostedResends::Outcome::resend)
-            continue;
-        if (next.outcome == HostedResends::Outcome::inFlightExhausted)
-            throw TranslateError(TranslateError::Case::busy);
-        qCInfo(lcTranslateClient, "Translate refused: %ld %s", long(response.status),
-               HostedRefusal::logCode(refusal).constData());
-        if (response.status == 401)
-            throw CloudAdapterError(CloudAdapterError::Kind::invalidKey);
-        if (auto outdated = CloudAdapterError::fromHTTPStatus(response.status, replyBody))
-            throw *outdated;
-        throw refusalError(response.status, refusal);
+    HostedExchange exchange(call, exchangeRules());
+    HostedExchange::Request attempt = [&](const QUuid& attemptKey) {
+        return hosted_request::make(endpoint, QStringLiteral("POST"), call.token, attemptKey, body);
+    };
+    HostedReply reply = co_await exchange.run(attempt, key, token);
+    const HttpResponse& response = reply.response;
+    if (hosted_request::isEventStream(response))
+        co_return co_await readStream(response, std::move(*reply.lines), onArrival, call.credits, token);
+    QByteArray replyBody;
+    try {
+        replyBody = co_await reply.wholeBody();
+    } catch (const CloudAdapterError&) {
+        throw TranslateError(TranslateError::Case::network);
     }
+    co_return readReply(replyBody, response, call.credits);
 }
 
 }  // namespace TranslateClient

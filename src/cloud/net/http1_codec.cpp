@@ -2,8 +2,8 @@
 
 #include "cloud/net/cloud_adapter_error.h"
 #include "cloud/net/hosted_endpoint.h"
-#include "cloud/net/provider_registry_error.h"
 
+#include <algorithm>
 #include <limits>
 #include <type_traits>
 
@@ -14,23 +14,6 @@ namespace {
 [[noreturn]] void failNetwork()
 {
     throw CloudAdapterError::network();
-}
-
-bool hasLineBreak(QStringView text)
-{
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case 0x0A:
-        case 0x0B:
-        case 0x0C:
-        case 0x0D:
-        case 0x85:
-        case 0x2028:
-        case 0x2029: return true;
-        default: break;
-        }
-    }
-    return false;
 }
 
 bool isReservedRequestHeader(const QString& lowerName)
@@ -114,15 +97,54 @@ void requireChunkEnd(QByteArrayView bytes)
         failNetwork();
 }
 
+bool isSignedDigits(QStringView text)
+{
+    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-'))
+        text = text.sliced(1);
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// One length of a Content-Length list. A number too large for 64 bits is no length to read
+// "until close" by: the reply would pass as complete whenever the server stops.
+std::optional<qint64> lengthMember(QStringView text)
+{
+    const auto length = parseInteger(text, 10);
+    if ((!length && isSignedDigits(text)) || (length && *length < 0))
+        failNetwork();
+    return length;
+}
+
+// Repeated Content-Length fields arrive joined into one list; lengths that disagree leave no way
+// to tell where the body ends.
 std::optional<qint64> contentLength(const HttpHeaders& headers)
 {
     const auto value = headerValue(u"content-length", headers);
     if (!value || value->isEmpty())
         return std::nullopt;
-    const auto length = parseInteger(*value, 10);
-    if (length && *length < 0)
-        failNetwork();
+    const QList<QStringView> members = QStringView(*value).split(u',');
+    const auto length = lengthMember(trimmedSpacesAndTabs(members.front()));
+    for (const QStringView member : members)
+        if (lengthMember(trimmedSpacesAndTabs(member)) != length)
+            failNetwork();
     return length;
+}
+
+// Every Content-Length field of a head, whatever its spelling, joined into the first one.
+bool joinedLength(HttpHeaders& headers, const QString& name, const QString& value)
+{
+    if (name.compare(u"content-length", Qt::CaseInsensitive) != 0)
+        return false;
+    for (const auto& [existing, earlier] : headers.fields()) {
+        if (existing.compare(u"content-length", Qt::CaseInsensitive) == 0) {
+            const QString joined = earlier + QStringLiteral(", ") + value;
+            HttpHeaders kept;
+            for (const auto& field : headers.fields())
+                kept.append(field.first, field.first == existing ? joined : field.second);
+            headers = kept;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool isChunked(const HttpHeaders& headers)
@@ -157,8 +179,7 @@ QByteArray serializeRequest(const HttpRequest& request)
         const QString lower = name.toLower();
         if (isReservedRequestHeader(lower))
             continue;
-        if (hasLineBreak(name) || hasLineBreak(value))
-            throw ProviderRegistryError::unsafeDestination();
+        requireSafeHeaderField(name, value);
         hasUserAgent = hasUserAgent || lower == u"user-agent";
         head += name + QStringLiteral(": ") + value + QStringLiteral("\r\n");
     }
@@ -222,6 +243,8 @@ std::optional<Head> parseResponseHead(QByteArrayView buffer, bool closed)
                 continue;
             const QString name = line.left(colon);
             const QString value = trimmedHorizontal(QStringView(line).mid(colon + 1));
+            if (joinedLength(head.headers, name, value))
+                continue;
             bool replaced = false;
             for (const auto& field : head.headers.fields())
                 if (field.first == name) {

@@ -2,7 +2,8 @@
 // The HTTP/1.1 wire codec of the pinned transport: pure functions over byte buffers. Every
 // request asks for an unencoded body and a connection that closes after the response; a response
 // head ends only at CR LF CR LF. Refusals are CloudAdapterError::network (a malformed or cut-off
-// response) and ProviderRegistryError::unsafeDestination (a header that would split the request).
+// response, a Content-Length beyond 64 bits, or lengths that disagree) and
+// ProviderRegistryError::unsafeDestination (a header that would split the request).
 // A chunked body is strict about its framing: a size line needs a size before any extension, and
 // each chunk's data must be followed by CR LF.
 

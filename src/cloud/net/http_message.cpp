@@ -1,5 +1,7 @@
 #include "cloud/net/http_message.h"
 
+#include "cloud/net/provider_registry_error.h"
+
 std::optional<QString> HttpHeaders::value(QStringView name) const
 {
     for (const auto& field : m_fields)
@@ -34,4 +36,28 @@ QStringView trimmedSpacesAndTabs(QStringView text)
     while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t'))
         text.chop(1);
     return text;
+}
+
+bool breaksHeaderLine(QStringView text)
+{
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case 0x00:
+        case 0x0A:
+        case 0x0B:
+        case 0x0C:
+        case 0x0D:
+        case 0x85:
+        case 0x2028:
+        case 0x2029: return true;
+        default: break;
+        }
+    }
+    return false;
+}
+
+void requireSafeHeaderField(QStringView name, QStringView value)
+{
+    if (breaksHeaderLine(name) || breaksHeaderLine(value))
+        throw ProviderRegistryError::unsafeDestination();
 }

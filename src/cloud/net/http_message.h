@@ -60,3 +60,11 @@ struct HttpResponse {
 
 // The text without spaces and tabs at either end (header values, event-stream fields).
 QStringView trimmedSpacesAndTabs(QStringView text);
+
+// Whether a header name or value holds a character that would end its line on the wire, or let a
+// server read it so: LF, VT, FF, CR, NEL, LS, PS or NUL.
+bool breaksHeaderLine(QStringView text);
+// Every transport runs this on each header field it writes, before anything is sent: a field that
+// breaks its line could add fields or a second request of its own. Throws
+// ProviderRegistryError::unsafeDestination.
+void requireSafeHeaderField(QStringView name, QStringView value);

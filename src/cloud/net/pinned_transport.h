@@ -23,7 +23,7 @@ public:
     QList<QSslCertificate> extraTrustedCertificates;
 
     // Every buffer the transport grows stops here.
-    static constexpr qsizetype sizeCap = 8'388'608;
+    static constexpr qsizetype sizeCap = replySizeCap;
     static constexpr std::chrono::milliseconds defaultDeadline{90'000};
 
     QCoro::Task<std::pair<QByteArray, HttpResponse>> data(HttpRequest request, std::stop_token token = {}) const;

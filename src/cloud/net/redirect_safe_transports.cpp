@@ -105,8 +105,10 @@ std::unique_ptr<QTimer> abortingTimer(QNetworkReply* reply, const std::shared_pt
 Transfer start(QNetworkAccessManager& manager, const HttpRequest& request)
 {
     QNetworkRequest network(request.url);
-    for (const auto& [name, value] : request.headers.fields())
+    for (const auto& [name, value] : request.headers.fields()) {
+        requireSafeHeaderField(name, value);  // Qt writes fields as they are
         network.setRawHeader(name.toUtf8(), value.toUtf8());
+    }
     network.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     network.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     network.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
@@ -194,6 +196,14 @@ std::optional<QUrl> proposedRedirect(QNetworkReply& reply, const QUrl& current)
     return current.resolved(QUrl::fromEncoded(location));
 }
 
+// A whole body is held in memory: one announced or grown beyond the cap ends the transfer.
+void throwIfOverCap(QNetworkReply& reply)
+{
+    const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
+    if (reply.bytesAvailable() > replySizeCap || (announced.isValid() && announced.toLongLong() > replySizeCap))
+        throw CloudAdapterError::network();
+}
+
 // Sends the request, following redirects the decision allows, until a head arrives that is
 // final. With `wholeBody` the transfer is awaited to its end.
 QCoro::Task<Transfer> send(QNetworkAccessManager& manager, HttpRequest request, std::optional<OpenAIRedirectSafeTransport> policy,
@@ -220,10 +230,13 @@ QCoro::Task<Transfer> send(QNetworkAccessManager& manager, HttpRequest request, 
         }
         if (wholeBody) {
             while (!reply->isFinished()) {
-                auto waiting = anySignal(reply, token, &QNetworkReply::finished, &QNetworkReply::errorOccurred);
+                throwIfOverCap(*reply);
+                auto waiting =
+                    anySignal(reply, token, &QIODevice::readyRead, &QNetworkReply::finished, &QNetworkReply::errorOccurred);
                 co_await std::move(waiting);
             }
             throwIfFailed(transfer, token);
+            throwIfOverCap(*reply);
         }
         co_return transfer;
     }

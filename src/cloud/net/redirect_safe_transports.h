@@ -8,6 +8,9 @@
 // A refused redirect returns the 3xx reply itself. No cookies, credentials or caches are kept;
 // the system proxy settings are honoured. A request's time-out interval ends a transfer in which
 // no bytes moved for that long; it and the whole-transfer limit fail with TransportError timedOut.
+// A header field that would break its line is refused before sending
+// (ProviderRegistryError::unsafeDestination); a whole body or a streamed line beyond
+// replySizeCap fails with CloudAdapterError::network.
 
 #include "cloud/net/transport_types.h"
 

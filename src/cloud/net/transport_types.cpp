@@ -9,6 +9,8 @@ QStringList LineSplitter::feed(QByteArrayView bytes)
     for (;;) {
         const qsizetype lineFeed = bytes.indexOf('\n', start);
         if (lineFeed < 0) {
+            if (m_pending.size() + bytes.size() - start > replySizeCap)
+                throw CloudAdapterError::network();
             m_pending += bytes.sliced(start);
             return lines;
         }

@@ -17,6 +17,10 @@
 
 using LineStream = QCoro::AsyncGenerator<QString>;
 
+// The most any transport holds of one reply: a whole body, or one line of a stream. Beyond it
+// the reply fails as CloudAdapterError::network.
+inline constexpr qsizetype replySizeCap = 8'388'608;
+
 struct StreamedReply {
     LineStream lines;
     HttpResponse response;
@@ -32,7 +36,8 @@ QCoro::Task<QByteArray> collectLineStream(LineStream lines);
 // Splits decoded body bytes into lines at line feeds; bytes after the last one stay pending.
 class LineSplitter {
 public:
-    // Appends bytes and returns the lines they complete.
+    // Appends bytes and returns the lines they complete. Pending bytes beyond replySizeCap (a line
+    // that never ends) throw CloudAdapterError::network.
     QStringList feed(QByteArrayView bytes);
     // The bytes after the last line feed, as a last line (none when there are none).
     std::optional<QString> finish();

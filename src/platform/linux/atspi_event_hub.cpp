@@ -132,10 +132,18 @@ void AtSpiEventHub::onEvent(AtspiEvent* event)
     const AXElement element = wrap(static_cast<AtspiAccessible*>(g_object_ref(source)));
 
     if (type.startsWith(QLatin1String("object:state-changed:focused"))) {
-        if (event->detail1 == 0)
+        if (event->detail1 == 0) {
+            // The element that had the app's focus (the first one seen, when its gain came before
+            // this hub listened) keeps it until another one gains it.
+            if (!m_focusedByProcess.contains(pid) || m_focusedByProcess.value(pid) == element) {
+                m_focusedByProcess.insert(pid, element);
+                m_lostFocus.insert(pid);
+            }
             return;
+        }
         m_lastFocused = element;
         m_focusedByProcess.insert(pid, element);
+        m_lostFocus.remove(pid);
         deliver(element, pid, AXNotification::focusedUIElementChanged);
     } else if (type.startsWith(QLatin1String("object:text-changed"))) {
         if (m_textTouched)

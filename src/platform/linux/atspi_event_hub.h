@@ -9,6 +9,7 @@
 #include "platform/accessibility.h"
 
 #include <QHash>
+#include <QSet>
 #include <QRect>
 #include <QString>
 
@@ -38,6 +39,10 @@ public:
     const AXElement& lastFocused() const { return m_lastFocused; }
     // The same, within one process.
     AXElement lastFocusedIn(qint64 processId) const { return m_focusedByProcess.value(processId); }
+    // Whether that element's last focus event was a loss that no other element of the process
+    // followed with a gain: its window lost the keyboard as a whole (to another app, or to a
+    // shortcut's keyboard grab while the shortcut is handled), and the element keeps the app's focus.
+    bool lostFocusLastIn(qint64 processId) const { return m_lostFocus.contains(processId); }
 
     // Called with each element whose text, selection or caret an event says changed.
     void onTextTouched(std::function<void(const AXElement&)> handler) { m_textTouched = std::move(handler); }
@@ -54,6 +59,7 @@ private:
     bool m_observing = false;
     AXElement m_lastFocused;
     QHash<qint64, AXElement> m_focusedByProcess;
+    QSet<qint64> m_lostFocus;
     QHash<QString, QRect> m_windowExtents;
     std::vector<LinuxObserver*> m_observers;
 };

@@ -181,10 +181,11 @@ AXElement findInState(AtspiAccessible* root, AtspiStateType state)
     return search.firsts[0];
 }
 
-AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed)
+AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed, bool namedLostItLast)
 {
     AtspiAccessible* named = nativeOf(lastNamed);
-    const bool namedHolds = named != nullptr && isSearchable(named, ATSPI_STATE_FOCUSED);
+    const bool namedHolds = named != nullptr
+                            && (isSearchable(named, ATSPI_STATE_FOCUSED) || (namedLostItLast && !hasState(named, ATSPI_STATE_DEFUNCT)));
     const int namedRank = namedHolds ? focusRank(named) : StateSearch::rankCount;
     if (namedRank == 0)
         return lastNamed;

@@ -95,8 +95,10 @@ bool isEditableText(AtspiAccessible* object);
 // name only a container in their events (LibreOffice): focused editable text in sight wins over
 // any other focused element, then focused text out of sight, then the element the focus events
 // named last while it keeps the focus. While it does, the search stays in its window (what lies
-// inside it first): other windows' focused states are left behind.
-AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed);
+// inside it first): other windows' focused states are left behind. `namedLostItLast`: the named
+// element's focus loss was the app's last focus event; it keeps the app's focus (the shortcut's
+// keyboard grab takes the focused state from the text while the shortcut is handled).
+AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed, bool namedLostItLast = false);
 
 // Whether the object's app draws with GTK 4 (which names its toolkit on the application only).
 bool isGtk4(AtspiAccessible* object);

@@ -58,6 +58,7 @@ AXResult<QRectF> rangeExtents(AtspiText* text, int start, int end, AtspiCoordTyp
 // Apps without range bounds (GTK 4) still place each character. Long ranges take their first and
 // last characters only: enough for a line, a box around the ends for more.
 constexpr int characterBoundsLimit = 256;
+constexpr int rangeBoundsAsks = 3;
 
 AXResult<QRectF> characterExtents(AtspiText* text, int start, int end, AtspiCoordType space)
 {
@@ -268,8 +269,16 @@ AXError AtSpiTextElement::requestSelection(AXRange range) const
 
 AXError AtSpiTextElement::replace(AXRange range, const QString& replacement) const
 {
-    if (const AXError failed = requestReplacement(range, replacement); failed != AXError::success)
+    // A write the app ignores leaves the user's selection where it was.
+    const auto selected = selection().toOptional();
+    const auto keepSelection = [&] {
+        if (selected && selection().toOptional() != selected)
+            requestSelection(*selected);
+    };
+    if (const AXError failed = requestReplacement(range, replacement); failed != AXError::success) {
+        keepSelection();
         return failed;
+    }
     QString expected = m_offsets.text;
     expected.replace(range.location, range.length, replacement);
     // Toolkits may compose what comes in (an accent typed after its letter): equal in NFC is taken.
@@ -282,24 +291,34 @@ AXError AtSpiTextElement::replace(AXRange range, const QString& replacement) con
         last = now->text();
         return last == expected || last.normalized(QString::NormalizationForm_C) == expectedComposed;
     });
-    if (taken)
+    if (taken) {
+        // Only a write that took moves the caret: after the written text, as typing leaves it.
+        if (GRef<AtspiText> text{atspi_accessible_get_text_iface(m_object)}) {
+            GError* error = nullptr;
+            atspi_text_set_caret_offset(text.get(), int(m_offsets.toCharacters(range.location) + m_offsets.lengthOf(replacement)),
+                                        &error);
+            takeError(error);
+        }
         return AXError::success;
+    }
     if (last == m_offsets.text) {
         qCWarning(lcAccessibility) << "replace: the app ignored the write";
+        keepSelection();
         return AXError::cannotComplete;
     }
     qCWarning(lcAccessibility) << "replace: the app changed other text than asked: expected length" << expected.size() << "read"
                                << last.size();
-    undoChangeTo(last);
+    if (undoChangeTo(last))
+        keepSelection();
     return AXError::cannotComplete;
 }
 
-void AtSpiTextElement::undoChangeTo(const QString& changed) const
+bool AtSpiTextElement::undoChangeTo(const QString& changed) const
 {
     const auto now = read(m_object);
     if (!now.ok() || now->text() != changed) {
         qCWarning(lcAccessibility) << "replace: the text changed again, the wrong change stays";
-        return;
+        return false;
     }
     const TextChange change = changeBetween(m_offsets.text, changed);
     const AXError undone =
@@ -312,6 +331,7 @@ void AtSpiTextElement::undoChangeTo(const QString& changed) const
         qCInfo(lcAccessibility) << "replace: the wrong change was undone";
     else
         qCWarning(lcAccessibility) << "replace: the wrong change could not be undone";
+    return restored;
 }
 
 AXError AtSpiTextElement::requestReplacement(AXRange range, const QString& replacement) const
@@ -348,12 +368,6 @@ AXError AtSpiTextElement::requestReplacement(AXRange range, const QString& repla
             return failed != AXError::success ? failed : AXError::cannotComplete;
         }
     }
-    // The caret goes after the written text, as a typed replacement leaves it.
-    if (GRef<AtspiText> text{atspi_accessible_get_text_iface(m_object)}) {
-        const int caret = start + int(m_offsets.lengthOf(replacement));
-        atspi_text_set_caret_offset(text.get(), caret, &error);
-        takeError(error);
-    }
     return AXError::success;
 }
 
@@ -362,8 +376,35 @@ AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrig
     GRef<AtspiText> text(atspi_accessible_get_text_iface(m_object));
     if (!text)
         return AXError::attributeUnsupported;
-    const auto inSpace = [&](AtspiCoordType space) {
+    // A range never starts right of its first character. Gecko answers the first range after a
+    // page loads with the rectangle of its last characters only: it is asked again, and then the
+    // range is placed from its characters.
+    const auto startsAtItsFirstCharacter = [&](const QRectF& bounds, AtspiCoordType space) {
+        const auto placed = [](const AXResult<QRectF>& box) { return box.ok() && box->width() > 0 && box->height() > 0; };
+        // The character's own box, else the range of the character alone (Gecko places no
+        // character before its layout settles).
+        auto first = characterExtents(text.get(), start, start + 1, space);
+        if (!placed(first) && end > start + 1)
+            first = rangeExtents(text.get(), start, start + 1, space);
+        if (!placed(first))
+            return true;  // nothing to measure against
+        return bounds.left() <= first->left() + std::max(1.0, first->width() / 2);
+    };
+    const auto rangeBounds = [&](AtspiCoordType space) {
         auto bounds = rangeExtents(text.get(), start, end, space);
+        for (int asked = 1; end > start && bounds.ok() && bounds->height() > 0 && !startsAtItsFirstCharacter(*bounds, space);
+             ++asked) {
+            if (asked == rangeBoundsAsks) {
+                qCWarning(lcAccessibility) << "bounds: the app placed a range away from its first character";
+                return characterExtents(text.get(), start, end, space);
+            }
+            QThread::msleep(readBackPauseMs);
+            bounds = rangeExtents(text.get(), start, end, space);
+        }
+        return bounds;
+    };
+    const auto inSpace = [&](AtspiCoordType space) {
+        auto bounds = rangeBounds(space);
         // Gecko answers some ranges (one character outside the BMP) without a size.
         const bool sized = bounds.ok() && bounds->height() > 0;
         if (!sized && (bounds.ok() || bounds.error() != AXError::invalidUIElement)) {

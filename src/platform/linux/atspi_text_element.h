@@ -30,7 +30,8 @@ public:
     // Replaces the range with the text as one operation (delete, then insert, caret after it);
     // when the insert is refused the deleted text is put back. The element must be editable.
     // Confirmed by reading the text back: a write the app ignored, or one that changed other text,
-    // is cannotComplete; other text changed is put back as it was where the app lets it.
+    // is cannotComplete; other text changed is put back as it was where the app lets it. The caret
+    // moves only once the write reads back: a failed one leaves the selection as it was.
     AXError replace(AXRange range, const QString& replacement) const;
 
     // On screen, of the app's offsets [start, end): in window coordinates moved by the window's
@@ -45,7 +46,8 @@ private:
     AXResult<AXRange> unreportedSelection(qint64 caret) const;
     AXError requestSelection(AXRange range) const;
     AXError requestReplacement(AXRange range, const QString& replacement) const;
-    void undoChangeTo(const QString& changed) const;
+    // Whether the text reads as it was again.
+    bool undoChangeTo(const QString& changed) const;
 
     AtSpiTextElement(AtspiAccessible* object, TextOffsets offsets) : m_object(object), m_offsets(std::move(offsets)) {}
 

@@ -9,12 +9,94 @@
 #include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 PARLAVENT_LOGGER(lcKeyPoster, "KeyPoster")
 
+namespace {
+
+// The presses on the desktop, seen through raw input events on the root window while at least one
+// count is kept. Shared with the counts, which may be dropped after the poster.
+struct PressCounting {
+    Display* display = nullptr;  // none once the poster has closed its connection
+    int inputOpcode = -1;  // the X Input extension's, when it has raw events for every client
+    int counts = 0;
+    qint64 presses = 0;
+
+    void select(bool on) const
+    {
+        unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+        if (on) {
+            XISetMask(bits, XI_RawKeyPress);
+            XISetMask(bits, XI_RawButtonPress);
+        }
+        XIEventMask mask{XIAllMasterDevices, int(sizeof(bits)), bits};
+        XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
+    }
+
+    // Reads every event the server has sent up to now: the round trip lets through the events of
+    // every press it handled before it.
+    void readEvents()
+    {
+        XSync(display, False);
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MappingNotify) {
+                XRefreshKeyboardMapping(&event.xmapping);  // every client gets these
+                continue;
+            }
+            XGenericEventCookie* cookie = &event.xcookie;
+            if (cookie->type != GenericEvent || cookie->extension != inputOpcode)
+                continue;
+            if (cookie->evtype == XI_RawKeyPress) {
+                ++presses;
+            } else if (cookie->evtype == XI_RawButtonPress && XGetEventData(display, cookie)) {
+                // Buttons 4 to 7 are the wheel's steps: scrolling is no press.
+                const int button = static_cast<XIRawEvent*>(cookie->data)->detail;
+                if (button < 4 || button > 7)
+                    ++presses;
+                XFreeEventData(display, cookie);
+            }
+        }
+    }
+};
+
+class X11PressCount final : public PressCount {
+public:
+    explicit X11PressCount(std::shared_ptr<PressCounting> counting) : m_counting(std::move(counting))
+    {
+        if (m_counting->counts++ == 0)
+            m_counting->select(true);
+        m_counting->readEvents();  // presses the server handled before the count are not its own
+        m_start = m_counting->presses;
+    }
+    ~X11PressCount() override
+    {
+        if (--m_counting->counts == 0 && m_counting->display) {
+            m_counting->select(false);
+            m_counting->readEvents();
+        }
+    }
+    qint64 presses() override
+    {
+        if (m_counting->display)
+            m_counting->readEvents();
+        return m_counting->presses - m_start;
+    }
+
+private:
+    std::shared_ptr<PressCounting> m_counting;
+    qint64 m_start = 0;
+};
+
+}  // namespace
+
 struct X11KeyPoster::Private {
+    std::shared_ptr<PressCounting> pressCounting = std::make_shared<PressCounting>();
+
     Display* display = nullptr;
     bool hasXTest = false;
     int minKeyCode = 8, maxKeyCode = 255;
@@ -136,6 +218,13 @@ X11KeyPoster::X11KeyPoster(const Clock& clock, QObject* parent) : KeyPoster(cloc
     if (!d->hasXTest)
         qCWarning(lcKeyPoster) << "connect: the X server lacks XTest; keys can't be posted";
     XDisplayKeycodes(d->display, &d->minKeyCode, &d->maxKeyCode);
+    int inputOpcode = 0, inputMajor = 2, inputMinor = 1;
+    if (XQueryExtension(d->display, "XInputExtension", &inputOpcode, &event, &error)
+        && XIQueryVersion(d->display, &inputMajor, &inputMinor) == Success && (inputMajor > 2 || inputMinor >= 1))
+        d->pressCounting->inputOpcode = inputOpcode;
+    else
+        qCWarning(lcKeyPoster) << "connect: the X server lacks raw input events; presses can't be counted";
+    d->pressCounting->display = d->display;
     d->emptyLentKey.setSingleShot(true);
     d->emptyLentKey.setInterval(1000);
     connect(&d->emptyLentKey, &QTimer::timeout, this, [this] { d->giveBackLentKey(); });
@@ -145,6 +234,7 @@ X11KeyPoster::~X11KeyPoster()
 {
     if (d->display) {
         d->giveBackLentKey();
+        d->pressCounting->display = nullptr;
         XCloseDisplay(d->display);
     }
 }
@@ -245,4 +335,11 @@ Qt::KeyboardModifiers X11KeyPoster::heldModifiers()
     if (held & XkbKeysymToModifiers(d->display, XK_Super_L))
         modifiers |= Qt::MetaModifier;
     return modifiers;
+}
+
+std::unique_ptr<PressCount> X11KeyPoster::countPresses()
+{
+    if (!d->display || d->pressCounting->inputOpcode < 0)
+        return nullptr;
+    return std::make_unique<X11PressCount>(d->pressCounting);
 }

@@ -2,6 +2,7 @@
 // Posts key presses through the XTest extension. Key codes for characters come from the keyboard's
 // keymap (xkbcommon), read afresh for every lookup so that a layout switch is followed. A shortcut's
 // character that no layout group has is typed by a spare key that is given it for the keystroke.
+// Presses are counted on the same connection, so a count made after a keystroke never sees it.
 
 #include "platform/key_poster.h"
 
@@ -18,6 +19,9 @@ public:
     void postCharacterKeystroke(const QString& character, int fallbackKeyCode, Qt::KeyboardModifiers modifiers) override;
     void postKeystroke(int keyCode, Qt::KeyboardModifiers modifiers) override;
     Qt::KeyboardModifiers heldModifiers() override;
+    // Through the raw events of the X Input extension (2.1 or later), read on this connection
+    // while a count is kept.
+    std::unique_ptr<PressCount> countPresses() override;
 
 private:
     struct Private;

@@ -6,6 +6,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <X11/Xlib-xcb.h>
+#include <X11/Xlib.h>
+
 PARLAVENT_LOGGER(lcPasteboard, "Pasteboard")
 
 namespace {
@@ -99,4 +102,20 @@ bool X11Pasteboard::write(const QList<PasteboardItem>& items, PasteboardWriteOpt
     if (!owned)
         qCWarning(lcPasteboard) << "write: the clipboard was not taken";
     return owned;
+}
+
+bool X11Pasteboard::isOwnedByClientOf(quint64 window)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* display = x11 ? x11->display() : nullptr;
+    if (!display || window == 0)
+        return false;
+    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    const Window owner = clipboard != None ? XGetSelectionOwner(display, clipboard) : None;
+    if (owner == None)
+        return false;
+    // The server hands each client one range of resource ids: the bits outside the mask name it.
+    // An app's clipboard owner is often a hidden window of its own, not the window the user sees.
+    const quint64 clientBits = ~quint64(xcb_get_setup(XGetXCBConnection(display))->resource_id_mask);
+    return (quint64(owner) & clientBits) == (window & clientBits);
 }

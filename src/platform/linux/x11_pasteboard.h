@@ -19,6 +19,7 @@ public:
     qint64 changeCount() override { return m_changeCount; }
     bool write(const QList<PasteboardItem>& items, PasteboardWriteOptions options = {}) override;
     bool contentFetched() override { return *m_fetched; }
+    bool isOwnedByClientOf(quint64 window) override;
 
 private:
     QClipboard* m_clipboard;

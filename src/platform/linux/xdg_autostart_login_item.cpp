@@ -1,5 +1,6 @@
 #include "platform/linux/xdg_autostart_login_item.h"
 
+#include "platform/linux/app_image.h"
 #include "platform/linux/desktop_entries.h"
 
 #include <QCoreApplication>
@@ -14,8 +15,7 @@ namespace {
 QString runningProgram()
 {
     // An AppImage runs from a mount that is gone after logout; the image itself is what starts.
-    const QString appImage = qEnvironmentVariable("APPIMAGE");
-    return appImage.isEmpty() ? QCoreApplication::applicationFilePath() : appImage;
+    return app_image::runningImage().value_or(QCoreApplication::applicationFilePath());
 }
 
 // A program path quoted for an Exec line: the characters the desktop entry format reserves

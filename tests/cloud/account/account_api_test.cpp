@@ -73,6 +73,49 @@ TEST(AccountAPI, TokenRepliesByStatusAndShape)
     EXPECT_EQ(decode(200, R"({"access_token":"a"})", QString("r1")).refreshToken, "r1");
 }
 
+TEST(AccountAPI, TokenRepliesThatCannotBeUsedAsTheyStand)
+{
+    // Tokens go into headers as they are; lifetimes are kept within 0 … one year.
+    struct Case {
+        const char* body;
+        std::optional<qint64> lifetime;  // none: unexpected
+    };
+    const Case cases[] = {
+        {R"({"access_token":"a\r\nX-Injected: yes","refresh_token":"r"})", std::nullopt},
+        {R"({"access_token":"a","refresh_token":"r\n"})", std::nullopt},
+        {R"({"access_token":"a\u0000b"})", std::nullopt},
+        {R"({"access_token":"a\u007f"})", std::nullopt},
+        {R"({"access_token":"a\u2028"})", std::nullopt},
+        {R"({"access_token":"a b.c-d_e~f+/="})", 900},
+        {R"({"access_token":"a","expires_in":9223372036854775807})", 365 * 24 * 3600},
+        {R"({"access_token":"a","expires_in":-60})", 0},
+        {R"({"access_token":"a","expires_in":31536001})", 365 * 24 * 3600},
+        {R"({"access_token":"a","expires_in":18446744073709551615})", std::nullopt},
+    };
+    ApiFixture f;
+    f.service.rotateRefreshTokens = false;  // one refresh token for every case
+    const auto tokens = f.service.issueTokens();
+    const StoredOAuthCredential stored{"mac", tokens.first, tokens.second, f.clock.now()};
+    for (const auto& c : cases) {
+        f.service.tokenReply = QByteArray(c.body);
+        const auto renew = [&] { return runTask(f.api.refreshRequest(stored)); };
+        if (!c.lifetime) {
+            EXPECT_EQ(kindThrown<Failure>(renew), FailureKind::unexpected) << c.body;
+            continue;
+        }
+        const auto renewed = renew();
+        EXPECT_TRUE(renewed.expiresAt.isValid()) << c.body;
+        EXPECT_EQ(renewed.expiresAt, f.clock.now().addSecs(*c.lifetime)) << c.body;
+    }
+}
+
+TEST(AccountAPI, TokenThatWouldBreakItsHeaderIsNeverSent)
+{
+    ApiFixture f;
+    EXPECT_EQ(kindThrown<Failure>([&] { runTask(f.api.meRequest("a\r\nX-Injected: yes")); }), FailureKind::network);
+    EXPECT_TRUE(f.service.requests().isEmpty());
+}
+
 TEST(AccountAPI, AccountRecordDecodesLenientlyWhereItMay)
 {
     const auto summary = [](const char* body, int status = 200) { return AccountAPI::summary(QByteArray(body), status); };

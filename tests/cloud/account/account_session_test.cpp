@@ -30,10 +30,14 @@ struct SessionFixture {
     QTemporaryDir folder;
     ProviderConfigurationStore configuration{folder.path()};
     std::optional<QString> device = QString("Ada's desk");
+    QList<LoopbackRequestHandler> handlers;  // each listener's, also once it has closed
     AccountSession session{CloudAPIKeyStore(keychain, CloudAPIKeyStore::accountService),
                            configuration,
                            service.api(clock),
-                           LoopbackListener::listen,
+                           [this](LoopbackRequestHandler handler) {
+                               handlers.append(handler);
+                               return LoopbackListener::listen(std::move(handler));
+                           },
                            clock,
                            [this] { return device; }};
 
@@ -132,6 +136,47 @@ TEST(AccountSession, FailedBrowserExchangesFailTheAttempt)
         // A new start is the way out.
         runTask(f.session.startBrowserSignIn(false));
         EXPECT_EQ(f.session.attempt()->view.status, Status::waiting);
+    }
+}
+
+TEST(AccountSession, CallbacksOfAttemptsThatCanNoLongerSignInShowTheErrorPage)
+{
+    enum class Stale { expired, replaced, completing };
+    for (const Stale stale : {Stale::expired, Stale::replaced, Stale::completing}) {
+        SessionFixture f;
+        f.service.tokenDelay = 300ms;
+        const auto attempt = runTask(f.session.startBrowserSignIn(false));
+        const auto items = queryItems(attempt.authorizationURL.query(QUrl::FullyEncoded));
+        const QUrl redirectURI(*queryValue("redirect_uri", items));
+        const QString host = redirectURI.host() + ':' + QString::number(redirectURI.port());
+        const QString callback = "GET /callback?code=c1&state=" + *queryValue("state", items) + " HTTP/1.1\r\nHost: " + host;
+        LoopbackReply reply;
+        switch (stale) {
+        case Stale::expired:  // the browser took longer than the attempt lives
+            f.clock.advance(std::chrono::seconds(AccountSession::attemptLifetime + 1));
+            EXPECT_EQ(runTask(browse(attempt.authorizationURL)).last().url,
+                      f.service.endpoints().signInErrorPageURL(AccountSession::staleAttemptError));
+            EXPECT_EQ(f.session.attempt()->view.status, Status::expired);
+            break;
+        case Stale::replaced:  // a callback already on its way when another sign-in started
+            runTask(f.session.startCodeSignIn());
+            reply = f.handlers.value(0)(callback, host);
+            break;
+        case Stale::completing:  // a second callback while the first one's code is exchanged
+            runTask(browse(attempt.authorizationURL));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return f.session.attempt() && f.session.attempt()->completing; }, 5000));
+            reply = f.handlers.value(0)(callback, host);
+            break;
+        }
+        if (stale != Stale::expired) {
+            EXPECT_EQ(reply,
+                      LoopbackReply::redirect(f.service.endpoints().signInErrorPageURL(AccountSession::staleAttemptError)));
+        }
+        if (stale == Stale::completing) {
+            EXPECT_TRUE(f.waitForRecordedEmail());  // the first callback's sign-in goes on
+        }
+        QTest::qWait(50);
+        EXPECT_EQ(f.service.tokenCalls("authorization_code"), stale == Stale::completing ? 1 : 0);
     }
 }
 

@@ -186,6 +186,42 @@ TEST(Http1ReadBody, Refusals)
     expectNetwork([] { HTTP1::readBody("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n", true); });
 }
 
+TEST(Http1ReadBody, LengthsThatCannotBeTrusted)
+{
+    // A length beyond 64 bits, or lengths that disagree, cannot say where the body ends: the
+    // reply fails rather than being read until the close and passing as complete.
+    struct Case {
+        const char* name;
+        QByteArray lengthFields;
+        std::optional<QByteArray> body;  // none: network
+    };
+    const Case cases[] = {
+        {"beyond 64 bits", "Content-Length: 99999999999999999999\r\n", std::nullopt},
+        {"negative beyond 64 bits", "Content-Length: -99999999999999999999\r\n", std::nullopt},
+        {"two that differ", "Content-Length: 3\r\nContent-Length: 5\r\n", std::nullopt},
+        {"two spellings that differ", "content-length: 5\r\nContent-Length: 3\r\n", std::nullopt},
+        {"a list that differs", "Content-Length: 3, 5\r\n", std::nullopt},
+        {"a number and a word", "Content-Length: 3\r\nContent-Length: ten\r\n", std::nullopt},
+        {"two that agree", "Content-Length: 3\r\ncontent-length: 3\r\n", "abc"},
+        {"a list that agrees", "Content-Length: 3 , 3\r\n", "abc"},
+        {"largest that fits waits", "Content-Length: 9223372036854775807\r\n", QByteArray()},
+    };
+    for (const auto& c : cases) {
+        const QByteArray head = "HTTP/1.1 200 OK\r\n" + c.lengthFields + "\r\n";
+        for (const bool closed : {false, true}) {
+            if (!c.body || (closed && c.body->isEmpty())) {
+                expectNetwork([&] { HTTP1::readBody(head + "abc", closed); });
+                continue;
+            }
+            const auto read = HTTP1::readBody(head + "abc", closed);
+            EXPECT_EQ(read ? read->body : QByteArray(), *c.body) << c.name;
+        }
+        const auto parsed = HTTP1::parseResponseHead(head + "abc", false);
+        if (!c.body)
+            expectNetwork([&] { HTTP1::bodyFraming(parsed->status, parsed->headers); });
+    }
+}
+
 TEST(Http1StreamBody, ChunkedPiecesYieldBytesAsTheyArrive)
 {
     HttpHeaders headers{{"Transfer-Encoding", "chunked"}};

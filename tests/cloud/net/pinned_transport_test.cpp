@@ -201,6 +201,27 @@ TEST(PinnedTransport, OversizedReplyIsRefused)
               CloudAdapterError::Kind::network);
 }
 
+TEST(PinnedTransport, LengthsThatCannotBeTrustedFailInBothForms)
+{
+    for (const QByteArray& reply : {
+             QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 18446744073709551616\r\n\r\nabc"),
+             QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 3\r\ncontent-length: 10\r\n\r\nabcdefghij"),
+         }) {
+        TestHttpServer server;
+        server.reply(TestHttpServer::whole(reply));
+        EXPECT_EQ(
+            expectFailure<CloudAdapterError>([&] { runTask(transportTo({"127.0.0.1"}).data(get(plainURL(server)))); }).kind(),
+            CloudAdapterError::Kind::network)
+            << reply.constData();
+        EXPECT_EQ(expectFailure<CloudAdapterError>([&] {
+                      auto streamed = runTask(transportTo({"127.0.0.1"}).bytes(get(plainURL(server))));
+                      runTask(collectLines(std::move(streamed.lines)));
+                  }).kind(),
+                  CloudAdapterError::Kind::network)
+            << reply.constData();
+    }
+}
+
 TEST(PinnedTransport, DroppingTheStreamClosesTheConnectionAtOnce)
 {
     TestHttpServer server;

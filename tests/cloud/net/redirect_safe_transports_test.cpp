@@ -1,6 +1,7 @@
 #include "cloud/net/redirect_safe_transports.h"
 
 #include "cloud/net/cloud_adapter_error.h"
+#include "cloud/net/provider_registry_error.h"
 #include "cloud/net/transport_error.h"
 #include "support/cloud/providers/line_stream_helpers.h"
 #include "support/cloud/providers/test_http_server.h"
@@ -170,5 +171,79 @@ TEST(RedirectSafeTransports, ErrorStatusesAreReplies)
         const auto [body, response] = runTask(redirectSafeData(getRequest(at(server, "/x"))));
         EXPECT_EQ(response.status, status);
         EXPECT_EQ(body, QByteArray("{}")) << status;
+    }
+}
+
+TEST(RedirectSafeTransports, FieldsThatWouldBreakTheirLineAreNeverSent)
+{
+    using Data = QCoro::Task<std::pair<QByteArray, HttpResponse>> (*)(HttpRequest, std::stop_token);
+    TestHttpServer server;
+    server.reply(TestHttpServer::whole(okReply));
+    const QList<HttpHeaders::Field> fields = {
+        {"Authorization", "Bearer a\r\nX-Injected: yes"},
+        {"Authorization", "a\nb"},
+        {"Authorization", "a\rb"},
+        {"Authorization", QString("a") + QChar(0) + "b"},
+        {"Authorization", QStringLiteral("a\u2028b")},
+        {"Authorization", QStringLiteral("a\u0085b")},
+        {"X-A\r\nX-Injected", "yes"},
+    };
+    for (const auto& [name, value] : fields) {
+        HttpRequest request = getRequest(at(server, "/x"));
+        request.headers.set(name, value);
+        for (const Data data : {Data(&redirectSafeData), Data(&hostedSessionData), Data(&redirectRefusingData)})
+            EXPECT_THROW(runTask(data(request, {})), ProviderRegistryError) << value.toStdString();
+        EXPECT_THROW(runTask(redirectSafeLineStream(request)), ProviderRegistryError) << value.toStdString();
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    HttpRequest tabbed = getRequest(at(server, "/x"));
+    tabbed.headers.set("X-A", "a\tb");
+    EXPECT_EQ(runTask(redirectSafeData(tabbed)).second.status, 200);
+    EXPECT_TRUE(server.requests().value(0).contains("X-A: a\tb\r\n"));
+}
+
+TEST(RedirectSafeTransports, RepliesBeyondTheCapFailAsNetwork)
+{
+    const QByteArray atCap(replySizeCap, 'a');
+    const QByteArray sized = "HTTP/1.1 200 OK\r\nContent-Length: ";
+    const QByteArray chunkedHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    QByteArray manyLines;
+    for (int i = 0; i < 144; ++i)
+        manyLines += QByteArray(65535, 'l') + '\n';
+    struct Case {
+        const char* name;
+        QByteArray reply;
+        bool stream;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"body at the cap", sized + QByteArray::number(atCap.size()) + "\r\n\r\n" + atCap, false, false},
+        {"sized body over it", sized + QByteArray::number(atCap.size() + 1) + "\r\n\r\n" + atCap + 'a', false, true},
+        {"chunked body over it", chunkedHead + QByteArray::number(atCap.size() + 1, 16) + "\r\n" + atCap + "a\r\n0\r\n\r\n",
+         false, true},
+        {"body until close over it", "HTTP/1.1 200 OK\r\n\r\n" + atCap + QByteArray(4 << 20, 'b'), false, true},
+        {"one 12 MB line", sized + QByteArray::number(12 << 20) + "\r\n\r\n" + QByteArray(12 << 20, 'c'), true, true},
+        {"9 MB in lines of 64 KiB", sized + QByteArray::number(manyLines.size()) + "\r\n\r\n" + manyLines, true, false},
+    };
+    for (const auto& c : cases) {
+        TestHttpServer server;
+        server.reply(TestHttpServer::whole(c.reply));
+        const auto run = [&] {
+            if (!c.stream)
+                return runTask(redirectSafeData(getRequest(at(server, "/big")))).first.size();
+            auto reply = runTask(redirectSafeLineStream(getRequest(at(server, "/big"))));
+            return qsizetype(runTask(collectLines(std::move(reply.lines))).size());
+        };
+        if (c.fails) {
+            try {
+                run();
+                ADD_FAILURE() << c.name << ": no failure";
+            } catch (const CloudAdapterError& error) {
+                EXPECT_EQ(error.kind(), CloudAdapterError::Kind::network) << c.name;
+            }
+        } else {
+            EXPECT_GT(run(), 0) << c.name;
+        }
     }
 }

@@ -3,6 +3,8 @@
 #   editor_text.py text PID             prints the field's whole text
 #   editor_text.py select PID TEXT      selects the first occurrence of TEXT in the field
 #   editor_text.py editable PID         prints "editable" or "read-only"
+#   editor_text.py extents PID NAME     prints "X Y WIDTH HEIGHT" on screen of the app's first
+#                                       showing element named NAME (a button of a panel)
 # The field is the app's first element with the text interface and the text role (a GTK text view);
 # exits 1 when the app or its field is not on the accessibility bus.
 import sys
@@ -13,7 +15,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 
-def find_field(pid):
+def find_in_app(pid, matches):
     desktop = Atspi.get_desktop(0)
     for index in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(index)
@@ -24,17 +26,17 @@ def find_field(pid):
                 continue
         except gi.repository.GLib.Error:
             continue
-        found = first_text(app, 0)
+        found = first_match(app, matches, 0)
         if found is not None:
             return found
     return None
 
 
-def first_text(element, depth):
+def first_match(element, matches, depth):
     if depth > 40:
         return None
     try:
-        if element.get_role() == Atspi.Role.TEXT and element.get_text_iface() is not None:
+        if matches(element):
             return element
         count = element.get_child_count()
     except gi.repository.GLib.Error:
@@ -43,10 +45,20 @@ def first_text(element, depth):
         child = element.get_child_at_index(index)
         if child is None:
             continue
-        found = first_text(child, depth + 1)
+        found = first_match(child, matches, depth + 1)
         if found is not None:
             return found
     return None
+
+
+def is_text_field(element):
+    return element.get_role() == Atspi.Role.TEXT and element.get_text_iface() is not None
+
+
+def named(name):
+    def matches(element):
+        return element.get_name() == name and element.get_state_set().contains(Atspi.StateType.SHOWING)
+    return matches
 
 
 def main(argv):
@@ -54,7 +66,15 @@ def main(argv):
         print(__doc__ or "usage: editor_text.py text|select|editable PID [TEXT]", file=sys.stderr)
         return 2
     command, pid = argv[1], int(argv[2])
-    field = find_field(pid)
+    if command == "extents" and len(argv) == 4:
+        element = find_in_app(pid, named(argv[3]))
+        if element is None:
+            print("no element named %r of process %d on the accessibility bus" % (argv[3], pid), file=sys.stderr)
+            return 1
+        box = Atspi.Component.get_extents(element, Atspi.CoordType.SCREEN)
+        print(box.x, box.y, box.width, box.height)
+        return 0
+    field = find_in_app(pid, is_text_field)
     if field is None:
         print("no text field of process %d on the accessibility bus" % pid, file=sys.stderr)
         return 1

@@ -4,6 +4,7 @@
 # Secret Service and the tray shows the account.
 #
 #   source tests/support/app/sign_in_road.sh
+#   sign_in_road_begin NAME.png              # the test's folder, and its end
 #   sign_in_road_start_service WORK          # needs PARLAVENT_FAKE_ACCOUNT_SERVICE, PARLAVENT_LOCAL_SERVICES_PORT
 #   sign_in_road_use_test_browser WORK       # before the app starts: its browser is this one
 #   "$PARLAVENT_LOCAL_SERVICES_APP" >"$log" 2>&1 & ...
@@ -11,6 +12,33 @@
 #   sign_in_road_session_stored              # the session item is in the Secret Service
 #
 # Each function prints what failed and returns 1; the caller's `set -e` ends the test.
+
+# A road test's own folder (`work`, with the app's runtime, configuration and data folders) and its
+# end: on failure the screen (NAME in the app's build folder) and the end of WORK/app.log; then the
+# service, the app (`pid`) and the editor (`editor`) stop and the folder goes.
+#   sign_in_road_begin NAME.png
+sign_in_road_begin() {
+    SIGN_IN_ROAD_FAILURE_SHOT="$(dirname "$PARLAVENT_LOCAL_SERVICES_APP")/$1"
+    work="$(mktemp -d)"
+    pid="" editor=""
+    trap sign_in_road_finish EXIT
+    export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+}
+
+sign_in_road_finish() {
+    local status=$?
+    if [[ $status -ne 0 ]]; then
+        import -window root "$SIGN_IN_ROAD_FAILURE_SHOT" 2>/dev/null && echo "the screen at the failure: $SIGN_IN_ROAD_FAILURE_SHOT"
+        [[ -f $work/app.log ]] && { echo "--- app log"; tail -n 80 "$work/app.log"; }
+    fi
+    sign_in_road_stop_service
+    [[ -n $pid ]] && { kill "$pid" 2>/dev/null || true; }
+    [[ -n $editor ]] && { kill "$editor" 2>/dev/null || true; }
+    wait ${pid:+"$pid"} ${editor:+"$editor"} 2>/dev/null || true
+    rm -rf "$work" 2>/dev/null || true
+    exit "$status"
+}
 
 # Waits until the file has a line with the text (fixed string); 10 seconds unless told.
 sign_in_road_wait_for() {

@@ -7,6 +7,7 @@
 // sentence with RIGHT in its place, streamed in two pieces; no fix otherwise.
 // --openai: also an OpenAI-compatible chat-completions service on plain HTTP at that port of
 // 127.0.0.1 (as a local model server is), which takes only the bearer key KEY.
+#include "model/check_targets.h"
 #include "support/cloud/account/fake_account_service.h"
 #include "support/cloud/hosted/fake_check_replies.h"
 #include "support/cloud/providers/fake_openai_server.h"
@@ -129,9 +130,13 @@ int main(int argc, char** argv)
     FakeHostedService hosted;
     hosted.route(QStringLiteral("check"), [&hosted, &fix](const ReceivedRequest& request) {
         const Json body = FakeHostedService::jsonBody(request);
+        // The service answers sentence by sentence, numbered as the app numbers its targets.
         std::vector<QString> sentences;
-        if (body.is_object() && body.contains("text") && body["text"].is_string())
-            sentences.push_back(QString::fromStdString(body["text"].get<std::string>()));
+        if (body.is_object() && body.contains("text") && body["text"].is_string()) {
+            const QString text = QString::fromStdString(body["text"].get<std::string>());
+            for (const CheckTargets::Target& target : CheckTargets(text, body.value("scope", "") == "whole", false).targets)
+                sentences.push_back(target.text);
+        }
         return fake_hosted::checkStream(hosted, twoPieces(fix.replyFor(sentences)));
     });
     service.otherPaths = [&service, &hosted](const QByteArray& raw) {

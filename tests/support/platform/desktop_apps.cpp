@@ -1,6 +1,6 @@
 #include "support/platform/desktop_apps.h"
 
-#include "accessibility/ax_attributes.h"
+#include "capture/ax_attributes.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -109,6 +109,15 @@ std::unique_ptr<TargetApp> TargetApp::gnomeTextEditor(const QTemporaryDir& home,
     // In memory settings: no earlier session's documents come back.
     return startEditorOnNote(QStringLiteral("gnome-text-editor"), {QStringLiteral("--standalone")},
                              {QStringLiteral("GSETTINGS_BACKEND=memory"), QStringLiteral("GDK_BACKEND=x11")}, home, text);
+}
+
+std::unique_ptr<TargetApp> TargetApp::geany(const QTemporaryDir& home, const QString& text)
+{
+    // A new instance with a configuration of its own and no session to restore.
+    return startEditorOnNote(QStringLiteral("geany"),
+                             {QStringLiteral("--new-instance"), QStringLiteral("--no-session"), QStringLiteral("--no-plugins"),
+                              QStringLiteral("--config=") + home.filePath(QStringLiteral("geany"))},
+                             gtk3Accessibility, home, text);
 }
 
 std::unique_ptr<TargetApp> TargetApp::kwrite(const QTemporaryDir& home, const QString& text)

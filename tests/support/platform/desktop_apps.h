@@ -43,9 +43,10 @@ public:
     // The GTK text editor on a new file "note.txt" in `home` holding the text, with its settings
     // under `home` and accessibility on; none when it is not installed or the file can't be made.
     static std::unique_ptr<TargetApp> mousepad(const QTemporaryDir& home, const QString& text);
-    // The same for GNOME's GTK 4 editor, KDE's editor (Qt 5) and LibreOffice Writer (its GTK 3
-    // plugin), each with its settings and profile under `home`.
+    // The same for GNOME's GTK 4 editor, Geany (Scintilla on GTK 3), KDE's editor (Qt 5) and
+    // LibreOffice Writer (its GTK 3 plugin), each with its settings and profile under `home`.
     static std::unique_ptr<TargetApp> gnomeTextEditor(const QTemporaryDir& home, const QString& text);
+    static std::unique_ptr<TargetApp> geany(const QTemporaryDir& home, const QString& text);
     static std::unique_ptr<TargetApp> kwrite(const QTemporaryDir& home, const QString& text);
     static std::unique_ptr<TargetApp> libreOfficeWriter(const QTemporaryDir& home, const QString& text);
 

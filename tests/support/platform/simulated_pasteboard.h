@@ -1,6 +1,6 @@
 #pragma once
 // A clipboard in memory. Each declared type may give no data (as when the owner fails to convert
-// it); copyFromApp stands for another app's copy.
+// it); copyFromApp stands for another app's copy, made from one of its windows.
 
 #include "platform/pasteboard.h"
 
@@ -36,6 +36,7 @@ public:
     {
         ++m_changeCount;  // a refused write still clears, as preparing the clipboard does
         m_items.clear();
+        m_owner.reset();  // ours
         lastWriteOptions = options;
         if (refuseWrites)
             return false;
@@ -48,13 +49,19 @@ public:
         return true;
     }
 
-    // Another app copies.
-    void copyFromApp(QList<DeclaredItem> items)
+    bool isOwnedByClientOf(quint64 window) override { return m_owner == window; }
+
+    // Another app copies, from the window `owner` (none: an app without windows here).
+    void copyFromApp(QList<DeclaredItem> items, std::optional<quint64> owner = std::nullopt)
     {
         m_items = std::move(items);
+        m_owner = owner;
         ++m_changeCount;
     }
-    void copyTextFromApp(const QString& text) { copyFromApp({{{PasteboardType::plainText, text.toUtf8()}}}); }
+    void copyTextFromApp(const QString& text, std::optional<quint64> owner = std::nullopt)
+    {
+        copyFromApp({{{PasteboardType::plainText, text.toUtf8()}}}, owner);
+    }
     const QList<DeclaredItem>& items() const { return m_items; }
 
     bool refuseWrites = false;
@@ -63,5 +70,6 @@ public:
 
 private:
     QList<DeclaredItem> m_items;
+    std::optional<quint64> m_owner;
     qint64 m_changeCount = 0;
 };

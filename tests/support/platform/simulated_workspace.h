@@ -29,6 +29,10 @@ public:
             std::any_of(windowList.begin(), windowList.end(), [&](const WindowInfo& info) { return info.id == window; });
         if (!known)
             return false;
+        if (activatesLater) {  // the window manager answers later: the test activates it
+            requested = window;
+            return true;
+        }
         if (active != window) {
             active = window;
             Q_EMIT activeWindowChanged();
@@ -48,6 +52,9 @@ public:
     QList<RunningApplication> applications;
     QList<WindowInfo> windowList;
     std::optional<quint64> active;
+    // Activation requests wait in `requested` instead of taking effect.
+    bool activatesLater = false;
+    std::optional<quint64> requested;
 
 private:
     quint64 m_lastWindow = 0x400000;

@@ -2,8 +2,8 @@
 // Doubles of the review windows the app shell opens;
 // each records what it was asked and answers what the test set.
 
-#include "review/selection_action_windows.h"
 #include "review/update_card.h"
+#include "selection_actions/selection_action_windows.h"
 #include "support/common/call_log.h"
 
 class FakeUpdateRequired final : public UpdateRequired {

@@ -4,8 +4,8 @@
 // ParlaventTest.StandInCard), a Translate card that counts what the window asked of it, and Ask
 // and chat summary models that record their calls.
 
-#include "inline/ask_card_models.h"
-#include "review/selection_action_windows.h"
+#include "ask/ask_card_models.h"
+#include "selection_actions/selection_action_windows.h"
 #include "support/common/call_log.h"
 #include "support/review/stand_in_root_view.h"
 

@@ -2,8 +2,8 @@
 // Doubles of the onboarding progress and the Setup window;
 // each records what it was asked and answers what the test set.
 
+#include "navigation/setup_window_controller.h"
 #include "setup/onboarding_progress.h"
-#include "setup/setup_window_controller.h"
 #include "support/common/call_log.h"
 
 class FakeOnboarding final : public OnboardingProgress {

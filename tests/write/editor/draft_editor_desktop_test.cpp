@@ -1,6 +1,6 @@
 // A draft read and written over the accessibility bus, as a screen reader or this app's own check
 // would: the draft editor runs alone in a program of its own (parlavent_draft_app).
-#include "accessibility/ax_attributes.h"
+#include "capture/ax_attributes.h"
 #include "platform/linux/linux_accessibility.h"
 #include "support/platform/desktop_apps.h"
 

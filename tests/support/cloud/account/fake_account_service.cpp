@@ -197,6 +197,8 @@ TestHttpServer::Script FakeAccountService::token(const Request& request)
     } else {
         return oauthError("unsupported_grant_type");
     }
+    if (tokenReply)
+        return whole(200, *tokenReply, {{"Content-Type", "application/json"}}, tokenDelay);
     auto [access, refresh] = issueTokens();
     QJsonObject reply{{"access_token", access}, {"token_type", "Bearer"}, {"expires_in", accessLifetime}};
     if (refreshToKeep.isEmpty())

@@ -54,6 +54,7 @@ public:
     bool rotateRefreshTokens = true;
     std::optional<QString> authorizeError;  // the error the authorize page reports instead of a code
     int tokenStatus = 200;  // another status answers every token call with it
+    std::optional<QByteArray> tokenReply;  // the body of every accepted token call instead of new tokens
     int revokeStatus = 200;
     std::chrono::milliseconds tokenDelay{0};  // before each token reply
 

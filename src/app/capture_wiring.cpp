@@ -1,0 +1,48 @@
+#include "app/capture_wiring.h"
+
+#include "app/layers.h"
+#include "common/logging.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QProcess>
+
+PARLAVENT_LOGGER(lcCaptureWiring, "ParlaventApp")
+
+CaptureWiring::CaptureWiring(CaptureNeeds needs)
+    : m_desktop(needs.desktop), m_setup(needs.setup),
+      copyToRead(m_desktop.pasteboard, m_desktop.keyPoster, m_desktop.workspace, m_desktop.secureInput, m_desktop.clock,
+                 QCoreApplication::applicationPid()),
+      router(trust, m_desktop.workspace, copyToRead, std::move(needs.routerTargets), QCoreApplication::applicationPid()),
+      servicesProvider(m_desktop.workspace, std::move(needs.showService), std::move(needs.closeActionWindow), &pointerOnScreen),
+      servicesBus(servicesProvider)
+{
+}
+
+void CaptureWiring::connectAccessibility(Accessibility& accessibility)
+{
+    m_accessibilitySwitch.emplace();
+    m_accessibilityOnboarding.emplace(
+        *m_accessibilitySwitch,
+        [] {
+            return openAccessibilitySettings(
+                [](const QString& program, const QStringList& arguments) { return QProcess::startDetached(program, arguments); });
+        },
+        [](const QString&) {});  // Qt 6.4 has no route for spoken announcements
+    trust.setSource(&*m_accessibilityOnboarding);
+    m_accessibilityGuide.emplace(m_desktop.clock, Layers::shared(), *m_accessibilityOnboarding, m_setup);
+    m_setup.setAccessibilityGuide([this] { m_accessibilityGuide->show(); });
+    m_writer.emplace(AccessibilityWriter::Ports{accessibility, m_desktop.pasteboard, m_desktop.keyPoster, m_desktop.workspace,
+                                                m_desktop.clock});
+    router.setAccessibility(&accessibility);
+    servicesProvider.setAccessibility(&accessibility);
+}
+
+// Every X11 app offers its current selection as PRIMARY.
+void CaptureWiring::serveDesktopAction(SelectionAction action)
+{
+    qCInfo(lcCaptureWiring) << "request: service" << (action == SelectionAction::translate ? "translate" : "pronounce");
+    const QString selected = QGuiApplication::clipboard()->text(QClipboard::Selection);
+    if (servicesProvider.serveRequest(action, selected))
+        qCInfo(lcCaptureWiring) << "request: service refused";
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Selection capture and write-back: the road of a shortcut press over the front app, its
+// clipboard and keys; the system Services on the session bus; and, from the end of launching,
+// the permission (the desktop's accessibility switch) and the writer over the AT-SPI port.
+// Until then the shell reads the permission through the relay, as not granted.
+
+#include "capture/accessibility_onboarding.h"
+#include "capture/accessibility_writer.h"
+#include "capture/copy_to_read.h"
+#include "capture/hotkey_press_router.h"
+#include "capture/services_provider.h"
+#include "app/accessibility_guide_alone.h"
+#include "app/accessibility_trust_relay.h"
+#include "app/desktop_wiring.h"
+#include "app/services_bus.h"
+#include "app/standin_services.h"
+#include "platform/linux/atspi_accessibility_switch.h"
+
+#include <optional>
+
+struct CaptureNeeds {
+    DesktopPorts& desktop;
+    // Where a press leads in the windows of other subsystems.
+    PressRouterTargets routerTargets;
+    // What the Services show, and the action window they close.
+    ServicesProvider::Show showService;
+    std::function<void()> closeActionWindow;
+    // Until Setup exists, its stand-in shows the accessibility guide on its own.
+    standin::Setup& setup;
+};
+
+class CaptureWiring {
+public:
+    explicit CaptureWiring(CaptureNeeds needs);
+    CaptureWiring(const CaptureWiring&) = delete;
+    CaptureWiring& operator=(const CaptureWiring&) = delete;
+
+    // Once the AT-SPI port exists: the permission, the writer, and the press road over the port.
+    void connectAccessibility(Accessibility& accessibility);
+    // None until launching finishes.
+    AccessibilityWriter* writer() { return m_writer ? &*m_writer : nullptr; }
+    // The desktop entry's actions: the X selection (PRIMARY) served as the Services serve it.
+    void serveDesktopAction(SelectionAction action);
+
+private:
+    DesktopPorts& m_desktop;
+    std::optional<AtSpiAccessibilitySwitch> m_accessibilitySwitch;
+    standin::Setup& m_setup;
+    std::optional<AccessibilityOnboardingViewModel> m_accessibilityOnboarding;
+    std::optional<AccessibilityGuideAlone> m_accessibilityGuide;
+    std::optional<AccessibilityWriter> m_writer;
+
+public:
+    AccessibilityTrustRelay trust;
+    CopyToRead copyToRead;
+    ShortcutPressRouter router;
+    ServicesProvider servicesProvider;
+    ServicesBus servicesBus;
+};

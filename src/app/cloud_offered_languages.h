@@ -1,0 +1,30 @@
+#pragma once
+// The languages the hosted service offers for checking, asked through the cloud operations. The
+// list is made on first use (after the start-up's device reset may have cleared the defaults);
+// each check that starts asks it to refresh itself, which asks the service at most once a day.
+
+#include "cloud/account/offered_languages.h"
+#include "common/task_scope.h"
+
+#include <functional>
+#include <optional>
+
+class Clock;
+class CloudOperations;
+class Defaults;
+
+class CloudOfferedLanguages {
+public:
+    CloudOfferedLanguages(Defaults& defaults, Clock& clock, std::function<CloudOperations&()> operations);
+
+    OfferedLanguages& languages();
+    // Asks the service in the background when the list is due; the list changes when it answers.
+    void refreshIfDue();
+
+private:
+    Defaults& m_defaults;
+    Clock& m_clock;
+    std::function<CloudOperations&()> m_operations;
+    std::optional<OfferedLanguages> m_languages;
+    TaskScope m_refreshes;
+};

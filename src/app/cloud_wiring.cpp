@@ -1,0 +1,66 @@
+#include "app/cloud_wiring.h"
+
+#include "app/profiles_wiring.h"
+#include "app/relaunch.h"
+#include "app/settings_opener.h"
+#include "platform/settings_keys.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+
+CloudWiring::CloudWiring(CloudNeeds needs)
+    : m_needs(needs), m_offeredLanguages(needs.defaults, needs.clock, [this]() -> CloudOperations& { return operations(); }),
+      account([this]() -> AccountSession& { return operations().account(); }, accountServices()),
+      port([this]() -> CloudOperations& { return operations(); })
+{
+    // Coming back to the app re-reads the plan when it is due.
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &account, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            account.applicationBecameActive();
+    });
+}
+
+CloudOperations& CloudWiring::operations()
+{
+    if (!m_operations) {
+        m_operations.emplace(CloudOperations::makeLive(m_needs.keychain, m_needs.clock, m_needs.languageRecognizer,
+                                                       m_needs.defaults.read(SettingKeys::ownKeysEnabled)));
+        QObject::connect(&m_operations->creditsNotice(), &CreditsNotice::creditsChanged, &account,
+                         &AccountViewModel::creditsChanged);
+        updateRequired.follow(m_operations->floor());
+    }
+    return *m_operations;
+}
+
+SuggestionReporter::Services CloudWiring::reportServices()
+{
+    return {
+        .signedIn = [this] { return account.status().isSignedIn(); },
+        .send = [this](SuggestionReport report) { return operations().sendReport(std::move(report)); },
+        .announcer = &m_needs.announcer,
+        .clock = &m_needs.clock,
+    };
+}
+
+AccountViewModel::Services CloudWiring::accountServices()
+{
+    ProfilesWiring& profiles = m_needs.profiles;
+    SettingsOpener& settings = m_needs.settings;
+    return {
+        .clock = &m_needs.clock,
+        .defaults = &m_needs.defaults,
+        .openURL = &QDesktopServices::openUrl,
+        .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
+        .announce = [](const QString&) {},  // Qt 6.4 has no route for spoken announcements
+        .syncPredictHold = [this]() -> QCoro::Task<> {
+            operations().syncPredictHold();
+            co_return;
+        },
+        .syncProfilesNow = [&profiles] { profiles.syncProfilesNow(); },
+        .returnAfterSignIn = {},  // Setup is a stand-in: Settings shows the account instead
+        .openAccountSettings = [&settings] { settings.openSettings(SettingsTab::account); },
+        .relaunchForReset = &relaunchApp,
+        .signOutLosses = [&profiles] { return profiles.signOutLosses(); },
+    };
+}

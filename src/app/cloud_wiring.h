@@ -1,0 +1,57 @@
+#pragma once
+// The AI services and the account: the one coordinator of cloud operations (own keys, the hosted
+// clients, the account session), built on first use because it reads the provider configuration
+// that the start-up's device reset may rewrite first; the user's account over its session; the
+// shell's questions about the check source; the languages the service offers; and where problem
+// reports go.
+
+#include "app/cloud_offered_languages.h"
+#include "app/standin_services.h"
+#include "cloud/account/account_model.h"
+#include "cloud/cloud_operations.h"
+#include "review/announcer.h"
+#include "review/client_refusal_state.h"
+#include "review/suggestion_reporter.h"
+
+#include <optional>
+
+class ProfilesWiring;
+class SettingsOpener;
+
+struct CloudNeeds {
+    Defaults& defaults;
+    Clock& clock;
+    Keychain& keychain;
+    const LanguageRecognizer& languageRecognizer;
+    Announcer& announcer;
+    ProfilesWiring& profiles;
+    SettingsOpener& settings;
+};
+
+class CloudWiring {
+public:
+    explicit CloudWiring(CloudNeeds needs);
+    CloudWiring(const CloudWiring&) = delete;
+    CloudWiring& operator=(const CloudWiring&) = delete;
+
+    // Features hold copies.
+    CloudOperations& operations();
+    OfferedLanguages& offeredLanguages() { return m_offeredLanguages.languages(); }
+    // Asks the service for the offered languages when they are due (each check start).
+    void refreshOfferedLanguages() { m_offeredLanguages.refreshIfDue(); }
+    // The review's and Translate's problem reports: the account's report call.
+    SuggestionReporter::Services reportServices();
+
+private:
+    AccountViewModel::Services accountServices();
+
+    CloudNeeds m_needs;
+    std::optional<CloudOperations> m_operations;
+    CloudOfferedLanguages m_offeredLanguages;
+
+public:
+    AccountViewModel account;
+    standin::Cloud port;
+    // The hosted service's refusal of this version, followed once the operations are built.
+    ClientRefusalState updateRequired;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// The Linux desktop under the app: the ports every subsystem reaches (preferences, the clock,
+// shortcuts, the clipboard, keys, windows, the keychain, screens, language recognition,
+// announcements). The two that wait on D-Bus, the appearance portal and the AT-SPI port, are made
+// by connectBus once the tray icon shows; they are declared first so that they outlive
+// everything that points at them.
+
+#include "common/clock.h"
+#include "platform/linux/cld2_language_recognizer.h"
+#include "platform/linux/json_file_defaults.h"
+#include "platform/linux/linux_accessibility.h"
+#include "platform/linux/portal_appearance.h"
+#include "platform/linux/qt_screens.h"
+#include "platform/linux/secret_service_keychain.h"
+#include "platform/linux/x11_hotkey_center.h"
+#include "platform/linux/x11_key_poster.h"
+#include "platform/linux/x11_pasteboard.h"
+#include "platform/linux/x11_secure_event_input.h"
+#include "platform/linux/x11_workspace.h"
+#include "platform/linux/xdg_autostart_login_item.h"
+#include "review/announcer.h"
+
+#include <optional>
+
+struct DesktopPorts {
+    DesktopPorts();
+
+    // Every view follows the desktop's light or dark setting, and other apps are read over
+    // AT-SPI, from the end of launching on.
+    void connectBus();
+    // None until the bus is connected.
+    Accessibility* accessibilityPort() { return accessibility ? &*accessibility : nullptr; }
+
+    std::optional<PortalAppearance> appearance;
+    std::optional<LinuxAccessibility> accessibility;
+
+    JsonFileDefaults defaults;
+    Clock& clock;  // the system clock: every service and view takes its time from here
+    X11HotkeyCenter shortcuts;
+    XdgAutostartLoginItem loginItem;
+    // The front app, its clipboard and keys: selection capture and write-back share them.
+    X11Pasteboard pasteboard;
+    X11KeyPoster keyPoster;
+    X11Workspace workspace;
+    X11SecureEventInput secureInput;
+    QtScreens readingScreens;
+    SecretServiceKeychain keychain;
+    Cld2LanguageRecognizer languageRecognizer;
+    // Qt 6.4 has no route for spoken announcements.
+    DelayedAnnouncer announcer;
+};
+
+// The pointer in accessibility screen coordinates: physical screen pixels, where Qt counts its own.
+QPointF pointerOnScreen();

@@ -1,0 +1,87 @@
+#include "app/profiles_wiring.h"
+
+#include "app/relaunch.h"
+#include "cloud/cloud_operations.h"
+#include "cloud/providers/provider_configuration_store.h"
+#include "model/language_tags.h"
+#include "platform/linux/logind_system_sleep.h"
+#include "platform/operating_system.h"
+#include "platform/settings_keys.h"
+
+#include <QNetworkInformation>
+
+ProfilesWiring::ProfilesWiring(ProfilesNeeds needs)
+    : deviceReset(ProviderConfigurationStore::liveFolder(), needs.keychain), accountSyncs([this] { return makeAccountSyncs(); }),
+      m_needs(needs)
+{
+}
+
+ProfilesWiring::~ProfilesWiring() = default;
+
+ProfileStore& ProfilesWiring::profileStore()
+{
+    if (!m_profileStore)
+        m_profileStore.emplace(m_needs.defaults, preferredLanguages);
+    return *m_profileStore;
+}
+
+void ProfilesWiring::syncProfilesNow()
+{
+    if (m_profileSyncEngine)
+        m_profileSyncEngine->syncNow();
+}
+
+QCoro::Task<SignOutLosses> ProfilesWiring::signOutLosses()
+{
+    accountSyncs.made();  // the stores and engines exist from here on
+    return findSignOutLosses({
+        .profiles = &profileStore(),
+        .dictionary = &*m_dictionaryStore,
+        .syncProfiles = [this] { return m_profileSyncEngine->sync(); },
+        .syncDrafts = m_needs.drafts.syncPass,
+        .syncDictionary = [this] { return m_dictionarySyncEngine->sync(); },
+        .draftsNotInAccount = m_needs.drafts.notInAccount,
+    });
+}
+
+AccountSyncs::Made ProfilesWiring::makeAccountSyncs()
+{
+    const CloudOperations cloud = m_needs.cloudOperations();
+    const auto account = [cloud] { return cloud.syncAccount(); };
+    m_systemSleep = std::make_unique<LogindSystemSleep>();
+    m_dictionaryStore.emplace(m_needs.defaults);
+    m_dictionarySyncEngine.emplace(DictionarySyncEngine::Parts{
+        .store = &*m_dictionaryStore,
+        .clock = &m_needs.clock,
+        .pull = [cloud](std::optional<qint64> knownRev) { return cloud.pullDictionary(knownRev); },
+        .push = [cloud](QStringList add, QStringList remove) { return cloud.pushDictionary(std::move(add), std::move(remove)); },
+        .account = account,
+    });
+    DictionarySyncEngine& dictionary = *m_dictionarySyncEngine;
+    Defaults& defaults = m_needs.defaults;
+    m_profileSyncEngine.emplace(ProfileSyncEngine::Parts{
+        .store = &profileStore(),
+        .clock = &m_needs.clock,
+        .sleep = m_systemSleep.get(),
+        .pull = [cloud] { return cloud.pullProfiles(); },
+        .push = [cloud](JSONValue set, qint64 rev) { return cloud.pushProfiles(std::move(set), rev); },
+        .account = account,
+        .resetDevice =
+            [&defaults] {
+                defaults.write(SettingKeys::resetOnNextLaunch, true);
+                relaunchApp();
+            },
+        .device = currentDeviceName().value_or(QStringLiteral("Linux")),
+        .syncDrafts = m_needs.drafts.syncPass,
+        .syncDictionary = [&dictionary] { return dictionary.sync(); },
+        .flushDrafts = m_needs.drafts.flush,
+    });
+    ProfileSyncEngine& profiles = *m_profileSyncEngine;
+    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        QObject::connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, &profiles,
+                         [&profiles](QNetworkInformation::Reachability reachability) {
+                             profiles.onNetworkChange(reachability == QNetworkInformation::Reachability::Online);
+                         });
+    }
+    return {.profiles = profiles, .dictionary = dictionary};
+}

@@ -1,0 +1,232 @@
+#include "app/review_wiring.h"
+
+#include "app/capture_wiring.h"
+#include "app/cloud_wiring.h"
+#include "app/layers.h"
+#include "app/profiles_wiring.h"
+#include "app/settings_opener.h"
+#include "app/translate_wiring.h"
+#include "app/web_links.h"
+#include "model/language_tags.h"
+
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QGuiApplication>
+
+namespace {
+std::optional<AXRange> axRangeOf(const std::optional<SuggestionRange>& range)
+{
+    return range ? std::optional(AXRange{range->location, range->length}) : std::nullopt;
+}
+
+// Waits for a write in an event loop of its own that holds the user's input back until the write
+// ends: a paste needs this process to hand the app its clipboard meanwhile.
+WriteResult waitForWrite(QCoro::Task<WriteResult> write)
+{
+    struct Run {
+        std::optional<WriteResult> result;
+        QEventLoop loop;
+    };
+    auto run = std::make_shared<Run>();
+    auto waiting = [](QCoro::Task<WriteResult> task, std::shared_ptr<Run> state) -> QCoro::Task<> {
+        state->result = co_await std::move(task);
+        state->loop.quit();
+    }(std::move(write), run);
+    if (!run->result)
+        run->loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return run->result.value_or(WriteResult::writeError(AXError::cannotComplete));
+}
+
+// Registers a window in the overlay registry; what it gives takes the entry out again.
+std::function<std::function<void()>(std::function<void()>)> registration(Layers::Kind kind)
+{
+    return [kind](std::function<void()> close) -> std::function<void()> {
+        Layers::LayerRef layer = Layers::shared().push(kind, std::move(close));
+        return [layer] { Layers::shared().pop(layer); };
+    };
+}
+}  // namespace
+
+ReviewWiring::ReviewWiring(ReviewNeeds needs) : m_needs(needs), actionWindows(actionWindowInputs()) {}
+
+SuggestionsWindowController& ReviewWiring::popup()
+{
+    if (!m_popup)
+        m_popup.emplace(popupInputs());
+    return *m_popup;
+}
+
+CheckStart& ReviewWiring::checkStart()
+{
+    if (!m_checkStart)
+        m_checkStart.emplace(m_needs.capture.router, checkStartInputs());
+    return *m_checkStart;
+}
+
+void ReviewWiring::closePopup()
+{
+    if (m_popup)
+        m_popup->close();
+}
+
+SelectionActionWindowsInputs ReviewWiring::actionWindowInputs()
+{
+    DesktopPorts& desktop = m_needs.desktop;
+    CaptureWiring& capture = m_needs.capture;
+    SettingsOpener& settings = m_needs.settings;
+    CloudWiring& cloud = m_needs.cloud;
+    ManualInputWindowController& write = m_needs.write;
+    TranslateWiring& translate = m_needs.translate;
+    return {
+        .workspace = desktop.workspace,
+        .clock = desktop.clock,
+        .speaker = translate.speaker(),
+        .inlineSettings = m_needs.inlineSettings,
+        .readingScreens = desktop.readingScreens,
+        .registerLayer = registration(Layers::Kind::actionWindow),
+        .accessibility = [&desktop] { return desktop.accessibilityPort(); },
+        .writer = [&capture] { return capture.writer(); },
+        .openSettings = [&settings](SettingsTab tab) { settings.openSettings(tab); },
+        .startSignIn = [&cloud](bool reauthenticate) { cloud.account.startSignIn(reauthenticate); },
+        .showPasteToTranslate = [&write] { write.showPasteToTranslate(); },
+        .translate = {.make =
+                          [&translate](const SelectionContext& context, TranslateCardHooks hooks) {
+                              return std::optional(translate.makeCard(context, std::move(hooks)));
+                          }},
+        .ownProcessId = QCoreApplication::applicationPid(),
+    };
+}
+
+SuggestionsWindowInputs ReviewWiring::popupInputs()
+{
+    DesktopPorts& desktop = m_needs.desktop;
+    CaptureWiring& capture = m_needs.capture;
+    ShortcutPressRouter& router = capture.router;
+    SettingsOpener& settings = m_needs.settings;
+    ProfilesWiring& profiles = m_needs.profiles;
+    TranslateWiring& translate = m_needs.translate;
+    return {
+        .workspace = desktop.workspace,
+        .clock = desktop.clock,
+        .accessibility = [&desktop] { return desktop.accessibilityPort(); },
+        .registerLayer = registration(Layers::Kind::review),
+        .defaultProfile = [&profiles] { return profiles.profileStore().defaultProfile(); },
+        .modelServices = [this] { return modelServices(); },
+        .writeLastFix =
+            [&capture](const Suggestion& fix, const AXElement& element, const std::optional<SuggestionRange>& selection) {
+                AccessibilityWriter* writer = capture.writer();
+                if (!writer)
+                    return WriteResult::writeError(AXError::apiDisabled);
+                if (!selection || selection->location < 0 || fix.range.location < 0 || fix.range.length < 0
+                    || selection->length < fix.range.location + fix.range.length)
+                    return writer->writeReplacement(fix, element, axRangeOf(selection));  // refuses it, and says why
+                return waitForWrite(writer->replaceInOneStep(selection->location + fix.range.location, fix.range.length,
+                                                             fix.original, fix.replacement, element));
+            },
+        .stopSpeech = [&translate] { translate.stopSpeech(); },
+        .cancelCheck =
+            [&router] {
+                router.incrementPressCounter();
+                router.runningTask().cancelAll();
+            },
+        .checkPress =
+            [&router](const std::optional<QUuid>& profileID) {
+                router.checkPress(profileID ? std::optional(profileID->toString(QUuid::WithoutBraces)) : std::nullopt);
+            },
+        .editProfiles = [&settings](const std::optional<QUuid>&) { settings.openSettings(SettingsTab::profile); },
+        .changeSource = [&settings] { settings.openSettings(SettingsTab::models); },
+        .ownProcessId = QCoreApplication::applicationPid(),
+    };
+}
+
+CheckStartInputs ReviewWiring::checkStartInputs()
+{
+    DesktopPorts& desktop = m_needs.desktop;
+    CloudWiring& cloud = m_needs.cloud;
+    ProfilesWiring& profiles = m_needs.profiles;
+    OnboardingProgress& onboarding = m_needs.onboarding;
+    return {
+        .showLoading =
+            [this](const SelectionContext& context) {
+                std::optional<SuggestionRange> range;
+                if (context.selectedTextRange)
+                    range = SuggestionRange{context.selectedTextRange->location, context.selectedTextRange->length};
+                SuggestionsViewModel* model = popup().showLoading(context.element, range, context.selectionRect);
+                if (model)
+                    wireReview(*model);
+                return model;
+            },
+        .suggestions =
+            [&cloud](SuggestionRequest request, CheckObservers observers, std::stop_token token) {
+                return cloud.operations().suggestions(std::move(request), std::move(observers), token);
+            },
+        .catalogSnapshot = [&cloud] { return cloud.operations().catalogSnapshot(); },
+        .profile = [&profiles](const std::optional<QUuid>& id) { return profiles.profileStore().profile(id); },
+        .defaultProfile = [&profiles] { return profiles.profileStore().defaultProfile(); },
+        .preferredLanguages = preferredLanguages,
+        .markSawSuggestion = [&onboarding] { onboarding.markSawSuggestion(); },
+        .inlineSettings = &m_needs.inlineSettings,
+        .applicationOf = [this](const AXElement& element) { return applicationOf(element); },
+        .offeredLanguages = [&cloud] { return cloud.offeredLanguages().check(); },
+        .refreshOfferedLanguages = [&cloud] { cloud.refreshOfferedLanguages(); },
+        .recognizer = &desktop.languageRecognizer,
+        .clock = &desktop.clock,
+        .ownBundleIdentifier = QGuiApplication::desktopFileName(),
+    };
+}
+
+SuggestionsViewModel::Services ReviewWiring::modelServices()
+{
+    DesktopPorts& desktop = m_needs.desktop;
+    CaptureWiring& capture = m_needs.capture;
+    return {
+        .clock = &desktop.clock,
+        .announcer = &desktop.announcer,
+        .pasteboard = &desktop.pasteboard,
+        .writeFix =
+            [&capture](const Suggestion& fix, const AXElement& element, const std::optional<SuggestionRange>& selection) {
+                AccessibilityWriter* writer = capture.writer();
+                if (!writer)
+                    return WriteResult::writeError(AXError::apiDisabled);
+                return writer->writeReplacement(fix, element, axRangeOf(selection));
+            },
+        .reports = m_needs.cloud.reportServices(),
+        .preferredLanguages = preferredLanguages,
+        .speaker = &m_needs.translate.speaker(),
+        .profiles = &m_needs.profiles.profileStore(),
+    };
+}
+
+// Where a review's offers lead: sign-in, the pricing page, the updater and the refusal it explains.
+void ReviewWiring::wireReview(SuggestionsViewModel& model)
+{
+    AccountViewModel& account = m_needs.cloud.account;
+    AppUpdater& updater = m_needs.updater;
+    model.setOnSignIn([&account](bool reauthenticate) { account.startSignIn(reauthenticate); });
+    model.setOnUpgrade([] { QDesktopServices::openUrl(web_links::upgradeURL()); },
+                       [&account] {
+                           // The summary points into the status: keep the status alive while reading it.
+                           const AccountStatus status = account.status();
+                           const AccountSummary* summary = status.summary();
+                           return summary && summary->tier != AccountTier::free;
+                       });
+    model.setOnUpdate([&updater] { updater.checkForUpdates(); });
+    if (const auto& refusal = m_needs.cloud.operations().floor().state())
+        model.setUpdateMessage(refusal->message);
+}
+
+// The front app when the element is its (the usual case after a press), else the bare process.
+std::optional<RunningApplication> ReviewWiring::applicationOf(const AXElement& element)
+{
+    DesktopPorts& desktop = m_needs.desktop;
+    if (!desktop.accessibility)
+        return std::nullopt;
+    const AXResult<qint64> process = desktop.accessibility->processIdentifier(element);
+    if (!process || *process < 1)
+        return std::nullopt;
+    if (auto front = desktop.workspace.frontmostApplication(); front && front->processIdentifier == *process)
+        return front;
+    RunningApplication bare;
+    bare.processIdentifier = *process;
+    return bare;
+}

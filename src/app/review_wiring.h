@@ -1,0 +1,62 @@
+#pragma once
+// Check review: the popup beside the selection and the check that fills it, both made at the
+// first check; the windows that act on a read selection (Translate, Pronounce, the can't-read
+// card); and, until the review's update card lands, a client that is never outdated and a card
+// that only logs.
+
+#include "selection_actions/check_start.h"
+#include "app/standin_services.h"
+#include "selection_actions/selection_action_windows.h"
+#include "review/suggestions_window_controller.h"
+
+#include <optional>
+
+class CaptureWiring;
+class SettingsOpener;
+class CloudWiring;
+class ProfilesWiring;
+class TranslateWiring;
+struct DesktopPorts;
+
+struct ReviewNeeds {
+    DesktopPorts& desktop;
+    InlineSettings& inlineSettings;
+    OnboardingProgress& onboarding;
+    SettingsOpener& settings;
+    ManualInputWindowController& write;
+    AppUpdater& updater;
+    ProfilesWiring& profiles;
+    CloudWiring& cloud;
+    CaptureWiring& capture;
+    TranslateWiring& translate;
+};
+
+class ReviewWiring {
+public:
+    explicit ReviewWiring(ReviewNeeds needs);
+    ReviewWiring(const ReviewWiring&) = delete;
+    ReviewWiring& operator=(const ReviewWiring&) = delete;
+
+    SuggestionsWindowController& popup();
+    CheckStart& checkStart();
+    // Closes the popup, when it was ever made.
+    void closePopup();
+
+private:
+    SelectionActionWindowsInputs actionWindowInputs();
+    SuggestionsWindowInputs popupInputs();
+    CheckStartInputs checkStartInputs();
+    SuggestionsViewModel::Services modelServices();
+    void wireReview(SuggestionsViewModel& model);
+    std::optional<RunningApplication> applicationOf(const AXElement& element);
+
+    ReviewNeeds m_needs;
+
+public:
+    standin::UpdateCard updateCard;
+    SelectionActionWindows actionWindows;
+
+private:
+    std::optional<SuggestionsWindowController> m_popup;
+    std::optional<CheckStart> m_checkStart;
+};

@@ -1,0 +1,194 @@
+#include "app/shell_wiring.h"
+
+#include "app/capture_wiring.h"
+#include "app/cloud_wiring.h"
+#include "app/desktop_wiring.h"
+#include "app/drafts_wiring.h"
+#include "app/inline_wiring.h"
+#include "app/profiles_wiring.h"
+#include "app/relaunch.h"
+#include "app/review_wiring.h"
+#include "app/settings_wiring.h"
+#include "app/setup_wiring.h"
+#include "app/updates_wiring.h"
+#include "app/web_links.h"
+#include "app/write_wiring.h"
+#include "common/logging.h"
+#include "ui/typography.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QTimer>
+#include <QWindow>
+
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
+
+PARLAVENT_LOGGER(lcShellWiring, "ParlaventApp")
+
+namespace {
+bool hasVisibleWindow()
+{
+    const auto windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.begin(), windows.end(), [](QWindow* window) {
+        return window->isVisible() && (window->type() == Qt::Window || window->type() == Qt::Dialog);
+    });
+}
+}  // namespace
+
+ShellWiring::ShellWiring(ShellNeeds needs)
+    : m_needs(std::move(needs)), feedback(m_needs.cloud.port, &QDesktopServices::openUrl),
+      otherApps([this] { return m_needs.cloud.operations().devices(); }, &QDesktopServices::openUrl),
+      menuBarModel(menuBarInputs()), menuBarController(menuBarModel, Layers::shared(), trayCommandTargets()),
+      statusItem(menuBarController, m_needs.desktop.clock), delegate(delegateTargets()), startup(startupServices())
+{
+    wireQuitPaths();
+    wireOtherApps();
+}
+
+ShellWiring::~ShellWiring()
+{
+    relaunch::setQuitter(nullptr);
+}
+
+// Quitting: the Quit command, a relaunch, signals, the end of the desktop session; and the
+// requests of later processes.
+void ShellWiring::wireQuitPaths()
+{
+    relaunch::setQuitter([this] { return delegate.terminate(); });
+    QObject::connect(&termination, &TerminationSignals::received, qApp, [this](int signalNumber) {
+        qCInfo(lcShellWiring) << "quit: signal" << signalNumber;
+        delegate.terminate();
+    });
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &delegate, &MenuBarAppDelegate::commitData, Qt::DirectConnection);
+#endif
+    QObject::connect(&m_needs.channel, &InstanceChannel::requested, &delegate,
+                     [this](const InstanceRequest& request) { handleRequest(request); });
+}
+
+// The family's other apps: asked when the tray opens, marked in the tray's card.
+void ShellWiring::wireOtherApps()
+{
+    QObject::connect(&menuBarController, &MenuBarController::panelOpened, &otherApps, &OtherApps::refresh);
+    QObject::connect(&otherApps, &OtherApps::ownedChanged, &statusItem,
+                     [this] { statusItem.panel().viewModel().setOwnedApps(otherApps.owned()); });
+}
+
+void ShellWiring::handleRequest(const InstanceRequest& request)
+{
+    switch (request.kind) {
+    case InstanceRequest::Kind::reopen:
+        qCInfo(lcShellWiring) << "request: reopen";
+        delegate.handleReopen(hasVisibleWindow());
+        break;
+    case InstanceRequest::Kind::openUrl: delegate.openUrls({request.argument}); break;
+    case InstanceRequest::Kind::service:
+        m_needs.capture.serveDesktopAction(request.argument == u"translate" ? SelectionAction::translate
+                                                                            : SelectionAction::pronounce);
+        break;
+    }
+}
+
+MenuBarInputs ShellWiring::menuBarInputs()
+{
+    return {
+        .clock = m_needs.desktop.clock,
+        .updater = m_needs.updates.updater,
+        .updateRequired = m_needs.cloud.updateRequired,
+        .updatedNotice = m_needs.updates.updatedNotice,
+        .inlineSettings = m_needs.inlineChecking.settings,
+        .hotkeyStatus = m_needs.settings.hotkeyStatus,
+        .onboarding = m_needs.setup.onboarding,
+        .accessibilityTrust = m_needs.capture.trust,
+        .account = m_needs.cloud.account,
+        .feedback = feedback,
+        .shortcuts = m_needs.desktop.shortcuts,
+        .moodDuration = &AnimatedMark::moodDuration,
+        .extensionStoreLink = web_links::extensionStoreLink(),
+    };
+}
+
+TrayCommandTargets ShellWiring::trayCommandTargets()
+{
+    // The delegate and the status item are built after the controller; these run only later.
+    return {
+        .settings = m_needs.settings.opener,
+        .setup = m_needs.setup.window,
+        .router = m_needs.capture.router,
+        .actionWindows = m_needs.review.actionWindows,
+        .write = m_needs.write.window,
+        .updateCard = m_needs.review.updateCard,
+        .cloud = m_needs.cloud.port,
+        .openUrl = &QDesktopServices::openUrl,
+        .quit = [this] { delegate.terminate(); },
+        .statusItemFrame = [this] { return statusItem.frame(); },
+        .afterTrayCloses = [this](std::function<void()> command) { statusItem.panel().runWhenFocusReturned(std::move(command)); },
+    };
+}
+
+AppDelegateTargets ShellWiring::delegateTargets()
+{
+    return {
+        .defaults = m_needs.desktop.defaults,
+        .settings = m_needs.settings.opener,
+        .account = m_needs.cloud.account,
+        .write = m_needs.write.window,
+        .profileSync = m_needs.profiles.accountSyncs,
+        .draftSync = m_needs.drafts.sync,
+        .exit = &QCoreApplication::quit,
+    };
+}
+
+AppStartupServices ShellWiring::startupServices()
+{
+    InlineWiring& inlineChecking = m_needs.inlineChecking;
+    return {
+        .defaults = m_needs.desktop.defaults,
+        .deviceReset = m_needs.profiles.deviceReset,
+        .inlineSettings = inlineChecking.settings,
+        .shortcuts = m_needs.desktop.shortcuts,
+        .hotkeyStatus = m_needs.settings.hotkeyStatus,
+        .onboarding = m_needs.setup.onboarding,
+        .setup = m_needs.setup.window,
+        .router = m_needs.capture.router,
+        .actionWindows = m_needs.review.actionWindows,
+        .launchAtLogin = m_needs.settings.launchAtLogin,
+        .updatedNotice = m_needs.updates.updatedNotice,
+        .cloud = m_needs.cloud.port,
+        .account = m_needs.cloud.account,
+        .profileSync = m_needs.profiles.accountSyncs,
+        .dictionarySync = m_needs.profiles.accountSyncs,
+        .preloadFontLineHeights = &preloadFontLineHeights,
+        .installStatusItem = [this] { installStatusItem(); },
+        .startInlineAssistant = [&inlineChecking] { inlineChecking.startAssistant(); },
+        .startSelectionPill = [&inlineChecking] { inlineChecking.startSelectionPill(); },
+        .startProbeReporter = [&inlineChecking] { inlineChecking.startProbeReporter(); },
+        .draftsFolder = m_needs.drafts.folder,
+        .version = QStringLiteral(PARLAVENT_VERSION),
+        .afterStatusItem = [this] { return finishLaunching(); },
+    };
+}
+
+// The tray icon comes first: what blocks on D-Bus waits until the icon has had a turn of the
+// event loop to show, and is done before the start-up task reads the account.
+void ShellWiring::installStatusItem()
+{
+    statusItem.install();
+    QGuiApplication::sync();  // the tray gets the icon's window now, not at the next turn
+}
+
+QCoro::Task<> ShellWiring::finishLaunching()
+{
+    co_await m_needs.desktop.clock.sleep(std::chrono::milliseconds(0));  // one turn of the event loop
+    m_needs.desktop.connectBus();
+    Accessibility& accessibility = *m_needs.desktop.accessibility;
+    delegate.setAccessibility(&accessibility);
+    m_needs.capture.connectAccessibility(accessibility);
+    m_needs.capture.servicesBus.publish();
+    delegate.didFinishLaunching();
+    // A first launch for a link or a service acts on it as a running instance would.
+    if (m_needs.launchRequest.kind != InstanceRequest::Kind::reopen)
+        QTimer::singleShot(0, &delegate, [this] { handleRequest(m_needs.launchRequest); });
+}

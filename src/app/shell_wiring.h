@@ -1,0 +1,79 @@
+#pragma once
+// The app shell: the tray (menu bar model and controller, the status item), the family's other
+// apps, the feedback link, the app's delegate with its quit paths, the requests of later
+// processes, and the start-up task with the steps it runs once the status item is installed.
+// It reaches every subsystem below it; they are built before it, in the order of AppServices.
+
+#include "app/app_delegate.h"
+#include "app/app_startup.h"
+#include "app/feedback_link.h"
+#include "app/instance_channel.h"
+#include "app/menu_bar_controller.h"
+#include "app/menu_bar_model.h"
+#include "app/other_apps.h"
+#include "app/status_item.h"
+#include "app/termination_signals.h"
+
+#include <QCoro/QCoroTask>
+
+class CaptureWiring;
+class CloudWiring;
+class ProfilesWiring;
+class ReviewWiring;
+struct DesktopPorts;
+struct DraftsWiring;
+struct InlineWiring;
+struct SettingsWiring;
+struct SetupWiring;
+struct UpdatesWiring;
+struct WriteWiring;
+
+struct ShellNeeds {
+    InstanceChannel& channel;
+    InstanceRequest launchRequest;
+    DesktopPorts& desktop;
+    UpdatesWiring& updates;
+    InlineWiring& inlineChecking;
+    SettingsWiring& settings;
+    SetupWiring& setup;
+    DraftsWiring& drafts;
+    WriteWiring& write;
+    ProfilesWiring& profiles;
+    CloudWiring& cloud;
+    CaptureWiring& capture;
+    ReviewWiring& review;
+};
+
+class ShellWiring {
+public:
+    explicit ShellWiring(ShellNeeds needs);
+    ~ShellWiring();
+    ShellWiring(const ShellWiring&) = delete;
+    ShellWiring& operator=(const ShellWiring&) = delete;
+
+    // Settles the preferences, registers the shortcuts and starts the start-up task.
+    void start() { startup.initialize(); }
+
+private:
+    MenuBarInputs menuBarInputs();
+    TrayCommandTargets trayCommandTargets();
+    AppDelegateTargets delegateTargets();
+    AppStartupServices startupServices();
+    void wireQuitPaths();
+    void wireOtherApps();
+    void handleRequest(const InstanceRequest& request);
+    void installStatusItem();
+    QCoro::Task<> finishLaunching();
+
+    ShellNeeds m_needs;
+
+public:
+    ConfiguredFeedbackLink feedback;
+    OtherApps otherApps;
+    MenuBarModel menuBarModel;
+    MenuBarController menuBarController;
+    StatusItem statusItem;
+    MenuBarAppDelegate delegate;
+    TerminationSignals termination;
+    AppStartup startup;
+};

@@ -1,0 +1,74 @@
+#include "app/translate_wiring.h"
+
+#include "capture/selection_reader.h"
+#include "app/capture_wiring.h"
+#include "app/cloud_wiring.h"
+#include "app/profiles_wiring.h"
+#include "model/language_tags.h"
+#include "platform/linux/espeak_speech_synthesizer.h"
+#include "translate/translate_model.h"
+#include "speech/voice_choice.h"
+
+TranslateWiring::TranslateWiring(TranslateNeeds needs) : m_needs(needs) {}
+
+TranslateWiring::~TranslateWiring() = default;
+
+Speaker& TranslateWiring::speaker()
+{
+    if (!m_speaker) {
+        m_speechSynthesizer = std::make_unique<EspeakSpeechSynthesizer>(m_needs.desktop.clock);
+        m_speaker.emplace(*m_speechSynthesizer, m_needs.desktop.languageRecognizer, preferredLanguages);
+    }
+    return *m_speaker;
+}
+
+void TranslateWiring::stopSpeech()
+{
+    if (m_speaker)
+        m_speaker->stop();
+}
+
+TranslateCard TranslateWiring::makeCard(const SelectionContext& context, TranslateCardHooks hooks)
+{
+    DesktopPorts& desktop = m_needs.desktop;
+    CaptureWiring& capture = m_needs.capture;
+    TranslateModel::Services services{
+        .translate = TranslateModel::cloudTranslate(m_needs.cloud.operations()),
+        .store = &m_needs.profiles.profileStore(),
+        .defaults = &desktop.defaults,
+        .pasteboard = &desktop.pasteboard,
+        .announcer = &desktop.announcer,
+        .speaker = &speaker(),
+        .surroundingText = [&capture](const SelectionContext& selection) -> std::optional<QString> {
+            SelectionReader* reader = capture.router.reader();
+            return reader ? reader->surroundingText(selection) : std::nullopt;
+        },
+        .writeBack =
+            [&capture](const Suggestion& fix, const SelectionContext& selection) {
+                AccessibilityWriter* writer = capture.writer();
+                if (!writer)
+                    return WriteResult::writeError(AXError::apiDisabled);
+                return writer->writeReplacement(fix, selection.element, selection.selectedTextRange);
+            },
+        .appName = [&desktop](const SelectionContext& selection) -> std::optional<QString> {
+            const auto front = desktop.workspace.frontmostApplication();
+            if (!desktop.accessibility || !front)
+                return std::nullopt;
+            const AXResult<qint64> pid = desktop.accessibility->processIdentifier(selection.element);
+            return pid.ok() && *pid == front->processIdentifier ? std::optional(front->localizedName) : std::nullopt;
+        },
+        .reports = m_needs.cloud.reportServices(),
+        .spokenLanguages = [this] { return spokenLanguages(speaker().synthesizer().voices()); },
+    };
+    auto* model = new TranslateModel(context, std::move(services));
+    model->onChange = std::move(hooks.onChange);
+    model->onDone = [onDone = std::move(hooks.onDone)](std::optional<TranslateModel::WrittenRange> written) {
+        if (!onDone)
+            return;
+        std::optional<AXRange> range;
+        if (written)
+            range = AXRange{written->location, written->length};
+        onDone(range);
+    };
+    return {.model = model, .readAround = [model] { model->readAround(); }, .cancelTasks = [model] { model->cancelTasks(); }};
+}

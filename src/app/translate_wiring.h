@@ -1,0 +1,41 @@
+#pragma once
+// Translate, reading and speech: the one speaker of the process, made on first use (espeak-ng
+// starts on the first utterance), and the Translate card of a selection over the cloud, the
+// writer and the speaker.
+
+#include "app/desktop_wiring.h"
+#include "selection_actions/selection_action_windows.h"
+#include "speech/speaker.h"
+
+#include <optional>
+
+class CaptureWiring;
+class CloudWiring;
+class EspeakSpeechSynthesizer;
+class ProfilesWiring;
+
+struct TranslateNeeds {
+    DesktopPorts& desktop;
+    CloudWiring& cloud;
+    ProfilesWiring& profiles;
+    CaptureWiring& capture;  // the press road's reader and the writer
+};
+
+class TranslateWiring {
+public:
+    explicit TranslateWiring(TranslateNeeds needs);
+    ~TranslateWiring();
+    TranslateWiring(const TranslateWiring&) = delete;
+    TranslateWiring& operator=(const TranslateWiring&) = delete;
+
+    Speaker& speaker();
+    // Stops reading aloud, when anything was read.
+    void stopSpeech();
+    // One selection's Translate card, for the action windows.
+    TranslateCard makeCard(const SelectionContext& context, TranslateCardHooks hooks);
+
+private:
+    TranslateNeeds m_needs;
+    std::unique_ptr<EspeakSpeechSynthesizer> m_speechSynthesizer;
+    std::optional<Speaker> m_speaker;
+};

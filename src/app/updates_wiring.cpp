@@ -1,0 +1,34 @@
+#include "app/updates_wiring.h"
+
+#include "app/relaunch.h"
+#include "app/web_links.h"
+#include "platform/linux/app_image.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+
+namespace {
+// The feed (none by default: every check is unavailable) and its key come from the build.
+FeedAppUpdaterSettings updaterSettings()
+{
+    return {
+        .feed = QUrl(QStringLiteral(PARLAVENT_UPDATE_FEED_URL)),
+        .publicKey = QByteArray::fromBase64(QByteArrayLiteral(PARLAVENT_UPDATE_PUBLIC_KEY)),
+        .installedVersion = QStringLiteral(PARLAVENT_VERSION),
+        .installTarget =
+            singleFileInstallTarget(app_image::runningImage().value_or(QString()), QCoreApplication::applicationFilePath()),
+        .downloadPage = campaignLink(web_links::siteURL(QStringLiteral("/download"))),
+    };
+}
+}  // namespace
+
+UpdatesWiring::UpdatesWiring(UpdatesNeeds needs)
+    : updatedNotice(needs.defaults), prompt(&QDesktopServices::openUrl), promptWindow(prompt),
+      updater(updaterSettings(),
+              {.openUrl = &QDesktopServices::openUrl,
+               .relaunch = &relaunchApp,
+               .confirm = [this](UpdateOffer offer,
+                                 std::stop_token token) { return prompt.ask(std::move(offer), std::move(token)); }},
+              needs.defaults, needs.clock)
+{
+}

@@ -1,0 +1,134 @@
+#include "capture/accessibility_onboarding.h"
+
+#include "common/logging.h"
+#include "platform/accessibility_switch.h"
+
+#include <QGuiApplication>
+
+PARLAVENT_LOGGER(lcAccessibilityOnboarding, "AccessibilityOnboarding")
+PARLAVENT_LOGGER(lcAccessibilityPermission, "AccessibilityPermission")
+
+AccessibilityOnboardingViewModel::AccessibilityOnboardingViewModel(CheckTrust checkTrust,
+                                                                   RequestSystemPrompt requestSystemPrompt,
+                                                                   OpenSystemSettings openSystemSettings, Announce announce,
+                                                                   QObject* parent)
+    : AccessibilityTrust(parent), m_checkTrust(std::move(checkTrust)), m_requestSystemPrompt(std::move(requestSystemPrompt)),
+      m_openSystemSettings(std::move(openSystemSettings)), m_announce(std::move(announce)),
+      m_status(m_checkTrust() ? Status::granted : Status::ungranted)
+{
+    m_pollTimer.setInterval(1000);
+    connect(&m_pollTimer, &QTimer::timeout, this, &AccessibilityOnboardingViewModel::refreshTrust);
+    // The switch may have been turned in the desktop's settings while the app was in the back.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                refreshTrust();
+        });
+    }
+    updatePolling();
+}
+
+AccessibilityOnboardingViewModel::AccessibilityOnboardingViewModel(AccessibilitySwitch& accessibilitySwitch,
+                                                                   OpenSystemSettings openSystemSettings, Announce announce,
+                                                                   QObject* parent)
+    : AccessibilityOnboardingViewModel([&accessibilitySwitch] { return accessibilitySwitch.isTrusted(); },
+                                       [&accessibilitySwitch] { accessibilitySwitch.requestAccess(); },
+                                       std::move(openSystemSettings), std::move(announce), parent)
+{
+}
+
+void AccessibilityOnboardingViewModel::requestAccess()
+{
+    if (!m_hasRequestedAccess) {
+        m_hasRequestedAccess = true;
+        Q_EMIT hasRequestedAccessChanged();
+    }
+    m_requestSystemPrompt();
+    setDeepLinkFailed(!m_openSystemSettings());
+    refreshTrust();
+}
+
+void AccessibilityOnboardingViewModel::refreshTrust()
+{
+    const Status status = m_checkTrust() ? Status::granted : Status::ungranted;
+    if (status == m_status)
+        return;
+    m_status = status;
+    if (status == Status::ungranted) {
+        setDidConfirmGrant(false);
+        qCInfo(lcAccessibilityOnboarding) << "Accessibility access is no longer granted";
+    } else {
+        setDidConfirmGrant(true);
+        setDeepLinkFailed(false);
+        qCInfo(lcAccessibilityOnboarding) << "Accessibility access granted";
+        m_announce(tr("Accessibility access granted. Parlavent can now read the text you select in other apps."));
+    }
+    Q_EMIT changed();
+    updatePolling();
+}
+
+void AccessibilityOnboardingViewModel::beginObserving()
+{
+    ++m_observerCount;
+    refreshTrust();
+    updatePolling();
+}
+
+void AccessibilityOnboardingViewModel::endObserving()
+{
+    m_observerCount = std::max(m_observerCount - 1, 0);
+    updatePolling();
+}
+
+void AccessibilityOnboardingViewModel::setDeepLinkFailed(bool failed)
+{
+    if (failed == m_deepLinkFailed)
+        return;
+    m_deepLinkFailed = failed;
+    Q_EMIT deepLinkFailedChanged();
+}
+
+void AccessibilityOnboardingViewModel::setDidConfirmGrant(bool confirmed)
+{
+    if (confirmed == m_didConfirmGrant)
+        return;
+    m_didConfirmGrant = confirmed;
+    Q_EMIT didConfirmGrantChanged();
+}
+
+void AccessibilityOnboardingViewModel::updatePolling()
+{
+    const bool wanted = m_observerCount > 0 || m_status == Status::ungranted;
+    if (!wanted)
+        m_pollTimer.stop();
+    else if (!m_pollTimer.isActive())
+        m_pollTimer.start();
+}
+
+QString AccessibilityOnboardingViewModel::accessibilityPaneName()
+{
+    return tr("Accessibility");
+}
+
+QString AccessibilityOnboardingViewModel::accessibilitySettingsPath()
+{
+    return tr("Settings › %1").arg(accessibilityPaneName());
+}
+
+bool openAccessibilitySettings(const std::function<bool(const QString& program, const QStringList& arguments)>& start)
+{
+    qCInfo(lcAccessibilityPermission) << "Opening System Settings' Accessibility pane";
+    // The accessibility panel of each desktop's settings (GNOME's as Debian 12 names it).
+    const std::pair<const char*, QStringList> panels[] = {
+        {"gnome-control-center", {QStringLiteral("universal-access")}},
+        {"xfce4-accessibility-settings", {}},
+        {"systemsettings", {QStringLiteral("kcm_access")}},
+        {"mate-at-properties", {}},
+    };
+    for (const auto& [program, arguments] : panels) {
+        if (start(QString::fromLatin1(program), arguments))
+            return true;
+    }
+    qCCritical(lcAccessibilityPermission) << "Failed to open System Settings' Accessibility pane";
+    return false;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The road of one shortcut press (or tray command, or pill action): reads the front app's
+// selection, handles every miss itself (the Setup window without access, Copy to Read for
+// Translate, Write with a note otherwise), and starts the check or opens the action windows.
+//
+// One press counter orders the road: every press, pill action, new check and stop increments it,
+// and work a press started delivers its result only while the counter still has the value it had
+// when the work began. The running task (the last check's detection, or a Translate press's copy)
+// is cancelled by every newer press.
+
+#include "capture/selection_context.h"
+#include "common/task_scope.h"
+#include "navigation/setup_window_controller.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <stop_token>
+
+class AccessibilityTrust;
+class CopyToRead;
+class SelectionReader;
+class Workspace;
+
+class HotkeyPressRouter {
+public:
+    virtual ~HotkeyPressRouter() = default;
+
+    // Checks the front app's selection with a writing profile (none: the default profile).
+    virtual void checkPress(std::optional<QString> profileId) = 0;
+    // The read selection (an absent action means check), or none after the miss has been handled.
+    virtual std::optional<SelectionContext> read(std::optional<SelectionAction> action) = 0;
+};
+
+// The windows and services of other subsystems that a press reaches.
+struct PressRouterTargets {
+    // Takes the open Translate or Pronounce window away, fading it out over 0.2 s.
+    std::function<void()> closeActionWindow;
+    std::function<void()> closeReviewPopup;
+    // Write's own selection while Write is the active main window.
+    std::function<std::optional<SelectionContext>()> readOwnSelection;
+    std::function<void(SetupStep)> showSetup;
+    std::function<void(const std::optional<DraftArrival>&)> showWrite;
+    std::function<void(const SelectionContext&)> showTranslate;
+    std::function<void(const SelectionContext&)> showPronounce;
+    std::function<void(std::optional<qint64> processId, const QRectF& anchor)> showTranslateEmpty;
+    // The check of a read selection: opens the review popup in its loading state and starts the
+    // check with the profile (none: the default one). Until the check start lands it is a no-op.
+    std::function<void(const SelectionContext&, const std::optional<QString>& profileId)> startCheck;
+    // The pointer in accessibility screen coordinates (origin top left).
+    std::function<QPointF()> pointerPosition;
+};
+
+class ShortcutPressRouter final : public HotkeyPressRouter {
+public:
+    ShortcutPressRouter(AccessibilityTrust& trust, Workspace& workspace, CopyToRead& copyToRead, PressRouterTargets targets,
+                        qint64 ownProcessId);
+    ~ShortcutPressRouter() override;
+
+    // The accessibility port, once it is made; until then every press finds no access.
+    void setAccessibility(Accessibility* ax);
+    SelectionReader* reader() { return m_reader.get(); }
+
+    void checkPress(std::optional<QString> profileId) override;
+    std::optional<SelectionContext> read(std::optional<SelectionAction> action) override;
+    // The title of the desktop action that serves the selection for the action.
+    static QString serviceTitle(SelectionAction action);
+    // Translate without a readable selection: copies it, or says that it can't be read.
+    void copyToReadForAction();
+    void showTranslateEmptyAtMouse();
+    // The selection pill's translate or pronounce action.
+    void openActionWindow(SelectionAction action, const SelectionContext& context);
+
+    // For the check start: the counter and the running task it replaces.
+    qint64 pressCounter() const { return m_pressCounter; }
+    qint64 incrementPressCounter() { return ++m_pressCounter; }
+    TaskScope& runningTask() { return m_runningTask; }
+
+private:
+    bool isTrusted() const;
+    void showAccessGuide();
+    std::optional<qint64> frontProcessId();
+    QRectF pointerAnchor() const;
+
+    AccessibilityTrust& m_trust;
+    Workspace& m_workspace;
+    CopyToRead& m_copyToRead;
+    PressRouterTargets m_targets;
+    qint64 m_ownProcessId;
+    Accessibility* m_ax = nullptr;
+    std::unique_ptr<SelectionReader> m_reader;
+    qint64 m_pressCounter = 0;
+    TaskScope m_runningTask;
+};

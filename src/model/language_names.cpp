@@ -1,0 +1,177 @@
+#include "model/language_names.h"
+
+#include "common/icu_text.h"
+#include "model/language_tags.h"
+
+#include <unicode/coll.h>
+#include <unicode/listformatter.h>
+#include <unicode/locid.h>
+#include <unicode/stsearch.h>
+#include <unicode/tblcoll.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+icu::UnicodeString icuStringOfName(const QString& text)
+{
+    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
+}
+
+QString nameFromIcu(const icu::UnicodeString& text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+icu::Locale icuLocaleOfCode(const QString& code)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    QString tag = code;
+    tag.replace(u'_', u'-');
+    icu::Locale locale = icu::Locale::forLanguageTag(tag.toStdString(), status);
+    return U_FAILURE(status) ? icu::Locale("und") : locale;
+}
+
+// ICU's name of a code in a locale; none when ICU only echoes the code back.
+std::optional<QString> languageNameIn(const QString& code, const icu::Locale& displayLocale)
+{
+    if (code.isEmpty())
+        return std::nullopt;
+    icu::UnicodeString name;
+    icuLocaleOfCode(code).getDisplayName(displayLocale, name);
+    const QString result = nameFromIcu(name);
+    QString plain = code;
+    plain.replace(u'-', u'_');
+    if (result.isEmpty() || result.compare(code, Qt::CaseInsensitive) == 0
+        || result.compare(plain, Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    return result;
+}
+
+// The app's own localisations.
+const QStringList& appLocalizations()
+{
+    static const QStringList localizations{QStringLiteral("en")};
+    return localizations;
+}
+
+}  // namespace
+
+QString interfaceLocale()
+{
+    for (const QString& language : preferredLanguages()) {
+        for (const QString& localization : appLocalizations())
+            if (baseLanguageCode(language) == localization)
+                return localization;
+    }
+    return QStringLiteral("en");
+}
+
+std::optional<QString> interfaceLanguageName(const QString& code)
+{
+    return languageNameIn(code, icuLocaleOfCode(interfaceLocale()));
+}
+
+QString languageDisplayName(const QString& code)
+{
+    if (const auto own = languageNameIn(code, icuLocaleOfCode(code)))
+        return capitalizedFirstLetter(*own, code);
+    const QString interface = interfaceLocale();
+    return capitalizedFirstLetter(interfaceLanguageName(code).value_or(code), interface);
+}
+
+bool languageNameOrder(const QString& a, const QString& b)
+{
+    const QString interface = interfaceLocale();
+    const auto named = [&](const QString& code) {
+        return capitalizedFirstLetter(interfaceLanguageName(code).value_or(code), interface);
+    };
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icuLocaleOfCode(interface), status));
+    if (U_FAILURE(status))
+        return named(a) < named(b);
+    collator->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
+    return collator->compare(icuStringOfName(named(a)), icuStringOfName(named(b)), status) == UCOL_LESS;
+}
+
+QString capitalizedFirstLetter(const QString& text, const QString& locale)
+{
+    if (text.isEmpty())
+        return text;
+    const std::vector<qsizetype> boundaries = icu_text::graphemeBoundaries(text);
+    const qsizetype firstEnd = boundaries.size() > 1 ? boundaries[1] : text.size();
+    icu::UnicodeString first = icuStringOfName(text.first(firstEnd));
+    first.toUpper(icuLocaleOfCode(locale));
+    return nameFromIcu(first) + text.sliced(firstEnd);
+}
+
+QString capitalizedLanguageName(const QString& code)
+{
+    return capitalizedFirstLetter(interfaceLanguageName(code).value_or(code), interfaceLocale());
+}
+
+QString conjunctionList(const QStringList& items, const QString& locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::ListFormatter> formatter(icu::ListFormatter::createInstance(icuLocaleOfCode(locale), status));
+    if (U_FAILURE(status) || !formatter)
+        return items.join(QStringLiteral(", "));
+    std::vector<icu::UnicodeString> parts;
+    parts.reserve(items.size());
+    for (const QString& item : items)
+        parts.push_back(icuStringOfName(item));
+    icu::UnicodeString joined;
+    formatter->format(parts.data(), int32_t(parts.size()), joined, status);
+    if (U_FAILURE(status))
+        return items.join(QStringLiteral(", "));
+    return nameFromIcu(joined);
+}
+
+bool standardContains(const QString& text, const QString& part, const QString& locale)
+{
+    if (part.isEmpty())
+        return false;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString pattern = icuStringOfName(part);
+    const icu::UnicodeString target = icuStringOfName(text);
+    icu::StringSearch search(pattern, target, icuLocaleOfCode(locale), nullptr, status);
+    if (U_FAILURE(status))
+        return text.contains(part, Qt::CaseInsensitive);
+    // Primary strength: letters match whatever their case and accents.
+    search.getCollator()->setStrength(icu::Collator::PRIMARY);
+    search.reset();
+    const int32_t found = search.first(status);
+    return U_SUCCESS(status) && found != USEARCH_DONE;
+}
+
+std::optional<QString> firstLanguage(const QString& otherThan, const QStringList& languages)
+{
+    const QString base = baseLanguageCode(otherThan);
+    for (const QString& language : languages) {
+        if (baseLanguageCode(language) != base)
+            return normalizedLanguage(language);
+    }
+    return std::nullopt;
+}
+
+QString normalizedLanguage(const QString& code)
+{
+    const icu::Locale locale = icuLocaleOfCode(code);
+    if (QLatin1StringView(locale.getLanguage()) != u"zh")
+        return languageSubtag(code);
+    if (QLatin1StringView(locale.getScript()) == u"Hant")
+        return QStringLiteral("zh-Hant");
+    const QLatin1StringView region(locale.getCountry());
+    if (region == u"TW" || region == u"HK" || region == u"MO")
+        return QStringLiteral("zh-Hant");
+    return QStringLiteral("zh-Hans");
+}
+
+QString languageSubtag(const QString& code)
+{
+    const auto cut = std::find_if(code.begin(), code.end(), [](QChar c) { return c == u'-' || c == u'_'; });
+    return code.first(cut - code.begin());
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The start of a check of a read selection and its detection stream: opens the review popup in
+// its loading state, estimates the answer, refuses texts that are too long before anything is
+// sent, and runs the detection task that asks the AI source for suggestions and feeds what
+// streams in (groups, the tone reading, the final answer or failure) into the review. The
+// shortcut router's press counter orders it: work of a check delivers only while the counter
+// still has the value the check started with. Main thread only.
+
+#include "capture/hotkey_press_router.h"
+#include "cloud/check_sources.h"
+#include "model/check_observers.h"
+#include "model/provider_catalog.h"
+#include "model/suggestion_request.h"
+#include "model/tone_reading.h"
+#include "model/writing_profile.h"
+#include "platform/workspace.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <variant>
+
+class Clock;
+class InlineSettings;
+class LanguageRecognizer;
+class SuggestionsViewModel;
+struct CheckTargets;
+
+// What a check came to.
+struct CheckOutcome {
+    struct Suggestions {
+        std::vector<Suggestion> list;
+        qint64 leftOut = 0;
+        std::optional<SuggestionReport::Answer> answer;
+    };
+    struct Failed {
+        QString title;
+        std::optional<QString> detail;
+    };
+    std::variant<Suggestions, Failed> value;
+};
+
+struct CheckStartInputs {
+    // Opens the review popup in its loading state for a selection (element, range, rectangle).
+    std::function<SuggestionsViewModel*(const SelectionContext&)> showLoading;
+    // The AI source's check; streams groups and the tone reading to the observers when it can.
+    std::function<QCoro::Task<SuggestionResponse>(SuggestionRequest, CheckObservers, std::stop_token)> suggestions;
+    std::function<QCoro::Task<CloudProviderCatalogSnapshot>()> catalogSnapshot;
+    std::function<std::optional<WritingProfile>(const std::optional<QUuid>&)> profile;
+    std::function<WritingProfile()> defaultProfile;
+    std::function<QStringList()> preferredLanguages;
+    // The user has seen a suggestion (onboarding).
+    std::function<void()> markSawSuggestion;
+    // The offer to check as you type after an answer: none of these, no offer.
+    InlineSettings* inlineSettings = nullptr;
+    // The running app of the process that owns an element; none when it cannot be told.
+    std::function<std::optional<RunningApplication>(const AXElement&)> applicationOf;
+    // The languages the service offers for checking, and the ask to refresh them (at most once a
+    // day), made as each check starts so that the list is current when its answer comes.
+    std::function<QStringList()> offeredLanguages;
+    std::function<void()> refreshOfferedLanguages;
+    const LanguageRecognizer* recognizer = nullptr;
+    Clock* clock = nullptr;
+    // This app's own desktop entry id: the offer is never made for it.
+    QString ownBundleIdentifier;
+};
+
+class CheckStart {
+public:
+    CheckStart(ShortcutPressRouter& router, CheckStartInputs inputs);
+
+    // The router's check of a read selection: the popup, the clipboard fallback, the profile
+    // closures, then the check with the profile (none or unknown: the default one).
+    void checkSelection(const SelectionContext& context, const std::optional<QString>& profileId);
+    void startCheck(const SelectionContext& context, const WritingProfile& profile, SuggestionsViewModel* model,
+                    SuggestionMode mode);
+    // The check again in rewrite mode, with the instruction chosen by the tone that was read.
+    void rewriteTone(ToneLabel label, SuggestionsViewModel* model, const SelectionContext& context);
+    // The cloud leg: every failure becomes the texts to show. Never throws.
+    QCoro::Task<CheckOutcome> requestSuggestions(SuggestionRequest request, CheckObservers observers, std::stop_token token);
+
+    // After an answer: offers checking as you type once per review, where it could run.
+    void offerAutoCheck(SuggestionsViewModel& model, const SelectionContext& context);
+    // Whether checking as you type could run for the app (none: unknown) with this AI source.
+    static bool offersAutoCheck(const std::optional<CheckSources::Cloud>& cloud, const std::optional<RunningApplication>& app,
+                                const InlineSettings& settings, const QDateTime& now, const QString& ownBundleIdentifier);
+    // Whether the service checks the text's language (any text, with no list).
+    static bool isLanguageOffered(const QString& text, const QStringList& languages, const LanguageRecognizer& recognizer);
+
+    // The instruction a tone rewrite puts before the profile's own.
+    static QString toneInstruction(ToneLabel label);
+    // The estimated reply in tokens.
+    static double estimatedReplyTokens(const QString& text, const CheckTargets& targets, SuggestionMode mode,
+                                       qint64 variationCount, double charsPerToken);
+
+private:
+    struct Detection {
+        qint64 generation = 0;
+        QPointer<SuggestionsViewModel> model;
+        SuggestionRequest request;
+        SuggestionMode mode = SuggestionMode::check;
+        SelectionContext context;
+    };
+    QCoro::Task<> runDetection(Detection detection, std::stop_token token);
+    QCoro::Task<> refreshSources(QPointer<SuggestionsViewModel> model, std::optional<qint64> generation);
+    QString checkLanguage() const;
+
+    ShortcutPressRouter& m_router;
+    CheckStartInputs m_inputs;
+    TaskScope m_sources;
+};

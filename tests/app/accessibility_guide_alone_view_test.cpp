@@ -1,0 +1,88 @@
+#include "app/accessibility_guide_alone.h"
+#include "app/layers.h"
+#include "support/common/call_log.h"
+#include "support/common/manual_clock.h"
+#include "support/platform/simulated_accessibility_switch.h"
+#include "support/setup/setup_fakes.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+using namespace std::chrono_literals;
+
+// The guide on its own over a desktop whose accessibility switch is off.
+struct GuideAloneDesk {
+    ManualClock clock;
+    Layers layers;
+    SimulatedAccessibilitySwitch accessibilitySwitch;
+    bool settingsOpen = false;  // no settings pane to open, as on the test desktop
+    AccessibilityOnboardingViewModel access{accessibilitySwitch, [this] { return settingsOpen; }, [](const QString&) {}};
+    CallLog log;
+    FakeSetup setup{log};
+    AccessibilityGuideAlone alone{clock, layers, access, setup};
+
+    // Runs the guide's ticks over the given time.
+    void run(std::chrono::milliseconds time)
+    {
+        for (auto passed = 0ms; passed < time; passed += 100ms) {
+            clock.advance(100ms);
+            alone.guide().tick();
+        }
+    }
+    QQuickWindow* window() const
+    {
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isVisible())
+                return quick;
+        return nullptr;
+    }
+    QString badge() const
+    {
+        QQuickWindow* shown = window();
+        QQuickItem* item = shown ? shown->contentItem()->findChild<QQuickItem*>("accessibilityBadge") : nullptr;
+        return item ? item->property("text").toString() : QString();
+    }
+};
+}  // namespace
+
+TEST(AccessibilityGuideAlone, ShowsTheCardWithTheStatusRowAndTurnsTheSwitchOn)
+{
+    GuideAloneDesk desk;
+    desk.alone.show();
+    desk.alone.guide().tick();
+    ASSERT_EQ(desk.layers.stack().size(), 1u);
+    EXPECT_EQ(desk.layers.stack().front()->kind(), Layers::Kind::accessibilityGuide);
+    desk.run(1s);
+    EXPECT_EQ(desk.alone.guide().step(), AccessibilityGuide::Step::turnOn);
+    QTRY_VERIFY(desk.window() != nullptr);
+    EXPECT_EQ(desk.window()->width(), 400);
+    QTRY_COMPARE(desk.badge(), QStringLiteral("Not granted"));
+    EXPECT_EQ(desk.alone.guide().buttons().value(0), QStringLiteral("Turn On for Me"));
+
+    desk.alone.guide().press(0);
+    EXPECT_TRUE(desk.accessibilitySwitch.enabled);
+    EXPECT_TRUE(desk.access.isGranted());
+    QTRY_COMPARE(desk.badge(), QStringLiteral("Granted"));
+    desk.run(1500ms);  // the granted card, then the guide closes
+    EXPECT_FALSE(desk.alone.guide().isRunning());
+    EXPECT_TRUE(desk.layers.stack().empty());
+}
+
+TEST(AccessibilityGuideAlone, ShowsAgainAfterTheSettingsPaneFailedToOpen)
+{
+    GuideAloneDesk desk;
+    desk.accessibilitySwitch.desktopAllowsRequest = false;
+    desk.alone.show();
+    desk.run(1s);
+    desk.alone.guide().press(0);  // the desktop refuses, and no settings pane opens
+    EXPECT_TRUE(desk.access.deepLinkFailed());
+    desk.alone.guide().close();
+
+    desk.alone.show();  // the next shortcut press
+    EXPECT_TRUE(desk.alone.guide().isRunning());
+}

@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# A new user's first road, on a desktop whose accessibility switch is off (org.a11y.Status
+# IsEnabled false, as a fresh Xfce or openbox session has it), with a sentence selected in mousepad:
+#   1. the check shortcut opens the accessibility guide; its "Turn On for Me", clicked with the
+#      mouse, turns the switch on and the status row under it turns to "Granted";
+#   2. signed in from the tray, the shortcut checks the selection;
+#   3. the tray's Check, Translate and Pronounce tiles, clicked with the mouse, read mousepad's
+#      selection (not the tray's own panel) and open the popup, Translate and Pronounce.
+#   first_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
+#   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
+# PARLAVENT_SHOTS=FOLDER keeps a picture of the guide there; failures leave the screen in the build
+# folder (first_road_failure.png).
+set -euo pipefail
+if [[ -z ${DISPLAY:-} ]]; then
+    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
+    exit 0
+fi
+for tool in xdotool curl dbus-send mousepad import convert secret-tool /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
+done
+: "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../support/app/sign_in_road.sh"
+accessible() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py" "$@"; }
+
+selected="This sentense has one mistake."
+sign_in_road_begin first_road_failure.png
+log="$work/app.log"
+
+accessibility_switch() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties."$1" \
+        string:org.a11y.Status string:IsEnabled ${2:+variant:boolean:$2}
+}
+count() { grep -cF -- "$1" "$log" || true; }
+# Waits until the log has the line more often than `before`.
+wait_more() {
+    local text="$1" before="$2"
+    for _ in $(seq 100); do
+        [[ $(count "$text") -gt $before ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: '$text' not seen again"
+    return 1
+}
+# Clicks the centre of the app's showing element with the accessible name, once it shows.
+click_named() {
+    local name="$1" extents=""
+    for _ in $(seq 50); do
+        extents=$(accessible extents "$pid" "$name" 2>/dev/null) && break
+        sleep 0.1
+    done
+    [[ -n $extents ]] || { echo "FAIL: no '$name' on screen"; return 1; }
+    local x y w h
+    read -r x y w h <<<"$extents"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+}
+# mousepad in front, with the sentence selected.
+editor_in_front() {
+    xdotool windowactivate --sync "$editor_window"
+    accessible select "$editor" "$selected"
+    sleep 0.3
+}
+press_check_shortcut() { xdotool key --clearmodifiers ctrl+shift+super+d; }
+
+accessibility_switch Set false >/dev/null
+SIGN_IN_ROAD_SERVICE_ARGS=(--fix sentense sentence)
+sign_in_road_start_service "$work"
+sign_in_road_use_test_browser "$work"
+
+printf 'Dear team,\n%s\nThe rest stays as it is.\n' "$selected" >"$work/letter.txt"
+mkdir -p "$work/editor-home"
+HOME="$work/editor-home" XDG_CONFIG_HOME="$work/editor-home/config" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 \
+    mousepad --disable-server "$work/letter.txt" >"$work/editor.log" 2>&1 &
+editor=$!
+editor_window=""
+for _ in $(seq 300); do
+    editor_window=$(xdotool search --pid "$editor" --onlyvisible 2>/dev/null | tail -1) && [[ -n $editor_window ]] && break
+    sleep 0.1
+done
+[[ -n $editor_window ]] || { echo "FAIL: the editor did not open"; exit 1; }
+for _ in $(seq 100); do accessible text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The app's own views join the accessibility bus while the switch is off too, so that the test
+# finds the guide's button; the app itself reads only the switch.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PARLAVENT_LOCAL_SERVICES_APP" >"$log" 2>&1 &
+pid=$!
+sign_in_road_icon_rect "$log" >/dev/null
+
+# --- 1. The guide turns the switch on ----------------------------------------------------------
+editor_in_front
+for _ in $(seq 30); do
+    press_check_shortcut
+    sleep 1
+    accessible extents "$pid" "Turn On for Me" >/dev/null 2>&1 && break
+done
+grep -qF "opening the permission guide" "$log" || { echo "FAIL: the shortcut did not find the switch off"; exit 1; }
+[[ -n ${PARLAVENT_SHOTS:-} ]] && mkdir -p "$PARLAVENT_SHOTS" && import -window root "$PARLAVENT_SHOTS/first-road-guide.png"
+[[ $(count "Suggestions popup shown in loading state") -eq 0 ]] || { echo "FAIL: a check ran without access"; exit 1; }
+click_named "Turn On for Me"
+sign_in_road_wait_for "$log" "requestAccess: accessibility turned on" >/dev/null
+sign_in_road_wait_for "$log" "Accessibility access granted" >/dev/null
+accessibility_switch Get | grep -q "boolean true" || { echo "FAIL: the switch is still off"; exit 1; }
+# The status row under the card says so while the granted card shows (1.2 s): its badge turns to
+# the success fill (the light palette's 0xDCEBD9, "Granted").
+granted_badge_pixels() {
+    import -window root png:- | convert png:- -fuzz 2% -fill white -opaque "#DCEBD9" -fill black +opaque white \
+        -colorspace gray -format '%[fx:int(mean*w*h)]' info:
+}
+granted=""
+for _ in $(seq 5); do
+    [[ $(granted_badge_pixels) -gt 150 ]] && { granted=yes; break; }
+    sleep 0.1
+done
+[[ -n $granted ]] || { echo "FAIL: the status row does not say Granted"; exit 1; }
+echo "ok: the guide turned accessibility on"
+
+# --- 2. Signed in, the shortcut checks the selection -------------------------------------------
+sign_in_road_sign_in "$log" "$pid"
+xdotool key Escape  # the tray panel
+sleep 0.5
+editor_in_front
+shown=$(count "Suggestions popup shown in loading state")
+completed=$(count "Detection complete")
+press_check_shortcut
+wait_more "Suggestions popup shown in loading state" "$shown"
+wait_more "Detection complete" "$completed"
+grep "Detection complete" "$log" | tail -1 | grep -q "1 suggestion(s) streamed" || { echo "FAIL: the fix was not streamed"; exit 1; }
+xdotool key Escape  # the popup
+echo "ok: the shortcut checks the selection"
+
+# --- 3. The tray's tiles read mousepad, not the tray -------------------------------------------
+use_tile() {
+    local tile="$1" reads
+    editor_in_front
+    reads=$(count "readContext: ${#selected} UTF-16 units selected")
+    sign_in_road_open_panel "$log"
+    click_named "$tile"
+    wait_more "readContext: ${#selected} UTF-16 units selected" "$reads"
+}
+shown=$(count "Suggestions popup shown in loading state")
+use_tile "Check"
+wait_more "Suggestions popup shown in loading state" "$shown"
+xdotool key Escape
+use_tile "Translate"
+xdotool key Escape
+use_tile "Pronounce"
+xdotool key Escape
+if grep -qF "Parlavent itself is frontmost" "$log"; then
+    echo "FAIL: a tile read the tray itself"
+    exit 1
+fi
+echo "ok: the tray's tiles read the selection"
+echo "PASS"

@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# Checks in a row with the keyboard alone, on the desktop: the app (built with the account service
+# and the hosted API on 127.0.0.1) is signed in from the tray; in each editor three pairs of lines
+# are checked one after the other, each pair with two fixes that Return accepts in turn. After the
+# first Return the popup still has the keyboard (the second Return accepts the second fix, no line
+# break reaches the text); after the second the list is empty and the editor has it again. The
+# editor's text, read back over AT-SPI, holds exactly the fixes accepted so far, and one Ctrl+Z
+# takes the last fix back whole. Firefox's page
+# field takes no written fixes: there Return copies the fixed lines, read back from the clipboard.
+#   review_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
+#   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
+# Failures leave the screen in the build folder (review_road_failure.png).
+set -euo pipefail
+if [[ -z ${DISPLAY:-} ]]; then
+    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
+    exit 0
+fi
+for tool in xdotool curl gdbus xclip mousepad gnome-text-editor import /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
+done
+: "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../support/app/sign_in_road.sh"
+editor_text() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py" "$@"; }
+
+wrong="sentense" right="sentence"
+lines=("Dear team,"
+    "The first sentense opens here."
+    "Its second sentense follows."
+    "Another sentense comes next."
+    "One more sentense ends it."
+    "A last sentense is near."
+    "The final sentense closes.")
+text_with() {  # the editor's text with the first N lines below the greeting fixed
+    local fixed="$1" out="${lines[0]}" i
+    for i in 1 2 3 4 5 6; do
+        if [[ $i -le $fixed ]]; then out+=$'\n'"${lines[$i]//$wrong/$right}"; else out+=$'\n'"${lines[$i]}"; fi
+    done
+    printf '%s\n' "$out"
+}
+
+sign_in_road_begin review_road_failure.png
+
+SIGN_IN_ROAD_SERVICE_ARGS=(--fix "$wrong" "$right")
+sign_in_road_start_service "$work"
+sign_in_road_use_test_browser "$work"
+
+count() { grep -c -- "$1" "$work/app.log" || true; }
+active_pid() { xdotool getactivewindow getwindowpid 2>/dev/null || echo 0; }
+
+# Waits until the log has more lines with the text than before.
+wait_for_more() {
+    local text="$1" before="$2" tries="${3:-100}"
+    for _ in $(seq "$tries"); do
+        [[ $(count "$text") -gt $before ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: no new '$text'"
+    return 1
+}
+
+# The editor on a new file, in front.
+open_editor() {
+    local kind="$1"
+    [[ -n $editor ]] && { kill "$editor" 2>/dev/null || true; wait "$editor" 2>/dev/null || true; }
+    text_with 0 >"$work/$kind.txt"
+    local home="$work/home-$kind"
+    mkdir -p "$home"
+    case "$kind" in
+    mousepad)
+        HOME="$home" XDG_CONFIG_HOME="$home/config" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 \
+            mousepad --disable-server "$work/$kind.txt" >"$work/editor.log" 2>&1 &
+        ;;
+    gnome-text-editor)
+        HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/state" \
+            gnome-text-editor --standalone "$work/$kind.txt" >"$work/editor.log" 2>&1 &
+        ;;
+    firefox)
+        printf '<!doctype html><meta charset="utf-8"><textarea autofocus rows="8" cols="70">%s</textarea>' \
+            "$(text_with 0)" >"$work/page.html"
+        printf 'user_pref("browser.shell.checkDefaultBrowser", false);\nuser_pref("browser.aboutwelcome.enabled", false);\n' \
+            >"$home/user.js"
+        GNOME_ACCESSIBILITY=1 MOZ_DISABLE_CONTENT_SANDBOX=1 \
+            firefox-esr --no-remote --profile "$home" "file://$work/page.html" >"$work/editor.log" 2>&1 &
+        ;;
+    esac
+    editor=$!
+    local window=""
+    for _ in $(seq 600); do
+        window=$(xdotool search --pid "$editor" --onlyvisible 2>/dev/null | tail -1) && [[ -n $window ]] && break
+        sleep 0.1
+    done
+    [[ -n $window ]] || { echo "FAIL: $kind did not open"; cat "$work/editor.log"; return 1; }
+    xdotool windowactivate --sync "$window"
+    if [[ $kind == firefox ]]; then
+        sleep 5  # the page's field takes the focus as the page loads
+    else
+        for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
+        [[ "$(editor_text text "$editor")" == "$(text_with 0)" ]] || { echo "FAIL: $kind holds another text"; return 1; }
+    fi
+    sleep 0.5
+}
+
+# Selects the N-th pair of lines (1 to 3) with the keyboard, as a user would.
+select_pair() {
+    local n="$1" downs=()
+    for _ in $(seq $((2 * n - 1))); do downs+=(Down); done
+    xdotool key --clearmodifiers ctrl+Home "${downs[@]}" Home shift+Down shift+End
+    sleep 0.3
+}
+
+# Presses the check shortcut and waits for the popup with both fixes of the pair, which has the
+# keyboard.
+check_line() {
+    local checks
+    checks=$(count "Detection complete")
+    xdotool key --clearmodifiers ctrl+shift+super+d
+    wait_for_more "Detection complete" "$checks" 150
+    grep "Detection complete" "$work/app.log" | tail -1 | grep -q "2 suggestion(s) streamed" \
+        || { echo "FAIL: the two fixes were not streamed"; return 1; }
+    for _ in $(seq 50); do [[ $(active_pid) == "$pid" ]] && break; sleep 0.1; done
+    [[ $(active_pid) == "$pid" ]] || { echo "FAIL: the popup does not have the keyboard"; return 1; }
+    sleep 0.5  # the first card settles
+}
+
+# Return on the focused card: the model takes it.
+accept() {
+    local accepted
+    accepted=$(count "Suggestions popup: accepted suggestion")
+    xdotool key Return
+    wait_for_more "Suggestions popup: accepted suggestion" "$accepted"
+}
+
+# Waits until the editor (or, for Firefox, the clipboard) holds the expected text.
+expect_text() {
+    local kind="$1" expected="$2" read=""
+    for _ in $(seq 50); do
+        if [[ $kind == firefox ]]; then read="$(xclip -o -selection clipboard 2>/dev/null || true)"; else read="$(editor_text text "$editor")"; fi
+        [[ $read == "$expected" ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: $kind holds:"; echo "$read"; echo "expected:"; echo "$expected"
+    return 1
+}
+
+road() {
+    local kind="$1" pair first second
+    open_editor "$kind"
+    for pair in 1 2 3; do
+        first=$((2 * pair - 1)) second=$((2 * pair))
+        select_pair "$pair"
+        check_line
+        accept
+        # The popup keeps the keyboard with the second card; the first fix is in, nothing else.
+        sleep 0.3
+        [[ $(active_pid) == "$pid" ]] || { echo "FAIL: $kind check $pair: the popup lost the keyboard after a fix"; return 1; }
+        if [[ $kind == firefox ]]; then
+            expect_text "$kind" "${lines[$first]//$wrong/$right}"$'\n'"${lines[$second]}"
+        else
+            expect_text "$kind" "$(text_with "$first")"
+        fi
+        accept
+        if [[ $kind == firefox ]]; then
+            expect_text "$kind" "${lines[$first]//$wrong/$right}"$'\n'"${lines[$second]//$wrong/$right}"
+        else
+            expect_text "$kind" "$(text_with "$second")"
+        fi
+        # The list is empty: the popup has gone and the editor has the keyboard again.
+        for _ in $(seq 30); do [[ $(active_pid) == "$editor" ]] && break; sleep 0.1; done
+        [[ $(active_pid) == "$editor" ]] || { echo "FAIL: $kind check $pair: the editor did not get the keyboard back"; return 1; }
+        echo "ok: $kind check $pair"
+    done
+    # The last fix, written once the editor had the keyboard back, is one step of its undo.
+    if [[ $kind != firefox ]]; then
+        xdotool key --clearmodifiers ctrl+z
+        expect_text "$kind" "$(text_with 5)"
+        echo "ok: $kind one undo"
+    fi
+}
+
+"$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
+pid=$!
+sign_in_road_sign_in "$work/app.log" "$pid"
+xdotool key Escape  # the tray panel
+
+road mousepad
+road gnome-text-editor
+if command -v firefox-esr >/dev/null; then road firefox; else echo "skipped: firefox-esr is not installed"; fi
+grep -q "readContext: no focused element" "$work/app.log" && { echo "FAIL: a press found no focused element"; exit 1; }
+echo "PASS"
