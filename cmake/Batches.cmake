@@ -49,11 +49,8 @@ function(parlavent_make_batches target)
             endif()
         endif()
     endforeach()
-    # A last source alone goes in a batch of its own too: a source several targets share (a test
-    # entry point) is marked as batched for all of them, and so must be compiled through each
-    # one's batches.
     list(LENGTH pending size)
-    if(size GREATER 0)
+    if(size GREATER 1)
         parlavent_write_batch(${target} "${batch_dir}" ${index} "${pending}")
         list(APPEND batched ${pending})
     endif()
