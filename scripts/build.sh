@@ -2,7 +2,7 @@
 # Configures and builds Parlavent.
 #   scripts/build.sh [build-folder]          the app and its QML module, optimised (default build/)
 #   scripts/build.sh --tests [build-folder]  the app, the tests and the tools, with AddressSanitizer
-#                                            and UBSan, optimised lightly (default build-test/)
+#                                            and UBSan, unoptimised (default build-test/)
 #   scripts/build.sh --bench [build-folder]  the app and the benchmarks, optimised (default build-bench/)
 # Every build compiles its sources in batches (cmake/Batches.cmake): a full build takes about half as long.
 set -euo pipefail
@@ -20,10 +20,12 @@ app)
     flags=(-DPARLAVENT_TESTS=OFF -DPARLAVENT_BENCHMARKS=OFF -DPARLAVENT_SANITIZE=OFF)
     ;;
 tests)
-    # Line tables only and -O1: it compiles fast and the sanitizers still report file and line.
+    # Unoptimised, with line tables only: with the sanitizers -O0 compiles in about half the time
+    # of -O1, the sanitizers still report file and line, and the tests run long enough either way
+    # (the optimised benchmark build still compiles the libraries with the warnings -O2 brings).
     build="${1:-$root/build-test}"
     flags=(-DPARLAVENT_TESTS=ON -DPARLAVENT_BENCHMARKS=OFF -DPARLAVENT_SANITIZE=ON
-        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG")
     ;;
 bench)
     build="${1:-$root/build-bench}"
@@ -34,4 +36,11 @@ esac
 # PARLAVENT_WERROR=ON (set by CI) makes warnings errors.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLAVENT_BATCHES=ON \
     "${flags[@]}" -DPARLAVENT_WERROR="${PARLAVENT_WERROR:-OFF}" >/dev/null
-cmake --build "$build"
+# qmlcachegen orders some declarations it writes by heap address: with address randomisation off its
+# output repeats from one build to the next (in a checkout whose path has the same length), so
+# ccache reuses the compiled views.
+if setarch -R true 2>/dev/null; then
+    setarch -R cmake --build "$build"
+else
+    cmake --build "$build"
+fi
