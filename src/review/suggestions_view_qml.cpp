@@ -7,6 +7,7 @@
 #include "profiles/profile_store.h"
 #include "review/announcer.h"
 #include "review/review_view_texts.h"
+#include "review/suggestion_card_list.h"
 #include "review/suggestion_diff.h"
 #include "review/suggestions_view_model.h"
 #include "speech/speaker.h"
