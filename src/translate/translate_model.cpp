@@ -510,6 +510,17 @@ void TranslateModel::pickLanguage(const QString& code)
     translate();
 }
 
+void TranslateModel::chooseLanguage(Picking side, const QString& code)
+{
+    if (side == Picking::source) {
+        m_source = code;
+    } else {
+        m_target = code;
+        m_keepsTarget = true;
+    }
+    translate();
+}
+
 void TranslateModel::cancelPicker()
 {
     setPickingValue(std::nullopt);
@@ -834,15 +845,4 @@ QVariantList TranslateModel::profileRows() const
 QString TranslateModel::speakingText() const
 {
     return m_services.speaker ? m_services.speaker->speakingText().value_or(QString()) : QString();
-}
-
-void TranslateModel::chooseLanguage(Picking side, const QString& code)
-{
-    if (side == Picking::source) {
-        m_source = code;
-    } else {
-        m_target = code;
-        m_keepsTarget = true;
-    }
-    translate();
 }
