@@ -1,10 +1,11 @@
 import QtQuick
 import Parlavent
 
-// The whole content of the review popup: the card layout (header, read line, notes, source,
-// tone, the user's text, the cards, the bottom bar, the auto-check offer) or a status section,
-// the focus of the cards, every key of the popup and the spoken announcements. It reads the
-// review model and calls its actions; the three ways out go to the window as signals.
+// The whole content of the review popup: the card layout (SuggestionsHeader, read line, notes,
+// source, tone, the user's text, SuggestionsList with the cards, SuggestionsFooter, the
+// auto-check offer) or a status section, the focus of the cards, every key of the popup and the
+// spoken announcements. It reads the review model and calls its actions; the three ways out go
+// to the window as signals.
 FocusScope {
     id: root
     required property SuggestionsViewModel model
@@ -76,9 +77,7 @@ FocusScope {
             if (!keeps)
                 model.backOutOfReport()
         }
-        const item = cardRepeater.itemAt(focusedCardIndex)
-        if (item)
-            list.scrollTo(item)
+        list.scrollToCard(focusedCardIndex)
     }
     onCardCountChanged: {
         const before = lastCount
@@ -206,65 +205,12 @@ FocusScope {
                                             + tone.height + divider.height + listPadding.height + footerRule.height
                                             + bottomBar.height + autoCheck.height
 
-        Item {
+        SuggestionsHeader {
             id: header
-            objectName: "reviewHeader"
             width: parent.width
-            height: 22 + 22
-            Row {
-                x: 14
-                y: 12
-                height: 22
-                spacing: 10
-                ReviewSpinner {
-                    objectName: "headerSpinner"
-                    visible: root.model.wholeSelection
-                    anchors.verticalCenter: parent.verticalCenter
-                    isBusy: root.model.awaitsProposals || root.model.isArriving
-                    failed: root.model.displayCase === "failure" || root.model.brokeOff
-                }
-                Item {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.max(headerTitle.implicitWidth, headerReserve.implicitWidth,
-                                    titleSpinner.visible ? titleSpinner.width : 0)
-                    height: 16
-                    Text {
-                        id: headerTitle
-                        objectName: "headerTitle"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: root.model.headerTitle
-                        font: Typography.monospacedFont(12)
-                        color: Colors.textSecondary
-                        readonly property string help: root.model.awaitsProposals
-                                                       ? "" : KeyNames.keyHelp(qsTr("Previous or next"), "\u2191 \u2193")
-                    }
-                    Text {
-                        id: headerReserve
-                        visible: false
-                        text: root.model.headerReserve
-                        font: Typography.monospacedFont(12)
-                    }
-                    ReviewSpinner {
-                        id: titleSpinner
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: headerTitle.text.length === 0 && !root.model.wholeSelection
-                        isBusy: visible
-                    }
-                }
-                Loader {
-                    anchors.verticalCenter: parent.verticalCenter
-                    sourceComponent: root.model.showsProfileSwitch ? profileSwitchComponent : profileNameComponent
-                }
-            }
-            CloseButton {
-                objectName: "closeSuggestions"
-                x: parent.width - 14 - width
-                y: 12
-                label: qsTr("Close suggestions")
-                tint: Colors.textSecondary
-                key: KeyNames.escape
-                onClicked: root.closeRequested()
-            }
+            model: root.model
+            profileSwitch: profileSwitchComponent
+            onCloseRequested: root.closeRequested()
         }
         Item {
             id: readLine
@@ -354,124 +300,17 @@ FocusScope {
             width: 1
             height: 0
         }
-        Flickable {
+        SuggestionsList {
             id: list
-            objectName: "cardList"
             width: parent.width
-            readonly property real room: root.height - 2 - cardLayout.fixedHeight
-            height: Math.max(0, Math.min(contentHeight, room > 0 ? room : contentHeight))
-            contentHeight: listColumn.implicitHeight + (root.model.wholeSelection ? 0 : 10) + 10
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            function scrollTo(item) {
-                const top = item.mapToItem(listColumn, 0, 0).y + listColumn.y
-                const bottom = top + item.height
-                if (top < contentY)
-                    contentY = top
-                else if (bottom > contentY + height)
-                    contentY = Math.min(bottom - height, contentHeight - height)
-            }
-            Column {
-                id: listColumn
-                x: 10
-                y: root.model.wholeSelection ? 0 : 10
-                width: list.width - 20
-                spacing: 8
-                Repeater {
-                    id: cardRepeater
-                    model: root.cardList
-                    ReviewCard {
-                        required property var cardData
-                        required property int index
-                        objectName: "review.card." + index
-                        width: listColumn.width
-                        card: cardData
-                        proposals: root.model.wholeSelection
-                        fadesIn: root.model.wholeSelection
-                        isFocused: root.focusedCardIndex === index
-                                   || (index === 0 && root.awaitsFirstFocus && root.focusedCardIndex < 0)
-                        canSpeak: root.model.speakerAvailable
-                        isSpeaking: root.model.speakingText.length > 0 && root.model.speakingText === cardData.replacement
-                        offersReport: root.model.offersReports
-                        reporter: cardData.id === root.model.reporterRowID ? root.reporter : null
-                        Accessible.role: Accessible.ListItem
-                        Accessible.name: cardData.accessibleLabel
-                        Accessible.description: cardData.accessibleValue
-                        Accessible.onPressAction: cardData.problem === "stale" ? root.model.recheck()
-                                                                              : root.model.acceptCard(index)
-                        onFocusRequested: root.focusedCardIndex = index
-                        onAccept: root.model.acceptCard(index)
-                        onSkip: root.model.skipCard(index)
-                        onRecheck: root.model.recheck()
-                        onReport: root.reportCard(index)
-                        onCancelReport: root.model.backOutOfReport()
-                        onSpeak: root.model.speak(cardData.replacement)
-                        onSignIn: root.model.signIn(false)
-                    }
-                }
-                Repeater {
-                    model: root.model.placeholderCount
-                    ReviewCardPlaceholder {
-                        id: placeholderCard
-                        required property int index
-                        readonly property int listIndex: root.cardCount + index
-                        readonly property bool shown: root.model.awaitsProposals || root.model.isArriving
-                        readonly property bool standsForStatus: index === 0 && shown
-                        objectName: standsForStatus ? "review.status.loading" : "placeholder"
-                        width: listColumn.width
-                        text: root.model.wholeSelection ? root.model.checkedTextOrEmpty
-                                                        : "They will review the revised contract with legal by Friday."
-                        struck: root.model.wholeSelection
-                                ? "" : "They will be review the revised contract with legal by Friday."
-                        isFocused: root.model.wholeSelection && listIndex === 0
-                        opacity: shown ? 1 : 0
-                        Behavior on opacity {
-                            enabled: !Motion.drawsStill
-                            SequentialAnimation {
-                                PauseAnimation {
-                                    duration: 50 * (root.cardCount + root.model.placeholderCount - 1 - placeholderCard.listIndex)
-                                }
-                                NumberAnimation {
-                                    duration: 160
-                                    easing.type: Easing.BezierSpline
-                                    easing.bezierCurve: Motion.departureCurve
-                                }
-                            }
-                        }
-                        Accessible.role: Accessible.StaticText
-                        Accessible.ignored: !standsForStatus
-                        Accessible.name: standsForStatus ? root.model.statusTitle : ""
-                        Accessible.description: standsForStatus ? root.model.statusDetailText : ""
-                    }
-                }
-                BrokeOffRow {
-                    visible: root.model.brokeOff
-                    width: listColumn.width
-                    brokeOffTitle: qsTr("Couldn\u2019t finish this check")
-                    onTryAgain: root.model.recheck()
-                }
-                ReviewNote {
-                    objectName: "copiedNote"
-                    visible: root.model.copiedNoteText.length > 0
-                    width: listColumn.width
-                    text: root.model.copiedNoteText
-                    systemImage: "doc.on.clipboard"
-                }
-                ReviewNote {
-                    objectName: "leftOutNote"
-                    visible: root.model.leftOutNoteText.length > 0
-                    width: listColumn.width
-                    text: root.model.leftOutNoteText
-                    systemImage: "tablecells"
-                }
-                ReviewNote {
-                    objectName: "sameFixesNote"
-                    visible: root.model.sameFixesNoteText.length > 0
-                    width: listColumn.width
-                    text: root.model.sameFixesNoteText
-                    systemImage: "equal.circle"
-                }
-            }
+            model: root.model
+            cardList: root.cardList
+            room: root.height - 2 - cardLayout.fixedHeight
+            focusedCardIndex: root.focusedCardIndex
+            awaitsFirstFocus: root.awaitsFirstFocus
+            reporter: root.reporter
+            onFocusRequested: index => root.focusedCardIndex = index
+            onReportRequested: index => root.reportCard(index)
         }
         Rectangle {
             id: footerRule
@@ -479,110 +318,14 @@ FocusScope {
             height: 1
             color: Colors.separator
         }
-        Item {
+        SuggestionsFooter {
             id: bottomBar
-            objectName: "bottomBar"
             width: parent.width
-            height: bottomContent.height + 18
-            Item {
-                id: bottomContent
-                x: 14
-                y: 9
-                width: parent.width - 28
-                height: root.reportOpen ? pickingLine.implicitHeight
-                        : root.showsAcceptedLine ? undo.implicitHeight
-                        : footer.wide ? footerButtons.implicitHeight
-                        : footerNote.implicitHeight + 6 + footerButtons.implicitHeight
-                Text {
-                    id: pickingLine
-                    objectName: "pickingLine"
-                    visible: root.reportOpen
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Picking a reason sends it.")
-                    font: Typography.font(11.5)
-                    color: Colors.textTertiary
-                }
-                Row {
-                    objectName: "acceptedLine"
-                    visible: root.showsAcceptedLine
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 7
-                    SymbolIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "checkmark.circle.fill"
-                        size: 13
-                        color: Colors.success
-                        Accessible.ignored: true
-                    }
-                    Text {
-                        objectName: "acceptedText"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Typography.inflected(qsTr("^[%1 fix](inflect: true) accepted").arg(root.model.acceptedAllCount))
-                        font: Typography.monospacedFont(12.5)
-                        color: Colors.textPrimary
-                    }
-                }
-                ReviewButtonStyle {
-                    id: undo
-                    objectName: "Undo"
-                    visible: root.showsAcceptedLine
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Undo")
-                    size: "draft"
-                    help: KeyNames.keyHelp(text, "Ctrl+Z")
-                    Accessible.name: qsTr("Undo accepting %1 fixes").arg(root.model.acceptedAllCount)
-                    onClicked: root.model.undoAcceptAll()
-                }
-                Item {
-                    id: footer
-                    visible: !root.reportOpen && !root.showsAcceptedLine
-                    anchors.fill: parent
-                    readonly property bool wide: footerNote.text.length === 0
-                                                 || footerNote.implicitWidth + 7 + footerButtons.implicitWidth <= width
-                    Text {
-                        id: footerNote
-                        objectName: "footerNote"
-                        visible: text.length > 0
-                        width: footer.wide ? Math.min(implicitWidth, footer.width - footerButtons.implicitWidth - 7)
-                                           : footer.width
-                        y: footer.wide ? (footer.height - height) / 2 : 0
-                        text: root.model.footerNote
-                        font: Typography.font(11.5)
-                        color: Colors.textTertiary
-                        wrapMode: Text.Wrap
-                    }
-                    Row {
-                        id: footerButtons
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        spacing: 7
-                        SettingsLink {
-                            objectName: "Return to text"
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTr("Return to text")
-                            size: 11.5
-                            readonly property string help: qsTr("Put the cursor back where it was, without closing this review")
-                            Accessible.description: qsTr("Returns focus to the text you selected. The review stays open.")
-                            onClicked: root.returnToField()
-                        }
-                        Loader {
-                            anchors.verticalCenter: parent.verticalCenter
-                            active: root.showsAcceptAll
-                            visible: active
-                            sourceComponent: FadeIn {
-                                ReviewButtonStyle {
-                                    objectName: "Accept all"
-                                    text: qsTr("Accept all %1").arg(root.model.acceptableCardCount)
-                                    size: "draft"
-                                    help: KeyNames.keyHelp(qsTr("Accept all"), KeyNames.shiftCommandReturn)
-                                    onClicked: root.model.acceptAll()
-                                }
-                            }
-                        }
-                    }
-                }
-            }
+            model: root.model
+            reportOpen: root.reportOpen
+            showsAcceptedLine: root.showsAcceptedLine
+            showsAcceptAll: root.showsAcceptAll
+            onReturnToField: root.returnToField()
         }
         Item {
             id: autoCheck
@@ -804,20 +547,6 @@ FocusScope {
             review: root.model
             name: root.model.profileName
             menuTitle: qsTr("Check again with")
-        }
-    }
-    Component {
-        id: profileNameComponent
-        Text {
-            objectName: "profileNameText"
-            leftPadding: 8
-            rightPadding: 8
-            text: root.model.profileName
-            textFormat: Text.PlainText
-            font: Typography.font(12)
-            color: Colors.textPrimary
-            maximumLineCount: 1
-            elide: Text.ElideRight
         }
     }
 }

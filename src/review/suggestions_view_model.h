@@ -10,6 +10,10 @@
 // accessibility writer in the app), never by the model itself. Every observed field emits
 // `changed()` when its value changes; assigning the display state, the auto-check offer or the
 // reporter always calls the popup's layout hook.
+//
+// The operations are kept by concern: the check, answers, status and reports in
+// suggestions_view_model.cpp, the streaming intake in suggestions_streaming.cpp, accepting and
+// its undo in suggestions_accepting.cpp.
 
 #include "capture/write_result.h"
 #include "cloud/check_sources.h"

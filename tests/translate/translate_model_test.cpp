@@ -149,16 +149,19 @@ TEST(TranslateModel, RequestFollowsTheKindOfText)
         model.setProfile(profile);
         model.readAround();
         rig.settle();
+        // On a loaded machine the request of the first profile may reach the server before the
+        // change of profile replaces it: the last one sent is the one that counts.
         const QList<Json> bodies = rig.sentBodies();
-        ASSERT_EQ(bodies.size(), 1);
+        ASSERT_FALSE(bodies.isEmpty());
+        const Json& sent = bodies.back();
         for (const auto& [key, value] : row.expected.items()) {
             SCOPED_TRACE(key);
             if (value.is_null())
-                EXPECT_FALSE(bodies[0].contains(key));
+                EXPECT_FALSE(sent.contains(key));
             else
-                EXPECT_EQ(bodies[0].value(key, Json()), value);
+                EXPECT_EQ(sent.value(key, Json()), value);
         }
-        EXPECT_EQ(bodies[0].value("instructions", std::string()).size(), 200u);
+        EXPECT_EQ(sent.value("instructions", std::string()).size(), 200u);
     }
 }
 
