@@ -4,7 +4,6 @@
 #include "cloud/check_sources.h"
 #include "cloud/cloud_operations.h"
 #include "cloud/providers/provider_registry.h"
-#include "common/icu_text.h"
 #include "common/logging.h"
 #include "model/language_names.h"
 #include "model/language_tags.h"
@@ -17,10 +16,8 @@
 #include "speech/voice_choice.h"
 #include "translate/around_info.h"
 #include "translate/language_picker.h"
-#include "ui/menu_anchor.h"
 
 #include <QCoreApplication>
-#include <QMenu>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -32,17 +29,6 @@ namespace {
 QString translateModelText(const char* text)
 {
     return QCoreApplication::translate("Translate", text);
-}
-
-// The profile's instructions trimmed, cut to 200 UTF-16 units on a character boundary; none when blank.
-std::optional<QString> requestInstructions(const QString& instructions)
-{
-    const QString trimmed = instructions.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    if (trimmed.size() <= 200)
-        return trimmed;
-    return trimmed.left(icu_text::graphemeBoundaryAtOrBefore(trimmed, 200));
 }
 
 std::optional<QString> languageOrNone(const QString& text)
@@ -61,15 +47,21 @@ TranslateModel::Translate TranslateModel::cloudTranslate(const CloudOperations& 
 
 TranslateModel::TranslateModel(SelectionContext context, Services services, QObject* parent)
     : QObject(parent), m_context(std::move(context)), m_services(std::move(services)), m_reportSends(lcTranslateModel),
-      m_task(lcTranslateModel), m_explainTask(lcTranslateModel)
+      m_menus(*this, *m_services.store), m_task(lcTranslateModel),
+      m_explainer(*this, m_services.translate, *m_services.store, m_services.defaults, explainerHost())
 {
     ProfileStore& store = *m_services.store;
     m_profile = m_context.isReadOnly ? store.readingProfile() : store.defaultProfile();
-    m_explainOpen = store.readingExplainOpen();
     // A change of the surrounding-context switch reaches the model in a later turn.
     connect(&store, &ProfileStore::readingPreferencesChanged, this, &TranslateModel::setExplainAround, Qt::QueuedConnection);
     if (m_services.speaker)
         connect(m_services.speaker, &Speaker::speakingTextChanged, this, &TranslateModel::speakingChanged);
+}
+
+TranslationExplainer::Host TranslateModel::explainerHost()
+{
+    return {[this] { Q_EMIT resultChanged(); }, [this] { Q_EMIT explainOpenChanged(); }, [this] { changed(); },
+            [this](const QString& text) { announce(text); }};
 }
 
 TranslateModel::~TranslateModel()
@@ -119,12 +111,6 @@ void TranslateModel::setPickingValue(std::optional<Picking> picking)
     m_picking = picking;
     Q_EMIT pickingChanged();
     Q_EMIT copyStateChanged();
-}
-
-void TranslateModel::setExplaining(Explaining explaining)
-{
-    m_explaining = explaining;
-    Q_EMIT resultChanged();
 }
 
 void TranslateModel::setCopyNote(std::optional<QString> note)
@@ -190,15 +176,13 @@ void TranslateModel::readAround()
 void TranslateModel::cancelTasks()
 {
     m_task.cancelAll();
-    m_explainTask.cancelAll();
+    m_explainer.cancel();
 }
 
 void TranslateModel::translate()
 {
     cancelTasks();
-    m_explanation.reset();
-    m_explaining = {};
-    m_explainedAround.reset();
+    m_explainer.reset();
     m_problem.reset();
     setReport(std::nullopt);
     setPickingValue(std::nullopt);
@@ -230,25 +214,10 @@ TranslationRequest TranslateModel::translationRequest() const
     request.source = m_source;
     request.target = m_context.isReadOnly ? std::optional(m_target.value_or(store.readingLanguage())) : m_target;
     request.context = json::rawValue(m_profile.steeringContext().domainProfile());
-    request.instructions = requestInstructions(m_profile.customInstructions);
+    request.instructions = translationInstructions(m_profile.customInstructions);
     request.variations = m_context.isReadOnly ? 1 : std::clamp<qint64>(m_profile.variationCount, 1, 10);
     if (m_context.isReadOnly)
         request.purpose = QStringLiteral("read");
-    return request;
-}
-
-TranslationRequest TranslateModel::explanationRequest(const QString& target) const
-{
-    TranslationRequest request;
-    request.text = m_context.text;
-    request.target = target;
-    request.context = json::rawValue(m_profile.steeringContext().domainProfile());
-    request.instructions = requestInstructions(m_profile.customInstructions);
-    request.variations = 1;
-    request.purpose = QStringLiteral("read");
-    request.explain = true;
-    if (m_services.store->explainAround())
-        request.around = m_around;
     return request;
 }
 
@@ -298,7 +267,7 @@ QCoro::Task<> TranslateModel::receiveTranslation(TranslationRequest request, QUu
                 m_services.defaults->write(SettingKeys::readingLanguage, *m_target);
             if (m_keepsProfile)
                 m_services.defaults->write(SettingKeys::readingProfileID, m_profile.id.toString(QUuid::WithoutBraces).toUpper());
-            m_explanation = result.explanation;
+            m_explainer.setExplanation(result.explanation);
         } else if (request.target) {
             m_services.store->noteTranslateTarget(*request.target);
         }
@@ -311,16 +280,16 @@ QCoro::Task<> TranslateModel::receiveTranslation(TranslationRequest request, QUu
     m_arrived.clear();
     setState(std::move(outcome));
     changed();
-    if (m_explainOpen)
+    if (m_explainer.isOpen())
         explain();
 }
 
 QCoro::Task<TranslateModel::State> TranslateModel::explainInstead(State outcome, TranslationRequest translation,
                                                                   std::stop_token token)
 {
-    m_explainedAround = m_services.store->explainAround();
+    m_explainer.noteAroundAsked();
     const QString target = translation.target.value_or(outcome.error->target());
-    const TranslationRequest request = explanationRequest(target);
+    const TranslationRequest request = m_explainer.request(target);
     const QUuid key = m_keys.key(request);
     std::optional<CreditsSpent> credits;
     try {
@@ -335,7 +304,7 @@ QCoro::Task<TranslateModel::State> TranslateModel::explainInstead(State outcome,
     }
     if (!credits || token.stop_requested())
         co_return outcome;
-    setExplaining({Explaining::Case::creditsUsed, *credits});
+    m_explainer.setState({Explaining::Case::creditsUsed, *credits});
     announce(CheckSources::creditsUsedTitle());
     TranslationResult empty;
     empty.source = target;
@@ -409,114 +378,6 @@ qsizetype TranslateModel::placeholderCount() const
     return std::max<qsizetype>(expected - m_arrived.size(), 0);
 }
 
-std::vector<TranslateChoice> TranslateModel::targetChoices() const
-{
-    const ProfileStore& store = *m_services.store;
-    std::vector<TranslateChoice> rows =
-        translationTargetChoices(store.yourLanguage(), store.recentTranslateTargets(), store.writingLanguage());
-    if (!m_context.isReadOnly)
-        return rows;
-    rows.insert(rows.begin(), TranslateChoice{store.readingLanguage(), TranslateChoice::Role::reading});
-    return uniqueLanguageChoices(rows);
-}
-
-std::vector<TranslateChoice> TranslateModel::sourceChoices() const
-{
-    const ProfileStore& store = *m_services.store;
-    return translationSourceChoices(m_detected, store.yourLanguage(), store.translateTarget());
-}
-
-bool TranslateModel::hasExplanation() const
-{
-    return m_explanation || m_explaining.kind == Explaining::Case::creditsUsed
-        || (m_state.kind == State::Case::ready && m_state.result->explanation);
-}
-
-// ---- Explanations ------------------------------------------------------------------------------------
-
-void TranslateModel::explain()
-{
-    if (!m_context.isReadOnly || m_explanation || m_state.kind != State::Case::ready || !m_state.result->receipt)
-        return;
-    const TranslationResult& result = *m_state.result;
-    m_explainedAround = m_services.store->explainAround();
-    TranslationRequest request = explanationRequest(result.target);
-    request.receipt = result.receipt;
-    if (!result.translations.empty())
-        request.translation = result.translations.front();
-    const QUuid key = m_explainKeys.key(request);
-    setExplaining({Explaining::Case::loading, {}});
-    changed();
-    m_explainTask.restart([this, request = std::move(request), key](std::stop_token token) {
-        return receiveExplanation(request, key, std::move(token));
-    });
-}
-
-QCoro::Task<> TranslateModel::receiveExplanation(TranslationRequest request, QUuid key, std::stop_token token)
-{
-    std::optional<CreditsSpent> credits;
-    std::optional<Explanation> explanation;
-    try {
-        QCoro::Task<TranslationResult> call = m_services.translate(request, key, {}, token);
-        const TranslationResult reply = co_await std::move(call);
-        explanation = reply.explanation;
-    } catch (const TranslateError& error) {
-        if (error.kind() == TranslateError::Case::creditsExhausted)
-            credits = error.creditsSpent();
-    } catch (...) {
-    }
-    if (token.stop_requested())
-        co_return;
-    m_explanation = std::move(explanation);
-    if (credits) {
-        setExplaining({Explaining::Case::creditsUsed, *credits});
-        announce(CheckSources::creditsUsedTitle());
-    } else if (m_explanation) {
-        setExplaining({});
-    } else {
-        setExplaining({Explaining::Case::failed, {}});
-        announce(translateModelText("Couldn\u2019t find the meaning."));
-    }
-    changed();
-}
-
-void TranslateModel::setExplainOpen()
-{
-    m_explainOpen = !m_explainOpen;
-    Q_EMIT explainOpenChanged();
-    if (m_services.defaults)
-        m_services.defaults->write(SettingKeys::readingExplainOpen, m_explainOpen);
-    if (m_explainOpen && m_explaining.kind == Explaining::Case::idle)
-        explain();
-    changed();
-}
-
-void TranslateModel::setExplainAround()
-{
-    const bool flag = m_services.store->explainAround();
-    Q_EMIT resultChanged();
-    if (!m_explainedAround || *m_explainedAround == flag) {
-        changed();
-        return;
-    }
-    // The explanation on screen was asked with the other setting.
-    m_explainTask.cancelAll();
-    m_explanation.reset();
-    setExplaining({});
-    m_explainedAround.reset();
-    if (m_explainOpen) {
-        explain();
-        return;
-    }
-    changed();
-}
-
-bool TranslateModel::canExplain() const
-{
-    return m_explanation || m_explaining.kind == Explaining::Case::creditsUsed
-        || (m_state.kind == State::Case::ready && m_state.result->receipt);
-}
-
 // ---- Write-back, copy and reports --------------------------------------------------------------------
 
 std::vector<qsizetype> TranslateModel::shownVariations() const
@@ -567,7 +428,7 @@ std::optional<QString> TranslateModel::copyText() const
 {
     const std::optional<TranslationResult> shown = shownResult();
     if (canExplain() && shown && shown->translations.empty())
-        return m_explanation ? std::optional(m_explanation->meaning) : std::nullopt;
+        return explanation() ? std::optional(explanation()->meaning) : std::nullopt;
     if (shown)
         return shown->translations.empty() ? std::nullopt : std::optional(shown->translations.front());
     return m_arrived.isEmpty() ? std::nullopt : std::optional(m_arrived.front());
@@ -646,6 +507,17 @@ void TranslateModel::pickLanguage(const QString& code)
         m_keepsTarget = true;
     }
     Q_EMIT resultChanged();
+    translate();
+}
+
+void TranslateModel::chooseLanguage(Picking side, const QString& code)
+{
+    if (side == Picking::source) {
+        m_source = code;
+    } else {
+        m_target = code;
+        m_keepsTarget = true;
+    }
     translate();
 }
 
@@ -834,27 +706,27 @@ bool TranslateModel::explanationOnly() const
 
 QString TranslateModel::explanationKind() const
 {
-    return m_explanation ? explanationKindTitle(m_explanation->kind) : QString();
+    return explanation() ? explanationKindTitle(explanation()->kind) : QString();
 }
 
 QString TranslateModel::explanationReading() const
 {
-    return m_explanation ? m_explanation->reading.value_or(QString()) : QString();
+    return explanation() ? explanation()->reading.value_or(QString()) : QString();
 }
 
 QString TranslateModel::explanationMeaning() const
 {
-    return m_explanation ? m_explanation->meaning : QString();
+    return explanation() ? explanation()->meaning : QString();
 }
 
 QStringList TranslateModel::explanationExamples() const
 {
-    return m_explanation ? QStringList(m_explanation->examples.begin(), m_explanation->examples.end()) : QStringList();
+    return explanation() ? QStringList(explanation()->examples.begin(), explanation()->examples.end()) : QStringList();
 }
 
 QString TranslateModel::explainingName() const
 {
-    switch (m_explaining.kind) {
+    switch (explainingState().kind) {
     case Explaining::Case::creditsUsed: return QStringLiteral("creditsUsed");
     case Explaining::Case::loading: return QStringLiteral("loading");
     case Explaining::Case::failed: return QStringLiteral("failed");
@@ -870,7 +742,8 @@ QString TranslateModel::creditsTitle() const
 
 QString TranslateModel::creditsDetail() const
 {
-    return m_explaining.kind == Explaining::Case::creditsUsed ? CheckSources::creditsUsedDetail(m_explaining.spent) : QString();
+    return explainingState().kind == Explaining::Case::creditsUsed ? CheckSources::creditsUsedDetail(explainingState().spent)
+                                                                   : QString();
 }
 
 bool TranslateModel::explainAround() const
@@ -972,146 +845,4 @@ QVariantList TranslateModel::profileRows() const
 QString TranslateModel::speakingText() const
 {
     return m_services.speaker ? m_services.speaker->speakingText().value_or(QString()) : QString();
-}
-
-// ---- Direction row and menus -------------------------------------------------------------------------
-
-namespace {
-
-std::optional<TranslateModel::Picking> pickingSide(const QString& side)
-{
-    if (side == u"source")
-        return TranslateModel::Picking::source;
-    if (side == u"target")
-        return TranslateModel::Picking::target;
-    return std::nullopt;
-}
-
-}  // namespace
-
-QString TranslateModel::chipValue(const QString& side) const
-{
-    const std::optional<TranslationResult> shown = shownResult();
-    if (pickingSide(side) == Picking::source) {
-        if (m_source)
-            return capitalizedLanguageName(*m_source);
-        if (shown)
-            return translationSourceName(*shown).value_or(translateModelText("Unknown"));
-        return capitalizedLanguageName(m_services.store->translateTarget());
-    }
-    if (shown)
-        return capitalizedLanguageName(shown->target);
-    if (m_target)
-        return capitalizedLanguageName(*m_target);
-    return capitalizedLanguageName(m_context.isReadOnly ? m_services.store->readingLanguage()
-                                                        : m_services.store->translateTarget());
-}
-
-bool TranslateModel::chipPending(const QString& side) const
-{
-    if (shownResult())
-        return false;
-    if (pickingSide(side) == Picking::source)
-        return !m_source;
-    return !m_target && !m_context.isReadOnly;
-}
-
-QVariantList TranslateModel::languageMenuRows(Picking side) const
-{
-    const std::optional<QString> currentSource = m_source ? m_source : m_detected;
-    const std::optional<TranslationResult> shown = shownResult();
-    QVariantList rows;
-    const std::vector<TranslateChoice> choices = side == Picking::source ? sourceChoices() : targetChoices();
-    for (const TranslateChoice& choice : choices) {
-        const QString base = baseLanguageCode(choice.tag);
-        bool checked = false;
-        bool enabled = true;
-        if (side == Picking::source) {
-            checked = currentSource && baseLanguageCode(*currentSource) == base;
-        } else {
-            checked = shown && baseLanguageCode(shown->target) == base;
-            enabled = !currentSource || baseLanguageCode(*currentSource) != base;
-        }
-        rows << QVariantMap{{QStringLiteral("title"), capitalizedLanguageName(choice.tag)},
-                            {QStringLiteral("tag"), choice.tag},
-                            {QStringLiteral("checked"), checked},
-                            {QStringLiteral("enabled"), enabled}};
-    }
-    return rows;
-}
-
-void TranslateModel::chooseLanguage(Picking side, const QString& code)
-{
-    if (side == Picking::source) {
-        m_source = code;
-    } else {
-        m_target = code;
-        m_keepsTarget = true;
-    }
-    translate();
-}
-
-void TranslateModel::openLanguageMenu(QObject* anchor, const QString& side)
-{
-    auto* menuAnchor = qobject_cast<MenuAnchor*>(anchor);
-    const std::optional<Picking> picking = pickingSide(side);
-    if (!menuAnchor || !picking || !shownResult())
-        return;
-    auto* menu = new QMenu;
-    menu->addSection(*picking == Picking::source ? translateModelText("From") : translateModelText("Translate into"));
-    const QPointer<TranslateModel> self(this);
-    for (const QVariant& entry : languageMenuRows(*picking)) {
-        const QVariantMap row = entry.toMap();
-        QAction* item = MenuAnchor::menuItem(
-            row["title"].toString(),
-            [self, side = *picking, tag = row["tag"].toString()] {
-                if (self)
-                    self->chooseLanguage(side, tag);
-            },
-            menu);
-        item->setCheckable(true);
-        item->setChecked(row["checked"].toBool());
-        item->setEnabled(row["enabled"].toBool());
-        menu->addAction(item);
-    }
-    menu->addSeparator();
-    menu->addAction(MenuAnchor::menuItem(
-        translateModelText("Other languages\u2026"),
-        [self, side = *picking] {
-            if (self)
-                self->setPicking(side);
-        },
-        menu));
-    menuAnchor->popUpBelow(menu);
-}
-
-void TranslateModel::openProfileMenu(QObject* anchor, const QString& menuTitle)
-{
-    auto* menuAnchor = qobject_cast<MenuAnchor*>(anchor);
-    if (!menuAnchor)
-        return;
-    auto* menu = new QMenu;
-    menu->addSection(menuTitle);
-    const QPointer<TranslateModel> self(this);
-    for (const WritingProfile& profile : m_services.store->profiles()) {
-        QAction* item = MenuAnchor::menuItem(
-            profile.name,
-            [self, id = profile.id.toString()] {
-                if (self)
-                    self->chooseProfile(id);
-            },
-            menu);
-        item->setCheckable(true);
-        item->setChecked(profile.id == m_profile.id);
-        menu->addAction(item);
-    }
-    menu->addSeparator();
-    menu->addAction(MenuAnchor::menuItem(
-        translateModelText("Edit Profiles\u2026"),
-        [self] {
-            if (self)
-                Q_EMIT self->editProfilesRequested();
-        },
-        menu));
-    menuAnchor->popUpBelow(menu);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The model behind one translation card: builds the request, runs it through the cloud
 // operations, collects the variations as they stream in, keeps the last good result on show while
-// a new one loads, explains read-only text, and copies, writes back or reports a variation. The
-// owner window hears of size changes through `onChange` and of finished work through `onDone`.
-// Main thread only.
+// a new one loads, and copies, writes back or reports a variation. The explanation of read-only
+// text is its `TranslationExplainer`'s, the direction row's chips and menus its
+// `TranslateLanguageMenus`'; the QML sees them all through this model. The owner window hears of
+// size changes through `onChange` and of finished work through `onDone`. Main thread only.
 
 #include "capture/selection_context.h"
 #include "capture/write_result.h"
@@ -14,6 +15,8 @@
 #include "model/writing_profile.h"
 #include "review/review_view_texts.h"
 #include "review/suggestion_reporter.h"
+#include "translate/translate_language_menus.h"
+#include "translate/translation_explainer.h"
 #include "translate/translation_texts.h"
 
 #include <QObject>
@@ -85,7 +88,7 @@ class TranslateModel final : public QObject {
     Q_PROPERTY(QString speakingText READ speakingText NOTIFY speakingChanged)
 
 public:
-    enum class Picking { target, source };
+    using Picking = TranslateSide;
 
     struct State {
         enum class Case { ready, failed, loading, signedOut };
@@ -99,15 +102,7 @@ public:
         friend bool operator==(const State&, const State&) = default;
     };
 
-    struct Explaining {
-        enum class Case { creditsUsed, idle, loading, failed };
-        Case kind = Case::idle;
-        CreditsSpent spent;  // creditsUsed
-        friend bool operator==(const Explaining& a, const Explaining& b)
-        {
-            return a.kind == b.kind && (a.kind != Case::creditsUsed || a.spent == b.spent);
-        }
-    };
+    using Explaining = TranslationExplainer::Explaining;
 
     struct Report {
         qsizetype index = 0;
@@ -126,8 +121,7 @@ public:
         friend bool operator==(const WrittenRange&, const WrittenRange&) = default;
     };
 
-    using Translate =
-        std::function<QCoro::Task<TranslationResult>(TranslationRequest, QUuid, TranslateClient::OnArrival, std::stop_token)>;
+    using Translate = TranslateCall;
     struct Services {
         Translate translate;
         ProfileStore* store = nullptr;
@@ -179,10 +173,10 @@ public:
     void setReport(std::optional<Report> report);
     const std::set<qsizetype>& reported() const { return m_reported; }
     const std::optional<QString>& copyNote() const { return m_copyNote; }
-    const std::optional<Explanation>& explanation() const { return m_explanation; }
-    const Explaining& explainingState() const { return m_explaining; }
-    bool explainOpen() const { return m_explainOpen; }
-    const std::optional<bool>& explainedAround() const { return m_explainedAround; }
+    const std::optional<Explanation>& explanation() const { return m_explainer.explanation(); }
+    const Explaining& explainingState() const { return m_explainer.state(); }
+    bool explainOpen() const { return m_explainer.isOpen(); }
+    const std::optional<bool>& explainedAround() const { return m_explainer.explainedAround(); }
     bool originalOpen() const { return m_originalOpen; }
     // Every assignment calls onChange.
     void setOriginalOpen(bool open);
@@ -204,15 +198,15 @@ public:
     std::optional<QString> pickerLanguage(Picking side) const;
     QStringList variations() const;
     qsizetype placeholderCount() const;
-    std::vector<TranslateChoice> targetChoices() const;
-    std::vector<TranslateChoice> sourceChoices() const;
-    bool hasExplanation() const;
+    std::vector<TranslateChoice> targetChoices() const { return m_menus.targetChoices(); }
+    std::vector<TranslateChoice> sourceChoices() const { return m_menus.sourceChoices(); }
+    bool hasExplanation() const { return m_explainer.hasExplanation(); }
 
-    Q_INVOKABLE void explain();
-    Q_INVOKABLE void setExplainOpen();
+    Q_INVOKABLE void explain() { m_explainer.explain(); }
+    Q_INVOKABLE void setExplainOpen() { m_explainer.toggleOpen(); }
     // The store's surrounding-context flag changed.
-    void setExplainAround();
-    bool canExplain() const;
+    void setExplainAround() { m_explainer.aroundChanged(); }
+    bool canExplain() const { return m_explainer.canExplain(); }
 
     std::vector<qsizetype> shownVariations() const;
     void replace(qsizetype index);
@@ -242,16 +236,16 @@ public:
     Q_INVOKABLE QString missingVoice(const QString& text, const QString& language) const;
     // The direction row's chips ("source" or "target"): the language named, and whether the chip
     // waits for the first result.
-    Q_INVOKABLE QString chipValue(const QString& side) const;
-    Q_INVOKABLE bool chipPending(const QString& side) const;
+    Q_INVOKABLE QString chipValue(const QString& side) const { return m_menus.chipValue(side); }
+    Q_INVOKABLE bool chipPending(const QString& side) const { return m_menus.chipPending(side); }
     // The rows of a chip's menu: {title, checked, enabled, tag}; the picker row is the caller's.
-    QVariantList languageMenuRows(Picking side) const;
+    QVariantList languageMenuRows(Picking side) const { return m_menus.languageMenuRows(side); }
     // A row of a chip's menu was chosen: the source, or the target (kept); then translates.
     void chooseLanguage(Picking side, const QString& code);
     // Pops up a chip's menu under `anchor` (a MenuAnchor).
-    Q_INVOKABLE void openLanguageMenu(QObject* anchor, const QString& side);
+    Q_INVOKABLE void openLanguageMenu(QObject* anchor, const QString& side) { m_menus.openLanguageMenu(anchor, side); }
     // Pops up the profile switch's menu under `anchor` (a MenuAnchor).
-    Q_INVOKABLE void openProfileMenu(QObject* anchor, const QString& menuTitle);
+    Q_INVOKABLE void openProfileMenu(QObject* anchor, const QString& menuTitle) { m_menus.openProfileMenu(anchor, menuTitle); }
     // The surrounding-context info beside the Meaning heading, owned by the caller's QML.
     Q_INVOKABLE QObject* makeAroundInfo();
     // The announcement of a new ready result; none when the state is not ready.
@@ -276,7 +270,7 @@ public:
     bool hasReceipt() const;
     bool explanationOnly() const;
     bool usesWordLayout() const { return hasExplanation() && shortSelection(); }
-    bool hasExplanationText() const { return m_explanation.has_value(); }
+    bool hasExplanationText() const { return explanation().has_value(); }
     QString explanationKind() const;
     QString explanationReading() const;
     QString explanationMeaning() const;
@@ -324,16 +318,14 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> receiveTranslation(TranslationRequest request, QUuid key, std::stop_token token);
-    QCoro::Task<> receiveExplanation(TranslationRequest request, QUuid key, std::stop_token token);
     QCoro::Task<State> explainInstead(State outcome, TranslationRequest translation, std::stop_token token);
     void appendArrived(const QString& text, const std::stop_token& token);
     TranslationRequest translationRequest() const;
-    TranslationRequest explanationRequest(const QString& target) const;
     void setState(State state);
     void setPickingValue(std::optional<Picking> picking);
-    void setExplaining(Explaining explaining);
     void setCopyNote(std::optional<QString> note);
     void changed();
+    TranslationExplainer::Host explainerHost();
     void done(std::optional<WrittenRange> range = std::nullopt);
     void announce(const QString& text, std::function<bool()> stillWanted = {});
     // False when the clipboard took nothing (another program kept it).
@@ -358,19 +350,15 @@ private:
     std::optional<Report> m_report;
     std::set<qsizetype> m_reported;
     std::optional<QString> m_copyNote;
-    std::optional<Explanation> m_explanation;
-    Explaining m_explaining;
-    bool m_explainOpen = false;
-    std::optional<bool> m_explainedAround;
     bool m_originalOpen = false;
     std::optional<QString> m_around;
-    TranslationKeys m_explainKeys;
     bool m_aroundRead = false;
     bool m_keepsProfile = false;
     bool m_keepsTarget = true;
     TranslationKeys m_keys;
     TaskScope m_reportSends;
+    TranslateLanguageMenus m_menus;
     // Last: the running tasks are cancelled first when the model goes.
     TaskScope m_task;
-    TaskScope m_explainTask;
+    TranslationExplainer m_explainer;
 };
