@@ -71,7 +71,7 @@ std::optional<QUuid> parseUUID(QStringView text)
 {
     static const QRegularExpression pattern(
         QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
-    if (!pattern.matchView(text).hasMatch())
+    if (!pattern.match(text.toString()).hasMatch())
         return std::nullopt;
     return QUuid::fromString(text);
 }
@@ -176,7 +176,7 @@ QString Draft::removingImageLines(const QString& text)
     if (!text.contains(QChar(imageCharacter)))
         return text;
     QStringList kept;
-    const QString lone(QChar(imageCharacter));
+    const QString lone = QString(QChar(imageCharacter));
     for (const QString& line : text.split(u'\n'))
         if (line != lone)
             kept << line;
@@ -219,8 +219,9 @@ std::optional<Draft> decodeDraft(const Json& json, const QDateTime& now)
     draft.id = *uuid;
     draft.text = json::fromStd(text->get<std::string>());
     const auto format = json.find("format");
-    draft.format = format != json.end() && format->is_string() && format->get<std::string>() == "markdown" ? Draft::Format::markdown
-                                                                                                       : Draft::Format::plain;
+    draft.format = format != json.end() && format->is_string() && format->get<std::string>() == "markdown"
+        ? Draft::Format::markdown
+        : Draft::Format::plain;
     draft.created = referenceDate(json, "created").value_or(now);
     draft.modified = referenceDate(json, "modified").value_or(draft.created);
     const auto profile = json.find("profileID");

@@ -68,7 +68,8 @@ QCoro::Task<> DraftSyncEngine::push(Draft draft, std::optional<DraftSyncState> s
     recordPush(draft, base, answer, upload);
 }
 
-void DraftSyncEngine::recordPush(const Draft& draft, const DraftSyncState& base, const DraftPush& answer, const DraftUpload& upload)
+void DraftSyncEngine::recordPush(const Draft& draft, const DraftSyncState& base, const DraftPush& answer,
+                                 const DraftUpload& upload)
 {
     const QString hash = DraftSyncState::contentHash(draft, unsentNames(draft));
     if (answer.outcome == DraftPush::Outcome::saved) {

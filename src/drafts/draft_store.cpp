@@ -170,7 +170,8 @@ std::vector<TrashedDraft> DraftStore::trashed(const QDateTime& now) const
         }
         removeImages(trashed->draft.id);
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const TrashedDraft& a, const TrashedDraft& b) { return a.deleted > b.deleted; });
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const TrashedDraft& a, const TrashedDraft& b) { return a.deleted > b.deleted; });
     return kept;
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr qsizetype titleLimit = 200;
+constexpr qsizetype copyTitleLimit = 200;
 
 QString newDraftTitle()
 {
@@ -82,7 +82,7 @@ void DraftSyncEngine::resolve(const QUuid& id, Answer answer)
             }
         }
         const QString copyTitle =
-            clipUTF16(QCoreApplication::translate("DraftSync", "%1 (your copy)").arg(title(*mine)), titleLimit);
+            clipUTF16(QCoreApplication::translate("DraftSync", "%1 (your copy)").arg(title(*mine)), copyTitleLimit);
         bool saved = false;
         if (WriteModel* model = window()) {
             saved = model->insert(copyOfMine);
@@ -136,8 +136,8 @@ QCoro::Task<std::vector<DeletedDraft>> DraftSyncEngine::accountTrash()
         const QString title = item.title && !item.title->isEmpty() ? *item.title : newDraftTitle();
         const QString opening = item.opening.value_or(QString());
         const QString line = opening.startsWith(title)
-                                 ? icu_text::trimmedHorizontally(QStringView(opening).mid(title.size())).toString()
-                                 : opening;
+            ? icu_text::trimmedHorizontally(QStringView(opening).mid(title.size())).toString()
+            : opening;
         const std::optional<QDateTime> deleted = item.deletedAt ? json::parseIsoDate(*item.deletedAt) : std::nullopt;
         rows.push_back(DeletedDraft{
             .id = *id, .title = title, .line = line, .deleted = deleted.value_or(m_parts.clock->now()), .rev = item.rev});
@@ -249,7 +249,9 @@ QCoro::Task<bool> DraftSyncEngine::deleteForever(DeletedDraft row)
     // With sync off the queued deletion stays, sent later as an ordinary one: otherwise the
     // account would bring the draft back once sync is on again.
     if (isOn()) {
-        const std::optional<qint64> rev = row.rev ? row.rev : deletions.contains(row.id) ? std::optional(deletions.value(row.id)) : std::nullopt;
+        const std::optional<qint64> rev = row.rev ? row.rev
+            : deletions.contains(row.id)          ? std::optional(deletions.value(row.id))
+                                                  : std::nullopt;
         if (rev) {
             std::optional<DraftDeletion> answer;
             try {

@@ -32,11 +32,12 @@ DraftSyncEngine::Cloud DraftSyncEngine::Cloud::over(const CloudOperations& opera
         .remove = [operations](QString id, qint64 rev) { return operations.deleteDraft(std::move(id), rev); },
         .trash = [operations] { return operations.trashedDrafts(); },
         .deleteForever = [operations](QString id, qint64 rev) { return operations.deleteDraftForever(std::move(id), rev); },
-        .uploadImage = [operations](QString imageID, QString draftID, QByteArray bytes,
-                                    QString mimeType) {
-            return operations.uploadImage(std::move(imageID), std::move(draftID), std::move(bytes), std::move(mimeType));
-        },
-        .image = [operations](QString imageID, QString draftID) { return operations.downloadImage(std::move(imageID), std::move(draftID)); },
+        .uploadImage =
+            [operations](QString imageID, QString draftID, QByteArray bytes, QString mimeType) {
+                return operations.uploadImage(std::move(imageID), std::move(draftID), std::move(bytes), std::move(mimeType));
+            },
+        .image = [operations](QString imageID,
+                              QString draftID) { return operations.downloadImage(std::move(imageID), std::move(draftID)); },
     };
 }
 

@@ -11,12 +11,12 @@ namespace {
 
 constexpr qint64 freeRoomWhenUnknown = 10485760;
 
-QString tr(const char* text, int n = -1)
+QString syncText(const char* text, int n = -1)
 {
     return QCoreApplication::translate("DraftSync", text, nullptr, n);
 }
 
-bool isBlank(const Draft& draft)
+bool isBlankDraft(const Draft& draft)
 {
     return icu_text::trimmed(draft.text).isEmpty();
 }
@@ -52,37 +52,38 @@ std::optional<QString> DraftSyncEngine::imageError(const Draft& draft) const
         if (!refusal)
             continue;
         switch (refusal->kind()) {
-        case DraftImageRefusal::Case::tooLarge: return tr("This image is over 10 MB.");
+        case DraftImageRefusal::Case::tooLarge: return syncText("This image is over 10 MB.");
         case DraftImageRefusal::Case::notAnImage: continue;
-        case DraftImageRefusal::Case::off: return tr("Images can’t be added right now. Try again later.");
+        case DraftImageRefusal::Case::off: return syncText("Images can’t be added right now. Try again later.");
         case DraftImageRefusal::Case::full:
             if (m_parts.images->isFree()) {
                 const qint64 room = m_parts.images->freeStorage().value_or(freeRoomWhenUnknown);
                 const QString size = QLocale().formattedDataSize(room, 0, QLocale::DataSizeTraditionalFormat);
-                return tr("Your images use all of Free’s %1. Delete some, or upgrade to Velto.").arg(size);
+                return syncText("Your images use all of Free’s %1. Delete some, or upgrade to Velto.").arg(size);
             }
-            return tr("Your images use all of your room. Delete some to add more.");
+            return syncText("Your images use all of your room. Delete some to add more.");
         }
     }
-    return tr("%n images aren’t in your account yet.", waiting);
+    return syncText("%n images aren’t in your account yet.", waiting);
 }
 
 std::optional<QString> DraftSyncEngine::note(const Draft& draft, bool signedIn) const
 {
-    if (!signedIn || !isOn() || isBlank(draft))
+    if (!signedIn || !isOn() || isBlankDraft(draft))
         return std::nullopt;
     const std::optional<DraftSyncState> known = state(draft.id);
     if (known && known->conflict)
-        return tr("Changed in two places");
+        return syncText("Changed in two places");
     if (draft.text.size() > lengthLimit)
-        return tr("Too long to sync (%1 of %2 characters)").arg(QLocale().toString(draft.text.size()), QLocale().toString(lengthLimit));
+        return syncText("Too long to sync (%1 of %2 characters)")
+            .arg(QLocale().toString(draft.text.size()), QLocale().toString(lengthLimit));
     if (std::optional<QString> images = imageError(draft))
         return images;
     if (known && !isChanged(draft, *known))
         return std::nullopt;
     switch (status()) {
-    case Status::failed: return tr("Not in your account yet · trying again soon");
-    case Status::offline: return tr("Not in your account yet · offline");
+    case Status::failed: return syncText("Not in your account yet · trying again soon");
+    case Status::offline: return syncText("Not in your account yet · offline");
     case Status::synced:
     case Status::idle:
     case Status::syncing: break;
@@ -115,7 +116,7 @@ bool DraftSyncEngine::isUploading(const Draft& draft) const
 
 bool DraftSyncEngine::isOnlyOnThisMachine(const Draft& draft) const
 {
-    if (isBlank(draft))
+    if (isBlankDraft(draft))
         return false;
     if (!isOn())
         return true;

@@ -25,8 +25,8 @@ QCoro::Task<> DraftSyncEngine::fetchNewer(const QHash<QUuid, qint64>& accountRev
         const qint64 rev = it.value();
         const bool here = local.contains(id);
         const std::optional<DraftSyncState> known = state(id);
-        const bool fetch = here ? known && known->rev < rev && (!known->conflict || known->conflict->rev != rev)
-                                : !known || known->rev < rev;
+        const bool fetch =
+            here ? known && known->rev < rev && (!known->conflict || known->conflict->rev != rev) : !known || known->rev < rev;
         if (!fetch)
             continue;
         const RemoteDraft remote = co_await m_parts.cloud.get(lowerID(id));

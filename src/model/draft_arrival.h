@@ -38,7 +38,10 @@ struct DraftArrival {
     {
         return {Kind::unreadableTryServices, std::move(appName), std::move(service), false, {}};
     }
-    static DraftArrival pasteToTranslate(QString keys) { return {Kind::pasteToTranslate, std::nullopt, std::move(keys), false, {}}; }
+    static DraftArrival pasteToTranslate(QString keys)
+    {
+        return {Kind::pasteToTranslate, std::nullopt, std::move(keys), false, {}};
+    }
     static DraftArrival excluded(std::optional<QString> appName) { return {Kind::excluded, std::move(appName), {}, false, {}}; }
     static DraftArrival imagesLeftOut(QString note) { return {Kind::imagesLeftOut, std::nullopt, std::move(note), false, {}}; }
     static DraftArrival updated(std::optional<QString> from, QDateTime at)

@@ -16,8 +16,13 @@ const QDateTime t0(QDate(2026, 3, 4), QTime(5, 6), Qt::UTC);
 
 Draft draftAt(const QDateTime& modified, const QString& text = QStringLiteral("Text"))
 {
-    return Draft{.id = QUuid::createUuid(), .text = text, .format = Draft::Format::markdown, .created = modified,
-                 .modified = modified, .profileID = std::nullopt, .images = {}};
+    return Draft{.id = QUuid::createUuid(),
+                 .text = text,
+                 .format = Draft::Format::markdown,
+                 .created = modified,
+                 .modified = modified,
+                 .profileID = std::nullopt,
+                 .images = {}};
 }
 
 class DraftStoreTest : public testing::Test {
@@ -47,7 +52,8 @@ TEST_F(DraftStoreTest, ListsDraftFilesOnlyNewestFirst)
     EXPECT_EQ(listed[0], newer);
     EXPECT_EQ(listed[1], newer);
     EXPECT_EQ(listed[2], older);
-    EXPECT_EQ(QFileInfo(store.draftFile(older.id)).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+    EXPECT_EQ(QFileInfo(store.draftFile(older.id)).permissions()
+                  & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
               QFileDevice::Permissions());
 }
 
@@ -55,7 +61,8 @@ TEST_F(DraftStoreTest, TrashExpiresAtExactlyThirtyDays)
 {
     const Draft kept = draftAt(t0, QStringLiteral("kept"));
     const Draft expired = draftAt(t0, QStringLiteral("expired"));
-    const DraftSyncState state{.rev = 4, .synced = QStringLiteral("h"), .title = {}, .savedWith = {}, .conflict = {}, .problem = {}};
+    const DraftSyncState state{
+        .rev = 4, .synced = QStringLiteral("h"), .title = {}, .savedWith = {}, .conflict = {}, .problem = {}};
     store.trash(kept, state, t0.addSecs(1));
     store.trash(expired, std::nullopt, t0);
     store.markUnsent(QUuid::createUuid().toString(), expired.id, std::nullopt);
@@ -122,8 +129,11 @@ TEST(DraftSyncStoreTest, StatesAndDeletionsRoundTrip)
     conflict.id = id.toString(QUuid::WithoutBraces);
     conflict.rev = 7;
     conflict.updatedAt = QStringLiteral("2026-01-01T00:00:00Z");
-    const DraftSyncState state{.rev = 3, .synced = QStringLiteral("abc"), .title = QStringLiteral("T"),
-                               .savedWith = QStringLiteral("portal"), .conflict = conflict,
+    const DraftSyncState state{.rev = 3,
+                               .synced = QStringLiteral("abc"),
+                               .title = QStringLiteral("T"),
+                               .savedWith = QStringLiteral("portal"),
+                               .conflict = conflict,
                                .problem = DraftSyncState::Problem::tooLong};
     syncStore.save(state, id);
     writeTestFile(syncStore.folder() + QStringLiteral("/not-an-id.json"), json::serialize(encodeSyncState(state)));

@@ -112,9 +112,11 @@ TEST_F(DraftSyncAnswersTest, LongTitlesAreCutForTheCopy)
     state.title = QString(199, u't') + QStringLiteral("😀");
     engine().setState(state, draft.id);
     engine().resolve(draft.id, Answer::keepBoth);
-    for (auto it = engine().states().cbegin(); it != engine().states().cend(); ++it)
-        if (it.key() != draft.id)
+    for (auto it = engine().states().cbegin(); it != engine().states().cend(); ++it) {
+        if (it.key() != draft.id) {
             EXPECT_EQ(it->title, QString(199, u't'));  // the emoji is not split
+        }
+    }
     settlePasses();
 }
 
@@ -156,7 +158,7 @@ TEST_F(DraftSyncAnswersTest, RestoreFromTheAccountTrash)
     const std::vector<DeletedDraft> rows = runTask(engine().accountTrash());
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].title, QStringLiteral("Theirs"));
-    EXPECT_EQ(rows[0].line, QStringLiteral("text"));
+    EXPECT_EQ(rows[0].line, QStringLiteral("\ntext"));  // line breaks stay
     EXPECT_EQ(rows[0].rev, 8);
 
     EXPECT_EQ(runTask(engine().restore(QUuid(id))), Outcome::restored);

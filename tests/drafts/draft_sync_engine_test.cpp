@@ -1,7 +1,7 @@
+#include "draft_sync_fixture.h"
 #include "drafts/draft_files.h"
 #include "platform/settings_keys.h"
 #include "support/common/test_files.h"
-#include "draft_sync_fixture.h"
 
 using namespace std::chrono_literals;
 
@@ -105,8 +105,10 @@ TEST_F(DraftSyncEngineTest, PassReconcilesEachSituation)
     EXPECT_EQ(all.mid(0, 2), (QStringList{lowerID(fresh.id), lowerID(mine.id)}));
     // The deletion went out before the list.
     const QList<ReceivedRequest> requests = service.requests();
-    const auto firstList = std::find_if(requests.begin(), requests.end(), [](const ReceivedRequest& r) { return r.path == "/v1/drafts"; });
-    const auto deletion = std::find_if(requests.begin(), requests.end(), [](const ReceivedRequest& r) { return r.method == "DELETE"; });
+    const auto firstList =
+        std::find_if(requests.begin(), requests.end(), [](const ReceivedRequest& r) { return r.path == "/v1/drafts"; });
+    const auto deletion =
+        std::find_if(requests.begin(), requests.end(), [](const ReceivedRequest& r) { return r.method == "DELETE"; });
     EXPECT_LT(deletion - requests.begin(), firstList - requests.begin());
 }
 
@@ -237,7 +239,8 @@ TEST_F(DraftSyncEngineTest, UnsavedEditsInTheWindowKeepTheirDraft)
     const Draft draft = synced(QStringLiteral("Open"));
     account.edit(lowerID(draft.id), QStringLiteral("Newer there"));
     withWindow();
-    window->unsavedIDs.insert(draft.id);
+    // Marked as edited while the copy is on its way, its text as synced.
+    beforeGetReturns = [&] { window->unsavedIDs.insert(draft.id); };
     pass();
     EXPECT_EQ(window->find(draft.id)->text, QStringLiteral("Open"));
     EXPECT_EQ(engine().state(draft.id)->rev, 1);  // fetched again by the next pass

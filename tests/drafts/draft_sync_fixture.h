@@ -67,13 +67,15 @@ protected:
             .remove = [this](QString id, qint64 rev) { return DraftSyncClient::remove(id, rev, false, call()); },
             .trash = [this] { return DraftSyncClient::list(true, call()); },
             .deleteForever = [this](QString id, qint64 rev) { return DraftSyncClient::remove(id, rev, true, call()); },
-            .uploadImage = [this](QString imageID, QString draftID, QByteArray bytes,
-                                  QString mimeType) { return DraftSyncClient::uploadImage(draftID, imageID, bytes, mimeType, call()); },
+            .uploadImage =
+                [this](QString imageID, QString draftID, QByteArray bytes, QString mimeType) {
+                    return DraftSyncClient::uploadImage(draftID, imageID, bytes, mimeType, call());
+                },
             .image = [this](QString imageID, QString draftID) { return DraftSyncClient::image(draftID, imageID, call()); },
         };
     }
 
-    HostedCall call() const { return service.call(QStringLiteral("token"), clock); }
+    HostedCall call() { return service.call(QStringLiteral("token"), clock); }
 
     void pass() { runTask(engine().sync()); }
 
@@ -92,7 +94,7 @@ protected:
     {
         QList<ReceivedRequest> found;
         for (const ReceivedRequest& request : service.requests())
-            if (request.method == method && QString::fromUtf8(request.path).section(u'?', 0, 0) == u"/v1/" + path)
+            if (request.method == method && QString::fromUtf8(request.path).section(u'?', 0, 0) == QStringLiteral("/v1/") + path)
                 found << request;
         return found;
     }
@@ -100,17 +102,27 @@ protected:
 
     Draft makeDraft(const QString& text, const QDateTime& modified)
     {
-        return Draft{.id = QUuid::createUuid(), .text = text, .format = Draft::Format::markdown, .created = modified,
-                     .modified = modified, .profileID = std::nullopt, .images = {}};
+        return Draft{.id = QUuid::createUuid(),
+                     .text = text,
+                     .format = Draft::Format::markdown,
+                     .created = modified,
+                     .modified = modified,
+                     .profileID = std::nullopt,
+                     .images = {}};
     }
     // A draft on this computer, synced with the account at `rev`.
-    Draft synced(const QString& text, qint64 rev = 1, const QDateTime& modified = QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC))
+    Draft synced(const QString& text, qint64 rev = 1,
+                 const QDateTime& modified = QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC))
     {
         const Draft draft = makeDraft(text, modified);
         store.save(draft);
         account.add(lowerID(draft.id), Draft::textTitle(text), text, rev);
-        engine().setState(DraftSyncState{.rev = rev, .synced = DraftSyncState::contentHash(draft, {}), .title = {},
-                                         .savedWith = QStringLiteral("portal"), .conflict = {}, .problem = {}},
+        engine().setState(DraftSyncState{.rev = rev,
+                                         .synced = DraftSyncState::contentHash(draft, {}),
+                                         .title = {},
+                                         .savedWith = QStringLiteral("portal"),
+                                         .conflict = {},
+                                         .problem = {}},
                           draft.id);
         return draft;
     }

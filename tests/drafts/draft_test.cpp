@@ -20,8 +20,13 @@ Json draftJson(Json extra = Json::object())
 
 Draft plain(const QString& text, DraftImages images = {})
 {
-    return Draft{.id = QUuid(idText), .text = text, .format = Draft::Format::plain, .created = readAt, .modified = readAt,
-                 .profileID = std::nullopt, .images = std::move(images)};
+    return Draft{.id = QUuid(idText),
+                 .text = text,
+                 .format = Draft::Format::plain,
+                 .created = readAt,
+                 .modified = readAt,
+                 .profileID = std::nullopt,
+                 .images = std::move(images)};
 }
 
 DraftImage image(const QString& id, qint64 width = 10)
@@ -52,7 +57,8 @@ TEST(DraftTest, ReadsLenientlyKeyByKey)
     EXPECT_EQ(dated->modified, dated->created);
 
     EXPECT_EQ(decodeDraft(draftJson({{"images", Json::array({nullptr})}}), readAt)->images, DraftImages{std::nullopt});
-    EXPECT_TRUE(decodeDraft(draftJson({{"images", Json::array({nullptr, Json{{"id", "a"}, {"width", 1}}})}}), readAt)->images.empty());
+    EXPECT_TRUE(
+        decodeDraft(draftJson({{"images", Json::array({nullptr, Json{{"id", "a"}, {"width", 1}}})}}), readAt)->images.empty());
     EXPECT_TRUE(decodeDraft(draftJson({{"images", nullptr}}), readAt)->images.empty());
 }
 
@@ -97,11 +103,12 @@ TEST(DraftTest, SearchSnippetStartsNearTheMatch)
     const auto cut = Draft::searchSnippet(far, QStringLiteral("NEEDLE"));
     ASSERT_TRUE(cut);
     EXPECT_TRUE(cut->text.startsWith(QStringLiteral("…")));
-    EXPECT_EQ(cut->text, QStringLiteral("…dog and finds a needle"));
+    EXPECT_EQ(cut->text, QStringLiteral("…lazy dog and finds a needle"));
     EXPECT_EQ(cut->text.mid(cut->location, cut->length), QStringLiteral("needle"));
 
     const Draft spaceless = plain(QString(40, u'x') + QStringLiteral("needle"));
-    EXPECT_EQ(Draft::searchSnippet(spaceless, QStringLiteral("needle"))->text, QStringLiteral("…") + QString(24, u'x') + "needle");
+    EXPECT_EQ(Draft::searchSnippet(spaceless, QStringLiteral("needle"))->text,
+              QStringLiteral("…") + QString(24, u'x') + "needle");
     EXPECT_FALSE(Draft::searchSnippet(far, QStringLiteral("absent")));
 }
 
@@ -117,7 +124,8 @@ TEST(DraftTest, ImagesAlignWithTheText)
     EXPECT_EQ(Draft::syncImages(two, {QStringLiteral("a")}), (DraftImages{std::nullopt, image("b")}));
     EXPECT_FALSE(Draft::syncImages(plain(fffc, {image("a", 0)}), {}));
 
-    EXPECT_EQ(Draft::removingImageLines(QStringLiteral("a\n") + fffc + QStringLiteral("\nb ") + fffc + QStringLiteral("\n") + fffc + fffc),
+    EXPECT_EQ(Draft::removingImageLines(QStringLiteral("a\n") + fffc + QStringLiteral("\nb ") + fffc + QStringLiteral("\n") + fffc
+                                        + fffc),
               QStringLiteral("a\nb ") + fffc + QStringLiteral("\n") + fffc + fffc);
 }
 
@@ -127,7 +135,8 @@ TEST(DraftTest, ContentHashIsFrozen)
     Draft draft = plain(QStringLiteral("Hello ") + fffc, {image(QStringLiteral("i1"))});
     draft.profileID = QStringLiteral("ABC");
     draft.format = Draft::Format::markdown;
-    EXPECT_EQ(DraftSyncState::contentHash(draft, {}), QStringLiteral("1846d427b3f8c5cfdd18fe9daffffa99fc214ff90a85a473f1b0d8ec0d4cc8cf"));
+    EXPECT_EQ(DraftSyncState::contentHash(draft, {}),
+              QStringLiteral("1846d427b3f8c5cfdd18fe9daffffa99fc214ff90a85a473f1b0d8ec0d4cc8cf"));
     EXPECT_NE(DraftSyncState::contentHash(draft, {QStringLiteral("i1")}), DraftSyncState::contentHash(draft, {}));
     Draft lower = draft;
     lower.profileID = QStringLiteral("abc");

@@ -4,18 +4,20 @@
 
 #include <gtest/gtest.h>
 
-TEST(DraftArrivalTest, MessagesName)
+TEST(DraftArrivalTest, EveryReasonHasItsNote)
 {
     const QDateTime at(QDate(2026, 2, 3), QTime(14, 5), Qt::LocalTime);
     const QString time = QLocale().toString(at.time(), QLocale::ShortFormat);
     const std::vector<std::pair<DraftArrival, QString>> cases{
-        {DraftArrival::unreadable(QStringLiteral("Mail")), "Couldn’t read the selection in Mail — write or paste it here instead."},
+        {DraftArrival::unreadable(QStringLiteral("Mail")),
+         "Couldn’t read the selection in Mail — write or paste it here instead."},
         {DraftArrival::unreadable(std::nullopt), "Couldn’t read a selection — write or paste it here instead."},
         {DraftArrival::unreadableTryServices(QStringLiteral("Mail"), QStringLiteral("Check")),
          "Couldn’t read the selection in Mail. Right-click it and choose Services › Check, or paste it here."},
         {DraftArrival::unreadableTryServices(std::nullopt, QStringLiteral("Check")),
          "Couldn’t read a selection. Right-click it and choose Services › Check, or paste it here."},
-        {DraftArrival::pasteToTranslate(QStringLiteral("Ctrl+Shift+T")), "Paste it here, then press Ctrl+Shift+T to translate it."},
+        {DraftArrival::pasteToTranslate(QStringLiteral("Ctrl+Shift+T")),
+         "Paste it here, then press Ctrl+Shift+T to translate it."},
         {DraftArrival::excluded(QStringLiteral("Vault")), "Parlavent never reads Vault."},
         {DraftArrival::excluded(std::nullopt), "Parlavent never reads password fields."},
         {DraftArrival::imagesLeftOut(QStringLiteral("Bilder fehlen.")), "Bilder fehlen."},

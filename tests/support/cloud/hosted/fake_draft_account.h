@@ -34,8 +34,13 @@ struct FakeDraftAccount {
     void add(const QString& id, const QString& title, const QString& text, qint64 rev = 1,
              const QString& savedWith = QStringLiteral("portal"), Json images = nullptr)
     {
-        Json draft{{"id", id.toLower().toStdString()}, {"title", title.toStdString()}, {"text", text.toStdString()},
-                   {"profileId", nullptr}, {"format", "markdown"}, {"rev", rev}, {"updatedAt", now.toStdString()},
+        Json draft{{"id", id.toLower().toStdString()},
+                   {"title", title.toStdString()},
+                   {"text", text.toStdString()},
+                   {"profileId", nullptr},
+                   {"format", "markdown"},
+                   {"rev", rev},
+                   {"updatedAt", now.toStdString()},
                    {"savedWith", savedWith.toStdString()}};
         if (!images.is_null())
             draft["images"] = std::move(images);
@@ -91,7 +96,9 @@ private:
             if (stored.deleted() != trashed)
                 continue;
             const std::string text = stored.draft.value("text", "");
-            Json item{{"id", id.toStdString()}, {"rev", stored.rev()}, {"title", stored.draft.value("title", "")},
+            Json item{{"id", id.toStdString()},
+                      {"rev", stored.rev()},
+                      {"title", stored.draft.value("title", "")},
                       {"opening", text.substr(0, 200)}};
             if (trashed)
                 item["deletedAt"] = stored.draft["deletedAt"];
@@ -123,9 +130,13 @@ private:
                 rev = found->second.rev() + 1;
             }
             const QByteArray client = request.headers.value("parlavent-client");
-            Json draft{{"id", id.toStdString()}, {"title", upload["title"]}, {"text", upload["text"]},
-                       {"profileId", upload.value("profileId", Json())}, {"format", upload.value("format", Json("plain"))},
-                       {"rev", rev}, {"updatedAt", upload.value("updatedAt", Json(now.toStdString()))},
+            Json draft{{"id", id.toStdString()},
+                       {"title", upload["title"]},
+                       {"text", upload["text"]},
+                       {"profileId", upload.value("profileId", Json())},
+                       {"format", upload.value("format", Json("plain"))},
+                       {"rev", rev},
+                       {"updatedAt", upload.value("updatedAt", Json(now.toStdString()))},
                        {"savedWith", client.left(client.indexOf(';')).toStdString()}};
             if (upload.contains("images"))
                 draft["images"] = upload["images"];
