@@ -118,10 +118,9 @@ void DraftStore::purge(const QUuid& id) const
     draft_files::remove(trashFile(id));
 }
 
-std::vector<Draft> DraftStore::list() const
+std::vector<Draft> DraftStore::list(const QDateTime& now) const
 {
     std::vector<Draft> drafts;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
     for (const QString& name : jsonFiles(m_directory)) {
         const std::optional<QByteArray> bytes = draft_files::read(m_directory + u'/' + name);
         std::optional<Draft> draft;

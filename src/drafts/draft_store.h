@@ -47,8 +47,9 @@ public:
     void purge(const QUuid& id) const;
     void markUnsent(const QString& imageName, const QUuid& draft, const std::optional<QUuid>& source) const;
 
-    // Newest modified first; unreadable files are left out (and logged).
-    std::vector<Draft> list() const;
+    // Newest modified first; unreadable files are left out (and logged). A draft without dates
+    // reads as made `now`.
+    std::vector<Draft> list(const QDateTime& now) const;
     // Newest deleted first; entries deleted 30 days before `now` or earlier go for good here.
     std::vector<TrashedDraft> trashed(const QDateTime& now) const;
     // Reads one draft file; none when it cannot be read or decoded.

@@ -194,14 +194,16 @@ QCoro::Task<DraftSyncEngine::RestoreOutcome> DraftSyncEngine::restore(QUuid id)
         copy = co_await m_parts.cloud.get(lowerID(id));
     } catch (const Cancelled&) {
         throw;
-    } catch (const AccountSyncError& error) {
-        failure = error.kind();
     } catch (...) {
-        failure = AccountSyncError::Case::offline;
+        failure = account_sync::failureOf(std::current_exception()).kind();
     }
     throwIfCancelled(lifetime);
+    // Refused is what the account answers for a draft it does not know.
+    const auto failed = [&failure] {
+        return failure == AccountSyncError::Case::refused ? RestoreOutcome::deletedForGood : RestoreOutcome::notRestored;
+    };
     if (!copy)
-        co_return failure == AccountSyncError::Case::refused ? RestoreOutcome::deletedForGood : RestoreOutcome::notRestored;
+        co_return failed();
     if (!copy->deletedAt)
         co_return applyRemote(*copy, false) ? RestoreOutcome::restored : RestoreOutcome::notRestored;
 
@@ -216,14 +218,12 @@ QCoro::Task<DraftSyncEngine::RestoreOutcome> DraftSyncEngine::restore(QUuid id)
         answer = co_await m_parts.cloud.put(lowerID(id), upload, copy->rev);
     } catch (const Cancelled&) {
         throw;
-    } catch (const AccountSyncError& error) {
-        failure = error.kind();
     } catch (...) {
-        failure = AccountSyncError::Case::offline;
+        failure = account_sync::failureOf(std::current_exception()).kind();
     }
     throwIfCancelled(lifetime);
     if (!answer)
-        co_return failure == AccountSyncError::Case::refused ? RestoreOutcome::deletedForGood : RestoreOutcome::notRestored;
+        co_return failed();
     switch (answer->outcome) {
     case DraftPush::Outcome::saved: {
         RemoteDraft restored = *copy;

@@ -9,7 +9,7 @@
 QHash<QUuid, Draft> DraftSyncEngine::localDrafts() const
 {
     QHash<QUuid, Draft> local;
-    const std::vector<Draft> drafts = window() ? window()->drafts() : m_parts.drafts->list();
+    const std::vector<Draft> drafts = window() ? window()->drafts() : m_parts.drafts->list(m_parts.clock->now());
     for (const Draft& draft : drafts)
         if (!local.contains(draft.id))
             local.insert(draft.id, draft);

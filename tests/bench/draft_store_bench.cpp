@@ -25,8 +25,12 @@ struct Folder {
         while (text.size() < 2'000)
             text += QStringLiteral("## Notes\nA line of a draft with **marks** and words, as drafts have.\n");
         for (int n = 0; n < draftCount; ++n)
-            store.save(Draft{.id = QUuid::createUuid(), .text = text, .format = Draft::Format::markdown,
-                             .created = start, .modified = start.addSecs(n * 37 % 1000), .profileID = std::nullopt,
+            store.save(Draft{.id = QUuid::createUuid(),
+                             .text = text,
+                             .format = Draft::Format::markdown,
+                             .created = start,
+                             .modified = start.addSecs(n * 37 % 1000),
+                             .profileID = std::nullopt,
                              .images = {}});
     }
     QTemporaryDir dir;
@@ -42,7 +46,7 @@ Folder& folder()
 void listDrafts(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(folder().store.list().size());
+        benchmark::DoNotOptimize(folder().store.list(QDateTime(QDate(2026, 6, 1), QTime(0, 0), Qt::UTC)).size());
 }
 
 void readBytes(benchmark::State& state)

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(DraftStoreTest, ListsDraftFilesOnlyNewestFirst)
 {
-    EXPECT_TRUE(store.list().empty());  // no folder yet
+    EXPECT_TRUE(store.list(t0).empty());  // no folder yet
     const Draft older = draftAt(t0);
     const Draft newer = draftAt(t0.addSecs(60));
     store.save(older);
@@ -47,7 +47,7 @@ TEST_F(DraftStoreTest, ListsDraftFilesOnlyNewestFirst)
     // The same id twice: both listed.
     writeTestFile(store.directory() + QStringLiteral("/copy.json"), json::serialize(encodeDraft(newer)));
 
-    const std::vector<Draft> listed = store.list();
+    const std::vector<Draft> listed = store.list(t0);
     ASSERT_EQ(listed.size(), 3u);
     EXPECT_EQ(listed[0], newer);
     EXPECT_EQ(listed[1], newer);

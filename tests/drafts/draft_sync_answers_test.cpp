@@ -73,7 +73,7 @@ TEST_F(DraftSyncAnswersTest, KeepBothMakesACopyOfMine)
 
     EXPECT_EQ(onDisk(draft.id)->text, QStringLiteral("Meeting notes\ntheirs"));
     std::optional<Draft> copy;
-    for (const Draft& listed : store.list())
+    for (const Draft& listed : store.list(clock.now()))
         if (listed.id != draft.id)
             copy = listed;
     ASSERT_TRUE(copy);

@@ -128,7 +128,7 @@ protected:
     }
     std::optional<Draft> onDisk(const QUuid& id) const
     {
-        for (const Draft& draft : store.list())
+        for (const Draft& draft : store.list(clock.now()))
             if (draft.id == id)
                 return draft;
         return std::nullopt;
@@ -136,7 +136,7 @@ protected:
     void withWindow()
     {
         window.emplace(store);
-        window->list = store.list();
+        window->list = store.list(clock.now());
     }
 
     QTemporaryDir dir;
