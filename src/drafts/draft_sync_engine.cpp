@@ -9,19 +9,6 @@
 
 PARLAVENT_LOGGER(lcDraftSync, "DraftSync")
 
-const char* rawValue(DraftSyncEngine::Status status)
-{
-    using Status = DraftSyncEngine::Status;
-    switch (status) {
-    case Status::synced: return "synced";
-    case Status::idle: return "idle";
-    case Status::syncing: return "syncing";
-    case Status::offline: return "offline";
-    case Status::failed: return "failed";
-    }
-    return "idle";
-}
-
 DraftSyncEngine::Cloud DraftSyncEngine::Cloud::over(const CloudOperations& operations)
 {
     return Cloud{
@@ -73,17 +60,7 @@ void DraftSyncEngine::flush()
 
 DraftSyncEngine::Status DraftSyncEngine::status() const
 {
-    using Case = account_sync::Status::Case;
-    switch (m_core.status().kind) {
-    case Case::synced: return Status::synced;
-    case Case::syncing: return Status::syncing;
-    case Case::offline: return Status::offline;
-    case Case::tooLarge:
-    case Case::failed: return Status::failed;
-    case Case::idle:
-    case Case::signInEnded: return Status::idle;
-    }
-    return Status::idle;
+    return account_sync::shownStatus(m_core.status());
 }
 
 QDateTime DraftSyncEngine::lastSynced() const

@@ -40,7 +40,7 @@ struct DeletedDraft {
 class DraftSyncEngine final : public QObject, public DraftSync {
     Q_OBJECT
 public:
-    enum class Status { synced, idle, syncing, offline, failed };
+    using Status = account_sync::ShownStatus;
     enum class Answer { keepBoth, useSavedCopy, keepMine };
     enum class RestoreOutcome { restored, deletedForGood, notRestored };
 
@@ -164,5 +164,3 @@ private:
     // Last, so that it ends first: no task outlives the engine.
     account_sync::EngineCore m_core;
 };
-
-const char* rawValue(DraftSyncEngine::Status status);
