@@ -2,6 +2,7 @@
 
 #include "drafts/draft_files.h"
 #include "support/common/test_files.h"
+#include "support/drafts/drafts_fakes.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -16,13 +17,7 @@ const QDateTime t0(QDate(2026, 3, 4), QTime(5, 6), Qt::UTC);
 
 Draft draftAt(const QDateTime& modified, const QString& text = QStringLiteral("Text"))
 {
-    return Draft{.id = QUuid::createUuid(),
-                 .text = text,
-                 .format = Draft::Format::markdown,
-                 .created = modified,
-                 .modified = modified,
-                 .profileID = std::nullopt,
-                 .images = {}};
+    return newTestDraft(text, modified);
 }
 
 class DraftStoreTest : public testing::Test {

@@ -100,16 +100,7 @@ protected:
     }
     QList<ReceivedRequest> puts(const QUuid& id) const { return sent("PUT", QStringLiteral("drafts/") + lowerID(id)); }
 
-    Draft makeDraft(const QString& text, const QDateTime& modified)
-    {
-        return Draft{.id = QUuid::createUuid(),
-                     .text = text,
-                     .format = Draft::Format::markdown,
-                     .created = modified,
-                     .modified = modified,
-                     .profileID = std::nullopt,
-                     .images = {}};
-    }
+    static Draft makeDraft(const QString& text, const QDateTime& modified) { return newTestDraft(text, modified); }
     // A draft on this computer, synced with the account at `rev`.
     Draft synced(const QString& text, qint64 rev = 1,
                  const QDateTime& modified = QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC))

@@ -7,6 +7,18 @@
 
 #include <algorithm>
 
+// A new Markdown draft without images, made and changed at `modified`.
+inline Draft newTestDraft(const QString& text, const QDateTime& modified)
+{
+    return Draft{.id = QUuid::createUuid(),
+                 .text = text,
+                 .format = Draft::Format::markdown,
+                 .created = modified,
+                 .modified = modified,
+                 .profileID = std::nullopt,
+                 .images = {}};
+}
+
 class FakeWriteModel final : public WriteModel {
 public:
     explicit FakeWriteModel(const DraftStore& store) : m_store(store) {}
