@@ -341,3 +341,27 @@ TEST_F(DraftSyncEngineTest, FailedImageUploadRetriesAfterACleanPass)
     clock.advance(60s);
     EXPECT_TRUE(settle([&] { return sent("GET").size() == lists + 1 && engine().status() == Status::synced; }));
 }
+
+TEST_F(DraftSyncEngineTest, QueuedDeletionsSurviveAFailureAndYieldToNewerCopies)
+{
+    const Draft failing = synced(QStringLiteral("Deleted, refused once"), 2);
+    const Draft changedThere = synced(QStringLiteral("Deleted here, changed there"), 2);
+    for (const Draft& draft : {failing, changedThere}) {
+        store.trash(draft, engine().state(draft.id), early);
+        engine().forget(draft.id);
+    }
+    account.edit(lowerID(changedThere.id), QStringLiteral("Changed there after all"));
+    service.enqueue(QStringLiteral("drafts/") + lowerID(failing.id), FakeHostedService::refusal(503, "busy"));
+
+    pass();
+    EXPECT_EQ(engine().status(), Status::failed);
+    EXPECT_TRUE(syncStore.deletions().contains(failing.id));
+    EXPECT_TRUE(sent("GET").isEmpty());  // the list waits for the deletions
+
+    clock.advance(60s);
+    ASSERT_TRUE(settle([&] { return engine().status() == Status::synced; }));
+    EXPECT_TRUE(syncStore.deletions().isEmpty());
+    EXPECT_TRUE(account.drafts.at(lowerID(failing.id)).deleted());
+    EXPECT_EQ(onDisk(changedThere.id)->text, QStringLiteral("Changed there after all"));
+    EXPECT_EQ(engine().state(changedThere.id)->rev, 3);
+}
