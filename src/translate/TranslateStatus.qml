@@ -1,46 +1,69 @@
 import QtQuick
 import Parlavent
 
-// What a translation card shows without a result: the failure's title and detail with a way to
-// try again, or the sign-in call while signed out.
+// What a translation card shows with nothing to list: the sign-in cover while signed out or once
+// the sign-in ended, the update card when the service refuses this version, else the failure's
+// title and detail with the one action that helps next. `actions` holds the window's close,
+// returnToText and openSettings(tab).
 FadeIn {
     id: status
     objectName: "translateStatus"
     property QtObject model
     property var actions
-    readonly property bool signedOut: model.stateName === "signedOut"
+    readonly property string face: model.statusFace
 
-    implicitHeight: column.implicitHeight
+    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    // A new face fades in as it replaces another.
+    onFaceChanged: {
+        shown = false
+        Qt.callLater(() => status.shown = true)
+    }
 
-    Column {
-        id: column
+    Loader {
+        id: loader
         width: status.width
-        spacing: 6
-        Text {
-            objectName: "translateStatusTitle"
-            width: parent.width
-            text: status.model.statusTitle
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font: Typography.font(13, Font.DemiBold)
-            color: Colors.textPrimary
+        sourceComponent: status.face === "signIn" ? signInCover
+                         : status.face === "update" ? updateCard
+                         : status.face === "failure" ? failureLine : null
+    }
+    Component {
+        id: signInCover
+        SignInCard {
+            width: status.width
+            ended: status.model.signInEnded
+            ownKey: status.model.signInOwnKey
+            // The sign-in starts before the window gives way to Settings, which takes the model.
+            onSignIn: {
+                status.model.signIn(ended)
+                status.actions.openSettings("account")
+            }
+            onNotNow: status.actions.close()
+            Component.onCompleted: status.model.announceSignIn()
         }
-        Text {
-            objectName: "translateStatusDetail"
-            visible: text.length > 0
-            width: parent.width
-            text: status.model.statusDetail
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font: Typography.font(12)
-            color: Colors.textSecondary
+    }
+    Component {
+        id: updateCard
+        UpdateCard {
+            width: status.width
+            message: status.model.updateMessage
+            onUpdate: {
+                status.model.checkForUpdates()
+                status.actions.close()
+            }
         }
-        SettingsLink {
-            objectName: "translateStatusAction"
-            visible: status.signedOut || status.model.offersRetry
-            size: 11.5
-            text: status.signedOut ? qsTr("Sign in\u2026") : qsTr("Try again")
-            onClicked: status.signedOut ? status.actions.openSettings("account") : status.model.translate()
+    }
+    Component {
+        id: failureLine
+        ReviewStatusView {
+            width: status.width
+            kind: "failure"
+            title: status.model.statusTitle
+            detail: status.model.statusDetail
+            actions: status.model.statusActions
+            onActionRun: title => {
+                if (status.model.runStatusAction(title))
+                    status.actions.close()
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "support/platform/simulated_screens.h"
 #include "support/review/review_fakes.h"
 #include "support/translate/recorded_window_actions.h"
+#include "support/translate/scripted_translations.h"
 #include "support/ui/view_harness.h"
 #include "translate/reading_frame.h"
 #include "translate/translate_model.h"
@@ -16,55 +17,13 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 namespace {
-
-// Answers each translate call with the next scripted reply (a function that returns the result
-// or throws the error), streaming its translations first.
-struct ScriptedTranslations {
-    std::deque<std::function<TranslationResult()>> replies;
-    int calls = 0;
-
-    TranslateModel::Translate function()
-    {
-        return [this](TranslationRequest, QUuid, TranslateClient::OnArrival onArrival,
-                      std::stop_token) -> QCoro::Task<TranslationResult> {
-            ++calls;
-            const std::function<TranslationResult()> reply = replies.front();
-            replies.pop_front();
-            const TranslationResult result = reply();
-            for (const QString& text : result.translations)
-                if (onArrival)
-                    onArrival(text);
-            co_return result;
-        };
-    }
-};
 
 std::function<TranslationResult()> readingResult(std::vector<QString> translations,
                                                  std::optional<QString> receipt = QStringLiteral("r"),
                                                  std::optional<QString> meaning = std::nullopt)
 {
-    return [=] {
-        TranslationResult result;
-        result.source = QStringLiteral("fr");
-        result.target = QStringLiteral("en");
-        result.translations = translations;
-        result.receipt = receipt;
-        if (meaning) {
-            Explanation explanation;
-            explanation.kind = Explanation::Kind::idiom;
-            explanation.meaning = *meaning;
-            result.explanation = explanation;
-        }
-        return result;
-    };
-}
-
-std::function<TranslationResult()> failingWith(TranslateError error)
-{
-    return [error]() -> TranslationResult { throw error; };
+    return translatedAs(std::move(translations), QStringLiteral("fr"), QStringLiteral("en"), receipt, meaning);
 }
 
 struct ReadingCardRig {
@@ -161,10 +120,10 @@ TEST(ReadingCardView, StatusShowsTheErrorsTextsAndRetries)
     rig.model().readAround();
     ASSERT_TRUE(rig.show()) << rig.view.errors().toStdString();
     rig.view.settle();
-    EXPECT_EQ(rig.view.text("translateStatusTitle"), "Couldn\u2019t reach Parlavent");
-    EXPECT_EQ(rig.view.text("translateStatusDetail"), "Check your connection, then try again.");
+    EXPECT_EQ(rig.view.text("failureTitle"), "Couldn\u2019t reach Parlavent");
+    EXPECT_EQ(rig.view.text("failureDetail"), "Check your connection, then try again.");
     EXPECT_EQ(rig.view.findObject("readingMarkFace")->property("mood").toString(), "oops");
-    QMetaObject::invokeMethod(rig.view.findObject("translateStatusAction"), "clicked");
+    QMetaObject::invokeMethod(rig.view.findObject("Try again"), "clicked");
     rig.view.settle();
     EXPECT_EQ(rig.shows(), "passage");
     EXPECT_EQ(rig.view.text("readingTranslation"), "A whole passage.");
