@@ -263,6 +263,7 @@ QCoro::Task<> TranslateModel::receiveTranslation(TranslationRequest request, QUu
     m_kept.reset();
     m_arrived.clear();
     setState(std::move(outcome));
+    qCInfo(lcTranslateModel, "Translation ended: %s, %d variation(s)", qPrintable(stateName()), int(variations().size()));
     changed();
     if (m_explainer.isOpen())
         explain();
