@@ -6,7 +6,7 @@ import Parlavent
 // title and detail with the one action that helps next. `actions` holds the window's close,
 // returnToText and openSettings(tab).
 FadeIn {
-    id: status
+    id: translateStatus
     objectName: "translateStatus"
     property QtObject model
     property var actions
@@ -16,53 +16,53 @@ FadeIn {
     // A new face fades in as it replaces another.
     onFaceChanged: {
         shown = false
-        Qt.callLater(() => status.shown = true)
+        Qt.callLater(() => translateStatus.shown = true)
     }
 
     Loader {
         id: loader
-        width: status.width
-        sourceComponent: status.face === "signIn" ? signInCover
-                         : status.face === "update" ? updateCard
-                         : status.face === "failure" ? failureLine : null
+        width: translateStatus.width
+        sourceComponent: translateStatus.face === "signIn" ? signInCover
+                         : translateStatus.face === "update" ? updateCard
+                         : translateStatus.face === "failure" ? failureLine : null
     }
     Component {
         id: signInCover
         SignInCard {
-            width: status.width
-            ended: status.model.signInEnded
-            ownKey: status.model.signInOwnKey
+            width: translateStatus.width
+            ended: translateStatus.model.signInEnded
+            ownKey: translateStatus.model.signInOwnKey
             // The sign-in starts before the window gives way to Settings, which takes the model.
             onSignIn: {
-                status.model.signIn(ended)
-                status.actions.openSettings("account")
+                translateStatus.model.signIn(ended)
+                translateStatus.actions.openSettings("account")
             }
-            onNotNow: status.actions.close()
-            Component.onCompleted: status.model.announceSignIn()
+            onNotNow: translateStatus.actions.close()
+            Component.onCompleted: translateStatus.model.announceSignIn()
         }
     }
     Component {
         id: updateCard
         UpdateCard {
-            width: status.width
-            message: status.model.updateMessage
+            width: translateStatus.width
+            message: translateStatus.model.updateMessage
             onUpdate: {
-                status.model.checkForUpdates()
-                status.actions.close()
+                translateStatus.model.checkForUpdates()
+                translateStatus.actions.close()
             }
         }
     }
     Component {
         id: failureLine
         ReviewStatusView {
-            width: status.width
+            width: translateStatus.width
             kind: "failure"
-            title: status.model.statusTitle
-            detail: status.model.statusDetail
-            actions: status.model.statusActions
+            title: translateStatus.model.statusTitle
+            detail: translateStatus.model.statusDetail
+            actions: translateStatus.model.statusActions
             onActionRun: title => {
-                if (status.model.runStatusAction(title))
-                    status.actions.close()
+                if (translateStatus.model.runStatusAction(title))
+                    translateStatus.actions.close()
             }
         }
     }

@@ -5,7 +5,7 @@ import Parlavent
 // card for read-only text (with its reading frame); else the language picker while one is open,
 // the status face when the translation has nothing to list, or the card of proposals. `actions`
 // holds the window's close, returnToText and openSettings(tab).
-Item {
+FocusScope {
     id: view
     objectName: "translateView"
     property QtObject model

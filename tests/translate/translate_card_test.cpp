@@ -135,8 +135,9 @@ TEST(TranslateCard, EachFailureOffersItsOneActionOnTheRightFace)
         ASSERT_EQ(model.state().kind, State::failed);
         EXPECT_EQ(model.statusFace(), row.face);
         EXPECT_EQ(rig.actionTitle(), row.action);
-        if (row.action)
+        if (row.action) {
             EXPECT_EQ(model.statusAction()->isProminent, row.prominent);
+        }
         EXPECT_EQ(model.statusActionRows().size(), row.action ? 1 : 0);
     }
 

@@ -521,6 +521,7 @@ TEST(TranslateModel, ACopyTheClipboardDidNotTakeKeepsTheCard)
 TEST(TranslateModel, ASupersededExplanationFallbackChangesNothing)
 {
     TranslateModelRig rig(true, QStringLiteral("break a leg"));
+    rig.defaults.write(SettingKeys::readingExplainOpen, false);  // the new result asks nothing itself
     rig.f.hosted.route("translate", [](const ReceivedRequest& request) {
         const Json body = FakeHostedService::jsonBody(request);
         if (body.value("explain", false)) {

@@ -171,7 +171,7 @@ TEST(TranslateCardView, AReportTakesTheRowsKeysUntilEscapeOrTheFocusMoves)
     rig.view.pressKey(Qt::Key_Down);
     rig.view.pressKey(Qt::Key_Down);
     rig.view.settle();
-    rig.view.click("card.report");
+    QMetaObject::invokeMethod(rig.view.find("translate.card.2"), "report");  // its Report… button
     rig.view.settle();
     ASSERT_TRUE(rig.model().report());
     EXPECT_EQ(rig.model().report()->index, 2);
