@@ -86,12 +86,13 @@ TranslateCard TranslateWiring::makeCard(const SelectionContext& context, Transla
         },
         .reports = m_needs.cloud.reportServices(),
         .spokenLanguages = [this] { return spokenLanguages(speaker().synthesizer().voices()); },
-        .isOwnWindow = [&desktop](const SelectionContext& selection) {
-            if (!desktop.accessibility)
-                return false;
-            const AXResult<qint64> pid = desktop.accessibility->processIdentifier(selection.element);
-            return pid.ok() && *pid == QCoreApplication::applicationPid();
-        },
+        .isOwnWindow =
+            [&desktop](const SelectionContext& selection) {
+                if (!desktop.accessibility)
+                    return false;
+                const AXResult<qint64> pid = desktop.accessibility->processIdentifier(selection.element);
+                return pid.ok() && *pid == QCoreApplication::applicationPid();
+            },
         .account = accountHooks(),
     };
     auto* model = new TranslateModel(context, std::move(services));

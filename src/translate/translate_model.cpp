@@ -17,7 +17,6 @@
 #include "translate/around_info.h"
 #include "translate/language_picker.h"
 
-
 #include <algorithm>
 
 PARLAVENT_LOGGER(lcTranslateModel, "TranslateModel")

@@ -1,7 +1,5 @@
 // What the cards show of a TranslateModel and what their controls decide: the reading card's and
 // the Translate card's properties, the picker, the profile switch, Escape and read-aloud.
-#include "translate/translate_model.h"
-
 #include "capture/check_failure_messages.h"
 #include "cloud/check_sources.h"
 #include "profiles/profile_store.h"
@@ -10,6 +8,7 @@
 #include "speech/voice_choice.h"
 #include "translate/around_info.h"
 #include "translate/language_picker.h"
+#include "translate/translate_model.h"
 
 #include <QVariantMap>
 
@@ -398,9 +397,10 @@ QVariantList TranslateModel::proposalRows() const
             {QStringLiteral("original"), m_context.text},
             {QStringLiteral("replacement"), text},
             {QStringLiteral("language"), language},
-            {QStringLiteral("problem"), !problem                                             ? QString()
-                                        : problem->kind == ReviewCardProblem::Kind::stale ? QStringLiteral("stale")
-                                                                                          : QStringLiteral("writeRefused")},
+            {QStringLiteral("problem"),
+             !problem                                              ? QString()
+                 : problem->kind == ReviewCardProblem::Kind::stale ? QStringLiteral("stale")
+                                                                   : QStringLiteral("writeRefused")},
             {QStringLiteral("problemText"), problem ? problem->message() : QString()},
             {QStringLiteral("acceptTitle"), acceptTitle},
             {QStringLiteral("accessibleLabel"), place + QStringLiteral(": ") + text},
@@ -517,8 +517,8 @@ std::optional<TranslateModel::StatusAction> TranslateModel::statusAction() const
     case Case::ownKey: {
         // Only a passing failure is worth another try; a provider problem is fixed in Settings.
         const std::exception_ptr cloud = error.cloudError() ? std::make_exception_ptr(*error.cloudError()) : nullptr;
-        const bool providerProblem =
-            CheckSources::failureAction(cloudCheckFailureMessage(cloud, error.provider())) == CheckSources::FailureAction::chooseService;
+        const bool providerProblem = CheckSources::failureAction(cloudCheckFailureMessage(cloud, error.provider()))
+            == CheckSources::FailureAction::chooseService;
         const bool passing =
             CheckSources::failureAction(cloudCheckFailureMessage(cloud, QString())) == CheckSources::FailureAction::retry;
         return !providerProblem && passing ? std::optional(tryAgain) : std::nullopt;
@@ -594,7 +594,7 @@ std::optional<QString> TranslateModel::proposalsAnnouncement() const
     if (m_state.kind != State::Case::ready)
         return std::nullopt;
     return translationDirectionLabel(*m_state.result) + QStringLiteral(", ")
-         + suggestionCountLabel(qint64(m_state.result->translations.size()), true);
+        + suggestionCountLabel(qint64(m_state.result->translations.size()), true);
 }
 
 void TranslateModel::announceProposals()

@@ -8,7 +8,6 @@
 #include "profiles/profile_store.h"
 #include "translate/translate_model.h"
 
-
 // The card's tasks log as the card.
 PARLAVENT_DECLARE_LOGGER(lcTranslateModel)
 

@@ -1,14 +1,13 @@
 // What the Translate card reads of its model, over a scripted translate call: the one action each
 // failure offers and what it does, the write-back note, the direction chips in both forms, the
 // menus' rows, and the proposal rows with their count.
-#include "translate/translate_model.h"
-
 #include "platform/settings_keys.h"
 #include "profiles/profile_store.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_pasteboard.h"
 #include "support/review/review_fakes.h"
 #include "support/translate/scripted_translations.h"
+#include "translate/translate_model.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -102,27 +101,55 @@ TEST(TranslateCard, EachFailureOffersItsOneActionOnTheRightFace)
         bool prominent;
     };
     const std::vector<Row> rows{
-        {"your language needed", TranslateError(TranslateError::Case::yourLanguageNeeded), {}, "failure",
-         "Choose a Language\u2026", true},
+        {"your language needed",
+         TranslateError(TranslateError::Case::yourLanguageNeeded),
+         {},
+         "failure",
+         "Choose a Language\u2026",
+         true},
         {"already in the target", TranslateError::alreadyInTarget("en"), {}, "failure", "Translate into German", true},
-        {"already in your language: the default target", TranslateError::alreadyInTarget("de-AT"), {}, "failure",
-         "Translate into English", true},
-        {"credits of a free plan", TranslateError::creditsExhausted(creditsOf(AccountTier::free)), {}, "failure",
-         "Upgrade to Velto \u2197", true},
-        {"credits of a paid plan", TranslateError::creditsExhausted(creditsOf(AccountTier::paid)), {}, "failure",
-         "Need more? Contact us", false},
+        {"already in your language: the default target",
+         TranslateError::alreadyInTarget("de-AT"),
+         {},
+         "failure",
+         "Translate into English",
+         true},
+        {"credits of a free plan",
+         TranslateError::creditsExhausted(creditsOf(AccountTier::free)),
+         {},
+         "failure",
+         "Upgrade to Velto \u2197",
+         true},
+        {"credits of a paid plan",
+         TranslateError::creditsExhausted(creditsOf(AccountTier::paid)),
+         {},
+         "failure",
+         "Need more? Contact us",
+         false},
         {"credits: the account's tier", TranslateError::creditsExhausted(creditsOf({})), AccountTier::paid, "failure",
          "Need more? Contact us", false},
         {"credits signed out", TranslateError::creditsExhausted(creditsOf({})), {}, "failure", std::nullopt, false},
         {"network", TranslateError(TranslateError::Case::network), {}, "failure", "Try again", false},
         {"busy", TranslateError(TranslateError::Case::busy), {}, "failure", "Try again", false},
         {"too long", TranslateError(TranslateError::Case::tooLong), {}, "failure", std::nullopt, false},
-        {"own key rate limited", TranslateError::ownKey(CloudCheckError::rateLimited(std::nullopt), "OpenAI"), {}, "failure",
-         "Try again", false},
-        {"own key not accepted", TranslateError::ownKey(CloudCheckError(CloudCheckError::Case::invalidKey), "OpenAI"), {},
-         "failure", std::nullopt, false},
-        {"own key signed out", TranslateError::ownKey(CloudCheckError::ownKeySignedOut(true), "OpenAI"), {}, "signIn",
-         std::nullopt, false},
+        {"own key rate limited",
+         TranslateError::ownKey(CloudCheckError::rateLimited(std::nullopt), "OpenAI"),
+         {},
+         "failure",
+         "Try again",
+         false},
+        {"own key not accepted",
+         TranslateError::ownKey(CloudCheckError(CloudCheckError::Case::invalidKey), "OpenAI"),
+         {},
+         "failure",
+         std::nullopt,
+         false},
+        {"own key signed out",
+         TranslateError::ownKey(CloudCheckError::ownKeySignedOut(true), "OpenAI"),
+         {},
+         "signIn",
+         std::nullopt,
+         false},
         {"sign-in ended", TranslateError(TranslateError::Case::signInEnded), {}, "signIn", std::nullopt, false},
         {"client outdated", TranslateError(TranslateError::Case::clientOutdated), {}, "update", std::nullopt, false},
     };
@@ -285,7 +312,7 @@ TEST(TranslateCard, MenuRowsCarrySubtitlesAndDisableTheTextsOwnLanguage)
         for (const QVariant& row : rows) {
             const QVariantMap map = row.toMap();
             out << map["title"].toString() + "|" + map["subtitle"].toString() + (map["checked"].toBool() ? "|checked" : "")
-                       + (map["enabled"].toBool() ? "" : "|off");
+                    + (map["enabled"].toBool() ? "" : "|off");
         }
         return out;
     };

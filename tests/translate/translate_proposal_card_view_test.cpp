@@ -51,16 +51,20 @@ struct TranslateCardViewRig {
     }
     bool show(bool withFrame = false)
     {
-        return view.load("TranslateView", {{"model", QVariant::fromValue<QObject*>(&model())},
-                                           {"actions", QVariant::fromValue<QObject*>(&actions)},
-                                           {"readingFrame", QVariant::fromValue<QObject*>(withFrame ? &frame : nullptr)}});
+        return view.load("TranslateView",
+                         {{"model", QVariant::fromValue<QObject*>(&model())},
+                          {"actions", QVariant::fromValue<QObject*>(&actions)},
+                          {"readingFrame", QVariant::fromValue<QObject*>(withFrame ? &frame : nullptr)}});
     }
     bool visible(const QString& name) const
     {
         QQuickItem* item = view.find(name);
         return item && item->isVisible();
     }
-    bool focused(int position) const { return view.property("translate.card." + QString::number(position), "isFocused").toBool(); }
+    bool focused(int position) const
+    {
+        return view.property("translate.card." + QString::number(position), "isFocused").toBool();
+    }
     QString face() const { return view.rootObject()->property("face").toString(); }
 
     ScriptedTranslations script;

@@ -66,8 +66,8 @@ FakeReply translateAnswer(const Json& body)
         const std::string translation = "[" + target + " " + std::to_string(n) + "] " + text.toStdString();
         events << FakeHostedService::event("translation", QByteArray::fromStdString(Json{{"text", translation}}.dump()));
     }
-    events << FakeHostedService::event("done", QByteArray::fromStdString(
-                                                   Json{{"source", "en"}, {"target", target}, {"receipt", "road"}}.dump()));
+    events << FakeHostedService::event(
+        "done", QByteArray::fromStdString(Json{{"source", "en"}, {"target", target}, {"receipt", "road"}}.dump()));
     return FakeHostedService::events(events);
 }
 
