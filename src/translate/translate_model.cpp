@@ -5,17 +5,12 @@
 #include "cloud/cloud_operations.h"
 #include "cloud/providers/provider_registry.h"
 #include "common/logging.h"
-#include "model/language_names.h"
-#include "model/language_tags.h"
 #include "platform/defaults.h"
 #include "platform/pasteboard.h"
 #include "platform/settings_keys.h"
 #include "profiles/profile_store.h"
 #include "review/announcer.h"
 #include "speech/speaker.h"
-#include "speech/voice_choice.h"
-#include "translate/around_info.h"
-#include "translate/language_picker.h"
 
 #include <algorithm>
 
