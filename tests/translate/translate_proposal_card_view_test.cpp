@@ -1,86 +1,25 @@
 // The Translate card of editable text offscreen: which face shows, the header's count and the
 // placeholders as proposals arrive, the keys and the focus of the rows, the open report, the
 // refreshing look, and the footer's note.
-#include "platform/settings_keys.h"
-#include "profiles/profile_store.h"
-#include "support/inline/inline_fakes.h"
-#include "support/platform/in_memory_defaults.h"
-#include "support/platform/simulated_pasteboard.h"
-#include "support/platform/simulated_screens.h"
-#include "support/review/review_fakes.h"
-#include "support/translate/recorded_window_actions.h"
-#include "support/translate/scripted_translations.h"
-#include "support/ui/view_harness.h"
-#include "translate/reading_frame.h"
-#include "translate/translate_model.h"
-
-#include <QQuickItem>
+#include "support/translate/translate_view_rig.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TranslateCardViewRig {
-    explicit TranslateCardViewRig(bool readOnly = false)
+// The Translate card: three proposals expected, the selection from position 4.
+struct TranslateCardViewRig : TranslateViewRig {
+    explicit TranslateCardViewRig(bool readOnly = false) : TranslateViewRig(QStringLiteral("Bonjour à tous"), readOnly)
     {
-        context.text = QStringLiteral("Bonjour à tous");
-        context.isReadOnly = readOnly;
-        context.canWriteBack = !readOnly;
         context.selectedTextRange = AXRange{4, context.text.size()};
         store.setVariationCount(store.defaultProfile().id, 3);
-        defaults.write(SettingKeys::readingExplainOpen, false);
     }
-    TranslateModel& model()
-    {
-        if (!made) {
-            TranslateModel::Services services;
-            services.translate = script.function();
-            services.store = &store;
-            services.defaults = &defaults;
-            services.pasteboard = &pasteboard;
-            services.announcer = &announcer;
-            services.spokenLanguages = [] { return QStringList{"de", "en", "fr"}; };
-            services.writeBack = [this](const Suggestion& fix, const SelectionContext&) {
-                written << fix.replacement;
-                return WriteResult::success();
-            };
-            made = std::make_unique<TranslateModel>(context, services);
-            made->onDone = [this](std::optional<TranslateModel::WrittenRange> range) { done.push_back(range); };
-        }
-        return *made;
-    }
-    bool show(bool withFrame = false)
-    {
-        return view.load("TranslateView",
-                         {{"model", QVariant::fromValue<QObject*>(&model())},
-                          {"actions", QVariant::fromValue<QObject*>(&actions)},
-                          {"readingFrame", QVariant::fromValue<QObject*>(withFrame ? &frame : nullptr)}});
-    }
-    bool visible(const QString& name) const
-    {
-        QQuickItem* item = view.find(name);
-        return item && item->isVisible();
-    }
+    bool show(bool withFrame = false) { return TranslateViewRig::show(withFrame); }
     bool focused(int position) const
     {
         return view.property("translate.card." + QString::number(position), "isFocused").toBool();
     }
     QString face() const { return view.rootObject()->property("face").toString(); }
-
-    ScriptedTranslations script;
-    InMemoryDefaults defaults;
-    ProfileStore store{defaults, [] { return QStringList{"en-US"}; }};
-    SimulatedPasteboard pasteboard;
-    RecordingAnnouncer announcer;
-    FakeInlineSettings settings;
-    SimulatedScreens screens;
-    ReadingFrame frame{QStringLiteral("org.xfce.mousepad"), settings, screens};
-    RecordedWindowActions actions;
-    SelectionContext context;
-    std::unique_ptr<TranslateModel> made;
-    QStringList written;
-    std::vector<std::optional<TranslateModel::WrittenRange>> done;
-    ViewHarness view;
 };
 
 }  // namespace

@@ -1,19 +1,6 @@
 // The reading card offscreen: which content shows for each state of the model, the word and
 // passage layouts, the explanation block's states, and the card's keys.
-#include "platform/settings_keys.h"
-#include "profiles/profile_store.h"
-#include "support/inline/inline_fakes.h"
-#include "support/platform/in_memory_defaults.h"
-#include "support/platform/simulated_pasteboard.h"
-#include "support/platform/simulated_screens.h"
-#include "support/review/review_fakes.h"
-#include "support/translate/recorded_window_actions.h"
-#include "support/translate/scripted_translations.h"
-#include "support/ui/view_harness.h"
-#include "translate/reading_frame.h"
-#include "translate/translate_model.h"
-
-#include <QQuickItem>
+#include "support/translate/translate_view_rig.h"
 
 #include <gtest/gtest.h>
 
@@ -26,56 +13,15 @@ std::function<TranslationResult()> readingResult(std::vector<QString> translatio
     return translatedAs(std::move(translations), QStringLiteral("fr"), QStringLiteral("en"), receipt, meaning);
 }
 
-struct ReadingCardRig {
+// The reading card: a read-only selection, shown with its reading frame.
+struct ReadingCardRig : TranslateViewRig {
     explicit ReadingCardRig(QString text = QStringLiteral("Un texte assez long pour un passage entier."))
+        : TranslateViewRig(std::move(text), true)
     {
-        context.text = std::move(text);
-        context.isReadOnly = true;
-        defaults.write(SettingKeys::readingExplainOpen, false);
     }
-    TranslateModel& model()
-    {
-        if (!made) {
-            TranslateModel::Services services;
-            services.translate = script.function();
-            services.store = &store;
-            services.defaults = &defaults;
-            services.pasteboard = &pasteboard;
-            services.announcer = &announcer;
-            services.spokenLanguages = [] { return QStringList{"de", "en", "fr"}; };
-            made = std::make_unique<TranslateModel>(context, services);
-            made->onDone = [this](std::optional<TranslateModel::WrittenRange>) { ++done; };
-        }
-        return *made;
-    }
-    bool show()
-    {
-        return view.load("TranslateView",
-                         {{"model", QVariant::fromValue<QObject*>(&model())},
-                          {"actions", QVariant::fromValue<QObject*>(&actions)},
-                          {"readingFrame", QVariant::fromValue<QObject*>(&frame)}});
-    }
+    bool show() { return TranslateViewRig::show(true); }
     // Which content the card shows.
     QString shows() const { return view.findObject("readingContent")->property("shows").toString(); }
-    bool visible(const char* name) const
-    {
-        QQuickItem* item = view.find(name);
-        return item && item->isVisible();
-    }
-
-    ScriptedTranslations script;
-    InMemoryDefaults defaults;
-    ProfileStore store{defaults, [] { return QStringList{"en-US"}; }};
-    SimulatedPasteboard pasteboard;
-    RecordingAnnouncer announcer;
-    FakeInlineSettings settings;
-    SimulatedScreens screens;
-    ReadingFrame frame{QStringLiteral("com.example.reader"), settings, screens};
-    RecordedWindowActions actions;
-    SelectionContext context;
-    std::unique_ptr<TranslateModel> made;
-    int done = 0;
-    ViewHarness view;
 };
 
 }  // namespace
@@ -152,14 +98,14 @@ TEST(ReadingCardView, KeysCloseThePickerTheReportOrTheWindowAndCopy)
     rig.view.settle();
     EXPECT_EQ(rig.shows(), "reasons");
     rig.view.pressKey(Qt::Key_Return);  // Copy is off while the form fills the card
-    EXPECT_EQ(rig.done, 0);
+    EXPECT_TRUE(rig.done.empty());
     rig.view.pressKey(Qt::Key_Escape);
     rig.view.settle();
     EXPECT_EQ(rig.shows(), "passage");
     EXPECT_TRUE(rig.actions.calls.isEmpty());
 
     rig.view.pressKey(Qt::Key_Return);
-    EXPECT_EQ(rig.done, 1);
+    EXPECT_EQ(rig.done.size(), 1u);
     EXPECT_EQ(rig.pasteboard.string(), "A whole passage.");
     rig.view.pressKey(Qt::Key_Escape);
     EXPECT_EQ(rig.actions.calls, QStringList({"close"}));
