@@ -178,3 +178,31 @@ TEST(TranslateCardView, TextFromServicesIsCopiedWithTheFootersWord)
     EXPECT_TRUE(rig.written.isEmpty());
     EXPECT_EQ(rig.done.size(), 1u);
 }
+
+TEST(TranslateCardView, ThePickerFaceReturnsToTheCardOnEscapeWithoutTranslating)
+{
+    TranslateCardViewRig rig;
+    rig.script.replies = {translatedAs({"Hello all"}), translatedAs({"Hallo alle"}, "fr", "de")};
+    rig.model().readAround();
+    ASSERT_TRUE(rig.show()) << rig.view.errors().toStdString();
+    rig.view.settle();
+    rig.model().openPicker("target");
+    rig.view.settle();
+    EXPECT_EQ(rig.face(), "picker");
+    EXPECT_EQ(rig.view.rootObject()->property("implicitWidth").toReal(), 400);
+    EXPECT_EQ(rig.view.text("translateTitle"), "Translate");
+    rig.view.pressKey(Qt::Key_Escape);
+    rig.view.settle();
+    EXPECT_EQ(rig.face(), "proposals");
+    EXPECT_EQ(rig.script.calls, 1);
+    EXPECT_TRUE(rig.actions.calls.isEmpty());
+
+    // A language picked there translates into it, and the card comes back with the new proposals.
+    rig.model().openPicker("target");
+    rig.view.settle();
+    rig.model().pickLanguage(QStringLiteral("de"));
+    rig.view.settle();
+    EXPECT_EQ(rig.face(), "proposals");
+    EXPECT_EQ(rig.script.requests.back().target, "de");
+    EXPECT_TRUE(rig.focused(0));
+}
