@@ -47,9 +47,7 @@ expect_text() {
     return 1
 }
 
-# The desktop's accessibility switch on, as a user who has granted access has it, before the apps.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-    string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+sign_in_road_accessibility true
 
 printf 'Good morning, team.\nGuten Morgen.\n' >"$work/letter.txt"
 home="$work/home-mousepad"
