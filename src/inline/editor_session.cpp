@@ -284,6 +284,7 @@ void EditorSession::selectionChanged()
     if (m_caret && m_caret->length >= 1) {
         m_selectionTimer.start([this](std::stop_token token) -> QCoro::Task<> {
             co_await m_services.clock.sleep(selectionSettles, token);
+            throwIfCancelled(token);
             settleSelection();
         });
     }
@@ -316,6 +317,7 @@ QCoro::Task<> EditorSession::refreshLoop(std::stop_token token)
 {
     for (;;) {
         co_await m_services.clock.sleep(refreshEvery, token);
+        throwIfCancelled(token);
         onChange();
     }
 }

@@ -49,6 +49,7 @@ void EditorSession::setChecking(bool checking)
     // A pass shorter than the delay never shows the indicator.
     m_checkingShows.start([this](std::stop_token token) -> QCoro::Task<> {
         co_await m_services.clock.sleep(indicatorDelay, token);
+        throwIfCancelled(token);
         if (m_isChecking) {
             m_showsChecking = true;
             onChange();
@@ -86,6 +87,7 @@ void EditorSession::scheduleCheck()
 QCoro::Task<> EditorSession::waitThenCheck(Duration wait, std::stop_token token)
 {
     co_await m_services.clock.sleep(wait, token);
+    throwIfCancelled(token);  // a stop that came while the wake was on its way
     checkPass(false);
 }
 
@@ -286,7 +288,10 @@ std::vector<Paragraph> EditorSession::pickParagraphs(QStringView text, const QSe
                                                      const QHash<QString, ParagraphLanguage>& paragraphLanguages, bool force)
 {
     std::vector<Paragraph> picked;
+    QSet<QString> taken;  // equal paragraphs share one answer: the first is sent
     for (Paragraph& paragraph : Paragraph::split(text)) {
+        if (taken.contains(paragraph.text))
+            continue;
         bool send = false;
         if (checked.contains(paragraph.text)) {
             const auto entry = paragraphLanguages.constFind(paragraph.text);
@@ -295,8 +300,10 @@ std::vector<Paragraph> EditorSession::pickParagraphs(QStringView text, const QSe
         } else {
             send = force || (!baseline.contains(paragraph.text) && !failed.contains(paragraph.text));
         }
-        if (send)
+        if (send) {
+            taken.insert(paragraph.text);
             picked.push_back(std::move(paragraph));
+        }
     }
     return picked;
 }

@@ -142,6 +142,8 @@ TEST(EditorSession, CheckNowSendsAtOnceAndForcesWhatOrdinaryPassesLeaveAlone)
 
     fixture.shared.backOffAfterRateLimit(fixture.clock.uptime(), std::nullopt);
     fixture.sent.clear();
+    fixture.field.setSelection({20, 0});  // away from the fix to come, so that it shows
+    session->selectionChanged();
     fixture.answerWith({[](const InlineCheckRequest& request) {
         return request.text == u"Base." ? editsOf({EditorSessionFixture::edit(0, u"Base"_qs, u"Bass"_qs)})
                                         : EditorSessionFixture::clean();

@@ -161,17 +161,17 @@ TEST(InlineCheckRequests, EditsThatDoNotFitTheParagraphAreDroppedAndTheRestSorte
 TEST(InlineCheckRequests, SuggestionsAreSplitIntoWordsAndVetted)
 {
     Suggestion suggestion;
-    suggestion.range = {0, 15};
-    suggestion.original = u"Teh cat si here"_qs;
-    suggestion.replacement = u"The cat is here"_qs;
+    suggestion.range = {0, 33};
+    suggestion.original = u"Teh big cat sat on the mat si now"_qs;
+    suggestion.replacement = u"The big cat sat on the mat is now"_qs;
     suggestion.item = 4;
     Suggestion number;
-    number.range = {16, 6};
+    number.range = {34, 6};
     number.original = u"3 dogs"_qs;
     number.replacement = u"4 dogs"_qs;  // changes a number: the guard drops it
     const SuggestionReport::Answer answer = SuggestionReport::OwnKeyAnswer{u"openai"_qs, u"gpt"_qs};
-    const auto issues =
-        EditorSession::takeAnswer(InlineSuggestionsReply{{suggestion, number}, answer}, u"Teh cat si here 3 dogs."_qs, nullptr);
+    const auto issues = EditorSession::takeAnswer(InlineSuggestionsReply{{suggestion, number}, answer},
+                                                  u"Teh big cat sat on the mat si now 3 dogs."_qs, nullptr);
     ASSERT_EQ(issues.size(), 2u);
     EXPECT_EQ(issues[0].original, u"Teh"_qs);
     EXPECT_EQ(issues[1].original, u"si"_qs);
