@@ -141,16 +141,21 @@ std::vector<QRectF> EditorGeometry::clipRects(const std::vector<QRectF>& rects, 
 
 // ---- Offsets of Chromium editors ----
 
-const TextSpace& EditorGeometry::textSpace(const QString& text)
+TextSpace EditorGeometry::liveTextSpace(Accessibility& ax, const AXElement& element, const QString& text)
 {
-    if (m_spaceRead && m_spaceRead->text == text)
-        return *m_spaceRead;
     std::optional<QList<qint64>> index;
-    if (m_ax.copyAttribute(m_element, AXAttribute::chromeNodeId).ok() && text.contains(QChar(0x000A))) {
-        if (const auto live = axStringForRange(m_ax, m_element, text.size()))
+    if (ax.copyAttribute(element, AXAttribute::chromeNodeId).ok() && text.contains(QChar(0x000A))) {
+        if (const auto live = axStringForRange(ax, element, text.size()))
             index = buildLiveOffsetMap(text, *live);
     }
-    m_spaceRead = TextSpace{text, std::move(index)};
+    return TextSpace{text, std::move(index)};
+}
+
+const TextSpace& EditorGeometry::textSpace(const QString& text)
+{
+    // Kept also without a table, so that the attribute is not read again for the same text.
+    if (!m_spaceRead || m_spaceRead->text != text)
+        m_spaceRead = liveTextSpace(m_ax, m_element, text);
     return *m_spaceRead;
 }
 

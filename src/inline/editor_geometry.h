@@ -55,6 +55,9 @@ public:
 
     // The runs of units that are no blanks or line breaks inside (location, length) of the text.
     static std::vector<Run> wordRuns(qint64 location, qint64 length, QStringView text);
+    // The offsets of a Chromium editor's live text for the text read from it: a table only for an
+    // element that answers "ChromeAXNodeId" and a text with a line feed.
+    static TextSpace liveTextSpace(Accessibility& ax, const AXElement& element, const QString& text);
     // Drops empty and outsized rectangles and merges those of one line.
     static std::vector<QRectF> saneLineRects(const std::vector<QRectF>& rects);
     // Each rectangle cut to the clip, without those that vanish or are at most 1 point wide.

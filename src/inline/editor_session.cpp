@@ -301,15 +301,8 @@ void EditorSession::settleSelection()
 
 TextSpace EditorSession::chromiumTextMap()
 {
-    if (m_spaceRead && m_spaceRead->text == m_text)
-        return *m_spaceRead;
-    std::optional<QList<qint64>> index;
-    Accessibility& ax = m_services.accessibility;
-    if (ax.copyAttribute(m_element, AXAttribute::chromeNodeId).ok() && m_text.contains(QChar(0x000A))) {
-        if (const auto live = axStringForRange(ax, m_element, m_text.size()))
-            index = buildLiveOffsetMap(m_text, *live);
-    }
-    m_spaceRead = TextSpace{m_text, std::move(index)};
+    if (!m_spaceRead || m_spaceRead->text != m_text)
+        m_spaceRead = EditorGeometry::liveTextSpace(m_services.accessibility, m_element, m_text);
     return *m_spaceRead;
 }
 

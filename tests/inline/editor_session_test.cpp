@@ -10,8 +10,7 @@ namespace {
 QStringList sentTexts(const std::vector<InlineCheckRequest>& sent)
 {
     QStringList texts;
-    for (const InlineCheckRequest& request : sent)
-        texts << request.text;
+    std::transform(sent.begin(), sent.end(), std::back_inserter(texts), [](const auto& request) { return request.text; });
     return texts;
 }
 
