@@ -1,12 +1,14 @@
 // An editor session over a real app's field on the accessibility bus: it attaches and finds the
 // ranges route, a range over a line break gives two rectangles, text typed with XTest reaches the
 // fake hosted check soon after the pause, and a fix is accepted and undone in the app without
-// counting as the user's edit. In our own Qt app and in a GTK editor, each holding an emoji.
+// counting as the user's edit. In our own Qt app, a GTK editor and Chromium, each holding an
+// emoji; in Chromium an image, whose U+FFFC only the live text holds, stands before the fix.
 
 #include "capture/accessibility_writer.h"
 #include "common/clock.h"
 #include "inline/editor_session.h"
 #include "inline/shared_inline_checks.h"
+#include "platform/linux/atspi_accessibility_switch.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/x11_key_poster.h"
 #include "platform/linux/x11_pasteboard.h"
@@ -16,7 +18,9 @@
 #include "support/platform/desktop_apps.h"
 #include "support/platform/simulated_secure_event_input.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -70,7 +74,7 @@ protected:
         };
     }
 
-    void exercise(const AXElement& field, qint64 processId)
+    void exercise(const AXElement& field, qint64 processId, const QString& initial = startText)
     {
         EditorSession session(field, memory, services());
         auto observer = ax.createObserver(processId, [&](const AXElement& element, const QString& notification) {
@@ -84,44 +88,45 @@ protected:
         ASSERT_TRUE(observer);
         ASSERT_TRUE(session.registerWith(*observer));
         session.attach(std::nullopt);
-        EXPECT_EQ(session.text(), startText);
+        EXPECT_EQ(session.text(), initial);
         EXPECT_EQ(session.baseline().size(), 2);
         ASSERT_TRUE(session.tier2());
         EXPECT_EQ(session.geometry().route(), EditorGeometry::Route::ranges);
 
         // "here." to "Second": one rectangle a line.
-        const qint64 here = startText.indexOf(QStringLiteral("here."));
-        const auto lines = session.geometry().rects(here, startText.indexOf(QStringLiteral("Second")) + 6 - here, startText,
+        const qint64 here = initial.indexOf(QStringLiteral("here."));
+        const auto lines = session.geometry().rects(here, initial.indexOf(QStringLiteral("Second")) + 6 - here, initial,
                                                     QRectF(-1e6, -1e6, 2e6, 2e6));
         ASSERT_TRUE(lines);
         ASSERT_EQ(lines->size(), 2u);
         EXPECT_GT(lines->at(1).top(), lines->at(0).top());
 
         // Typed at the end of the field: checked within two seconds of the pause.
-        ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedTextRange, AXRange{startText.size(), 0}), AXError::success);
-        ASSERT_TRUE(waitForCondition([&] { return session.caret() == AXRange{startText.size(), 0}; }, 3000));
+        ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedTextRange, AXRange{initial.size(), 0}), AXError::success);
+        ASSERT_TRUE(waitForCondition([&] { return session.caret() == AXRange{initial.size(), 0}; }, 3000));
         const QString typed = QStringLiteral(" Is teh end");
         for (const QChar character : typed)
             ASSERT_TRUE(keys.typeCharacter(QString(character)));
-        ASSERT_TRUE(waitForCondition([&] { return session.text() == startText + typed; }, 5000));
+        ASSERT_TRUE(waitForCondition([&] { return session.text() == initial + typed; }, 5000));
         QElapsedTimer sinceTyped;
         sinceTyped.start();
         ASSERT_TRUE(waitForCondition([&] { return !cloud.hosted.requests("check").isEmpty(); }, 5000));
         EXPECT_LE(sinceTyped.elapsed(), EditorSession::checkWait.count() + 2000);
         EXPECT_EQ(FakeHostedService::jsonBody(cloud.hosted.requests("check").constFirst()).value("text", QString()),
                   QStringLiteral("Second line. Is teh end"));
+        // The fix lies behind the emoji (and, in a browser, behind an image that only the live text holds).
         ASSERT_TRUE(waitForCondition([&] { return session.allIssues().size() == 1; }, 5000));
 
         // Accept and undo write into the app; neither counts as the user's edit.
         const qint64 edits = session.userEdits();
         const InlineIssue issue = session.allIssues().front();
-        EXPECT_EQ(issue.range.location, startText.size() + 4);
+        EXPECT_EQ(issue.range.location, initial.size() + 4);
         EXPECT_EQ(runTask(session.accept(issue)), WriteResult::success());
-        const QString fixed = startText + QStringLiteral(" Is the end");
+        const QString fixed = initial + QStringLiteral(" Is the end");
         EXPECT_TRUE(waitForCondition([&] { return session.text() == fixed; }, 3000));
         EXPECT_EQ(axValueText(ax, field), fixed);
         EXPECT_EQ(runTask(session.undoAccepted({{issue.range.location, issue.original, issue.replacement}})), 1);
-        EXPECT_TRUE(waitForCondition([&] { return session.text() == startText + typed; }, 3000));
+        EXPECT_TRUE(waitForCondition([&] { return session.text() == initial + typed; }, 3000));
         EXPECT_EQ(session.userEdits(), edits);
         session.detach();
     }
@@ -168,6 +173,44 @@ TEST_F(EditorSessionDesktopTest, FollowsAGtkEditor)
         20000));
     ASSERT_TRUE(waitForCondition([&] { return writer.isFrontmost(*view); }, 5000));
     exercise(*view, target->process.processId());
+}
+
+// A contenteditable element whose live text holds the image's U+FFFC.
+TEST_F(EditorSessionDesktopTest, FollowsABrowserFieldPastAnImage)
+{
+    AtSpiAccessibilitySwitch().requestAccess();
+    QTemporaryDir profile;
+    const QUrl page = QUrl::fromLocalFile(
+        QDir(qEnvironmentVariable("PARLAVENT_TEST_DATA")).filePath(QStringLiteral("inline/editor_field.html")));
+    const auto browser = TargetApp::chromium(profile, page);
+    if (!browser)
+        GTEST_SKIP() << "chromium is not installed";
+    std::optional<AXElement> field;
+    QString text;
+    ASSERT_TRUE(waitForCondition(
+        [&] {
+            const AXElement app = ax.applicationElement(browser->process.processId());
+            field = findByRole(ax, app, AXRole::textArea);
+            text = field ? axValueText(ax, *field).value_or(QString()) : QString();
+            return text.endsWith(QStringLiteral("Second line."));
+        },
+        60000));
+    // Focus the field as the user would, with a click.
+    X11Workspace().activateApplication(browser->process.processId());
+    std::optional<QRectF> frame;
+    ASSERT_TRUE(waitForCondition(
+        [&] {
+            frame = axFrame(ax, *field);
+            return frame && frame->left() >= 0 && frame->top() >= 0;
+        },
+        10000));
+    for (int click = 0; click < 5 && axBoolAttribute(ax, *field, AXAttribute::focused) != true; ++click) {
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(int(frame->center().x())),
+                           QString::number(int(frame->center().y())), QStringLiteral("click"), QStringLiteral("1")});
+        waitForCondition([&] { return axBoolAttribute(ax, *field, AXAttribute::focused) == true; }, 1000);
+    }
+    exercise(*field, browser->process.processId(), text);
 }
 
 }  // namespace
