@@ -410,3 +410,29 @@ TEST(EditorSession, SkippingAFixHidesEveryUnderlineWithTheSameFix)
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].replacement, u"Ten"_qs);
 }
+
+TEST(EditorSession, RegistrationNeedsTheTextNoticesAndFollowsTheWindow)
+{
+    EditorSessionFixture fixture(u"Text."_qs);
+    int notices = 0;
+    auto observer = fixture.desktop.createObserver(501, [&](const AXElement&, const QString&) { ++notices; });
+    const auto post = [&](SimulatedElement& element, const QString& notification) {
+        fixture.desktop.post(element, notification);
+        fixture.desktop.flushNotifications();
+    };
+    auto session = fixture.makeSession();
+    ASSERT_TRUE(session->registerWith(*observer));
+    post(fixture.window, AXNotification::windowMoved);
+    post(fixture.field, AXNotification::selectedTextChanged);
+    EXPECT_EQ(notices, 2);
+    session->detach();
+    post(fixture.window, AXNotification::windowMoved);
+    post(fixture.field, AXNotification::selectedTextChanged);
+    EXPECT_EQ(notices, 2);
+
+    fixture.desktop.failNotificationRegistration(AXError::cannotComplete, 1);
+    auto refused = fixture.makeSession();
+    EXPECT_FALSE(refused->registerWith(*observer));
+    post(fixture.field, AXNotification::selectedTextChanged);
+    EXPECT_EQ(notices, 2);
+}
