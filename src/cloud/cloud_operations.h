@@ -299,8 +299,8 @@ public:
     QCoro::Task<> disconnect(QString providerID) const;
     // `mode` addOnly refuses an id in use (ProviderRegistryError::providerExists), also one stored
     // by another window meanwhile.
-    QCoro::Task<> saveCustomProvider(CustomProviderDefinition definition,
-                                     ProviderConfigurationStore::SaveMode mode = ProviderConfigurationStore::SaveMode::addOrReplace) const;
+    using SaveMode = ProviderConfigurationStore::SaveMode;
+    QCoro::Task<> saveCustomProvider(CustomProviderDefinition definition, SaveMode mode = SaveMode::addOrReplace) const;
     QCoro::Task<> removeCustomProvider(QString providerID) const;
 
 private:

@@ -121,12 +121,12 @@ QCoro::Task<> CloudOperations::disconnect(QString providerID) const
     providerConfigurationStore().clearSelection(providerID);
 }
 
-QCoro::Task<> CloudOperations::saveCustomProvider(CustomProviderDefinition definition, ProviderConfigurationStore::SaveMode mode) const
+QCoro::Task<> CloudOperations::saveCustomProvider(CustomProviderDefinition definition, SaveMode mode) const
 {
     if (!providerRegistry().ownKeysEnabled)
         throw unknownCloudProviderError();
     const Persisted configuration = configurationOrDefault();
-    const bool adding = mode == ProviderConfigurationStore::SaveMode::addOnly;
+    const bool adding = mode == SaveMode::addOnly;
     if (adding && storedCustomDefinition(configuration.customProviders, definition.id))
         throw ProviderRegistryError(ProviderRegistryError::Kind::providerExists);
     // One resolution of the host serves the vetting, the private-network test and the rules.

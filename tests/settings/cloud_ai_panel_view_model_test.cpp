@@ -3,6 +3,7 @@
 // flags it sets for the inline features; and the custom-service form's save and removal.
 
 #include "settings/models/cloud_ai_panel_view_model.h"
+
 #include "settings/models/custom_provider_form_model.h"
 #include "support/cloud/cloud_operations_fixture.h"
 #include "support/common/run_task.h"
@@ -23,7 +24,15 @@ struct PanelFixture {
     CloudOperationsFixture cloud;
     FakeInlineSettings inlineSettings;
     RecordingAnnouncer announcer;
-    CloudAIPanelViewModel model{cloud.cloud, {.inlineSettings = &inlineSettings, .announcer = &announcer}};
+    CloudAIPanelViewModel model{cloud.cloud, services()};
+
+    CloudAIPanelViewModel::Services services()
+    {
+        CloudAIPanelViewModel::Services made;
+        made.inlineSettings = &inlineSettings;
+        made.announcer = &announcer;
+        return made;
+    }
 
     std::shared_ptr<AsyncEvent> holdNextRead()
     {
@@ -41,11 +50,13 @@ struct PanelFixture {
     const ProviderConnectionView& entry(const QString& id) const { return *model.connectionView(id); }
     CustomProviderDefinition localService(const QString& id = QStringLiteral("local"))
     {
-        return {.id = id,
-                .name = QStringLiteral("Local"),
-                .baseURL = cloud.openai.url("/v1"),
-                .models = {{"llama3", "Llama 3"}},
-                .environmentVariable = QStringLiteral("LOCAL_TOKEN")};
+        CustomProviderDefinition made;
+        made.id = id;
+        made.name = QStringLiteral("Local");
+        made.baseURL = cloud.openai.url("/v1");
+        made.models = {{"llama3", "Llama 3"}};
+        made.environmentVariable = QStringLiteral("LOCAL_TOKEN");
+        return made;
     }
 };
 
@@ -182,7 +193,7 @@ TEST(CloudAIPanelViewModel, ActivateDeactivateAndDisconnect)
     runTask(f.model.activate("parlavent", "parlavent"));
     EXPECT_FALSE(f.model.rowFailure());
     EXPECT_TRUE(f.inlineSettings.lastAnswerWasHosted());  // the hosted service keeps it
-    EXPECT_EQ(f.announced().back(), "Parlavent is active. Checks now send the selected text to Parlavent.");
+    EXPECT_EQ(f.announced().back(), "Parlavent Engine is active. Checks now send the selected text to Parlavent Engine.");
 
     f.cloud.selectOpenAI();
     runTask(f.model.activate("openai", "gpt-4o-mini"));

@@ -24,6 +24,14 @@ ProviderConnectionView service(const QString& id, const QString& name, std::vect
     return entry;
 }
 
+CustomProviderDefinition definition(const QString& id, const QString& baseURL = {})
+{
+    CustomProviderDefinition made;
+    made.id = id;
+    made.baseURL = QUrl(baseURL);
+    return made;
+}
+
 ConnectionSummary connection(CloudCredentialSource source, const QString& label = {})
 {
     return {.connected = true, .source = source, .label = label};
@@ -106,13 +114,27 @@ TEST(ModelsPanelRow, ControlsFollowTheServiceState)
     const auto hosted = connection(CloudCredentialSource::hosted);
     const Case cases[] = {
         {"one enabled model", "openai", one, key, false, {.activate = true, .disconnect = true}},
-        {"two models, selected", "openai", two, key, true,
+        {"two models, selected",
+         "openai",
+         two,
+         key,
+         true,
          {.modelMenu = true, .active = true, .deactivate = Deactivate::connected, .disconnect = true}},
-        {"one model, selected", "openai", one, key, true, {.active = true, .deactivate = Deactivate::connected, .disconnect = true}},
+        {"one model, selected",
+         "openai",
+         one,
+         key,
+         true,
+         {.active = true, .deactivate = Deactivate::connected, .disconnect = true}},
         {"keyless", "local", one, keyless, false, {.activate = true, .setUp = SetUp::keyless}},
         {"hosted, selected", "parlavent", one, hosted, true, {.active = true}},
         {"hosted, signed out", "parlavent", one, std::nullopt, true, {.signIn = true}},
-        {"not connected, selected", "openai", two, std::nullopt, true, {.deactivate = Deactivate::unconnected, .setUp = SetUp::unconnected}},
+        {"not connected, selected",
+         "openai",
+         two,
+         std::nullopt,
+         true,
+         {.deactivate = Deactivate::unconnected, .setUp = SetUp::unconnected}},
         {"not connected", "openai", two, std::nullopt, false, {.setUp = SetUp::unconnected}},
     };
     for (const Case& c : cases) {
@@ -131,7 +153,8 @@ TEST(ModelsPanelRow, StatusAndNoticeLines)
     EXPECT_EQ(statusLine(builtIn), "GPT-4o mini, GPT X · $OPENAI_API_KEY");
 
     auto custom = service("team", "Team", {model("llama3", "Llama 3")});
-    custom.customDefinition = CustomProviderDefinition{.id = "team", .environmentVariable = QStringLiteral("TEAM_KEY")};
+    custom.customDefinition = definition("team");
+    custom.customDefinition->environmentVariable = QStringLiteral("TEAM_KEY");
     custom.connection = connection(CloudCredentialSource::key);
     EXPECT_EQ(statusLine(custom), "llama3 · $TEAM_KEY");  // ids, and its variable even with a key
     EXPECT_EQ(statusLine(service("parlavent", "Parlavent")), "Free with an account.");
@@ -240,26 +263,22 @@ TEST(CustomServiceForm, PrivacyLineNamesTheHostAsWritten)
 
 TEST(CustomServiceForm, KeyResetNoteAndRefusals)
 {
-    const std::optional<CustomProviderDefinition> stored =
-        CustomProviderDefinition{.id = "team", .baseURL = QUrl("https://gateway.example.com/v1")};
+    const std::optional<CustomProviderDefinition> stored = definition("team", "https://gateway.example.com/v1");
     struct Case {
         QString address;
         bool changes;
     };
     const Case cases[] = {
         {"https://gateway.example.com/v2", false},  // a path alone
-        {"https://GATEWAY.example.com/v1", false},
-        {"https://gateway.example.com:443/v1", false},
-        {"https://other.example.com/v1", true},
-        {"http://gateway.example.com/v1", true},
-        {"https://gateway.example.com:8443/v1", true},
-        {"nonsense", false},
+        {"https://GATEWAY.example.com/v1", false},     {"https://gateway.example.com:443/v1", false},
+        {"https://other.example.com/v1", true},        {"http://gateway.example.com/v1", true},
+        {"https://gateway.example.com:8443/v1", true}, {"nonsense", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(addressChangesOrigin(stored, c.address), c.changes) << c.address.toStdString();
     EXPECT_FALSE(addressChangesOrigin(std::nullopt, "https://other.example.com"));
     // http://localhost → http://localhost:443 moves the key's destination (80 is http's port).
-    const std::optional<CustomProviderDefinition> local = CustomProviderDefinition{.id = "l", .baseURL = QUrl("http://localhost")};
+    const std::optional<CustomProviderDefinition> local = definition("l", "http://localhost");
     EXPECT_TRUE(addressChangesOrigin(local, "http://localhost:443"));
 
     const QString httpOnly = "HTTP is only for a service on this Mac. Use https://.";

@@ -21,11 +21,17 @@ struct PanelView {
     FakeInlineSettings inlineSettings;
     RecordingAnnouncer announcer;
     std::vector<QUrl> opened;
-    CloudAIPanelViewModel model{cloud.cloud,
-                                {.inlineSettings = &inlineSettings,
-                                 .announcer = &announcer,
-                                 .openURL = [this](const QUrl& url) { opened.push_back(url); }}};
+    CloudAIPanelViewModel model{cloud.cloud, services()};
     ViewHarness view;
+
+    CloudAIPanelViewModel::Services services()
+    {
+        CloudAIPanelViewModel::Services made;
+        made.inlineSettings = &inlineSettings;
+        made.announcer = &announcer;
+        made.openURL = [this](const QUrl& url) { opened.push_back(url); };
+        return made;
+    }
 
     bool load()
     {
@@ -37,6 +43,8 @@ struct PanelView {
         for (int i = 0; i < 50 && !model.isLoaded(); ++i)
             view.settle();
         ASSERT_TRUE(model.isLoaded());
+        view.settle();
+        view.clock.advance(std::chrono::milliseconds(500));  // the content's fade
         view.settle();
     }
     bool shown(const QString& name) const
@@ -102,8 +110,10 @@ TEST(ModelsView, SetUpOpensTheKeyFormWhichSavesTheKey)
     ASSERT_TRUE(p.load()) << p.view.errors().toStdString();
     p.loaded();
 
+    ASSERT_TRUE(p.shown("models.setUp.anthropic"));
     p.view.click("models.setUp.anthropic");
     p.view.settle();
+    EXPECT_EQ(p.view.rootObject()->property("expandedProviderID").toString(), "anthropic");
     ASSERT_TRUE(p.shown("models.setUpPane.anthropic"));
     EXPECT_TRUE(p.shown("models.getKey"));
     EXPECT_TRUE(p.shown("models.useEnvironment.ANTHROPIC_API_KEY"));

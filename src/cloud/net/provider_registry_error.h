@@ -7,7 +7,14 @@
 class ProviderRegistryError : public std::exception {
 public:
     // providerExists: a service to be added names an id already in use.
-    enum class Kind { unknownProvider, unknownModel, unsupportedMethod, invalidCustomProvider, unsafeDestination, providerExists };
+    enum class Kind {
+        unknownProvider,
+        unknownModel,
+        unsupportedMethod,
+        invalidCustomProvider,
+        unsafeDestination,
+        providerExists,
+    };
 
     explicit ProviderRegistryError(Kind kind) : m_kind(kind) {}
     static ProviderRegistryError unsafeDestination() { return ProviderRegistryError(Kind::unsafeDestination); }

@@ -81,32 +81,32 @@ Item {
         width: view.width
         clip: true
         contentWidth: width
-        contentHeight: content.implicitHeight + 29
+        contentHeight: contentColumn.implicitHeight + 29
         boundsBehavior: Flickable.StopAtBounds
 
         Column {
-            id: content
+            id: contentColumn
             x: 20
             y: 14
             width: scroller.width - 41
             spacing: 13
 
             Loader {
-                width: content.width
+                width: contentColumn.width
                 active: !view.cloudAI.isLoaded
                 visible: active
                 sourceComponent: skeletonComponent
             }
             Loader {
-                width: content.width
+                width: contentColumn.width
                 active: view.cloudAI.isLoaded
                 visible: active
                 sourceComponent: FadeIn {
-                    width: content.width
+                    width: contentColumn.width
                     implicitHeight: loaded.implicitHeight
                     Column {
                         id: loaded
-                        width: content.width
+                        width: contentColumn.width
                         spacing: 13
 
                         Loader {
@@ -134,7 +134,8 @@ Item {
                             spacing: 8
                             Text {
                                 text: qsTr("AI services").toUpperCase()
-                                font: Typography.monospacedFont(10)
+                                font.family: Typography.monospacedFont(10).family
+                                font.pointSize: Typography.monospacedFont(10).pointSize
                                 font.letterSpacing: 1.2
                                 color: Colors.slate
                             }
@@ -197,7 +198,8 @@ Item {
                 Text {
                     objectName: "models.checkingWith"
                     text: qsTr("Checking with").toUpperCase()
-                    font: Typography.monospacedFont(9)
+                    font.family: Typography.monospacedFont(9).family
+                    font.pointSize: Typography.monospacedFont(9).pointSize
                     font.letterSpacing: 1.08
                     color: Colors.teal
                     bottomPadding: 4
@@ -247,7 +249,8 @@ Item {
                     y: 14
                     Text {
                         text: qsTr("Checking with").toUpperCase()
-                        font: Typography.monospacedFont(9)
+                        font.family: Typography.monospacedFont(9).family
+                        font.pointSize: Typography.monospacedFont(9).pointSize
                         font.letterSpacing: 1.08
                         color: Colors.teal
                         bottomPadding: 4
@@ -267,7 +270,8 @@ Item {
                 spacing: 8
                 Text {
                     text: qsTr("AI services").toUpperCase()
-                    font: Typography.monospacedFont(10)
+                    font.family: Typography.monospacedFont(10).family
+                    font.pointSize: Typography.monospacedFont(10).pointSize
                     font.letterSpacing: 1.2
                     color: Colors.slate
                 }

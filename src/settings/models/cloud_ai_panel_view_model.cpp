@@ -167,25 +167,33 @@ QCoro::Task<> CloudAIPanelViewModel::load()
         m_services.inlineSettings->setOwnKeyInUse(m_cloud.selectedProvider(configuration).has_value());
 }
 
-QCoro::Task<> CloudAIPanelViewModel::activate(QString providerID, QString modelID)
+QCoro::Task<bool> CloudAIPanelViewModel::changeRow(QString providerID, std::function<QCoro::Task<>()> change)
 {
-    const CloudOperations cloud = m_cloud;  // outlives this model, should it go meanwhile
     const QPointer<CloudAIPanelViewModel> alive(this);
     setRowFailure(std::nullopt);
     bool failed = false;
     try {
-        co_await cloud.select(providerID, modelID);
+        co_await change();
     } catch (...) {
         failed = true;
     }
     if (!alive)
-        co_return;
+        co_return false;
     if (failed) {
         failureText(providerID);
-        co_return;
+        co_return false;
     }
     co_await load();
-    if (!alive)
+    co_return bool(alive);
+}
+
+QCoro::Task<> CloudAIPanelViewModel::activate(QString providerID, QString modelID)
+{
+    const CloudOperations cloud = m_cloud;  // outlives this model, should it go meanwhile
+    // Named apart from the await: GCC 12 destroys a co_await's temporaries twice in a condition.
+    const std::function<QCoro::Task<>()> select = [cloud, providerID, modelID] { return cloud.select(providerID, modelID); };
+    const bool changed = co_await changeRow(providerID, select);
+    if (!changed)
         co_return;
     if (providerID != ProviderRegistry::hostedProviderID && m_services.inlineSettings)
         m_services.inlineSettings->setLastAnswerWasHosted(false);
@@ -264,20 +272,13 @@ QCoro::Task<> CloudAIPanelViewModel::connectEnvironment(QString providerID, QStr
 
 QCoro::Task<> CloudAIPanelViewModel::deactivate(QString providerID)
 {
-    const QPointer<CloudAIPanelViewModel> alive(this);
-    setRowFailure(std::nullopt);
-    bool failed = false;
-    try {
-        m_cloud.providerConfigurationStore().clearSelection(providerID);
-    } catch (...) {
-        failed = true;
-    }
-    if (failed) {
-        failureText(providerID);
+    const CloudOperations cloud = m_cloud;
+    const std::function<QCoro::Task<>()> clear = [cloud, providerID]() -> QCoro::Task<> {
+        cloud.providerConfigurationStore().clearSelection(providerID);
         co_return;
-    }
-    co_await load();
-    if (!alive)
+    };
+    const bool changed = co_await changeRow(providerID, clear);
+    if (!changed)
         co_return;
     if (providerID == ProviderRegistry::hostedProviderID && m_services.inlineSettings)
         m_services.inlineSettings->setLastAnswerWasHosted(false);
@@ -287,24 +288,11 @@ QCoro::Task<> CloudAIPanelViewModel::deactivate(QString providerID)
 
 QCoro::Task<> CloudAIPanelViewModel::disconnect(QString providerID)
 {
-    const CloudOperations cloud = m_cloud;  // outlives this model, should it go meanwhile
-    const QPointer<CloudAIPanelViewModel> alive(this);
-    setRowFailure(std::nullopt);
-    const std::optional<QString> name = providerName(providerID);
-    bool failed = false;
-    try {
-        co_await cloud.disconnect(providerID);
-    } catch (...) {
-        failed = true;
-    }
-    if (!alive)
-        co_return;
-    if (failed) {
-        failureText(providerID);
-        co_return;
-    }
-    co_await load();
-    if (!alive)
+    const CloudOperations cloud = m_cloud;
+    const std::optional<QString> name = providerName(providerID);  // before the catalog changes
+    const std::function<QCoro::Task<>()> remove = [cloud, providerID] { return cloud.disconnect(providerID); };
+    const bool changed = co_await changeRow(providerID, remove);
+    if (!changed)
         co_return;
     if (m_unverifiedProviderID == providerID)
         setUnverified(std::nullopt);
@@ -394,7 +382,8 @@ void CloudAIPanelViewModel::openURL(const QString& url)
         m_services.openURL(QUrl(url));
 }
 
-QVariantMap CloudAIPanelViewModel::rowMap(const ProviderConnectionView& entry, const std::optional<QString>& expandedProviderID) const
+QVariantMap CloudAIPanelViewModel::rowMap(const ProviderConnectionView& entry,
+                                          const std::optional<QString>& expandedProviderID) const
 {
     using namespace models_panel;
     const RowControls controls = rowControls(entry);

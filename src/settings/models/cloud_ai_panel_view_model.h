@@ -124,6 +124,10 @@ Q_SIGNALS:
     void disconnectFinished(const QString& providerID);
 
 private:
+    // A change of a row (activate, deactivate, disconnect): clears the row's failure, runs
+    // `change`, then records its failure or reloads. True when it succeeded and this model is
+    // still there to go on.
+    QCoro::Task<bool> changeRow(QString providerID, std::function<QCoro::Task<>()> change);
     QVariantMap rowMap(const ProviderConnectionView& entry, const std::optional<QString>& expandedProviderID) const;
     void failureText(const QString& providerID);
     void finishSaving(qint64 token);

@@ -1,10 +1,10 @@
 #include "settings/models/custom_provider_form_model.h"
 
+#include "cloud/cloud_operations.h"
 #include "cloud/net/provider_registry_error.h"
 #include "common/icu_text.h"
 #include "settings/models/cloud_ai_panel_view_model.h"
 #include "settings/models/models_panel_texts.h"
-#include "cloud/cloud_operations.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -179,7 +179,8 @@ QCoro::Task<> CustomProviderFormModel::save()
     m_refusal.reset();
     Q_EMIT changed();
     // Adding never replaces a stored service of the same id; editing keeps its id.
-    const auto mode = m_existing ? ProviderConfigurationStore::SaveMode::addOrReplace : ProviderConfigurationStore::SaveMode::addOnly;
+    const auto mode =
+        m_existing ? ProviderConfigurationStore::SaveMode::addOrReplace : ProviderConfigurationStore::SaveMode::addOnly;
     std::optional<QString> refusal;
     try {
         co_await cloud.saveCustomProvider(*made, mode);

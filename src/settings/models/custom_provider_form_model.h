@@ -9,7 +9,6 @@
 #include "model/custom_provider.h"
 
 #include <QCoro/QCoroTask>
-
 #include <QObject>
 #include <QPointer>
 #include <QStringList>

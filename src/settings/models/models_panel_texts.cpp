@@ -158,8 +158,8 @@ std::optional<CheckingWith> checkingWith(const CloudProviderCatalogSnapshot& cat
         card.subtitle = entry.connection ? text("With your Parlavent account") : text("Signed out");
         return card;
     }
-    card.subtitle = entry.provider.name + separator
-        + (entry.connection ? credentialSourceLabel(*entry.connection) : text("not connected"));
+    card.subtitle =
+        entry.provider.name + separator + (entry.connection ? credentialSourceLabel(*entry.connection) : text("not connected"));
     if (!catalog.account)
         card.subtitle += separator + text("sign in to use");
     return card;
