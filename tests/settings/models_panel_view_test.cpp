@@ -119,6 +119,7 @@ TEST(ModelsView, SetUpOpensTheKeyFormWhichSavesTheKey)
     EXPECT_TRUE(p.shown("models.useEnvironment.ANTHROPIC_API_KEY"));
     EXPECT_FALSE(p.view.property("models.save", "enabled").toBool());
     EXPECT_TRUE(p.shown("models.apiKeyPlaceholder"));
+    EXPECT_EQ(p.view.property("models.apiKey", "echoMode").toInt(), 2);  // masked: nothing copies or drags out
 
     p.type("models.apiKey", "  \n ");
     EXPECT_FALSE(p.view.property("models.save", "enabled").toBool());
