@@ -11,6 +11,7 @@
 #include "support/ui/view_harness.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -171,4 +172,14 @@ TEST(ModelsView, TheCustomServiceFormEnablesAddOnlyForAValidDefinition)
     p.type("customService.environment", "OPENAI_API_KEY");
     EXPECT_EQ(p.view.text("customService.environmentNote"), "OPENAI_API_KEY is read only by OpenAI. Use another name.");
     EXPECT_FALSE(p.view.property("customService.save", "enabled").toBool());
+
+    // Return saves nothing while Add is disabled; Escape closes the form.
+    QSignalSpy dismissed(p.view.rootObject(), SIGNAL(dismiss()));
+    p.view.pressKey(Qt::Key_Return);
+    p.view.settle();
+    EXPECT_FALSE(form->isSaving());
+    EXPECT_TRUE(p.cloud.cloud.configurationOrDefault().customProviders.empty());
+    EXPECT_EQ(dismissed.count(), 0);
+    p.view.pressKey(Qt::Key_Escape);
+    EXPECT_EQ(dismissed.count(), 1);
 }

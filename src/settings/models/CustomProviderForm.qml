@@ -101,7 +101,6 @@ Rectangle {
                 selectByMouse: true
                 Accessible.role: Accessible.EditableText
                 Accessible.name: field.caption
-                Keys.onReturnPressed: (event) => { event.accepted = false; multi.insert(multi.cursorPosition, "\n") }
                 FieldPlaceholder {
                     show: multi.text.length === 0
                     anchors.top: parent.top
