@@ -53,6 +53,19 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
 {
     motion::setUiClock(&m_desktop.clock);
     m_updates.updater.startSchedule();
+    wireSettings();
+}
+
+// The Settings window reaches the subsystems built after Settings.
+void AppServices::wireSettings()
+{
+    m_settings.wireWindow({.clock = m_desktop.clock,
+                           .workspace = m_desktop.workspace,
+                           .account = m_cloud.account,
+                           .inlineSettings = m_inline.settings,
+                           .profiles = m_profiles,
+                           .drafts = m_drafts,
+                           .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); }});
 }
 
 AppServices::~AppServices()

@@ -1,22 +1,53 @@
 #pragma once
-// Settings: the navigation other windows open a tab through, start at login and the shortcut
-// status. Until the Settings window lands no one sets the opener's window opener: opening
-// Settings only selects the tab and brings the app forward, and the shortcut status has no
-// problems to show.
+// Settings: the navigation other windows open a tab through, the Settings window, start at login,
+// the shortcut status and the appearance the user chose. The window is made on its first opening;
+// wireWindow hands it the services of the subsystems built after this one.
 
 #include "app/settings_opener.h"
 #include "app/standin_services.h"
 #include "settings/launch_at_login.h"
+#include "settings/settings_window.h"
+
+#include <memory>
+
+class AccountViewModel;
+class CloudOperations;
+class InlineSettings;
+class ProfileStore;
+class ProfilesWiring;
+class X11Workspace;
+struct DraftsWiring;
 
 struct SettingsNeeds {
     LoginItemControlling& loginItem;
 };
 
+// What the Settings window reaches of the subsystems built after Settings.
+struct SettingsWindowNeeds {
+    Clock& clock;
+    X11Workspace& workspace;
+    AccountViewModel& account;
+    InlineSettings& inlineSettings;
+    ProfilesWiring& profiles;
+    DraftsWiring& drafts;
+    std::function<CloudOperations&()> cloudOperations;
+};
+
 struct SettingsWiring {
     explicit SettingsWiring(SettingsNeeds needs);
+    ~SettingsWiring();
+
+    // Sets the opener's window opener: from now on opening Settings shows the window.
+    void wireWindow(SettingsWindowNeeds needs);
+    // Applies the stored appearance now and whenever it changes (after the device reset ran).
+    void applyAppearance(ProfileStore& store);
 
     SettingsNavigator navigator;
     SettingsOpener opener;
     LaunchAtLoginViewModel launchAtLogin;
     standin::Hotkeys hotkeyStatus;
+
+private:
+    std::unique_ptr<SettingsWindow> m_window;
+    std::function<SettingsWindow::Services()> m_windowServices;
 };
