@@ -71,10 +71,20 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
         };
     };
     opener.setWindowOpener([this] {
-        if (!m_window)
+        if (!m_window) {
             m_window = std::make_unique<SettingsWindow>(m_windowServices());
+            for (const Panel& panel : m_panels)
+                m_window->setPanel(panel.tab, panel.type, panel.properties);
+        }
         m_window->open();
     });
+}
+
+void SettingsWiring::setPanel(SettingsTab tab, const QString& type, const QVariantMap& properties)
+{
+    m_panels.push_back({tab, type, properties});
+    if (m_window)
+        m_window->setPanel(tab, type, properties);
 }
 
 void SettingsWiring::applyAppearance(ProfileStore& store)

@@ -9,6 +9,7 @@
 #include "settings/settings_window.h"
 
 #include <memory>
+#include <vector>
 
 class AccountViewModel;
 class CloudOperations;
@@ -39,6 +40,9 @@ struct SettingsWiring {
 
     // Sets the opener's window opener: from now on opening Settings shows the window.
     void wireWindow(SettingsWindowNeeds needs);
+    // The panel a tab shows (a view of the Parlavent module and its properties), from the first
+    // opening on; a tab without one shows a placeholder.
+    void setPanel(SettingsTab tab, const QString& type, const QVariantMap& properties = {});
     // Applies the stored appearance now and whenever it changes (after the device reset ran).
     void applyAppearance(ProfileStore& store);
 
@@ -50,4 +54,10 @@ struct SettingsWiring {
 private:
     std::unique_ptr<SettingsWindow> m_window;
     std::function<SettingsWindow::Services()> m_windowServices;
+    struct Panel {
+        SettingsTab tab;
+        QString type;
+        QVariantMap properties;
+    };
+    std::vector<Panel> m_panels;
 };

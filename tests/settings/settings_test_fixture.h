@@ -1,0 +1,67 @@
+#pragma once
+// A Settings window model over doubles: the account, the inline settings, a profile store in
+// memory, a manual clock, and loaders that record their calls.
+
+#include "profiles/profile_store.h"
+#include "settings/settings_view_model.h"
+#include "support/cloud/account/account_fakes.h"
+#include "support/common/manual_clock.h"
+#include "support/inline/inline_fakes.h"
+#include "support/platform/in_memory_defaults.h"
+
+#include <memory>
+
+struct SettingsFixture {
+    explicit SettingsFixture(Clock* viewClock = nullptr)
+    {
+        Clock* time = viewClock ? viewClock : &clock;
+        model = std::make_unique<SettingsViewModel>(SettingsViewModel::Services{
+            .navigator = &navigator,
+            .account = &account,
+            .store = &store,
+            .clock = time,
+            .loadCatalog = [this]() -> QCoro::Task<CloudProviderCatalogSnapshot> {
+                log << "catalog.load";
+                co_return catalog;
+            },
+            .reloadAccount = [this]() -> QCoro::Task<> {
+                log << "account.reload";
+                co_return;
+            },
+            .refreshPlanIfDue = [this](std::chrono::milliseconds now) -> QCoro::Task<> {
+                log << QStringLiteral("account.refreshPlanIfDue %1").arg(now.count());
+                co_return;
+            },
+            .observed = {{.begin = [this] { ++observers; }, .end = [this] { --observers; }}},
+            .openURL = [this](const QUrl& url) { opened << url; },
+            .privacyLink = QUrl("https://example.com/privacy?utm_source=linux&utm_medium=app"),
+            .termsLink = QUrl("https://example.com/terms?utm_source=linux&utm_medium=app"),
+            .accountPanel = {.clock = time,
+                             .openURL = [this](const QUrl& url) { opened << url; },
+                             .upgradeLink = QUrl("https://example.com/pricing"),
+                             .confirmSignOut = {}},
+            .sync = {.store = &store, .engine = {}, .syncDrafts = {}, .clock = time},
+            .apps = {.inlineSettings = &inlineSettings,
+                     .store = &store,
+                     .navigator = &navigator,
+                     .clock = time,
+                     .appSwitches = std::nullopt,
+                     .predictSpentUntil = {},
+                     .lookupApp = {},
+                     .openURL = {},
+                     .extensionLink = std::nullopt},
+        });
+    }
+
+    CallLog log;
+    ManualClock clock;
+    InMemoryDefaults defaults;
+    ProfileStore store{defaults, [] { return QStringList{"en-US"}; }};
+    SettingsNavigator navigator;
+    FakeAccount account{log};
+    FakeInlineSettings inlineSettings;
+    CloudProviderCatalogSnapshot catalog;
+    int observers = 0;
+    QList<QUrl> opened;
+    std::unique_ptr<SettingsViewModel> model;
+};
