@@ -1,4 +1,4 @@
-#include "settings_test_fixture.h"
+#include "support/settings/settings_fixture.h"
 #include "support/ui/view_harness.h"
 #include "ui/qml_motion.h"
 

@@ -14,8 +14,13 @@
 struct SettingsFixture {
     explicit SettingsFixture(Clock* viewClock = nullptr)
     {
-        Clock* time = viewClock ? viewClock : &clock;
-        model = std::make_unique<SettingsViewModel>(SettingsViewModel::Services{
+        time = viewClock ? viewClock : &clock;
+        model = std::make_unique<SettingsViewModel>(services());
+    }
+
+    SettingsViewModel::Services services()
+    {
+        return SettingsViewModel::Services{
             .navigator = &navigator,
             .account = &account,
             .store = &store,
@@ -50,11 +55,12 @@ struct SettingsFixture {
                      .lookupApp = {},
                      .openURL = {},
                      .extensionLink = std::nullopt},
-        });
+        };
     }
 
     CallLog log;
     ManualClock clock;
+    Clock* time = nullptr;
     InMemoryDefaults defaults;
     ProfileStore store{defaults, [] { return QStringList{"en-US"}; }};
     SettingsNavigator navigator;
