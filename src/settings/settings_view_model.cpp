@@ -37,7 +37,10 @@ SettingsViewModel::SettingsViewModel(Services services, QObject* parent)
       m_loads(lcSettingsWindow),
       m_tasks(lcSettingsWindow)
 {
-    connect(m_services.navigator, &SettingsNavigator::selectionChanged, this, &SettingsViewModel::selectionChanged);
+    connect(m_services.navigator, &SettingsNavigator::selectionChanged, this, [this] {
+        qCInfo(lcSettingsWindow).noquote() << "settings: tab" << selectedTab();
+        Q_EMIT selectionChanged();
+    });
     connect(m_services.account, &AccountViewModel::statusChanged, this, [this] {
         Q_EMIT accountChanged();
         // The catalog carries the account's summary: it follows the account while shown.

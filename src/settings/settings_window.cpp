@@ -117,6 +117,7 @@ void SettingsWindow::open()
     if (m_services.activateWindow)
         m_services.activateWindow(m_window->winId());
     m_view->forceActiveFocus();
+    qCInfo(lcSettingsWindowView).noquote() << "settings: window open at" << m_model->selectedTab();
 }
 
 void SettingsWindow::close()
