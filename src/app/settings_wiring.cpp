@@ -6,7 +6,6 @@
 #include "cloud/cloud_operations.h"
 #include "cloud/hosted/predict_client.h"
 #include "inline/inline_settings.h"
-#include "platform/linux/desktop_entries.h"
 #include "platform/linux/x11_workspace.h"
 #include "ui/current_appearance.h"
 
@@ -33,15 +32,15 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
             .clock = &needs.clock,
             .loadCatalog = [operations = needs.cloudOperations]() { return operations().catalogSnapshot(); },
             .reloadAccount = [&account = needs.account] { return account.reload(); },
-            .refreshPlanIfDue = [&account = needs.account](std::chrono::milliseconds now) {
-                return account.refreshPlanIfDue(now);
-            },
-            .observed = {{.begin = [this] { launchAtLogin.beginObserving(); },
-                          .end = [this] { launchAtLogin.endObserving(); }}},
+            .refreshPlanIfDue = [&account =
+                                     needs.account](std::chrono::milliseconds now) { return account.refreshPlanIfDue(now); },
+            .observed = {{.begin = [this] { launchAtLogin.beginObserving(); }, .end = [this] { launchAtLogin.endObserving(); }}},
             .openURL = openURL,
             .privacyLink = campaignLink(web_links::siteURL(QStringLiteral("/privacy"))),
             .termsLink = campaignLink(web_links::siteURL(QStringLiteral("/terms"))),
-            .accountPanel = {.clock = &needs.clock, .openURL = openURL, .upgradeLink = web_links::upgradeURL(),
+            .accountPanel = {.clock = &needs.clock,
+                             .openURL = openURL,
+                             .upgradeLink = web_links::upgradeURL(),
                              .confirmSignOut = {}},
             .sync = {.store = &profiles.profileStore(),
                      .engine = [&profiles] { return dynamic_cast<ProfileSyncEngine*>(&profiles.accountSyncs.made().profiles); },
@@ -52,12 +51,10 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
                      .navigator = &navigator,
                      .clock = &needs.clock,
                      .appSwitches = std::nullopt,  // the inline engine's per-app switches, once it has them
-                     .predictSpentUntil = [operations = needs.cloudOperations](const QDateTime& now) {
-                         return operations().predictHold().spentUntil(now);
-                     },
+                     .predictSpentUntil = [operations = needs.cloudOperations](
+                                              const QDateTime& now) { return operations().predictHold().spentUntil(now); },
                      .lookupApp = [&workspace](const QString& id) -> std::optional<AppEntryInfo> {
-                         const auto entry = workspace.entries().find({.applicationId = id, .wmInstance = {},
-                                                                      .wmClass = {}, .executable = {}});
+                         const auto entry = workspace.desktopEntry(id);
                          if (!entry)
                              return std::nullopt;
                          return AppEntryInfo{.name = entry->name, .iconName = entry->icon};

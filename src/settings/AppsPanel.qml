@@ -163,7 +163,8 @@ Column {
         spacing: 8
         Text {
             text: qsTr("Turned off in").toUpperCase()
-            font: Typography.monospacedFont(9.5)
+            font.family: Typography.monospacedFont(9.5).family
+            font.pointSize: Typography.monospacedFont(9.5).pointSize
             font.letterSpacing: 0.95
             color: Colors.textMuted
         }

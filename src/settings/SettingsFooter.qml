@@ -33,7 +33,8 @@ Item {
         Text {
             objectName: "privacyLink"
             text: qsTr("Privacy Policy")
-            font: Typography.font(11.5)
+            font.family: Typography.font(11.5).family
+            font.pointSize: Typography.font(11.5).pointSize
             font.underline: privacyHover.underlined
             color: Colors.textSecondary
             Accessible.role: Accessible.Link
@@ -51,7 +52,8 @@ Item {
         Text {
             objectName: "termsLink"
             text: qsTr("Terms of Use")
-            font: Typography.font(11.5)
+            font.family: Typography.font(11.5).family
+            font.pointSize: Typography.font(11.5).pointSize
             font.underline: termsHover.underlined
             color: Colors.textSecondary
             Accessible.role: Accessible.Link

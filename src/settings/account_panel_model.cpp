@@ -10,13 +10,6 @@
 
 PARLAVENT_LOGGER(lcAccountPanel, "Settings")
 
-namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Settings", text);
-}
-}  // namespace
-
 AccountPanelModel::AccountPanelModel(AccountViewModel& account, Services services, QObject* parent)
     : QObject(parent), m_account(account), m_services(std::move(services)), m_tasks(lcAccountPanel)
 {
@@ -37,12 +30,12 @@ QString AccountPanelModel::title() const
 {
     const AccountStatus status = m_account.status();
     switch (phase()) {
-    case 0: return status.hasEnded() ? tr("Sign in again") : tr("Sign in to Parlavent");
-    case 1: return tr("Finish signing in in your browser");
-    case 2: return tr("Paste the code from your browser");
+    case 0: return status.hasEnded() ? settings::tr("Sign in again") : settings::tr("Sign in to Parlavent");
+    case 1: return settings::tr("Finish signing in in your browser");
+    case 2: return settings::tr("Paste the code from your browser");
     case 3:
-        return status.attempt()->status == AccountSignInAttempt::Status::expired ? tr("The sign-in timed out")
-                                                                                 : tr("Couldn\u2019t sign in");
+        return status.attempt()->status == AccountSignInAttempt::Status::expired ? settings::tr("The sign-in timed out")
+                                                                                 : settings::tr("Couldn\u2019t sign in");
     default: return {};
     }
 }
@@ -52,11 +45,11 @@ QString AccountPanelModel::detail() const
     switch (phase()) {
     case 0:
         return m_account.status().hasEnded()
-                   ? tr("Your sign-in ended. Nothing on this Mac was deleted.")
-                   : tr("Free: 1,000 credits a day for every feature. Your profiles and drafts sync across your devices.");
-    case 1: return tr("This updates when you\u2019re done.");
-    case 2: return tr("Sign in on the page that opened, then copy its code and paste it here.");
-    case 3: return tr("Nothing changed on this Mac. Start again when you\u2019re ready.");
+            ? settings::tr("Your sign-in ended. Nothing on this Mac was deleted.")
+            : settings::tr("Free: 1,000 credits a day for every feature. Your profiles and drafts sync across your devices.");
+    case 1: return settings::tr("This updates when you\u2019re done.");
+    case 2: return settings::tr("Sign in on the page that opened, then copy its code and paste it here.");
+    case 3: return settings::tr("Nothing changed on this Mac. Start again when you\u2019re ready.");
     default: return {};
     }
 }
@@ -71,7 +64,7 @@ QString AccountPanelModel::email() const
 QString AccountPanelModel::emailLine() const
 {
     const QString address = email();
-    return address.isEmpty() ? tr("Signed in") : address;
+    return address.isEmpty() ? settings::tr("Signed in") : address;
 }
 
 QString AccountPanelModel::planName() const
@@ -94,8 +87,8 @@ QString AccountPanelModel::creditsDetail() const
         return {};
     const QDateTime now = m_services.clock->now();
     const std::optional<QDateTime> resetsAt = summary->credits ? summary->credits->resetsAt : std::nullopt;
-    return ChecksWidget::allowanceText(summary->credits, summary->tier, summary->plans, now) +
-           QStringLiteral(" \u00B7 ") + ChecksWidget::resetText(resetsAt);
+    return ChecksWidget::allowanceText(summary->credits, summary->tier, summary->plans, now) + QStringLiteral(" \u00B7 ")
+        + ChecksWidget::resetText(resetsAt);
 }
 
 QVariant AccountPanelModel::usedShare() const
@@ -123,8 +116,9 @@ QString AccountPanelModel::codeError() const
     const auto error = m_account.codeError();
     if (!error)
         return {};
-    return *error == AccountSignInError::Kind::network ? tr("Couldn\u2019t reach Parlavent. Try again.")
-                                                       : tr("That code didn\u2019t work. Paste it again, or start over.");
+    return *error == AccountSignInError::Kind::network
+        ? settings::tr("Couldn\u2019t reach Parlavent. Try again.")
+        : settings::tr("That code didn\u2019t work. Paste it again, or start over.");
 }
 
 bool AccountPanelModel::canSubmitCode() const
@@ -180,8 +174,8 @@ QCoro::Task<> AccountPanelModel::prepareSignOut()
     throwIfCancelled(alive);
     m_isPreparingSignOut = false;
     Q_EMIT flagsChanged();
-    const bool confirmed = m_services.confirmSignOut && m_services.confirmSignOut(settings::signOutMessage(losses),
-                                                                                  settings::signOutIsDestructive(losses));
+    const bool confirmed = m_services.confirmSignOut
+        && m_services.confirmSignOut(settings::signOutMessage(losses), settings::signOutIsDestructive(losses));
     if (!confirmed)
         co_return;
     auto signingOut = m_account.signOut();

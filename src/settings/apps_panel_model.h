@@ -5,8 +5,8 @@
 // reads and writes the inline settings or the profile store, and every text is worked out when
 // the view reads it.
 
-#include "model/provider_catalog.h"
 #include "common/task_scope.h"
+#include "model/provider_catalog.h"
 #include "navigation/settings_navigator.h"
 
 #include <QDateTime>

@@ -5,19 +5,41 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <unicode/listformatter.h>
 #include <unicode/locid.h>
 #include <unicode/reldatefmt.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 #include <cmath>
 
 namespace settings {
 namespace {
 
-QString tr(const char* text)
+// The user's locale for ICU; the C locale reads as American English.
+icu::Locale icuLocale()
 {
-    return QCoreApplication::translate("Settings", text);
+    const QString name = QLocale().name();
+    return icu::Locale(name == QLatin1String("C") ? "en_US" : name.toUtf8().constData());
+}
+
+// "A, B and C" in the user's language.
+QString joinedList(const QStringList& items)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::ListFormatter> formatter(icu::ListFormatter::createInstance(icuLocale(), status));
+    if (U_FAILURE(status) || !formatter)
+        return items.join(QStringLiteral(", "));
+    std::vector<icu::UnicodeString> parts;
+    for (const QString& item : items)
+        parts.emplace_back(reinterpret_cast<const UChar*>(item.utf16()), int32_t(item.size()));
+    icu::UnicodeString out;
+    formatter->format(parts.data(), int32_t(parts.size()), out, status);
+    if (U_FAILURE(status))
+        return items.join(QStringLiteral(", "));
+    return QString(reinterpret_cast<const QChar*>(out.getBuffer()), out.length());
 }
 
 // "5 min. ago", "2 hr. ago", "yesterday": the locale's relative format, named, abbreviated.
@@ -28,8 +50,10 @@ QString relativeDate(const QDateTime& date, const QDateTime& now)
         qint64 size;
         URelativeDateTimeUnit unit;
     };
-    static constexpr Step steps[] = {{7 * 86400, UDAT_REL_UNIT_WEEK}, {86400, UDAT_REL_UNIT_DAY},
-                                     {3600, UDAT_REL_UNIT_HOUR},      {60, UDAT_REL_UNIT_MINUTE},
+    static constexpr Step steps[] = {{7 * 86400, UDAT_REL_UNIT_WEEK},
+                                     {86400, UDAT_REL_UNIT_DAY},
+                                     {3600, UDAT_REL_UNIT_HOUR},
+                                     {60, UDAT_REL_UNIT_MINUTE},
                                      {1, UDAT_REL_UNIT_SECOND}};
     Step step = steps[std::size(steps) - 1];
     for (const Step& candidate : steps)
@@ -38,8 +62,7 @@ QString relativeDate(const QDateTime& date, const QDateTime& now)
             break;
         }
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(QLocale().name().toUtf8().constData());
-    icu::RelativeDateTimeFormatter formatter(locale, nullptr, UDAT_STYLE_SHORT, UDISPCTX_CAPITALIZATION_NONE, status);
+    icu::RelativeDateTimeFormatter formatter(icuLocale(), nullptr, UDAT_STYLE_SHORT, UDISPCTX_CAPITALIZATION_NONE, status);
     if (U_FAILURE(status))
         return QLocale().toString(date.toLocalTime(), QLocale::ShortFormat);
     icu::UnicodeString out;
@@ -50,6 +73,11 @@ QString relativeDate(const QDateTime& date, const QDateTime& now)
 }
 
 }  // namespace
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Settings", text);
+}
 
 QString tabTitle(SettingsTab tab)
 {
@@ -139,18 +167,15 @@ QString signOutMessage(bool profilesUnsynced, qint64 draftsOnlyHere, bool syncsD
     if (draftsOnlyHere >= 1) {
         const QString count = QLocale().toString(draftsOnlyHere);
         pieces << (syncsDrafts
-                       ? tr("%1 drafts haven\u2019t reached your account. Signing out deletes them from this Mac.")
-                             .arg(count)
-                       : tr("Write sync is off, so your %1 drafts are only on this Mac. Signing out deletes them.")
-                             .arg(count));
+                       ? tr("%1 drafts haven\u2019t reached your account. Signing out deletes them from this Mac.").arg(count)
+                       : tr("Write sync is off, so your %1 drafts are only on this Mac. Signing out deletes them.").arg(count));
     }
     return pieces.join(QLatin1Char(' '));
 }
 
 QString signOutMessage(const SignOutLosses& losses)
 {
-    return signOutMessage(losses.profilesChanged, losses.draftsNotInAccount.size(), losses.syncsDrafts,
-                          losses.dictionaryQueued);
+    return signOutMessage(losses.profilesChanged, losses.draftsNotInAccount.size(), losses.syncsDrafts, losses.dictionaryQueued);
 }
 
 bool signOutIsDestructive(const SignOutLosses& losses)
@@ -184,12 +209,11 @@ QString shortenedNotice(const QStringList& names)
     for (const QString& name : names)
         quoted << QStringLiteral("\u201C%1\u201D").arg(name);
     return tr("Custom instructions in %1 were cut to 200 characters, the most a check uses.")
-        .arg(QLocale().createSeparatedList(quoted));
+        .arg(joinedList(quoted));
 }
 
-QString predictDetail(const std::optional<QString>& ownKeyProvider, bool signedIn,
-                      const std::optional<QDateTime>& spentUntil, const std::optional<HostedCredits>& credits,
-                      const QDateTime& now)
+QString predictDetail(const std::optional<QString>& ownKeyProvider, bool signedIn, const std::optional<QDateTime>& spentUntil,
+                      const std::optional<HostedCredits>& credits, const QDateTime& now)
 {
     if (ownKeyProvider) {
         if (!signedIn)
@@ -210,7 +234,7 @@ QString offInName(const QString& displayName)
 
 QString offInLine(const QStringList& names)
 {
-    return tr("Off in %1").arg(QLocale().createSeparatedList(names));
+    return tr("Off in %1").arg(joinedList(names));
 }
 
 QString untilText(const QDateTime& end)

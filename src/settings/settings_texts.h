@@ -15,6 +15,9 @@
 
 namespace settings {
 
+// A text of the Settings window in the user's language.
+QString tr(const char* text);
+
 QString tabTitle(SettingsTab tab);
 // The line at the right end of the detail header; empty for a tab without one.
 QString tabSubtitle(SettingsTab tab);
@@ -53,9 +56,8 @@ QString shortenedNotice(const QStringList& names);
 
 // The line under "Predict as you type". `ownKeyProvider`: the selected own-key provider's name;
 // `signedIn`: whether the catalog has an account; `spentUntil`: the predictions hold at `now`.
-QString predictDetail(const std::optional<QString>& ownKeyProvider, bool signedIn,
-                      const std::optional<QDateTime>& spentUntil, const std::optional<HostedCredits>& credits,
-                      const QDateTime& now);
+QString predictDetail(const std::optional<QString>& ownKeyProvider, bool signedIn, const std::optional<QDateTime>& spentUntil,
+                      const std::optional<HostedCredits>& credits, const QDateTime& now);
 // "Off in A, B and C".
 QString offInLine(const QStringList& names);
 // An app name for the "Off in" line: every ".app" removed.

@@ -27,15 +27,10 @@ std::pair<int, int> tabGradient(SettingsTab tab)
 }  // namespace
 
 SettingsViewModel::SettingsViewModel(Services services, QObject* parent)
-    : QObject(parent),
-      m_services(std::move(services)),
-      m_accountPanel(*m_services.account, m_services.accountPanel),
-      m_syncSection(m_services.sync),
-      m_appsPanel(m_services.apps),
-      m_checksCard(*m_services.account, *m_services.clock,
-                   [this] { m_services.navigator->setSelection(SettingsTab::account); }),
-      m_loads(lcSettingsWindow),
-      m_tasks(lcSettingsWindow)
+    : QObject(parent), m_services(std::move(services)), m_accountPanel(*m_services.account, m_services.accountPanel),
+      m_syncSection(m_services.sync), m_appsPanel(m_services.apps),
+      m_checksCard(*m_services.account, *m_services.clock, [this] { m_services.navigator->setSelection(SettingsTab::account); }),
+      m_loads(lcSettingsWindow), m_tasks(lcSettingsWindow)
 {
     connect(m_services.navigator, &SettingsNavigator::selectionChanged, this, [this] {
         qCInfo(lcSettingsWindow).noquote() << "settings: tab" << selectedTab();
@@ -184,9 +179,8 @@ void SettingsViewModel::windowActivated()
 {
     if (!m_shown || !m_services.refreshPlanIfDue)
         return;
-    m_tasks.start([refresh = m_services.refreshPlanIfDue, now = m_services.clock->uptime()](std::stop_token) {
-        return refresh(now);
-    });
+    m_tasks.start(
+        [refresh = m_services.refreshPlanIfDue, now = m_services.clock->uptime()](std::stop_token) { return refresh(now); });
 }
 
 void SettingsViewModel::loadCatalog()

@@ -2,6 +2,7 @@
 
 #include "common/logging.h"
 #include "settings/app_icon_provider.h"
+#include "settings/settings_texts.h"
 #include "ui/qml_engine.h"
 
 #include <QCoreApplication>
@@ -18,11 +19,6 @@ PARLAVENT_LOGGER(lcSettingsWindowView, "Settings")
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Settings", text);
-}
-
 // "You won't have access to:" and the four features, two a row.
 QWidget* signOutLosses()
 {
@@ -31,12 +27,13 @@ QWidget* signOutLosses()
     grid->setContentsMargins(0, 4, 0, 0);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(6);
-    auto* heading = new QLabel(tr("You won\u2019t have access to:"));
+    auto* heading = new QLabel(settings::tr("You won\u2019t have access to:"));
     QFont bold = heading->font();
     bold.setWeight(QFont::DemiBold);
     heading->setFont(bold);
     grid->addWidget(heading, 0, 0, 1, 2);
-    const QString items[] = {tr("Auto-check"), tr("Rewrite and translate"), tr("Predictions"), tr("Write and profiles")};
+    const QString items[] = {settings::tr("Auto-check"), settings::tr("Rewrite and translate"), settings::tr("Predictions"),
+                             settings::tr("Write and profiles")};
     for (int i = 0; i < 4; ++i)
         grid->addWidget(new QLabel(items[i]), 1 + i / 2, i % 2);
     return losses;
@@ -76,7 +73,7 @@ bool SettingsWindow::load()
         return true;
     AppIconProvider::install();
     auto window = std::make_unique<QQuickWindow>();
-    window->setTitle(tr("Settings"));
+    window->setTitle(settings::tr("Settings"));
     window->setMinimumSize({940, 620});
     window->resize(940, 620);
     QQmlComponent component(&sharedQmlEngine());
@@ -136,11 +133,11 @@ bool SettingsWindow::confirmSignOut(const QString& message, bool destructive)
     QMessageBox box;
     box.setWindowModality(Qt::ApplicationModal);
     box.setIcon(QMessageBox::Warning);
-    box.setText(tr("Sign out of Parlavent?"));
+    box.setText(settings::tr("Sign out of Parlavent?"));
     box.setInformativeText(message);
     QPushButton* signOut =
-        box.addButton(tr("Sign Out"), destructive ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+        box.addButton(settings::tr("Sign Out"), destructive ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(settings::tr("Cancel"), QMessageBox::RejectRole);
     box.setEscapeButton(cancel);
     box.setDefaultButton(cancel);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))

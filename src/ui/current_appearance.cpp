@@ -25,8 +25,7 @@ void CurrentAppearance::setOverride(std::optional<ColorScheme> scheme)
 
 void CurrentAppearance::update()
 {
-    const ColorScheme scheme =
-        m_override ? *m_override : m_appearance ? m_appearance->colorScheme() : ColorScheme::light;
+    const ColorScheme scheme = m_override ? *m_override : m_appearance ? m_appearance->colorScheme() : ColorScheme::light;
     if (scheme == m_scheme)
         return;
     m_scheme = scheme;

@@ -2,6 +2,7 @@
 #include "ui/motion.h"
 
 #include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;

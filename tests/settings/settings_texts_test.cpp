@@ -1,6 +1,9 @@
 #include "settings/settings_texts.h"
 
+#include "support/settings/settings_fixture.h"
+
 #include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -74,10 +77,10 @@ TEST(SettingsNavigation, TheSelectionNotifiesAlwaysTheRequestsOnlyOnAChange)
 
 TEST(SettingsTexts, TheAccountRowAndPhaseFollowTheStatus)
 {
-    AccountSummary paid{.email = "ada@example.com", .tier = AccountTier::paid};
-    AccountSignInAttempt browser{.mode = AccountSignInAttempt::Mode::browser};
-    AccountSignInAttempt code{.mode = AccountSignInAttempt::Mode::code};
-    AccountSignInAttempt expired{.mode = AccountSignInAttempt::Mode::code, .status = AccountSignInAttempt::Status::expired};
+    const AccountSummary paid = summaryOf("ada@example.com", AccountTier::paid);
+    const AccountSignInAttempt browser = attemptOf(AccountSignInAttempt::Mode::browser);
+    const AccountSignInAttempt code = attemptOf(AccountSignInAttempt::Mode::code);
+    const AccountSignInAttempt expired = attemptOf(AccountSignInAttempt::Mode::code, AccountSignInAttempt::Status::expired);
     struct Case {
         AccountStatus status;
         QString title;
@@ -113,10 +116,10 @@ TEST(SettingsTexts, TheSignOutMessageNamesWhatWouldBeLost)
               first + " Write sync is off, so your 3 drafts are only on this Mac. Signing out deletes them.");
 
     EXPECT_FALSE(settings::signOutIsDestructive({}));
-    EXPECT_FALSE(settings::signOutIsDestructive({.syncsDrafts = false}));
-    EXPECT_TRUE(settings::signOutIsDestructive({.draftsNotInAccount = {"d1"}}));
-    EXPECT_TRUE(settings::signOutIsDestructive({.dictionaryQueued = true}));
-    EXPECT_TRUE(settings::signOutIsDestructive({.profilesChanged = true}));
+    EXPECT_FALSE(settings::signOutIsDestructive(lossesOf(false, {}, false, false)));
+    EXPECT_TRUE(settings::signOutIsDestructive(lossesOf(false, {"d1"}, true, false)));
+    EXPECT_TRUE(settings::signOutIsDestructive(lossesOf(false, {}, true, true)));
+    EXPECT_TRUE(settings::signOutIsDestructive(lossesOf(true, {}, true, false)));
 }
 
 TEST(SettingsTexts, TheSyncStatusLine)
@@ -138,7 +141,9 @@ TEST(SettingsTexts, TheSyncStatusLine)
     EXPECT_EQ(settings::shortenedNotice({}), "");
     EXPECT_EQ(settings::shortenedNotice({"Work"}),
               "Custom instructions in \u201CWork\u201D were cut to 200 characters, the most a check uses.");
-    EXPECT_TRUE(settings::shortenedNotice({"A", "B", "C"}).contains("\u201C" "A\u201D, \u201C" "B\u201D and \u201C" "C\u201D"));
+    EXPECT_EQ(settings::shortenedNotice({"Work", "Home", "Blog"}),
+              "Custom instructions in \u201CWork\u201D, \u201CHome\u201D, and \u201C"
+              "Blog\u201D were cut to 200 characters, the most a check uses.");
 }
 
 TEST(SettingsTexts, ThePredictionsLineLadder)
@@ -174,7 +179,8 @@ TEST(SettingsTexts, AppNamesAndTiles)
 {
     EXPECT_EQ(settings::offInName("Text.app Editor.app"), "Text Editor");
     EXPECT_EQ(settings::offInLine({"Mousepad"}), "Off in Mousepad");
-    EXPECT_EQ(settings::offInLine({"Mousepad", "Kate", "gedit"}), "Off in Mousepad, Kate and gedit");
+    EXPECT_EQ(settings::offInLine({"Mousepad", "Kate"}), "Off in Mousepad and Kate");
+    EXPECT_EQ(settings::offInLine({"Mousepad", "Kate", "gedit"}), "Off in Mousepad, Kate, and gedit");
     EXPECT_EQ(settings::tileLetter("kate"), "K");
     EXPECT_EQ(settings::tileLetter(""), "");
     EXPECT_EQ(settings::copyrightLine(now), "\u00A9 2026 Parlavent");

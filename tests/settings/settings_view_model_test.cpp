@@ -33,7 +33,7 @@ TEST(SettingsWindowLife, TheCatalogFollowsTheAccountWhileShown)
     EXPECT_FALSE(f.log.contains("catalog.load"));
     f.model->windowShown();
     f.log.clear();
-    f.catalog.account = AccountSummary{.email = "ada@example.com"};
+    f.catalog.account = summaryOf("ada@example.com", AccountTier::free);
     f.account.apply(AccountStatus::signedOut(false));
     EXPECT_EQ(f.log, (CallLog{"account.apply", "catalog.load"}));
     EXPECT_EQ(f.model->catalog().account->email, "ada@example.com");
@@ -91,7 +91,8 @@ TEST(AccountPanel, ThePhasesAndTheirTexts)
     f.account.apply(AccountStatus::signedOut(true));
     EXPECT_EQ(panel->title(), "Sign in again");
     EXPECT_EQ(panel->detail(), "Your sign-in ended. Nothing on this Mac was deleted.");
-    f.account.apply(AccountStatus::signingIn({.status = AccountSignInAttempt::Status::failed}));
+    f.account.apply(
+        AccountStatus::signingIn(attemptOf(AccountSignInAttempt::Mode::browser, AccountSignInAttempt::Status::failed)));
     EXPECT_EQ(panel->phase(), 3);
     EXPECT_EQ(panel->title(), "Couldn\u2019t sign in");
     f.account.apply(AccountStatus::signedIn(placeholderAccountSummary()));
@@ -99,9 +100,7 @@ TEST(AccountPanel, ThePhasesAndTheirTexts)
     EXPECT_EQ(panel->emailLine(), "Signed in");
     EXPECT_EQ(panel->planName(), "Free");
     f.account.apply(AccountStatus::signedIn(
-        {.email = "ada@example.com",
-         .tier = AccountTier::paid,
-         .credits = HostedCredits{.used = 250, .limit = 1000, .resetsAt = std::nullopt}}));
+        summaryOf("ada@example.com", AccountTier::paid, HostedCredits{.used = 250, .limit = 1000, .resetsAt = std::nullopt})));
     EXPECT_EQ(panel->emailLine(), "ada@example.com");
     EXPECT_EQ(panel->planName(), "Velto");
     EXPECT_EQ(panel->creditsDetail(), "250 of 1,000 credits today \u00B7 Resets daily");

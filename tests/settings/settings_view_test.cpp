@@ -3,6 +3,7 @@
 #include "ui/qml_motion.h"
 
 #include <QQuickItem>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -11,10 +12,7 @@ namespace {
 
 struct SettingsViewFixture {
     SettingsViewFixture() : f(&view.clock) {}
-    bool load()
-    {
-        return view.load("SettingsView", {{"model", QVariant::fromValue<QObject*>(f.model.get())}});
-    }
+    bool load() { return view.load("SettingsView", {{"model", QVariant::fromValue<QObject*>(f.model.get())}}); }
     ViewHarness view;
     SettingsFixture f;
 };
@@ -23,8 +21,8 @@ TEST(SettingsView, TheSidebarShowsSixEntriesAndSwitchesTabs)
 {
     SettingsViewFixture t;
     ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
-    for (const char* name : {"settings.tab.account", "settings.tab.general", "settings.tab.profile",
-                             "settings.tab.shortcuts", "settings.tab.apps", "settings.tab.about"})
+    for (const char* name : {"settings.tab.account", "settings.tab.general", "settings.tab.profile", "settings.tab.shortcuts",
+                             "settings.tab.apps", "settings.tab.about"})
         EXPECT_NE(t.view.find(name), nullptr) << name;
     EXPECT_EQ(t.view.find("settings.tab.models"), nullptr);
     EXPECT_EQ(t.view.text("settings.title"), "General");
@@ -64,10 +62,10 @@ TEST(SettingsView, TheAccountPanelFollowsTheSignIn)
     SettingsViewFixture t;
     t.f.navigator.setSelection(SettingsTab::account);
     ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
-    t.f.account.apply(AccountStatus::signingIn({.mode = AccountSignInAttempt::Mode::browser}));
+    t.f.account.apply(AccountStatus::signingIn(attemptOf(AccountSignInAttempt::Mode::browser)));
     t.view.settle();
     EXPECT_EQ(t.view.text("accountTitle"), "Finish signing in in your browser");
-    t.f.account.apply(AccountStatus::signedIn({.email = "ada@example.com", .tier = AccountTier::free}));
+    t.f.account.apply(AccountStatus::signedIn(summaryOf("ada@example.com", AccountTier::free)));
     t.view.settle();
     EXPECT_EQ(t.view.text("account.email"), "ada@example.com");
     EXPECT_EQ(t.view.text("account.plan"), "Free");
@@ -109,9 +107,8 @@ TEST(SettingsView, RendersThePanelsLightAndDark)
     const Shot shots[] = {
         {"settings-account-signed-out", SettingsTab::account, AccountStatus::signedOut(false)},
         {"settings-account-signed-in", SettingsTab::account,
-         AccountStatus::signedIn({.email = "ada@example.com",
-                                  .tier = AccountTier::free,
-                                  .credits = HostedCredits{.used = 320, .limit = 1000, .resetsAt = std::nullopt}})},
+         AccountStatus::signedIn(summaryOf("ada@example.com", AccountTier::free,
+                                           HostedCredits{.used = 320, .limit = 1000, .resetsAt = std::nullopt}))},
         {"settings-apps", SettingsTab::apps, AccountStatus::signedOut(false)},
         {"settings-about", SettingsTab::about, AccountStatus::signedOut(false)},
     };
@@ -131,8 +128,7 @@ TEST(SettingsView, RendersThePanelsLightAndDark)
     }
     ViewHarness appearance;
     SettingsFixture f;
-    ASSERT_TRUE(appearance.load("AppearancePanel", {{"model", QVariant::fromValue<QObject*>(f.model.get())},
-                                                    {"width", 560}}))
+    ASSERT_TRUE(appearance.load("AppearancePanel", {{"model", QVariant::fromValue<QObject*>(f.model.get())}, {"width", 560}}))
         << appearance.errors().toStdString();
     appearance.click("appearance.dark");
     EXPECT_EQ(f.store.appearanceSetting(), AppearanceSetting::dark);
@@ -141,7 +137,8 @@ TEST(SettingsView, RendersThePanelsLightAndDark)
         const QImage image = appearance.grab();
         ASSERT_FALSE(image.isNull());
         if (!folder.isEmpty())
-            image.save(QStringLiteral("%1/settings-appearance-%2.png").arg(folder, scheme == ColorScheme::dark ? "dark" : "light"));
+            image.save(
+                QStringLiteral("%1/settings-appearance-%2.png").arg(folder, scheme == ColorScheme::dark ? "dark" : "light"));
     }
     QmlMotion::setDrawsStillEverywhere(false);
 }

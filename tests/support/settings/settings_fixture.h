@@ -11,6 +11,35 @@
 
 #include <memory>
 
+// Account values with the fields a test sets.
+inline AccountSignInAttempt attemptOf(AccountSignInAttempt::Mode mode,
+                                      AccountSignInAttempt::Status status = AccountSignInAttempt::Status::waiting)
+{
+    AccountSignInAttempt attempt;
+    attempt.mode = mode;
+    attempt.status = status;
+    return attempt;
+}
+
+inline AccountSummary summaryOf(const QString& email, AccountTier tier, std::optional<HostedCredits> credits = std::nullopt)
+{
+    AccountSummary summary;
+    summary.email = email;
+    summary.tier = tier;
+    summary.credits = credits;
+    return summary;
+}
+
+inline SignOutLosses lossesOf(bool profilesChanged, QStringList drafts, bool syncsDrafts, bool dictionaryQueued)
+{
+    SignOutLosses losses;
+    losses.profilesChanged = profilesChanged;
+    losses.draftsNotInAccount = std::move(drafts);
+    losses.syncsDrafts = syncsDrafts;
+    losses.dictionaryQueued = dictionaryQueued;
+    return losses;
+}
+
 struct SettingsFixture {
     explicit SettingsFixture(Clock* viewClock = nullptr)
     {
