@@ -2,8 +2,8 @@ import QtQuick
 import Parlavent
 
 // A miniature window of one appearance: a sidebar with navigation rows, a title bar, text lines
-// and a card. "Auto" (setting 0) shows it light on the left and dark on the right, split by a
-// slightly leaning edge. The miniatures look the same in either appearance.
+// and a card. "Auto" (setting 0) shows it light on the left and dark on the right. The
+// miniatures look the same in either appearance.
 Item {
     id: thumbnail
     // 0 auto, 1 light, 2 dark.
@@ -22,32 +22,19 @@ Item {
         anchors.fill: parent
         theme: thumbnail.setting === 2 ? thumbnail.darkTheme : thumbnail.lightTheme
     }
-    // The dark half of "Auto": the dark miniature, masked to the quadrilateral through
-    // (0.52 w, top), (right, top), (right, bottom) and (0.48 w, bottom).
+    // The dark half of "Auto": the dark miniature from the middle to the right edge.
     Item {
-        id: darkHalf
+        objectName: "darkHalf"
         visible: thumbnail.setting === 0
-        anchors.fill: parent
+        x: 0.5 * thumbnail.width
+        width: thumbnail.width - x
+        height: thumbnail.height
         clip: true
-        Item {
-            // A rotated clipping band stands for the leaning edge.
-            readonly property real lean: Math.atan2(0.04 * thumbnail.width, thumbnail.height) * 180 / Math.PI
-            x: 0.5 * thumbnail.width
-            y: -thumbnail.height
+        Miniature {
+            x: -parent.x
             width: thumbnail.width
-            height: 3 * thumbnail.height
-            rotation: lean
-            transformOrigin: Item.Left
-            clip: true
-            Miniature {
-                x: -0.5 * thumbnail.width
-                y: thumbnail.height
-                width: thumbnail.width
-                height: thumbnail.height
-                rotation: -parent.lean
-                transformOrigin: Item.TopLeft
-                theme: thumbnail.darkTheme
-            }
+            height: thumbnail.height
+            theme: thumbnail.darkTheme
         }
     }
 
