@@ -69,8 +69,8 @@ Column {
                     width: panel.width - 38
                     CardTitle { text: panel.model.title }
                     CardDetail { width: parent.width; text: panel.model.detail }
+                    Item { width: 1; height: 12 }
                     Row {
-                        topPadding: 12
                         spacing: 10
                         SettingsButton {
                             objectName: "account.signIn"

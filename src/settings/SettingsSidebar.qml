@@ -44,6 +44,8 @@ Rectangle {
             height: tabColumn.implicitHeight
             activeFocusOnTab: true
             focus: true
+            // The arrow keys work as soon as the window opens.
+            Component.onCompleted: forceActiveFocus()
             Keys.onUpPressed: sidebar.model.step(-1)
             Keys.onDownPressed: sidebar.model.step(1)
             Column {

@@ -125,11 +125,12 @@ Rectangle {
                 width: panel.width - 20 - 21
                 model: view.model.appsPanel
                 // Centres the requested row in the visible area.
-                onRowRequested: function(row) {
+                // After the panel has laid out its rows.
+                onRowRequested: row => Qt.callLater(() => {
                     const centre = appsPanel.y + row.y + row.height / 2
                     appsScroll.contentY = Math.max(0, Math.min(appsScroll.contentHeight - appsScroll.height,
                                                                centre - appsScroll.height / 2))
-                }
+                })
             }
         }
     }

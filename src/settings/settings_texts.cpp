@@ -11,9 +11,9 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
-#include <cmath>
 
 namespace settings {
 namespace {
@@ -208,8 +208,7 @@ QString shortenedNotice(const QStringList& names)
     QStringList quoted;
     for (const QString& name : names)
         quoted << QStringLiteral("\u201C%1\u201D").arg(name);
-    return tr("Custom instructions in %1 were cut to 200 characters, the most a check uses.")
-        .arg(joinedList(quoted));
+    return tr("Custom instructions in %1 were cut to 200 characters, the most a check uses.").arg(joinedList(quoted));
 }
 
 QString predictDetail(const std::optional<QString>& ownKeyProvider, bool signedIn, const std::optional<QDateTime>& spentUntil,

@@ -113,7 +113,6 @@ void SettingsWindow::open()
     m_window->requestActivate();
     if (m_services.activateWindow)
         m_services.activateWindow(m_window->winId());
-    m_view->forceActiveFocus();
     qCInfo(lcSettingsWindowView).noquote() << "settings: window open at" << m_model->selectedTab();
 }
 

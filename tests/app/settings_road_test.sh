@@ -40,13 +40,13 @@ done
 xdotool windowactivate --sync "$settings_window" 2>/dev/null || true
 
 # The Account tab, signed in: the plan is read again when the window comes on screen.
-xdotool key --window "$settings_window" Up Up Up Up Up Up
+xdotool key Up Up Up Up Up Up
 sign_in_road_wait_for "$log" "settings: tab account"
 sleep 1
 shot settings-account
 
 # Down four times: General, Profile, Shortcuts, Apps.
-xdotool key --window "$settings_window" Down Down Down Down
+xdotool key Down Down Down Down
 sign_in_road_wait_for "$log" "settings: tab apps"
 sleep 0.5
 shot settings-apps

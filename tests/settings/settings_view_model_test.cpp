@@ -1,4 +1,5 @@
 #include "support/settings/settings_fixture.h"
+#include "ui/current_appearance.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,25 @@ TEST(AccountPanel, TheCodeCanBeSubmittedOnlyWithTextBeyondWhiteSpace)
     EXPECT_FALSE(panel->canSubmitCode());
     panel->setCodeInput(" abc ");
     EXPECT_TRUE(panel->canSubmitCode());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Appearance, AChosenSchemeWinsOverTheDesktopAndAutoFollowsItAgain)
+{
+    FixedAppearance desktop(ColorScheme::dark);
+    CurrentAppearance& current = CurrentAppearance::instance();
+    current.setAppearance(&desktop);
+    current.setOverride(ColorScheme::light);
+    EXPECT_EQ(current.colorScheme(), ColorScheme::light);
+    desktop.setColorScheme(ColorScheme::light);
+    desktop.setColorScheme(ColorScheme::dark);
+    EXPECT_EQ(current.colorScheme(), ColorScheme::light);
+    current.setOverride(std::nullopt);
+    EXPECT_EQ(current.colorScheme(), ColorScheme::dark);
+    current.setAppearance(nullptr);
 }
 
 }  // namespace
