@@ -146,6 +146,12 @@ Rectangle {
                 y: 18
                 width: panel.width - 20 - 21
                 spacing: 14
+                // The appearance choice heads the General tab.
+                AppearancePanel {
+                    width: otherColumn.width
+                    visible: panel.tab === "general"
+                    model: view.model
+                }
                 Loader {
                     id: plugged
                     width: otherColumn.width

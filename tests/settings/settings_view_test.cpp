@@ -49,6 +49,8 @@ TEST(SettingsView, APanelNotPluggedInIsNamedAndAboutCarriesTheFooter)
     SettingsViewFixture t;
     ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
     EXPECT_EQ(t.view.text("panelPlaceholder"), "General settings");
+    t.view.click("appearance.light");  // the appearance choice heads the General tab
+    EXPECT_EQ(t.f.store.appearanceSetting(), AppearanceSetting::light);
     t.f.navigator.setSelection(SettingsTab::about);
     t.view.settle();
     EXPECT_EQ(t.view.text("copyright"), "\u00A9 2026 Parlavent");
@@ -110,6 +112,7 @@ TEST(SettingsView, RendersThePanelsLightAndDark)
          AccountStatus::signedIn(summaryOf("ada@example.com", AccountTier::free,
                                            HostedCredits{.used = 320, .limit = 1000, .resetsAt = std::nullopt}))},
         {"settings-apps", SettingsTab::apps, AccountStatus::signedOut(false)},
+        {"settings-general", SettingsTab::general, AccountStatus::signedOut(false)},
         {"settings-about", SettingsTab::about, AccountStatus::signedOut(false)},
     };
     for (const Shot& shot : shots) {
