@@ -37,6 +37,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [[ -n ${settings_window:-} ]] || { echo "FAIL: no Settings window"; exit 1; }
+first_windows=$(xdotool search --pid "$pid" --name '^Settings$' 2>/dev/null | sort)
 xdotool windowactivate --sync "$settings_window" 2>/dev/null || true
 
 # The Account tab, signed in: the plan is read again when the window comes on screen.
@@ -55,6 +56,7 @@ shot settings-apps
 sign_in_road_open_panel "$log"
 xdotool key ctrl+comma
 sleep 1
-count=$(xdotool search --pid "$pid" --onlyvisible --name '^Settings$' 2>/dev/null | wc -l)
-[[ $count -eq 1 ]] || { echo "FAIL: $count Settings windows"; exit 1; }
+sign_in_road_wait_for "$log" "settings: window open at apps"
+windows=$(xdotool search --pid "$pid" --name '^Settings$' 2>/dev/null | sort)
+[[ $windows == "$first_windows" ]] || { echo "FAIL: another Settings window: $windows (first: $first_windows)"; exit 1; }
 echo "PASS"
