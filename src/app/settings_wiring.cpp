@@ -84,6 +84,16 @@ void SettingsWiring::setPanel(SettingsTab tab, const QString& type, const QVaria
         m_window->setPanel(tab, type, properties);
 }
 
+void SettingsWiring::plugAbout(Defaults& defaults, std::function<AboutInputs(AppResultsReporter&)> inputs)
+{
+    m_appResults = std::make_unique<AppResultsReporter>(defaults);
+    m_about = std::make_unique<AboutViewModel>(inputs(*m_appResults));
+    m_acknowledgments = std::make_unique<AcknowledgmentsModel>();
+    setPanel(SettingsTab::about, QStringLiteral("AboutView"),
+             {{QStringLiteral("about"), QVariant::fromValue<QObject*>(m_about.get())},
+              {QStringLiteral("acknowledgments"), QVariant::fromValue<QObject*>(m_acknowledgments.get())}});
+}
+
 void SettingsWiring::applyAppearance(ProfileStore& store)
 {
     auto apply = [&store] {

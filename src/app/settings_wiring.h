@@ -3,8 +3,11 @@
 // the shortcut status and the appearance the user chose. The window is made on its first opening;
 // wireWindow hands it the services of the subsystems built after this one.
 
+#include "app/about_view_model.h"
+#include "app/acknowledgments.h"
 #include "app/settings_opener.h"
 #include "app/standin_services.h"
+#include "inline/app_results_reporter.h"
 #include "settings/launch_at_login.h"
 #include "settings/settings_window.h"
 
@@ -43,6 +46,9 @@ struct SettingsWiring {
     // The panel a tab shows (a view of the Parlavent module and its properties), from the first
     // opening on; a tab without one shows a placeholder.
     void setPanel(SettingsTab tab, const QString& type, const QVariantMap& properties = {});
+    // The About tab: the version, updates, links, support text, acknowledgments and the
+    // app-results switch (over the preferences in `defaults`).
+    void plugAbout(Defaults& defaults, std::function<AboutInputs(AppResultsReporter&)> inputs);
     // Applies the stored appearance now and whenever it changes (after the device reset ran).
     void applyAppearance(ProfileStore& store);
 
@@ -60,4 +66,7 @@ private:
         QVariantMap properties;
     };
     std::vector<Panel> m_panels;
+    std::unique_ptr<AppResultsReporter> m_appResults;
+    std::unique_ptr<AboutViewModel> m_about;
+    std::unique_ptr<AcknowledgmentsModel> m_acknowledgments;
 };

@@ -51,12 +51,16 @@ xdotool key Down Down Down Down
 sign_in_road_wait_for "$log" "settings: tab apps"
 sleep 0.5
 shot settings-apps
+xdotool key Down
+sign_in_road_wait_for "$log" "settings: tab about"
+sleep 0.5
+shot settings-about
 
 # Opening Settings again brings the same window forward.
 sign_in_road_open_panel "$log"
 xdotool key ctrl+comma
 sleep 1
-sign_in_road_wait_for "$log" "settings: window open at apps"
+sign_in_road_wait_for "$log" "settings: window open at about"
 windows=$(xdotool search --pid "$pid" --name '^Settings$' 2>/dev/null | sort)
 [[ $windows == "$first_windows" ]] || { echo "FAIL: another Settings window: $windows (first: $first_windows)"; exit 1; }
 echo "PASS"
