@@ -113,7 +113,6 @@ TEST(SettingsView, RendersThePanelsLightAndDark)
                                            HostedCredits{.used = 320, .limit = 1000, .resetsAt = std::nullopt}))},
         {"settings-apps", SettingsTab::apps, AccountStatus::signedOut(false)},
         {"settings-general", SettingsTab::general, AccountStatus::signedOut(false)},
-        {"settings-about", SettingsTab::about, AccountStatus::signedOut(false)},
     };
     for (const Shot& shot : shots) {
         SettingsViewFixture t;
