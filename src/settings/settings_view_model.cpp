@@ -156,7 +156,10 @@ void SettingsViewModel::windowShown()
         return;
     m_shown = true;
     loadCatalog();
-    if (m_services.reloadAccount)
+    // A sign-in under way follows its attempt itself; a status read that began before the attempt
+    // would land after it and show the attempt as signed out.
+    const bool signingIn = m_services.account->isStartingSignIn() || m_services.account->status().isSigningIn();
+    if (m_services.reloadAccount && !signingIn)
         m_loads.start([reload = m_services.reloadAccount](std::stop_token) { return reload(); });
     m_syncSection.followEngine();
     for (const Observed& observed : m_services.observed)

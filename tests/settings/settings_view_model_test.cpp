@@ -27,6 +27,15 @@ TEST(SettingsWindowLife, LoadsTheCatalogAndAccountOnShowAndBalancesItsObservers)
     EXPECT_EQ(f.observers, 0);
 }
 
+TEST(SettingsWindowLife, ASignInUnderWayIsNotReadAgainOnShow)
+{
+    SettingsFixture f;
+    f.account.apply(AccountStatus::signingIn(attemptOf(AccountSignInAttempt::Mode::browser)));
+    f.log.clear();
+    f.model->windowShown();
+    EXPECT_EQ(f.log, (CallLog{"catalog.load"}));
+}
+
 TEST(SettingsWindowLife, TheCatalogFollowsTheAccountWhileShown)
 {
     SettingsFixture f;
