@@ -6,8 +6,6 @@
 #include "ui/qml_engine.h"
 
 #include <QCoreApplication>
-#include <QGridLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQmlComponent>
@@ -19,24 +17,15 @@ PARLAVENT_LOGGER(lcSettingsWindowView, "Settings")
 
 namespace {
 
-// "You won't have access to:" and the four features, two a row.
-QWidget* signOutLosses()
+// The confirmation's text: the message, then "You won't have access to:" and the four features,
+// two a row.
+QString signOutText(const QString& message)
 {
-    auto* losses = new QWidget;
-    auto* grid = new QGridLayout(losses);
-    grid->setContentsMargins(0, 4, 0, 0);
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(6);
-    auto* heading = new QLabel(settings::tr("You won\u2019t have access to:"));
-    QFont bold = heading->font();
-    bold.setWeight(QFont::DemiBold);
-    heading->setFont(bold);
-    grid->addWidget(heading, 0, 0, 1, 2);
     const QString items[] = {settings::tr("Auto-check"), settings::tr("Rewrite and translate"), settings::tr("Predictions"),
                              settings::tr("Write and profiles")};
-    for (int i = 0; i < 4; ++i)
-        grid->addWidget(new QLabel(items[i]), 1 + i / 2, i % 2);
-    return losses;
+    return QStringLiteral("<p>%1</p><p><b>%2</b><br>%3 \u00B7 %4<br>%5 \u00B7 %6</p>")
+        .arg(message.toHtmlEscaped(), settings::tr("You won\u2019t have access to:").toHtmlEscaped(), items[0].toHtmlEscaped(),
+             items[1].toHtmlEscaped(), items[2].toHtmlEscaped(), items[3].toHtmlEscaped());
 }
 
 }  // namespace
@@ -133,14 +122,13 @@ bool SettingsWindow::confirmSignOut(const QString& message, bool destructive)
     box.setWindowModality(Qt::ApplicationModal);
     box.setIcon(QMessageBox::Warning);
     box.setText(settings::tr("Sign out of Parlavent?"));
-    box.setInformativeText(message);
+    box.setTextFormat(Qt::RichText);
+    box.setInformativeText(signOutText(message));
     QPushButton* signOut =
         box.addButton(settings::tr("Sign Out"), destructive ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(settings::tr("Cancel"), QMessageBox::RejectRole);
     box.setEscapeButton(cancel);
     box.setDefaultButton(cancel);
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addWidget(signOutLosses(), grid->rowCount(), 1, 1, grid->columnCount() - 1);
     box.exec();
     return box.clickedButton() == signOut;
 }
