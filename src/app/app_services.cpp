@@ -31,7 +31,8 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                                        const SelectionContext& context) { showSelectionService(action, context); },
                  .closeActionWindow = [this] { m_review.actionWindows.dismiss(); },
                  .setup = m_setup.window}),
-      m_translate({.desktop = m_desktop, .cloud = m_cloud, .profiles = m_profiles, .capture = m_capture}),
+      m_translate(
+          {.desktop = m_desktop, .cloud = m_cloud, .profiles = m_profiles, .capture = m_capture, .updater = m_updates.updater}),
       m_review({.desktop = m_desktop,
                 .inlineSettings = m_inline.settings,
                 .onboarding = m_setup.onboarding,

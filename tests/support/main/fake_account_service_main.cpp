@@ -5,6 +5,8 @@
 //   parlavent_fake_account_service PORT [--fix WRONG RIGHT] [--openai PORT KEY]
 // --fix: the checks (hosted, and own-key ones) answer every sentence that holds WRONG with the
 // sentence with RIGHT in its place, streamed in two pieces; no fix otherwise.
+// Translations: each asked variation is the text behind "[target N] " (target "de" when none
+// was chosen), streamed one by one; a text that starts with "Guten" is already in German.
 // --openai: also an OpenAI-compatible chat-completions service on plain HTTP at that port of
 // 127.0.0.1 (as a local model server is), which takes only the bearer key KEY.
 #include "model/check_targets.h"
@@ -14,6 +16,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -47,6 +50,25 @@ struct ScriptedFix {
 QStringList twoPieces(const QString& text)
 {
     return {text.left(text.size() / 2), text.mid(text.size() / 2)};
+}
+
+// The hosted translate answer: a refusal for text already in the target, else the variations
+// streamed one event each, then the direction with a receipt.
+FakeReply translateAnswer(const Json& body)
+{
+    const QString text = QString::fromStdString(body.value("text", std::string()));
+    const std::string target = body.value("target", std::string("de"));
+    if (text.startsWith(u"Guten") && target.rfind("de", 0) == 0)
+        return FakeHostedService::json(422, {{"error", "already_in_target"}, {"target", target}});
+    QList<QByteArray> events;
+    const int variations = std::clamp(body.value("variations", 1), 1, 10);
+    for (int n = 1; n <= variations; ++n) {
+        const std::string translation = "[" + target + " " + std::to_string(n) + "] " + text.toStdString();
+        events << FakeHostedService::event("translation", QByteArray::fromStdString(Json{{"text", translation}}.dump()));
+    }
+    events << FakeHostedService::event(
+        "done", QByteArray::fromStdString(Json{{"source", "en"}, {"target", target}, {"receipt", "road"}}.dump()));
+    return FakeHostedService::events(events);
 }
 
 // The sentences of an own-key prompt's user message: its "sentences", else its "text".
@@ -139,6 +161,8 @@ int main(int argc, char** argv)
         }
         return fake_hosted::checkStream(hosted, twoPieces(fix.replyFor(sentences)));
     });
+    hosted.route(QStringLiteral("translate"),
+                 [](const ReceivedRequest& request) { return translateAnswer(FakeHostedService::jsonBody(request)); });
     service.otherPaths = [&service, &hosted](const QByteArray& raw) {
         for (const QString& token : std::as_const(service.validAccessTokens))
             hosted.acceptToken(token);
