@@ -20,7 +20,7 @@ class InlineSettings;
 class ProfileStore;
 class ProfilesWiring;
 class X11Workspace;
-struct DraftsWiring;
+class DraftsWiring;
 
 struct SettingsNeeds {
     LoginItemControlling& loginItem;
