@@ -2,6 +2,11 @@
 
 #include "ui/motion.h"
 
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QSysInfo>
+
 // Every member in start-up order; m_desktop and m_write take nothing.
 AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest)
     : m_updates({.defaults = m_desktop.defaults, .clock = m_desktop.clock}),  // the app's own updates
@@ -59,6 +64,45 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
 {
     motion::setUiClock(&m_desktop.clock);
     m_updates.updater.startSchedule();
+    wireSettings();
+}
+
+// The Settings window reaches the subsystems built after Settings.
+void AppServices::wireSettings()
+{
+    m_settings.wireWindow({.clock = m_desktop.clock,
+                           .workspace = m_desktop.workspace,
+                           .account = m_cloud.account,
+                           .inlineSettings = m_inline.settings,
+                           .profiles = m_profiles,
+                           .drafts = m_drafts,
+                           .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); }});
+    m_settings.plugAbout(m_desktop.defaults, [this](AppResultsReporter& appResults) {
+        const QString build = QStringLiteral(PARLAVENT_BUILD_NUMBER);
+        const QString releaseDate = QStringLiteral(PARLAVENT_RELEASE_DATE);
+        return AboutInputs{
+            .updater = m_updates.updater,
+            .feedback = m_shell.feedback,
+            .otherApps = m_shell.otherApps,
+            .cloud = m_cloud.port,
+            .clock = m_desktop.clock,
+            .recentCheckIDs =
+                [this] {
+                    QStringList ids;
+                    for (const QString& id : m_cloud.operations().recentChecks().ids())
+                        ids << id;
+                    return ids;
+                },
+            .openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+            .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
+            .announce = [this](const QString& text) { m_desktop.announcer.post(text); },
+            .appResults = appResults,
+            .version = QStringLiteral(PARLAVENT_VERSION),
+            .build = build.isEmpty() ? std::nullopt : std::optional(build),
+            .releaseDate = releaseDate.isEmpty() ? std::nullopt : std::optional(releaseDate),
+            .os = QSysInfo::prettyProductName(),
+        };
+    });
 }
 
 AppServices::~AppServices()

@@ -36,6 +36,7 @@ public:
 
 private:
     PressRouterTargets pressRouterTargets();
+    void wireSettings();
     void showSelectionService(SelectionAction action, const SelectionContext& context);
 
     DesktopPorts m_desktop;

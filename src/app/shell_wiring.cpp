@@ -182,6 +182,7 @@ QCoro::Task<> ShellWiring::finishLaunching()
 {
     co_await m_needs.desktop.clock.sleep(std::chrono::milliseconds(0));  // one turn of the event loop
     m_needs.desktop.connectBus();
+    m_needs.settings.applyAppearance(m_needs.profiles.profileStore());
     Accessibility& accessibility = *m_needs.desktop.accessibility;
     delegate.setAccessibility(&accessibility);
     m_needs.capture.connectAccessibility(accessibility);

@@ -1,5 +1,7 @@
 #include "navigation/settings_navigator.h"
 
+#include <algorithm>
+
 namespace settings {
 
 QString tabId(SettingsTab tab)
@@ -16,9 +18,34 @@ QString tabId(SettingsTab tab)
     return {};
 }
 
+std::optional<SettingsTab> tabFromId(const QString& id)
+{
+    for (SettingsTab tab : {SettingsTab::account, SettingsTab::general, SettingsTab::profile, SettingsTab::shortcuts,
+                            SettingsTab::models, SettingsTab::apps, SettingsTab::about})
+        if (tabId(tab) == id)
+            return tab;
+    return std::nullopt;
+}
+
+const std::vector<SettingsTab>& shownTabs()
+{
+    static const std::vector<SettingsTab> tabs{SettingsTab::account,   SettingsTab::general, SettingsTab::profile,
+                                               SettingsTab::shortcuts, SettingsTab::apps,    SettingsTab::about};
+    return tabs;
+}
+
 SettingsTab shownOrAccount(SettingsTab tab)
 {
-    return tab == SettingsTab::models ? SettingsTab::account : tab;
+    const auto& shown = shownTabs();
+    return std::find(shown.begin(), shown.end(), tab) != shown.end() ? tab : SettingsTab::account;
+}
+
+QString rowId(SettingsRow row)
+{
+    switch (row) {
+    case SettingsRow::surroundingContext: return QStringLiteral("surroundingContext");
+    }
+    return {};
 }
 
 }  // namespace settings

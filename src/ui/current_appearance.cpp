@@ -17,9 +17,15 @@ void CurrentAppearance::setAppearance(Appearance* appearance)
     update();
 }
 
+void CurrentAppearance::setOverride(std::optional<ColorScheme> scheme)
+{
+    m_override = scheme;
+    update();
+}
+
 void CurrentAppearance::update()
 {
-    const ColorScheme scheme = m_appearance ? m_appearance->colorScheme() : ColorScheme::light;
+    const ColorScheme scheme = m_override ? *m_override : m_appearance ? m_appearance->colorScheme() : ColorScheme::light;
     if (scheme == m_scheme)
         return;
     m_scheme = scheme;

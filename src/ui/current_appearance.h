@@ -6,12 +6,16 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class CurrentAppearance final : public QObject {
     Q_OBJECT
 public:
     static CurrentAppearance& instance();
 
     void setAppearance(Appearance* appearance);
+    // A scheme the user chose in place of the desktop's; none follows the desktop again.
+    void setOverride(std::optional<ColorScheme> scheme);
     ColorScheme colorScheme() const { return m_scheme; }
 
 Q_SIGNALS:
@@ -23,5 +27,6 @@ private:
 
     QPointer<Appearance> m_appearance;
     QMetaObject::Connection m_connection;
+    std::optional<ColorScheme> m_override;
     ColorScheme m_scheme = ColorScheme::light;
 };

@@ -104,6 +104,7 @@ std::optional<DesktopEntry> DesktopEntryIndex::parse(const QString& id, const QB
     entry.categories = value(QStringLiteral("Categories")).split(u';', Qt::SkipEmptyParts);
     entry.startupWmClass = value(QStringLiteral("StartupWMClass"));
     entry.executable = programOf(value(QStringLiteral("Exec")));
+    entry.icon = value(QStringLiteral("Icon"));
     return entry;
 }
 

@@ -14,6 +14,7 @@ struct DesktopEntry {
     QStringList categories;
     QString startupWmClass;
     QString executable;  // the program of the Exec line, without its folder
+    QString icon;  // the Icon line: a name in the icon theme, or an absolute file
 };
 
 // The keys of a file's [Desktop Entry] group with their unescaped values; the first wins.

@@ -141,6 +141,11 @@ bool X11Workspace::isConnected() const
     return d->connection != nullptr;
 }
 
+std::optional<DesktopEntry> X11Workspace::desktopEntry(const QString& id)
+{
+    return entries().find({.applicationId = id, .wmInstance = {}, .wmClass = {}, .executable = {}});
+}
+
 const DesktopEntryIndex& X11Workspace::entries()
 {
     if (!d->entries)

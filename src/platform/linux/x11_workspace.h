@@ -3,6 +3,7 @@
 // the active window (_NET_ACTIVE_WINDOW), the window list (_NET_CLIENT_LIST_STACKING), each
 // window's process (_NET_WM_PID); an app's identity comes from its desktop entry.
 
+#include "platform/linux/desktop_entries.h"
 #include "platform/workspace.h"
 
 class DesktopEntryIndex;
@@ -23,6 +24,8 @@ public:
 
     // The identity of the app that owns a window.
     std::optional<RunningApplication> applicationOfWindow(quint64 window);
+    // The desktop entry of an app by its id (the desktop file's name without ".desktop").
+    std::optional<DesktopEntry> desktopEntry(const QString& id);
 
 private:
     void readEvents();

@@ -1,0 +1,63 @@
+import QtQuick
+import Parlavent
+
+// The account row at the top of the Settings sidebar: the avatar, the e-mail (or "Sign In") and
+// the plan or sign-in state; selects the Account tab.
+Item {
+    id: row
+    // A SettingsViewModel.
+    property QtObject model
+    readonly property bool selected: model.selectedTab === "account"
+
+    objectName: "settings.tab.account"
+    implicitHeight: content.implicitHeight + 12
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTr("Account, %1").arg(model.accountRowTitle)
+    Accessible.description: qsTr("Switches to Account settings.")
+    Accessible.selected: selected
+    Accessible.onPressAction: row.model.select("account")
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 7
+        color: row.selected ? Colors.sidebarSelection : hover.hovered ? Colors.sidebarHover : "transparent"
+    }
+    Row {
+        id: content
+        x: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: row.width - 16
+        spacing: 10
+        AccountAvatar {
+            anchors.verticalCenter: parent.verticalCenter
+            email: row.model.accountEmail
+            size: 26
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: content.width - 36
+            spacing: 1
+            Text {
+                objectName: "accountRowTitle"
+                width: parent.width
+                text: row.model.accountRowTitle
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: Typography.font(12.5, Font.Medium)
+                color: Colors.textPrimary
+            }
+            Skeleton {
+                active: row.model.isReadingPlan
+                Text {
+                    objectName: "accountRowSubtitle"
+                    text: row.model.accountRowSubtitle
+                    textFormat: Text.PlainText
+                    font: Typography.font(11)
+                    color: Colors.textMuted
+                }
+            }
+        }
+    }
+    HoverHandler { id: hover }
+    TapHandler { onTapped: row.model.select("account") }
+}

@@ -1,0 +1,90 @@
+import QtQuick
+import Parlavent
+
+// The appearance choice: follow the desktop, or keep Parlavent light or dark, as three clickable
+// miniature windows with the current one marked.
+Card {
+    id: panel
+    // A SettingsViewModel (its appearance: 0 auto, 1 light, 2 dark).
+    property QtObject model
+
+    fill: Colors.sectionFill
+    borderColor: Colors.separator
+    horizontalPadding: 16
+    verticalPadding: 14
+    radius: 10
+
+    Item {
+        width: panel.width - 34
+        height: Math.max(rowText.implicitHeight, options.implicitHeight)
+        SettingsRowText {
+            id: rowText
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - options.width - 16
+            title: qsTr("Appearance")
+            detail: qsTr("Follow your Mac\u2019s setting, or pin Parlavent to light or dark.")
+        }
+        Row {
+            id: options
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 12
+            Repeater {
+                model: [qsTr("Auto"), qsTr("Light"), qsTr("Dark")]
+                Item {
+                    id: option
+                    required property int index
+                    required property string modelData
+                    readonly property bool selected: panel.model.appearance === index
+                    objectName: "appearance." + ["auto", "light", "dark"][index]
+                    implicitWidth: 96
+                    implicitHeight: optionColumn.implicitHeight
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Appearance: %1").arg(modelData)
+                    Accessible.selected: selected
+                    Accessible.onPressAction: panel.model.appearance = index
+                    Column {
+                        id: optionColumn
+                        spacing: 8
+                        Item {
+                            width: 96
+                            height: 68
+                            AppearanceThumbnail {
+                                anchors.fill: parent
+                                setting: option.index
+                                clip: true
+                            }
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 8
+                                color: "transparent"
+                                border.width: option.selected ? 2 : 1
+                                border.color: option.selected ? (Colors.isDark ? Colors.rgb(0x3EE6FF) : Colors.textPrimary)
+                                                              : Colors.controlBorder
+                            }
+                        }
+                        Row {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            spacing: 4
+                            SymbolIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: option.selected
+                                name: "checkmark.circle.fill"
+                                size: 11
+                                color: Colors.tealText
+                                Accessible.ignored: true
+                            }
+                            Text {
+                                text: option.modelData
+                                font: Typography.font(11.5)
+                                color: option.selected ? Colors.tealText : Colors.textSecondary
+                            }
+                        }
+                    }
+                    HoverWash { cornerRadius: 8 }
+                    TapHandler { onTapped: panel.model.appearance = option.index }
+                }
+            }
+        }
+    }
+}

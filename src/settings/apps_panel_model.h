@@ -1,0 +1,133 @@
+#pragma once
+// The Apps panel as its view reads it: the switches of the features that work inside other apps,
+// the line under "Predict as you type", the apps where predictions or all inline features are
+// off, and the request to light the surrounding-context row. Nothing is kept here: every switch
+// reads and writes the inline settings or the profile store, and every text is worked out when
+// the view reads it.
+
+#include "common/task_scope.h"
+#include "model/provider_catalog.h"
+#include "navigation/settings_navigator.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QUrl>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class Clock;
+class InlineSettings;
+class ProfileStore;
+
+// An app's name and icon as its desktop entry gives them; none when no entry is found.
+struct AppEntryInfo {
+    QString name;
+    QString iconName;  // the icon theme's name, or an absolute file
+};
+
+// An app in which the inline features are off: until turned back on (no end) or paused.
+struct InlineAppOff {
+    QString id;
+    QString name;
+    std::optional<QDateTime> until;
+};
+
+// The predictions, selection-pill and per-app switches of inline checking. The panel shows their
+// rows only while they are given.
+struct InlineAppSwitches {
+    std::function<bool()> predictOn;
+    std::function<void(bool)> setPredictOn;
+    std::function<bool()> predictOwnKeyOn;
+    std::function<void(bool)> setPredictOwnKeyOn;
+    std::function<bool()> pillOn;
+    std::function<void(bool)> setPillOn;
+    std::function<QStringList()> predictAppsOff;
+    std::function<void(const QStringList&)> setPredictAppsOff;
+    // The entries in force at the time given, in the order the apps were turned off.
+    std::function<std::vector<InlineAppOff>(const QDateTime&)> appsOffNow;
+    std::function<void(const QString&)> turnBackOn;
+};
+
+class AppsPanelModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool autoCheckOn READ autoCheckOn WRITE setAutoCheckOn NOTIFY changed)
+    Q_PROPERTY(bool hasAppSwitches READ hasAppSwitches CONSTANT)
+    Q_PROPERTY(bool predictionsOn READ predictionsOn WRITE setPredictionsOn NOTIFY changed)
+    Q_PROPERTY(QString predictDetail READ predictDetail NOTIFY changed)
+    Q_PROPERTY(QString offInLine READ offInLine NOTIFY changed)
+    Q_PROPERTY(bool pillOn READ pillOn WRITE setPillOn NOTIFY changed)
+    Q_PROPERTY(bool explainAround READ explainAround WRITE setExplainAround NOTIFY changed)
+    Q_PROPERTY(bool hasExtensionLink READ hasExtensionLink CONSTANT)
+    Q_PROPERTY(QVariantList appsOff READ appsOff NOTIFY changed)
+    Q_PROPERTY(bool surroundingContextRequested READ surroundingContextRequested NOTIFY rowToLightChanged)
+    Q_PROPERTY(double ringOpacity READ ringOpacity NOTIFY ringOpacityChanged)
+public:
+    struct Services {
+        InlineSettings* inlineSettings = nullptr;
+        ProfileStore* store = nullptr;
+        SettingsNavigator* navigator = nullptr;
+        const Clock* clock = nullptr;
+        // Absent until inline checking has them.
+        std::optional<InlineAppSwitches> appSwitches;
+        // The predictions hold's end at the time given, when credits are spent.
+        std::function<std::optional<QDateTime>(const QDateTime&)> predictSpentUntil;
+        // An app's desktop entry by the id the inline settings store.
+        std::function<std::optional<AppEntryInfo>(const QString&)> lookupApp;
+        std::function<void(const QUrl&)> openURL;
+        std::optional<QUrl> extensionLink;
+    };
+
+    explicit AppsPanelModel(Services services, QObject* parent = nullptr);
+
+    // The catalog of AI services the predictions line follows.
+    void setCatalog(const CloudProviderCatalogSnapshot& catalog);
+    // The selected own-key provider's name: the first selected entry that is not the hosted service.
+    static std::optional<QString> ownKeyProviderName(const CloudProviderCatalogSnapshot& catalog);
+
+    bool autoCheckOn() const;
+    void setAutoCheckOn(bool on);
+    bool hasAppSwitches() const { return m_services.appSwitches.has_value(); }
+    bool predictionsOn() const;
+    void setPredictionsOn(bool on);
+    QString predictDetail() const;
+    // Empty while predictions are on everywhere.
+    QString offInLine() const;
+    bool pillOn() const;
+    void setPillOn(bool on);
+    bool explainAround() const;
+    void setExplainAround(bool on);
+    bool hasExtensionLink() const { return m_services.extensionLink.has_value(); }
+    // Maps of id, name, letter, icon and until, one per app that is off now.
+    QVariantList appsOff() const;
+    bool surroundingContextRequested() const;
+
+    Q_INVOKABLE void turnOnPredictionsEverywhere();
+    Q_INVOKABLE void turnBackOn(const QString& id);
+    Q_INVOKABLE void openExtensionPage();
+    // The surrounding-context row came on screen, or the request changed: when it is requested,
+    // its ring shows at once, the request is used up after 0.35 s and the ring fades out over
+    // 1.2 s (on the view clock). True when the row lights.
+    Q_INVOKABLE bool lightRequestedRow();
+    double ringOpacity() const { return m_ringOpacity; }
+    static constexpr std::chrono::milliseconds ringHold{350};
+    static constexpr std::chrono::milliseconds ringFade{1200};
+    // The inline settings changed elsewhere.
+    void refresh() { Q_EMIT changed(); }
+
+Q_SIGNALS:
+    void changed();
+    void rowToLightChanged();
+    void ringOpacityChanged();
+
+private:
+    QCoro::Task<> fadeRing(std::stop_token token);
+    void setRingOpacity(double opacity);
+
+    Services m_services;
+    CloudProviderCatalogSnapshot m_catalog;
+    double m_ringOpacity = 0;
+    TaskScope m_ring;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// The one Settings window: made on the first opening, then shown or brought forward by every
+// later one. Its content is SettingsView over a SettingsViewModel; the panels of other features
+// plug into the detail pane by tab. Closing hides it; the content stays for the next opening.
+
+#include "navigation/settings_navigator.h"
+#include "settings/settings_view_model.h"
+
+#include <QObject>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+class QQmlComponent;
+class QQuickItem;
+class QQuickWindow;
+
+class SettingsWindow : public QObject {
+    Q_OBJECT
+public:
+    struct Services {
+        SettingsViewModel::Services model;
+        // Raises a native window above the others (the window manager's activation).
+        std::function<void(quint64 window)> activateWindow;
+    };
+
+    explicit SettingsWindow(Services services, QObject* parent = nullptr);
+    ~SettingsWindow() override;
+
+    // Opens the window, or brings the open one forward.
+    void open();
+    void close();
+    bool isOpen() const;
+
+    // The panel a tab shows: a view of the Parlavent module with its properties. A tab without one
+    // shows a placeholder that names it.
+    void setPanel(SettingsTab tab, const QString& type, const QVariantMap& properties = {});
+
+    QQuickWindow* window() const { return m_window.get(); }
+    SettingsViewModel* model() const { return m_model.get(); }
+
+    // The confirmation before signing out; true for "Sign Out".
+    static bool confirmSignOut(const QString& message, bool destructive);
+
+private:
+    bool load();
+
+    Services m_services;
+    std::unique_ptr<SettingsViewModel> m_model;
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem* m_view = nullptr;
+};

@@ -1,0 +1,80 @@
+// Time from openSettings to the first painted frame of the Settings window at its Account tab,
+// against a minimal QML window with one Text shown the same way. Each measurement runs in a fresh
+// process of its own (this program, started with --child). Target: at most 3 × the minimal window.
+#include "app/settings_opener.h"
+#include "bench/bench_child.h"
+#include "common/clock.h"
+#include "settings/settings_window.h"
+#include "support/settings/settings_fixture.h"
+#include "ui/motion.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
+
+namespace {
+using bench_child::waitFor;
+
+int measureSettings()
+{
+    SettingsFixture f;
+    SettingsWindow window({.model = f.services(), .activateWindow = {}});
+    SettingsOpener opener(f.navigator, [] {});
+    opener.setWindowOpener([&window] { window.open(); });
+    QElapsedTimer timer;
+    timer.start();
+    opener.openSettings(SettingsTab::account);
+    QEventLoop opened;
+    QTimer::singleShot(0, &opened, &QEventLoop::quit);  // the opener shows the window in a task of its own
+    opened.exec();
+    if (!window.window() || !waitFor(window.window(), &QQuickWindow::frameSwapped))
+        return 2;
+    std::printf("%.3f\n", double(timer.nsecsElapsed()) / 1e6);
+    return 0;
+}
+
+int measureMinimal()
+{
+    return bench_child::measureMinimalWindow([] {
+        auto window = std::make_unique<QQuickWindow>();
+        window->resize(940, 620);
+        return window;
+    });
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (const auto child = bench_child::childKind(argc, argv)) {
+        QApplication app(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        motion::setUiClock(&Clock::system());
+        return *child == "settings" ? measureSettings() : measureMinimal();
+    }
+    QCoreApplication app(argc, argv);
+    double settings = 1e9;
+    double minimal = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        const auto ours = bench_child::run(QStringLiteral("settings"));
+        const auto baseline = bench_child::run(QStringLiteral("minimal"));
+        if (ours.size() != 1 || baseline.size() != 1) {
+            std::fprintf(stderr, "settings open: a measurement failed\n");
+            return 2;
+        }
+        settings = std::min(settings, ours[0]);
+        minimal = std::min(minimal, baseline[0]);
+    }
+    const double ratio = settings / minimal;
+    std::printf("settings open (openSettings to the Account tab's first painted frame, best of 5, %s)\n",
+                qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "X11");
+    std::printf("  minimal QML window  %.2f ms\n", minimal);
+    std::printf("  Settings window     %.2f ms\n", settings);
+    std::printf("  Settings / minimal = %.2f (target <= 3)\n", ratio);
+    if (ratio > 3)
+        std::fprintf(stderr, "settings open: target missed\n");
+    return ratio <= 3 ? 0 : 1;
+}

@@ -1,0 +1,148 @@
+#include "support/settings/settings_fixture.h"
+#include "support/ui/view_harness.h"
+#include "ui/qml_motion.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct SettingsViewFixture {
+    SettingsViewFixture() : f(&view.clock) {}
+    bool load() { return view.load("SettingsView", {{"model", QVariant::fromValue<QObject*>(f.model.get())}}); }
+    ViewHarness view;
+    SettingsFixture f;
+};
+
+TEST(SettingsView, TheSidebarShowsSixEntriesAndSwitchesTabs)
+{
+    SettingsViewFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    for (const char* name : {"settings.tab.account", "settings.tab.general", "settings.tab.profile", "settings.tab.shortcuts",
+                             "settings.tab.apps", "settings.tab.about"})
+        EXPECT_NE(t.view.find(name), nullptr) << name;
+    EXPECT_EQ(t.view.find("settings.tab.models"), nullptr);
+    EXPECT_EQ(t.view.text("settings.title"), "General");
+    EXPECT_EQ(t.view.text("settings.subtitle"), "Changes apply at once");
+
+    t.view.click("settings.tab.apps");
+    EXPECT_EQ(t.f.navigator.selection(), SettingsTab::apps);
+    EXPECT_EQ(t.view.text("settings.title"), "Apps");
+    EXPECT_NE(t.view.find("apps.autoCheck"), nullptr);
+
+    t.view.click("settings.tab.account");
+    EXPECT_EQ(t.f.navigator.selection(), SettingsTab::account);
+    EXPECT_EQ(t.view.text("accountTitle"), "Sign in to Parlavent");
+
+    t.view.find("settingsTabList")->forceActiveFocus();
+    t.view.pressKey(Qt::Key_Up);  // the first tab stays
+    EXPECT_EQ(t.f.navigator.selection(), SettingsTab::account);
+    t.view.pressKey(Qt::Key_Down);
+    EXPECT_EQ(t.f.navigator.selection(), SettingsTab::general);
+}
+
+TEST(SettingsView, APanelNotPluggedInIsNamedAndAboutCarriesTheFooter)
+{
+    SettingsViewFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    EXPECT_EQ(t.view.text("panelPlaceholder"), "General settings");
+    t.view.click("appearance.light");  // the appearance choice heads the General tab
+    EXPECT_EQ(t.f.store.appearanceSetting(), AppearanceSetting::light);
+    t.f.navigator.setSelection(SettingsTab::about);
+    t.view.settle();
+    EXPECT_EQ(t.view.text("copyright"), "\u00A9 2026 Parlavent");
+    t.view.click("privacyLink");
+    ASSERT_EQ(t.f.opened.size(), 1);
+    EXPECT_EQ(t.f.opened[0].path(), "/privacy");
+}
+
+TEST(SettingsView, TheAccountPanelFollowsTheSignIn)
+{
+    SettingsViewFixture t;
+    t.f.navigator.setSelection(SettingsTab::account);
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    t.f.account.apply(AccountStatus::signingIn(attemptOf(AccountSignInAttempt::Mode::browser)));
+    t.view.settle();
+    EXPECT_EQ(t.view.text("accountTitle"), "Finish signing in in your browser");
+    t.f.account.apply(AccountStatus::signedIn(summaryOf("ada@example.com", AccountTier::free)));
+    t.view.settle();
+    EXPECT_EQ(t.view.text("account.email"), "ada@example.com");
+    EXPECT_EQ(t.view.text("account.plan"), "Free");
+    EXPECT_EQ(t.view.text("accountRowTitle"), "ada@example.com");
+    EXPECT_NE(t.view.find("account.signOut"), nullptr);
+    EXPECT_NE(t.view.find("syncProfilesRow.switch"), nullptr);
+
+    t.view.click("syncDraftsRow.switch");
+    EXPECT_FALSE(t.f.store.syncsDrafts());
+    t.view.click("syncDraftsRow.switch");
+    EXPECT_TRUE(t.f.store.syncsDrafts());
+}
+
+TEST(SettingsView, TheRequestedRowLightsWhenTheAppsTabOpens)
+{
+    SettingsViewFixture t;
+    t.f.navigator.setRowToLight(SettingsRow::surroundingContext);
+    t.f.navigator.setSelection(SettingsTab::apps);
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    EXPECT_DOUBLE_EQ(t.view.property("litRing", "opacity").toDouble(), 1);
+    t.view.clock.advance(350ms);
+    EXPECT_EQ(t.f.navigator.rowToLight(), std::nullopt);
+    for (int i = 0; i < 80; ++i)
+        t.view.clock.advance(16ms);
+    EXPECT_DOUBLE_EQ(t.view.property("litRing", "opacity").toDouble(), 0);
+}
+
+// Every panel as a person sees it, light and dark. With PARLAVENT_RENDER_DIR set the pictures
+// are written there (docs/ui holds the ones in the documentation).
+TEST(SettingsView, RendersThePanelsLightAndDark)
+{
+    QmlMotion::setDrawsStillEverywhere(true);
+    const QString folder = qEnvironmentVariable("PARLAVENT_RENDER_DIR");
+    struct Shot {
+        const char* name;
+        SettingsTab tab;
+        AccountStatus status;
+    };
+    const Shot shots[] = {
+        {"settings-account-signed-out", SettingsTab::account, AccountStatus::signedOut(false)},
+        {"settings-account-signed-in", SettingsTab::account,
+         AccountStatus::signedIn(summaryOf("ada@example.com", AccountTier::free,
+                                           HostedCredits{.used = 320, .limit = 1000, .resetsAt = std::nullopt}))},
+        {"settings-apps", SettingsTab::apps, AccountStatus::signedOut(false)},
+        {"settings-general", SettingsTab::general, AccountStatus::signedOut(false)},
+    };
+    for (const Shot& shot : shots) {
+        SettingsViewFixture t;
+        t.f.account.apply(shot.status);
+        t.f.navigator.setSelection(shot.tab);
+        ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+        t.view.settle();
+        for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+            t.view.setColorScheme(scheme);
+            const QImage image = t.view.grab();
+            ASSERT_FALSE(image.isNull());
+            if (!folder.isEmpty())
+                image.save(QStringLiteral("%1/%2-%3.png").arg(folder, shot.name, scheme == ColorScheme::dark ? "dark" : "light"));
+        }
+    }
+    ViewHarness appearance;
+    SettingsFixture f;
+    ASSERT_TRUE(appearance.load("AppearancePanel", {{"model", QVariant::fromValue<QObject*>(f.model.get())}, {"width", 560}}))
+        << appearance.errors().toStdString();
+    appearance.click("appearance.dark");
+    EXPECT_EQ(f.store.appearanceSetting(), AppearanceSetting::dark);
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        appearance.setColorScheme(scheme);
+        const QImage image = appearance.grab();
+        ASSERT_FALSE(image.isNull());
+        if (!folder.isEmpty())
+            image.save(
+                QStringLiteral("%1/settings-appearance-%2.png").arg(folder, scheme == ColorScheme::dark ? "dark" : "light"));
+    }
+    QmlMotion::setDrawsStillEverywhere(false);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#pragma once
+// A Settings window model over doubles: the account, the inline settings, a profile store in
+// memory, a manual clock, and loaders that record their calls.
+
+#include "profiles/profile_store.h"
+#include "settings/settings_view_model.h"
+#include "support/cloud/account/account_fakes.h"
+#include "support/common/manual_clock.h"
+#include "support/inline/inline_fakes.h"
+#include "support/platform/in_memory_defaults.h"
+
+#include <memory>
+
+// Account values with the fields a test sets.
+inline AccountSignInAttempt attemptOf(AccountSignInAttempt::Mode mode,
+                                      AccountSignInAttempt::Status status = AccountSignInAttempt::Status::waiting)
+{
+    AccountSignInAttempt attempt;
+    attempt.mode = mode;
+    attempt.status = status;
+    return attempt;
+}
+
+inline AccountSummary summaryOf(const QString& email, AccountTier tier, std::optional<HostedCredits> credits = std::nullopt)
+{
+    AccountSummary summary;
+    summary.email = email;
+    summary.tier = tier;
+    summary.credits = credits;
+    return summary;
+}
+
+inline SignOutLosses lossesOf(bool profilesChanged, QStringList drafts, bool syncsDrafts, bool dictionaryQueued)
+{
+    SignOutLosses losses;
+    losses.profilesChanged = profilesChanged;
+    losses.draftsNotInAccount = std::move(drafts);
+    losses.syncsDrafts = syncsDrafts;
+    losses.dictionaryQueued = dictionaryQueued;
+    return losses;
+}
+
+struct SettingsFixture {
+    explicit SettingsFixture(Clock* viewClock = nullptr)
+    {
+        time = viewClock ? viewClock : &clock;
+        model = std::make_unique<SettingsViewModel>(services());
+    }
+
+    SettingsViewModel::Services services()
+    {
+        return SettingsViewModel::Services{
+            .navigator = &navigator,
+            .account = &account,
+            .store = &store,
+            .clock = time,
+            .loadCatalog = [this]() -> QCoro::Task<CloudProviderCatalogSnapshot> {
+                log << "catalog.load";
+                co_return catalog;
+            },
+            .reloadAccount = [this]() -> QCoro::Task<> {
+                log << "account.reload";
+                co_return;
+            },
+            .refreshPlanIfDue = [this](std::chrono::milliseconds now) -> QCoro::Task<> {
+                log << QStringLiteral("account.refreshPlanIfDue %1").arg(now.count());
+                co_return;
+            },
+            .observed = {{.begin = [this] { ++observers; }, .end = [this] { --observers; }}},
+            .openURL = [this](const QUrl& url) { opened << url; },
+            .privacyLink = QUrl("https://example.com/privacy?utm_source=linux&utm_medium=app"),
+            .termsLink = QUrl("https://example.com/terms?utm_source=linux&utm_medium=app"),
+            .accountPanel = {.clock = time,
+                             .openURL = [this](const QUrl& url) { opened << url; },
+                             .upgradeLink = QUrl("https://example.com/pricing"),
+                             .confirmSignOut = {}},
+            .sync = {.store = &store, .engine = {}, .syncDrafts = {}, .clock = time},
+            .apps = {.inlineSettings = &inlineSettings,
+                     .store = &store,
+                     .navigator = &navigator,
+                     .clock = time,
+                     .appSwitches = std::nullopt,
+                     .predictSpentUntil = {},
+                     .lookupApp = {},
+                     .openURL = {},
+                     .extensionLink = std::nullopt},
+        };
+    }
+
+    CallLog log;
+    ManualClock clock;
+    Clock* time = nullptr;
+    InMemoryDefaults defaults;
+    ProfileStore store{defaults, [] { return QStringList{"en-US"}; }};
+    SettingsNavigator navigator;
+    FakeAccount account{log};
+    FakeInlineSettings inlineSettings;
+    CloudProviderCatalogSnapshot catalog;
+    int observers = 0;
+    QList<QUrl> opened;
+    std::unique_ptr<SettingsViewModel> model;
+};
