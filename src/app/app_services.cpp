@@ -10,7 +10,11 @@
 // Every member in start-up order; m_desktop and m_write take nothing.
 AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest)
     : m_updates({.defaults = m_desktop.defaults, .clock = m_desktop.clock}),  // the app's own updates
-      m_inline({.defaults = m_desktop.defaults}),  // stand-in
+      m_inline({.defaults = m_desktop.defaults,
+                .desktop = m_desktop,
+                .cloud = [this]() -> CloudWiring& { return m_cloud; },
+                .profiles = [this]() -> ProfileStore& { return m_profiles.profileStore(); },
+                .writer = [this] { return m_capture.writer(); }}),
       m_settings({.loginItem = m_desktop.loginItem}),  // the opener and start at login; no window yet
       m_setup({.defaults = m_desktop.defaults}),  // stand-ins
       m_drafts({.defaults = m_desktop.defaults,

@@ -1,19 +1,37 @@
 #pragma once
 // Inline checking (the engine, its overlays, predictions, the selection pill, its cards and Ask):
-// until it lands, its settings alone, over the preferences, and start-up steps that do nothing.
+// its settings over the preferences (a stand-in until the full model lands), the inline assistant
+// once the AT-SPI port exists, and start-up steps still to come.
 
 #include "app/standin_services.h"
+#include "inline/inline_assistant.h"
 #include "inline/shared_inline_checks.h"
+#include "model/personal_dictionary.h"
+
+#include <functional>
+#include <optional>
+
+class AccessibilityWriter;
+class CloudWiring;
+class ProfileStore;
+struct DesktopPorts;
 
 struct InlineNeeds {
     Defaults& defaults;
+    DesktopPorts& desktop;
+    // Built later than the inline wiring; reached only once the start-up task runs.
+    std::function<CloudWiring&()> cloud;
+    std::function<ProfileStore&()> profiles;
+    std::function<AccessibilityWriter*()> writer;
 };
 
 struct InlineWiring {
-    explicit InlineWiring(InlineNeeds needs) : settings(needs.defaults) {}
+public:
+    explicit InlineWiring(InlineNeeds needs);
+    ~InlineWiring();
 
     // The start-up's steps after the account is read.
-    void startAssistant() {}
+    void startAssistant();
     void startSelectionPill() {}
     void startProbeReporter() {}
 
@@ -21,4 +39,14 @@ struct InlineWiring {
     // The back-off, superseded keys and last answer form that every editor session (and Write's
     // as-you-type checking) shares.
     SharedInlineChecks checks;
+    ProbeRecords probeRecords;
+
+private:
+    std::unique_ptr<EditorSession> makeSession(const AXElement& element, ParagraphMemory& memory);
+
+    InlineNeeds m_needs;
+    std::unique_ptr<AccessibilitySwitch> m_accessibilitySwitch;
+    // Not yet filled from the personal dictionary: every word is checked.
+    DictionaryMatcher m_dictionary;
+    std::unique_ptr<InlineAssistant> m_assistant;
 };

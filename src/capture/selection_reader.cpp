@@ -38,9 +38,8 @@ QString withoutEmbeddedObjects(QString text)
 bool showsOnlyEmptyWindows(Accessibility& ax, const AXElement& application)
 {
     const auto windows = axChildrenAttribute(ax, application, AXAttribute::children);
-    return std::all_of(windows.begin(), windows.end(), [&](const AXElement& window) {
-        return axChildrenAttribute(ax, window, AXAttribute::children).isEmpty();
-    });
+    return std::all_of(windows.begin(), windows.end(),
+                       [&](const AXElement& window) { return axChildrenAttribute(ax, window, AXAttribute::children).isEmpty(); });
 }
 
 }  // namespace
@@ -65,8 +64,7 @@ SelectionRead SelectionReader::readContext(bool waitForManualAccessibility, std:
         result.miss = DraftArrival::ownWindow();
         return result;
     }
-    const std::optional<QString> name =
-        front->localizedName.isEmpty() ? std::nullopt : std::optional(front->localizedName);
+    const std::optional<QString> name = front->localizedName.isEmpty() ? std::nullopt : std::optional(front->localizedName);
     if (isPasswordManager(front->bundleIdentifier)) {
         qCInfo(lcReadContext) << "readContext: the frontmost app is excluded -- nothing read";
         result.miss = DraftArrival::excluded(name);
@@ -126,13 +124,13 @@ SelectionRead SelectionReader::readContext(bool waitForManualAccessibility, std:
         context.selectionRect = bounds ? bounds : axFrame(m_ax, *focused);
         context.selectionBounds = bounds;
         context.canWriteBack = range && hasReadableValue(*range, *focused)
-            && isSettable(m_ax, *focused, AXAttribute::selectedTextRange)
-            && isSettable(m_ax, *focused, AXAttribute::selectedText)
+            && isSettable(m_ax, *focused, AXAttribute::selectedTextRange) && isSettable(m_ax, *focused, AXAttribute::selectedText)
             && !m_ax.copyAttribute(*focused, AXAttribute::chromeNodeId).ok();
         context.isReadOnly = !isEditable(*focused);
         qCInfo(lcReadContext).noquote() << QStringLiteral("readContext: %1 UTF-16 units selected, write-back %2")
                                                .arg(text->size())
-                                               .arg(context.canWriteBack ? QStringLiteral("possible") : QStringLiteral("impossible"));
+                                               .arg(context.canWriteBack ? QStringLiteral("possible")
+                                                                         : QStringLiteral("impossible"));
         result.context = std::move(context);
         return result;
     }
@@ -183,9 +181,8 @@ std::optional<QString> SelectionReader::readSelectedText(const AXElement& elemen
         if (!splits(range->location) && !splits(range->location + range->length))
             return value->mid(range->location, range->length);
     }
-    qCInfo(lcReadContext).noquote() << QStringLiteral("readContext: selected range fallback failed (range %1+%2)")
-                                           .arg(range->location)
-                                           .arg(range->length);
+    qCInfo(lcReadContext).noquote()
+        << QStringLiteral("readContext: selected range fallback failed (range %1+%2)").arg(range->location).arg(range->length);
     return std::nullopt;
 }
 
@@ -292,6 +289,9 @@ bool SelectionReader::enableManualAccessibility(qint64 processId, const AXElemen
 {
     if (application.isNull() || m_manualAccessibilityOn.contains(processId) || !m_ax.isChromiumElement(application))
         return false;
+    // Only a switch that took is remembered: an app still starting up is asked again next time.
+    if (m_ax.setAttribute(application, AXAttribute::manualAccessibility, AXValue(true)) != AXError::success)
+        return false;
     m_manualAccessibilityOn.insert(processId);
-    return m_ax.setAttribute(application, AXAttribute::manualAccessibility, AXValue(true)) == AXError::success;
+    return true;
 }

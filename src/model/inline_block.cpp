@@ -53,9 +53,11 @@ std::optional<InlineBlock> classifyApp(const RunningApplication& app)
         return InlineBlock::passwordManager;
     if (app.categories.contains(QStringLiteral("TerminalEmulator")))
         return InlineBlock::terminal;
-    if (codeEditorIds.contains(id) || app.categories.contains(QStringLiteral("IDE")))
+    if (codeEditorIds.contains(id) || id.startsWith(QStringLiteral("jetbrains-"))
+        || app.categories.contains(QStringLiteral("IDE")))
         return InlineBlock::codeEditor;
-    if (std::any_of(bankingFragments.begin(), bankingFragments.end(), [&](const QString& f) { return id.contains(f); }))
+    if (app.categories.contains(QStringLiteral("Finance"))
+        || std::any_of(bankingFragments.begin(), bankingFragments.end(), [&](const QString& f) { return id.contains(f); }))
         return InlineBlock::banking;
     if (browserIds.contains(id) || app.categories.contains(QStringLiteral("WebBrowser")))
         return InlineBlock::browser;

@@ -73,6 +73,23 @@ TEST_F(SelectionReaderTest, WriteBackNeedsSettableRangeAndTextAndNoChromiumNode)
     EXPECT_EQ(blockingSleeps, std::vector{std::chrono::milliseconds(250)}) << "only right after switching it on";
 }
 
+TEST_F(SelectionReaderTest, AFailedManualAccessibilitySwitchIsTriedAgain)
+{
+    auto& browser = desk.launch(601, QStringLiteral("Chat"), QStringLiteral("org.example.Chat"), true);
+    auto& box = desk.desktop.addTextField(desk.windowOf(browser), QStringLiteral("say hello"), {10, 10, 300, 20});
+    box.setSelection({4, 5});
+    desk.bringForward(box);
+    browser.failSetting(AXAttribute::manualAccessibility, AXError::cannotComplete);
+    reader.readContext(true);
+    EXPECT_FALSE(desk.desktop.manualAccessibilityEnabled(601));
+    EXPECT_TRUE(blockingSleeps.empty());
+
+    browser.failSetting(AXAttribute::manualAccessibility, AXError::success);
+    reader.readContext(true);
+    EXPECT_TRUE(desk.desktop.manualAccessibilityEnabled(601));
+    EXPECT_EQ(blockingSleeps, std::vector{std::chrono::milliseconds(250)});
+}
+
 TEST_F(SelectionReaderTest, MissesSayWhyNothingWasRead)
 {
     struct Case {
@@ -82,8 +99,11 @@ TEST_F(SelectionReaderTest, MissesSayWhyNothingWasRead)
         QString logLine;
     };
     const std::vector<Case> cases{
-        {"caret only", [&] { field.setSelection({7, 0}); }, DraftArrival::nothingSelected(),
-         QStringLiteral("readContext: empty selection")},
+        {"caret only",
+         [&] {
+             field.setSelection({7, 0});
+         },
+         DraftArrival::nothingSelected(), QStringLiteral("readContext: empty selection")},
         {"range and text disagree",
          [&] {
              field.setSelection({4, 3});

@@ -72,7 +72,10 @@ SimulatedElement& SimulatedElement::fail(const QString& attribute, AXError error
 
 SimulatedElement& SimulatedElement::failSetting(const QString& attribute, AXError error)
 {
-    m_writeFailures.insert(attribute, error);
+    if (error == AXError::success)
+        m_writeFailures.remove(attribute);
+    else
+        m_writeFailures.insert(attribute, error);
     return *this;
 }
 

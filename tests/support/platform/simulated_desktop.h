@@ -46,6 +46,7 @@ public:
     SimulatedElement& onParameterized(const QString& attribute, ParameterizedHandler handler);
 
     // Failures: reads, parameterised reads and writes of the attribute give the error.
+    // failSetting with success takes a write failure back.
     SimulatedElement& fail(const QString& attribute, AXError error);
     SimulatedElement& failSetting(const QString& attribute, AXError error);
     // Every call on the element runs past its messaging timeout (cannotComplete).

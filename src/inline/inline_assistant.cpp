@@ -1,0 +1,338 @@
+#include "inline/inline_assistant.h"
+
+#include "capture/ax_attributes.h"
+#include "common/clock.h"
+#include "common/logging.h"
+#include "inline/editor_session.h"
+#include "inline/inline_settings.h"
+#include "model/inline_block.h"
+#include "platform/accessibility_switch.h"
+
+PARLAVENT_DECLARE_LOGGER(lcInlineAssistant)
+
+bool ProbeRecords::passedBefore(const QString& bundleIdentifier, const QString& version) const
+{
+    const auto found = m_records.find({bundleIdentifier, version});
+    return found != m_records.end() && !found->second.demotion;
+}
+
+void ProbeRecords::record(const QString& bundleIdentifier, const QString& version, std::optional<InlineDemotion> demotion,
+                          const std::optional<QDateTime>& launchDate)
+{
+    m_records[{bundleIdentifier, version}] = {demotion, launchDate};
+}
+
+bool ProbeRecords::lacksLineGeometry(const QString& bundleIdentifier, const QString& version,
+                                     const std::optional<QDateTime>& launchDate) const
+{
+    const auto found = m_records.find({bundleIdentifier, version});
+    return found != m_records.end() && found->second.demotion == InlineDemotion::noLineGeometry
+        && found->second.launchDate == launchDate;
+}
+
+InlineAssistant::InlineAssistant(InlineAssistantServices services, QObject* parent)
+    : QObject(parent), m_services(std::move(services)), m_source(lcInlineAssistant), m_lapsing(lcInlineAssistant),
+      m_following(lcInlineAssistant)
+{
+}
+
+InlineAssistant::~InlineAssistant()
+{
+    m_session.reset();
+}
+
+InlineAssistant::Duration InlineAssistant::now() const
+{
+    return m_services.clock.uptime();
+}
+
+void InlineAssistant::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    connect(&m_services.workspace, &Workspace::activeWindowChanged, this, [this] {
+        checkSource();
+        appActivated();
+    });
+    connect(&m_services.settings, &InlineSettings::changed, this, &InlineAssistant::settingsChanged);
+    scheduleLapse();
+    checkSource();
+    appActivated();
+}
+
+bool InlineAssistant::checksActive(const QString& bundleIdentifier) const
+{
+    const QDateTime wallNow = m_services.clock.now();
+    return m_services.settings.isOn() && !m_services.settings.pauseEnd(wallNow)
+        && !m_services.settings.isAppOff(bundleIdentifier, wallNow);
+}
+
+void InlineAssistant::appActivated()
+{
+    decide(m_services.workspace.frontmostApplication());
+}
+
+void InlineAssistant::decide(const std::optional<RunningApplication>& app)
+{
+    const auto stopFollowing = [this] {
+        endSession();
+        dropTarget();
+    };
+    if (!app || app->bundleIdentifier.isEmpty() || app->processIdentifier == m_services.ownProcessId) {
+        stopFollowing();
+        return;
+    }
+    const bool followed = !classifyApp(*app) && m_providerChosen && checksActive(app->bundleIdentifier);
+    if (!followed || !m_services.accessibilitySwitch.isTrusted()) {
+        stopFollowing();
+        return;
+    }
+    if (m_target && m_target->app.processIdentifier == app->processIdentifier)
+        return;
+    stopFollowing();
+    follow(*app);
+}
+
+void InlineAssistant::dropTarget()
+{
+    m_following.cancelAll();
+    m_target.reset();
+}
+
+void InlineAssistant::follow(const RunningApplication& app)
+{
+    Accessibility& ax = m_services.accessibility;
+    const Duration started = now();
+    const AXElement element = ax.applicationElement(app.processIdentifier);
+    ax.setMessagingTimeout(element, messagingTimeout);
+    const bool chromium = ax.isChromiumElement(element);
+    if (chromium)
+        ax.setAttribute(element, AXAttribute::manualAccessibility, AXValue(true));
+
+    std::shared_ptr<AXObserver> observer = ax.createObserver(
+        app.processIdentifier, [this](const AXElement& named, const QString& notification) { notified(named, notification); });
+    if (!observer)
+        return;
+    const AXError added = observer->addNotification(element, AXNotification::focusedUIElementChanged);
+
+    m_target = Target{app, element, observer, QStringLiteral("?"), std::nullopt, chromium};
+    m_probe = {};
+    m_demotedEditors.clear();
+    qCInfo(lcInlineAssistant).noquote() << "Following" << app.bundleIdentifier;
+
+    if (added != AXError::success && added != AXError::notificationAlreadyRegistered)
+        m_following.start(
+            [this, observer, started](std::stop_token token) { return retryFocusObserver(observer, started, token); });
+    focusChanged();
+    if (chromium && !m_session) {
+        const qint64 pid = app.processIdentifier;
+        m_following.start([this, pid](std::stop_token token) { return lookAgainLater(pid, token); });
+    }
+}
+
+QCoro::Task<> InlineAssistant::retryFocusObserver(std::shared_ptr<AXObserver> observer, Duration started, std::stop_token token)
+{
+    for (int attempt = 0; attempt < focusRetries; ++attempt) {
+        co_await m_services.clock.sleep(focusRetryEvery, token);
+        if (!m_target || m_target->observer != observer)
+            co_return;
+        const AXError added = observer->addNotification(m_target->element, AXNotification::focusedUIElementChanged);
+        if (added == AXError::success || added == AXError::notificationAlreadyRegistered) {
+            focusChanged();
+            co_return;
+        }
+    }
+    const Target& target = *m_target;
+    qCWarning(lcInlineAssistant).noquote() << u"Can’t observe focus in"_qs << target.app.bundleIdentifier;
+    demote(InlineDemotion::cannotObserve, now() - started);
+}
+
+QCoro::Task<> InlineAssistant::lookAgainLater(qint64 processId, std::stop_token token)
+{
+    co_await m_services.clock.sleep(manualAccessibilityLook, token);
+    if (m_target && m_target->app.processIdentifier == processId && !m_session)
+        focusChanged();
+}
+
+void InlineAssistant::notified(const AXElement& element, const QString& notification)
+{
+    if (notification == AXNotification::focusedUIElementChanged) {
+        if (axRole(m_services.accessibility, element) == AXRole::window)
+            focusChanged();
+        else
+            focusChanged(element);
+        return;
+    }
+    if (!m_session)
+        return;
+    if (notification == AXNotification::uiElementDestroyed) {
+        if (m_session->element() == element) {
+            endSession();
+            focusChanged();
+        }
+    } else if (notification == AXNotification::valueChanged) {
+        m_session->textChanged();
+    } else if (notification == AXNotification::selectedTextChanged) {
+        m_session->selectionChanged();
+    } else {
+        m_session->onChange();
+    }
+}
+
+void InlineAssistant::focusChanged(const std::optional<AXElement>& given)
+{
+    if (!m_target)
+        return;
+    Accessibility& ax = m_services.accessibility;
+    const auto element = given ? given : axElementAttribute(ax, m_target->element, AXAttribute::focusedUIElement);
+    if (m_session && element && m_session->element() == *element)
+        return;
+    endSession();
+    if (!element || m_demotedEditors.contains(*element))
+        return;
+    ax.setMessagingTimeout(*element, messagingTimeout);
+    const Target& target = *m_target;
+    if (m_services.records.lacksLineGeometry(target.app.bundleIdentifier, target.version, target.launchDate))
+        return;
+
+    const Duration started = now();
+    const EditorProbe::Verdict verdict = EditorProbe::verdict(EditorProbe::readFacts(ax, *element));
+    switch (verdict.kind) {
+    case EditorProbe::Verdict::Kind::editor: attachSession(*element, started); return;
+    case EditorProbe::Verdict::Kind::demoted:
+        qCInfo(lcInlineAssistant).noquote() << "Tier 1 failed in"
+                                            << QStringLiteral("%1: %2").arg(target.app.bundleIdentifier,
+                                                                            nameOf(*verdict.demotion));
+        demote(*verdict.demotion, now() - started);
+        return;
+    case EditorProbe::Verdict::Kind::notAnEditor:
+    case EditorProbe::Verdict::Kind::secureField: return;
+    }
+}
+
+void InlineAssistant::demote(InlineDemotion demotion, Duration tier1)
+{
+    const Target& target = *m_target;
+    m_probe.failure = demotion;
+    if (!m_services.records.passedBefore(target.app.bundleIdentifier, target.version))
+        m_services.records.record(target.app.bundleIdentifier, target.version, demotion, target.launchDate);
+    m_services.reportProbe(outcome(demotion, tier1));
+}
+
+InlineProbeOutcome InlineAssistant::outcome(std::optional<InlineDemotion> failure, Duration tier1) const
+{
+    return {m_target->app.bundleIdentifier, m_target->version, failure, std::nullopt, tier1, std::nullopt};
+}
+
+void InlineAssistant::attachSession(const AXElement& element, Duration started)
+{
+    const QString bundleIdentifier = m_target->app.bundleIdentifier;
+    auto& memory = m_memories[bundleIdentifier];
+    if (!memory)
+        memory = std::make_shared<ParagraphMemory>();
+    auto session = m_services.makeSession(element, *memory);
+    const Duration tier1 = now() - started;
+    if (!session->registerWith(*m_target->observer)) {
+        demote(InlineDemotion::cannotObserve, tier1);
+        return;
+    }
+    m_probe.tier = std::max(m_probe.tier, 1);
+    m_session = std::move(session);
+    EditorSession* current = m_session.get();
+    current->marksRun = [this, bundleIdentifier] { return checksActive(bundleIdentifier); };
+    current->onDemoted = [this, current, tier1](Duration tier2) { tier2Failed(current, tier1, tier2); };
+    current->onSupported = [this, tier1](EditorGeometry::Route route, Duration tier2) { tier2Passed(route, tier1, tier2); };
+
+    std::optional<QString> previousText;
+    if (m_lastEnded && m_lastEnded->bundleIdentifier == bundleIdentifier && now() - m_lastEnded->at < quickRefocus)
+        previousText = m_lastEnded->text;
+    current->attach(previousText);
+    Q_EMIT sessionChanged();
+}
+
+void InlineAssistant::tier2Passed(EditorGeometry::Route route, Duration tier1, Duration tier2)
+{
+    if (!m_target)
+        return;
+    InlineProbeOutcome passed = outcome(std::nullopt, tier1);
+    passed.route = route;
+    passed.tier2 = tier2;
+    m_services.reportProbe(passed);
+    m_probe.tier = 2;
+    m_services.records.record(m_target->app.bundleIdentifier, m_target->version, std::nullopt, std::nullopt);
+}
+
+void InlineAssistant::tier2Failed(EditorSession* session, Duration tier1, Duration tier2)
+{
+    if (!m_target || m_session.get() != session)
+        return;
+    const Target& target = *m_target;
+    InlineProbeOutcome failed = outcome(InlineDemotion::noLineGeometry, tier1);
+    failed.tier2 = tier2;
+    m_services.reportProbe(failed);
+    m_probe.failure = InlineDemotion::noLineGeometry;
+    if (m_services.records.passedBefore(target.app.bundleIdentifier, target.version))
+        m_demotedEditors.append(session->element());
+    else
+        m_services.records.record(target.app.bundleIdentifier, target.version, InlineDemotion::noLineGeometry, target.launchDate);
+    qCInfo(lcInlineAssistant).noquote() << "Tier 2 failed in" << target.app.bundleIdentifier + u": withdrawing"_qs;
+    // The session may be the caller: end it once the caller has returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this, session] {
+            if (m_session.get() == session)
+                endSession();
+        },
+        Qt::QueuedConnection);
+}
+
+void InlineAssistant::endSession()
+{
+    if (!m_session)
+        return;
+    m_lastEnded = Ended{m_target ? m_target->app.bundleIdentifier : QString(), m_session->text(), now()};
+    auto ended = std::move(m_session);
+    ended->detach();
+    Q_EMIT sessionChanged();
+}
+
+void InlineAssistant::settingsChanged()
+{
+    for (auto it = m_memories.begin(); it != m_memories.end();) {
+        if (checksActive(it.key()))
+            ++it;
+        else
+            it = m_memories.erase(it);
+    }
+    scheduleLapse();
+    appActivated();
+}
+
+// A pause that ends is noticed shortly after its end, with no action of the user.
+void InlineAssistant::scheduleLapse()
+{
+    m_lapsing.cancelAll();
+    const QDateTime wallNow = m_services.clock.now();
+    const auto end = m_services.settings.pauseEnd(wallNow);
+    if (!end)
+        return;
+    const Duration wait = std::max(Duration(wallNow.msecsTo(*end)), Duration(0)) + afterLapse;
+    m_lapsing.start([this, wait](std::stop_token token) -> QCoro::Task<> {
+        co_await m_services.clock.sleep(wait, token);
+        scheduleLapse();
+        appActivated();
+    });
+}
+
+void InlineAssistant::checkSource()
+{
+    m_source.restart([this](std::stop_token token) -> QCoro::Task<> {
+        const bool chosen = co_await m_services.hasSource();
+        throwIfCancelled(token);
+        if (chosen == m_providerChosen)
+            co_return;
+        m_providerChosen = chosen;
+        appActivated();
+    });
+}

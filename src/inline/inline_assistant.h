@@ -1,0 +1,161 @@
+#pragma once
+// The spine of checking as the user types in other apps. It follows the frontmost app through the
+// workspace, decides from the inline settings, the app's kind and whether an AI source exists
+// whether that app is followed at all, watches its focus through an accessibility observer, and on
+// every focus change probes the focused element: an editor gets an editor session, anything else
+// is left alone. It ends sessions when focus leaves, the element goes away, another app comes to
+// the front or the settings stop allowing checks there, and it remembers per app and version which
+// probes failed, so that an app whose lines cannot be located is not probed again in that launch.
+//
+// Main thread only; every wait is a task of its scope and ends with it.
+
+#include "common/task_scope.h"
+#include "inline/editor_geometry.h"
+#include "inline/editor_probe.h"
+#include "inline/paragraph_memory.h"
+#include "platform/accessibility.h"
+#include "platform/workspace.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class AccessibilitySwitch;
+class Clock;
+class EditorSession;
+class InlineSettings;
+
+// Which probes an app passed or failed, per app and version. A failure counts only for the launch
+// it was recorded in (an app that was relaunched is probed afresh); a pass has no launch date.
+class ProbeRecords {
+public:
+    bool passedBefore(const QString& bundleIdentifier, const QString& version) const;
+    void record(const QString& bundleIdentifier, const QString& version, std::optional<InlineDemotion> demotion,
+                const std::optional<QDateTime>& launchDate);
+    bool lacksLineGeometry(const QString& bundleIdentifier, const QString& version,
+                           const std::optional<QDateTime>& launchDate) const;
+
+private:
+    struct Record {
+        std::optional<InlineDemotion> demotion;
+        std::optional<QDateTime> launchDate;
+    };
+    std::map<std::pair<QString, QString>, Record> m_records;
+};
+
+// One probe's outcome, as the probe reports take it.
+struct InlineProbeOutcome {
+    QString bundleIdentifier;
+    QString version;
+    std::optional<InlineDemotion> failure;
+    std::optional<EditorGeometry::Route> route;
+    std::chrono::milliseconds tier1{0};
+    std::optional<std::chrono::milliseconds> tier2;
+};
+
+struct InlineAssistantServices {
+    Accessibility& accessibility;
+    Workspace& workspace;
+    AccessibilitySwitch& accessibilitySwitch;
+    Clock& clock;
+    InlineSettings& settings;
+    ProbeRecords& records;
+    qint64 ownProcessId = 0;
+    // Whether an AI source exists: an own-key provider is selected or an account session is stored.
+    std::function<QCoro::Task<bool>()> hasSource;
+    // The session for a focused editor, over the app's remembered answers.
+    std::function<std::unique_ptr<EditorSession>(const AXElement&, ParagraphMemory&)> makeSession;
+    std::function<void(const InlineProbeOutcome&)> reportProbe = [](const InlineProbeOutcome&) {};
+};
+
+class InlineAssistant : public QObject {
+    Q_OBJECT
+public:
+    using Duration = std::chrono::milliseconds;
+    static constexpr double messagingTimeout = 0.3;
+    static constexpr Duration focusRetryEvery{500};
+    static constexpr int focusRetries = 6;
+    static constexpr Duration manualAccessibilityLook{700};
+    static constexpr Duration quickRefocus{1500};
+    static constexpr Duration afterLapse{500};
+
+    struct Target {
+        RunningApplication app;
+        AXElement element;
+        std::shared_ptr<AXObserver> observer;
+        QString version;
+        std::optional<QDateTime> launchDate;
+        bool isChromium = false;
+    };
+    struct Probe {
+        int tier = 0;
+        std::optional<InlineDemotion> failure;
+    };
+
+    explicit InlineAssistant(InlineAssistantServices services, QObject* parent = nullptr);
+    ~InlineAssistant() override;
+
+    // Runs once; later calls do nothing.
+    void start();
+    // The focus decision, for the element a notification named or, without one, the app's
+    // focused element read afresh.
+    void focusChanged(const std::optional<AXElement>& element = std::nullopt);
+    void endSession();
+    // Decides again on the frontmost app (also after a settings change).
+    void appActivated();
+
+    // Inline checking is on, no pause runs and the app is not switched off.
+    bool checksActive(const QString& bundleIdentifier) const;
+
+    EditorSession* session() const { return m_session.get(); }
+    const std::optional<Target>& target() const { return m_target; }
+    const Probe& probe() const { return m_probe; }
+    bool providerChosen() const { return m_providerChosen; }
+
+Q_SIGNALS:
+    // A session attached or ended (the overlays follow it).
+    void sessionChanged();
+
+private:
+    void decide(const std::optional<RunningApplication>& app);
+    void follow(const RunningApplication& app);
+    void dropTarget();
+    void notified(const AXElement& element, const QString& notification);
+    void attachSession(const AXElement& element, Duration started);
+    void demote(InlineDemotion demotion, Duration tier1);
+    void tier2Passed(EditorGeometry::Route route, Duration tier1, Duration tier2);
+    void tier2Failed(EditorSession* session, Duration tier1, Duration tier2);
+    void settingsChanged();
+    void scheduleLapse();
+    void checkSource();
+    QCoro::Task<> retryFocusObserver(std::shared_ptr<AXObserver> observer, Duration started, std::stop_token token);
+    QCoro::Task<> lookAgainLater(qint64 processId, std::stop_token token);
+    InlineProbeOutcome outcome(std::optional<InlineDemotion> failure, Duration tier1) const;
+    Duration now() const;
+
+    InlineAssistantServices m_services;
+    std::optional<Target> m_target;
+    std::unique_ptr<EditorSession> m_session;
+    QHash<QString, std::shared_ptr<ParagraphMemory>> m_memories;
+    bool m_started = false;
+    bool m_providerChosen = false;
+    Probe m_probe;
+    QList<AXElement> m_demotedEditors;
+    struct Ended {
+        QString bundleIdentifier;
+        QString text;
+        Duration at;
+    };
+    std::optional<Ended> m_lastEnded;
+    // Last, so that their tasks end before the fields they use.
+    TaskScope m_source;
+    TaskScope m_lapsing;
+    TaskScope m_following;  // cancelled whenever the target changes
+};

@@ -1,0 +1,228 @@
+#include "inline/inline_assistant.h"
+
+#include "support/inline/editor_session_fixture.h"
+#include "support/inline/inline_fakes.h"
+#include "support/platform/simulated_accessibility_switch.h"
+#include "support/platform/simulated_workspace.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The notes app of the session fixture, frontmost on the workspace with its field focused.
+struct AssistantFixture : EditorSessionFixture {
+    AssistantFixture() : EditorSessionFixture(u"Hello there."_qs)
+    {
+        accessibilitySwitch.enabled = true;
+        workspace.active = workspace.launch(notes, u"Draft"_qs);
+        desktop.focus(field);
+        assistant = std::make_unique<InlineAssistant>(InlineAssistantServices{
+            .accessibility = desktop,
+            .workspace = workspace,
+            .accessibilitySwitch = accessibilitySwitch,
+            .clock = clock,
+            .settings = settings,
+            .records = records,
+            .ownProcessId = 42,
+            .hasSource = [this]() -> QCoro::Task<bool> { co_return source; },
+            .makeSession =
+                [this](const AXElement& element, ParagraphMemory& memory) {
+                    return std::make_unique<EditorSession>(element, memory, services());
+                },
+            .reportProbe = [this](const InlineProbeOutcome& outcome) { reports.push_back(outcome); },
+        });
+    }
+    void deliver()
+    {
+        desktop.flushNotifications();
+        QCoreApplication::processEvents();
+    }
+
+    const RunningApplication notes{501, u"org.example.Notes"_qs, u"Notes"_qs, {u"Utility"_qs}};
+    SimulatedWorkspace workspace;
+    SimulatedAccessibilitySwitch accessibilitySwitch;
+    FakeInlineSettings settings;
+    ProbeRecords records;
+    bool source = true;
+    std::vector<InlineProbeOutcome> reports;
+    std::unique_ptr<InlineAssistant> assistant;
+};
+
+TEST(InlineAssistant, followsTheFocusedEditorAndEndsTheSessionWhenFocusLeaves)
+{
+    AssistantFixture f;
+    f.assistant->start();
+    ASSERT_TRUE(f.assistant->target());
+    ASSERT_NE(f.assistant->session(), nullptr);
+    EXPECT_EQ(f.assistant->session()->element(), f.field.element());
+    EXPECT_EQ(f.assistant->probe().tier, 1);
+    EXPECT_DOUBLE_EQ(f.desktop.messagingTimeout(f.field.element()), InlineAssistant::messagingTimeout);
+
+    EditorSession* first = f.assistant->session();
+    f.desktop.focus(f.field);
+    f.deliver();
+    EXPECT_EQ(f.assistant->session(), first) << "focus back in the same editor changes nothing";
+
+    auto& button = f.desktop.addElement(f.window, AXRole::button, {120, 500, 60, 20});
+    f.desktop.focus(button);
+    f.deliver();
+    EXPECT_EQ(f.assistant->session(), nullptr);
+
+    // Focus on the window itself reads the focused element afresh.
+    f.desktop.focus(f.field);
+    f.desktop.post(f.window, AXNotification::focusedUIElementChanged);
+    f.deliver();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    EXPECT_EQ(f.assistant->session()->element(), f.field.element());
+}
+
+TEST(InlineAssistant, appsThatMayNotBeFollowedAreNot)
+{
+    struct Case {
+        const char* name;
+        std::function<void(AssistantFixture&)> arrange;
+    };
+    const std::vector<Case> cases{
+        {"terminal", [](auto& f) { f.workspace.applications[0].categories = QStringList{u"TerminalEmulator"_qs}; }},
+        {"password manager", [](auto& f) { f.workspace.applications[0].bundleIdentifier = u"org.keepassxc.KeePassXC"_qs; }},
+        {"finance", [](auto& f) { f.workspace.applications[0].categories = QStringList{u"Finance"_qs}; }},
+        {"this app", [](auto& f) { f.workspace.applications[0].processIdentifier = 42; }},
+        {"no desktop entry", [](auto& f) { f.workspace.applications[0].bundleIdentifier.clear(); }},
+        {"no AI source", [](auto& f) { f.source = false; }},
+        {"accessibility off", [](auto& f) { f.accessibilitySwitch.enabled = false; }},
+        {"auto-check off", [](auto& f) { f.settings.on = false; }},
+        {"app turned off", [](auto& f) { f.settings.appsOff = QStringList{u"org.example.Notes"_qs}; }},
+    };
+    for (const Case& c : cases) {
+        AssistantFixture f;
+        c.arrange(f);
+        f.assistant->start();
+        EXPECT_FALSE(f.assistant->target()) << c.name;
+        EXPECT_EQ(f.assistant->session(), nullptr) << c.name;
+        EXPECT_EQ(f.accessibilitySwitch.requests, 0) << c.name;
+    }
+}
+
+TEST(InlineAssistant, anotherAppInFrontOrAPauseEndsFollowingAndAnEndedPauseIsNoticed)
+{
+    AssistantFixture f;
+    f.assistant->start();
+    ASSERT_NE(f.assistant->session(), nullptr);
+
+    f.workspace.active = f.workspace.launch({777, u"org.example.Other"_qs, u"Other"_qs, {}});
+    Q_EMIT f.workspace.activeWindowChanged();
+    ASSERT_TRUE(f.assistant->target());
+    EXPECT_EQ(f.assistant->target()->app.processIdentifier, 777);
+    EXPECT_EQ(f.assistant->session(), nullptr);
+
+    f.workspace.active = f.workspace.windowList[0].id;
+    Q_EMIT f.workspace.activeWindowChanged();
+    ASSERT_NE(f.assistant->session(), nullptr);
+
+    f.settings.pauseForAnHour(f.clock.now());
+    EXPECT_FALSE(f.assistant->target());
+    f.clock.advance(3600s);
+    EXPECT_FALSE(f.assistant->target());
+    f.clock.advance(499ms);
+    EXPECT_FALSE(f.assistant->target());
+    f.clock.advance(1ms);
+    EXPECT_TRUE(f.assistant->target()) << "noticed 0.5 s after the pause's end";
+    EXPECT_NE(f.assistant->session(), nullptr);
+}
+
+TEST(InlineAssistant, aFocusObserverThatCannotBeAddedIsRetriedSixTimes)
+{
+    // The first add and then each retry 0.5 s apart: two failures, or all seven.
+    for (const int failures : {2, 7}) {
+        AssistantFixture f;
+        auto& button = f.desktop.addElement(f.window, AXRole::button, {120, 500, 60, 20});
+        f.desktop.focus(button);
+        f.desktop.failNotificationRegistration(AXError::cannotComplete, failures);
+        f.assistant->start();
+        ASSERT_TRUE(f.assistant->target()) << "following goes on while the observer is retried";
+        f.desktop.focus(f.field);  // unheard while nothing observes the focus
+        for (int retry = 0; retry < InlineAssistant::focusRetries; ++retry)
+            f.clock.advance(500ms);
+        if (failures == 2) {
+            EXPECT_TRUE(f.reports.empty());
+            EXPECT_NE(f.assistant->session(), nullptr) << "the retry that succeeds decides on the focus";
+        } else {
+            EXPECT_EQ(f.assistant->session(), nullptr);
+            ASSERT_EQ(f.reports.size(), 1u);
+            EXPECT_EQ(f.reports[0].failure, InlineDemotion::cannotObserve);
+            EXPECT_EQ(f.reports[0].tier1, 3000ms);
+            EXPECT_EQ(f.assistant->probe().failure, InlineDemotion::cannotObserve);
+        }
+    }
+}
+
+TEST(InlineAssistant, aTier1FailureIsRecordedOnlyUntilTheAppPassed)
+{
+    AssistantFixture f;
+    f.field.setSettable(AXAttribute::selectedText, false).setSettable(AXAttribute::value, false);
+    f.assistant->start();
+    EXPECT_EQ(f.assistant->session(), nullptr);
+    ASSERT_EQ(f.reports.size(), 1u);
+    EXPECT_EQ(f.reports[0].failure, InlineDemotion::cannotWrite);
+    EXPECT_FALSE(f.records.passedBefore(u"org.example.Notes"_qs, u"?"_qs));
+    EXPECT_EQ(f.assistant->probe().failure, InlineDemotion::cannotWrite);
+}
+
+TEST(InlineAssistant, tier2FailureGivesUpTheAppForThisLaunchUnlessItPassedBefore)
+{
+    for (const bool passedBefore : {false, true}) {
+        AssistantFixture f;
+        if (passedBefore)
+            f.records.record(u"org.example.Notes"_qs, u"?"_qs, std::nullopt, std::nullopt);
+        f.assistant->start();
+        ASSERT_NE(f.assistant->session(), nullptr);
+        f.assistant->session()->onDemoted(20ms);
+        f.deliver();
+        EXPECT_EQ(f.assistant->session(), nullptr);
+        ASSERT_EQ(f.reports.size(), 1u);
+        EXPECT_EQ(f.reports[0].failure, InlineDemotion::noLineGeometry);
+        EXPECT_EQ(f.reports[0].tier2, 20ms);
+
+        // The failed field is given up either way; another field only when the app never passed.
+        f.desktop.focus(f.field);
+        f.deliver();
+        EXPECT_EQ(f.assistant->session(), nullptr);
+        auto& other = f.desktop.addTextArea(f.window, u"Other text."_qs, {110, 500, 500, 60});
+        f.desktop.focus(other);
+        f.deliver();
+        EXPECT_EQ(f.assistant->session() != nullptr, passedBefore);
+    }
+}
+
+TEST(InlineAssistant, tier2SuccessRecordsThePass)
+{
+    AssistantFixture f;
+    f.assistant->start();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    f.assistant->session()->onSupported(EditorGeometry::Route::ranges, 12ms);
+    EXPECT_EQ(f.assistant->probe().tier, 2);
+    EXPECT_TRUE(f.records.passedBefore(u"org.example.Notes"_qs, u"?"_qs));
+    ASSERT_EQ(f.reports.size(), 1u);
+    EXPECT_EQ(f.reports[0].route, EditorGeometry::Route::ranges);
+    EXPECT_FALSE(f.reports[0].failure);
+}
+
+TEST(InlineAssistant, aQuickRefocusHandsOnTheOldText)
+{
+    for (const auto& [wait, handedOn] : {std::pair{1499ms, true}, std::pair{1500ms, false}}) {
+        AssistantFixture f;
+        f.assistant->start();
+        f.assistant->endSession();
+        f.field.setText(u"Hello there.\n\nA new paragraph."_qs);
+        f.clock.advance(wait);
+        f.assistant->focusChanged();
+        ASSERT_NE(f.assistant->session(), nullptr);
+        EXPECT_EQ(f.assistant->session()->baseline().contains(u"A new paragraph."_qs), !handedOn) << wait.count();
+    }
+}
+
+}  // namespace
