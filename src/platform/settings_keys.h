@@ -194,11 +194,11 @@ inline const auto all = std::tie(
     launchAtLoginDefaultApplied, lastRunVersion, updatedTo, appLanguageReopenSettings, readSelectionShortcut,
     translateSelectionShortcut, pronounceSelectionShortcut, interfaceLanguage, writingProfiles, writingProfilesUnreadable,
     defaultWritingProfileID, appearanceSetting, writingLanguage, yourLanguage, recentTranslateTargets, readingExplainAround,
-    syncWritingProfiles, syncDrafts, draftSyncAccount, newDrafts, draftSwitches, profileSyncBase, readingLanguage,
-    readingProfileID, readingExplainOpen, rulesTurnedOff, personalDictionary, personalDictionaryUnreadable, resetOnNextLaunch,
+    syncWritingProfiles, syncDrafts, draftSyncAccount, newDrafts, profileSyncBase, readingLanguage, readingProfileID,
+    readingExplainOpen, rulesTurnedOff, personalDictionary, personalDictionaryUnreadable, resetOnNextLaunch,
     resetProvidersOnNextLaunch, resetProvidersPendingIDs, offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled,
     copyReadNoteShown, updaterAutomaticChecks, updaterLastCheck, readingWindowSpots, readingWindowSize, inlineProbeReports,
-    inlineProbeReportsPending);
+    inlineProbeReportsPending, draftSwitches);
 
 // Whether a device reset keeps a stored key: only a key declared above with `keptOnReset` (the
 // getting-started flags, the start-at-login default flag, the updater's settings, the interface
