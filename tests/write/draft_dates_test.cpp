@@ -28,11 +28,11 @@ TEST(DraftDatesTest, AgesCountCalendarDays)
         QString label;
     };
     const Case cases[] = {
-        {inBerlin(2026, 3, 10, 0, 5), now, Age::today, QStringLiteral("12:05\u202FAM")},
+        {inBerlin(2026, 3, 10, 0, 5), now, Age::today, QString()},
         {inBerlin(2026, 3, 9, 23, 59), now, Age::previousWeek, QStringLiteral("Monday")},
         {inBerlin(2026, 3, 3, 0, 0), now, Age::previousWeek, QStringLiteral("Tuesday")},
         {inBerlin(2026, 3, 2, 23, 59), now, Age::earlier, QStringLiteral("Mar 2")},
-        {inBerlin(2026, 3, 11, 9, 0), now, Age::today, QStringLiteral("9:00\u202FAM")},  // in the future
+        {inBerlin(2026, 3, 11, 9, 0), now, Age::today, QString()},  // in the future
         {inBerlin(2025, 12, 31, 12, 0), now, Age::earlier, QStringLiteral("Dec 31, 2025")},
         {inBerlin(2026, 3, 29, 0, 0), afterChange, Age::previousWeek, QStringLiteral("Sunday")},
         {inBerlin(2026, 3, 28, 23, 59), afterChange, Age::earlier, QStringLiteral("Mar 28")},
@@ -40,7 +40,7 @@ TEST(DraftDatesTest, AgesCountCalendarDays)
     };
     for (const Case& test : cases) {
         EXPECT_EQ(draft_dates::age(test.date, test.now, berlin), test.age) << test.date.toString(Qt::ISODate).toStdString();
-        if (!test.label.isNull() && test.age != Age::today)
+        if (!test.label.isNull())
             EXPECT_EQ(draft_dates::label(test.date, test.now, berlin, english), test.label);
     }
     // The same instant is yesterday in Berlin and today in UTC.
