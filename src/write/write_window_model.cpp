@@ -104,9 +104,7 @@ void WriteWindowModel::newDraftWithText(const QString& text)
     std::vector<Draft> drafts = m_drafts;
     drafts.insert(drafts.begin(), draft);
     setDrafts(std::move(drafts));
-    QSet<QUuid> unsaved = m_unsaved;
-    unsaved.insert(draft.id);
-    setUnsaved(std::move(unsaved));
+    markUnsaved(draft.id, true);
     load(draft);
     saveUnsaved();
 }
@@ -125,9 +123,7 @@ void WriteWindowModel::textChanged(const QString& text, const DraftImages& image
     draft.modified = m_clock.now();
     drafts.insert(drafts.begin(), draft);
     setDrafts(std::move(drafts));
-    QSet<QUuid> unsaved = m_unsaved;
-    unsaved.insert(draft.id);
-    setUnsaved(std::move(unsaved));
+    markUnsaved(draft.id, true);
     m_pendingSave.trigger();
 }
 
@@ -143,9 +139,7 @@ void WriteWindowModel::profileChanged(const std::optional<QUuid>& profile)
     std::vector<Draft> drafts = m_drafts;
     drafts[index].profileID = chosen;
     setDrafts(std::move(drafts));
-    QSet<QUuid> unsaved = m_unsaved;
-    unsaved.insert(m_currentID);
-    setUnsaved(std::move(unsaved));
+    markUnsaved(m_currentID, true);
     m_pendingSave.trigger();
 }
 
@@ -153,7 +147,8 @@ bool WriteWindowModel::saveUnsaved()
 {
     m_pendingSave.cancel();
     const bool hadUnsaved = !m_unsaved.isEmpty();
-    for (const Draft& draft : m_drafts) {
+    const std::vector<Draft> drafts = m_drafts;  // the views may react to each step
+    for (const Draft& draft : drafts) {
         if (!m_unsaved.contains(draft.id))
             continue;
         try {
@@ -166,9 +161,7 @@ bool WriteWindowModel::saveUnsaved()
             setSaveFailure(draftSaveFailure(std::current_exception()));
             return false;
         }
-        QSet<QUuid> unsaved = m_unsaved;
-        unsaved.remove(draft.id);
-        setUnsaved(std::move(unsaved));
+        markUnsaved(draft.id, false);
     }
     setSaveFailure(std::nullopt);
     if (hadUnsaved && m_sync.schedulePush)
@@ -200,9 +193,7 @@ void WriteWindowModel::dropIfEmpty(const Draft& draft)
     std::vector<Draft> drafts = m_drafts;
     std::erase_if(drafts, [&draft](const Draft& other) { return other.id == draft.id; });
     setDrafts(std::move(drafts));
-    QSet<QUuid> unsaved = m_unsaved;
-    unsaved.remove(draft.id);
-    setUnsaved(std::move(unsaved));
+    markUnsaved(draft.id, false);
     try {
         m_store.remove(draft.id);
     } catch (const std::exception&) {
@@ -239,9 +230,7 @@ bool WriteWindowModel::receive(const Draft& draft, const std::optional<QString>&
         qCCritical(lcWriteModel, "Couldn't save a draft: %s", error.what());
         return false;
     }
-    QSet<QUuid> unsaved = m_unsaved;
-    unsaved.remove(draft.id);
-    setUnsaved(std::move(unsaved));
+    markUnsaved(draft.id, false);
     const int index = indexOf(draft.id);
     if (index >= 0)
         m_drafts[index] = draft;
@@ -290,9 +279,7 @@ bool WriteWindowModel::insert(const Draft& draft)
         written = false;
     }
     if (!written) {
-        QSet<QUuid> unsaved = m_unsaved;
-        unsaved.insert(draft.id);
-        setUnsaved(std::move(unsaved));
+        markUnsaved(draft.id, true);
         m_pendingSave.trigger();
     }
     m_drafts.push_back(draft);
@@ -301,11 +288,14 @@ bool WriteWindowModel::insert(const Draft& draft)
     return written;
 }
 
-void WriteWindowModel::setUnsaved(QSet<QUuid> unsaved)
+void WriteWindowModel::markUnsaved(const QUuid& id, bool unsaved)
 {
-    if (unsaved == m_unsaved)
+    if (m_unsaved.contains(id) == unsaved)
         return;
-    m_unsaved = std::move(unsaved);
+    if (unsaved)
+        m_unsaved.insert(id);
+    else
+        m_unsaved.remove(id);
     Q_EMIT unsavedChanged();
 }
 

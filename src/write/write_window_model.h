@@ -86,7 +86,7 @@ private:
     void removeSwitches(const QUuid& id);
     void sortNewestFirst();
     int indexOf(const QUuid& id) const;
-    void setUnsaved(QSet<QUuid> unsaved);
+    void markUnsaved(const QUuid& id, bool unsaved);
     void setSaveFailure(std::optional<DraftSaveFailure> failure);
     void setDrafts(std::vector<Draft> drafts);
 
