@@ -43,7 +43,13 @@ WriteWindowModel::WriteWindowModel(const DraftStore& store, Defaults& defaults, 
 Draft WriteWindowModel::freshDraft() const
 {
     const QDateTime now = m_clock.now();
-    return Draft{.id = QUuid::createUuid(), .format = Draft::Format::markdown, .created = now, .modified = now};
+    return Draft{.id = QUuid::createUuid(),
+                 .text = {},
+                 .format = Draft::Format::markdown,
+                 .created = now,
+                 .modified = now,
+                 .profileID = std::nullopt,
+                 .images = {}};
 }
 
 int WriteWindowModel::indexOf(const QUuid& id) const
@@ -58,7 +64,13 @@ Draft WriteWindowModel::currentDraft() const
     if (index >= 0)
         return m_drafts[index];
     const QDateTime now = m_clock.now();
-    return Draft{.id = m_currentID, .format = Draft::Format::plain, .created = now, .modified = now};
+    return Draft{.id = m_currentID,
+                 .text = {},
+                 .format = Draft::Format::plain,
+                 .created = now,
+                 .modified = now,
+                 .profileID = std::nullopt,
+                 .images = {}};
 }
 
 int WriteWindowModel::hasText() const

@@ -40,8 +40,9 @@ TEST(DraftDatesTest, AgesCountCalendarDays)
     };
     for (const Case& test : cases) {
         EXPECT_EQ(draft_dates::age(test.date, test.now, berlin), test.age) << test.date.toString(Qt::ISODate).toStdString();
-        if (!test.label.isNull())
+        if (!test.label.isNull()) {
             EXPECT_EQ(draft_dates::label(test.date, test.now, berlin, english), test.label);
+        }
     }
     // The same instant is yesterday in Berlin and today in UTC.
     EXPECT_EQ(draft_dates::age(inBerlin(2026, 3, 9, 23, 59), now.toUTC(), QTimeZone::utc()), Age::today);

@@ -42,7 +42,10 @@ protected:
 
     std::optional<Draft> onDisk(const QUuid& id) const
     {
-        return store.trashedDraft(id, clock.now()).transform(&TrashedDraft::draft);
+        for (const Draft& draft : store.list(clock.now()))
+            if (draft.id == id)
+                return draft;
+        return std::nullopt;
     }
 
     // A folder where the draft's file goes: writing or removing it fails.
