@@ -44,7 +44,7 @@ DraftSyncEngine& DraftsWiring::engine()
         .clock = &m_needs.clock,
         .cloud = DraftSyncEngine::Cloud::over(cloud),
         .isOn = m_needs.syncsDrafts,
-        .window = [] { return static_cast<WriteModel*>(nullptr); },  // until the Write window lands
+        .window = [writeModel = m_needs.writeModel]() -> WriteModel* { return writeModel ? writeModel() : nullptr; },
         .resetDevice =
             [&defaults] {
                 defaults.write(SettingKeys::resetOnNextLaunch, true);

@@ -22,6 +22,8 @@ struct DraftsNeeds {
     std::function<CloudOperations&()> cloudOperations;
     std::function<bool()> syncsDrafts;
     std::function<AccountStatus()> accountStatus;
+    // The open Write window's model; none without the window.
+    std::function<WriteModel*()> writeModel;
 };
 
 class DraftsWiring {

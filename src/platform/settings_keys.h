@@ -120,6 +120,10 @@ inline const SettingKey<QString> draftSyncAccount{
     .name = QStringLiteral("draftSyncAccount"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
 inline const SettingKey<QByteArray> newDrafts{
     .name = QStringLiteral("newDrafts"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
+// Write's switches per draft: the draft id (upper case) to an object of named Booleans
+// ("underlines": Auto-check).
+inline const SettingKey<Json> draftSwitches{
+    .name = QStringLiteral("draftSwitches"), .defaultValue = Json::object(), .keptOnReset = false, .loggable = true};
 inline const SettingKey<QByteArray> profileSyncBase{
     .name = QStringLiteral("profileSyncBase"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
 inline const SettingKey<QString> readingLanguage{
@@ -184,17 +188,17 @@ inline const SettingKey<QByteArray> inlineProbeReportsPending{
     .name = QStringLiteral("inlineProbeReportsPending"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
 
 // Every key above, for what goes over all of them.
-inline const auto all =
-    std::tie(inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, onboardingSawSuggestion,
-             onboardingHelloShown, autoCheckDefaultSettled, autoCheckChosen, autoCheckStripShown, autoCheckStripResultsSince,
-             launchAtLoginDefaultApplied, lastRunVersion, updatedTo, appLanguageReopenSettings, readSelectionShortcut,
-             translateSelectionShortcut, pronounceSelectionShortcut, interfaceLanguage, writingProfiles,
-             writingProfilesUnreadable, defaultWritingProfileID, appearanceSetting, writingLanguage, yourLanguage,
-             recentTranslateTargets, readingExplainAround, syncWritingProfiles, syncDrafts, draftSyncAccount, newDrafts, profileSyncBase,
-             readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff, personalDictionary,
-             personalDictionaryUnreadable, resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs,
-             offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled, copyReadNoteShown, updaterAutomaticChecks,
-             updaterLastCheck, readingWindowSpots, readingWindowSize, inlineProbeReports, inlineProbeReportsPending);
+inline const auto all = std::tie(
+    inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, onboardingSawSuggestion,
+    onboardingHelloShown, autoCheckDefaultSettled, autoCheckChosen, autoCheckStripShown, autoCheckStripResultsSince,
+    launchAtLoginDefaultApplied, lastRunVersion, updatedTo, appLanguageReopenSettings, readSelectionShortcut,
+    translateSelectionShortcut, pronounceSelectionShortcut, interfaceLanguage, writingProfiles, writingProfilesUnreadable,
+    defaultWritingProfileID, appearanceSetting, writingLanguage, yourLanguage, recentTranslateTargets, readingExplainAround,
+    syncWritingProfiles, syncDrafts, draftSyncAccount, newDrafts, profileSyncBase, readingLanguage, readingProfileID,
+    readingExplainOpen, rulesTurnedOff, personalDictionary, personalDictionaryUnreadable, resetOnNextLaunch,
+    resetProvidersOnNextLaunch, resetProvidersPendingIDs, offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled,
+    copyReadNoteShown, updaterAutomaticChecks, updaterLastCheck, readingWindowSpots, readingWindowSize, inlineProbeReports,
+    inlineProbeReportsPending, draftSwitches);
 
 // Whether a device reset keeps a stored key: only a key declared above with `keptOnReset` (the
 // getting-started flags, the start-at-login default flag, the updater's settings, the interface

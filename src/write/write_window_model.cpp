@@ -1,0 +1,328 @@
+#include "write/write_window_model.h"
+
+#include "common/clock.h"
+#include "common/icu_text.h"
+#include "common/logging.h"
+#include "platform/defaults.h"
+#include "platform/settings_keys.h"
+
+#include <algorithm>
+
+PARLAVENT_LOGGER(lcWriteModel, "WriteModel")
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool isBlank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+// The longest start of `text` of at most `limit` UTF-16 units that ends on a character boundary.
+QString cutToLimit(const QString& text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text;
+    return text.left(icu_text::graphemeBoundaryAtOrBefore(text, limit));
+}
+
+}  // namespace
+
+WriteWindowModel::WriteWindowModel(const DraftStore& store, Defaults& defaults, Clock& clock, Sync sync, QObject* parent)
+    : QObject(parent), m_store(store), m_defaults(defaults), m_clock(clock), m_sync(std::move(sync)),
+      m_pendingSave(clock, 1s, [this] { saveUnsaved(); })
+{
+    const Draft fresh = freshDraft();
+    m_drafts.push_back(fresh);
+    for (Draft& stored : m_store.list(m_clock.now()))
+        m_drafts.push_back(std::move(stored));
+    load(fresh);
+}
+
+Draft WriteWindowModel::freshDraft() const
+{
+    const QDateTime now = m_clock.now();
+    return Draft{.id = QUuid::createUuid(),
+                 .text = {},
+                 .format = Draft::Format::markdown,
+                 .created = now,
+                 .modified = now,
+                 .profileID = std::nullopt,
+                 .images = {}};
+}
+
+int WriteWindowModel::indexOf(const QUuid& id) const
+{
+    const auto found = std::find_if(m_drafts.begin(), m_drafts.end(), [&id](const Draft& draft) { return draft.id == id; });
+    return found == m_drafts.end() ? -1 : int(found - m_drafts.begin());
+}
+
+Draft WriteWindowModel::currentDraft() const
+{
+    const int index = indexOf(m_currentID);
+    if (index >= 0)
+        return m_drafts[index];
+    const QDateTime now = m_clock.now();
+    return Draft{.id = m_currentID,
+                 .text = {},
+                 .format = Draft::Format::plain,
+                 .created = now,
+                 .modified = now,
+                 .profileID = std::nullopt,
+                 .images = {}};
+}
+
+int WriteWindowModel::hasText() const
+{
+    return int(std::count_if(m_drafts.begin(), m_drafts.end(), [](const Draft& draft) { return !isBlank(draft.text); }));
+}
+
+void WriteWindowModel::load(const Draft& draft)
+{
+    m_currentID = draft.id;
+    Draft shown = draft;
+    shown.images = Draft::alignImages(draft.images, draft.text);
+    Q_EMIT loaded(shown);
+}
+
+void WriteWindowModel::select(const QUuid& id)
+{
+    if (id == m_currentID || indexOf(id) < 0)
+        return;
+    flush();
+    const int index = indexOf(id);  // flushing may have dropped drafts
+    if (index >= 0)
+        load(m_drafts[index]);
+}
+
+void WriteWindowModel::newDraft()
+{
+    if (isBlank(currentDraft().text))
+        return;
+    flush();
+    const Draft fresh = freshDraft();
+    std::vector<Draft> drafts = m_drafts;
+    drafts.insert(drafts.begin(), fresh);
+    setDrafts(std::move(drafts));
+    load(fresh);
+}
+
+void WriteWindowModel::newDraftWithText(const QString& text)
+{
+    flush();
+    Draft draft = freshDraft();
+    draft.text = cutToLimit(text, lengthLimit);
+    std::vector<Draft> drafts = m_drafts;
+    drafts.insert(drafts.begin(), draft);
+    setDrafts(std::move(drafts));
+    markUnsaved(draft.id, true);
+    load(draft);
+    saveUnsaved();
+}
+
+void WriteWindowModel::textChanged(const QString& text, const DraftImages& images)
+{
+    const int index = indexOf(m_currentID);
+    if (index < 0)
+        return;
+    std::vector<Draft> drafts = m_drafts;
+    Draft draft = drafts[index];
+    drafts.erase(drafts.begin() + index);
+    draft.text = text;
+    draft.images = images;
+    draft.format = Draft::Format::markdown;
+    draft.modified = m_clock.now();
+    drafts.insert(drafts.begin(), draft);
+    setDrafts(std::move(drafts));
+    markUnsaved(draft.id, true);
+    m_pendingSave.trigger();
+}
+
+void WriteWindowModel::profileChanged(const std::optional<QUuid>& profile)
+{
+    const int index = indexOf(m_currentID);
+    if (index < 0)
+        return;
+    const std::optional<QString> chosen = profile ? std::optional(lowerID(*profile)) : std::nullopt;
+    const std::optional<QString>& stored = m_drafts[index].profileID;
+    if (chosen.has_value() == stored.has_value() && (!chosen || chosen->compare(*stored, Qt::CaseInsensitive) == 0))
+        return;
+    std::vector<Draft> drafts = m_drafts;
+    drafts[index].profileID = chosen;
+    setDrafts(std::move(drafts));
+    markUnsaved(m_currentID, true);
+    m_pendingSave.trigger();
+}
+
+bool WriteWindowModel::saveUnsaved()
+{
+    m_pendingSave.cancel();
+    const bool hadUnsaved = !m_unsaved.isEmpty();
+    const std::vector<Draft> drafts = m_drafts;  // the views may react to each step
+    for (const Draft& draft : drafts) {
+        if (!m_unsaved.contains(draft.id))
+            continue;
+        try {
+            if (isBlank(draft.text))
+                m_store.remove(draft.id);
+            else
+                m_store.save(draft);
+        } catch (const std::exception& error) {
+            qCCritical(lcWriteModel, "Couldn't save a draft: %s", error.what());
+            setSaveFailure(draftSaveFailure(std::current_exception()));
+            return false;
+        }
+        markUnsaved(draft.id, false);
+    }
+    setSaveFailure(std::nullopt);
+    if (hadUnsaved && m_sync.schedulePush)
+        m_sync.schedulePush();
+    return true;
+}
+
+void WriteWindowModel::flush()
+{
+    dropIfEmpty(currentDraft());
+    saveUnsaved();
+    if (m_sync.pushNow)
+        m_sync.pushNow();
+}
+
+bool WriteWindowModel::flushOnClose()
+{
+    dropIfEmpty(currentDraft());
+    const bool saved = saveUnsaved();
+    if (m_sync.pushNow)
+        m_sync.pushNow();
+    return saved;
+}
+
+void WriteWindowModel::dropIfEmpty(const Draft& draft)
+{
+    if (!isBlank(draft.text))
+        return;
+    std::vector<Draft> drafts = m_drafts;
+    std::erase_if(drafts, [&draft](const Draft& other) { return other.id == draft.id; });
+    setDrafts(std::move(drafts));
+    markUnsaved(draft.id, false);
+    try {
+        m_store.remove(draft.id);
+    } catch (const std::exception&) {
+        // A file left behind holds only whitespace; the list never shows it again.
+    }
+    if (m_sync.forget)
+        m_sync.forget(draft.id);
+    removeSwitches(draft.id);
+}
+
+void WriteWindowModel::removeSwitches(const QUuid& id)
+{
+    const std::optional<Json> record = m_defaults.stored(SettingKeys::draftSwitches);
+    if (!record || !record->is_object())
+        return;
+    Json switches = *record;
+    if (switches.erase(upperID(id).toStdString()) == 0)
+        return;
+    m_defaults.write(SettingKeys::draftSwitches, switches);
+}
+
+void WriteWindowModel::sortNewestFirst()
+{
+    std::stable_sort(m_drafts.begin(), m_drafts.end(), [](const Draft& a, const Draft& b) { return a.modified > b.modified; });
+}
+
+bool WriteWindowModel::receive(const Draft& draft, const std::optional<QString>& savedWith, bool force)
+{
+    if (!force && m_unsaved.contains(draft.id))
+        return false;
+    try {
+        m_store.save(draft);
+    } catch (const std::exception& error) {
+        qCCritical(lcWriteModel, "Couldn't save a draft: %s", error.what());
+        return false;
+    }
+    markUnsaved(draft.id, false);
+    const int index = indexOf(draft.id);
+    if (index >= 0)
+        m_drafts[index] = draft;
+    else
+        m_drafts.push_back(draft);
+    sortNewestFirst();
+    Q_EMIT draftsChanged();
+    if (draft.id == m_currentID) {
+        load(draft);
+        Q_EMIT updatedFromAccount(savedWith, draft.modified);
+    }
+    return true;
+}
+
+bool WriteWindowModel::removeGone(const QUuid& id)
+{
+    if (m_unsaved.contains(id))
+        return false;
+    const int index = indexOf(id);
+    if (index < 0)
+        return true;
+    try {
+        m_store.remove(id);
+    } catch (const std::exception&) {
+        return false;
+    }
+    std::vector<Draft> drafts = m_drafts;
+    drafts.erase(drafts.begin() + index);
+    if (id == m_currentID && drafts.empty())
+        drafts.push_back(freshDraft());
+    setDrafts(std::move(drafts));
+    if (id == m_currentID)
+        load(m_drafts[std::min<std::size_t>(index, m_drafts.size() - 1)]);
+    return true;
+}
+
+bool WriteWindowModel::insert(const Draft& draft)
+{
+    bool written = true;
+    try {
+        m_store.save(draft);
+    } catch (const std::exception& error) {
+        // The draft is a copy kept from a conflict or a restored one: keep it unsaved, so the
+        // next save writes it (and says why when it fails again) instead of losing it.
+        qCCritical(lcWriteModel, "Couldn't save a draft: %s", error.what());
+        written = false;
+    }
+    if (!written) {
+        markUnsaved(draft.id, true);
+        m_pendingSave.trigger();
+    }
+    m_drafts.push_back(draft);
+    sortNewestFirst();
+    Q_EMIT draftsChanged();
+    return written;
+}
+
+void WriteWindowModel::markUnsaved(const QUuid& id, bool unsaved)
+{
+    if (m_unsaved.contains(id) == unsaved)
+        return;
+    if (unsaved)
+        m_unsaved.insert(id);
+    else
+        m_unsaved.remove(id);
+    Q_EMIT unsavedChanged();
+}
+
+void WriteWindowModel::setSaveFailure(std::optional<DraftSaveFailure> failure)
+{
+    if (failure == m_saveFailure)
+        return;
+    m_saveFailure = failure;
+    Q_EMIT saveFailureChanged();
+}
+
+void WriteWindowModel::setDrafts(std::vector<Draft> drafts)
+{
+    if (drafts == m_drafts)
+        return;
+    m_drafts = std::move(drafts);
+    Q_EMIT draftsChanged();
+}
