@@ -59,6 +59,17 @@ bool isTrimmedSpace(QChar c)
     return c == u'\t' || c.category() == QChar::Separator_Space;
 }
 
+QString trimmedWhere(const QString& text, bool (*trims)(QChar))
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && trims(text[start]))
+        ++start;
+    while (end > start && trims(text[end - 1]))
+        --end;
+    return text.sliced(start, end - start);
+}
+
 std::optional<QString> decodedEntity(const QString& body)
 {
     if (body.startsWith(u'#')) {
@@ -425,24 +436,12 @@ bool isLineBreak(QChar c)
 
 QString trimmedSpaces(const QString& text)
 {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isTrimmedSpace(text[start]))
-        ++start;
-    while (end > start && isTrimmedSpace(text[end - 1]))
-        --end;
-    return text.sliced(start, end - start);
+    return trimmedWhere(text, isTrimmedSpace);
 }
 
 QString trimmedLineBreaks(const QString& text)
 {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isLineBreak(text[start]))
-        ++start;
-    while (end > start && isLineBreak(text[end - 1]))
-        --end;
-    return text.sliced(start, end - start);
+    return trimmedWhere(text, isLineBreak);
 }
 
 QStringList splitAtLineBreaks(const QString& text)
