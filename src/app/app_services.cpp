@@ -7,7 +7,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
     : m_updates({.defaults = m_desktop.defaults, .clock = m_desktop.clock}),  // the app's own updates
       m_inline({.defaults = m_desktop.defaults}),  // stand-in
       m_settings({.loginItem = m_desktop.loginItem}),  // the opener and start at login; no window yet
-      m_setup({.defaults = m_desktop.defaults}),  // stand-ins
+      m_setup({.defaults = m_desktop.defaults, .workspace = m_desktop.workspace}),  // linked in wireSetup
       m_profiles({.defaults = m_desktop.defaults,
                   .clock = m_desktop.clock,
                   .keychain = m_desktop.keychain,
@@ -19,7 +19,8 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                .languageRecognizer = m_desktop.languageRecognizer,
                .announcer = m_desktop.announcer,
                .profiles = m_profiles,
-               .settings = m_settings.opener}),
+               .settings = m_settings.opener,
+               .returnAfterSignIn = [this] { return m_setup.window.returnAfterSignIn(); }}),
       m_capture({.desktop = m_desktop,
                  .routerTargets = pressRouterTargets(),
                  .showService = [this](SelectionAction action,
@@ -53,6 +54,22 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
 {
     motion::setUiClock(&m_desktop.clock);
     m_updates.updater.startSchedule();
+    wireSetup();
+}
+
+void AppServices::wireSetup()
+{
+    m_setup.wire({
+        .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); },
+        .account = &m_cloud.account,
+        .accessibility = [this] { return m_capture.accessibilityOnboarding(); },
+        .showAccessibilityGuide = [this] { m_capture.showAccessibilityGuide(); },
+        .stopSpeech = [this] { m_translate.stopSpeech(); },
+        .statusItemFrame = [this]() -> std::optional<QRectF> {
+            const std::optional<QRect> frame = m_shell.statusItem.frame();
+            return frame ? std::optional<QRectF>(*frame) : std::nullopt;
+        },
+    });
 }
 
 AppServices::~AppServices()

@@ -36,6 +36,8 @@ public:
 
 private:
     PressRouterTargets pressRouterTargets();
+    // What Setup reaches in the subsystems built after it.
+    void wireSetup();
     void showSelectionService(SelectionAction action, const SelectionContext& context);
 
     DesktopPorts m_desktop;

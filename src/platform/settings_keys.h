@@ -44,6 +44,9 @@ inline const SettingKey<bool> onboardingSawSuggestion{
 // Once the Setup window's hello has been shown (getting started).
 inline const SettingKey<bool> onboardingHelloShown{
     .name = QStringLiteral("onboardingHelloShown"), .defaultValue = false, .keptOnReset = true, .loggable = true};
+// Once a setup demo has run to its end (getting started).
+inline const SettingKey<bool> onboardingDemoRan{
+    .name = QStringLiteral("onboardingDemoRan"), .defaultValue = false, .keptOnReset = true, .loggable = true};
 
 // Set once the one-time default of checking as you type has run.
 inline const SettingKey<bool> autoCheckDefaultSettled{
@@ -184,7 +187,7 @@ inline const SettingKey<QByteArray> inlineProbeReportsPending{
 // Every key above, for what goes over all of them.
 inline const auto all =
     std::tie(inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, onboardingSawSuggestion,
-             onboardingHelloShown, autoCheckDefaultSettled, autoCheckChosen, autoCheckStripShown, autoCheckStripResultsSince,
+             onboardingHelloShown, onboardingDemoRan, autoCheckDefaultSettled, autoCheckChosen, autoCheckStripShown, autoCheckStripResultsSince,
              launchAtLoginDefaultApplied, lastRunVersion, updatedTo, appLanguageReopenSettings, readSelectionShortcut,
              translateSelectionShortcut, pronounceSelectionShortcut, interfaceLanguage, writingProfiles,
              writingProfilesUnreadable, defaultWritingProfileID, appearanceSetting, writingLanguage, yourLanguage,
