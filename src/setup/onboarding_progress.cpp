@@ -35,7 +35,9 @@ void StoredOnboardingProgress::markTabVisited(SettingsTab tab)
         return;
     m_visitedTabs.insert(id);
     // The whole set, in one write: never a read-modify-write against the store.
-    m_defaults.write(SettingKeys::onboardingVisitedTabs, QStringList(m_visitedTabs.begin(), m_visitedTabs.end()));
+    QStringList tabs(m_visitedTabs.begin(), m_visitedTabs.end());
+    tabs.sort();
+    m_defaults.write(SettingKeys::onboardingVisitedTabs, tabs);
     Q_EMIT changed();
 }
 

@@ -213,3 +213,23 @@ TEST(AccountViewModel, SignedInLinkBringsSetupOrSettingsForward)
 }
 
 }  // namespace
+
+TEST(AccountViewModel, AnOlderStatusReadThatArrivesLastIsDropped)
+{
+    ModelFixture f;
+    const quint64 older = f.model.beginStatusRead();
+    const quint64 newer = f.model.beginStatusRead();
+    f.model.apply(AccountStatus::signedIn(placeholderAccountSummary()), newer);
+    f.model.apply(AccountStatus::signedOut(false), older);
+    EXPECT_TRUE(f.model.status().isSignedIn());
+
+    // A sign-in started after a read began is newer than that read's answer.
+    const quint64 beforeSignIn = f.model.beginStatusRead();
+    f.model.apply(AccountStatus::signedOut(false));
+    runTask(f.model.startSignIn(false));
+    ASSERT_TRUE(f.model.status().isSigningIn());
+    f.model.apply(AccountStatus::signedOut(false), beforeSignIn);
+    EXPECT_TRUE(f.model.status().isSigningIn());
+    runTask(f.model.cancelSignIn());
+    EXPECT_EQ(f.model.status(), AccountStatus::signedOut(false));
+}
