@@ -15,7 +15,10 @@ SetupPage {
         done: { title: qsTr("You’re all set"), next: "", action: qsTr("Done") }
     })
 
-    title: pages[step].title
+    // The step may already be another page's while this one goes.
+    readonly property var info: pages[step] || pages.demos
+
+    title: info.title
     screen: step
     footer: [
         SettingsLink {
@@ -28,14 +31,14 @@ SetupPage {
         Item { Layout.fillWidth: true },
         ReviewButtonStyle {
             objectName: "setup.continue"
-            text: page.pages[page.step].action
+            text: page.info.action
             size: "setup"
             isProminent: true
             onClicked: {
-                if (page.pages[page.step].next === "")
+                if (page.info.next === "")
                     page.finished()
                 else
-                    page.model.stepName = page.pages[page.step].next
+                    page.model.stepName = page.info.next
             }
         }
     ]

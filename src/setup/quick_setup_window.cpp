@@ -31,7 +31,6 @@ std::unique_ptr<QuickSetupWindow> QuickSetupWindow::make(Workspace& workspace, S
     std::unique_ptr<QuickSetupWindow> host(new QuickSetupWindow(workspace, std::move(callbacks)));
     auto window = std::make_unique<QQuickWindow>();
     window->setTitle(QObject::tr("Set Up Parlavent"));
-    window->setFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setMinimumSize(size);
     window->setMaximumSize(size);
     window->resize(size);

@@ -4,6 +4,7 @@
 #include "common/logging.h"
 #include "setup/onboarding_progress.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 

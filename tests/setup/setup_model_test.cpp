@@ -49,9 +49,8 @@ TEST(SetupModel, StepsCountAsDoneFromTheirFacts)
 
     FakeOnboarding demoOnly;
     demoOnly.demo = true;
-    SetupModel::Services services = f.services();
-    services.onboarding = demoOnly;
-    EXPECT_TRUE(SetupModel(services).isDone(SetupStep::demos));
+    const SetupModel withDemoRun({.cloudAI = f.cloudAI, .accessibility = f.accessibility, .account = f.account, .onboarding = demoOnly});
+    EXPECT_TRUE(withDemoRun.isDone(SetupStep::demos));
 }
 
 TEST(SetupModel, SidebarMoodFollowsTheStepAndItsState)
