@@ -39,13 +39,21 @@ QuickSetupWindowController::Hooks SetupWiring::hooks()
                              QuickSetupWindowController::WindowCallbacks callbacks) -> std::unique_ptr<SetupWindowHost> {
             return QuickSetupWindow::make(m_needs.workspace, model, actions, std::move(callbacks));
         },
-        .stopSpeech = [this] { if (m_links.stopSpeech) m_links.stopSpeech(); },
+        .stopSpeech =
+            [this] {
+                if (m_links.stopSpeech)
+                    m_links.stopSpeech();
+            },
         .statusItemFrame = [this] { return m_links.statusItemFrame ? m_links.statusItemFrame() : std::nullopt; },
         .fly =
             [](const QRectF& from, const QRectF& to) {
                 static const X11WindowCompositing compositing;
                 AnimatedMarkView::fly(from, to, MascotDefinition::shared().flight.duration, compositing);
             },
-        .showAccessibilityGuide = [this] { if (m_links.showAccessibilityGuide) m_links.showAccessibilityGuide(); },
+        .showAccessibilityGuide =
+            [this] {
+                if (m_links.showAccessibilityGuide)
+                    m_links.showAccessibilityGuide();
+            },
     };
 }

@@ -187,9 +187,9 @@ inline const SettingKey<QByteArray> inlineProbeReportsPending{
 // Every key above, for what goes over all of them.
 inline const auto all =
     std::tie(inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, onboardingSawSuggestion,
-             onboardingHelloShown, onboardingDemoRan, autoCheckDefaultSettled, autoCheckChosen, autoCheckStripShown, autoCheckStripResultsSince,
-             launchAtLoginDefaultApplied, lastRunVersion, updatedTo, appLanguageReopenSettings, readSelectionShortcut,
-             translateSelectionShortcut, pronounceSelectionShortcut, interfaceLanguage, writingProfiles,
+             onboardingHelloShown, onboardingDemoRan, autoCheckDefaultSettled, autoCheckChosen, autoCheckStripShown,
+             autoCheckStripResultsSince, launchAtLoginDefaultApplied, lastRunVersion, updatedTo, appLanguageReopenSettings,
+             readSelectionShortcut, translateSelectionShortcut, pronounceSelectionShortcut, interfaceLanguage, writingProfiles,
              writingProfilesUnreadable, defaultWritingProfileID, appearanceSetting, writingLanguage, yourLanguage,
              recentTranslateTargets, readingExplainAround, syncWritingProfiles, syncDrafts, newDrafts, profileSyncBase,
              readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff, personalDictionary,

@@ -17,8 +17,8 @@ void SetupWindowActions::finish(const QRectF& markFrame)
 }
 
 QuickSetupWindowController::QuickSetupWindowController(Hooks hooks, QObject* parent)
-    : QObject(parent), m_hooks(std::move(hooks)), m_actions([this] { close(); }, [this](std::optional<QRectF> frame) { finish(frame); }),
-      m_tasks(lcSetupWindow)
+    : QObject(parent), m_hooks(std::move(hooks)),
+      m_actions([this] { close(); }, [this](std::optional<QRectF> frame) { finish(frame); }), m_tasks(lcSetupWindow)
 {
 }
 
@@ -49,9 +49,10 @@ void QuickSetupWindowController::show(SetupStep step)
     if (leadsToAccess && !setup.accessibilityGranted() && m_hooks.showAccessibilityGuide)
         m_hooks.showAccessibilityGuide();
     if (!m_window) {
-        m_window = m_hooks.makeWindow(setup, m_actions,
-                                      {.becameKey = [this] { m_tasks.start([this](std::stop_token) { return model().refresh(); }); },
-                                       .closed = [this] { windowClosed(); }});
+        m_window =
+            m_hooks.makeWindow(setup, m_actions,
+                               {.becameKey = [this] { m_tasks.start([this](std::stop_token) { return model().refresh(); }); },
+                                .closed = [this] { windowClosed(); }});
         if (!m_window) {
             qCWarning(lcSetupWindow) << "show: the Setup window could not be made";
             return;
@@ -135,7 +136,8 @@ void QuickSetupWindowController::windowClosed()
     if (!m_window)
         return;
     // The host may be inside its own signal: it goes once control returns to the event loop.
-    QMetaObject::invokeMethod(this, [closed = std::shared_ptr<SetupWindowHost>(std::move(m_window))] {}, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [closed = std::shared_ptr<SetupWindowHost>(std::move(m_window))] {}, Qt::QueuedConnection);
     SetupModel& setup = model();
     setup.setDemosSeen({});
     setup.setDemo(SetupDemo::underlines);

@@ -38,8 +38,7 @@ public:
 class SetupWindowActions : public QObject {
     Q_OBJECT
 public:
-    SetupWindowActions(std::function<void()> close, std::function<void(std::optional<QRectF>)> finish,
-                       QObject* parent = nullptr);
+    SetupWindowActions(std::function<void()> close, std::function<void(std::optional<QRectF>)> finish, QObject* parent = nullptr);
     Q_INVOKABLE void close() { m_close(); }
     // The done page's finish, with the mascot's frame in the window (an empty rectangle for none).
     Q_INVOKABLE void finish(const QRectF& markFrame);
@@ -67,8 +66,7 @@ public:
         // Asks, without prompting, whether other apps' text can be read.
         std::function<bool()> isTrusted;
         // Makes the window with its view; none when the view could not load.
-        std::function<std::unique_ptr<SetupWindowHost>(SetupModel& model, SetupWindowActions& actions,
-                                                       WindowCallbacks callbacks)>
+        std::function<std::unique_ptr<SetupWindowHost>(SetupModel& model, SetupWindowActions& actions, WindowCallbacks callbacks)>
             makeWindow;
         std::function<void()> stopSpeech;
         // The tray icon's place on screen; none when it is not known.

@@ -12,9 +12,9 @@ PARLAVENT_LOGGER(lcSetupModel, "SetupWindow")
 
 namespace {
 
-constexpr std::array stepNames{std::pair{SetupStep::hello, "hello"},        std::pair{SetupStep::demos, "demos"},
-                               std::pair{SetupStep::signIn, "signIn"},      std::pair{SetupStep::accessibility, "accessibility"},
-                               std::pair{SetupStep::done, "done"},          std::pair{SetupStep::help, "help"}};
+constexpr std::array stepNames{std::pair{SetupStep::hello, "hello"},   std::pair{SetupStep::demos, "demos"},
+                               std::pair{SetupStep::signIn, "signIn"}, std::pair{SetupStep::accessibility, "accessibility"},
+                               std::pair{SetupStep::done, "done"},     std::pair{SetupStep::help, "help"}};
 constexpr std::array demoNames{std::pair{SetupDemo::underlines, "underlines"}, std::pair{SetupDemo::check, "check"},
                                std::pair{SetupDemo::rewrite, "rewrite"},       std::pair{SetupDemo::translate, "translate"},
                                std::pair{SetupDemo::predict, "predict"},       std::pair{SetupDemo::summarize, "summarize"}};
@@ -67,8 +67,8 @@ QString setupDefaultModel(const QString& providerID)
 }
 
 SetupModel::SetupModel(Services services, QObject* parent)
-    : QObject(parent), m_services(std::move(services)),
-      m_signIn(m_services.account, [this] { return activationFailed(); }), m_tasks(lcSetupModel)
+    : QObject(parent), m_services(std::move(services)), m_signIn(m_services.account, [this] { return activationFailed(); }),
+      m_tasks(lcSetupModel)
 {
     auto stateChange = [this] {
         Q_EMIT stateChanged();
@@ -160,16 +160,12 @@ bool SetupModel::accessibilityGranted() const
 bool SetupModel::isDone(SetupStep step) const
 {
     switch (step) {
-    case SetupStep::demos:
-        return m_services.onboarding.hasSeenSuggestion() || m_services.onboarding.demoRan();
-    case SetupStep::signIn:
-        return isSignedIn();
-    case SetupStep::accessibility:
-        return accessibilityGranted();
+    case SetupStep::demos: return m_services.onboarding.hasSeenSuggestion() || m_services.onboarding.demoRan();
+    case SetupStep::signIn: return isSignedIn();
+    case SetupStep::accessibility: return accessibilityGranted();
     case SetupStep::hello:
     case SetupStep::done:
-    case SetupStep::help:
-        break;
+    case SetupStep::help: break;
     }
     return false;
 }
@@ -177,22 +173,17 @@ bool SetupModel::isDone(SetupStep step) const
 SetupModel::Mood SetupModel::sidebarMood() const
 {
     switch (m_step) {
-    case SetupStep::hello:
-        return {QStringLiteral("meet")};
+    case SetupStep::hello: return {QStringLiteral("meet")};
     case SetupStep::demos:
         if (m_demosDone.contains(m_demo))
             return {QStringLiteral("happy")};
         switch (m_demo) {
         case SetupDemo::underlines:
-        case SetupDemo::predict:
-            return {QStringLiteral("think")};
+        case SetupDemo::predict: return {QStringLiteral("think")};
         case SetupDemo::check:
-        case SetupDemo::translate:
-            return {QStringLiteral("look")};
-        case SetupDemo::rewrite:
-            return {QStringLiteral("nod"), 1};
-        case SetupDemo::summarize:
-            break;
+        case SetupDemo::translate: return {QStringLiteral("look")};
+        case SetupDemo::rewrite: return {QStringLiteral("nod"), 1};
+        case SetupDemo::summarize: break;
         }
         return {QStringLiteral("idle")};
     case SetupStep::signIn: {
@@ -211,8 +202,7 @@ SetupModel::Mood SetupModel::sidebarMood() const
         if (m_services.accessibility.hasRequestedAccess())
             return {QStringLiteral("look")};
         return {QStringLiteral("idle")};
-    case SetupStep::done:
-        break;
+    case SetupStep::done: break;
     }
     return {QStringLiteral("highFive")};
 }
@@ -255,13 +245,10 @@ QString SetupModel::sidebarStep() const
     switch (m_step) {
     case SetupStep::demos:
     case SetupStep::signIn:
-    case SetupStep::accessibility:
-        return stepName();
-    case SetupStep::help:
-        return setupStepName(SetupStep::accessibility);
+    case SetupStep::accessibility: return stepName();
+    case SetupStep::help: return setupStepName(SetupStep::accessibility);
     case SetupStep::hello:
-    case SetupStep::done:
-        break;
+    case SetupStep::done: break;
     }
     return {};
 }

@@ -23,7 +23,10 @@
 class OnboardingProgress;
 
 enum class SetupDemo { underlines, check, rewrite, translate, predict, summarize };
-inline size_t qHash(SetupDemo demo, size_t seed = 0) { return ::qHash(int(demo), seed); }
+inline size_t qHash(SetupDemo demo, size_t seed = 0)
+{
+    return ::qHash(int(demo), seed);
+}
 
 // The step's name as views and logs use it ("hello", "demos", "signIn", …), and back.
 QString setupStepName(SetupStep step);

@@ -17,12 +17,9 @@ Phase phase(const AccountStatus& status)
 AttemptLook attemptLook(const AccountSignInAttempt& attempt)
 {
     switch (attempt.status) {
-    case AccountSignInAttempt::Status::expired:
-        return AttemptLook::timedOut;
-    case AccountSignInAttempt::Status::failed:
-        return AttemptLook::failed;
-    case AccountSignInAttempt::Status::waiting:
-        break;
+    case AccountSignInAttempt::Status::expired: return AttemptLook::timedOut;
+    case AccountSignInAttempt::Status::failed: return AttemptLook::failed;
+    case AccountSignInAttempt::Status::waiting: break;
     }
     return attempt.mode == AccountSignInAttempt::Mode::code ? AttemptLook::codeEntry : AttemptLook::waitingForBrowser;
 }
@@ -30,21 +27,18 @@ AttemptLook attemptLook(const AccountSignInAttempt& attempt)
 QString attemptLookName(AttemptLook look)
 {
     switch (look) {
-    case AttemptLook::waitingForBrowser:
-        return QStringLiteral("waiting");
-    case AttemptLook::codeEntry:
-        return QStringLiteral("code");
-    case AttemptLook::timedOut:
-        return QStringLiteral("timedOut");
-    case AttemptLook::failed:
-        break;
+    case AttemptLook::waitingForBrowser: return QStringLiteral("waiting");
+    case AttemptLook::codeEntry: return QStringLiteral("code");
+    case AttemptLook::timedOut: return QStringLiteral("timedOut");
+    case AttemptLook::failed: break;
     }
     return QStringLiteral("failed");
 }
 
 QString endedTitle(AccountSignInAttempt::Status status)
 {
-    return status == AccountSignInAttempt::Status::expired ? QObject::tr("The sign-in timed out") : QObject::tr("Couldn’t sign in");
+    return status == AccountSignInAttempt::Status::expired ? QObject::tr("The sign-in timed out")
+                                                           : QObject::tr("Couldn’t sign in");
 }
 
 QString codeErrorText(std::optional<AccountSignInError::Kind> error)
@@ -96,13 +90,15 @@ int SetupSignInModel::phase() const
 
 QString SetupSignInModel::attemptLook() const
 {
-    const AccountSignInAttempt* attempt = m_account.status().attempt();
+    const AccountStatus status = m_account.status();
+    const AccountSignInAttempt* attempt = status.attempt();
     return attempt ? attemptLookName(setup_sign_in::attemptLook(*attempt)) : QString();
 }
 
 QString SetupSignInModel::endedTitle() const
 {
-    const AccountSignInAttempt* attempt = m_account.status().attempt();
+    const AccountStatus status = m_account.status();
+    const AccountSignInAttempt* attempt = status.attempt();
     return attempt ? setup_sign_in::endedTitle(attempt->status) : QString();
 }
 
@@ -123,31 +119,36 @@ bool SetupSignInModel::canSubmitCode() const
 
 QString SetupSignInModel::accountLine() const
 {
-    const AccountSummary* summary = m_account.status().summary();
+    const AccountStatus status = m_account.status();
+    const AccountSummary* summary = status.summary();
     return summary ? setup_sign_in::accountLine(*summary) : QString();
 }
 
 QString SetupSignInModel::email() const
 {
-    const AccountSummary* summary = m_account.status().summary();
+    const AccountStatus status = m_account.status();
+    const AccountSummary* summary = status.summary();
     return summary ? summary->email : QString();
 }
 
 QString SetupSignInModel::planName() const
 {
-    const AccountSummary* summary = m_account.status().summary();
+    const AccountStatus status = m_account.status();
+    const AccountSummary* summary = status.summary();
     return setup_sign_in::planName(summary ? summary->tier : AccountTier::free);
 }
 
 bool SetupSignInModel::showsCredits() const
 {
-    const AccountSummary* summary = m_account.status().summary();
+    const AccountStatus status = m_account.status();
+    const AccountSummary* summary = status.summary();
     return summary && summary->tier != AccountTier::paid;
 }
 
 QString SetupSignInModel::creditsLine() const
 {
-    const AccountSummary* summary = m_account.status().summary();
+    const AccountStatus status = m_account.status();
+    const AccountSummary* summary = status.summary();
     return setup_sign_in::creditsLine(summary ? summary->plans : std::nullopt);
 }
 

@@ -84,12 +84,19 @@ TEST(GettingStartedChecklist, CountsDoneItemsAndNamesTheFirstOpenOne)
     };
     const std::vector<Case> cases{
         {{}, 0, GettingStartedStep::aiSource},
-        {{.accessibilityGranted = true, .aiSourceReady = false, .shortcutsTabVisited = true, .suggestionSeen = true, .demoRan = true},
-         3, GettingStartedStep::aiSource},
+        {{.accessibilityGranted = true,
+          .aiSourceReady = false,
+          .shortcutsTabVisited = true,
+          .suggestionSeen = true,
+          .demoRan = true},
+         3,
+         GettingStartedStep::aiSource},
         {{.accessibilityGranted = false, .aiSourceReady = true}, 1, GettingStartedStep::accessibility},
         {{.accessibilityGranted = true, .aiSourceReady = true}, 2, GettingStartedStep::shortcuts},
         {{.accessibilityGranted = true, .aiSourceReady = true, .shortcutsTabVisited = true}, 3, GettingStartedStep::tryCheck},
-        {{.accessibilityGranted = true, .aiSourceReady = true, .shortcutsTabVisited = true, .suggestionSeen = true}, 4, std::nullopt},
+        {{.accessibilityGranted = true, .aiSourceReady = true, .shortcutsTabVisited = true, .suggestionSeen = true},
+         4,
+         std::nullopt},
         {{.accessibilityGranted = true, .aiSourceReady = true, .shortcutsTabVisited = true, .demoRan = true}, 4, std::nullopt},
         {{.suggestionSeen = true, .demoRan = true}, 1, GettingStartedStep::aiSource},
     };

@@ -28,12 +28,20 @@ struct SetupFixture {
                            [] { return std::optional<QString>("desk"); }};
     QList<QUrl> opened;
     QStringList copied;
-    AccountViewModel account{session, AccountViewModel::Services{
-                                          .clock = &clock,
-                                          .defaults = &defaults,
-                                          .openURL = [this](const QUrl& url) { opened.append(url); },
-                                          .copyText = [this](const QString& text) { copied.append(text); },
-                                      }};
+    AccountViewModel account{session,
+                             AccountViewModel::Services{
+                                 .clock = &clock,
+                                 .defaults = &defaults,
+                                 .openURL = [this](const QUrl& url) { opened.append(url); },
+                                 .copyText = [this](const QString& text) { copied.append(text); },
+                                 .announce = {},
+                                 .syncPredictHold = {},
+                                 .syncProfilesNow = {},
+                                 .returnAfterSignIn = {},
+                                 .openAccountSettings = {},
+                                 .relaunchForReset = {},
+                                 .signOutLosses = {},
+                             }};
     bool trusted = false;
     bool settingsOpen = true;
     AccessibilityOnboardingViewModel accessibility{[this] { return trusted; }, [] {}, [this] { return settingsOpen; },

@@ -38,8 +38,8 @@ TEST(SetupModel, StepsCountAsDoneFromTheirFacts)
 {
     SetupFixture f;
     SetupModel model(f.services());
-    for (SetupStep step : {SetupStep::hello, SetupStep::demos, SetupStep::signIn, SetupStep::accessibility, SetupStep::done,
-                           SetupStep::help})
+    for (SetupStep step :
+         {SetupStep::hello, SetupStep::demos, SetupStep::signIn, SetupStep::accessibility, SetupStep::done, SetupStep::help})
         EXPECT_FALSE(model.isDone(step)) << setupStepName(step).toStdString();
 
     f.onboarding.markSawSuggestion();  // any suggestion ever shown, no demo run
@@ -49,7 +49,11 @@ TEST(SetupModel, StepsCountAsDoneFromTheirFacts)
 
     FakeOnboarding demoOnly;
     demoOnly.demo = true;
-    const SetupModel withDemoRun({.cloudAI = f.cloudAI, .accessibility = f.accessibility, .account = f.account, .onboarding = demoOnly});
+    const SetupModel withDemoRun({.cloudAI = f.cloudAI,
+                                  .accessibility = f.accessibility,
+                                  .account = f.account,
+                                  .onboarding = demoOnly,
+                                  .showAccessibilityGuide = {}});
     EXPECT_TRUE(withDemoRun.isDone(SetupStep::demos));
 }
 
@@ -80,7 +84,10 @@ TEST(SetupModel, SidebarMoodFollowsTheStepAndItsState)
         {"summarize done", SetupStep::demos, demo(SetupDemo::summarize, true), {"happy"}},
         {"signed out", SetupStep::signIn, status(AccountStatus::signedOut(true)), {"idle"}},
         {"waiting", SetupStep::signIn, status(AccountStatus::signingIn(attemptOf(Mode::code, AttemptStatus::waiting))), {"look"}},
-        {"expired", SetupStep::signIn, status(AccountStatus::signingIn(attemptOf(Mode::browser, AttemptStatus::expired))), {"idle"}},
+        {"expired",
+         SetupStep::signIn,
+         status(AccountStatus::signingIn(attemptOf(Mode::browser, AttemptStatus::expired))),
+         {"idle"}},
         {"signed in", SetupStep::signIn, status(AccountStatus::signedIn(placeholderAccountSummary())), {"happy"}},
         {"access off", SetupStep::accessibility, [](SetupFixture&, SetupModel&) {}, {"idle"}},
         {"access asked", SetupStep::help, [](SetupFixture& f, SetupModel&) { f.accessibility.requestAccess(); }, {"look"}},
@@ -102,9 +109,12 @@ TEST(SetupModel, TheSidebarRowOfHelpIsAccessibility)
 {
     SetupFixture f;
     SetupModel model(f.services());
-    const std::vector<std::pair<SetupStep, QString>> rows{{SetupStep::hello, ""},  {SetupStep::demos, "demos"},
-                                                          {SetupStep::signIn, "signIn"}, {SetupStep::accessibility, "accessibility"},
-                                                          {SetupStep::help, "accessibility"}, {SetupStep::done, ""}};
+    const std::vector<std::pair<SetupStep, QString>> rows{{SetupStep::hello, ""},
+                                                          {SetupStep::demos, "demos"},
+                                                          {SetupStep::signIn, "signIn"},
+                                                          {SetupStep::accessibility, "accessibility"},
+                                                          {SetupStep::help, "accessibility"},
+                                                          {SetupStep::done, ""}};
     for (const auto& [step, row] : rows) {
         model.setStep(step);
         EXPECT_EQ(model.sidebarStep(), row) << setupStepName(step).toStdString();

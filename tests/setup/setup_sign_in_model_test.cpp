@@ -22,8 +22,9 @@ TEST(SetupSignIn, TheAttemptChoosesTheCardsLook)
     for (const auto& [mode, status, look, title] : cases) {
         const auto attempt = attemptOf(mode, status);
         EXPECT_EQ(setup_sign_in::attemptLookName(setup_sign_in::attemptLook(attempt)), look);
-        if (!title.isEmpty())
+        if (!title.isEmpty()) {
             EXPECT_EQ(setup_sign_in::endedTitle(status), title);
+        }
     }
 }
 
@@ -95,5 +96,6 @@ TEST(SetupSignIn, AnAttemptThatExpiresShowsTheTimedOutLook)
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.attemptLook() == "timedOut"; }, 2000));
     EXPECT_EQ(page.endedTitle(), "The sign-in timed out");
+    model.setStep(SetupStep::signIn);
     EXPECT_EQ(model.sidebarMood().name, "idle");
 }

@@ -1,6 +1,5 @@
-#include "setup/setup_model.h"
-
 #include "setup/quick_setup_window_controller.h"
+#include "setup/setup_model.h"
 #include "setup_fixture.h"
 #include "support/ui/view_harness.h"
 

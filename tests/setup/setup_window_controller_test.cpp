@@ -1,5 +1,4 @@
 #include "setup/quick_setup_window_controller.h"
-
 #include "setup_fixture.h"
 #include "support/common/run_task.h"
 
@@ -20,8 +19,8 @@ struct ControllerFixture : SetupFixture {
         .modelServices = [this] { return services(); },
         .onboarding = &onboarding,
         .isTrusted = [this] { return trusted; },
-        .makeWindow = [this](SetupModel&, SetupWindowActions&, QuickSetupWindowController::WindowCallbacks callbacks)
-            -> std::unique_ptr<SetupWindowHost> {
+        .makeWindow = [this](SetupModel&, SetupWindowActions&,
+                             QuickSetupWindowController::WindowCallbacks callbacks) -> std::unique_ptr<SetupWindowHost> {
             ++windowsMade;
             auto made = std::make_unique<FakeSetupWindow>(std::move(callbacks));
             window = made.get();

@@ -80,8 +80,7 @@ public:
 // One Setup window: visible and key as the test says; closing it tells the controller.
 class FakeSetupWindow final : public SetupWindowHost {
 public:
-    explicit FakeSetupWindow(QuickSetupWindowController::WindowCallbacks windowCallbacks)
-        : callbacks(std::move(windowCallbacks))
+    explicit FakeSetupWindow(QuickSetupWindowController::WindowCallbacks windowCallbacks) : callbacks(std::move(windowCallbacks))
     {
     }
     bool isVisible() const override { return visible; }
