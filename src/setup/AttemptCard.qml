@@ -7,7 +7,7 @@ import Parlavent
 // through the account model; the card keeps no state.
 Item {
     id: card
-    required property SetupModel model
+    required property QtObject model
     readonly property var signIn: model.signIn
     readonly property var account: model.account
     readonly property string look: signIn.attemptLook

@@ -7,7 +7,7 @@ import Parlavent
 // itself the moment access is on.
 SetupPage {
     id: page
-    required property SetupModel model
+    required property QtObject model
     readonly property var access: model.accessibility
 
     title: qsTr("Still not working?")

@@ -6,7 +6,7 @@ import Parlavent
 // button that moves the user on, so the road through Setup stays open.
 SetupPage {
     id: page
-    required property SetupModel model
+    required property QtObject model
     property string step
     readonly property var pages: ({
         hello: { title: qsTr("Hello"), next: "demos", action: qsTr("Continue") },

@@ -6,7 +6,7 @@ import Parlavent
 // the user can jump between, and a footer line at the bottom.
 Rectangle {
     id: sidebar
-    required property SetupModel model
+    required property QtObject model
     readonly property var steps: [
         { step: "demos", label: qsTr("See what it does") },
         { step: "signIn", label: qsTr("Sign in") },

@@ -7,7 +7,7 @@ import Parlavent
 // afresh, so it fades in; Continue goes on once the user is signed in.
 Item {
     id: page
-    required property SetupModel model
+    required property QtObject model
     readonly property var signIn: model.signIn
     readonly property var account: model.account
     readonly property int phase: signIn.phase
@@ -208,7 +208,7 @@ Item {
     // ‹ Back to the demos and Continue to Accessibility, the same in every phase.
     component StepFooter: Item {
         id: stepFooter
-        property SetupModel model
+        property QtObject model
         implicitHeight: continueButton.implicitHeight
         RowLayout {
             anchors.fill: parent

@@ -7,7 +7,7 @@ import Parlavent
 // services when the account changes, and returns from help to Accessibility once access is on.
 Rectangle {
     id: view
-    required property SetupModel model
+    required property QtObject model
     required property QtObject actions
     property bool closeShown: false
     readonly property string step: model.stepName

@@ -16,7 +16,6 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QSet>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -39,8 +38,6 @@ QString setupDefaultModel(const QString& providerID);
 
 class SetupModel : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by the Setup window's controller")
     Q_PROPERTY(QString stepName READ stepName WRITE setStepName NOTIFY stepChanged)
     Q_PROPERTY(QString demoName READ demoName WRITE setDemoName NOTIFY demoChanged)
     Q_PROPERTY(int shortcutPresses READ shortcutPresses WRITE setShortcutPresses NOTIFY shortcutPressesChanged)

@@ -8,7 +8,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
@@ -40,8 +39,6 @@ QString creditsLine(const std::optional<Plans>& plans);
 
 class SetupSignInModel : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of the setup model")
     Q_PROPERTY(int phase READ phase NOTIFY changed)
     Q_PROPERTY(QString attemptLook READ attemptLook NOTIFY changed)
     Q_PROPERTY(QString endedTitle READ endedTitle NOTIFY changed)

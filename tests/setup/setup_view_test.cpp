@@ -24,9 +24,9 @@ struct ViewFixture : SetupFixture {
         QVariantMap properties{{"model", QVariant::fromValue(&model)}};
         if (type == "SetupView")
             properties.insert("actions", QVariant::fromValue<QObject*>(&actions));
-        if (type == "AttemptCard" || type.startsWith("Setup") && type.endsWith("Page"))
+        if (type == "AttemptCard" || (type.startsWith("Setup") && type.endsWith("Page")))
             properties.insert("width", 500);
-        if (type.endsWith("Page"))
+        if (type.endsWith("Page") || type == "SetupSidebar")
             properties.insert("height", 480);
         return view.load(type, properties);
     }
