@@ -5,27 +5,10 @@
 
 #include "cloud/account/account_model.h"
 #include "setup/setup_model.h"
-#include "support/cloud/account/fake_account_service.h"
-#include "support/common/manual_clock.h"
-#include "support/platform/in_memory_defaults.h"
-#include "support/platform/in_memory_keychain.h"
+#include "support/cloud/account/account_session_fixture.h"
 #include "support/setup/setup_fakes.h"
 
-#include <QTemporaryDir>
-
-struct SetupFixture {
-    FakeAccountService service;
-    ManualClock clock;
-    InMemoryKeychain keychain;
-    InMemoryDefaults defaults;
-    QTemporaryDir folder;
-    ProviderConfigurationStore configuration{folder.path()};
-    AccountSession session{CloudAPIKeyStore(keychain, CloudAPIKeyStore::accountService),
-                           configuration,
-                           service.api(clock),
-                           LoopbackListener::listen,
-                           clock,
-                           [] { return std::optional<QString>("desk"); }};
+struct SetupFixture : AccountSessionFixture {
     QList<QUrl> opened;
     QStringList copied;
     AccountViewModel account{session,
@@ -58,13 +41,6 @@ struct SetupFixture {
                 .showAccessibilityGuide = [this] { ++guides; }};
     }
 
-    // A stored session: the account reads as signed in.
-    void storeSession()
-    {
-        const auto [access, refresh] = service.issueTokens();
-        keychain.setItem(CloudAPIKeyStore::accountService, AccountSession::sessionItem,
-                         stored_credential::encode(StoredOAuthCredential{"mac", access, refresh, clock.now().addSecs(3600)}));
-    }
     void grant(bool granted)
     {
         trusted = granted;
