@@ -23,6 +23,7 @@ cleanup() {
     for pid in ${children:-}; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     [[ -n ${keyring_data:-} ]] && rm -rf "$keyring_data"
+    [[ -n ${desktop_config:-} ]] && rm -rf "$desktop_config"
 }
 trap cleanup EXIT
 children=""
@@ -41,11 +42,15 @@ done
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/parlavent-runtime.XXXXXX)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 export XDG_SESSION_TYPE=x11
+# The desktop's own settings (dconf, where the accessibility bus keeps its switch) in a folder of
+# this run: a run that turns the switch on leaves the user's desktop, and the next run, as they were.
+desktop_config="$(mktemp -d /tmp/parlavent-config.XXXXXX)"
+export XDG_CONFIG_HOME="$desktop_config"
 export QT_QPA_PLATFORM=xcb
 export NO_AT_BRIDGE=0
 # Services the session bus starts for apps (KDE's activity manager for KWrite) need the display:
 # without it they end at once, and the app waits out its call to them.
-dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_SESSION_TYPE QT_QPA_PLATFORM >/dev/null 2>&1 || true
+dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_SESSION_TYPE XDG_CONFIG_HOME QT_QPA_PLATFORM >/dev/null 2>&1 || true
 
 openbox >/dev/null 2>&1 &
 children="$children $!"

@@ -56,7 +56,6 @@ void AppStartup::selectionActionPressed(SelectionAction action)
 QCoro::Task<> AppStartup::run()
 {
     auto& s = m_services;
-    s.preloadFontLineHeights();
     const bool fresh = !s.defaults.read(SettingKeys::launchAtLoginDefaultApplied) || s.deviceReset.ranThisLaunch();
     s.launchAtLogin.applyFirstLaunchDefault(s.defaults);
     s.updatedNotice.record(s.version, fresh);

@@ -43,8 +43,6 @@ struct AppStartupServices {
     AccountViewModel& account;
     ProfileSync& profileSync;
     DictionarySync& dictionarySync;
-    // Measures the fonts' line heights that the views read (the UI kit's preload).
-    std::function<void()> preloadFontLineHeights;
     std::function<void()> installStatusItem;
     std::function<void()> startInlineAssistant;
     std::function<void()> startSelectionPill;

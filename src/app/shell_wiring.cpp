@@ -160,7 +160,6 @@ AppStartupServices ShellWiring::startupServices()
         .account = m_needs.cloud.account,
         .profileSync = m_needs.profiles.accountSyncs,
         .dictionarySync = m_needs.profiles.accountSyncs,
-        .preloadFontLineHeights = &preloadFontLineHeights,
         .installStatusItem = [this] { installStatusItem(); },
         .startInlineAssistant = [&inlineChecking] { inlineChecking.startAssistant(); },
         .startSelectionPill = [&inlineChecking] { inlineChecking.startSelectionPill(); },

@@ -44,7 +44,10 @@ void AccessibilityOnboardingViewModel::requestAccess()
         Q_EMIT hasRequestedAccessChanged();
     }
     m_requestSystemPrompt();
-    setDeepLinkFailed(!m_openSystemSettings());
+    // Where the desktop let the request turn the switch on, there is nothing left to do in the
+    // desktop's settings: they open only for a user who must turn it on there.
+    if (!m_checkTrust())
+        setDeepLinkFailed(!m_openSystemSettings());
     refreshTrust();
 }
 

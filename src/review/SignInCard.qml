@@ -92,6 +92,7 @@ Item {
             topPadding: 12
             spacing: 7
             ReviewButtonStyle {
+                id: signInButton
                 objectName: "signInPrimary"
                 anchors.verticalCenter: parent.verticalCenter
                 text: card.ended ? qsTr("Sign In Again") : qsTr("Sign In \u2014 It\u2019s Free")
@@ -99,6 +100,10 @@ Item {
                 size: "status"
                 enabled: !card.isStartingSignIn
                 Accessible.description: qsTr("Opens %1 in your browser.").arg(card.accountHost)
+                // The card holds the popup's keyboard: Return signs in, Escape (the popup's) closes.
+                focus: true
+                Keys.onReturnPressed: if (enabled) card.signIn()
+                Keys.onEnterPressed: if (enabled) card.signIn()
                 onClicked: card.signIn()
             }
             SettingsLink {
@@ -116,4 +121,5 @@ Item {
             color: Colors.textTertiary
         }
     }
+    Component.onCompleted: signInButton.forceActiveFocus()
 }

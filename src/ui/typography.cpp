@@ -95,12 +95,6 @@ double fontLineHeight(double size)
     return height;
 }
 
-void preloadFontLineHeights()
-{
-    for (int half = 18; half <= 48; ++half)
-        fontLineHeight(half * 0.5);
-}
-
 QList<double> cachedLineHeightSizes()
 {
     QList<double> sizes;

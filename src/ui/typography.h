@@ -25,8 +25,6 @@ QFont tabularDigitsFont(double size, QFont::Weight weight = QFont::Normal);
 
 // Line height in pixels of the system font at `size`: four laid-out lines of "A", divided by four.
 double fontLineHeight(double size);
-// Measures the sizes 9 to 24 in half steps, unless cached already.
-void preloadFontLineHeights();
 // The sizes cached so far, in increasing order.
 QList<double> cachedLineHeightSizes();
 // How many measurements have run in this process.

@@ -57,7 +57,6 @@ struct StartupFixture {
         .account = account,
         .profileSync = profileSync,
         .dictionarySync = dictionarySync,
-        .preloadFontLineHeights = [this] { log << "preloadFontLineHeights"; },
         .installStatusItem =
             [this] {
                 log << "installStatusItem";
@@ -90,7 +89,7 @@ TEST(AppStartup, BringsServicesUpInTheFixedOrder)
     f.start();
     ASSERT_TRUE(f.startup.isDone());
     EXPECT_EQ(f.log,
-              (QStringList{"deviceReset.runIfNeeded", "preloadFontLineHeights", "launchAtLogin.applyFirstLaunchDefault",
+              (QStringList{"deviceReset.runIfNeeded", "launchAtLogin.applyFirstLaunchDefault",
                            "installStatusItem", "afterStatusItem", "account.sessionStatus", "account.apply",
                            "account.startObserving", "inlineAssistant.start", "selectionPill.start", "probeReporter.start",
                            "dictionarySync.followStoreChanges", "profileSync.start", "setup.showIfNeeded"}));

@@ -111,7 +111,7 @@ TEST(AccessibilityOnboardingViewModel, RequestingAccessTurnsTheSwitchOnWhereTheD
         EXPECT_EQ(desk.accessibilitySwitch.requests, 1);
         EXPECT_TRUE(desk.model().isGranted());
         EXPECT_TRUE(desk.model().didConfirmGrant());
-        EXPECT_EQ(desk.settingsOpened, 1);
+        EXPECT_EQ(desk.settingsOpened, 0) << "the switch is on: the desktop's settings stay closed";
     }
     {
         SCOPED_TRACE("it does not, and its settings cannot be opened");
@@ -119,6 +119,7 @@ TEST(AccessibilityOnboardingViewModel, RequestingAccessTurnsTheSwitchOnWhereTheD
         desk.accessibilitySwitch.desktopAllowsRequest = false;
         desk.model().requestAccess();
         EXPECT_TRUE(desk.model().hasRequestedAccess());
+        EXPECT_EQ(desk.settingsOpened, 1);
         EXPECT_TRUE(desk.model().deepLinkFailed());
         EXPECT_FALSE(desk.model().isGranted());
 

@@ -166,9 +166,7 @@ TEST_F(TextEditorsDesktopTest, KdeEditorPlacesNothingOnBoundsItCannotGive)
     if (!target)
         GTEST_SKIP() << "kwrite is not installed (scripts/test-apps.txt has it)";
     const auto field = focusedText(*target);
-    // Seen on a loaded machine: KWrite's text never reached the accessibility bus within the wait.
-    if (!field)
-        GTEST_SKIP() << "KWrite showed no focused text on the accessibility bus";
+    ASSERT_TRUE(field.has_value()) << "KWrite showed no focused text on the accessibility bus";
     checkSelection(*field);
     // Its rectangles have no height and sit beside the glyphs, and any range reaching the end of
     // the text gets one fixed rectangle: refused, not passed on.

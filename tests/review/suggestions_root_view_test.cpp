@@ -229,6 +229,11 @@ TEST(SuggestionsRootView, StatusSectionsFollowTheDisplayState)
     EXPECT_TRUE(t.shows("signInCard"));
     EXPECT_EQ(t.view.property("signInPrimary", "text").toString(), "Sign In Again");
     EXPECT_TRUE(t.spoken().contains(signInCardTexts(true, false).spoken()));
+    // The keyboard alone signs in: Return presses the card's primary button.
+    std::optional<bool> signedInAgain;
+    t.h.model.setOnSignIn([&](bool reauthenticate) { signedInAgain = reauthenticate; });
+    QTest::keyClick(t.view.window(), Qt::Key_Return);
+    EXPECT_EQ(signedInAgain, std::optional<bool>(true));
 
     const qsizetype before = t.h.announcer.posts.size();
     t.h.model.fail(CheckSources::updateTitle(), std::nullopt);

@@ -21,17 +21,6 @@ TEST(Typography, LineHeightsAreMeasuredOncePerSize)
     EXPECT_GT(fontLineHeight(24), fontLineHeight(9));
 }
 
-TEST(Typography, PreloadFillsTheHalfPointSizesOnce)
-{
-    preloadFontLineHeights();
-    const auto sizes = cachedLineHeightSizes();
-    for (int half = 18; half <= 48; ++half)
-        EXPECT_TRUE(sizes.contains(half * 0.5)) << half * 0.5;
-    const int measured = lineHeightMeasurementCount();
-    preloadFontLineHeights();
-    EXPECT_EQ(lineHeightMeasurementCount(), measured);
-}
-
 TEST(Typography, LineSpacingNeverGoesNegative)
 {
     const double measured = fontLineHeight(12.5);
