@@ -67,7 +67,7 @@ Item {
                                 fontSize: 12.5
                                 title: qsTr("Sign In…")
                                 enabled: !page.account.isStartingSignIn
-                                Accessible.description: qsTr("Opens the Parlavent account page in your browser.")
+                                Accessible.description: page.signIn.signInHint
                                 onActivated: page.signIn.startSignIn()
                             }
                         }

@@ -1,6 +1,7 @@
 #include "setup/setup_sign_in_model.h"
 
 #include "cloud/account/account_model.h"
+#include "cloud/account/sign_in_addresses.h"
 #include "common/logging.h"
 
 #include <QLocale>
@@ -69,6 +70,11 @@ QString creditsLine(const std::optional<Plans>& plans)
 {
     const qint64 credits = plans ? plans->free.credits : 1000;
     return QLocale().toString(credits) + QObject::tr(" credits a day, shared by all your devices");
+}
+
+QString signInHint(const QUrl& accountService)
+{
+    return QObject::tr("Opens %1 in your browser.").arg(accountService.host());
 }
 
 }  // namespace setup_sign_in
@@ -150,6 +156,11 @@ QString SetupSignInModel::creditsLine() const
     const AccountStatus status = m_account.status();
     const AccountSummary* summary = status.summary();
     return setup_sign_in::creditsLine(summary ? summary->plans : std::nullopt);
+}
+
+QString SetupSignInModel::signInHint() const
+{
+    return setup_sign_in::signInHint(AccountEndpoints::live().accountServiceBaseURL);
 }
 
 void SetupSignInModel::startSignIn()

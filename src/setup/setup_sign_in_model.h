@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -34,6 +35,8 @@ QString accountLine(const AccountSummary& summary);
 QString planName(AccountTier tier);
 // The free plan's daily credits ("1,000 credits a day, shared by all your devices").
 QString creditsLine(const std::optional<Plans>& plans);
+// The Sign In… button's hint: "Opens <host of the account pages> in your browser."
+QString signInHint(const QUrl& accountService);
 
 }  // namespace setup_sign_in
 
@@ -51,6 +54,7 @@ class SetupSignInModel : public QObject {
     Q_PROPERTY(bool showsCredits READ showsCredits NOTIFY changed)
     Q_PROPERTY(QString creditsLine READ creditsLine NOTIFY changed)
     Q_PROPERTY(bool activationFailed READ activationFailed NOTIFY changed)
+    Q_PROPERTY(QString signInHint READ signInHint CONSTANT)
 public:
     SetupSignInModel(AccountViewModel& account, std::function<bool()> activationFailed, QObject* parent = nullptr);
 
@@ -66,6 +70,7 @@ public:
     bool showsCredits() const;
     QString creditsLine() const;
     bool activationFailed() const { return m_activationFailed(); }
+    QString signInHint() const;
 
     // The card's and the page's buttons: each starts its task and returns at once.
     Q_INVOKABLE void startSignIn();

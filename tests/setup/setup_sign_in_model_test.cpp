@@ -53,6 +53,7 @@ TEST(SetupSignIn, TheAccountCardAndCredits)
     Plans plans;
     plans.free.credits = 2500;
     EXPECT_EQ(setup_sign_in::creditsLine(plans), "2,500 credits a day, shared by all your devices");
+    EXPECT_EQ(setup_sign_in::signInHint(QUrl("https://account.example.com")), "Opens account.example.com in your browser.");
 }
 
 TEST(SetupSignIn, ThePageFollowsAPastedCodeSignInToTheEnd)
