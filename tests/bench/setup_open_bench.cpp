@@ -35,6 +35,10 @@ int measureSetup()
             shown = window ? window->quickWindow() : nullptr;
             return window;
         },
+        .stopSpeech = {},
+        .statusItemFrame = {},
+        .fly = {},
+        .showAccessibilityGuide = {},
     });
     QElapsedTimer timer;
     timer.start();
