@@ -2,12 +2,21 @@
 
 #include "ui/motion.h"
 
-// Every member in start-up order; m_desktop, m_drafts and m_write take nothing.
+// Every member in start-up order; m_desktop and m_write take nothing.
 AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest)
     : m_updates({.defaults = m_desktop.defaults, .clock = m_desktop.clock}),  // the app's own updates
       m_inline({.defaults = m_desktop.defaults}),  // stand-in
       m_settings({.loginItem = m_desktop.loginItem}),  // the opener and start at login; no window yet
+<<<<<<< HEAD
       m_setup({.defaults = m_desktop.defaults, .workspace = m_desktop.workspace}),  // linked in wireSetup
+=======
+      m_setup({.defaults = m_desktop.defaults}),  // stand-ins
+      m_drafts({.defaults = m_desktop.defaults,
+                .clock = m_desktop.clock,
+                .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); },
+                .syncsDrafts = [this] { return m_profiles.profileStore().syncsDrafts(); },
+                .accountStatus = [this] { return m_cloud.account.status(); }}),
+>>>>>>> main
       m_profiles({.defaults = m_desktop.defaults,
                   .clock = m_desktop.clock,
                   .keychain = m_desktop.keychain,
@@ -27,7 +36,8 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                                        const SelectionContext& context) { showSelectionService(action, context); },
                  .closeActionWindow = [this] { m_review.actionWindows.dismiss(); },
                  .setup = m_setup.window}),
-      m_translate({.desktop = m_desktop, .cloud = m_cloud, .profiles = m_profiles, .capture = m_capture}),
+      m_translate(
+          {.desktop = m_desktop, .cloud = m_cloud, .profiles = m_profiles, .capture = m_capture, .updater = m_updates.updater}),
       m_review({.desktop = m_desktop,
                 .inlineSettings = m_inline.settings,
                 .onboarding = m_setup.onboarding,

@@ -1,18 +1,62 @@
 #pragma once
-// Drafts, their store and their sync: until they land, nothing is pending and the profile sync
-// and the sign-out find no drafts to sync.
+// Drafts, their store and their sync with the account. The sync engine is made on first use
+// (after the start-up's device reset, which may remove the Drafts folder); the profile sync runs
+// its passes with its own cycle, on wake and when the network returns, and the sign-out asks it
+// for the drafts the account does not hold.
 
-#include "app/standin_services.h"
+#include "drafts/draft_sync_engine.h"
 #include "profiles/profile_sync_engine.h"
 #include "write/write_services.h"
 
-struct DraftsWiring {
+#include <optional>
+
+class CloudOperations;
+class Defaults;
+class Clock;
+struct AccountStatus;
+
+struct DraftsNeeds {
+    Defaults& defaults;
+    Clock& clock;
+    // Built later; reached only once a pass runs.
+    std::function<CloudOperations&()> cloudOperations;
+    std::function<bool()> syncsDrafts;
+    std::function<AccountStatus()> accountStatus;
+};
+
+class DraftsWiring {
+public:
+    explicit DraftsWiring(DraftsNeeds needs);
+    ~DraftsWiring();
+    DraftsWiring(const DraftsWiring&) = delete;
+    DraftsWiring& operator=(const DraftsWiring&) = delete;
+
+    DraftSyncEngine& engine();
+
+    // The quit checks' view of the engine: nothing pends before it exists.
+    class QuitPort final : public DraftSync {
+    public:
+        explicit QuitPort(DraftsWiring& wiring) : m_wiring(wiring) {}
+        bool hasPendingPush() const override;
+        QCoro::Task<> pushBeforeQuit() override;
+
+    private:
+        DraftsWiring& m_wiring;
+    };
+
     QString folder = draftsFolder();
-    standin::Drafts sync;
+    DraftStore store{folder};
+    DraftSyncStore syncStore{folder};
+    DraftImageUploads images;
+    QuitPort sync{*this};
 
     // What the profile sync and the sign-out reach of the drafts: one pass of their sync, the
-    // edits not yet saved, and the drafts the account does not hold.
+    // delayed push run at once, and the titles of the drafts the account does not hold.
     ProfileSyncEngine::Companion syncPass;
     std::function<void()> flush;
     std::function<QStringList()> notInAccount;
+
+private:
+    DraftsNeeds m_needs;
+    std::optional<DraftSyncEngine> m_engine;
 };

@@ -3,6 +3,7 @@
 // until it lands, its settings alone, over the preferences, and start-up steps that do nothing.
 
 #include "app/standin_services.h"
+#include "inline/shared_inline_checks.h"
 
 struct InlineNeeds {
     Defaults& defaults;
@@ -17,4 +18,7 @@ struct InlineWiring {
     void startProbeReporter() {}
 
     standin::Inline settings;
+    // The back-off, superseded keys and last answer form that every editor session (and Write's
+    // as-you-type checking) shares.
+    SharedInlineChecks checks;
 };

@@ -76,10 +76,4 @@ public:
     bool confirmClose(const QString&) override { return true; }
 };
 
-class Drafts final : public DraftSync {
-public:
-    bool hasPendingPush() const override { return false; }
-    QCoro::Task<> pushBeforeQuit() override { co_return; }
-};
-
 }  // namespace standin

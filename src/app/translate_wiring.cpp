@@ -1,13 +1,17 @@
 #include "app/translate_wiring.h"
 
-#include "capture/selection_reader.h"
+#include "app/app_updater.h"
 #include "app/capture_wiring.h"
 #include "app/cloud_wiring.h"
 #include "app/profiles_wiring.h"
+#include "app/web_links.h"
+#include "capture/selection_reader.h"
 #include "model/language_tags.h"
 #include "platform/linux/espeak_speech_synthesizer.h"
-#include "translate/translate_model.h"
 #include "speech/voice_choice.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
 
 TranslateWiring::TranslateWiring(TranslateNeeds needs) : m_needs(needs) {}
 
@@ -26,6 +30,29 @@ void TranslateWiring::stopSpeech()
 {
     if (m_speaker)
         m_speaker->stop();
+}
+
+TranslateModel::Account TranslateWiring::accountHooks()
+{
+    AccountViewModel& account = m_needs.cloud.account;
+    CloudOperations& cloud = m_needs.cloud.operations();
+    AppUpdater& updater = m_needs.updater;
+    return {
+        .tier = [&account]() -> std::optional<AccountTier> {
+            // The summary points into the status: keep the status alive while reading it.
+            const AccountStatus status = account.status();
+            const AccountSummary* summary = status.summary();
+            return summary ? std::optional(summary->tier) : std::nullopt;
+        },
+        .startSignIn = [&account](bool reauthenticate) { account.startSignIn(reauthenticate); },
+        .openUpgrade = [] { QDesktopServices::openUrl(web_links::upgradeURL()); },
+        .openContact = [] { QDesktopServices::openUrl(web_links::moreUseMailURL()); },
+        .checkForUpdates = [&updater] { updater.checkForUpdates(); },
+        .refusalMessage = [&cloud]() -> std::optional<QString> {
+            const auto refusal = cloud.floor().state();
+            return refusal ? std::optional(refusal->message) : std::nullopt;
+        },
+    };
 }
 
 TranslateCard TranslateWiring::makeCard(const SelectionContext& context, TranslateCardHooks hooks)
@@ -59,6 +86,14 @@ TranslateCard TranslateWiring::makeCard(const SelectionContext& context, Transla
         },
         .reports = m_needs.cloud.reportServices(),
         .spokenLanguages = [this] { return spokenLanguages(speaker().synthesizer().voices()); },
+        .isOwnWindow =
+            [&desktop](const SelectionContext& selection) {
+                if (!desktop.accessibility)
+                    return false;
+                const AXResult<qint64> pid = desktop.accessibility->processIdentifier(selection.element);
+                return pid.ok() && *pid == QCoreApplication::applicationPid();
+            },
+        .account = accountHooks(),
     };
     auto* model = new TranslateModel(context, std::move(services));
     model->onChange = std::move(hooks.onChange);

@@ -6,9 +6,11 @@
 #include "app/desktop_wiring.h"
 #include "selection_actions/selection_action_windows.h"
 #include "speech/speaker.h"
+#include "translate/translate_model.h"
 
 #include <optional>
 
+class AppUpdater;
 class CaptureWiring;
 class CloudWiring;
 class EspeakSpeechSynthesizer;
@@ -19,6 +21,7 @@ struct TranslateNeeds {
     CloudWiring& cloud;
     ProfilesWiring& profiles;
     CaptureWiring& capture;  // the press road's reader and the writer
+    AppUpdater& updater;  // the update card's
 };
 
 class TranslateWiring {
@@ -35,6 +38,9 @@ public:
     TranslateCard makeCard(const SelectionContext& context, TranslateCardHooks hooks);
 
 private:
+    // The sign-in, the pricing page, the support mail and the updater behind the status card.
+    TranslateModel::Account accountHooks();
+
     TranslateNeeds m_needs;
     std::unique_ptr<EspeakSpeechSynthesizer> m_speechSynthesizer;
     std::optional<Speaker> m_speaker;

@@ -297,7 +297,10 @@ public:
     QCoro::Task<> connectWithEnvironment(QString providerID, QString variableName) const;
     QCoro::Task<> select(QString providerID, QString modelID) const;
     QCoro::Task<> disconnect(QString providerID) const;
-    QCoro::Task<> saveCustomProvider(CustomProviderDefinition definition) const;
+    // `mode` addOnly refuses an id in use (ProviderRegistryError::providerExists), also one stored
+    // by another window meanwhile.
+    using SaveMode = ProviderConfigurationStore::SaveMode;
+    QCoro::Task<> saveCustomProvider(CustomProviderDefinition definition, SaveMode mode = SaveMode::addOrReplace) const;
     QCoro::Task<> removeCustomProvider(QString providerID) const;
 
 private:

@@ -121,11 +121,14 @@ QCoro::Task<> CloudOperations::disconnect(QString providerID) const
     providerConfigurationStore().clearSelection(providerID);
 }
 
-QCoro::Task<> CloudOperations::saveCustomProvider(CustomProviderDefinition definition) const
+QCoro::Task<> CloudOperations::saveCustomProvider(CustomProviderDefinition definition, SaveMode mode) const
 {
     if (!providerRegistry().ownKeysEnabled)
         throw unknownCloudProviderError();
     const Persisted configuration = configurationOrDefault();
+    const bool adding = mode == SaveMode::addOnly;
+    if (adding && storedCustomDefinition(configuration.customProviders, definition.id))
+        throw ProviderRegistryError(ProviderRegistryError::Kind::providerExists);
     // One resolution of the host serves the vetting, the private-network test and the rules.
     const ProviderDestinationValidator validator =
         co_await ProviderDestinationValidator::lookUp(definition.baseURL, destinationValidator());
@@ -159,7 +162,8 @@ QCoro::Task<> CloudOperations::saveCustomProvider(CustomProviderDefinition defin
         else if (definition.environmentVariable)
             source = ConnectionSource::environment(*definition.environmentVariable);
     }
-    providerConfigurationStore().saveCustomProvider(definition, source, validator);
+    // The store checks again: another window may have added this id while the host resolved.
+    providerConfigurationStore().saveCustomProvider(definition, source, validator, mode);
 }
 
 QCoro::Task<> CloudOperations::removeCustomProvider(QString providerID) const

@@ -45,6 +45,26 @@ public:
     std::optional<ReadingSize> readingSize();
     void setReadingSize(const std::optional<ReadingSize>& size);
 
+    // Whether an own-key provider is the selected AI source; kept in memory only. Writing an
+    // equal value notifies nobody.
+    bool ownKeyInUse() const { return m_ownKeyInUse; }
+    void setOwnKeyInUse(bool inUse)
+    {
+        if (m_ownKeyInUse == inUse)
+            return;
+        m_ownKeyInUse = inUse;
+        Q_EMIT ownKeyInUseChanged();
+    }
+    // Whether the latest inline answer came from the hosted service (false at start): the badge
+    // menu shows the account's credits only while it holds. Kept in memory only.
+    bool lastAnswerWasHosted() const { return m_lastAnswerWasHosted; }
+    void setLastAnswerWasHosted(bool hosted) { m_lastAnswerWasHosted = hosted; }
+
 Q_SIGNALS:
     void changed();
+    void ownKeyInUseChanged();
+
+private:
+    bool m_ownKeyInUse = false;
+    bool m_lastAnswerWasHosted = false;
 };

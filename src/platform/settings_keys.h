@@ -119,6 +119,8 @@ inline const SettingKey<bool> syncWritingProfiles{
     .name = QStringLiteral("syncWritingProfiles"), .defaultValue = true, .keptOnReset = false, .loggable = true};
 inline const SettingKey<bool> syncDrafts{
     .name = QStringLiteral("syncDrafts"), .defaultValue = true, .keptOnReset = false, .loggable = true};
+inline const SettingKey<QString> draftSyncAccount{
+    .name = QStringLiteral("draftSyncAccount"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
 inline const SettingKey<QByteArray> newDrafts{
     .name = QStringLiteral("newDrafts"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
 inline const SettingKey<QByteArray> profileSyncBase{
@@ -191,7 +193,7 @@ inline const auto all =
              autoCheckStripResultsSince, launchAtLoginDefaultApplied, lastRunVersion, updatedTo, appLanguageReopenSettings,
              readSelectionShortcut, translateSelectionShortcut, pronounceSelectionShortcut, interfaceLanguage, writingProfiles,
              writingProfilesUnreadable, defaultWritingProfileID, appearanceSetting, writingLanguage, yourLanguage,
-             recentTranslateTargets, readingExplainAround, syncWritingProfiles, syncDrafts, newDrafts, profileSyncBase,
+             recentTranslateTargets, readingExplainAround, syncWritingProfiles, syncDrafts, draftSyncAccount, newDrafts, profileSyncBase,
              readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff, personalDictionary,
              personalDictionaryUnreadable, resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs,
              offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled, copyReadNoteShown, updaterAutomaticChecks,

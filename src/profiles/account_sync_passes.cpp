@@ -74,6 +74,32 @@ const char* rawValue(Status::Case kind)
     return "idle";
 }
 
+ShownStatus shownStatus(const Status& status)
+{
+    switch (status.kind) {
+    case Status::Case::syncing: return ShownStatus::syncing;
+    case Status::Case::synced: return ShownStatus::synced;
+    case Status::Case::offline: return ShownStatus::offline;
+    case Status::Case::tooLarge:
+    case Status::Case::failed: return ShownStatus::failed;
+    case Status::Case::idle:
+    case Status::Case::signInEnded: return ShownStatus::idle;
+    }
+    return ShownStatus::idle;
+}
+
+const char* rawValue(ShownStatus status)
+{
+    switch (status) {
+    case ShownStatus::idle: return "idle";
+    case ShownStatus::syncing: return "syncing";
+    case ShownStatus::synced: return "synced";
+    case ShownStatus::offline: return "offline";
+    case ShownStatus::failed: return "failed";
+    }
+    return "idle";
+}
+
 EngineCore::EngineCore(Rules rules, Passes::Pass pass)
     : m_rules(std::move(rules)), m_pass(std::move(pass)), m_pendingPushTask(m_rules.category), m_retry(m_rules.category),
       m_tasks(m_rules.category)

@@ -81,6 +81,12 @@ struct Status {
 
 const char* rawValue(Status::Case kind);
 
+// The five statuses the dictionary and draft syncs show: too large reads as failed, an ended
+// sign-in as idle.
+enum class ShownStatus { idle, syncing, synced, offline, failed };
+ShownStatus shownStatus(const Status& status);
+const char* rawValue(ShownStatus status);
+
 // The passes, status, retry, delayed push and task lifetime of one engine. The engine keeps it as
 // its last member, so that it ends first and no task reaches the engine once it is gone.
 class EngineCore {

@@ -7,19 +7,6 @@
 
 PARLAVENT_LOGGER(lcDictionarySyncEngine, "DictionarySync")
 
-const char* rawValue(DictionarySyncEngine::Status status)
-{
-    using Status = DictionarySyncEngine::Status;
-    switch (status) {
-    case Status::idle: return "idle";
-    case Status::syncing: return "syncing";
-    case Status::synced: return "synced";
-    case Status::offline: return "offline";
-    case Status::failed: return "failed";
-    }
-    return "idle";
-}
-
 DictionarySyncEngine::DictionarySyncEngine(Parts parts, QObject* parent)
     : QObject(parent), m_parts(std::move(parts)), m_core({.category = lcDictionarySyncEngine,
                                                           .name = "Dictionary sync",
@@ -33,17 +20,7 @@ DictionarySyncEngine::DictionarySyncEngine(Parts parts, QObject* parent)
 
 DictionarySyncEngine::Status DictionarySyncEngine::status() const
 {
-    using Case = account_sync::Status::Case;
-    switch (m_core.status().kind) {
-    case Case::syncing: return Status::syncing;
-    case Case::synced: return Status::synced;
-    case Case::offline: return Status::offline;
-    case Case::tooLarge:
-    case Case::failed: return Status::failed;
-    case Case::idle:
-    case Case::signInEnded: return Status::idle;
-    }
-    return Status::idle;
+    return account_sync::shownStatus(m_core.status());
 }
 
 void DictionarySyncEngine::followStoreChanges()

@@ -21,7 +21,7 @@ class DictionaryStore;
 class DictionarySyncEngine final : public QObject, public DictionarySync {
     Q_OBJECT
 public:
-    enum class Status { idle, syncing, synced, offline, failed };
+    using Status = account_sync::ShownStatus;
 
     using Pull = std::function<QCoro::Task<DictionaryPull>(std::optional<qint64> knownRev)>;
     using Push = std::function<QCoro::Task<DictionaryPush>(QStringList add, QStringList remove)>;
@@ -58,5 +58,3 @@ private:
     // Last, so that it ends first: no task outlives the engine.
     account_sync::EngineCore m_core;
 };
-
-const char* rawValue(DictionarySyncEngine::Status status);

@@ -3,16 +3,17 @@ import Parlavent
 
 // The direction of a translation: the source chip and the target chip joined by an arrow; a
 // click pops up that side's menu of likely languages, whose last row opens the language picker.
-// Inert before the first result. `bare` is the reading card's form: no captions, and no source
-// chip while the card only explains the text.
+// Inert before the first result. `bare` is the reading card's form: no captions, no "(detected)",
+// and no source chip while the card only explains the text; else each chip has its caption.
 Row {
     id: row
     objectName: "directionRow"
     property QtObject model
     property bool bare: true
     readonly property bool hasResult: model.hasShownResult
+    readonly property bool explainsOnly: bare && model.explanationOnly
 
-    spacing: 5
+    spacing: 8
     enabled: hasResult
     Accessible.ignored: !hasResult
 
@@ -22,25 +23,37 @@ Row {
             id: side
             required property string modelData
             required property int index
-            readonly property bool shown: modelData === "target" || !(row.bare && row.model.explanationOnly)
-            visible: shown
-            spacing: 5
-            SymbolIcon {
-                visible: side.index === 1 && !(row.bare && row.model.explanationOnly)
+            visible: modelData === "target" || !row.explainsOnly
+            spacing: 8
+            Text {
+                objectName: "directionArrow"
+                visible: side.index === 1 && !row.explainsOnly
                 anchors.verticalCenter: parent.verticalCenter
-                name: "arrow.right"
-                size: 9
-                color: Colors.textTertiary
+                text: "\u2192"
+                font: Typography.font(12)
+                color: Colors.textSecondary
+                Accessible.ignored: true
             }
             Item {
                 id: chip
                 objectName: side.modelData === "source" ? "directionSource" : "directionTarget"
-                readonly property string value: row.model.chipValue(side.modelData)
-                readonly property bool pending: row.model.chipPending(side.modelData)
+                // Read again whenever the shown result or the chosen languages change.
+                readonly property string value: {
+                    row.model.directionLabel
+                    return row.model.chipValue(side.modelData, row.bare)
+                }
+                readonly property bool pending: {
+                    row.model.directionLabel
+                    return row.model.chipPending(side.modelData)
+                }
+                readonly property string caption: row.bare ? "" : side.modelData === "source" ? qsTr("From:") : qsTr("Into:")
                 implicitWidth: content.implicitWidth + 15
                 implicitHeight: content.implicitHeight + 6
                 Accessible.role: Accessible.Button
-                Accessible.name: value
+                Accessible.name: {
+                    row.model.directionLabel
+                    return row.model.chipAccessibleName(side.modelData)
+                }
                 Accessible.onPressAction: row.model.openLanguageMenu(anchor, side.modelData)
                 MenuAnchor {
                     id: anchor
@@ -60,6 +73,14 @@ Row {
                     x: 8
                     y: 3
                     spacing: 5
+                    Text {
+                        objectName: chip.objectName + "Caption"
+                        visible: chip.caption.length > 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: chip.caption
+                        font: Typography.font(10.5, Font.Medium)
+                        color: Colors.textTertiary
+                    }
                     Skeleton {
                         active: chip.pending
                         anchors.verticalCenter: parent.verticalCenter

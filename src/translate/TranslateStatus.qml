@@ -1,46 +1,69 @@
 import QtQuick
 import Parlavent
 
-// What a translation card shows without a result: the failure's title and detail with a way to
-// try again, or the sign-in call while signed out.
+// What a translation card shows with nothing to list: the sign-in cover while signed out or once
+// the sign-in ended, the update card when the service refuses this version, else the failure's
+// title and detail with the one action that helps next. `actions` holds the window's close,
+// returnToText and openSettings(tab).
 FadeIn {
-    id: status
+    id: translateStatus
     objectName: "translateStatus"
     property QtObject model
     property var actions
-    readonly property bool signedOut: model.stateName === "signedOut"
+    readonly property string face: model.statusFace
 
-    implicitHeight: column.implicitHeight
+    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    // A new face fades in as it replaces another.
+    onFaceChanged: {
+        shown = false
+        Qt.callLater(() => translateStatus.shown = true)
+    }
 
-    Column {
-        id: column
-        width: status.width
-        spacing: 6
-        Text {
-            objectName: "translateStatusTitle"
-            width: parent.width
-            text: status.model.statusTitle
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font: Typography.font(13, Font.DemiBold)
-            color: Colors.textPrimary
+    Loader {
+        id: loader
+        width: translateStatus.width
+        sourceComponent: translateStatus.face === "signIn" ? signInCover
+                         : translateStatus.face === "update" ? updateCard
+                         : translateStatus.face === "failure" ? failureLine : null
+    }
+    Component {
+        id: signInCover
+        SignInCard {
+            width: translateStatus.width
+            ended: translateStatus.model.signInEnded
+            ownKey: translateStatus.model.signInOwnKey
+            // The sign-in starts before the window gives way to Settings, which takes the model.
+            onSignIn: {
+                translateStatus.model.signIn(ended)
+                translateStatus.actions.openSettings("account")
+            }
+            onNotNow: translateStatus.actions.close()
+            Component.onCompleted: translateStatus.model.announceSignIn()
         }
-        Text {
-            objectName: "translateStatusDetail"
-            visible: text.length > 0
-            width: parent.width
-            text: status.model.statusDetail
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font: Typography.font(12)
-            color: Colors.textSecondary
+    }
+    Component {
+        id: updateCard
+        UpdateCard {
+            width: translateStatus.width
+            message: translateStatus.model.updateMessage
+            onUpdate: {
+                translateStatus.model.checkForUpdates()
+                translateStatus.actions.close()
+            }
         }
-        SettingsLink {
-            objectName: "translateStatusAction"
-            visible: status.signedOut || status.model.offersRetry
-            size: 11.5
-            text: status.signedOut ? qsTr("Sign in\u2026") : qsTr("Try again")
-            onClicked: status.signedOut ? status.actions.openSettings("account") : status.model.translate()
+    }
+    Component {
+        id: failureLine
+        ReviewStatusView {
+            width: translateStatus.width
+            kind: "failure"
+            title: translateStatus.model.statusTitle
+            detail: translateStatus.model.statusDetail
+            actions: translateStatus.model.statusActions
+            onActionRun: title => {
+                if (translateStatus.model.runStatusAction(title))
+                    translateStatus.actions.close()
+            }
         }
     }
 }

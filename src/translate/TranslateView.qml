@@ -1,33 +1,99 @@
 import QtQuick
 import Parlavent
 
-// What the selection action window shows for a translation: the reading card. Editable text has
-// no card of its own yet, so it gets the reading card too, beside the selection and without a
-// reading frame (no remembered place, no resizing). `actions` holds the window's close,
-// returnToText and openSettings(tab).
-Item {
+// What the selection action window shows for a translation, one face at a time: the reading
+// card for read-only text (with its reading frame); else the language picker while one is open,
+// the status face when the translation has nothing to list, or the card of proposals. `actions`
+// holds the window's close, returnToText and openSettings(tab).
+FocusScope {
     id: view
     objectName: "translateView"
     property QtObject model
     property var actions
     property QtObject readingFrame
 
-    readonly property bool reading: model !== null
-    implicitWidth: reading ? card.item.implicitWidth : 440
-    implicitHeight: reading ? card.item.implicitHeight : 0
+    readonly property bool reading: model !== null && model.isReadOnly && readingFrame !== null
+    readonly property string face: model === null ? ""
+                                   : reading ? "reading"
+                                   : model.picking.length > 0 ? "picker"
+                                   : model.statusFace.length > 0 ? "status" : "proposals"
+    readonly property real faceWidth: face === "picker" ? 400 : 600
+    implicitWidth: reading ? (loader.item ? loader.item.implicitWidth : 440) : faceWidth
+    implicitHeight: loader.item ? loader.item.implicitHeight : 0
     focus: true
 
     Loader {
-        id: card
-        objectName: "readingCardLoader"
-        width: view.width
-        active: view.reading
+        id: loader
+        objectName: view.reading ? "readingCardLoader" : "translateFaceLoader"
+        width: view.reading ? view.width : view.faceWidth
         focus: true
-        sourceComponent: ReadingCard {
+        // A new face replaces the content, which fades in afresh.
+        sourceComponent: view.face === "reading" ? readingFace
+                         : view.face === "picker" ? pickerFace
+                         : view.face === "status" ? statusFace
+                         : view.face === "proposals" ? proposalsFace : null
+    }
+
+    Component {
+        id: readingFace
+        ReadingCard {
             model: view.model
             actions: view.actions
             frame: view.readingFrame
             focus: true
+        }
+    }
+    Component {
+        id: pickerFace
+        TranslateFrame {
+            width: 400
+            focus: true
+            onClosed: view.actions.close()
+            Keys.onEscapePressed: view.model.cancelPicker()
+            FadeIn {
+                width: 400 - 2
+                LanguagePicker {
+                    width: 400 - 2
+                    focus: true
+                    picker: pickerHolder.picker
+                    Keys.onEscapePressed: view.model.cancelPicker()
+                }
+                QtObject {
+                    id: pickerHolder
+                    property QtObject picker: view.model.makePicker()
+                }
+            }
+        }
+    }
+    Component {
+        id: statusFace
+        TranslateFrame {
+            width: 600
+            focus: true
+            onClosed: view.actions.close()
+            Keys.onEscapePressed: view.actions.close()
+            TranslateStatus {
+                width: 600 - 2
+                model: view.model
+                actions: view.actions
+            }
+        }
+    }
+    Component {
+        id: proposalsFace
+        TranslateFrame {
+            width: 600
+            focus: true
+            onClosed: view.actions.close()
+            FadeIn {
+                width: 600 - 2
+                TranslateProposalCard {
+                    width: 600 - 2
+                    focus: true
+                    model: view.model
+                    actions: view.actions
+                }
+            }
         }
     }
 }

@@ -6,19 +6,9 @@
 #include "translate/translate_model.h"
 #include "ui/menu_anchor.h"
 
-#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QVariantMap>
-
-namespace {
-
-QString languageMenuText(const char* text)
-{
-    return QCoreApplication::translate("Translate", text);
-}
-
-}  // namespace
 
 TranslateLanguageMenus::TranslateLanguageMenus(TranslateModel& model, ProfileStore& store) : m_model(model), m_store(store) {}
 
@@ -46,21 +36,39 @@ std::vector<TranslateChoice> TranslateLanguageMenus::sourceChoices() const
     return translationSourceChoices(m_model.detected(), m_store.yourLanguage(), m_store.translateTarget());
 }
 
-QString TranslateLanguageMenus::chipValue(const QString& name) const
+QString TranslateLanguageMenus::chipValue(const QString& name, bool bare) const
 {
     const std::optional<TranslationResult> shown = m_model.shownResult();
     if (side(name) == TranslateSide::source) {
         if (m_model.source())
             return capitalizedLanguageName(*m_model.source());
-        if (shown)
-            return translationSourceName(*shown).value_or(languageMenuText("Unknown"));
-        return capitalizedLanguageName(m_store.translateTarget());
+        if (!shown) {
+            // Sizes the pending chip only: nothing is known yet.
+            const QString placeholder = capitalizedLanguageName(m_store.translateTarget());
+            return bare ? placeholder : translateText("%1 (detected)").arg(placeholder);
+        }
+        const std::optional<QString> detected = translationSourceName(*shown);
+        if (!detected)
+            return translateText("Unknown");
+        return bare ? *detected : translateText("%1 (detected)").arg(*detected);
     }
-    if (shown)
-        return capitalizedLanguageName(shown->target);
+    return capitalizedLanguageName(targetCode());
+}
+
+QString TranslateLanguageMenus::targetCode() const
+{
+    if (const std::optional<TranslationResult> shown = m_model.shownResult())
+        return shown->target;
     if (m_model.target())
-        return capitalizedLanguageName(*m_model.target());
-    return capitalizedLanguageName(m_model.context().isReadOnly ? m_store.readingLanguage() : m_store.translateTarget());
+        return *m_model.target();
+    return m_model.context().isReadOnly ? m_store.readingLanguage() : m_store.translateTarget();
+}
+
+QString TranslateLanguageMenus::chipAccessibleName(const QString& name) const
+{
+    if (side(name) == TranslateSide::source)
+        return translateText("From %1. Choose the language the text is in").arg(chipValue(name, false));
+    return translateText("Into %1. Choose the language to translate into").arg(plainLanguageName(targetCode()));
 }
 
 bool TranslateLanguageMenus::chipPending(const QString& name) const
@@ -89,11 +97,24 @@ QVariantList TranslateLanguageMenus::languageMenuRows(TranslateSide side) const
             enabled = !currentSource || baseLanguageCode(*currentSource) != base;
         }
         rows << QVariantMap{{QStringLiteral("title"), capitalizedLanguageName(choice.tag)},
+                            {QStringLiteral("subtitle"), subtitle(side, choice.role)},
                             {QStringLiteral("tag"), choice.tag},
                             {QStringLiteral("checked"), checked},
                             {QStringLiteral("enabled"), enabled}};
     }
     return rows;
+}
+
+QString TranslateLanguageMenus::subtitle(TranslateSide side, TranslateChoice::Role role) const
+{
+    using Role = TranslateChoice::Role;
+    if (side == TranslateSide::source)
+        return role == Role::detected ? translateText("detected") : QString();
+    if (m_model.context().isReadOnly)
+        return role == Role::reading ? translateText("your language") : QString();
+    if (role == Role::yourLanguage)
+        return translateText("default");
+    return role == Role::recent ? translateText("recent") : QString();
 }
 
 void TranslateLanguageMenus::openLanguageMenu(QObject* anchor, const QString& name)
@@ -103,12 +124,16 @@ void TranslateLanguageMenus::openLanguageMenu(QObject* anchor, const QString& na
     if (!menuAnchor || !picking || !m_model.shownResult())
         return;
     auto* menu = new QMenu;
-    menu->addSection(*picking == TranslateSide::source ? languageMenuText("From") : languageMenuText("Translate into"));
+    menu->addSection(*picking == TranslateSide::source ? translateText("From") : translateText("Translate into"));
     const QPointer<TranslateModel> model(&m_model);
     for (const QVariant& entry : languageMenuRows(*picking)) {
         const QVariantMap row = entry.toMap();
+        // The subtitle goes in the menu's second column, where key names usually sit.
+        QString title = row["title"].toString();
+        if (const QString subtitle = row["subtitle"].toString(); !subtitle.isEmpty())
+            title += QLatin1Char('\t') + subtitle;
         QAction* item = MenuAnchor::menuItem(
-            row["title"].toString(),
+            title,
             [model, side = *picking, tag = row["tag"].toString()] {
                 if (model)
                     model->chooseLanguage(side, tag);
@@ -121,7 +146,7 @@ void TranslateLanguageMenus::openLanguageMenu(QObject* anchor, const QString& na
     }
     menu->addSeparator();
     menu->addAction(MenuAnchor::menuItem(
-        languageMenuText("Other languages\u2026"),
+        translateText("Other languages\u2026"),
         [model, side = *picking] {
             if (model)
                 model->setPicking(side);
@@ -152,7 +177,7 @@ void TranslateLanguageMenus::openProfileMenu(QObject* anchor, const QString& men
     }
     menu->addSeparator();
     menu->addAction(MenuAnchor::menuItem(
-        languageMenuText("Edit Profiles\u2026"),
+        translateText("Edit Profiles\u2026"),
         [model] {
             if (model)
                 Q_EMIT model->editProfilesRequested();

@@ -27,10 +27,13 @@ public:
 
     std::vector<TranslateChoice> targetChoices() const;
     std::vector<TranslateChoice> sourceChoices() const;
-    // The language a chip names, and whether the chip waits for the first result.
-    QString chipValue(const QString& side) const;
+    // The language a chip names (`bare`: the reading card's chips, which say "(detected)" nowhere),
+    // whether the chip waits for the first result, and what a screen reader says of it.
+    QString chipValue(const QString& side, bool bare) const;
     bool chipPending(const QString& side) const;
-    // The rows of a chip's menu: {title, checked, enabled, tag}; the picker row is the caller's.
+    QString chipAccessibleName(const QString& side) const;
+    // The rows of a chip's menu: {title, subtitle, checked, enabled, tag}; the picker row is the
+    // caller's.
     QVariantList languageMenuRows(TranslateSide side) const;
     // Pops up a chip's menu under `anchor` (a MenuAnchor).
     void openLanguageMenu(QObject* anchor, const QString& side);
@@ -38,6 +41,10 @@ public:
     void openProfileMenu(QObject* anchor, const QString& menuTitle);
 
 private:
+    // The language the target chip names.
+    QString targetCode() const;
+    QString subtitle(TranslateSide side, TranslateChoice::Role role) const;
+
     TranslateModel& m_model;
     ProfileStore& m_store;
 };

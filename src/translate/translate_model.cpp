@@ -5,38 +5,16 @@
 #include "cloud/cloud_operations.h"
 #include "cloud/providers/provider_registry.h"
 #include "common/logging.h"
-#include "model/language_names.h"
-#include "model/language_tags.h"
 #include "platform/defaults.h"
 #include "platform/pasteboard.h"
 #include "platform/settings_keys.h"
 #include "profiles/profile_store.h"
 #include "review/announcer.h"
 #include "speech/speaker.h"
-#include "speech/voice_choice.h"
-#include "translate/around_info.h"
-#include "translate/language_picker.h"
-
-#include <QCoreApplication>
-#include <QVariantMap>
 
 #include <algorithm>
 
 PARLAVENT_LOGGER(lcTranslateModel, "TranslateModel")
-
-namespace {
-
-QString translateModelText(const char* text)
-{
-    return QCoreApplication::translate("Translate", text);
-}
-
-std::optional<QString> languageOrNone(const QString& text)
-{
-    return text.isEmpty() ? std::nullopt : std::optional(text);
-}
-
-}  // namespace
 
 TranslateModel::Translate TranslateModel::cloudTranslate(const CloudOperations& cloud)
 {
@@ -253,7 +231,7 @@ QCoro::Task<> TranslateModel::receiveTranslation(TranslationRequest request, QUu
         m_brokeOff = true;
         Q_EMIT resultChanged();
         changed();
-        announce(translateModelText("Couldn\u2019t finish this translation"));
+        announce(translateText("Couldn\u2019t finish this translation"));
         co_return;
     }
 
@@ -279,6 +257,7 @@ QCoro::Task<> TranslateModel::receiveTranslation(TranslationRequest request, QUu
     m_kept.reset();
     m_arrived.clear();
     setState(std::move(outcome));
+    qCInfo(lcTranslateModel, "Translation ended: %s, %d variation(s)", qPrintable(stateName()), int(variations().size()));
     changed();
     if (m_explainer.isOpen())
         explain();
@@ -319,7 +298,7 @@ void TranslateModel::appendArrived(const QString& text, const std::stop_token& t
     if (m_arrived.isEmpty()) {
         m_kept.reset();
         m_reported.clear();
-        announce(translateModelText("1 so far. Translating the rest\u2026"),
+        announce(translateText("1 so far. Translating the rest\u2026"),
                  [self = QPointer<TranslateModel>(this)] { return self && !self->m_arrived.isEmpty() && !self->m_brokeOff; });
     }
     m_arrived.append(text);
@@ -482,367 +461,4 @@ void TranslateModel::markReported(qsizetype index)
     setReport(std::nullopt);
     if (shownVariations().empty())
         done();
-}
-
-// ---- What the reading card decides -------------------------------------------------------------------
-
-void TranslateModel::openPicker(const QString& side)
-{
-    if (side == u"source")
-        setPicking(Picking::source);
-    else if (side == u"target")
-        setPicking(Picking::target);
-    else
-        setPicking(std::nullopt);
-}
-
-void TranslateModel::pickLanguage(const QString& code)
-{
-    if (!m_picking)
-        return;
-    if (*m_picking == Picking::source) {
-        m_source = code;
-    } else {
-        m_target = code;
-        m_keepsTarget = true;
-    }
-    Q_EMIT resultChanged();
-    translate();
-}
-
-void TranslateModel::chooseLanguage(Picking side, const QString& code)
-{
-    if (side == Picking::source) {
-        m_source = code;
-    } else {
-        m_target = code;
-        m_keepsTarget = true;
-    }
-    translate();
-}
-
-void TranslateModel::cancelPicker()
-{
-    setPickingValue(std::nullopt);
-    changed();
-}
-
-QObject* TranslateModel::makePicker()
-{
-    if (!m_picking)
-        return nullptr;
-    const bool source = *m_picking == Picking::source;
-    LanguagePicker::Host host;
-    host.title = source ? translateModelText("Translate from") : translateModelText("Translate into");
-    host.confirmTitle = translateModelText("Translate");
-    host.languages = m_services.spokenLanguages ? m_services.spokenLanguages() : QStringList();
-    host.current = pickerLanguage(*m_picking);
-    const QPointer<TranslateModel> self(this);
-    host.onPick = [self](const QString& code) {
-        if (self)
-            self->pickLanguage(code);
-    };
-    host.onCancel = [self] {
-        if (self)
-            self->cancelPicker();
-    };
-    // The view that shows the picker owns it (QML's ownership of a returned object).
-    return new LanguagePicker(std::move(host));
-}
-
-void TranslateModel::chooseProfile(const QString& id)
-{
-    const std::optional<WritingProfile> chosen = m_services.store->profile(QUuid::fromString(id));
-    if (!chosen)
-        return;
-    setProfile(*chosen);
-    m_keepsProfile = m_context.isReadOnly;
-    translate();
-}
-
-void TranslateModel::closeReport()
-{
-    if (m_report)
-        setReport(std::nullopt);
-}
-
-bool TranslateModel::escape()
-{
-    if (m_picking) {
-        closePicker();
-        return true;
-    }
-    if (m_report && m_report->reporter->isOpen()) {
-        setReport(std::nullopt);
-        return true;
-    }
-    return false;
-}
-
-void TranslateModel::toggleOriginal()
-{
-    setOriginalOpen(!m_originalOpen);
-}
-
-void TranslateModel::speak(const QString& text, const QString& language)
-{
-    if (m_services.speaker && !text.isEmpty())
-        m_services.speaker->speak(text, languageOrNone(language));
-}
-
-QString TranslateModel::missingVoice(const QString& text, const QString& language) const
-{
-    if (!m_services.speaker)
-        return {};
-    return missingVoiceNote(text, languageOrNone(language), m_services.speaker->voiceChoice()).value_or(QString());
-}
-
-std::optional<QString> TranslateModel::resultAnnouncement() const
-{
-    if (m_state.kind != State::Case::ready)
-        return std::nullopt;
-    QString text = translationDirectionLabel(*m_state.result) + QStringLiteral(", ") + copyText().value_or(QString());
-    if (m_copyNote)
-        text += QStringLiteral(". ") + *m_copyNote;
-    return text;
-}
-
-QObject* TranslateModel::makeAroundInfo()
-{
-    const QPointer<TranslateModel> self(this);
-    return new AroundInfo(m_services.store->explainAround(), [self] {
-        if (self)
-            Q_EMIT self->aroundSettingsRequested();
-    });
-}
-
-void TranslateModel::announceResult()
-{
-    if (const std::optional<QString> text = resultAnnouncement())
-        announce(*text);
-}
-
-// ---- Properties --------------------------------------------------------------------------------------
-
-QString TranslateModel::stateName() const
-{
-    switch (m_state.kind) {
-    case State::Case::ready: return QStringLiteral("ready");
-    case State::Case::failed: return QStringLiteral("failed");
-    case State::Case::signedOut: return QStringLiteral("signedOut");
-    case State::Case::loading: break;
-    }
-    return QStringLiteral("loading");
-}
-
-bool TranslateModel::shortSelection() const
-{
-    return isShortSelection(m_context.text);
-}
-
-QString TranslateModel::pickingName() const
-{
-    if (!m_picking)
-        return {};
-    return *m_picking == Picking::source ? QStringLiteral("source") : QStringLiteral("target");
-}
-
-QString TranslateModel::shownTranslation() const
-{
-    const std::optional<TranslationResult> shown = shownResult();
-    if (shown)
-        return shown->translations.empty() ? QString() : shown->translations.front();
-    return m_arrived.isEmpty() ? QString() : m_arrived.front();
-}
-
-QString TranslateModel::directionLabel() const
-{
-    const std::optional<TranslationResult> shown = shownResult();
-    return shown ? translationDirectionLabel(*shown) : QString();
-}
-
-QString TranslateModel::sourceNameText() const
-{
-    const std::optional<TranslationResult> shown = shownResult();
-    return shown ? translationSourceName(*shown).value_or(QString()) : QString();
-}
-
-QString TranslateModel::sourceLanguage() const
-{
-    const std::optional<TranslationResult> shown = shownResult();
-    return shown && shown->source != u"und" ? shown->source : QString();
-}
-
-QString TranslateModel::resultLanguage() const
-{
-    if (const std::optional<TranslationResult> shown = shownResult())
-        return shown->target;
-    if (m_target)
-        return *m_target;
-    return m_context.isReadOnly ? m_services.store->readingLanguage() : QString();
-}
-
-QString TranslateModel::sourceChip() const
-{
-    return language(Picking::source).value_or(QString());
-}
-
-QString TranslateModel::targetChip() const
-{
-    return language(Picking::target).value_or(m_context.isReadOnly ? m_services.store->readingLanguage() : QString());
-}
-
-bool TranslateModel::hasReceipt() const
-{
-    const std::optional<TranslationResult> shown = shownResult();
-    return shown && shown->receipt;
-}
-
-bool TranslateModel::explanationOnly() const
-{
-    const std::optional<TranslationResult> shown = shownResult();
-    return hasExplanation() && shown && shown->translations.empty();
-}
-
-QString TranslateModel::explanationKind() const
-{
-    return explanation() ? explanationKindTitle(explanation()->kind) : QString();
-}
-
-QString TranslateModel::explanationReading() const
-{
-    return explanation() ? explanation()->reading.value_or(QString()) : QString();
-}
-
-QString TranslateModel::explanationMeaning() const
-{
-    return explanation() ? explanation()->meaning : QString();
-}
-
-QStringList TranslateModel::explanationExamples() const
-{
-    return explanation() ? QStringList(explanation()->examples.begin(), explanation()->examples.end()) : QStringList();
-}
-
-QString TranslateModel::explainingName() const
-{
-    switch (explainingState().kind) {
-    case Explaining::Case::creditsUsed: return QStringLiteral("creditsUsed");
-    case Explaining::Case::loading: return QStringLiteral("loading");
-    case Explaining::Case::failed: return QStringLiteral("failed");
-    case Explaining::Case::idle: break;
-    }
-    return QStringLiteral("idle");
-}
-
-QString TranslateModel::creditsTitle() const
-{
-    return CheckSources::creditsUsedTitle();
-}
-
-QString TranslateModel::creditsDetail() const
-{
-    return explainingState().kind == Explaining::Case::creditsUsed ? CheckSources::creditsUsedDetail(explainingState().spent)
-                                                                   : QString();
-}
-
-bool TranslateModel::explainAround() const
-{
-    return m_services.store->explainAround();
-}
-
-bool TranslateModel::canCopy() const
-{
-    if (!copyText() || m_state.kind == State::Case::loading || m_picking)
-        return false;
-    return !m_report || m_report->reporter->phase().kind == SuggestionReporter::Phase::Case::refused;
-}
-
-bool TranslateModel::offersReport() const
-{
-    return m_state.kind == State::Case::ready && !explanationOnly();
-}
-
-std::optional<TranslateErrorMessage> TranslateModel::failureMessage() const
-{
-    if (m_state.kind == State::Case::signedOut)
-        return translateErrorMessage(TranslateError(TranslateError::Case::signedOut), m_context.text, false, {});
-    if (m_state.kind != State::Case::failed)
-        return std::nullopt;
-    return translateErrorMessage(*m_state.error, m_context.text, m_source || m_target, m_services.store->translateTarget());
-}
-
-QString TranslateModel::statusTitle() const
-{
-    const std::optional<TranslateErrorMessage> message = failureMessage();
-    return message ? message->title : QString();
-}
-
-QString TranslateModel::statusDetail() const
-{
-    const std::optional<TranslateErrorMessage> message = failureMessage();
-    return message ? message->detail.value_or(QString()) : QString();
-}
-
-bool TranslateModel::offersRetry() const
-{
-    return markFailed() && m_state.error->kind() != TranslateError::Case::creditsExhausted;
-}
-
-bool TranslateModel::markFailed() const
-{
-    if (m_state.kind != State::Case::failed)
-        return false;
-    using Case = TranslateError::Case;
-    switch (m_state.error->kind()) {
-    case Case::creditsExhausted:
-    case Case::rateLimited:
-    case Case::busy:
-    case Case::network:
-    case Case::failed: return true;
-    default: return false;
-    }
-}
-
-QObject* TranslateModel::reporterObject() const
-{
-    return m_report ? m_report->reporter.get() : nullptr;
-}
-
-QString TranslateModel::reportView() const
-{
-    if (!m_report)
-        return {};
-    if (m_report->reporter->isOpen())
-        return QStringLiteral("reasons");
-    const SuggestionReporter::Phase& phase = m_report->reporter->phase();
-    if (phase.kind == SuggestionReporter::Phase::Case::sent)
-        return QStringLiteral("thanks");
-    if (phase.kind == SuggestionReporter::Phase::Case::refused)
-        return QStringLiteral("refused");
-    return {};
-}
-
-QString TranslateModel::reportMessage() const
-{
-    return m_report ? m_report->reporter->phase().message : QString();
-}
-
-QString TranslateModel::profileID() const
-{
-    return m_profile.id.toString(QUuid::WithoutBraces).toUpper();
-}
-
-QVariantList TranslateModel::profileRows() const
-{
-    QVariantList rows;
-    for (const WritingProfile& profile : m_services.store->profiles())
-        rows << QVariantMap{{QStringLiteral("id"), profile.id.toString(QUuid::WithoutBraces).toUpper()},
-                            {QStringLiteral("name"), profile.name}};
-    return rows;
-}
-
-QString TranslateModel::speakingText() const
-{
-    return m_services.speaker ? m_services.speaker->speakingText().value_or(QString()) : QString();
 }

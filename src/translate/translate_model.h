@@ -10,6 +10,7 @@
 #include "capture/write_result.h"
 #include "cloud/hosted/translate_client.h"
 #include "common/task_scope.h"
+#include "model/account_values.h"
 #include "model/suggestion.h"
 #include "model/translation.h"
 #include "model/writing_profile.h"
@@ -50,8 +51,6 @@ class TranslateModel final : public QObject {
     Q_PROPERTY(QString sourceName READ sourceNameText NOTIFY resultChanged)
     Q_PROPERTY(QString sourceLanguage READ sourceLanguage NOTIFY resultChanged)
     Q_PROPERTY(QString resultLanguage READ resultLanguage NOTIFY resultChanged)
-    Q_PROPERTY(QString sourceChip READ sourceChip NOTIFY resultChanged)
-    Q_PROPERTY(QString targetChip READ targetChip NOTIFY resultChanged)
     Q_PROPERTY(bool hasReceipt READ hasReceipt NOTIFY resultChanged)
     Q_PROPERTY(bool explanationOnly READ explanationOnly NOTIFY resultChanged)
     Q_PROPERTY(bool hasExplanation READ hasExplanation NOTIFY resultChanged)
@@ -78,7 +77,6 @@ class TranslateModel final : public QObject {
     Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY stateChanged)
     Q_PROPERTY(QString statusDetail READ statusDetail NOTIFY stateChanged)
     Q_PROPERTY(bool markFailed READ markFailed NOTIFY stateChanged)
-    Q_PROPERTY(bool offersRetry READ offersRetry NOTIFY stateChanged)
     Q_PROPERTY(QObject* reporter READ reporterObject NOTIFY reportChanged)
     Q_PROPERTY(QString reportView READ reportView NOTIFY reportChanged)
     Q_PROPERTY(QString reportMessage READ reportMessage NOTIFY reportChanged)
@@ -86,6 +84,27 @@ class TranslateModel final : public QObject {
     Q_PROPERTY(QString profileID READ profileID NOTIFY profileChanged)
     Q_PROPERTY(QVariantList profiles READ profileRows NOTIFY profileChanged)
     Q_PROPERTY(QString speakingText READ speakingText NOTIFY speakingChanged)
+    // The Translate card of editable text.
+    Q_PROPERTY(QVariantList proposalRows READ proposalRows NOTIFY resultChanged)
+    Q_PROPERTY(int shownCount READ shownCount NOTIFY resultChanged)
+    Q_PROPERTY(int placeholders READ placeholders NOTIFY resultChanged)
+    Q_PROPERTY(bool brokeOff READ brokeOff NOTIFY resultChanged)
+    Q_PROPERTY(bool isStreaming READ isStreaming NOTIFY resultChanged)
+    Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY resultChanged)
+    Q_PROPERTY(bool isArriving READ isArriving NOTIFY resultChanged)
+    Q_PROPERTY(QString countLabel READ countLabel NOTIFY resultChanged)
+    Q_PROPERTY(QString countReserve READ countReserve NOTIFY resultChanged)
+    Q_PROPERTY(QString yourTextLabel READ yourTextLabel NOTIFY resultChanged)
+    Q_PROPERTY(QString writeBackNote READ writeBackNote CONSTANT)
+    Q_PROPERTY(int reportIndex READ reportIndex NOTIFY reportChanged)
+    Q_PROPERTY(bool reportActive READ reportActive NOTIFY reportChanged)
+    Q_PROPERTY(bool reportOpen READ reportOpen NOTIFY reportChanged)
+    // The status face: "signIn", "update", "failure", or empty while there is a result or none yet.
+    Q_PROPERTY(QString statusFace READ statusFace NOTIFY stateChanged)
+    Q_PROPERTY(bool signInEnded READ signInEnded NOTIFY stateChanged)
+    Q_PROPERTY(bool signInOwnKey READ signInOwnKey NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList statusActions READ statusActionRows NOTIFY stateChanged)
+    Q_PROPERTY(QString updateMessage READ updateMessage NOTIFY stateChanged)
 
 public:
     using Picking = TranslateSide;
@@ -121,6 +140,27 @@ public:
         friend bool operator==(const WrittenRange&, const WrittenRange&) = default;
     };
 
+    // The account behind the status card's offers.
+    struct Account {
+        std::function<std::optional<AccountTier>()> tier;  // the signed-in account's; none signed out
+        std::function<void(bool reauthenticate)> startSignIn;
+        std::function<void()> openUpgrade;
+        std::function<void()> openContact;
+        std::function<void()> checkForUpdates;
+        // Why the service refused this version; none when it did not.
+        std::function<std::optional<QString>()> refusalMessage;
+    };
+
+    // The one way on that a failure offers.
+    struct StatusAction {
+        enum class Kind { chooseLanguage, translateInto, upgrade, contact, tryAgain };
+        Kind kind = Kind::tryAgain;
+        QString title;
+        bool isProminent = false;
+        std::optional<QString> target;  // translateInto
+        friend bool operator==(const StatusAction&, const StatusAction&) = default;
+    };
+
     using Translate = TranslateCall;
     struct Services {
         Translate translate;
@@ -136,6 +176,9 @@ public:
         std::function<std::optional<QString>(const SelectionContext&)> appName;
         SuggestionReporter::Services reports;
         std::function<QStringList()> spokenLanguages;  // the languages of the installed voices
+        // Whether the selection's element belongs to this process.
+        std::function<bool(const SelectionContext&)> isOwnWindow;
+        Account account;
     };
 
     // The cloud operations' translate call.
@@ -236,9 +279,10 @@ public:
     Q_INVOKABLE QString missingVoice(const QString& text, const QString& language) const;
     // The direction row's chips ("source" or "target"): the language named, and whether the chip
     // waits for the first result.
-    Q_INVOKABLE QString chipValue(const QString& side) const { return m_menus.chipValue(side); }
+    Q_INVOKABLE QString chipValue(const QString& side, bool bare) const { return m_menus.chipValue(side, bare); }
     Q_INVOKABLE bool chipPending(const QString& side) const { return m_menus.chipPending(side); }
-    // The rows of a chip's menu: {title, checked, enabled, tag}; the picker row is the caller's.
+    Q_INVOKABLE QString chipAccessibleName(const QString& side) const { return m_menus.chipAccessibleName(side); }
+    // The rows of a chip's menu: {title, subtitle, checked, enabled, tag}; the picker row is the caller's.
     QVariantList languageMenuRows(Picking side) const { return m_menus.languageMenuRows(side); }
     // A row of a chip's menu was chosen: the source, or the target (kept); then translates.
     void chooseLanguage(Picking side, const QString& code);
@@ -265,8 +309,6 @@ public:
     QString sourceNameText() const;
     QString sourceLanguage() const;
     QString resultLanguage() const;
-    QString sourceChip() const;
-    QString targetChip() const;
     bool hasReceipt() const;
     bool explanationOnly() const;
     bool usesWordLayout() const { return hasExplanation() && shortSelection(); }
@@ -289,8 +331,6 @@ public:
     QString statusTitle() const;
     QString statusDetail() const;
     bool markFailed() const;
-    // The failure offers "Try again".
-    bool offersRetry() const;
     QObject* reporterObject() const;
     // "reasons" while the report form is open, "thanks" after it was sent, else empty.
     QString reportView() const;
@@ -299,6 +339,42 @@ public:
     QString profileID() const;
     QVariantList profileRows() const;
     QString speakingText() const;
+
+    // --- The Translate card ---
+    QVariantList proposalRows() const;
+    int shownCount() const { return int(shownVariations().size()); }
+    int placeholders() const { return int(placeholderCount()); }
+    bool isStreaming() const { return m_state.kind == State::Case::loading && !m_brokeOff; }
+    bool isRefreshing() const { return m_state.kind == State::Case::loading && m_kept.has_value(); }
+    // Variations are streaming in and none broke off.
+    bool isArriving() const { return !m_arrived.isEmpty() && !m_brokeOff; }
+    // "3 proposals ·", "Translating ·", or empty while proposals arrive.
+    QString countLabel() const;
+    // The count of the expected proposals, which keeps the header's width before the result.
+    QString countReserve() const;
+    QString yourTextLabel() const;
+    // Why nothing is written back, for the footer; empty when the selection can be written.
+    QString writeBackNote() const;
+    int reportIndex() const { return m_report ? int(m_report->index) : -1; }
+    // A report is on a row and not refused: the row's keys act on it.
+    bool reportActive() const;
+    bool reportOpen() const { return m_report && m_report->reporter->isOpen(); }
+    QString statusFace() const;
+    bool signInEnded() const;
+    bool signInOwnKey() const;
+    std::optional<StatusAction> statusAction() const;
+    QVariantList statusActionRows() const;
+    QString updateMessage() const;
+    // Runs the status action of that title; true when the window should close after it.
+    Q_INVOKABLE bool runStatusAction(const QString& title);
+    Q_INVOKABLE void signIn(bool reauthenticate);
+    // The sign-in cover's title and detail, read out as it shows.
+    Q_INVOKABLE void announceSignIn();
+    Q_INVOKABLE void checkForUpdates();
+    // "French → English, 3 proposals"; none unless ready.
+    std::optional<QString> proposalsAnnouncement() const;
+    Q_INVOKABLE void announceProposals();
+    Q_INVOKABLE void replaceVariation(int index) { replace(index); }
 
 Q_SIGNALS:
     void stateChanged();
@@ -354,7 +430,7 @@ private:
     std::optional<QString> m_around;
     bool m_aroundRead = false;
     bool m_keepsProfile = false;
-    bool m_keepsTarget = true;
+    bool m_keepsTarget = false;
     TranslationKeys m_keys;
     TaskScope m_reportSends;
     TranslateLanguageMenus m_menus;

@@ -8,8 +8,6 @@
 #include "profiles/profile_store.h"
 #include "translate/translate_model.h"
 
-#include <QCoreApplication>
-
 // The card's tasks log as the card.
 PARLAVENT_DECLARE_LOGGER(lcTranslateModel)
 
@@ -111,7 +109,7 @@ QCoro::Task<> TranslationExplainer::receive(TranslationRequest request, QUuid ke
         setState({});
     } else {
         setState({Explaining::Case::failed, {}});
-        m_host.announce(QCoreApplication::translate("Translate", "Couldn\u2019t find the meaning."));
+        m_host.announce(translateText("Couldn\u2019t find the meaning."));
     }
     m_host.changed();
 }

@@ -11,17 +11,6 @@
 
 namespace {
 
-QString translationText(const char* text)
-{
-    return QCoreApplication::translate("Translate", text);
-}
-
-// The interface locale's name for a code, uncapitalised; the code itself when it has none.
-QString plainLanguageName(const QString& code)
-{
-    return interfaceLanguageName(code).value_or(code);
-}
-
 // The text as the already-in-target title quotes it: up to 40 characters whole, else the first
 // 39 trimmed and an ellipsis.
 QString quotedSelection(const QString& text)
@@ -33,6 +22,16 @@ QString quotedSelection(const QString& text)
 }
 
 }  // namespace
+
+QString translateText(const char* text)
+{
+    return QCoreApplication::translate("Translate", text);
+}
+
+QString plainLanguageName(const QString& code)
+{
+    return interfaceLanguageName(code).value_or(code);
+}
 
 std::vector<TranslateChoice> uniqueLanguageChoices(const std::vector<TranslateChoice>& choices)
 {
@@ -85,7 +84,7 @@ QString translationDirectionLabel(const TranslationResult& result)
 {
     if (const std::optional<QString> source = translationSourceName(result))
         return *source + QStringLiteral(" \u2192 ") + capitalizedFirstLetter(plainLanguageName(result.target), interfaceLocale());
-    return translationText("Translate to %1").arg(plainLanguageName(result.target));
+    return translateText("Translate to %1").arg(plainLanguageName(result.target));
 }
 
 TranslateErrorMessage translateErrorMessage(const TranslateError& error, const QString& text, bool directionChosen,
@@ -94,14 +93,14 @@ TranslateErrorMessage translateErrorMessage(const TranslateError& error, const Q
     using Case = TranslateError::Case;
     switch (error.kind()) {
     case Case::tooLong:
-        return {translationText("Too long to translate"),
-                error.limit() ? CheckSources::selectUpToDetail(*error.limit()) : translationText("Select less text.")};
+        return {translateText("Too long to translate"),
+                error.limit() ? CheckSources::selectUpToDetail(*error.limit()) : translateText("Select less text.")};
     case Case::alreadyInTarget: {
         const QString title =
-            translationText("\u201C%1\u201D is already %2").arg(quotedSelection(text), plainLanguageName(error.target()));
+            translateText("\u201C%1\u201D is already %2").arg(quotedSelection(text), plainLanguageName(error.target()));
         std::optional<QString> detail;
         if (!directionChosen && baseLanguageCode(error.target()) == baseLanguageCode(defaultTarget))
-            detail = translationText("Too short to be sure of its language.");
+            detail = translateText("Too short to be sure of its language.");
         return {title, detail};
     }
     case Case::creditsExhausted: return {CheckSources::creditsUsedTitle(), CheckSources::creditsUsedDetail(error.creditsSpent())};
@@ -114,24 +113,24 @@ TranslateErrorMessage translateErrorMessage(const TranslateError& error, const Q
             detail = CheckSources::failureText(title);
         return {title, detail};
     }
-    case Case::signedOut: return {translationText("Sign in to translate"), std::nullopt};
+    case Case::signedOut: return {translateText("Sign in to translate"), std::nullopt};
     case Case::yourLanguageNeeded: {
         const QString name = plainLanguageName(defaultTarget);
-        return {translationText("Which language should %1 go into?").arg(name),
-                translationText("Choose it once. After that, other languages go into %1.").arg(name)};
+        return {translateText("Which language should %1 go into?").arg(name),
+                translateText("Choose it once. After that, other languages go into %1.").arg(name)};
     }
-    case Case::nothingToTranslate: return {translationText("No words to translate"), translationText("Select some words.")};
-    case Case::rateLimited: return {translationText("Too many translations this minute. Try again in a moment."), std::nullopt};
+    case Case::nothingToTranslate: return {translateText("No words to translate"), translateText("Select some words.")};
+    case Case::rateLimited: return {translateText("Too many translations this minute. Try again in a moment."), std::nullopt};
     case Case::busy: return {CheckSources::busyTitle(), std::nullopt};
     case Case::network:
-        return {translationText("Couldn\u2019t reach Parlavent"), translationText("Check your connection, then try again.")};
+        return {translateText("Couldn\u2019t reach Parlavent"), translateText("Check your connection, then try again.")};
     case Case::signInEnded:
         return {CheckSources::signInEndedTitle(),
-                translationText("This translation wasn\u2019t sent. Sign in again to go on translating.")};
+                translateText("This translation wasn\u2019t sent. Sign in again to go on translating.")};
     case Case::clientOutdated: return {CheckSources::updateTitle(), std::nullopt};
     case Case::failed: break;
     }
-    return {translationText("Couldn\u2019t finish this translation"), std::nullopt};
+    return {translateText("Couldn\u2019t finish this translation"), std::nullopt};
 }
 
 std::optional<QString> otherTranslateTarget(const QString& target, const QString& defaultTarget,
@@ -148,14 +147,14 @@ std::optional<QString> otherTranslateTarget(const QString& target, const QString
 QString explanationKindTitle(Explanation::Kind kind)
 {
     switch (kind) {
-    case Explanation::Kind::acronym: return translationText("Short for");
-    case Explanation::Kind::idiom: return translationText("Idiom");
-    case Explanation::Kind::phrase: return translationText("Set phrase");
-    case Explanation::Kind::term: return translationText("Term");
-    case Explanation::Kind::word: return translationText("Word");
+    case Explanation::Kind::acronym: return translateText("Short for");
+    case Explanation::Kind::idiom: return translateText("Idiom");
+    case Explanation::Kind::phrase: return translateText("Set phrase");
+    case Explanation::Kind::term: return translateText("Term");
+    case Explanation::Kind::word: return translateText("Word");
     case Explanation::Kind::sentence: break;
     }
-    return translationText("Sentence");
+    return translateText("Sentence");
 }
 
 bool isShortSelection(const QString& text)

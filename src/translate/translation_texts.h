@@ -11,6 +11,11 @@
 #include <optional>
 #include <vector>
 
+// A text of the translation surfaces, in the interface language.
+QString translateText(const char* text);
+// The interface locale's name for a code, uncapitalised; the code itself when it has none.
+QString plainLanguageName(const QString& code);
+
 // One row of a language menu.
 struct TranslateChoice {
     enum class Role { detected, yourLanguage, writingLanguage, recent, reading };

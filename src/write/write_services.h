@@ -2,6 +2,8 @@
 // What the app shell uses of Write: the Write window, the draft save before quitting, the
 // pending draft uploads and the Drafts folder.
 
+#include "drafts/draft_sync.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -19,15 +21,6 @@ public:
     virtual bool saveDraft() = 0;
     // Asks whether to go on after a failed save; `proceedTitle` names the going-on button.
     virtual bool confirmClose(const QString& proceedTitle) = 0;
-};
-
-class DraftSync {
-public:
-    virtual ~DraftSync() = default;
-
-    virtual bool hasPendingPush() const = 0;
-    // Runs the pending upload at once and waits for it, at most 3 seconds.
-    virtual QCoro::Task<> pushBeforeQuit() = 0;
 };
 
 // The Drafts folder in the app's data folder.

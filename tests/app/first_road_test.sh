@@ -27,9 +27,9 @@ selected="This sentense has one mistake."
 sign_in_road_begin first_road_failure.png
 log="$work/app.log"
 
-accessibility_switch() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties."$1" \
-        string:org.a11y.Status string:IsEnabled ${2:+variant:boolean:$2}
+accessibility_is_on() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Get \
+        string:org.a11y.Status string:IsEnabled | grep -q "boolean true"
 }
 count() { grep -cF -- "$1" "$log" || true; }
 # Waits until the log has the line more often than `before`.
@@ -62,7 +62,7 @@ editor_in_front() {
 }
 press_check_shortcut() { xdotool key --clearmodifiers ctrl+shift+super+d; }
 
-accessibility_switch Set false >/dev/null
+sign_in_road_accessibility false
 SIGN_IN_ROAD_SERVICE_ARGS=(--fix sentense sentence)
 sign_in_road_start_service "$work"
 sign_in_road_use_test_browser "$work"
@@ -99,7 +99,7 @@ grep -qF "opening the permission guide" "$log" || { echo "FAIL: the shortcut did
 click_named "Turn On for Me"
 sign_in_road_wait_for "$log" "requestAccess: accessibility turned on" >/dev/null
 sign_in_road_wait_for "$log" "Accessibility access granted" >/dev/null
-accessibility_switch Get | grep -q "boolean true" || { echo "FAIL: the switch is still off"; exit 1; }
+accessibility_is_on || { echo "FAIL: the switch is still off"; exit 1; }
 # The status row under the card says so while the granted card shows (1.2 s): its badge turns to
 # the success fill (the light palette's 0xDCEBD9, "Granted").
 granted_badge_pixels() {

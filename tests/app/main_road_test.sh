@@ -36,6 +36,7 @@ sign_in_road_begin main_road_failure.png
 
 # The fake account service, hosted API and OpenAI-compatible service, all scripted with one fix.
 SIGN_IN_ROAD_SERVICE_ARGS=(--fix "$wrong" "$right" --openai "$openai_port" "$openai_key")
+sign_in_road_accessibility true
 sign_in_road_start_service "$work"
 sign_in_road_use_test_browser "$work"
 

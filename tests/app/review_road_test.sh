@@ -42,6 +42,7 @@ text_with() {  # the editor's text with the first N lines below the greeting fix
 sign_in_road_begin review_road_failure.png
 
 SIGN_IN_ROAD_SERVICE_ARGS=(--fix "$wrong" "$right")
+sign_in_road_accessibility true
 sign_in_road_start_service "$work"
 sign_in_road_use_test_browser "$work"
 

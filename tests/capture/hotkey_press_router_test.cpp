@@ -44,6 +44,7 @@ QString arrivalText(const std::optional<DraftArrival>& arrival)
     case DraftArrival::Kind::excluded: return QStringLiteral("excluded ") + arrival->appName.value_or("-");
     case DraftArrival::Kind::nothingSelected: return QStringLiteral("nothingSelected");
     case DraftArrival::Kind::ownWindow: return QStringLiteral("ownWindow");
+    default: return arrival->message();
     }
     return {};
 }

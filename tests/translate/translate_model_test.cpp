@@ -517,3 +517,33 @@ TEST(TranslateModel, ACopyTheClipboardDidNotTakeKeepsTheCard)
         EXPECT_EQ(rig.pasteboard.string(), index == 0 ? "A" : "B");
     }
 }
+
+TEST(TranslateModel, ASupersededExplanationFallbackChangesNothing)
+{
+    TranslateModelRig rig(true, QStringLiteral("break a leg"));
+    rig.defaults.write(SettingKeys::readingExplainOpen, false);  // the new result asks nothing itself
+    rig.f.hosted.route("translate", [](const ReceivedRequest& request) {
+        const Json body = FakeHostedService::jsonBody(request);
+        if (body.value("explain", false)) {
+            FakeReply reply = FakeHostedService::refusal(402, "credits_exhausted");
+            reply.headDelayMs = 400;  // still on its way when the user picks another target
+            return reply;
+        }
+        if (body.value("target", "") == "de")
+            return translationStream({"Hals- und Beinbruch"}, "en", "de");
+        return FakeHostedService::json(422, {{"error", "already_in_target"}, {"target", "en"}});
+    });
+    TranslateModel& model = rig.make();
+    model.readAround();
+    ASSERT_TRUE(loopUntil([&] { return rig.f.hosted.requests("translate").size() == 2; }));  // the fallback is asked
+    model.setTarget(QStringLiteral("de"));
+    model.translate();
+    rig.settle();
+    QEventLoop pause;
+    QTimer::singleShot(600, &pause, &QEventLoop::quit);
+    pause.exec();
+    EXPECT_EQ(model.state().kind, State::ready);
+    EXPECT_EQ(model.copyText(), "Hals- und Beinbruch");
+    EXPECT_EQ(model.explainingState().kind, TranslateModel::Explaining::Case::idle);
+    EXPECT_FALSE(rig.announcer.texts().contains("Today\u2019s credits are used up"));
+}

@@ -1,122 +1,27 @@
 // The reading card offscreen: which content shows for each state of the model, the word and
 // passage layouts, the explanation block's states, and the card's keys.
-#include "platform/settings_keys.h"
-#include "profiles/profile_store.h"
-#include "support/inline/inline_fakes.h"
-#include "support/platform/in_memory_defaults.h"
-#include "support/platform/simulated_pasteboard.h"
-#include "support/platform/simulated_screens.h"
-#include "support/review/review_fakes.h"
-#include "support/translate/recorded_window_actions.h"
-#include "support/ui/view_harness.h"
-#include "translate/reading_frame.h"
-#include "translate/translate_model.h"
-
-#include <QQuickItem>
+#include "support/translate/translate_view_rig.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 namespace {
-
-// Answers each translate call with the next scripted reply (a function that returns the result
-// or throws the error), streaming its translations first.
-struct ScriptedTranslations {
-    std::deque<std::function<TranslationResult()>> replies;
-    int calls = 0;
-
-    TranslateModel::Translate function()
-    {
-        return [this](TranslationRequest, QUuid, TranslateClient::OnArrival onArrival,
-                      std::stop_token) -> QCoro::Task<TranslationResult> {
-            ++calls;
-            const std::function<TranslationResult()> reply = replies.front();
-            replies.pop_front();
-            const TranslationResult result = reply();
-            for (const QString& text : result.translations)
-                if (onArrival)
-                    onArrival(text);
-            co_return result;
-        };
-    }
-};
 
 std::function<TranslationResult()> readingResult(std::vector<QString> translations,
                                                  std::optional<QString> receipt = QStringLiteral("r"),
                                                  std::optional<QString> meaning = std::nullopt)
 {
-    return [=] {
-        TranslationResult result;
-        result.source = QStringLiteral("fr");
-        result.target = QStringLiteral("en");
-        result.translations = translations;
-        result.receipt = receipt;
-        if (meaning) {
-            Explanation explanation;
-            explanation.kind = Explanation::Kind::idiom;
-            explanation.meaning = *meaning;
-            result.explanation = explanation;
-        }
-        return result;
-    };
+    return translatedAs(std::move(translations), QStringLiteral("fr"), QStringLiteral("en"), receipt, meaning);
 }
 
-std::function<TranslationResult()> failingWith(TranslateError error)
-{
-    return [error]() -> TranslationResult { throw error; };
-}
-
-struct ReadingCardRig {
+// The reading card: a read-only selection, shown with its reading frame.
+struct ReadingCardRig : TranslateViewRig {
     explicit ReadingCardRig(QString text = QStringLiteral("Un texte assez long pour un passage entier."))
+        : TranslateViewRig(std::move(text), true)
     {
-        context.text = std::move(text);
-        context.isReadOnly = true;
-        defaults.write(SettingKeys::readingExplainOpen, false);
     }
-    TranslateModel& model()
-    {
-        if (!made) {
-            TranslateModel::Services services;
-            services.translate = script.function();
-            services.store = &store;
-            services.defaults = &defaults;
-            services.pasteboard = &pasteboard;
-            services.announcer = &announcer;
-            services.spokenLanguages = [] { return QStringList{"de", "en", "fr"}; };
-            made = std::make_unique<TranslateModel>(context, services);
-            made->onDone = [this](std::optional<TranslateModel::WrittenRange>) { ++done; };
-        }
-        return *made;
-    }
-    bool show()
-    {
-        return view.load("TranslateView",
-                         {{"model", QVariant::fromValue<QObject*>(&model())},
-                          {"actions", QVariant::fromValue<QObject*>(&actions)},
-                          {"readingFrame", QVariant::fromValue<QObject*>(&frame)}});
-    }
+    bool show() { return TranslateViewRig::show(true); }
     // Which content the card shows.
     QString shows() const { return view.findObject("readingContent")->property("shows").toString(); }
-    bool visible(const char* name) const
-    {
-        QQuickItem* item = view.find(name);
-        return item && item->isVisible();
-    }
-
-    ScriptedTranslations script;
-    InMemoryDefaults defaults;
-    ProfileStore store{defaults, [] { return QStringList{"en-US"}; }};
-    SimulatedPasteboard pasteboard;
-    RecordingAnnouncer announcer;
-    FakeInlineSettings settings;
-    SimulatedScreens screens;
-    ReadingFrame frame{QStringLiteral("com.example.reader"), settings, screens};
-    RecordedWindowActions actions;
-    SelectionContext context;
-    std::unique_ptr<TranslateModel> made;
-    int done = 0;
-    ViewHarness view;
 };
 
 }  // namespace
@@ -161,10 +66,10 @@ TEST(ReadingCardView, StatusShowsTheErrorsTextsAndRetries)
     rig.model().readAround();
     ASSERT_TRUE(rig.show()) << rig.view.errors().toStdString();
     rig.view.settle();
-    EXPECT_EQ(rig.view.text("translateStatusTitle"), "Couldn\u2019t reach Parlavent");
-    EXPECT_EQ(rig.view.text("translateStatusDetail"), "Check your connection, then try again.");
+    EXPECT_EQ(rig.view.text("failureTitle"), "Couldn\u2019t reach Parlavent");
+    EXPECT_EQ(rig.view.text("failureDetail"), "Check your connection, then try again.");
     EXPECT_EQ(rig.view.findObject("readingMarkFace")->property("mood").toString(), "oops");
-    QMetaObject::invokeMethod(rig.view.findObject("translateStatusAction"), "clicked");
+    QMetaObject::invokeMethod(rig.view.findObject("Try again"), "clicked");
     rig.view.settle();
     EXPECT_EQ(rig.shows(), "passage");
     EXPECT_EQ(rig.view.text("readingTranslation"), "A whole passage.");
@@ -193,14 +98,14 @@ TEST(ReadingCardView, KeysCloseThePickerTheReportOrTheWindowAndCopy)
     rig.view.settle();
     EXPECT_EQ(rig.shows(), "reasons");
     rig.view.pressKey(Qt::Key_Return);  // Copy is off while the form fills the card
-    EXPECT_EQ(rig.done, 0);
+    EXPECT_TRUE(rig.done.empty());
     rig.view.pressKey(Qt::Key_Escape);
     rig.view.settle();
     EXPECT_EQ(rig.shows(), "passage");
     EXPECT_TRUE(rig.actions.calls.isEmpty());
 
     rig.view.pressKey(Qt::Key_Return);
-    EXPECT_EQ(rig.done, 1);
+    EXPECT_EQ(rig.done.size(), 1u);
     EXPECT_EQ(rig.pasteboard.string(), "A whole passage.");
     rig.view.pressKey(Qt::Key_Escape);
     EXPECT_EQ(rig.actions.calls, QStringList({"close"}));

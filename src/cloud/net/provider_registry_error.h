@@ -6,7 +6,15 @@
 
 class ProviderRegistryError : public std::exception {
 public:
-    enum class Kind { unknownProvider, unknownModel, unsupportedMethod, invalidCustomProvider, unsafeDestination };
+    // providerExists: a service to be added names an id already in use.
+    enum class Kind {
+        unknownProvider,
+        unknownModel,
+        unsupportedMethod,
+        invalidCustomProvider,
+        unsafeDestination,
+        providerExists,
+    };
 
     explicit ProviderRegistryError(Kind kind) : m_kind(kind) {}
     static ProviderRegistryError unsafeDestination() { return ProviderRegistryError(Kind::unsafeDestination); }
@@ -20,6 +28,7 @@ public:
         case Kind::unsupportedMethod: return "unsupportedMethod";
         case Kind::invalidCustomProvider: return "invalidCustomProvider";
         case Kind::unsafeDestination: return "unsafeDestination";
+        case Kind::providerExists: return "providerExists";
         }
         return "unknown";
     }

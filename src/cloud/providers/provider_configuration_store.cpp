@@ -238,9 +238,12 @@ void Store::clearSelection(const QString& providerID)
 }
 
 void Store::saveCustomProvider(const CustomProviderDefinition& definition, const std::optional<ActiveCredentialSource>& source,
-                               const ProviderDestinationValidator& validator)
+                               const ProviderDestinationValidator& validator, SaveMode mode)
 {
     Persisted value = currentOrFail();
+    if (mode == SaveMode::addOnly && std::any_of(value.customProviders.begin(), value.customProviders.end(),
+                                                 [&](const CustomProviderDefinition& d) { return d.id == definition.id; }))
+        throw ProviderRegistryError(ProviderRegistryError::Kind::providerExists);
     QSet<QString> taken;
     for (const CloudProviderDescriptor& builtIn : builtInProviderCatalog())
         taken.insert(builtIn.id);

@@ -104,10 +104,14 @@ public:
     void setActiveSource(const std::optional<ActiveCredentialSource>& source, const QString& providerID);
     // Removes the selection when it names the provider; otherwise writes nothing.
     void clearSelection(const QString& providerID);
+    // How a definition is saved: in place of a stored one of the same id or appended, or only
+    // appended (a new service must not take over a stored one, with its key).
+    enum class SaveMode { addOrReplace, addOnly };
     // Validates the definition (its failures pass through unchanged), replaces the definition of
-    // the same id where it stands or appends it, and sets its source.
+    // the same id where it stands or appends it, and sets its source. With addOnly, an id that a
+    // stored definition already has throws ProviderRegistryError::providerExists.
     void saveCustomProvider(const CustomProviderDefinition& definition, const std::optional<ActiveCredentialSource>& source,
-                            const ProviderDestinationValidator& validator);
+                            const ProviderDestinationValidator& validator, SaveMode mode = SaveMode::addOrReplace);
     // Removes the definitions of that id, its source and a selection naming it; always writes.
     void removeCustomProvider(const QString& providerID);
     // Rewrites the file as the defaults with the stored account kept, and returns the ids of the

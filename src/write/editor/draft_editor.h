@@ -7,7 +7,7 @@
 
 #include "model/draft_image.h"
 #include "write/editor/draft_text_view.h"
-#include "write/editor/markdown.h"
+#include "drafts/markdown.h"
 
 #include <QObject>
 #include <QPointer>

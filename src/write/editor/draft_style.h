@@ -6,7 +6,7 @@
 
 #include "platform/appearance.h"
 #include "ui/palette.h"
-#include "write/editor/markdown.h"
+#include "drafts/markdown.h"
 
 #include <QFont>
 #include <QTextCharFormat>

@@ -11,7 +11,7 @@
 
 #include "model/draft_image.h"
 #include "platform/appearance.h"
-#include "write/editor/markdown.h"
+#include "drafts/markdown.h"
 
 #include <QTextEdit>
 #include <QUuid>

@@ -3,7 +3,7 @@
 // control's title, accessibility value and tooltip, and the heading menu. The bar never edits
 // text: every control hands its command to `perform`. FormatBar.qml lays it out.
 
-#include "write/editor/markdown.h"
+#include "drafts/markdown.h"
 
 #include <QObject>
 #include <QVariantList>

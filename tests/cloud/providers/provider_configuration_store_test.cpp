@@ -254,6 +254,15 @@ TEST_F(ProviderConfigurationStoreTest, CustomProviders)
     store.saveCustomProvider(team("a", "A"), Source::key(), publicValidator());
     store.saveCustomProvider(team("b", "B"), std::nullopt, publicValidator());
     store.select({"a", "openai-compatible", "A", std::nullopt}, "m", {{"m", "a", "M", true}});
+    // An add never takes over a stored service, nor its source.
+    try {
+        store.saveCustomProvider(team("a", "Other"), std::nullopt, publicValidator(), Store::SaveMode::addOnly);
+        ADD_FAILURE() << "an add replaced a stored service";
+    } catch (const ProviderRegistryError& error) {
+        EXPECT_EQ(error.kind(), ProviderRegistryError::Kind::providerExists);
+    }
+    EXPECT_EQ(store.current()->customProviders[0].name, "A");
+    EXPECT_TRUE(store.current()->activeSources.contains("a"));
     store.saveCustomProvider(team("a", "A2"), std::nullopt, publicValidator());  // replaced where it stands
     auto value = *store.current();
     ASSERT_EQ(value.customProviders.size(), 2u);

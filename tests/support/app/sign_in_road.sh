@@ -5,6 +5,7 @@
 #
 #   source tests/support/app/sign_in_road.sh
 #   sign_in_road_begin NAME.png              # the test's folder, and its end
+#   sign_in_road_accessibility true          # the desktop's accessibility switch, before the apps
 #   sign_in_road_start_service WORK          # needs PARLAVENT_FAKE_ACCOUNT_SERVICE, PARLAVENT_LOCAL_SERVICES_PORT
 #   sign_in_road_use_test_browser WORK       # before the app starts: its browser is this one
 #   "$PARLAVENT_LOCAL_SERVICES_APP" >"$log" 2>&1 & ...
@@ -38,6 +39,13 @@ sign_in_road_finish() {
     wait ${pid:+"$pid"} ${editor:+"$editor"} 2>/dev/null || true
     rm -rf "$work" 2>/dev/null || true
     exit "$status"
+}
+
+# Sets the desktop's accessibility switch (org.a11y.Status IsEnabled): "true" as for a user who has
+# granted access, before the apps start; "false" as a fresh session has it.
+sign_in_road_accessibility() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:IsEnabled "variant:boolean:$1" >/dev/null
 }
 
 # Waits until the file has a line with the text (fixed string); 10 seconds unless told.

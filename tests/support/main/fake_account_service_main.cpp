@@ -2,18 +2,26 @@
 // account service, the hosted "me" and the hosted API on a fixed port of 127.0.0.1 (the address
 // that app was built with) and prints one line per request, naming the method, the path and, for
 // the token endpoint, the grant, never a code, a token or a text. Runs until it is ended.
-//   parlavent_fake_account_service PORT [--fix WRONG RIGHT] [--openai PORT KEY]
+//   parlavent_fake_account_service PORT [--fix WRONG RIGHT] [--openai PORT KEY] [--drafts]
 // --fix: the checks (hosted, and own-key ones) answer every sentence that holds WRONG with the
 // sentence with RIGHT in its place, streamed in two pieces; no fix otherwise.
+// Translations: each asked variation is the text behind "[target N] " (target "de" when none
+// was chosen), streamed one by one; a text that starts with "Guten" is already in German.
 // --openai: also an OpenAI-compatible chat-completions service on plain HTTP at that port of
 // 127.0.0.1 (as a local model server is), which takes only the bearer key KEY.
+// --drafts: the account holds two drafts, the first with an image ("Trip plan" and "Shopping");
+// a POST to /fake/drafts/<id>/trash (no token) moves one to the account's trash, as another
+// client would. The drafts' ids are printed.
 #include "model/check_targets.h"
 #include "support/cloud/account/fake_account_service.h"
 #include "support/cloud/hosted/fake_check_replies.h"
+#include "support/cloud/hosted/fake_draft_account.h"
 #include "support/cloud/providers/fake_openai_server.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -47,6 +55,25 @@ struct ScriptedFix {
 QStringList twoPieces(const QString& text)
 {
     return {text.left(text.size() / 2), text.mid(text.size() / 2)};
+}
+
+// The hosted translate answer: a refusal for text already in the target, else the variations
+// streamed one event each, then the direction with a receipt.
+FakeReply translateAnswer(const Json& body)
+{
+    const QString text = QString::fromStdString(body.value("text", std::string()));
+    const std::string target = body.value("target", std::string("de"));
+    if (text.startsWith(u"Guten") && target.rfind("de", 0) == 0)
+        return FakeHostedService::json(422, {{"error", "already_in_target"}, {"target", target}});
+    QList<QByteArray> events;
+    const int variations = std::clamp(body.value("variations", 1), 1, 10);
+    for (int n = 1; n <= variations; ++n) {
+        const std::string translation = "[" + target + " " + std::to_string(n) + "] " + text.toStdString();
+        events << FakeHostedService::event("translation", QByteArray::fromStdString(Json{{"text", translation}}.dump()));
+    }
+    events << FakeHostedService::event(
+        "done", QByteArray::fromStdString(Json{{"source", "en"}, {"target", target}, {"receipt", "road"}}.dump()));
+    return FakeHostedService::events(events);
 }
 
 // The sentences of an own-key prompt's user message: its "sentences", else its "text".
@@ -97,6 +124,7 @@ int main(int argc, char** argv)
     ScriptedFix fix;
     quint16 openAIPort = 0;
     QByteArray openAIKey;
+    bool drafts = false;
     while (valid && !arguments.isEmpty()) {
         const QString option = arguments.takeFirst();
         if (option == u"--fix" && arguments.size() >= 2) {
@@ -106,12 +134,14 @@ int main(int argc, char** argv)
             openAIPort = arguments.takeFirst().toUShort(&valid);
             openAIKey = arguments.takeFirst().toUtf8();
             valid = valid && openAIPort != 0 && !openAIKey.isEmpty();
+        } else if (option == u"--drafts") {
+            drafts = true;
         } else {
             valid = false;
         }
     }
     if (!valid || port == 0) {
-        std::fprintf(stderr, "usage: parlavent_fake_account_service PORT [--fix WRONG RIGHT] [--openai PORT KEY]\n");
+        std::fprintf(stderr, "usage: parlavent_fake_account_service PORT [--fix WRONG RIGHT] [--openai PORT KEY] [--drafts]\n");
         return 2;
     }
     FakeAccountService service;
@@ -139,7 +169,30 @@ int main(int argc, char** argv)
         }
         return fake_hosted::checkStream(hosted, twoPieces(fix.replyFor(sentences)));
     });
-    service.otherPaths = [&service, &hosted](const QByteArray& raw) {
+    hosted.route(QStringLiteral("translate"),
+                 [](const ReceivedRequest& request) { return translateAnswer(FakeHostedService::jsonBody(request)); });
+    FakeDraftAccount draftAccount;
+    if (drafts) {
+        const QString trip = QStringLiteral("3f2504e0-4f89-41d3-9a0c-0305e82c3301");
+        const QString image = QStringLiteral("9a1c2e3d-0000-4000-8000-00000000a11e");
+        draftAccount.add(trip, QStringLiteral("Trip plan"), QStringLiteral("Trip plan\n\uFFFC\nPack light."), 1,
+                         QStringLiteral("portal"), Json::array({Json{{"id", image.toStdString()}, {"width", 2}, {"height", 2}}}));
+        draftAccount.images.insert(trip + u'/' + image, QByteArray("\x89PNG-fake-image"));
+        const QString shopping = QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7");
+        draftAccount.add(shopping, QStringLiteral("Shopping"), QStringLiteral("Shopping\nMilk"), 1);
+        draftAccount.install(hosted);
+        printLine(QStringLiteral("drafts: ") + trip + u' ' + shopping + QStringLiteral(" image: ") + image);
+    }
+    service.otherPaths = [&service, &hosted, &draftAccount](const QByteArray& raw) {
+        const ReceivedRequest request = FakeProviderServer::parse(raw);
+        static const QRegularExpression trash(QStringLiteral("^/fake/drafts/([0-9a-f-]{36})/trash$"));
+        if (const QRegularExpressionMatch match = trash.match(QString::fromUtf8(request.path)); match.hasMatch()) {
+            if (!draftAccount.draft(match.captured(1)))
+                return FakeProviderServer::script(FakeHostedService::refusal(404, "not_found"));
+            draftAccount.trash(match.captured(1));
+            printLine(QStringLiteral("trashed: ") + match.captured(1));
+            return FakeProviderServer::script(FakeReply{204, {}, {}});
+        }
         for (const QString& token : std::as_const(service.validAccessTokens))
             hosted.acceptToken(token);
         return hosted.answer(raw);

@@ -1,11 +1,16 @@
 #pragma once
 // A secret store held in memory, for tests. A status set with failNext() is returned by the
-// next operation of that kind instead of doing it.
+// next operation of that kind instead of doing it. A gate in readGates holds the next read until
+// the test sets it (one gate a read, in order), so that tests can finish reads out of order.
 
+#include "common/async.h"
 #include "platform/keychain.h"
 
 #include <QHash>
 #include <QPair>
+
+#include <deque>
+#include <memory>
 
 #include <optional>
 
@@ -23,6 +28,11 @@ public:
     }
     QCoro::Task<ReadResult> read(QString service, QString account) override
     {
+        if (!readGates.empty()) {
+            const std::shared_ptr<AsyncEvent> gate = readGates.front();
+            readGates.pop_front();
+            co_await gate->wait();
+        }
         if (auto status = takeFailure(Operation::read))
             co_return ReadResult{*status, {}};
         const auto found = m_items.find({service, account});
@@ -37,6 +47,8 @@ public:
         m_labels.remove({service, account});
         co_return m_items.remove({service, account}) > 0 ? keychain_status::success : keychain_status::itemNotFound;
     }
+
+    std::deque<std::shared_ptr<AsyncEvent>> readGates;
 
     void failNext(Operation operation, int status) { m_failures[int(operation)] = status; }
     std::optional<QByteArray> item(const QString& service, const QString& account) const

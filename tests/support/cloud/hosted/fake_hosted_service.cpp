@@ -106,6 +106,14 @@ std::optional<FakeReply> FakeHostedService::refuse(const QString& path, const Re
     return std::nullopt;
 }
 
+std::optional<FakeHostedService::Route> FakeHostedService::prefixRoute(const QString& path) const
+{
+    for (auto it = m_prefixRoutes.cbegin(); it != m_prefixRoutes.cend(); ++it)
+        if (path == it.key() || path.startsWith(it.key() + u'/'))
+            return it.value();
+    return std::nullopt;
+}
+
 TestHttpServer::Script FakeHostedService::answer(const QByteArray& received)
 {
     const ReceivedRequest request = FakeProviderServer::parse(received);
@@ -126,6 +134,8 @@ TestHttpServer::Script FakeHostedService::answer(const QByteArray& received)
             if (spendingPaths.contains(path))
                 ++credits.used;  // the echo of this reply counts it
             reply = (*route)(request);
+        } else if (const auto under = prefixRoute(path)) {
+            reply = (*under)(request);
         } else {
             reply = refusal(404, "not_found");
         }

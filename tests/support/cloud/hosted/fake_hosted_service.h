@@ -37,6 +37,9 @@ public:
     void enqueue(const QString& path, FakeReply reply) { m_queues[path].push_back(std::move(reply)); }
     // The service's own answer on `path` once a request passes the common checks.
     void route(const QString& path, Route route) { m_routes[path] = std::move(route); }
+    // The answer on `prefix` and every path below it ("drafts", "drafts/<id>", …) that has no
+    // route of its own.
+    void routeUnder(const QString& prefix, Route route) { m_prefixRoutes[prefix] = std::move(route); }
 
     // Answers one whole request as received (for a server that shares its origin with another).
     TestHttpServer::Script answer(const QByteArray& received);
@@ -56,11 +59,13 @@ public:
 
 private:
     std::optional<FakeReply> refuse(const QString& path, const ReceivedRequest& request) const;
+    std::optional<Route> prefixRoute(const QString& path) const;
 
     TestHttpServer m_server;
     QSet<QString> m_tokens;
     QSet<QString> m_answeredKeys;
     QHash<QString, std::deque<FakeReply>> m_queues;
     QHash<QString, Route> m_routes;
+    QHash<QString, Route> m_prefixRoutes;
     QList<QPair<QString, ReceivedRequest>> m_requests;
 };

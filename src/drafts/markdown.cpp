@@ -1,4 +1,4 @@
-#include "write/editor/markdown.h"
+#include "drafts/markdown.h"
 
 #include <algorithm>
 

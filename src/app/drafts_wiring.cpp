@@ -1,0 +1,69 @@
+#include "app/drafts_wiring.h"
+
+#include "app/relaunch.h"
+#include "cloud/cloud_operations.h"
+#include "model/account_values.h"
+#include "platform/defaults.h"
+#include "platform/settings_keys.h"
+
+DraftsWiring::DraftsWiring(DraftsNeeds needs)
+    : syncPass([this] { return engine().sync(); }), flush([this] { engine().flush(); }), m_needs(std::move(needs))
+{
+    notInAccount = [this] {
+        QStringList titles;
+        for (const Draft& draft : engine().draftsNotInAccount())
+            titles << engine().title(draft);
+        return titles;
+    };
+}
+
+DraftsWiring::~DraftsWiring() = default;
+
+DraftSyncEngine& DraftsWiring::engine()
+{
+    if (m_engine)
+        return *m_engine;
+    const CloudOperations cloud = m_needs.cloudOperations();
+    Defaults& defaults = m_needs.defaults;
+    const auto status = m_needs.accountStatus;
+    images.isFree = [status] {
+        const AccountSummary* summary = status().summary();
+        return summary && summary->tier == AccountTier::free;
+    };
+    images.freeStorage = [status]() -> std::optional<qint64> {
+        const AccountSummary* summary = status().summary();
+        if (!summary || !summary->plans)
+            return std::nullopt;
+        return summary->plans->free.storage;
+    };
+    m_engine.emplace(DraftSyncEngine::Parts{
+        .drafts = &store,
+        .syncStore = &syncStore,
+        .images = &images,
+        .defaults = &defaults,
+        .clock = &m_needs.clock,
+        .cloud = DraftSyncEngine::Cloud::over(cloud),
+        .isOn = m_needs.syncsDrafts,
+        .window = [] { return static_cast<WriteModel*>(nullptr); },  // until the Write window lands
+        .resetDevice =
+            [&defaults] {
+                defaults.write(SettingKeys::resetOnNextLaunch, true);
+                relaunchApp();
+            },
+        .account = [cloud] { return cloud.syncAccount(); },
+        .signedIn = [status] { return status().summary() != nullptr; },
+    });
+    return *m_engine;
+}
+
+bool DraftsWiring::QuitPort::hasPendingPush() const
+{
+    return m_wiring.m_engine && m_wiring.m_engine->hasPendingPush();
+}
+
+QCoro::Task<> DraftsWiring::QuitPort::pushBeforeQuit()
+{
+    if (!m_wiring.m_engine)
+        return []() -> QCoro::Task<> { co_return; }();
+    return m_wiring.m_engine->pushBeforeQuit();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// File operations of the Drafts folder: owner-only folders (0700) and files (0600), written
+// atomically (a file beside the old one that then takes its place), and failures that keep the
+// system's error number, so that a full disk can be told apart.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+class DraftFileError : public std::runtime_error {
+public:
+    DraftFileError(int code, const std::string& message) : std::runtime_error(message), m_code(code) {}
+    // The errno of the failure.
+    int code() const { return m_code; }
+
+private:
+    int m_code;
+};
+
+namespace draft_files {
+
+// Makes the folder and its missing parents, owner-only; an existing folder is no error.
+void makeFolder(const QString& path);
+// Writes the whole file atomically, owner-only.
+void write(const QString& path, const QByteArray& bytes);
+// The whole file; none when it cannot be read.
+std::optional<QByteArray> read(const QString& path);
+// Removes the file; a missing file is no error.
+void remove(const QString& path);
+// Removes the folder with everything in it; failures are ignored.
+void removeFolder(const QString& path);
+bool exists(const QString& path);
+
+}  // namespace draft_files

@@ -1,0 +1,213 @@
+#include "drafts/draft_sync_engine.h"
+
+#include "cloud/cloud_operations.h"
+#include "common/clock.h"
+#include "common/icu_text.h"
+#include "common/logging.h"
+#include "platform/defaults.h"
+#include "platform/settings_keys.h"
+
+PARLAVENT_LOGGER(lcDraftSync, "DraftSync")
+
+DraftSyncEngine::Cloud DraftSyncEngine::Cloud::over(const CloudOperations& operations)
+{
+    return Cloud{
+        .list = [operations] { return operations.listDrafts(); },
+        .get = [operations](QString id) { return operations.draft(std::move(id)); },
+        .put = [operations](QString id, DraftUpload upload,
+                            std::optional<qint64> rev) { return operations.putDraft(std::move(id), std::move(upload), rev); },
+        .remove = [operations](QString id, qint64 rev) { return operations.deleteDraft(std::move(id), rev); },
+        .trash = [operations] { return operations.trashedDrafts(); },
+        .deleteForever = [operations](QString id, qint64 rev) { return operations.deleteDraftForever(std::move(id), rev); },
+        .uploadImage =
+            [operations](QString imageID, QString draftID, QByteArray bytes, QString mimeType) {
+                return operations.uploadImage(std::move(imageID), std::move(draftID), std::move(bytes), std::move(mimeType));
+            },
+        .image = [operations](QString imageID,
+                              QString draftID) { return operations.downloadImage(std::move(imageID), std::move(draftID)); },
+    };
+}
+
+DraftSyncEngine::DraftSyncEngine(Parts parts, QObject* parent)
+    : QObject(parent), m_parts(std::move(parts)), m_states(m_parts.syncStore->loadAll()),
+      m_core({.category = lcDraftSync,
+              .name = "Draft sync",
+              .clock = m_parts.clock,
+              .showsSignInEnded = false,
+              .statusChanged = [this] { Q_EMIT statusChanged(); },
+              .pushChanged = {}},
+             [this](std::stop_token token) { return pass(token); })
+{
+}
+
+QCoro::Task<> DraftSyncEngine::sync()
+{
+    return m_core.sync();
+}
+
+void DraftSyncEngine::schedulePush()
+{
+    m_core.schedulePush();
+}
+
+void DraftSyncEngine::flush()
+{
+    if (!m_core.hasPendingPush())
+        return;
+    m_core.cancelDelayedPush();
+    m_core.tasks().start([this](std::stop_token) { return sync(); });
+}
+
+DraftSyncEngine::Status DraftSyncEngine::status() const
+{
+    return account_sync::shownStatus(m_core.status());
+}
+
+QDateTime DraftSyncEngine::lastSynced() const
+{
+    return m_core.status().date;
+}
+
+std::optional<DraftSyncState> DraftSyncEngine::state(const QUuid& id) const
+{
+    const auto found = m_states.constFind(id);
+    if (found == m_states.cend())
+        return std::nullopt;
+    return *found;
+}
+
+void DraftSyncEngine::setState(const std::optional<DraftSyncState>& state, const QUuid& id)
+{
+    if (state)
+        m_states.insert(id, *state);
+    else
+        m_states.remove(id);
+    Q_EMIT statesChanged();
+    m_parts.syncStore->save(state, id);
+}
+
+void DraftSyncEngine::forget(const QUuid& id)
+{
+    const std::optional<DraftSyncState> known = state(id);
+    if (!known)
+        return;
+    setState(std::nullopt, id);
+    if (known->rev < 1 || !isOn())
+        return;
+    QHash<QUuid, qint64> deletions = m_parts.syncStore->deletions();
+    deletions.insert(id, known->rev);
+    m_parts.syncStore->saveDeletions(deletions);
+    schedulePush();
+}
+
+bool DraftSyncEngine::isChanged(const Draft& draft, const DraftSyncState& state) const
+{
+    return state.synced != DraftSyncState::contentHash(draft, unsentNames(draft));
+}
+
+bool DraftSyncEngine::isUnchanged(const Draft& draft) const
+{
+    const std::optional<DraftSyncState> known = state(draft.id);
+    return known && !isChanged(draft, *known);
+}
+
+void DraftSyncEngine::stop(const AccountSyncError& error)
+{
+    m_core.stop(error);
+}
+
+void DraftSyncEngine::scheduleRetry(const AccountSyncError& reason)
+{
+    m_core.scheduleRetry(reason);
+}
+
+QCoro::Task<> DraftSyncEngine::pass(std::stop_token token)
+{
+    using Case = account_sync::Status::Case;
+    if (!isOn()) {
+        m_core.setStatus({.kind = Case::idle, .date = {}});
+        co_return;
+    }
+    const std::optional<QString> account = co_await m_parts.account();
+    throwIfCancelled(token);
+    if (!account) {
+        m_core.setStatus({.kind = Case::idle, .date = {}});
+        co_return;
+    }
+    const std::optional<QString> recorded = m_parts.defaults->stored(SettingKeys::draftSyncAccount);
+    if (recorded && recorded->compare(*account, Qt::CaseInsensitive) != 0) {
+        // Another account's drafts never mix with this one's: the reset at the next launch
+        // removes this computer's drafts first.
+        qCInfo(lcDraftSync, "pass: another account signed in; resetting this computer");
+        if (m_parts.resetDevice)
+            m_parts.resetDevice();
+        co_return;
+    }
+    m_parts.defaults->write(SettingKeys::draftSyncAccount, *account);
+    m_core.setStatus({.kind = Case::syncing, .date = {}});
+    if (WriteModel* model = window())
+        model->save();
+
+    co_await pushDeletions(token);
+
+    const std::vector<RemoteDraftItem> items = co_await m_parts.cloud.list();
+    throwIfCancelled(token);
+    QHash<QUuid, qint64> accountRevs;
+    for (const RemoteDraftItem& item : items) {
+        if (const std::optional<QUuid> id = parseUUID(item.id))
+            accountRevs.insert(*id, std::max(item.rev, accountRevs.value(*id, item.rev)));
+    }
+    co_await fetchNewer(accountRevs, token);
+    removeGone(accountRevs);
+    co_await fetchMissingImages(token);
+
+    const QHash<QUuid, Draft> local = localDrafts();
+    bool retry = false;
+    for (const Draft& draft : local) {
+        if (draft.images.empty())
+            continue;
+        const bool again = co_await uploadImages(draft);
+        throwIfCancelled(token);
+        retry = retry || again;
+    }
+    std::vector<Draft> order(local.cbegin(), local.cend());
+    std::sort(order.begin(), order.end(), [](const Draft& a, const Draft& b) { return a.modified < b.modified; });
+    for (const Draft& draft : order) {
+        if (icu_text::trimmed(draft.text).isEmpty())
+            continue;
+        const std::optional<DraftSyncState> known = state(draft.id);
+        if (known && (known->conflict || !isChanged(draft, *known)))
+            continue;
+        co_await push(draft, known);
+        throwIfCancelled(token);
+    }
+
+    m_core.resetFailures();
+    m_core.setStatus({.kind = Case::synced, .date = m_parts.clock->now()});
+    if (retry)
+        scheduleRetry(AccountSyncError(AccountSyncError::Case::offline));
+    if (WriteModel* model = window())
+        model->offerSamples();
+}
+
+QCoro::Task<> DraftSyncEngine::pushDeletions(std::stop_token token)
+{
+    const QHash<QUuid, qint64> deletions = m_parts.syncStore->deletions();
+    for (auto it = deletions.cbegin(); it != deletions.cend(); ++it) {
+        const QUuid id = it.key();
+        const DraftDeletion answer = co_await m_parts.cloud.remove(lowerID(id), it.value());
+        throwIfCancelled(token);
+        if (answer.outcome == DraftDeletion::Outcome::deleted) {
+            try {
+                m_parts.drafts->purge(id);
+            } catch (const DraftFileError& error) {
+                qCWarning(lcDraftSync, "pushDeletions: the trash copy stays: %s", error.what());
+            }
+        } else if (answer.current) {
+            applyRemote(*answer.current, false);
+        }
+        QHash<QUuid, qint64> left = m_parts.syncStore->deletions();
+        if (left.remove(id) > 0)
+            m_parts.syncStore->saveDeletions(left);
+    }
+}

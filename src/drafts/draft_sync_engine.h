@@ -1,0 +1,166 @@
+#pragma once
+// Keeps the drafts of this computer and of the signed-in account in agreement. One pass at a
+// time (requests during a pass gather into one more): check the account, save the open Write
+// window, send the deletions made here, list the account, fetch and apply what is newer or
+// unknown (a draft changed on both sides keeps its text here and records the account's copy as a
+// conflict), remove what the account no longer has, upload unsent images, push what changed here
+// (oldest first), end. A save asks for a pass 3 seconds later; a failure retries with back-off.
+// Also the answers to a conflict, Recently Deleted (restore, delete for good) and the read-only
+// notes the Write window and the sign-out show. Main thread only.
+
+#include "cloud/hosted/draft_sync_client.h"
+#include "drafts/draft.h"
+#include "drafts/draft_image_uploads.h"
+#include "drafts/draft_store.h"
+#include "drafts/draft_sync.h"
+#include "drafts/draft_sync_state.h"
+#include "drafts/write_model.h"
+#include "profiles/account_sync_passes.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class Clock;
+class CloudOperations;
+class Defaults;
+
+// One row of Recently Deleted.
+struct DeletedDraft {
+    QUuid id;
+    QString title;
+    QString line;
+    QDateTime deleted;
+    std::optional<qint64> rev;  // a row of the account's trash; none for this computer's trash
+    friend bool operator==(const DeletedDraft&, const DeletedDraft&) = default;
+};
+
+class DraftSyncEngine final : public QObject, public DraftSync {
+    Q_OBJECT
+public:
+    using Status = account_sync::ShownStatus;
+    enum class Answer { keepBoth, useSavedCopy, keepMine };
+    enum class RestoreOutcome { restored, deletedForGood, notRestored };
+
+    // The account's drafts; each call may throw AccountSyncError, image uploads also
+    // DraftImageRefusal. Ids go in lower case.
+    struct Cloud {
+        std::function<QCoro::Task<std::vector<RemoteDraftItem>>()> list;
+        std::function<QCoro::Task<RemoteDraft>(QString id)> get;
+        std::function<QCoro::Task<DraftPush>(QString id, DraftUpload upload, std::optional<qint64> rev)> put;
+        std::function<QCoro::Task<DraftDeletion>(QString id, qint64 rev)> remove;
+        std::function<QCoro::Task<std::vector<RemoteDraftItem>>()> trash;
+        std::function<QCoro::Task<DraftDeletion>(QString id, qint64 rev)> deleteForever;
+        std::function<QCoro::Task<>(QString imageID, QString draftID, QByteArray bytes, QString mimeType)> uploadImage;
+        std::function<QCoro::Task<QByteArray>(QString imageID, QString draftID)> image;
+
+        // Over the cloud operations' draft requests.
+        static Cloud over(const CloudOperations& operations);
+    };
+
+    struct Parts {
+        const DraftStore* drafts = nullptr;  // required
+        const DraftSyncStore* syncStore = nullptr;  // required
+        DraftImageUploads* images = nullptr;  // required
+        Defaults* defaults = nullptr;  // required: the account the drafts were synced with
+        Clock* clock = nullptr;  // required
+        Cloud cloud;
+        // Whether draft sync is switched on.
+        std::function<bool()> isOn;
+        // The open Write window's model; none without the window.
+        std::function<WriteModel*()> window;
+        // Marks this computer for a reset and relaunches the app: another account signed in.
+        std::function<void()> resetDevice;
+        // The signed-in account's e-mail; none when signed out.
+        std::function<QCoro::Task<std::optional<QString>>()> account;
+        // Whether the account model shows a signed-in account.
+        std::function<bool()> signedIn;
+    };
+
+    static constexpr qsizetype lengthLimit = 100000;
+
+    explicit DraftSyncEngine(Parts parts, QObject* parent = nullptr);
+
+    // ---- Passes ----
+    // Runs a pass, or joins the one in progress; ends when that pass has ended.
+    QCoro::Task<> sync();
+    // A pass 3 seconds after the last call.
+    void schedulePush();
+    // DraftSync: a delayed push waits; run it now and wait for it at most 3 seconds.
+    bool hasPendingPush() const override { return m_core.hasPendingPush(); }
+    QCoro::Task<> pushBeforeQuit() override { return m_core.finishPending(); }
+    // Runs the delayed push now (the Write window's flush, the computer going to sleep).
+    void flush();
+
+    // ---- State ----
+    Status status() const;
+    QDateTime lastSynced() const;  // the time of `synced`
+    int failures() const { return m_core.failures(); }
+    const QHash<QUuid, DraftSyncState>& states() const { return m_states; }
+    std::optional<DraftSyncState> state(const QUuid& id) const;
+    void setState(const std::optional<DraftSyncState>& state, const QUuid& id);
+    // A local draft was deleted or emptied: drops its state and queues the account's deletion.
+    void forget(const QUuid& id);
+    // Whether the draft differs from the version its state records as synced.
+    bool isChanged(const Draft& draft, const DraftSyncState& state) const;
+
+    // ---- Pieces of a pass ----
+    // The drafts here: the Write window's (unsaved ones included), else the store's.
+    QHash<QUuid, Draft> localDrafts() const;
+    // Makes the account's copy the local draft, recorded as synced; false when not applied.
+    bool applyRemote(const RemoteDraft& remote, bool force);
+    // Sends one draft and records the outcome; throws the account's failures.
+    QCoro::Task<> push(Draft draft, std::optional<DraftSyncState> state);
+    // Uploads the draft's unsent images; true when a retry is worthwhile. Throws only sign-in
+    // failures.
+    QCoro::Task<bool> uploadImages(Draft draft);
+    // A pass ended early.
+    void stop(const AccountSyncError& error);
+    void scheduleRetry(const AccountSyncError& reason);
+
+    // ---- Conflicts and Recently Deleted ----
+    void resolve(const QUuid& id, Answer answer);
+    // The state's title, else the first display line, else "New Draft".
+    QString title(const Draft& draft) const;
+    std::vector<DeletedDraft> localTrash(const QDateTime& now) const;
+    QCoro::Task<std::vector<DeletedDraft>> accountTrash();
+    QCoro::Task<RestoreOutcome> restore(QUuid id);
+    QCoro::Task<bool> deleteForever(DeletedDraft row);
+
+    // ---- Notes ----
+    bool shouldSync() const;
+    std::optional<QString> note(const Draft& draft, bool signedIn) const;
+    std::optional<QString> imageError(const Draft& draft) const;
+    bool hasUnsentMarker(const QString& imageName, const Draft& draft) const;
+    bool offersUpgrade(const Draft& draft) const;
+    bool isUploading(const Draft& draft) const;
+    bool isOnlyOnThisMachine(const Draft& draft) const;
+    std::vector<Draft> draftsNotInAccount() const;
+
+Q_SIGNALS:
+    void statusChanged();
+    void statesChanged();
+
+private:
+    QCoro::Task<> pass(std::stop_token token);
+    QCoro::Task<> pushDeletions(std::stop_token token);
+    QCoro::Task<> fetchNewer(const QHash<QUuid, qint64>& accountRevs, std::stop_token token);
+    void removeGone(const QHash<QUuid, qint64>& accountRevs);
+    QCoro::Task<> fetchMissingImages(std::stop_token token);
+    void applyFetched(const RemoteDraft& remote, const QUuid& id, bool existedBefore);
+    void recordPush(const Draft& draft, const DraftSyncState& base, const DraftPush& answer, const DraftUpload& upload);
+    QCoro::Task<bool> uploadImage(const Draft& draft, DraftImage image, std::optional<QUuid> source);
+    bool isUnchanged(const Draft& draft) const;
+    QSet<QString> unsentNames(const Draft& draft) const { return m_parts.drafts->unsentNames(draft); }
+    bool restoreLocally(const TrashedDraft& trashed);
+    WriteModel* window() const { return m_parts.window ? m_parts.window() : nullptr; }
+    bool isOn() const { return !m_parts.isOn || m_parts.isOn(); }
+
+    Parts m_parts;
+    QHash<QUuid, DraftSyncState> m_states;
+
+    // Last, so that it ends first: no task outlives the engine.
+    account_sync::EngineCore m_core;
+};

@@ -1,0 +1,125 @@
+#include "drafts/draft_sync_state.h"
+
+#include "common/logging.h"
+#include "drafts/draft_files.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+
+PARLAVENT_LOGGER(lcDraftSyncStore, "DraftSyncStore")
+
+QString DraftSyncState::contentHash(const Draft& draft, const QSet<QString>& unsent)
+{
+    Json parts = Json::array();
+    parts.push_back(json::toStd(draft.text));
+    parts.push_back(draft.format == Draft::Format::markdown ? "markdown" : "plain");
+    parts.push_back(json::toStd(draft.profileID.value_or(QString()).toLower()));
+    if (const std::optional<DraftImages> images = Draft::syncImages(draft, unsent)) {
+        QStringList ids;
+        for (const std::optional<DraftImage>& image : *images)
+            ids << (image ? image->id : QString());
+        parts.push_back(json::toStd(ids.join(u',')));
+    }
+    return QString::fromLatin1(QCryptographicHash::hash(json::serialize(parts), QCryptographicHash::Sha256).toHex());
+}
+
+Json encodeSyncState(const DraftSyncState& state)
+{
+    Json json{{"rev", state.rev}, {"synced", json::toStd(state.synced)}, {"title", json::toStd(state.title)}};
+    json::putOptional(json, "savedWith", state.savedWith);
+    if (state.conflict)
+        json["conflict"] = *state.conflict;
+    if (state.problem)
+        json["problem"] = "tooLong";
+    return json;
+}
+
+DraftSyncState decodeSyncState(const Json& json)
+{
+    if (!json.is_object())
+        throw JsonDecodeError::typeMismatch({}, "Dictionary");
+    DraftSyncState state;
+    state.rev = json::required<qint64>(json, "rev");
+    state.synced = json::required<QString>(json, "synced");
+    state.title = json::required<QString>(json, "title");
+    state.savedWith = json::optional<QString>(json, "savedWith");
+    state.conflict = json::optional<RemoteDraft>(json, "conflict");
+    if (const std::optional<QString> problem = json::optional<QString>(json, "problem")) {
+        if (*problem != u"tooLong")
+            throw JsonDecodeError::dataCorrupted("unknown problem");
+        state.problem = DraftSyncState::Problem::tooLong;
+    }
+    return state;
+}
+
+DraftSyncStore::DraftSyncStore(QString draftsFolder) : m_draftsFolder(std::move(draftsFolder)) {}
+
+QString DraftSyncStore::folder() const
+{
+    return m_draftsFolder + QStringLiteral("/Sync");
+}
+
+QHash<QUuid, DraftSyncState> DraftSyncStore::loadAll() const
+{
+    QHash<QUuid, DraftSyncState> states;
+    const QStringList names = QDir(folder()).entryList({QStringLiteral("*.json")}, QDir::Files);
+    for (const QString& name : names) {
+        if (!name.endsWith(QLatin1String(".json")))
+            continue;
+        const std::optional<QUuid> id = parseUUID(QStringView(name).chopped(5));
+        const std::optional<QByteArray> bytes = id ? draft_files::read(folder() + u'/' + name) : std::nullopt;
+        if (!bytes)
+            continue;
+        try {
+            states.insert(*id, decodeSyncState(json::parse(*bytes)));
+        } catch (const std::exception& error) {
+            qCWarning(lcDraftSyncStore, "loadAll: skipped an unreadable state: %s", error.what());
+        }
+    }
+    return states;
+}
+
+void DraftSyncStore::save(const std::optional<DraftSyncState>& state, const QUuid& id) const
+{
+    const QString path = folder() + u'/' + upperID(id) + QStringLiteral(".json");
+    try {
+        if (!state) {
+            draft_files::remove(path);
+            return;
+        }
+        draft_files::makeFolder(folder());
+        draft_files::write(path, json::serialize(encodeSyncState(*state)));
+    } catch (const DraftFileError& error) {
+        qCWarning(lcDraftSyncStore, "save: %s", error.what());
+    }
+}
+
+QHash<QUuid, qint64> DraftSyncStore::deletions() const
+{
+    QHash<QUuid, qint64> deletions;
+    const std::optional<QByteArray> bytes = draft_files::read(folder() + QStringLiteral("/deleted.list"));
+    if (!bytes)
+        return deletions;
+    const Json json = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    if (!json.is_object())
+        return deletions;
+    for (const auto& [key, value] : json.items()) {
+        const std::optional<QUuid> id = parseUUID(json::fromStd(key));
+        if (id && value.is_number_integer())
+            deletions.insert(*id, value.get<qint64>());
+    }
+    return deletions;
+}
+
+void DraftSyncStore::saveDeletions(const QHash<QUuid, qint64>& deletions) const
+{
+    Json json = Json::object();
+    for (auto it = deletions.cbegin(); it != deletions.cend(); ++it)
+        json[json::toStd(upperID(it.key()))] = it.value();
+    try {
+        draft_files::makeFolder(folder());
+        draft_files::write(folder() + QStringLiteral("/deleted.list"), json::serialize(json));
+    } catch (const DraftFileError& error) {
+        qCWarning(lcDraftSyncStore, "saveDeletions: %s", error.what());
+    }
+}

@@ -1,0 +1,454 @@
+#include "inline/editor_geometry.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+
+#include <algorithm>
+
+namespace {
+constexpr qreal routeMaxHeight = 80;
+constexpr qreal routeSlack = 40;  // points a sample may spill past the editor's frame
+constexpr qreal underlineBelowBaseline = 2.5;
+constexpr double childTimeout = 0.3;
+constexpr int leafMaxDepth = 11;
+constexpr int leafMaxVisits = 599;
+constexpr int clipAncestorsMax = 24;
+constexpr qreal controlsReach = 48;
+constexpr int controlsClimbMax = 4;
+constexpr int controlsVisitMax = 199;
+constexpr qreal smallElementSide = 40;
+
+bool isBlank(QChar unit)
+{
+    switch (unit.unicode()) {
+    case 0x0020:
+    case 0x0009:
+    case 0x000A:
+    case 0x000D:
+    case 0x00A0:
+    case 0x2028:
+    case 0x2029: return true;
+    default: return false;
+    }
+}
+
+std::optional<QString> textValue(const AXResult<AXValue>& value)
+{
+    if (!value)
+        return std::nullopt;
+    if (const auto* text = value->get<QString>())
+        return *text;
+    if (const auto* attributed = value->get<AXAttributedString>())
+        return attributed->string;
+    return std::nullopt;
+}
+
+QRectF grown(const QRectF& rect, qreal by)
+{
+    return rect.adjusted(-by, -by, by, by);
+}
+
+// A sample rectangle that could belong to the editor: a line high at most, about as wide, near it.
+bool plausible(const QRectF& rect, const QRectF& editor)
+{
+    return rect.height() < routeMaxHeight && rect.width() <= editor.width() + routeSlack
+        && rect.intersects(grown(editor, routeSlack));
+}
+}  // namespace
+
+QString EditorGeometry::rawValue(Route route)
+{
+    switch (route) {
+    case Route::ranges: return QStringLiteral("ranges");
+    case Route::leaves: return QStringLiteral("leaves");
+    case Route::markers: return QStringLiteral("markers");
+    }
+    return {};
+}
+
+std::optional<EditorGeometry::Route> EditorGeometry::routeFrom(const QString& raw)
+{
+    for (Route route : {Route::ranges, Route::leaves, Route::markers})
+        if (rawValue(route) == raw)
+            return route;
+    return std::nullopt;
+}
+
+EditorGeometry::EditorGeometry(Accessibility& accessibility, AXElement element)
+    : m_ax(accessibility), m_element(std::move(element))
+{
+}
+
+std::vector<EditorGeometry::Run> EditorGeometry::wordRuns(qint64 location, qint64 length, QStringView text)
+{
+    std::vector<Run> runs;
+    const qint64 end = std::min<qint64>(text.size(), location + length);
+    qint64 start = -1;
+    for (qint64 i = std::max<qint64>(location, 0); i < end; ++i) {
+        if (isBlank(text[i])) {
+            if (start >= 0)
+                runs.push_back({start, i - start});
+            start = -1;
+        } else if (start < 0) {
+            start = i;
+        }
+    }
+    if (start >= 0)
+        runs.push_back({start, end - start});
+    return runs;
+}
+
+std::vector<QRectF> EditorGeometry::saneLineRects(const std::vector<QRectF>& rects)
+{
+    std::vector<QRectF> usable;
+    std::copy_if(rects.begin(), rects.end(), std::back_inserter(usable),
+                 [](const QRectF& rect) { return rect.width() > 0 && rect.height() > 0; });
+    if (usable.empty())
+        return {};
+    std::vector<qreal> heights;
+    for (const QRectF& rect : usable)
+        heights.push_back(rect.height());
+    std::sort(heights.begin(), heights.end());
+    const qreal median = heights[heights.size() / 2];
+    std::vector<QRectF> lines;
+    for (const QRectF& rect : usable) {
+        if (rect.height() > 1.6 * median)
+            continue;
+        if (!lines.empty()) {
+            QRectF& last = lines.back();
+            const qreal overlap = std::min(last.bottom(), rect.bottom()) - std::max(last.top(), rect.top());
+            if (overlap > std::min(last.height(), rect.height()) / 2) {
+                last = last.united(rect);
+                continue;
+            }
+        }
+        lines.push_back(rect);
+    }
+    return lines;
+}
+
+std::vector<QRectF> EditorGeometry::clipRects(const std::vector<QRectF>& rects, const QRectF& clip)
+{
+    std::vector<QRectF> clipped;
+    for (const QRectF& rect : rects) {
+        const QRectF cut = rect.intersected(clip);
+        if (!cut.isNull() && cut.width() > 1)
+            clipped.push_back(cut);
+    }
+    return clipped;
+}
+
+// ---- Offsets of Chromium editors ----
+
+TextSpace EditorGeometry::liveTextSpace(Accessibility& ax, const AXElement& element, const QString& text)
+{
+    std::optional<QList<qint64>> index;
+    if (ax.copyAttribute(element, AXAttribute::chromeNodeId).ok() && text.contains(QChar(0x000A))) {
+        if (const auto live = axStringForRange(ax, element, text.size()))
+            index = buildLiveOffsetMap(text, *live);
+    }
+    return TextSpace{text, std::move(index)};
+}
+
+const TextSpace& EditorGeometry::textSpace(const QString& text)
+{
+    // Kept also without a table, so that the attribute is not read again for the same text.
+    if (!m_spaceRead || m_spaceRead->text != text)
+        m_spaceRead = liveTextSpace(m_ax, m_element, text);
+    return *m_spaceRead;
+}
+
+AXRange EditorGeometry::liveRange(AXRange range, const QString& text)
+{
+    return mapRangeToLive(range, textSpace(text).editorIndex);
+}
+
+// ---- Reading one rectangle ----
+
+std::optional<QRectF> EditorGeometry::boundsByRoute(Route route, AXRange range, const QString& text)
+{
+    switch (route) {
+    case Route::ranges: {
+        const AXRange live = liveRange(range, text);
+        return axBoundsOfRange(m_ax, m_element, live.location, live.length);
+    }
+    case Route::leaves: return leafBounds(range, text);
+    case Route::markers: return std::nullopt;  // AT-SPI has no text markers
+    }
+    return std::nullopt;
+}
+
+std::optional<QRectF> EditorGeometry::leafBounds(AXRange range, const QString& text)
+{
+    if (m_leavesText != text) {
+        collectLeaves(text);
+        m_leavesText = text;
+    }
+    for (const Leaf& leaf : m_leaves) {
+        const qint64 leafEnd = leaf.range.location + leaf.range.length;
+        if (leaf.range.location <= range.location && range.location < leafEnd) {
+            const qint64 end = std::min(leafEnd, range.location + range.length);
+            return axBoundsOfRange(m_ax, leaf.element, range.location - leaf.range.location, end - range.location);
+        }
+    }
+    return std::nullopt;
+}
+
+void EditorGeometry::collectLeaves(const QString& text)
+{
+    m_leaves.clear();
+    int visits = 0;
+    qsizetype cursor = 0;
+    const std::function<void(const AXElement&, int)> visit = [&](const AXElement& node, int depth) {
+        if (depth > leafMaxDepth || visits > leafMaxVisits)
+            return;
+        for (const AXElement& child : axChildrenAttribute(m_ax, node, AXAttribute::children)) {
+            ++visits;
+            m_ax.setMessagingTimeout(child, childTimeout);
+            const auto role = textValue(m_ax.copyAttribute(child, AXAttribute::role));
+            if (role != AXRole::staticText) {
+                visit(child, depth + 1);
+                continue;
+            }
+            const auto value = textValue(m_ax.copyAttribute(child, AXAttribute::value));
+            if (!value || value->isEmpty())
+                continue;
+            const qsizetype found = text.indexOf(*value, cursor);
+            if (found < 0)
+                continue;
+            m_leaves.push_back({child, {found, value->size()}});
+            cursor = found + value->size();
+        }
+    };
+    visit(m_element, 0);
+}
+
+// ---- Routes and rectangles ----
+
+std::optional<EditorGeometry::Route> EditorGeometry::findRoute(const QString& text, qint64 caret)
+{
+    const std::vector<Run> runs = wordRuns(0, text.size(), text);
+    const auto frame = axFrame(m_ax, m_element);
+    if (!frame || runs.empty())
+        return std::nullopt;
+    Run sample = runs.front();
+    for (const Run& run : runs)
+        if (run.location <= caret)
+            sample = run;
+    for (Route route : {Route::ranges, Route::leaves, Route::markers}) {
+        m_route = route;
+        const auto rect = boundsByRoute(route, {sample.location, sample.length}, text);
+        if (rect && plausible(*rect, *frame))
+            return route;
+    }
+    m_route.reset();
+    return std::nullopt;
+}
+
+std::optional<std::vector<QRectF>> EditorGeometry::rects(qint64 location, qint64 length, const QString& text, const QRectF& clip)
+{
+    if (!m_route)
+        return std::nullopt;
+    std::vector<QRectF> runRects;
+    for (const Run& run : wordRuns(location, length, text)) {
+        auto rect = boundsByRoute(*m_route, {run.location, run.length}, text);
+        if (!rect)
+            return std::nullopt;
+        const auto metrics = runMetrics(run, text);
+        if (metrics && metrics->ascent > 0 && metrics->descent >= 0 && !rect->isEmpty()) {
+            // Underlines sit just under the baseline, whatever the height of the line box.
+            const qreal baseline = std::max(rect->top() + metrics->ascent, rect->bottom() - metrics->descent);
+            rect->setHeight(baseline + underlineBelowBaseline - rect->top());
+        }
+        runRects.push_back(*rect);
+    }
+    return clipRects(saneLineRects(runRects), clip);
+}
+
+std::optional<EditorGeometry::CaretSpot> EditorGeometry::caretSpot(qint64 location, const QString& text)
+{
+    if (!m_route || location < 1)
+        return std::nullopt;
+    const auto frame = axFrame(m_ax, m_element);
+    if (!frame)
+        return std::nullopt;
+    const AXRange unit{location - 1, 1};
+    const auto rect = boundsByRoute(*m_route, unit, text);
+    if (!rect || !(rect->height() > 0) || !plausible(*rect, *frame))
+        return std::nullopt;
+    const auto attributed = attributedText(unit, text);
+    std::optional<QColor> colour;
+    if (attributed && !attributed->string.isEmpty()) {
+        const QVariant value = attributed->attributes.value(QStringLiteral("AXForegroundColor"));
+        if (value.canConvert<QColor>() && value.value<QColor>().isValid())
+            colour = value.value<QColor>();
+    }
+    return CaretSpot{*rect, font(attributed), colour};
+}
+
+// ---- Fonts ----
+
+std::optional<AXAttributedString> EditorGeometry::attributedText(AXRange range, const QString& text)
+{
+    if (!m_route)
+        return std::nullopt;
+    const auto attributedOf = [&](const AXElement& element, AXRange asked) -> std::optional<AXAttributedString> {
+        const auto value = m_ax.copyParameterizedAttribute(element, AXParameterizedAttribute::attributedStringForRange, asked);
+        if (!value)
+            return std::nullopt;
+        if (const auto* string = value->get<AXAttributedString>())
+            return *string;
+        return std::nullopt;
+    };
+    switch (*m_route) {
+    case Route::ranges: return attributedOf(m_element, liveRange(range, text));
+    case Route::leaves:
+        for (const Leaf& leaf : m_leaves) {
+            const qint64 leafEnd = leaf.range.location + leaf.range.length;
+            if (leaf.range.location <= range.location && range.location < leafEnd)
+                return attributedOf(
+                    leaf.element,
+                    {range.location - leaf.range.location, std::min(leafEnd, range.location + range.length) - range.location});
+        }
+        return std::nullopt;
+    case Route::markers: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<QFont> EditorGeometry::font(const std::optional<AXAttributedString>& string)
+{
+    // Fonts need the GUI application; without one there is no font to know.
+    if (!string || string->string.isEmpty() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return std::nullopt;
+    const QVariantMap attributes = string->attributes.value(QStringLiteral("AXFont")).toMap();
+    bool sized = false;
+    const double size = attributes.value(QStringLiteral("AXFontSize")).toDouble(&sized);
+    const QVariant name = attributes.value(QStringLiteral("AXFontName"));
+    if (!sized || !(size > 0) || name.typeId() != QMetaType::QString || !QFontDatabase::hasFamily(name.toString()))
+        return std::nullopt;
+    QFont made(name.toString());
+    made.setPixelSize(std::max(1, qRound(size)));
+    return made;
+}
+
+std::optional<EditorGeometry::Metrics> EditorGeometry::runMetrics(const Run& run, const QString& text)
+{
+    if (m_fontsText != text) {
+        m_fonts.clear();
+        m_fontsText = text;
+    }
+    const QPair<qint64, qint64> key{run.location, run.length};
+    if (const auto found = m_fonts.constFind(key); found != m_fonts.cend())
+        return *found;
+    std::optional<Metrics> metrics;
+    if (const auto runFont = font(attributedText({run.location, run.length}, text))) {
+        const QFontMetricsF measured(*runFont);
+        metrics = Metrics{measured.ascent(), measured.descent()};
+    }
+    m_fonts.insert(key, metrics);
+    return metrics;
+}
+
+// ---- Visible frame and nearby controls ----
+
+std::vector<AXElement> EditorGeometry::clipAncestors()
+{
+    std::vector<AXElement> clips;
+    auto ancestor = axElementAttribute(m_ax, m_element, AXAttribute::parent);
+    for (int examined = 0; ancestor && examined < clipAncestorsMax; ++examined) {
+        m_ax.setMessagingTimeout(*ancestor, childTimeout);
+        const auto role = textValue(m_ax.copyAttribute(*ancestor, AXAttribute::role));
+        if (role == u"AXScrollArea" || role == AXRole::window) {
+            clips.push_back(*ancestor);
+            if (role == AXRole::window)
+                break;
+        }
+        ancestor = axElementAttribute(m_ax, *ancestor, AXAttribute::parent);
+    }
+    return clips;
+}
+
+std::optional<QRectF> EditorGeometry::visibleFrame()
+{
+    const auto frame = axFrame(m_ax, m_element);
+    if (!frame)
+        return std::nullopt;
+    if (!m_clips)
+        m_clips = clipAncestors();
+    QRectF visible = *frame;
+    for (const AXElement& clip : *m_clips) {
+        if (const auto clipFrame = axFrame(m_ax, clip))
+            visible = visible.intersected(*clipFrame);
+    }
+    if (visible.isNull() || visible.isEmpty())
+        return std::nullopt;
+    return visible;
+}
+
+std::vector<QRectF> EditorGeometry::clipFrames()
+{
+    const auto frame = axFrame(m_ax, m_element);
+    if (!frame)
+        return {};
+    if (m_controlsRead && m_controlsRead->editor == *frame)
+        return m_controlsRead->controls;
+    m_controlsRead = ControlsRead{*frame, findControls(*frame)};
+    return m_controlsRead->controls;
+}
+
+std::vector<QRectF> EditorGeometry::findControls(const QRectF& editorFrame)
+{
+    static const QSet<QString> controlRoles{
+        QStringLiteral("AXButton"),      QStringLiteral("AXLink"),       QStringLiteral("AXImage"),
+        QStringLiteral("AXMenuItem"),    QStringLiteral("AXMenuButton"), QStringLiteral("AXCheckBox"),
+        QStringLiteral("AXRadioButton"), QStringLiteral("AXComboBox"),   QStringLiteral("AXPopUpButton"),
+    };
+    const QRectF area = grown(editorFrame, controlsReach);
+    AXElement root = m_element;
+    std::vector<AXElement> passed;
+    for (int step = 0; step < controlsClimbMax; ++step) {
+        const auto parent = axElementAttribute(m_ax, root, AXAttribute::parent);
+        if (!parent)
+            break;
+        if (axRole(m_ax, *parent) == AXRole::window) {
+            m_ax.setMessagingTimeout(*parent, childTimeout);
+            root = *parent;
+            break;
+        }
+        const auto parentFrame = axFrame(m_ax, *parent);
+        if (!parentFrame || parentFrame->height() > area.height())
+            break;
+        m_ax.setMessagingTimeout(*parent, childTimeout);
+        passed.push_back(*parent);
+        root = *parent;
+    }
+    std::vector<QRectF> found;
+    std::vector<AXElement> queue{root};
+    int examined = 0;
+    for (std::size_t next = 0; next < queue.size() && examined <= controlsVisitMax; ++next) {
+        const AXElement current = queue[next];
+        for (const AXElement& child : axChildrenAttribute(m_ax, current, AXAttribute::children)) {
+            if (child == m_element)
+                continue;
+            ++examined;
+            m_ax.setMessagingTimeout(child, childTimeout);
+            const auto childFrame = axFrame(m_ax, child);
+            if (childFrame && !childFrame->intersects(area))
+                continue;
+            if (!childFrame || std::find(passed.begin(), passed.end(), child) != passed.end()) {
+                queue.push_back(child);
+                continue;
+            }
+            const auto role = axRole(m_ax, child);
+            if ((role && controlRoles.contains(*role))
+                || (childFrame->width() <= smallElementSide && childFrame->height() <= smallElementSide)) {
+                found.push_back(*childFrame);
+                continue;
+            }
+            queue.push_back(child);
+        }
+    }
+    return found;
+}

@@ -1,0 +1,101 @@
+#pragma once
+// Where the text of one followed editor lies on screen. The accessibility interface offers text
+// geometry by routes: the editor answers "AXBoundsForRange" itself (ranges), or its text is spread
+// over static-text leaves that each answer it (leaves), or it answers text markers (markers, which
+// AT-SPI does not have: that route never answers here). findRoute tries them in that order on one
+// word and keeps the first that gives a plausible rectangle; every later rectangle is read by it.
+// It also finds the visible part of the editor and the small controls around it.
+//
+// All rectangles are screen rectangles with the origin at the top left, as the accessibility port
+// gives them. Offsets are UTF-16 units of the text the caller read. Main thread only.
+
+#include "capture/ax_attributes.h"
+#include "platform/accessibility.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class EditorGeometry {
+public:
+    enum class Route { ranges, leaves, markers };
+    static QString rawValue(Route route);
+    static std::optional<Route> routeFrom(const QString& raw);
+
+    struct Run {
+        qint64 location = 0;
+        qint64 length = 0;
+        friend bool operator==(const Run&, const Run&) = default;
+    };
+    struct CaretSpot {
+        QRectF rect;  // the unit before the caret
+        std::optional<QFont> font;
+        std::optional<QColor> colour;
+    };
+
+    EditorGeometry(Accessibility& accessibility, AXElement element);
+
+    std::optional<Route> route() const { return m_route; }
+    // Tests the routes on the word at or before the caret; sets route. Without a frame or a word
+    // it answers none and leaves route as it was.
+    std::optional<Route> findRoute(const QString& text, qint64 caret);
+    // One rectangle per line of the range, cut to `clip`; none when the range cannot be located
+    // now, empty when there is nothing to draw.
+    std::optional<std::vector<QRectF>> rects(qint64 location, qint64 length, const QString& text, const QRectF& clip);
+    std::optional<CaretSpot> caretSpot(qint64 location, const QString& text);
+    // The part of the editor that its scroll areas and window leave visible.
+    std::optional<QRectF> visibleFrame();
+    // The controls and small elements on or next to the editor's frame.
+    std::vector<QRectF> clipFrames();
+
+    // The runs of units that are no blanks or line breaks inside (location, length) of the text.
+    static std::vector<Run> wordRuns(qint64 location, qint64 length, QStringView text);
+    // The offsets of a Chromium editor's live text for the text read from it: a table only for an
+    // element that answers "ChromeAXNodeId" and a text with a line feed.
+    static TextSpace liveTextSpace(Accessibility& ax, const AXElement& element, const QString& text);
+    // Drops empty and outsized rectangles and merges those of one line.
+    static std::vector<QRectF> saneLineRects(const std::vector<QRectF>& rects);
+    // Each rectangle cut to the clip, without those that vanish or are at most 1 point wide.
+    static std::vector<QRectF> clipRects(const std::vector<QRectF>& rects, const QRectF& clip);
+
+private:
+    struct Leaf {
+        AXElement element;
+        AXRange range;
+    };
+    struct ControlsRead {
+        QRectF editor;
+        std::vector<QRectF> controls;
+    };
+    struct Metrics {
+        qreal ascent = 0;
+        qreal descent = 0;
+    };
+
+    const TextSpace& textSpace(const QString& text);
+    AXRange liveRange(AXRange range, const QString& text);
+    std::optional<QRectF> boundsByRoute(Route route, AXRange range, const QString& text);
+    std::optional<QRectF> leafBounds(AXRange range, const QString& text);
+    void collectLeaves(const QString& text);
+    std::optional<AXAttributedString> attributedText(AXRange range, const QString& text);
+    std::optional<Metrics> runMetrics(const Run& run, const QString& text);
+    static std::optional<QFont> font(const std::optional<AXAttributedString>& string);
+    std::vector<AXElement> clipAncestors();
+    std::vector<QRectF> findControls(const QRectF& editorFrame);
+
+    Accessibility& m_ax;
+    AXElement m_element;
+    std::optional<Route> m_route;
+    std::vector<Leaf> m_leaves;
+    std::optional<QString> m_leavesText;
+    std::optional<std::vector<AXElement>> m_clips;
+    std::optional<ControlsRead> m_controlsRead;
+    std::optional<TextSpace> m_spaceRead;
+    QHash<QPair<qint64, qint64>, std::optional<Metrics>> m_fonts;
+    std::optional<QString> m_fontsText;
+};

@@ -1,0 +1,326 @@
+#include "inline/editor_session.h"
+
+#include "capture/marked_keystroke.h"
+#include "common/clock.h"
+#include "common/logging.h"
+#include "model/language_tags.h"
+#include "platform/secure_event_input.h"
+
+#include <algorithm>
+
+PARLAVENT_LOGGER(lcInlineAssistant, "InlineAssistant")
+
+namespace {
+template <class Table> void keepOnly(Table& table, const QSet<QString>& texts)
+{
+    for (auto entry = table.begin(); entry != table.end();)
+        entry = texts.contains(entry.key()) ? std::next(entry) : table.erase(entry);
+}
+}  // namespace
+
+QSet<QString> EditorSession::paragraphTexts(QStringView text)
+{
+    QSet<QString> texts;
+    for (Paragraph& paragraph : Paragraph::split(text))
+        texts.insert(std::move(paragraph.text));
+    return texts;
+}
+
+EditorSession::EditorSession(AXElement element, ParagraphMemory& memory, EditorSessionServices services)
+    : m_element(std::move(element)), m_services(std::move(services)), m_memory(memory),
+      m_geometry(m_services.accessibility, m_element), m_checkingShows(lcInlineAssistant), m_selectionTimer(lcInlineAssistant),
+      m_poll(lcInlineAssistant), m_pending(lcInlineAssistant), m_pass(lcInlineAssistant)
+{
+}
+
+EditorSession::~EditorSession() = default;
+
+bool EditorSession::secureInputOn() const
+{
+    return m_services.secureInput.isEnabled();
+}
+
+SuggestionSteeringContext EditorSession::inlineSteering(const SuggestionSteeringContext& profile)
+{
+    return SuggestionSteeringContext(profile.domainProfile(), profile.customInstructions(), ReplacementScope::sentence, 1,
+                                     SuggestionMode::check, profile.isMarkdown(), profile.language());
+}
+
+SuggestionSteeringContext EditorSession::steeringNow() const
+{
+    return inlineSteering(m_services.profileSteering ? m_services.profileSteering() : SuggestionSteeringContext());
+}
+
+QStringList EditorSession::languagesNow() const
+{
+    return normalizedLanguageTags(m_services.offeredLanguages ? m_services.offeredLanguages() : QStringList(),
+                                  offeredLanguagesSent);
+}
+
+QString EditorSession::skipKey(const InlineIssue& issue)
+{
+    return issue.original + QChar(0x001F) + issue.replacement;
+}
+
+std::vector<InlineIssue> EditorSession::withoutSkipped(std::vector<InlineIssue> issues) const
+{
+    std::erase_if(issues, [&](const InlineIssue& issue) { return m_skipped.contains(skipKey(issue)); });
+    return issues;
+}
+
+bool EditorSession::hasParagraph(const QString& paragraph) const
+{
+    const auto paragraphs = Paragraph::split(m_text);
+    return std::any_of(paragraphs.begin(), paragraphs.end(), [&](const Paragraph& each) { return each.text == paragraph; });
+}
+
+// ---- Following the field ----
+
+bool EditorSession::registerWith(AXObserver& observer)
+{
+    m_observer = &observer;
+    for (const QString& name : {AXNotification::valueChanged, AXNotification::selectedTextChanged}) {
+        if (observer.addNotification(m_element, name) != AXError::success) {
+            unregister();
+            return false;
+        }
+        m_registered.emplace_back(m_element, name);
+    }
+    if (observer.addNotification(m_element, AXNotification::uiElementDestroyed) == AXError::success)
+        m_registered.emplace_back(m_element, AXNotification::uiElementDestroyed);
+    if (const auto window = axElementAttribute(m_services.accessibility, m_element, AXAttribute::window)) {
+        for (const QString& name : {AXNotification::windowMoved, AXNotification::windowResized})
+            if (observer.addNotification(*window, name) == AXError::success)
+                m_registered.emplace_back(*window, name);
+    }
+    return true;
+}
+
+void EditorSession::unregister()
+{
+    if (m_observer == nullptr)
+        return;
+    for (const auto& [element, name] : m_registered)
+        m_observer->removeNotification(element, name);
+    m_registered.clear();
+}
+
+QSet<QString> EditorSession::baselineParagraphs(QStringView text, const std::optional<QString>& previousText)
+{
+    const QSet<QString> now = paragraphTexts(text);
+    if (!previousText)
+        return now;
+    const QSet<QString> before = paragraphTexts(*previousText);
+    const bool allStayed = std::all_of(before.begin(), before.end(), [&](const QString& each) { return text.contains(each); });
+    return allStayed ? QSet<QString>(now).intersect(before) : now;
+}
+
+void EditorSession::attach(const std::optional<QString>& previousText)
+{
+    Accessibility& ax = m_services.accessibility;
+    {
+        // Count and value in one read: AT-SPI counts by reading the whole text anyway.
+        AXReadBatch batch(ax);
+        const auto count = axIntAttribute(ax, m_element, AXAttribute::numberOfCharacters);
+        m_isOversized = count && *count > oversizedAbove;
+        m_unread = secureInputOn();
+        m_text =
+            !m_unread && !m_isOversized ? axStringAttribute(ax, m_element, AXAttribute::value).value_or(QString()) : QString();
+        m_isOversized = m_isOversized || m_text.size() > oversizedAbove;
+    }
+    recallAnswers();
+    m_baseline = baselineParagraphs(m_text, previousText).subtract(m_checked);
+    readCaret();
+    m_poll.restart([this](std::stop_token token) { return refreshLoop(token); });
+    qCInfo(lcInlineAssistant).noquote() << QStringLiteral("Editor attached: %1 units, %2 paragraphs already there%3")
+                                               .arg(m_text.size())
+                                               .arg(m_baseline.size())
+                                               .arg(previousText ? QStringLiteral(", rebuilt") : QString());
+}
+
+void EditorSession::recallAnswers()
+{
+    const SuggestionSteeringContext steering = steeringNow();
+    if (m_services.refreshOfferedLanguages)
+        m_services.refreshOfferedLanguages();
+    const QStringList languages = languagesNow();
+    for (const Paragraph& paragraph : Paragraph::split(m_text)) {
+        if (m_results.contains(paragraph.text))
+            continue;
+        const auto answer = m_memory.recall(paragraph.text, steering, languages);
+        if (!answer)
+            continue;
+        m_results.insert(paragraph.text, withoutSkipped(answer->issues));
+        if (answer->language)
+            m_paragraphLanguages.insert(paragraph.text, *answer->language);
+        else
+            m_paragraphLanguages.remove(paragraph.text);
+        m_checked.insert(paragraph.text);
+    }
+}
+
+std::optional<AXRange> EditorSession::readSelectedRange()
+{
+    const auto range =
+        axRangeValue(m_services.accessibility.copyAttribute(m_element, AXAttribute::selectedTextRange).toOptional());
+    if (!range)
+        return std::nullopt;
+    return mapRangeFromLive(*range, m_text, chromiumTextMap().editorIndex);
+}
+
+void EditorSession::readCaret()
+{
+    m_caret = readSelectedRange();
+}
+
+void EditorSession::textChanged()
+{
+    if (secureInputOn()) {
+        m_unread = true;
+        return;
+    }
+    Accessibility& ax = m_services.accessibility;
+    std::optional<QString> read;
+    {
+        AXReadBatch batch(ax);
+        const auto count = axIntAttribute(ax, m_element, AXAttribute::numberOfCharacters);
+        if (count && *count > oversizedAbove) {
+            if (std::exchange(m_isOversized, true))
+                return;
+            m_text.clear();
+            m_results.clear();
+            m_checked.clear();
+            m_failed.clear();
+            m_paragraphLanguages.clear();
+            m_settledSelection.reset();
+            onChange();
+            return;
+        }
+        read = axValueText(ax, m_element);
+    }
+    if (!read || *read == m_text)
+        return;
+    const QString newText = *read;
+    if (!m_isAccepting) {
+        if (!m_written || foldTypography(newText) != foldTypography(*m_written))
+            ++m_userEdits;
+        m_written.reset();
+    }
+    const bool wasOversized = std::exchange(m_isOversized, newText.size() > oversizedAbove);
+    const auto span = InlineIssue::changedSpan(m_text, newText);
+    const bool replacedWhole =
+        !m_text.isEmpty() && span && span->location == 0 && span->removed == m_text.size() && span->inserted == newText.size();
+    if (span)
+        carryIssues(*span, newText);
+    m_text = newText;
+    trimToParagraphs();
+    if (wasOversized || replacedWhole || m_unread)
+        m_baseline = paragraphTexts(m_text);
+    m_unread = false;
+    recallAnswers();
+    readCaret();
+    m_settledSelection.reset();
+    scheduleCheck();
+    onChange();
+}
+
+void EditorSession::trimToParagraphs()
+{
+    const QSet<QString> texts = paragraphTexts(m_text);
+    keepOnly(m_results, texts);
+    keepOnly(m_paragraphLanguages, texts);
+    keepOnly(m_keys, texts);
+    m_checked.intersect(texts);
+    m_failed.intersect(texts);
+}
+
+std::optional<EditorSession::EditedPair> EditorSession::editedParagraphs(QStringView oldText, QStringView newText,
+                                                                         const InlineIssue::ChangedSpan& span)
+{
+    const auto holding = [](QStringView text, qint64 from, qint64 to) -> std::optional<Paragraph> {
+        std::optional<Paragraph> found;
+        for (Paragraph& paragraph : Paragraph::split(text)) {
+            if (paragraph.range.location <= from && paragraph.range.location + paragraph.range.length >= to) {
+                if (found)
+                    return std::nullopt;
+                found = std::move(paragraph);
+            }
+        }
+        return found;
+    };
+    auto old = holding(oldText, span.location, span.location + span.removed);
+    auto now = holding(newText, span.location, span.location + span.inserted);
+    if (!old || !now)
+        return std::nullopt;
+    return EditedPair{std::move(*old), std::move(*now)};
+}
+
+void EditorSession::carryIssues(const InlineIssue::ChangedSpan& span, const QString& newText)
+{
+    const auto pair = editedParagraphs(m_text, newText, span);
+    if (!pair || m_results.contains(pair->now.text))
+        return;
+    // A paragraph that comes back (an undo in the app) takes its remembered answer instead.
+    if (m_memory.recall(pair->now.text, steeringNow(), languagesNow()))
+        return;
+    const auto found = m_results.constFind(pair->old.text);
+    if (found == m_results.cend())
+        return;
+    std::vector<InlineIssue> moved = *found;
+    for (InlineIssue& issue : moved)
+        issue.range.location += pair->old.range.location;
+    std::vector<InlineIssue> carried = InlineIssue::remapped(moved, newText, span);
+    for (InlineIssue& issue : carried)
+        issue.range.location -= pair->now.range.location;
+    m_results.insert(pair->now.text, std::move(carried));
+}
+
+void EditorSession::selectionChanged()
+{
+    readCaret();
+    m_settledSelection.reset();
+    m_selectionTimer.cancelAll();
+    onChange();
+    if (m_caret && m_caret->length >= 1) {
+        m_selectionTimer.start([this](std::stop_token token) -> QCoro::Task<> {
+            co_await m_services.clock.sleep(selectionSettles, token);
+            throwIfCancelled(token);
+            settleSelection();
+        });
+    }
+}
+
+void EditorSession::settleSelection()
+{
+    const auto range = readSelectedRange();
+    if (!range || range->length <= 0 || range->location + range->length > m_text.size() || !tier2())
+        return;
+    m_settledSelection = SuggestionRange{range->location, range->length};
+    onChange();
+}
+
+TextSpace EditorSession::chromiumTextMap()
+{
+    if (!m_spaceRead || m_spaceRead->text != m_text)
+        m_spaceRead = EditorGeometry::liveTextSpace(m_services.accessibility, m_element, m_text);
+    return *m_spaceRead;
+}
+
+QCoro::Task<> EditorSession::refreshLoop(std::stop_token token)
+{
+    for (;;) {
+        co_await m_services.clock.sleep(refreshEvery, token);
+        throwIfCancelled(token);
+        onChange();
+    }
+}
+
+void EditorSession::detach()
+{
+    cancelPass();
+    abandonInFlight();
+    m_pending.cancelAll();
+    m_selectionTimer.cancelAll();
+    m_poll.cancelAll();
+    unregister();
+}

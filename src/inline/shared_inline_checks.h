@@ -1,0 +1,36 @@
+#pragma once
+// What every inline check of the process shares, owned by the app: the back-off instant that
+// holds every editor's ordinary checks (and Write's as-you-type checks) after the service refused
+// for the request rate or was busy, the keys of abandoned requests that the next request
+// supersedes, and the form of the last inline answer. Main thread only.
+
+#include <QUuid>
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+class SharedInlineChecks {
+public:
+    using Duration = std::chrono::milliseconds;
+    static constexpr std::size_t supersededKept = 5;
+
+    // An instant of the continuous clock (Clock::uptime); while it lies ahead, ordinary passes wait.
+    std::optional<Duration> backoffUntil;
+    // True after an answer in the edits form, false after one with suggestions.
+    bool lastAnswerWasEdits = false;
+
+    // After a rate limit: the retry-after time, but at least 60 seconds.
+    void backOffAfterRateLimit(Duration now, std::optional<Duration> retryAfter);
+    // After "busy": the retry-after time (5 seconds without one), kept between 1 and 60 seconds.
+    void backOffAfterBusy(Duration now, std::optional<Duration> retryAfter);
+
+    // Keeps the key of an abandoned request; only the last five are kept.
+    void supersede(const QUuid& key);
+    // The keys for the next request, which takes them all.
+    std::vector<QUuid> takeSuperseded();
+    const std::vector<QUuid>& supersededKeys() const { return m_superseded; }
+
+private:
+    std::vector<QUuid> m_superseded;
+};

@@ -1,0 +1,142 @@
+// The status face of a translation with nothing to list: which face it is (sign-in cover, update
+// card or failure line) and the one action a failure offers, with what that action does.
+#include "capture/check_failure_messages.h"
+#include "cloud/check_sources.h"
+#include "profiles/profile_store.h"
+#include "translate/translate_model.h"
+
+#include <QVariantMap>
+
+QString TranslateModel::statusFace() const
+{
+    if (m_state.kind == State::Case::signedOut)
+        return QStringLiteral("signIn");
+    if (m_state.kind != State::Case::failed)
+        return {};
+    const TranslateError& error = *m_state.error;
+    if (error.kind() == TranslateError::Case::signInEnded || signInOwnKey())
+        return QStringLiteral("signIn");
+    if (error.kind() == TranslateError::Case::clientOutdated)
+        return QStringLiteral("update");
+    return QStringLiteral("failure");
+}
+
+bool TranslateModel::signInOwnKey() const
+{
+    if (m_state.kind != State::Case::failed || m_state.error->kind() != TranslateError::Case::ownKey)
+        return false;
+    const std::optional<CloudCheckError>& cloud = m_state.error->cloudError();
+    return cloud && cloud->kind() == CloudCheckError::Case::ownKeySignedOut;
+}
+
+bool TranslateModel::signInEnded() const
+{
+    if (m_state.kind != State::Case::failed)
+        return false;
+    if (signInOwnKey())
+        return m_state.error->cloudError()->ended();
+    return m_state.error->kind() == TranslateError::Case::signInEnded;
+}
+
+std::optional<TranslateModel::StatusAction> TranslateModel::statusAction() const
+{
+    if (statusFace() != u"failure")
+        return std::nullopt;
+    const TranslateError& error = *m_state.error;
+    using Case = TranslateError::Case;
+    const StatusAction tryAgain{StatusAction::Kind::tryAgain, translateText("Try again"), false, std::nullopt};
+    switch (error.kind()) {
+    case Case::yourLanguageNeeded:
+        return StatusAction{StatusAction::Kind::chooseLanguage, translateText("Choose a Language\u2026"), true, std::nullopt};
+    case Case::alreadyInTarget: {
+        const ProfileStore& store = *m_services.store;
+        const std::optional<QString> other = otherTranslateTarget(error.target(), store.translateTarget(), store.yourLanguage());
+        if (!other)
+            return std::nullopt;
+        return StatusAction{StatusAction::Kind::translateInto, translateText("Translate into %1").arg(plainLanguageName(*other)),
+                            true, other};
+    }
+    case Case::creditsExhausted: {
+        std::optional<AccountTier> tier = error.creditsSpent().tier;
+        if (!tier && m_services.account.tier)
+            tier = m_services.account.tier();
+        if (!tier)
+            return std::nullopt;
+        if (*tier == AccountTier::free)
+            return StatusAction{StatusAction::Kind::upgrade, translateText("Upgrade to Velto \u2197"), true, std::nullopt};
+        return StatusAction{StatusAction::Kind::contact, translateText("Need more? Contact us"), false, std::nullopt};
+    }
+    case Case::ownKey: {
+        // Only a passing failure is worth another try; a provider problem is fixed in Settings.
+        const std::exception_ptr cloud = error.cloudError() ? std::make_exception_ptr(*error.cloudError()) : nullptr;
+        const bool providerProblem = CheckSources::failureAction(cloudCheckFailureMessage(cloud, error.provider()))
+            == CheckSources::FailureAction::chooseService;
+        const bool passing =
+            CheckSources::failureAction(cloudCheckFailureMessage(cloud, QString())) == CheckSources::FailureAction::retry;
+        return !providerProblem && passing ? std::optional(tryAgain) : std::nullopt;
+    }
+    case Case::rateLimited:
+    case Case::busy:
+    case Case::network:
+    case Case::failed: return tryAgain;
+    default: return std::nullopt;
+    }
+}
+
+QVariantList TranslateModel::statusActionRows() const
+{
+    const std::optional<StatusAction> action = statusAction();
+    if (!action)
+        return {};
+    return {QVariantMap{{QStringLiteral("title"), action->title}, {QStringLiteral("prominent"), action->isProminent}}};
+}
+
+bool TranslateModel::runStatusAction(const QString& title)
+{
+    const std::optional<StatusAction> action = statusAction();
+    if (!action || action->title != title)
+        return false;
+    switch (action->kind) {
+    case StatusAction::Kind::chooseLanguage: setPicking(Picking::target); return false;
+    case StatusAction::Kind::translateInto:
+        m_target = action->target;
+        // A reading card keeps its reading language: this is a one-off way out.
+        m_keepsTarget = !m_context.isReadOnly;
+        translate();
+        return false;
+    case StatusAction::Kind::upgrade:
+        if (m_services.account.openUpgrade)
+            m_services.account.openUpgrade();
+        return true;
+    case StatusAction::Kind::contact:
+        if (m_services.account.openContact)
+            m_services.account.openContact();
+        return true;
+    case StatusAction::Kind::tryAgain: translate(); return false;
+    }
+    return false;
+}
+
+QString TranslateModel::updateMessage() const
+{
+    if (statusFace() != u"update" || !m_services.account.refusalMessage)
+        return {};
+    return m_services.account.refusalMessage().value_or(QString());
+}
+
+void TranslateModel::signIn(bool reauthenticate)
+{
+    if (m_services.account.startSignIn)
+        m_services.account.startSignIn(reauthenticate);
+}
+
+void TranslateModel::announceSignIn()
+{
+    announce(signInCardTexts(signInEnded(), signInOwnKey()).spoken());
+}
+
+void TranslateModel::checkForUpdates()
+{
+    if (m_services.account.checkForUpdates)
+        m_services.account.checkForUpdates();
+}

@@ -1,0 +1,470 @@
+// What the cards show of a TranslateModel and what their controls decide: the reading card's and
+// the Translate card's properties, the picker, the profile switch, Escape and read-aloud. The
+// status face is translate_model_status.cpp's.
+#include "cloud/check_sources.h"
+#include "profiles/profile_store.h"
+#include "review/announcer.h"
+#include "speech/speaker.h"
+#include "speech/voice_choice.h"
+#include "translate/around_info.h"
+#include "translate/language_picker.h"
+#include "translate/translate_model.h"
+
+#include <QVariantMap>
+
+namespace {
+
+std::optional<QString> languageOrNone(const QString& text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
+}  // namespace
+
+// ---- What the reading card decides -------------------------------------------------------------------
+
+void TranslateModel::openPicker(const QString& side)
+{
+    if (side == u"source")
+        setPicking(Picking::source);
+    else if (side == u"target")
+        setPicking(Picking::target);
+    else
+        setPicking(std::nullopt);
+}
+
+void TranslateModel::pickLanguage(const QString& code)
+{
+    if (m_picking)
+        chooseLanguage(*m_picking, code);
+}
+
+void TranslateModel::chooseLanguage(Picking side, const QString& code)
+{
+    if (side == Picking::source) {
+        m_source = code;
+    } else {
+        m_target = code;
+        m_keepsTarget = true;
+    }
+    // The source chip names a newly chosen source at once.
+    Q_EMIT resultChanged();
+    translate();
+}
+
+void TranslateModel::cancelPicker()
+{
+    setPickingValue(std::nullopt);
+    changed();
+}
+
+QObject* TranslateModel::makePicker()
+{
+    if (!m_picking)
+        return nullptr;
+    const bool source = *m_picking == Picking::source;
+    LanguagePicker::Host host;
+    host.title = source ? translateText("Translate from") : translateText("Translate into");
+    host.confirmTitle = translateText("Translate");
+    host.languages = m_services.spokenLanguages ? m_services.spokenLanguages() : QStringList();
+    host.current = pickerLanguage(*m_picking);
+    const QPointer<TranslateModel> self(this);
+    host.onPick = [self](const QString& code) {
+        if (self)
+            self->pickLanguage(code);
+    };
+    host.onCancel = [self] {
+        if (self)
+            self->cancelPicker();
+    };
+    // The view that shows the picker owns it (QML's ownership of a returned object).
+    return new LanguagePicker(std::move(host));
+}
+
+void TranslateModel::chooseProfile(const QString& id)
+{
+    const std::optional<WritingProfile> chosen = m_services.store->profile(QUuid::fromString(id));
+    if (!chosen)
+        return;
+    setProfile(*chosen);
+    m_keepsProfile = m_context.isReadOnly;
+    translate();
+}
+
+void TranslateModel::closeReport()
+{
+    if (m_report)
+        setReport(std::nullopt);
+}
+
+bool TranslateModel::escape()
+{
+    if (m_picking) {
+        closePicker();
+        return true;
+    }
+    if (m_report && m_report->reporter->isOpen()) {
+        setReport(std::nullopt);
+        return true;
+    }
+    return false;
+}
+
+void TranslateModel::toggleOriginal()
+{
+    setOriginalOpen(!m_originalOpen);
+}
+
+void TranslateModel::speak(const QString& text, const QString& language)
+{
+    if (m_services.speaker && !text.isEmpty())
+        m_services.speaker->speak(text, languageOrNone(language));
+}
+
+QString TranslateModel::missingVoice(const QString& text, const QString& language) const
+{
+    if (!m_services.speaker)
+        return {};
+    return missingVoiceNote(text, languageOrNone(language), m_services.speaker->voiceChoice()).value_or(QString());
+}
+
+std::optional<QString> TranslateModel::resultAnnouncement() const
+{
+    if (m_state.kind != State::Case::ready)
+        return std::nullopt;
+    QString text = translationDirectionLabel(*m_state.result) + QStringLiteral(", ") + copyText().value_or(QString());
+    if (m_copyNote)
+        text += QStringLiteral(". ") + *m_copyNote;
+    return text;
+}
+
+QObject* TranslateModel::makeAroundInfo()
+{
+    const QPointer<TranslateModel> self(this);
+    return new AroundInfo(m_services.store->explainAround(), [self] {
+        if (self)
+            Q_EMIT self->aroundSettingsRequested();
+    });
+}
+
+void TranslateModel::announceResult()
+{
+    if (const std::optional<QString> text = resultAnnouncement())
+        announce(*text);
+}
+
+// ---- Properties --------------------------------------------------------------------------------------
+
+QString TranslateModel::stateName() const
+{
+    switch (m_state.kind) {
+    case State::Case::ready: return QStringLiteral("ready");
+    case State::Case::failed: return QStringLiteral("failed");
+    case State::Case::signedOut: return QStringLiteral("signedOut");
+    case State::Case::loading: break;
+    }
+    return QStringLiteral("loading");
+}
+
+bool TranslateModel::shortSelection() const
+{
+    return isShortSelection(m_context.text);
+}
+
+QString TranslateModel::pickingName() const
+{
+    if (!m_picking)
+        return {};
+    return *m_picking == Picking::source ? QStringLiteral("source") : QStringLiteral("target");
+}
+
+QString TranslateModel::shownTranslation() const
+{
+    const std::optional<TranslationResult> shown = shownResult();
+    if (shown)
+        return shown->translations.empty() ? QString() : shown->translations.front();
+    return m_arrived.isEmpty() ? QString() : m_arrived.front();
+}
+
+QString TranslateModel::directionLabel() const
+{
+    const std::optional<TranslationResult> shown = shownResult();
+    return shown ? translationDirectionLabel(*shown) : QString();
+}
+
+QString TranslateModel::sourceNameText() const
+{
+    const std::optional<TranslationResult> shown = shownResult();
+    return shown ? translationSourceName(*shown).value_or(QString()) : QString();
+}
+
+QString TranslateModel::sourceLanguage() const
+{
+    const std::optional<TranslationResult> shown = shownResult();
+    return shown && shown->source != u"und" ? shown->source : QString();
+}
+
+QString TranslateModel::resultLanguage() const
+{
+    if (const std::optional<TranslationResult> shown = shownResult())
+        return shown->target;
+    if (m_target)
+        return *m_target;
+    return m_context.isReadOnly ? m_services.store->readingLanguage() : QString();
+}
+
+bool TranslateModel::hasReceipt() const
+{
+    const std::optional<TranslationResult> shown = shownResult();
+    return shown && shown->receipt;
+}
+
+bool TranslateModel::explanationOnly() const
+{
+    const std::optional<TranslationResult> shown = shownResult();
+    return hasExplanation() && shown && shown->translations.empty();
+}
+
+QString TranslateModel::explanationKind() const
+{
+    return explanation() ? explanationKindTitle(explanation()->kind) : QString();
+}
+
+QString TranslateModel::explanationReading() const
+{
+    return explanation() ? explanation()->reading.value_or(QString()) : QString();
+}
+
+QString TranslateModel::explanationMeaning() const
+{
+    return explanation() ? explanation()->meaning : QString();
+}
+
+QStringList TranslateModel::explanationExamples() const
+{
+    return explanation() ? QStringList(explanation()->examples.begin(), explanation()->examples.end()) : QStringList();
+}
+
+QString TranslateModel::explainingName() const
+{
+    switch (explainingState().kind) {
+    case Explaining::Case::creditsUsed: return QStringLiteral("creditsUsed");
+    case Explaining::Case::loading: return QStringLiteral("loading");
+    case Explaining::Case::failed: return QStringLiteral("failed");
+    case Explaining::Case::idle: break;
+    }
+    return QStringLiteral("idle");
+}
+
+QString TranslateModel::creditsTitle() const
+{
+    return CheckSources::creditsUsedTitle();
+}
+
+QString TranslateModel::creditsDetail() const
+{
+    return explainingState().kind == Explaining::Case::creditsUsed ? CheckSources::creditsUsedDetail(explainingState().spent)
+                                                                   : QString();
+}
+
+bool TranslateModel::explainAround() const
+{
+    return m_services.store->explainAround();
+}
+
+bool TranslateModel::canCopy() const
+{
+    if (!copyText() || m_state.kind == State::Case::loading || m_picking)
+        return false;
+    return !m_report || m_report->reporter->phase().kind == SuggestionReporter::Phase::Case::refused;
+}
+
+bool TranslateModel::offersReport() const
+{
+    return m_state.kind == State::Case::ready && !explanationOnly();
+}
+
+std::optional<TranslateErrorMessage> TranslateModel::failureMessage() const
+{
+    if (m_state.kind == State::Case::signedOut)
+        return translateErrorMessage(TranslateError(TranslateError::Case::signedOut), m_context.text, false, {});
+    if (m_state.kind != State::Case::failed)
+        return std::nullopt;
+    return translateErrorMessage(*m_state.error, m_context.text, m_source || m_target, m_services.store->translateTarget());
+}
+
+QString TranslateModel::statusTitle() const
+{
+    const std::optional<TranslateErrorMessage> message = failureMessage();
+    return message ? message->title : QString();
+}
+
+QString TranslateModel::statusDetail() const
+{
+    const std::optional<TranslateErrorMessage> message = failureMessage();
+    return message ? message->detail.value_or(QString()) : QString();
+}
+
+bool TranslateModel::markFailed() const
+{
+    if (m_state.kind != State::Case::failed)
+        return false;
+    using Case = TranslateError::Case;
+    switch (m_state.error->kind()) {
+    case Case::creditsExhausted:
+    case Case::rateLimited:
+    case Case::busy:
+    case Case::network:
+    case Case::failed: return true;
+    default: return false;
+    }
+}
+
+QObject* TranslateModel::reporterObject() const
+{
+    return m_report ? m_report->reporter.get() : nullptr;
+}
+
+QString TranslateModel::reportView() const
+{
+    if (!m_report)
+        return {};
+    if (m_report->reporter->isOpen())
+        return QStringLiteral("reasons");
+    const SuggestionReporter::Phase& phase = m_report->reporter->phase();
+    if (phase.kind == SuggestionReporter::Phase::Case::sent)
+        return QStringLiteral("thanks");
+    if (phase.kind == SuggestionReporter::Phase::Case::refused)
+        return QStringLiteral("refused");
+    return {};
+}
+
+QString TranslateModel::reportMessage() const
+{
+    return m_report ? m_report->reporter->phase().message : QString();
+}
+
+QString TranslateModel::profileID() const
+{
+    return m_profile.id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+QVariantList TranslateModel::profileRows() const
+{
+    QVariantList rows;
+    for (const WritingProfile& profile : m_services.store->profiles())
+        rows << QVariantMap{{QStringLiteral("id"), profile.id.toString(QUuid::WithoutBraces).toUpper()},
+                            {QStringLiteral("name"), profile.name}};
+    return rows;
+}
+
+QString TranslateModel::speakingText() const
+{
+    return m_services.speaker ? m_services.speaker->speakingText().value_or(QString()) : QString();
+}
+
+// ---- The Translate card ------------------------------------------------------------------------------
+
+QVariantList TranslateModel::proposalRows() const
+{
+    const std::vector<qsizetype> shown = shownVariations();
+    const std::optional<TranslationResult> result = shownResult();
+    QString language;
+    if (result)
+        language = result->target;
+    else if (m_target)
+        language = *m_target;
+    else if (m_context.isReadOnly)
+        language = m_services.store->readingLanguage();
+    // The rows stand for the ready result or for what has arrived; a kept result is the old one.
+    const QStringList listed = result ? QStringList(result->translations.begin(), result->translations.end()) : m_arrived;
+    const QString acceptTitle = m_context.canWriteBack ? QString() : translateText("Copy");
+    const qsizetype total = qsizetype(shown.size());
+    QVariantList rows;
+    for (qsizetype position = 0; position < total; ++position) {
+        const qsizetype index = shown[size_t(position)];
+        if (index >= listed.size())
+            continue;
+        const QString& text = listed[index];
+        const std::optional<ReviewCardProblem> problem =
+            m_problem && m_problem->index == index ? std::optional(m_problem->problem) : std::nullopt;
+        const QString place = isArriving() ? translateText("Proposal %1").arg(position + 1)
+                                           : translateText("Proposal %1 of %2").arg(position + 1).arg(total);
+        rows << QVariantMap{
+            {QStringLiteral("id"), QString::number(index)},
+            {QStringLiteral("index"), int(index)},
+            {QStringLiteral("position"), int(position)},
+            {QStringLiteral("original"), m_context.text},
+            {QStringLiteral("replacement"), text},
+            {QStringLiteral("language"), language},
+            {QStringLiteral("problem"),
+             !problem                                              ? QString()
+                 : problem->kind == ReviewCardProblem::Kind::stale ? QStringLiteral("stale")
+                                                                   : QStringLiteral("writeRefused")},
+            {QStringLiteral("problemText"), problem ? problem->message() : QString()},
+            {QStringLiteral("acceptTitle"), acceptTitle},
+            {QStringLiteral("accessibleLabel"), place + QStringLiteral(": ") + text},
+            {QStringLiteral("speakLabel"), translateText("Read proposal %1 aloud").arg(position + 1)},
+            {QStringLiteral("speakMissing"), missingVoice(text, language)},
+        };
+    }
+    return rows;
+}
+
+QString TranslateModel::countLabel() const
+{
+    if (isArriving())
+        return {};
+    const qsizetype shown = qsizetype(shownVariations().size());
+    const QString label = shown > 0 ? suggestionCountLabel(shown, true) : translateText("Translating");
+    return label + QStringLiteral(" \u00B7");
+}
+
+QString TranslateModel::countReserve() const
+{
+    if (shownResult())
+        return {};
+    const qint64 expected = m_context.isReadOnly ? 1 : std::max<qint64>(m_profile.variationCount, 1);
+    return suggestionCountLabel(expected, true) + QStringLiteral(" \u00B7");
+}
+
+QString TranslateModel::yourTextLabel() const
+{
+    const QString base = m_context.viaServices ? translateText("From Services") : translateText("Your text");
+    const std::optional<TranslationResult> shown = shownResult();
+    const std::optional<QString> name = shown ? translationSourceName(*shown) : std::nullopt;
+    return name ? base + QStringLiteral(" \u00B7 ") + *name : base;
+}
+
+QString TranslateModel::writeBackNote() const
+{
+    if (m_context.canWriteBack)
+        return {};
+    if (m_context.viaServices)
+        return translateText("This came through Services, so nothing is written back. Use Copy instead.");
+    if (m_services.isOwnWindow && m_services.isOwnWindow(m_context))
+        return translateText("Copy puts the translation on the clipboard.");
+    const std::optional<QString> app = m_services.appName ? m_services.appName(m_context) : std::nullopt;
+    if (app && !app->isEmpty())
+        return translateText("%1 doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.").arg(*app);
+    return translateText("This app doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.");
+}
+
+bool TranslateModel::reportActive() const
+{
+    return m_report && m_report->reporter->phase().kind != SuggestionReporter::Phase::Case::refused;
+}
+
+std::optional<QString> TranslateModel::proposalsAnnouncement() const
+{
+    if (m_state.kind != State::Case::ready)
+        return std::nullopt;
+    return translationDirectionLabel(*m_state.result) + QStringLiteral(", ")
+        + suggestionCountLabel(qint64(m_state.result->translations.size()), true);
+}
+
+void TranslateModel::announceProposals()
+{
+    if (const std::optional<QString> text = proposalsAnnouncement())
+        announce(*text);
+}

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Translates a selection in mousepad with the keyboard alone, on the desktop: the app (built with
+# the account service and the hosted API on 127.0.0.1) is signed in from the tray; a line is
+# selected and the translate shortcut pressed; the Translate card lists the streamed proposals,
+# Down steps to the second and Return writes it over the line, which is then selected: the
+# editor's text, read back over AT-SPI, holds it, and typing replaces exactly that range. A line
+# already in the target language gets the status card, and Escape leaves the text alone.
+#   translate_road_test.sh   (the app with the local addresses comes from
+#   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
+# Failures leave the screen in the build folder (translate_road_failure.png).
+set -euo pipefail
+if [[ -z ${DISPLAY:-} ]]; then
+    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
+    exit 0
+fi
+for tool in xdotool curl gdbus mousepad import /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
+done
+: "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../support/app/sign_in_road.sh"
+editor_text() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py" "$@"; }
+
+sign_in_road_begin translate_road_failure.png
+sign_in_road_start_service "$work"
+sign_in_road_use_test_browser "$work"
+
+count() { grep -c -- "$1" "$work/app.log" || true; }
+active_pid() { xdotool getactivewindow getwindowpid 2>/dev/null || echo 0; }
+wait_for_more() {
+    local text="$1" before="$2"
+    for _ in $(seq 150); do
+        [[ $(count "$text") -gt $before ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: no new '$text'"
+    return 1
+}
+expect_text() {
+    local expected="$1" read=""
+    for _ in $(seq 50); do
+        read="$(editor_text text "$editor")"
+        [[ $read == "$expected" ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: mousepad holds:"; echo "$read"; echo "expected:"; echo "$expected"
+    return 1
+}
+
+sign_in_road_accessibility true
+
+printf 'Good morning, team.\nGuten Morgen.\n' >"$work/letter.txt"
+home="$work/home-mousepad"
+mkdir -p "$home"
+HOME="$home" XDG_CONFIG_HOME="$home/config" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 \
+    mousepad --disable-server "$work/letter.txt" >"$work/editor.log" 2>&1 &
+editor=$!
+
+"$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
+pid=$!
+sign_in_road_sign_in "$work/app.log" "$pid"
+xdotool key Escape  # the tray panel
+
+window=""
+for _ in $(seq 600); do
+    window=$(xdotool search --pid "$editor" --onlyvisible 2>/dev/null | tail -1) && [[ -n $window ]] && break
+    sleep 0.1
+done
+[[ -n $window ]] || { echo "FAIL: mousepad did not open"; cat "$work/editor.log"; exit 1; }
+xdotool windowactivate --sync "$window"
+for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
+expect_text $'Good morning, team.\nGuten Morgen.'
+
+# The first line: the card streams the proposals and has the keyboard.
+xdotool key --clearmodifiers ctrl+Home shift+End
+sleep 0.3
+ended=$(count "Translation ended: ready")
+xdotool key --clearmodifiers ctrl+shift+super+t
+wait_for_more "Translation ended: ready" "$ended"
+grep "Translation ended: ready" "$work/app.log" | tail -1 | grep -q "3 variation(s)" \
+    || { echo "FAIL: the three proposals did not arrive"; exit 1; }
+for _ in $(seq 50); do [[ $(active_pid) == "$pid" ]] && break; sleep 0.1; done
+[[ $(active_pid) == "$pid" ]] || { echo "FAIL: the card does not have the keyboard"; exit 1; }
+sleep 0.5
+xdotool key Down Return
+chosen="[de 2] Good morning, team."
+expect_text "$chosen"$'\nGuten Morgen.'
+for _ in $(seq 30); do [[ $(active_pid) == "$editor" ]] && break; sleep 0.1; done
+[[ $(active_pid) == "$editor" ]] || { echo "FAIL: mousepad did not get the keyboard back"; exit 1; }
+# The replacement is selected: typing takes its place, the rest stays.
+xdotool type --delay 50 "Hi"
+expect_text $'Hi\nGuten Morgen.'
+echo "ok: replaced with the second proposal"
+
+# The second line is German already: the card says so and lists nothing.
+xdotool key --clearmodifiers ctrl+End Up Home shift+End
+sleep 0.3
+ended=$(count "Translation ended: failed")
+xdotool key --clearmodifiers ctrl+shift+super+t
+wait_for_more "Translation ended: failed" "$ended"
+xdotool key Escape
+expect_text $'Hi\nGuten Morgen.'
+echo "ok: text already in the target is left alone"
+echo "PASS"

@@ -1,0 +1,144 @@
+#include "drafts/draft.h"
+
+#include "drafts/draft_sync_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime readAt(QDate(2026, 3, 4), QTime(5, 6), Qt::UTC);
+const QString idText = QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF");
+const QString fffc(QChar(Draft::imageCharacter));
+
+Json draftJson(Json extra = Json::object())
+{
+    Json json{{"id", idText.toStdString()}, {"text", "Hello"}};
+    for (auto& [key, value] : extra.items())
+        json[key] = value;
+    return json;
+}
+
+Draft plain(const QString& text, DraftImages images = {})
+{
+    return Draft{.id = QUuid(idText),
+                 .text = text,
+                 .format = Draft::Format::plain,
+                 .created = readAt,
+                 .modified = readAt,
+                 .profileID = std::nullopt,
+                 .images = std::move(images)};
+}
+
+DraftImage image(const QString& id, qint64 width = 10)
+{
+    return DraftImage{id, width, 5};
+}
+
+}  // namespace
+
+TEST(DraftTest, ReadsLenientlyKeyByKey)
+{
+    const std::optional<Draft> minimal = decodeDraft(draftJson(), readAt);
+    ASSERT_TRUE(minimal);
+    EXPECT_EQ(minimal->format, Draft::Format::plain);
+    EXPECT_EQ(minimal->created, readAt);
+    EXPECT_EQ(minimal->modified, readAt);
+    EXPECT_FALSE(minimal->profileID);
+    EXPECT_TRUE(minimal->images.empty());
+
+    EXPECT_FALSE(decodeDraft(Json{{"id", idText.toStdString()}}, readAt));
+    EXPECT_FALSE(decodeDraft(draftJson({{"id", "not-a-uuid"}}), readAt));
+    EXPECT_TRUE(decodeDraft(draftJson({{"id", idText.toLower().toStdString()}}), readAt));
+    EXPECT_EQ(decodeDraft(draftJson({{"format", "Markdown"}}), readAt)->format, Draft::Format::plain);
+    EXPECT_EQ(decodeDraft(draftJson({{"format", "markdown"}}), readAt)->format, Draft::Format::markdown);
+
+    const std::optional<Draft> dated = decodeDraft(draftJson({{"created", 100.5}, {"modified", "yesterday"}}), readAt);
+    EXPECT_EQ(dated->created, json::dateFromReferenceSeconds(100.5));
+    EXPECT_EQ(dated->modified, dated->created);
+
+    EXPECT_EQ(decodeDraft(draftJson({{"images", Json::array({nullptr})}}), readAt)->images, DraftImages{std::nullopt});
+    EXPECT_TRUE(
+        decodeDraft(draftJson({{"images", Json::array({nullptr, Json{{"id", "a"}, {"width", 1}}})}}), readAt)->images.empty());
+    EXPECT_TRUE(decodeDraft(draftJson({{"images", nullptr}}), readAt)->images.empty());
+}
+
+TEST(DraftTest, WritesEveryFieldAndDropsUnknownKeys)
+{
+    const std::optional<Draft> read = decodeDraft(draftJson({{"pinned", true}}), readAt);
+    const Json written = encodeDraft(*read);
+    EXPECT_FALSE(written.contains("pinned"));
+    EXPECT_FALSE(written.contains("profileID"));
+    EXPECT_EQ(written["images"], Json::array());
+    EXPECT_EQ(written["id"], idText.toStdString());
+    Draft full = plain(QStringLiteral("a") + fffc, {image(QStringLiteral("img"))});
+    full.profileID = QStringLiteral("P1");
+    full.format = Draft::Format::markdown;
+    EXPECT_EQ(decodeDraft(encodeDraft(full), readAt), full);
+}
+
+TEST(DraftTest, DisplayLinesTitleAndPreview)
+{
+    const Draft draft = plain(QStringLiteral("  Hello  \n") + fffc + QStringLiteral("\nWorld\r\n"));
+    EXPECT_EQ(Draft::displayLines(draft), (QStringList{"Hello", "World"}));
+    EXPECT_EQ(Draft::preview(draft), QStringLiteral("World"));
+    Draft markdown = plain(QStringLiteral("# Plan\n- **one** item"));
+    markdown.format = Draft::Format::markdown;
+    EXPECT_EQ(Draft::displayLines(markdown), (QStringList{"Plan", "one item"}));
+
+    EXPECT_EQ(Draft::textTitle(QStringLiteral("\n\n  First line \nsecond")), QStringLiteral("First line"));
+    const QString emoji = QStringLiteral("😀");
+    const QString longLine = QString(199, u'a') + emoji + QString(100, u'b');
+    EXPECT_EQ(Draft::textTitle(longLine), QString(199, u'a'));
+}
+
+TEST(DraftTest, SearchSnippetStartsNearTheMatch)
+{
+    const Draft near = plain(QStringLiteral("Short note about Café"));
+    const auto whole = Draft::searchSnippet(near, QStringLiteral("cafe"));
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->text, QStringLiteral("Short note about Café"));
+    EXPECT_EQ(whole->text.mid(whole->location, whole->length), QStringLiteral("Café"));
+
+    const Draft far = plain(QStringLiteral("The quick brown fox jumps over the lazy dog and finds a needle"));
+    const auto cut = Draft::searchSnippet(far, QStringLiteral("NEEDLE"));
+    ASSERT_TRUE(cut);
+    EXPECT_TRUE(cut->text.startsWith(QStringLiteral("…")));
+    EXPECT_EQ(cut->text, QStringLiteral("…lazy dog and finds a needle"));
+    EXPECT_EQ(cut->text.mid(cut->location, cut->length), QStringLiteral("needle"));
+
+    const Draft spaceless = plain(QString(40, u'x') + QStringLiteral("needle"));
+    EXPECT_EQ(Draft::searchSnippet(spaceless, QStringLiteral("needle"))->text,
+              QStringLiteral("…") + QString(24, u'x') + "needle");
+    EXPECT_FALSE(Draft::searchSnippet(far, QStringLiteral("absent")));
+}
+
+TEST(DraftTest, ImagesAlignWithTheText)
+{
+    const QString three = fffc + fffc + fffc;
+    EXPECT_EQ(Draft::alignImages({image("a")}, three), (DraftImages{image("a"), std::nullopt, std::nullopt}));
+    EXPECT_TRUE(Draft::alignImages({image("a"), image("b")}, QStringLiteral("none")).empty());
+
+    const Draft waiting = plain(fffc, {image("a")});
+    EXPECT_FALSE(Draft::syncImages(waiting, {QStringLiteral("a")}));
+    const Draft two = plain(fffc + fffc, {image("a"), image("b")});
+    EXPECT_EQ(Draft::syncImages(two, {QStringLiteral("a")}), (DraftImages{std::nullopt, image("b")}));
+    EXPECT_FALSE(Draft::syncImages(plain(fffc, {image("a", 0)}), {}));
+
+    EXPECT_EQ(Draft::removingImageLines(QStringLiteral("a\n") + fffc + QStringLiteral("\nb ") + fffc + QStringLiteral("\n") + fffc
+                                        + fffc),
+              QStringLiteral("a\nb ") + fffc + QStringLiteral("\n") + fffc + fffc);
+}
+
+// The hash decides what counts as synced; a stored hash must keep its meaning across versions.
+TEST(DraftTest, ContentHashIsFrozen)
+{
+    Draft draft = plain(QStringLiteral("Hello ") + fffc, {image(QStringLiteral("i1"))});
+    draft.profileID = QStringLiteral("ABC");
+    draft.format = Draft::Format::markdown;
+    EXPECT_EQ(DraftSyncState::contentHash(draft, {}),
+              QStringLiteral("1846d427b3f8c5cfdd18fe9daffffa99fc214ff90a85a473f1b0d8ec0d4cc8cf"));
+    EXPECT_NE(DraftSyncState::contentHash(draft, {QStringLiteral("i1")}), DraftSyncState::contentHash(draft, {}));
+    Draft lower = draft;
+    lower.profileID = QStringLiteral("abc");
+    EXPECT_EQ(DraftSyncState::contentHash(lower, {}), DraftSyncState::contentHash(draft, {}));
+}

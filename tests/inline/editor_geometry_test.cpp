@@ -1,0 +1,134 @@
+#include "inline/editor_geometry.h"
+
+#include "support/platform/simulated_desktop.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Text at (110, 140); the simulated grid makes every unit 8 points wide and every line 16 high.
+struct GeometryFixture {
+    explicit GeometryFixture(const QString& text)
+        : app(desktop.addApp(501, u"Notes"_qs)), window(desktop.addWindow(app, u"Draft"_qs, {100, 100, 800, 600})),
+          field(desktop.addTextArea(window, text, {110, 140, 400, 300})), geometry(desktop, field.element())
+    {
+    }
+    SimulatedDesktop desktop;
+    SimulatedElement& app;
+    SimulatedElement& window;
+    SimulatedElement& field;
+    EditorGeometry geometry;
+};
+
+const QRectF noClip(-1e6, -1e6, 2e6, 2e6);
+
+}  // namespace
+
+TEST(EditorGeometry, WordRunsAreTheStretchesBetweenBlanks)
+{
+    using Run = EditorGeometry::Run;
+    EXPECT_EQ(EditorGeometry::wordRuns(0, 100, u"  Hi there\u00a0you\n"), (std::vector<Run>{{2, 2}, {5, 5}, {11, 3}}));
+    EXPECT_EQ(EditorGeometry::wordRuns(3, 4, u"Hello world"), (std::vector<Run>{{3, 2}, {6, 1}}));
+    EXPECT_TRUE(EditorGeometry::wordRuns(5, -2, u"Hello").empty());
+}
+
+TEST(EditorGeometry, LineRectanglesDropOutsizedRunsMergeOneLineAndClip)
+{
+    const std::vector<QRectF> runs{{0, 0, 10, 16}, {12, 1, 10, 16}, {0, 16, 10, 16}, {30, 0, 10, 40}, {0, 0, 0, 16}};
+    EXPECT_EQ(EditorGeometry::saneLineRects(runs), (std::vector<QRectF>{{0, 0, 22, 17}, {0, 16, 10, 16}}));
+    EXPECT_TRUE(EditorGeometry::saneLineRects({}).empty());
+    EXPECT_EQ(EditorGeometry::clipRects({{0, 0, 10, 10}, {20, 0, 10, 10}, {9, 0, 10, 10}}, QRectF(0, 0, 10.5, 10)),
+              (std::vector<QRectF>{{0, 0, 10, 10}, {9, 0, 1.5, 10}}));
+}
+
+TEST(EditorGeometry, TheRangesRouteGivesOneRectanglePerLine)
+{
+    GeometryFixture fixture(u"Hello big\nworld"_qs);
+    EXPECT_EQ(fixture.geometry.rects(0, 5, fixture.field.text(), noClip), std::nullopt);  // no route yet
+    EXPECT_EQ(fixture.geometry.findRoute(fixture.field.text(), 0), EditorGeometry::Route::ranges);
+    // Two words on one line: one rectangle; the range wraps onto the next line: a second one.
+    EXPECT_EQ(fixture.geometry.rects(0, 9, fixture.field.text(), noClip), (std::vector<QRectF>{{110, 140, 72, 16}}));
+    EXPECT_EQ(fixture.geometry.rects(6, 9, fixture.field.text(), noClip),
+              (std::vector<QRectF>{{158, 140, 24, 16}, {110, 156, 40, 16}}));
+    EXPECT_EQ(fixture.geometry.rects(5, 1, fixture.field.text(), noClip), std::vector<QRectF>{});
+    // The unit before the caret.
+    EXPECT_FALSE(fixture.geometry.caretSpot(0, fixture.field.text()));
+    EXPECT_EQ(fixture.geometry.caretSpot(1, fixture.field.text())->rect, QRectF(110, 140, 8, 16));
+}
+
+TEST(EditorGeometry, AWordThatCannotBeMeasuredLeavesTheWholeRangeUnlocated)
+{
+    GeometryFixture fixture(u"one two six"_qs);
+    fixture.field.onParameterized(AXParameterizedAttribute::boundsForRange, [](const AXValue& parameter) -> AXResult<AXValue> {
+        const AXRange range = *parameter.get<AXRange>();
+        if (range.location == 4)
+            return AXError::noValue;
+        return AXValue(QRectF(110 + 8 * range.location, 140, 8 * range.length, 16));
+    });
+    ASSERT_EQ(fixture.geometry.findRoute(fixture.field.text(), 0), EditorGeometry::Route::ranges);
+    EXPECT_EQ(fixture.geometry.rects(0, 11, fixture.field.text(), noClip), std::nullopt);
+}
+
+TEST(EditorGeometry, ImplausibleSamplesFailTheRouteAndEmptyTextsFindNone)
+{
+    const struct {
+        QRectF sample;
+        bool accepted;
+    } cases[] = {
+        {{110, 140, 40, 79}, true},  {{110, 140, 40, 80}, false}, {{110, 140, 441, 16}, false},
+        {{560, 140, 40, 16}, false}, {{0, 0, 40, 16}, false},
+    };
+    for (const auto& each : cases) {
+        GeometryFixture fixture(u"Hello"_qs);
+        fixture.field.onParameterized(AXParameterizedAttribute::boundsForRange,
+                                      [rect = each.sample](const AXValue&) -> AXResult<AXValue> { return AXValue(rect); });
+        EXPECT_EQ(fixture.geometry.findRoute(u"Hello"_qs, 0).has_value(), each.accepted)
+            << each.sample.x() << each.sample.height();
+    }
+    GeometryFixture fixture(u"  \n "_qs);
+    EXPECT_EQ(fixture.geometry.findRoute(u"  \n "_qs, 0), std::nullopt);
+}
+
+TEST(EditorGeometry, TheLeavesRouteMeasuresInTheFirstLeafOfARange)
+{
+    GeometryFixture fixture(u"Hello world"_qs);
+    fixture.field.fail(AXParameterizedAttribute::boundsForRange, AXError::parameterizedAttributeUnsupported);
+    auto& group = fixture.desktop.addElement(fixture.field, AXRole::group, {110, 140, 400, 16});
+    auto& first = fixture.desktop.addElement(group, AXRole::staticText, {110, 140, 24, 16});
+    first.setText(u"Hel"_qs);
+    auto& second = fixture.desktop.addElement(group, AXRole::staticText, {134, 140, 64, 16});
+    second.setText(u"lo world"_qs);
+    EXPECT_EQ(fixture.geometry.findRoute(u"Hello world"_qs, 8), EditorGeometry::Route::leaves);
+    EXPECT_EQ(fixture.geometry.rects(6, 5, u"Hello world"_qs, noClip), (std::vector<QRectF>{{158, 140, 40, 16}}));
+    // A range from the first leaf into the second is measured up to the end of the first.
+    EXPECT_EQ(fixture.geometry.rects(0, 5, u"Hello world"_qs, noClip), (std::vector<QRectF>{{110, 140, 24, 16}}));
+}
+
+TEST(EditorGeometry, TheVisibleFrameIsWhatTheScrollAreaShows)
+{
+    SimulatedDesktop desktop;
+    auto& app = desktop.addApp(501, u"Notes"_qs);
+    auto& window = desktop.addWindow(app, u"Draft"_qs, {100, 100, 800, 600});
+    auto& scroll = desktop.addElement(window, u"AXScrollArea"_qs, {110, 140, 400, 150});
+    auto& field = desktop.addTextArea(scroll, u"Text"_qs, {110, 140, 400, 300});
+    EditorGeometry geometry(desktop, field.element());
+    EXPECT_EQ(geometry.visibleFrame(), QRectF(110, 140, 400, 150));
+    scroll.setFrame({110, 500, 400, 150});  // scrolled out of sight
+    EXPECT_EQ(geometry.visibleFrame(), std::nullopt);
+}
+
+TEST(EditorGeometry, ControlsNextToTheEditorAreFoundOncePerFrame)
+{
+    GeometryFixture fixture(u"Text"_qs);
+    fixture.desktop.addElement(fixture.window, AXRole::button, {530, 140, 32, 32});  // 20 points to the right
+    fixture.desktop.addElement(fixture.window, AXRole::button, {570, 140, 32, 32});  // 60 points away
+    auto& group = fixture.desktop.addElement(fixture.window, AXRole::group, {100, 100, 800, 600});
+    fixture.desktop.addElement(group, u"AXLink"_qs, {200, 445, 60, 20});  // inside a large group, below the editor
+    EXPECT_EQ(fixture.geometry.clipFrames(), (std::vector<QRectF>{{530, 140, 32, 32}, {200, 445, 60, 20}}));
+    fixture.desktop.clearReads();
+    fixture.geometry.clipFrames();
+    EXPECT_TRUE(fixture.desktop.reads(fixture.window).isEmpty());
+    fixture.field.setFrame({110, 140, 401, 300});
+    fixture.geometry.clipFrames();
+    EXPECT_FALSE(fixture.desktop.reads(fixture.window).isEmpty());
+}

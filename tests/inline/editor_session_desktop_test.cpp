@@ -1,0 +1,216 @@
+// An editor session over a real app's field on the accessibility bus: it attaches and finds the
+// ranges route, a range over a line break gives two rectangles, text typed with XTest reaches the
+// fake hosted check soon after the pause, and a fix is accepted and undone in the app without
+// counting as the user's edit. In our own Qt app, a GTK editor and Chromium, each holding an
+// emoji; in Chromium an image, whose U+FFFC only the live text holds, stands before the fix.
+
+#include "capture/accessibility_writer.h"
+#include "common/clock.h"
+#include "inline/editor_session.h"
+#include "inline/shared_inline_checks.h"
+#include "platform/linux/atspi_accessibility_switch.h"
+#include "platform/linux/linux_accessibility.h"
+#include "platform/linux/x11_key_poster.h"
+#include "platform/linux/x11_pasteboard.h"
+#include "platform/linux/x11_workspace.h"
+#include "support/cloud/cloud_operations_fixture.h"
+#include "support/common/run_task.h"
+#include "support/platform/desktop_apps.h"
+#include "support/platform/simulated_secure_event_input.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString startText = QStringLiteral("First line with \U0001F600 here.\nSecond line.");
+
+// The service's own answer: "teh" becomes "the" wherever it stands in the paragraph.
+FakeReply fixTeh(const ReceivedRequest& request)
+{
+    const QString text = FakeHostedService::jsonBody(request).value("text", QString());
+    Json edits = Json::array();
+    if (const qsizetype at = text.indexOf(QStringLiteral("teh")); at >= 0)
+        edits.push_back({{"start", at}, {"end", at + 3}, {"original", "teh"}, {"replacement", "the"}});
+    return FakeHostedService::json(200, {{"edits", edits}, {"language", "en"}});
+}
+
+class EditorSessionDesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_ACCESSIBILITY_BUS(ax);
+        cloud.signIn();
+        cloud.hosted.route("check", fixTeh);
+    }
+
+    EditorSessionServices services()
+    {
+        InlineCheckCalls calls;
+        calls.inlineCheck = [this](InlineCheckRequest request, std::stop_token token) {
+            return cloud.cloud.inlineCheck(std::move(request), token);
+        };
+        calls.catalogSnapshot = [this] { return cloud.cloud.catalogSnapshot(); };
+        return EditorSessionServices{
+            .accessibility = ax,
+            .secureInput = secure,
+            .clock = Clock::system(),
+            .shared = shared,
+            .updateRequired = nullptr,
+            .calls = std::move(calls),
+            .profileSteering = [] { return SuggestionSteeringContext(); },
+            .offeredLanguages = [] { return QStringList{QStringLiteral("en")}; },
+            .refreshOfferedLanguages = [] {},
+            .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
+            .dictionary = [this]() -> const DictionaryMatcher& { return dictionary; },
+            .replace =
+                [this](qint64 location, qint64 length, QString oldText, QString replacement, AXElement element) {
+                    return writer.replace(location, length, std::move(oldText), std::move(replacement), std::move(element));
+                },
+        };
+    }
+
+    void exercise(const AXElement& field, qint64 processId, const QString& initial = startText)
+    {
+        EditorSession session(field, memory, services());
+        auto observer = ax.createObserver(processId, [&](const AXElement& element, const QString& notification) {
+            if (!(element == field))
+                return;
+            if (notification == AXNotification::valueChanged)
+                session.textChanged();
+            else if (notification == AXNotification::selectedTextChanged)
+                session.selectionChanged();
+        });
+        ASSERT_TRUE(observer);
+        ASSERT_TRUE(session.registerWith(*observer));
+        session.attach(std::nullopt);
+        EXPECT_EQ(session.text(), initial);
+        EXPECT_EQ(session.baseline().size(), 2);
+        ASSERT_TRUE(session.tier2());
+        EXPECT_EQ(session.geometry().route(), EditorGeometry::Route::ranges);
+
+        // "here." to "Second": one rectangle a line.
+        const qint64 here = initial.indexOf(QStringLiteral("here."));
+        const auto lines = session.geometry().rects(here, initial.indexOf(QStringLiteral("Second")) + 6 - here, initial,
+                                                    QRectF(-1e6, -1e6, 2e6, 2e6));
+        ASSERT_TRUE(lines);
+        ASSERT_EQ(lines->size(), 2u);
+        EXPECT_GT(lines->at(1).top(), lines->at(0).top());
+
+        // Typed at the end of the field: checked within two seconds of the pause.
+        ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedTextRange, AXRange{initial.size(), 0}), AXError::success);
+        ASSERT_TRUE(waitForCondition([&] { return session.caret() == AXRange{initial.size(), 0}; }, 3000));
+        const QString typed = QStringLiteral(" Is teh end");
+        for (const QChar character : typed)
+            ASSERT_TRUE(keys.typeCharacter(QString(character)));
+        ASSERT_TRUE(waitForCondition([&] { return session.text() == initial + typed; }, 5000));
+        QElapsedTimer sinceTyped;
+        sinceTyped.start();
+        ASSERT_TRUE(waitForCondition([&] { return !cloud.hosted.requests("check").isEmpty(); }, 5000));
+        EXPECT_LE(sinceTyped.elapsed(), EditorSession::checkWait.count() + 2000);
+        EXPECT_EQ(FakeHostedService::jsonBody(cloud.hosted.requests("check").constFirst()).value("text", QString()),
+                  QStringLiteral("Second line. Is teh end"));
+        // The fix lies behind the emoji (and, in a browser, behind an image that only the live text holds).
+        ASSERT_TRUE(waitForCondition([&] { return session.allIssues().size() == 1; }, 5000));
+
+        // Accept and undo write into the app; neither counts as the user's edit.
+        const qint64 edits = session.userEdits();
+        const InlineIssue issue = session.allIssues().front();
+        EXPECT_EQ(issue.range.location, initial.size() + 4);
+        EXPECT_EQ(runTask(session.accept(issue)), WriteResult::success());
+        const QString fixed = initial + QStringLiteral(" Is the end");
+        EXPECT_TRUE(waitForCondition([&] { return session.text() == fixed; }, 3000));
+        EXPECT_EQ(axValueText(ax, field), fixed);
+        EXPECT_EQ(runTask(session.undoAccepted({{issue.range.location, issue.original, issue.replacement}})), 1);
+        EXPECT_TRUE(waitForCondition([&] { return session.text() == initial + typed; }, 3000));
+        EXPECT_EQ(session.userEdits(), edits);
+        session.detach();
+    }
+
+    LinuxAccessibility ax;
+    X11Pasteboard pasteboard;
+    X11KeyPoster keys{Clock::system()};
+    X11Workspace workspace;
+    AccessibilityWriter writer{{ax, pasteboard, keys, workspace, Clock::system()}};
+    SimulatedSecureEventInput secure;
+    CloudOperationsFixture cloud;
+    SharedInlineChecks shared;
+    ParagraphMemory memory;
+    DictionaryMatcher dictionary;
+};
+
+TEST_F(EditorSessionDesktopTest, FollowsAFieldOfAQtApp)
+{
+    const QString program = qEnvironmentVariable("PARLAVENT_TEXT_APP");
+    ASSERT_FALSE(program.isEmpty());
+    TargetApp target(program, {QStringLiteral("--area"), startText},
+                     {QStringLiteral("QT_ACCESSIBILITY=1"), QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")});
+    const AXElement app = target.waitForApplication(ax);
+    ASSERT_TRUE(waitForCondition([&] { return target.lines.contains(QStringLiteral("ready")); }));
+    const auto area = findByRole(ax, app, AXRole::textArea);
+    ASSERT_TRUE(area);
+    ASSERT_TRUE(waitForCondition([&] { return writer.isFrontmost(*area); }, 5000));
+    exercise(*area, target.process.processId());
+}
+
+TEST_F(EditorSessionDesktopTest, FollowsAGtkEditor)
+{
+    QTemporaryDir home;
+    const auto target = TargetApp::mousepad(home, startText);
+    if (!target)
+        GTEST_SKIP() << "mousepad is not installed";
+    const AXElement app = target->waitForApplication(ax);
+    std::optional<AXElement> view;
+    ASSERT_TRUE(waitForCondition(
+        [&] {
+            view = findByRole(ax, app, AXRole::textArea);
+            return view && axValueText(ax, *view) == startText;
+        },
+        20000));
+    ASSERT_TRUE(waitForCondition([&] { return writer.isFrontmost(*view); }, 5000));
+    exercise(*view, target->process.processId());
+}
+
+// A contenteditable element whose live text holds the image's U+FFFC.
+TEST_F(EditorSessionDesktopTest, FollowsABrowserFieldPastAnImage)
+{
+    AtSpiAccessibilitySwitch().requestAccess();
+    QTemporaryDir profile;
+    const QUrl page = QUrl::fromLocalFile(
+        QDir(qEnvironmentVariable("PARLAVENT_TEST_DATA")).filePath(QStringLiteral("inline/editor_field.html")));
+    const auto browser = TargetApp::chromium(profile, page);
+    if (!browser)
+        GTEST_SKIP() << "chromium is not installed";
+    std::optional<AXElement> field;
+    QString text;
+    ASSERT_TRUE(waitForCondition(
+        [&] {
+            const AXElement app = ax.applicationElement(browser->process.processId());
+            field = findByRole(ax, app, AXRole::textArea);
+            text = field ? axValueText(ax, *field).value_or(QString()) : QString();
+            return text.endsWith(QStringLiteral("Second line."));
+        },
+        60000));
+    // Focus the field as the user would, with a click.
+    X11Workspace().activateApplication(browser->process.processId());
+    std::optional<QRectF> frame;
+    ASSERT_TRUE(waitForCondition(
+        [&] {
+            frame = axFrame(ax, *field);
+            return frame && frame->left() >= 0 && frame->top() >= 0;
+        },
+        10000));
+    for (int click = 0; click < 5 && axBoolAttribute(ax, *field, AXAttribute::focused) != true; ++click) {
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(int(frame->center().x())),
+                           QString::number(int(frame->center().y())), QStringLiteral("click"), QStringLiteral("1")});
+        waitForCondition([&] { return axBoolAttribute(ax, *field, AXAttribute::focused) == true; }, 1000);
+    }
+    exercise(*field, browser->process.processId(), text);
+}
+
+}  // namespace

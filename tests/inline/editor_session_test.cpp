@@ -1,0 +1,438 @@
+#include "support/common/run_task.h"
+#include "support/inline/editor_session_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QStringList sentTexts(const std::vector<InlineCheckRequest>& sent)
+{
+    QStringList texts;
+    std::transform(sent.begin(), sent.end(), std::back_inserter(texts), [](const auto& request) { return request.text; });
+    return texts;
+}
+
+InlineCheckReply editsOf(std::vector<InlineEdit> list)
+{
+    return EditorSessionFixture::edits(std::move(list));
+}
+
+}  // namespace
+
+TEST(EditorSession, AttachReadsUpToTwentyThousandUnitsAndMakesWhatIsThereTheBaseline)
+{
+    for (const qsizetype size : {20000, 20001}) {
+        EditorSessionFixture fixture(QString(size, u'a'));
+        auto session = fixture.makeSession();
+        session->attach(std::nullopt);
+        EXPECT_EQ(session->isOversized(), size > 20000) << size;
+        EXPECT_EQ(session->text().size(), size > 20000 ? 0 : size) << size;
+    }
+
+    // Secure input: nothing is read; the next readable change makes every paragraph baseline.
+    EditorSessionFixture fixture(u"One.\nTwo."_qs);
+    fixture.secure.enabled = true;
+    auto session = fixture.makeSession();
+    session->attach(std::nullopt);
+    EXPECT_TRUE(session->isUnread());
+    EXPECT_TRUE(session->text().isEmpty());
+    fixture.secure.enabled = false;
+    fixture.type(*session, u"One.\nTwo.\nThree."_qs);
+    EXPECT_EQ(session->baseline(), (QSet<QString>{u"One."_qs, u"Two."_qs, u"Three."_qs}));
+    fixture.clock.advance(2s);
+    EXPECT_TRUE(fixture.sent.empty());
+}
+
+TEST(EditorSession, ARebuiltSessionCountsParagraphsWrittenInBetweenAsNew)
+{
+    EXPECT_EQ(EditorSession::baselineParagraphs(u"First.\nSecond.", u"First."_qs), (QSet<QString>{u"First."_qs}));
+    // A paragraph of the previous text is gone: everything is baseline.
+    EXPECT_EQ(EditorSession::baselineParagraphs(u"First.\nSecond.", u"Gone.\nFirst."_qs),
+              (QSet<QString>{u"First."_qs, u"Second."_qs}));
+}
+
+TEST(EditorSession, KeystrokesHalfASecondApartGiveOnePassOneSecondAfterTheLast)
+{
+    EditorSessionFixture fixture;
+    auto session = fixture.makeSession();
+    session->attach(std::nullopt);
+    for (const QString& text : {u"T"_qs, u"Th"_qs, u"The"_qs}) {
+        fixture.type(*session, text);
+        fixture.clock.advance(500ms);
+    }
+    EXPECT_TRUE(fixture.sent.empty());
+    fixture.clock.advance(499ms);
+    EXPECT_TRUE(fixture.sent.empty());
+    fixture.clock.advance(1ms);
+    EXPECT_EQ(sentTexts(fixture.sent), QStringList{u"The"_qs});
+    EXPECT_EQ(fixture.sent[0].steering.replacementScope(), ReplacementScope::sentence);
+    EXPECT_EQ(fixture.sent[0].steering.variationCount(), 1);
+    EXPECT_TRUE(session->checked().contains(u"The"_qs));
+    EXPECT_FALSE(session->isChecking());
+}
+
+TEST(EditorSession, RateLimitsAndBusyAnswersHoldChecksForTheirTable)
+{
+    using CE = CloudCheckError;
+    const struct {
+        CE error;
+        std::chrono::milliseconds held;
+    } cases[] = {
+        {CE::rateLimited(std::nullopt), 60s}, {CE::rateLimited(120s), 120s}, {CE::rateLimited(10s), 60s},
+        {CE::busy(std::nullopt), 5s},         {CE::busy(200ms), 1s},         {CE::busy(300s), 60s},
+    };
+    for (const auto& each : cases) {
+        EditorSessionFixture fixture;
+        fixture.answerWith({EditorSessionFixture::failWith(each.error),
+                            [](const InlineCheckRequest&) { return EditorSessionFixture::clean(); }});
+        auto session = fixture.makeSession();
+        session->attach(std::nullopt);
+        fixture.type(*session, u"Text."_qs);
+        fixture.clock.advance(1s);
+        ASSERT_EQ(fixture.sent.size(), 1u);
+        EXPECT_TRUE(session->failure().has_value());
+        fixture.clock.advance(each.held - 1ms);
+        EXPECT_EQ(fixture.sent.size(), 1u) << each.error.what() << " " << each.held.count();
+        fixture.clock.advance(1ms);
+        ASSERT_EQ(fixture.sent.size(), 2u) << each.error.what() << " " << each.held.count();
+        EXPECT_EQ(fixture.sent[1].idempotencyKey, fixture.sent[0].idempotencyKey);
+        EXPECT_FALSE(session->failure().has_value());
+    }
+}
+
+TEST(EditorSession, ARateLimitInTheSecondOfFourParagraphsResendsItWithItsKeyAfterTheWait)
+{
+    EditorSessionFixture fixture;
+    fixture.answerWith({[](const InlineCheckRequest&) { return EditorSessionFixture::clean(); },
+                        EditorSessionFixture::failWith(CloudCheckError::rateLimited(std::nullopt)),
+                        [](const InlineCheckRequest&) { return EditorSessionFixture::clean(); }});
+    auto session = fixture.makeSession();
+    session->attach(std::nullopt);
+    fixture.type(*session, u"One.\nTwo.\nThree.\nFour."_qs);
+    fixture.clock.advance(1s);
+    EXPECT_EQ(sentTexts(fixture.sent), (QStringList{u"One."_qs, u"Two."_qs}));
+    // Another editor's ordinary pass waits too: the back-off is the process's.
+    EXPECT_TRUE(fixture.shared.backoffUntil.has_value());
+    fixture.clock.advance(60s);
+    EXPECT_EQ(sentTexts(fixture.sent), (QStringList{u"One."_qs, u"Two."_qs, u"Two."_qs, u"Three."_qs, u"Four."_qs}));
+    EXPECT_EQ(fixture.sent[2].idempotencyKey, fixture.sent[1].idempotencyKey);
+}
+
+TEST(EditorSession, CheckNowSendsAtOnceAndForcesWhatOrdinaryPassesLeaveAlone)
+{
+    EditorSessionFixture fixture(u"Base.\nGerman.\nChinese.\nFailed."_qs);
+    auto session = fixture.makeSession();
+    session->attach(std::nullopt);
+    // Answers: the two language skips, then a failure for the last paragraph.
+    fixture.answerWith({[](const InlineCheckRequest&) -> InlineCheckReply {
+                            return InlineSkippedReply{InlineSkip::notEnglish, u"de"_qs};
+                        },
+                        [](const InlineCheckRequest&) -> InlineCheckReply {
+                            return InlineSkippedReply{InlineSkip::unsupportedLanguage, u"zh"_qs};
+                        },
+                        EditorSessionFixture::failWith(CloudCheckError(CloudCheckError::Case::network))});
+    fixture.type(*session, u"Base.\nGerman!\nChinese!\nFailed!"_qs);
+    fixture.clock.advance(1s);
+    EXPECT_EQ(sentTexts(fixture.sent), (QStringList{u"German!"_qs, u"Chinese!"_qs, u"Failed!"_qs}));
+    EXPECT_TRUE(session->failed().contains(u"Failed!"_qs));
+    EXPECT_EQ(session->shownLanguage(), (ParagraphLanguage{u"de"_qs, InlineSkip::notEnglish}));
+
+    fixture.shared.backOffAfterRateLimit(fixture.clock.uptime(), std::nullopt);
+    fixture.sent.clear();
+    fixture.field.setSelection({20, 0});  // away from the fix to come, so that it shows
+    session->selectionChanged();
+    fixture.answerWith({[](const InlineCheckRequest& request) {
+        return request.text == u"Base." ? editsOf({EditorSessionFixture::edit(0, u"Base"_qs, u"Bass"_qs)})
+                                        : EditorSessionFixture::clean();
+    }});
+    session->checkNow();
+    EXPECT_EQ(sentTexts(fixture.sent), (QStringList{u"Base."_qs, u"German!"_qs, u"Failed!"_qs}));
+    EXPECT_TRUE(std::all_of(fixture.sent.begin(), fixture.sent.end(), [](const auto& request) { return request.force; }));
+    EXPECT_TRUE(session->checkedNow());
+
+    // A clean forced answer leaves checkedNow false.
+    fixture.answerWith({[](const InlineCheckRequest&) { return EditorSessionFixture::clean(); }});
+    session->checkNow();
+    EXPECT_FALSE(session->checkedNow());
+}
+
+TEST(EditorSession, NoPassWhileTheServiceRequiresAnUpdateOrMarksAreHeldBack)
+{
+    EditorSessionFixture fixture;
+    auto session = fixture.makeSession();
+    session->attach(std::nullopt);
+    fixture.updateRequired.outdated = true;
+    fixture.type(*session, u"Text."_qs);
+    fixture.clock.advance(1s);
+    session->checkNow();
+    EXPECT_TRUE(fixture.sent.empty());
+
+    fixture.updateRequired.outdated = false;
+    session->marksRun = [] { return false; };
+    fixture.type(*session, u"Text, more."_qs);
+    fixture.clock.advance(1s);
+    EXPECT_TRUE(fixture.sent.empty());
+    EXPECT_TRUE(session->baseline().contains(u"Text, more."_qs));
+    session->marksRun = [] { return true; };
+    fixture.clock.advance(5s);
+    EXPECT_TRUE(fixture.sent.empty());
+}
+
+TEST(EditorSession, AnEditOfTheParagraphInFlightAbandonsItsRequestAndTheNextOneSupersedesIt)
+{
+    EditorSessionFixture fixture;
+    fixture.serviceTakes = 2s;
+    auto session = fixture.makeSession();
+    session->attach(std::nullopt);
+    fixture.type(*session, u"Alpha.\nBeta."_qs);
+    fixture.clock.advance(1s);
+    ASSERT_EQ(fixture.sent.size(), 1u);
+    EXPECT_TRUE(session->isChecking());
+    // An edit elsewhere lets the pass go on.
+    fixture.type(*session, u"Alpha.\nBeta!"_qs);
+    EXPECT_TRUE(session->isChecking());
+    // An edit of the paragraph in flight cancels it.
+    fixture.type(*session, u"Alpha!\nBeta!"_qs);
+    EXPECT_FALSE(session->isChecking());
+    EXPECT_EQ(fixture.shared.supersededKeys(), std::vector<QUuid>{fixture.sent[0].idempotencyKey});
+    fixture.clock.advance(1s);
+    ASSERT_EQ(fixture.sent.size(), 2u);
+    EXPECT_EQ(fixture.sent[1].supersedes, std::vector<QUuid>{fixture.sent[0].idempotencyKey});
+    EXPECT_TRUE(fixture.shared.supersededKeys().empty());
+
+    // Only the last five abandoned keys travel.
+    SharedInlineChecks shared;
+    std::vector<QUuid> keys;
+    for (int i = 0; i < 7; ++i)
+        shared.supersede(keys.emplace_back(QUuid::createUuid()));
+    EXPECT_EQ(shared.takeSuperseded(), std::vector<QUuid>(keys.begin() + 2, keys.end()));
+}
+
+TEST(EditorSession, TheIndicatorShowsOnlyForPassesLongerThanAFewTenthsOfASecond)
+{
+    EditorSessionFixture fixture;
+    fixture.serviceTakes = 200ms;
+    auto session = fixture.makeSession();
+    session->attach(std::nullopt);
+    fixture.type(*session, u"Short."_qs);
+    fixture.clock.advance(1s);
+    fixture.clock.advance(200ms);
+    EXPECT_FALSE(session->isChecking());
+    EXPECT_FALSE(session->showsChecking());
+
+    fixture.serviceTakes = 1s;
+    fixture.type(*session, u"Longer."_qs);
+    fixture.clock.advance(1s);
+    fixture.clock.advance(300ms);
+    EXPECT_TRUE(session->showsChecking());
+    fixture.clock.advance(700ms);
+    EXPECT_FALSE(session->showsChecking());
+}
+
+TEST(EditorSession, IssuesFollowEditsAndComeBackFromMemory)
+{
+    EditorSessionFixture fixture;
+    fixture.answerWith({[](const InlineCheckRequest&) {
+        return editsOf({EditorSessionFixture::edit(0, u"Teh"_qs, u"The"_qs), EditorSessionFixture::edit(8, u"si"_qs, u"is"_qs)});
+    }});
+    auto session = fixture.makeSession();
+    session->attach(std::nullopt);
+    fixture.type(*session, u"Teh cat si here."_qs);
+    fixture.clock.advance(1s);
+    ASSERT_EQ(session->allIssues().size(), 2u);
+    // Typing after the first issue keeps it and moves the second.
+    fixture.type(*session, u"Teh big cat si here."_qs);
+    auto issues = session->allIssues();
+    ASSERT_EQ(issues.size(), 2u);
+    EXPECT_EQ(issues[1].range.location, 12);
+    // Joining two paragraphs carries nothing.
+    fixture.type(*session, u"Teh big cat si here.\nNext."_qs);
+    fixture.type(*session, u"Teh big cat si here.Next."_qs);
+    EXPECT_TRUE(session->allIssues().empty());
+    // The paragraph comes back (undo in the app): its remembered answer shows at once.
+    const auto sentBefore = fixture.sent.size();
+    fixture.type(*session, u"Teh cat si here."_qs);
+    EXPECT_EQ(session->allIssues().size(), 2u);
+    fixture.clock.advance(2s);
+    EXPECT_EQ(fixture.sent.size(), sentBefore);
+}
+
+TEST(EditorSession, RepeatedParagraphsGetDerivedIdsAndTheWordBeingTypedIsNotUnderlined)
+{
+    EditorSessionFixture fixture;
+    fixture.answerWith(
+        {[](const InlineCheckRequest&) { return editsOf({EditorSessionFixture::edit(0, u"Teh"_qs, u"The"_qs)}); }});
+    auto session = fixture.makeSession();
+    session->attach(std::nullopt);
+    fixture.type(*session, u"Teh end.\nTeh end.\nTeh end."_qs);
+    fixture.clock.advance(1s);
+    EXPECT_EQ(fixture.sent.size(), 1u);  // one answer for equal paragraphs
+    const auto issues = session->allIssues();
+    ASSERT_EQ(issues.size(), 3u);
+    EXPECT_EQ(issues[1].id, InlineIssue::derivedID(issues[0].id, 1));
+    EXPECT_EQ(issues[2].id, InlineIssue::derivedID(issues[0].id, 2));
+    EXPECT_NE(issues[1].id, issues[2].id);
+    EXPECT_EQ(session->allIssues()[2].id, issues[2].id);
+
+    const struct {
+        AXRange caret;
+        std::size_t shown;
+    } carets[] = {{{1, 0}, 2}, {{3, 0}, 2}, {{4, 0}, 3}, {{0, 3}, 3}};
+    for (const auto& each : carets) {
+        fixture.field.setSelection(each.caret);
+        session->selectionChanged();
+        EXPECT_EQ(session->visibleIssues().size(), each.shown) << each.caret.location << "," << each.caret.length;
+    }
+}
+
+TEST(EditorSession, PersonalDictionaryWordsAreNotRespelt)
+{
+    const DictionaryMatcher matcher({u"Parlavent"_qs, u"Tessivan"_qs});
+    const auto issue = [](const QString& original, const QString& replacement) {
+        InlineIssue made;
+        made.original = original;
+        made.replacement = replacement;
+        return made;
+    };
+    const struct {
+        InlineIssue issue;
+        bool shown;
+    } cases[] = {
+        {issue(u"parlavent"_qs, u"Parlavent"_qs), false},  // case only
+        {issue(u"Parlavent"_qs, u"Tessivan"_qs), true},  // another dictionary word
+        {issue(u"Parlavent"_qs, u"Parliament"_qs), false},  // a word outside the dictionary
+        {issue(u"Parlavent Tessivan"_qs, u"Parliament"_qs), true},  // two words
+        {issue(u"Teh"_qs, u"The"_qs), true},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(EditorSession::dictionaryFiltered({each.issue}, matcher, false).size(), each.shown ? 1u : 0u)
+            << each.issue.original.toStdString() << " → " << each.issue.replacement.toStdString();
+    EXPECT_TRUE(EditorSession::dictionaryFiltered({issue(u"Teh"_qs, u"The"_qs)}, matcher, true).empty());
+}
+
+TEST(EditorSession, AcceptingOneFixKeepsTheParagraphsOtherUnderlinesWithoutANewRequest)
+{
+    EditorSessionFixture fixture;
+    fixture.answerWith({[](const InlineCheckRequest&) {
+        return editsOf({EditorSessionFixture::edit(0, u"Teh"_qs, u"The"_qs),
+                        EditorSessionFixture::edit(4, u"dogs"_qs, u"dog's"_qs),
+                        EditorSessionFixture::edit(14, u"si"_qs, u"is"_qs)});
+    }});
+    auto session = fixture.makeSession();
+    session->attach(std::nullopt);
+    fixture.type(*session, u"Teh dogs bone si here."_qs);
+    fixture.clock.advance(1s);
+    const auto issues = session->allIssues();
+    ASSERT_EQ(issues.size(), 3u);
+    const qint64 editsBefore = session->userEdits();
+
+    EXPECT_EQ(runTask(session->accept(issues[1])), WriteResult::success());
+    session->textChanged();  // the app's notice of the write
+    EXPECT_EQ(fixture.field.text(), u"Teh dog's bone si here."_qs);
+    const auto kept = session->allIssues();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].range.location, 0);
+    EXPECT_EQ(kept[1].range.location, 15);
+    fixture.clock.advance(2s);
+    EXPECT_EQ(fixture.sent.size(), 1u);
+
+    // An app that curls the apostrophe as it takes the write: still no user edit.
+    fixture.curlyApostrophes = true;
+    EXPECT_EQ(runTask(session->accept(kept[0])), WriteResult::success());
+    session->textChanged();
+    EXPECT_EQ(fixture.field.text(), u"The dog\u2019s bone si here."_qs);
+    EXPECT_EQ(session->userEdits(), editsBefore);
+
+    // The user typed meanwhile: stale, the underline goes and the paragraph is checked again.
+    const auto sentBefore = fixture.sent.size();
+    fixture.field.setText(u"The dog\u2019s bone so here."_qs);
+    const auto last = session->allIssues();
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(runTask(session->accept(last[0])).kind(), WriteResult::Kind::stale);
+    EXPECT_TRUE(session->allIssues().empty());
+    session->textChanged();
+    EXPECT_EQ(session->userEdits(), editsBefore + 1);
+    fixture.clock.advance(1s);
+    EXPECT_EQ(fixture.sent.size(), sentBefore + 1);
+}
+
+TEST(EditorSession, AcceptAllFindsTheTwinBehindTheFirstFixAndUndoPutsBothBack)
+{
+    EditorSessionFixture fixture;
+    // "teh" at 0 and at 20; the fix is one unit longer, so the twin is at 21 once the first is in.
+    const QString text = u"teh 567890123456789 teh end."_qs;
+    fixture.answerWith({[](const InlineCheckRequest&) {
+        return editsOf(
+            {EditorSessionFixture::edit(0, u"teh"_qs, u"tehe"_qs), EditorSessionFixture::edit(20, u"teh"_qs, u"tehe"_qs)});
+    }});
+    auto session = fixture.makeSession();
+    session->attach(std::nullopt);
+    fixture.type(*session, text);
+    fixture.clock.advance(1s);
+    const auto issues = session->allIssues();
+    ASSERT_EQ(issues.size(), 2u);
+
+    const auto result = runTask(session->acceptAll(issues));
+    EXPECT_FALSE(result.failed);
+    ASSERT_EQ(result.accepted.size(), 2u);
+    EXPECT_EQ(result.accepted[0].location, 0);
+    EXPECT_EQ(result.accepted[1].location, 21);
+    EXPECT_EQ(fixture.field.text(), u"tehe 567890123456789 tehe end."_qs);
+
+    fixture.writes.clear();
+    EXPECT_EQ(runTask(session->undoAccepted(result.accepted)), 2);
+    ASSERT_EQ(fixture.writes.size(), 2u);
+    EXPECT_EQ(fixture.writes[0].location, 21);  // back to front
+    EXPECT_EQ(fixture.field.text(), text);
+    EXPECT_EQ(session->text(), text);
+    // The old paragraph's answer comes back from memory.
+    EXPECT_EQ(session->allIssues().size(), 2u);
+}
+
+TEST(EditorSession, SkippingAFixHidesEveryUnderlineWithTheSameFix)
+{
+    EditorSessionFixture fixture;
+    fixture.answerWith({[](const InlineCheckRequest& request) {
+        if (request.text.startsWith(u"Teh"))
+            return editsOf({EditorSessionFixture::edit(0, u"Teh"_qs, u"The"_qs)});
+        return editsOf(
+            {EditorSessionFixture::edit(6, u"Teh"_qs, u"The"_qs), EditorSessionFixture::edit(6, u"Teh"_qs, u"Ten"_qs)});
+    }});
+    auto session = fixture.makeSession();
+    session->attach(std::nullopt);
+    fixture.type(*session, u"Teh one.\nAgain Teh."_qs);
+    fixture.clock.advance(1s);
+    ASSERT_EQ(session->allIssues().size(), 3u);
+    session->skip(session->allIssues()[0]);
+    const auto left = session->allIssues();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].replacement, u"Ten"_qs);
+}
+
+TEST(EditorSession, RegistrationNeedsTheTextNoticesAndFollowsTheWindow)
+{
+    EditorSessionFixture fixture(u"Text."_qs);
+    int notices = 0;
+    auto observer = fixture.desktop.createObserver(501, [&](const AXElement&, const QString&) { ++notices; });
+    const auto post = [&](SimulatedElement& element, const QString& notification) {
+        fixture.desktop.post(element, notification);
+        fixture.desktop.flushNotifications();
+    };
+    auto session = fixture.makeSession();
+    ASSERT_TRUE(session->registerWith(*observer));
+    post(fixture.window, AXNotification::windowMoved);
+    post(fixture.field, AXNotification::selectedTextChanged);
+    EXPECT_EQ(notices, 2);
+    session->detach();
+    post(fixture.window, AXNotification::windowMoved);
+    post(fixture.field, AXNotification::selectedTextChanged);
+    EXPECT_EQ(notices, 2);
+
+    fixture.desktop.failNotificationRegistration(AXError::cannotComplete, 1);
+    auto refused = fixture.makeSession();
+    EXPECT_FALSE(refused->registerWith(*observer));
+    post(fixture.field, AXNotification::selectedTextChanged);
+    EXPECT_EQ(notices, 2);
+}
