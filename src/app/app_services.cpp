@@ -7,16 +7,12 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
     : m_updates({.defaults = m_desktop.defaults, .clock = m_desktop.clock}),  // the app's own updates
       m_inline({.defaults = m_desktop.defaults}),  // stand-in
       m_settings({.loginItem = m_desktop.loginItem}),  // the opener and start at login; no window yet
-<<<<<<< HEAD
       m_setup({.defaults = m_desktop.defaults, .workspace = m_desktop.workspace}),  // linked in wireSetup
-=======
-      m_setup({.defaults = m_desktop.defaults}),  // stand-ins
       m_drafts({.defaults = m_desktop.defaults,
                 .clock = m_desktop.clock,
                 .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); },
                 .syncsDrafts = [this] { return m_profiles.profileStore().syncsDrafts(); },
                 .accountStatus = [this] { return m_cloud.account.status(); }}),
->>>>>>> main
       m_profiles({.defaults = m_desktop.defaults,
                   .clock = m_desktop.clock,
                   .keychain = m_desktop.keychain,
