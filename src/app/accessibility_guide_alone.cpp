@@ -25,7 +25,7 @@ AccessibilityGuideAlone::~AccessibilityGuideAlone()
 AccessibilityGuide::Hooks AccessibilityGuideAlone::hooks(Layers& layers)
 {
     return {
-        .waits = [] { return true; },  // no Setup window to wait for: the user closes the card
+        .waits = [] { return true; },  // Setup's pages do not follow it yet: the user closes the card
         .pushLayer =
             [this, &layers](std::function<void()> close) {
                 Layers::LayerRef layer = layers.push(Layers::Kind::accessibilityGuide, std::move(close));

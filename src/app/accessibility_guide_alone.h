@@ -1,9 +1,9 @@
 #pragma once
-// The accessibility guide on its own, until the Setup window that hosts it exists: its card in a
+// The accessibility guide on its own, until Setup's Accessibility page hosts it: its card in a
 // floating panel near the bottom right of the screen, with the permission's status row under it.
-// The Setup stand-in shows it whenever something needs access that is off (a shortcut, a tray
-// command); its "Turn On for Me" turns the desktop's switch on through the trust model, and it
-// closes itself shortly after access is on. Main thread only.
+// Setup shows it when it opens at a step that leads to access while access is off (a shortcut, a
+// tray command) and from its help page; its "Turn On for Me" turns the desktop's switch on through
+// the trust model, and it closes itself shortly after access is on. Main thread only.
 
 #include "capture/accessibility_guide.h"
 #include "capture/accessibility_status_row.h"

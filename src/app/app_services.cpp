@@ -16,7 +16,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                 .profiles = [this]() -> ProfileStore& { return m_profiles.profileStore(); },
                 .writer = [this] { return m_capture.writer(); }}),
       m_settings({.loginItem = m_desktop.loginItem}),  // the opener and start at login; no window yet
-      m_setup({.defaults = m_desktop.defaults}),  // stand-ins
+      m_setup({.defaults = m_desktop.defaults, .workspace = m_desktop.workspace}),  // linked in wireSetup
       m_drafts({.defaults = m_desktop.defaults,
                 .clock = m_desktop.clock,
                 .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); },
@@ -34,7 +34,8 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                .languageRecognizer = m_desktop.languageRecognizer,
                .announcer = m_desktop.announcer,
                .profiles = m_profiles,
-               .settings = m_settings.opener}),
+               .settings = m_settings.opener,
+               .returnAfterSignIn = [this] { return m_setup.window.returnAfterSignIn(); }}),
       m_capture({.desktop = m_desktop,
                  .routerTargets = pressRouterTargets(),
                  .showService = [this](SelectionAction action,
@@ -70,6 +71,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
     motion::setUiClock(&m_desktop.clock);
     m_updates.updater.startSchedule();
     wireSettings();
+    wireSetup();
 }
 
 // The Settings window reaches the subsystems built after Settings.
@@ -107,6 +109,21 @@ void AppServices::wireSettings()
             .releaseDate = releaseDate.isEmpty() ? std::nullopt : std::optional(releaseDate),
             .os = QSysInfo::prettyProductName(),
         };
+    });
+}
+
+void AppServices::wireSetup()
+{
+    m_setup.wire({
+        .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); },
+        .account = &m_cloud.account,
+        .accessibility = [this] { return m_capture.accessibilityOnboarding(); },
+        .showAccessibilityGuide = [this] { m_capture.showAccessibilityGuide(); },
+        .stopSpeech = [this] { m_translate.stopSpeech(); },
+        .statusItemFrame = [this]() -> std::optional<QRectF> {
+            const std::optional<QRect> frame = m_shell.statusItem.frame();
+            return frame ? std::optional<QRectF>(*frame) : std::nullopt;
+        },
     });
 }
 

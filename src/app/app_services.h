@@ -37,6 +37,8 @@ public:
 private:
     PressRouterTargets pressRouterTargets();
     void wireSettings();
+    // What Setup reaches in the subsystems built after it.
+    void wireSetup();
     void showSelectionService(SelectionAction action, const SelectionContext& context);
 
     DesktopPorts m_desktop;

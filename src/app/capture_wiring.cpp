@@ -31,11 +31,16 @@ void CaptureWiring::connectAccessibility(Accessibility& accessibility)
         [](const QString&) {});  // Qt 6.4 has no route for spoken announcements
     trust.setSource(&*m_accessibilityOnboarding);
     m_accessibilityGuide.emplace(m_desktop.clock, Layers::shared(), *m_accessibilityOnboarding, m_setup);
-    m_setup.setAccessibilityGuide([this] { m_accessibilityGuide->show(); });
     m_writer.emplace(AccessibilityWriter::Ports{accessibility, m_desktop.pasteboard, m_desktop.keyPoster, m_desktop.workspace,
                                                 m_desktop.clock});
     router.setAccessibility(&accessibility);
     servicesProvider.setAccessibility(&accessibility);
+}
+
+void CaptureWiring::showAccessibilityGuide()
+{
+    if (m_accessibilityGuide)
+        m_accessibilityGuide->show();
 }
 
 // Every X11 app offers its current selection as PRIMARY.

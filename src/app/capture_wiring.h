@@ -13,7 +13,7 @@
 #include "app/accessibility_trust_relay.h"
 #include "app/desktop_wiring.h"
 #include "app/services_bus.h"
-#include "app/standin_services.h"
+#include "navigation/setup_window_controller.h"
 #include "platform/linux/atspi_accessibility_switch.h"
 
 #include <optional>
@@ -25,8 +25,8 @@ struct CaptureNeeds {
     // What the Services show, and the action window they close.
     ServicesProvider::Show showService;
     std::function<void()> closeActionWindow;
-    // Until Setup exists, its stand-in shows the accessibility guide on its own.
-    standin::Setup& setup;
+    // The accessibility status row opens Setup.
+    SetupWindowController& setup;
 };
 
 class CaptureWiring {
@@ -39,13 +39,20 @@ public:
     void connectAccessibility(Accessibility& accessibility);
     // None until launching finishes.
     AccessibilityWriter* writer() { return m_writer ? &*m_writer : nullptr; }
+    AccessibilityOnboardingViewModel* accessibilityOnboarding()
+    {
+        return m_accessibilityOnboarding ? &*m_accessibilityOnboarding : nullptr;
+    }
+    // The floating guide to the desktop's accessibility switch, until Setup's Accessibility page
+    // shows it; nothing before launching finishes.
+    void showAccessibilityGuide();
     // The desktop entry's actions: the X selection (PRIMARY) served as the Services serve it.
     void serveDesktopAction(SelectionAction action);
 
 private:
     DesktopPorts& m_desktop;
     std::optional<AtSpiAccessibilitySwitch> m_accessibilitySwitch;
-    standin::Setup& m_setup;
+    SetupWindowController& m_setup;
     std::optional<AccessibilityOnboardingViewModel> m_accessibilityOnboarding;
     std::optional<AccessibilityGuideAlone> m_accessibilityGuide;
     std::optional<AccessibilityWriter> m_writer;

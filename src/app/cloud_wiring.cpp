@@ -58,7 +58,7 @@ AccountViewModel::Services CloudWiring::accountServices()
             co_return;
         },
         .syncProfilesNow = [&profiles] { profiles.syncProfilesNow(); },
-        .returnAfterSignIn = {},  // Setup is a stand-in: Settings shows the account instead
+        .returnAfterSignIn = m_needs.returnAfterSignIn,
         .openAccountSettings = [&settings] { settings.openSettings(SettingsTab::account); },
         .relaunchForReset = &relaunchApp,
         .signOutLosses = [&profiles] { return profiles.signOutLosses(); },

@@ -26,6 +26,8 @@ struct CloudNeeds {
     Announcer& announcer;
     ProfilesWiring& profiles;
     SettingsOpener& settings;
+    // After "parlavent://signed-in": true when the Setup window took the user back.
+    std::function<bool()> returnAfterSignIn;
 };
 
 class CloudWiring {

@@ -12,6 +12,7 @@
 #include <optional>
 
 class CaptureWiring;
+class OnboardingProgress;
 class SettingsOpener;
 class CloudWiring;
 class ProfilesWiring;

@@ -1,16 +1,57 @@
 #pragma once
-// Onboarding and the Setup window: until they land, the getting-started flags over the
-// preferences and a Setup window that only logs the step it was asked for.
+// Onboarding and the Setup window: the getting-started flags over the preferences, and the
+// controller of the Setup window. The controller is made at once, since the press road, the
+// tray and the start-up hold it from the start; what it reaches in the subsystems built after
+// it (the account, the cloud operations, the accessibility switch, the speaker, the tray icon)
+// comes through `wire`, from AppServices::wireSetup.
 
-#include "app/standin_services.h"
+#include "setup/onboarding_progress.h"
+#include "setup/quick_setup_window_controller.h"
+#include "setup/setup_ai_services.h"
+
+#include <QRectF>
+
+#include <functional>
+#include <optional>
+
+class AccountViewModel;
+class AccessibilityOnboardingViewModel;
+class CloudOperations;
+class Defaults;
+class Workspace;
 
 struct SetupNeeds {
     Defaults& defaults;
+    Workspace& workspace;
 };
 
-struct SetupWiring {
-    explicit SetupWiring(SetupNeeds needs) : onboarding(needs.defaults) {}
+// What Setup reaches in the subsystems built after it.
+struct SetupLinks {
+    std::function<CloudOperations&()> cloudOperations;
+    AccountViewModel* account = nullptr;
+    // None until launching has connected the accessibility switch.
+    std::function<AccessibilityOnboardingViewModel*()> accessibility;
+    std::function<void()> showAccessibilityGuide;
+    std::function<void()> stopSpeech;
+    std::function<std::optional<QRectF>()> statusItemFrame;
+};
 
-    standin::Onboarding onboarding;
-    standin::Setup window;
+class SetupWiring {
+public:
+    explicit SetupWiring(SetupNeeds needs);
+    SetupWiring(const SetupWiring&) = delete;
+    SetupWiring& operator=(const SetupWiring&) = delete;
+
+    void wire(SetupLinks links);
+
+private:
+    QuickSetupWindowController::Hooks hooks();
+
+    SetupNeeds m_needs;
+    SetupLinks m_links;
+    std::optional<CloudSetupAIServices> m_cloudAI;  // the Setup window's own, made with the model
+
+public:
+    StoredOnboardingProgress onboarding;
+    QuickSetupWindowController window;
 };

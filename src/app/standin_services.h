@@ -11,11 +11,9 @@
 #include "cloud/cloud_operations.h"
 #include "cloud/cloud_operations_port.h"
 #include "inline/inline_settings.h"
-#include "navigation/setup_window_controller.h"
 #include "platform/settings_keys.h"
 #include "review/update_card.h"
 #include "settings/hotkey_status.h"
-#include "setup/onboarding_progress.h"
 #include "write/write_services.h"
 
 #include <map>
@@ -50,35 +48,6 @@ class Hotkeys final : public HotkeyStatus {
 public:
     QMap<QString, QString> problems() const override { return {}; }
     void refresh() override {}
-};
-
-class Onboarding final : public OnboardingProgress {
-public:
-    explicit Onboarding(Defaults& defaults) : m_defaults(defaults) {}
-    QSet<QString> visitedTabs() const override;
-    bool hasSeenSuggestion() const override;
-    bool demoRan() const override { return false; }
-    bool trayMet() const override;
-    void markTabVisited(SettingsTab tab) override;
-    void markTrayMet() override;
-    void markSawSuggestion() override;
-
-private:
-    void markOnce(const SettingKey<bool>& flag);
-    Defaults& m_defaults;
-};
-
-// Until the Setup window lands, the accessibility guide shows on its own where Setup would open
-// while access is off.
-class Setup final : public SetupWindowController {
-public:
-    void show(SetupStep step) override;
-    void showIfNeeded() override {}
-    bool consumeShortcutPress() override { return false; }
-    void setAccessibilityGuide(std::function<void()> showGuide) { m_showGuide = std::move(showGuide); }
-
-private:
-    std::function<void()> m_showGuide;
 };
 
 // The app shell's questions, answered by the cloud operations (built on first use, once the

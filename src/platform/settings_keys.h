@@ -44,6 +44,9 @@ inline const SettingKey<bool> onboardingSawSuggestion{
 // Once the Setup window's hello has been shown (getting started).
 inline const SettingKey<bool> onboardingHelloShown{
     .name = QStringLiteral("onboardingHelloShown"), .defaultValue = false, .keptOnReset = true, .loggable = true};
+// Once a setup demo has run to its end (getting started).
+inline const SettingKey<bool> onboardingDemoRan{
+    .name = QStringLiteral("onboardingDemoRan"), .defaultValue = false, .keptOnReset = true, .loggable = true};
 
 // Set once the one-time default of checking as you type has run.
 inline const SettingKey<bool> autoCheckDefaultSettled{
@@ -188,17 +191,17 @@ inline const SettingKey<QByteArray> inlineProbeReportsPending{
     .name = QStringLiteral("inlineProbeReportsPending"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
 
 // Every key above, for what goes over all of them.
-inline const auto all = std::tie(
-    inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, onboardingSawSuggestion,
-    onboardingHelloShown, autoCheckDefaultSettled, autoCheckChosen, autoCheckStripShown, autoCheckStripResultsSince,
-    launchAtLoginDefaultApplied, lastRunVersion, updatedTo, appLanguageReopenSettings, readSelectionShortcut,
-    translateSelectionShortcut, pronounceSelectionShortcut, interfaceLanguage, writingProfiles, writingProfilesUnreadable,
-    defaultWritingProfileID, appearanceSetting, writingLanguage, yourLanguage, recentTranslateTargets, readingExplainAround,
-    syncWritingProfiles, syncDrafts, draftSyncAccount, newDrafts, profileSyncBase, readingLanguage, readingProfileID,
-    readingExplainOpen, rulesTurnedOff, personalDictionary, personalDictionaryUnreadable, resetOnNextLaunch,
-    resetProvidersOnNextLaunch, resetProvidersPendingIDs, offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled,
-    copyReadNoteShown, updaterAutomaticChecks, updaterLastCheck, readingWindowSpots, readingWindowSize, inlineProbeReports,
-    inlineProbeReportsPending, draftSwitches);
+inline const auto all =
+    std::tie(inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, onboardingSawSuggestion,
+             onboardingHelloShown, onboardingDemoRan, autoCheckDefaultSettled, autoCheckChosen, autoCheckStripShown,
+             autoCheckStripResultsSince, launchAtLoginDefaultApplied, lastRunVersion, updatedTo, appLanguageReopenSettings,
+             readSelectionShortcut, translateSelectionShortcut, pronounceSelectionShortcut, interfaceLanguage, writingProfiles,
+             writingProfilesUnreadable, defaultWritingProfileID, appearanceSetting, writingLanguage, yourLanguage,
+             recentTranslateTargets, readingExplainAround, syncWritingProfiles, syncDrafts, draftSyncAccount, newDrafts, profileSyncBase,
+             readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff, personalDictionary,
+             personalDictionaryUnreadable, resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs,
+             offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled, copyReadNoteShown, updaterAutomaticChecks,
+             updaterLastCheck, readingWindowSpots, readingWindowSize, inlineProbeReports, inlineProbeReportsPending, draftSwitches);
 
 // Whether a device reset keeps a stored key: only a key declared above with `keptOnReset` (the
 // getting-started flags, the start-at-login default flag, the updater's settings, the interface

@@ -38,11 +38,13 @@ wait_for() {
     done
     fail "'$1' not seen"
 }
-# The open panel's frame: "x y w h" (the app's visible window wider than an icon).
+# The open panel's frame: "x y w h" (the app's visible window wider than an icon, other than the
+# Setup window that a first launch opens).
 panel_frame() {
     local win geometry
     for _ in $(seq 30); do
         for win in $(xdotool search --pid "$pid" --onlyvisible 2>/dev/null); do
+            [[ $(xdotool getwindowname "$win" 2>/dev/null) != "Set Up Parlavent" ]] || continue
             geometry=$(xdotool getwindowgeometry --shell "$win")
             [[ $(sed -n 's/^WIDTH=//p' <<<"$geometry") -gt 100 ]] || continue
             echo "$(sed -n 's/^X=//p' <<<"$geometry") $(sed -n 's/^Y=//p' <<<"$geometry")" \

@@ -117,6 +117,16 @@ QCoro::Task<AccountStatus> AccountViewModel::sessionStatus()
 
 void AccountViewModel::apply(const AccountStatus& status)
 {
+    apply(status, beginStatusRead());
+}
+
+void AccountViewModel::apply(const AccountStatus& status, quint64 read)
+{
+    if (read < m_appliedRead) {
+        qCDebug(lcAccountModel) << "apply: dropped an older status read";
+        return;
+    }
+    m_appliedRead = read;
     const bool wasSigningIn = m_status.isSigningIn();
     setStatus(status);
     if (wasSigningIn && m_status.isSignedIn() && m_services.announce)
@@ -131,10 +141,11 @@ QCoro::Task<> AccountViewModel::refreshPlanIfDue(std::chrono::milliseconds now)
     if (m_planReadAt && now - *m_planReadAt < planReadInterval)
         co_return;
     m_planReadAt = now;
+    const quint64 read = beginStatusRead();
     auto reading = sessionStatus();
     const AccountStatus status = co_await std::move(reading);
     throwIfCancelled(alive);
-    apply(status);
+    apply(status, read);
     if (!m_status.isSignedIn())
         co_return;
     auto planning = readPlan(now);
@@ -142,10 +153,11 @@ QCoro::Task<> AccountViewModel::refreshPlanIfDue(std::chrono::milliseconds now)
     throwIfCancelled(alive);
     if (!summary) {
         // A sign-in that ended during the read shows at once.
-        auto again = sessionStatus();
-        const AccountStatus current = co_await std::move(again);
+        const quint64 again = beginStatusRead();
+        auto rereading = sessionStatus();
+        const AccountStatus current = co_await std::move(rereading);
         throwIfCancelled(alive);
-        apply(current);
+        apply(current, again);
     }
 }
 
@@ -166,6 +178,7 @@ QCoro::Task<std::optional<AccountSummary>> AccountViewModel::readPlan(std::chron
     m_planReadAt = now;
     const auto run = std::make_shared<PlanRead>();
     m_planRead = run;
+    const quint64 read = beginStatusRead();
     auto reading = m_session().readSummary();
     run->summary = co_await std::move(reading);
     throwIfCancelled(alive);
@@ -177,8 +190,10 @@ QCoro::Task<std::optional<AccountSummary>> AccountViewModel::readPlan(std::chron
     m_planRead.reset();
     run->finished.set();
     setFlag(m_planFailed, !run->summary);
-    if (run->summary)
+    if (run->summary && read >= m_appliedRead) {
+        m_appliedRead = read;
         setStatus(AccountStatus::signedIn(*run->summary));
+    }
     std::optional<AccountSummary> summary = run->summary;
     co_return summary;
 }
@@ -201,10 +216,11 @@ QCoro::Task<> AccountViewModel::reload()
 QCoro::Task<> AccountViewModel::readStatus()
 {
     const std::stop_token alive = m_tasks.lifetime();
+    const quint64 read = beginStatusRead();
     auto reading = sessionStatus();
     const AccountStatus status = co_await std::move(reading);
     throwIfCancelled(alive);
-    apply(status);
+    apply(status, read);
 }
 
 void AccountViewModel::startObserving()
@@ -271,6 +287,7 @@ QCoro::Task<> AccountViewModel::startAttempt(std::function<QCoro::Task<AccountSi
 
 void AccountViewModel::followAttempt(const AccountSignInAttempt& attempt)
 {
+    m_appliedRead = beginStatusRead();  // reads started before the attempt are older than it
     setStatus(AccountStatus::signingIn(attempt));
     if (m_services.openURL)
         m_services.openURL(attempt.authorizationURL);
@@ -289,10 +306,11 @@ QCoro::Task<> AccountViewModel::pollAttempt(std::stop_token token)
     while (isWaiting(m_status)) {
         auto sleeping = m_services.clock->sleep(pollInterval, token);
         co_await std::move(sleeping);
+        const quint64 read = beginStatusRead();
         auto reading = sessionStatus();
         const AccountStatus status = co_await std::move(reading);
         throwIfCancelled(token);
-        apply(status);
+        apply(status, read);
     }
     if (m_status.isSignedIn()) {
         auto planning = readPlan(uptime());

@@ -64,7 +64,13 @@ public:
     virtual AccountStatus status() const { return m_status; }
     // The session's current status; never fails.
     virtual QCoro::Task<AccountStatus> sessionStatus();
+    // A status known now: it is newer than every read still on its way.
     virtual void apply(const AccountStatus& status);
+    // Every read of the session's status takes a number when it starts and hands it to apply:
+    // a read that started before the one applied last is dropped, so that an older answer that
+    // arrives late never puts a stale status back.
+    quint64 beginStatusRead() { return ++m_statusReads; }
+    void apply(const AccountStatus& status, quint64 read);
     // Once: follows activations and credit changes from now on, and reads the plan.
     virtual void startObserving();
     // Starts the browser sign-in; failures set actionFailed.
@@ -144,6 +150,8 @@ private:
     bool m_planFailed = false;
     bool m_polling = false;
     bool m_observing = false;
+    quint64 m_statusReads = 0;
+    quint64 m_appliedRead = 0;
     std::optional<std::chrono::milliseconds> m_planReadAt;
     std::shared_ptr<PlanRead> m_planRead;
     std::optional<QDateTime> m_resetRead;

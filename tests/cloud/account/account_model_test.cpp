@@ -1,6 +1,7 @@
 #include "cloud/account/account_model.h"
 
 #include "platform/settings_keys.h"
+#include "support/cloud/account/account_session_fixture.h"
 #include "support/cloud/account/fake_account_service.h"
 #include "support/common/manual_clock.h"
 #include "support/common/run_task.h"
@@ -18,19 +19,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct ModelFixture {
-    FakeAccountService service;
-    ManualClock clock;
-    InMemoryKeychain keychain;
-    InMemoryDefaults defaults;
-    QTemporaryDir folder;
-    ProviderConfigurationStore configuration{folder.path()};
-    AccountSession session{CloudAPIKeyStore(keychain, CloudAPIKeyStore::accountService),
-                           configuration,
-                           service.api(clock),
-                           LoopbackListener::listen,
-                           clock,
-                           [] { return std::optional<QString>("desk"); }};
+struct ModelFixture : AccountSessionFixture {
     QList<QUrl> opened;
     QStringList copied, announced;
     int profileSyncs = 0, relaunches = 0, settingsOpened = 0, holdsSynced = 0;
@@ -53,12 +42,6 @@ struct ModelFixture {
                                .signOutLosses = {},
                            }};
 
-    void storeSession()
-    {
-        const auto [access, refresh] = service.issueTokens();
-        keychain.setItem(CloudAPIKeyStore::accountService, AccountSession::sessionItem,
-                         stored_credential::encode(StoredOAuthCredential{"mac", access, refresh, clock.now().addSecs(3600)}));
-    }
     qsizetype accountReads() const { return service.requests("/v1/me").size(); }
     void settle() { QTest::qWait(20); }
 };
@@ -213,3 +196,23 @@ TEST(AccountViewModel, SignedInLinkBringsSetupOrSettingsForward)
 }
 
 }  // namespace
+
+TEST(AccountViewModel, AnOlderStatusReadThatArrivesLastIsDropped)
+{
+    ModelFixture f;
+    const quint64 older = f.model.beginStatusRead();
+    const quint64 newer = f.model.beginStatusRead();
+    f.model.apply(AccountStatus::signedIn(placeholderAccountSummary()), newer);
+    f.model.apply(AccountStatus::signedOut(false), older);
+    EXPECT_TRUE(f.model.status().isSignedIn());
+
+    // A sign-in started after a read began is newer than that read's answer.
+    const quint64 beforeSignIn = f.model.beginStatusRead();
+    f.model.apply(AccountStatus::signedOut(false));
+    runTask(f.model.startSignIn(false));
+    ASSERT_TRUE(f.model.status().isSigningIn());
+    f.model.apply(AccountStatus::signedOut(false), beforeSignIn);
+    EXPECT_TRUE(f.model.status().isSigningIn());
+    runTask(f.model.cancelSignIn());
+    EXPECT_EQ(f.model.status(), AccountStatus::signedOut(false));
+}

@@ -4,6 +4,8 @@
 
 #include "navigation/setup_window_controller.h"
 #include "setup/onboarding_progress.h"
+#include "setup/quick_setup_window_controller.h"
+#include "setup/setup_ai_services.h"
 #include "support/common/call_log.h"
 
 class FakeOnboarding final : public OnboardingProgress {
@@ -11,13 +13,17 @@ public:
     QSet<QString> visitedTabs() const override { return visited; }
     bool hasSeenSuggestion() const override { return suggestionSeen; }
     bool demoRan() const override { return demo; }
+    bool helloShown() const override { return hello; }
     bool trayMet() const override { return met; }
     void markTabVisited(SettingsTab tab) override { visited.insert(settings::tabId(tab)); }
     void markTrayMet() override { met = true; }
     void markSawSuggestion() override { suggestionSeen = true; }
+    void markDemoRan() override { demo = true; }
+    void markHelloShown() override { hello = true; }
     QSet<QString> visited;
     bool suggestionSeen = false;
     bool demo = false;
+    bool hello = false;
     bool met = false;
 };
 
@@ -30,4 +36,73 @@ public:
     CallLog& log;
     std::vector<SetupStep> shownAt;
     bool demoTakesPress = false;
+};
+
+// The Setup window's AI services: a catalog the test sets, activations recorded.
+class FakeSetupAIServices final : public SetupAIServices {
+public:
+    QCoro::Task<> load() override
+    {
+        ++loads;
+        co_return;
+    }
+    const CloudProviderCatalogSnapshot& catalog() const override { return snapshot; }
+    QCoro::Task<> activate(QString providerID, QString modelID) override
+    {
+        activations.push_back(providerID + "/" + modelID);
+        if (failActivation)
+            failed.insert(providerID);
+        else
+            failed.remove(providerID);
+        Q_EMIT changed();
+        co_return;
+    }
+    bool activationFailed(const QString& providerID) const override { return failed.contains(providerID); }
+
+    // One provider of the catalog: selected or not, connected or not.
+    void addProvider(const QString& id, bool selected, bool connected)
+    {
+        ProviderConnectionView view;
+        view.provider.id = id;
+        view.selected = selected;
+        if (connected)
+            view.connection = ConnectionSummary{};
+        snapshot.providers.push_back(view);
+    }
+
+    CloudProviderCatalogSnapshot snapshot;
+    int loads = 0;
+    std::vector<QString> activations;
+    bool failActivation = false;
+    QSet<QString> failed;
+};
+
+// One Setup window: visible and key as the test says; closing it tells the controller.
+class FakeSetupWindow final : public SetupWindowHost {
+public:
+    explicit FakeSetupWindow(QuickSetupWindowController::WindowCallbacks windowCallbacks) : callbacks(std::move(windowCallbacks))
+    {
+    }
+    bool isVisible() const override { return visible; }
+    bool isKey() const override { return key; }
+    void raise() override
+    {
+        visible = true;
+        key = true;
+        ++raises;
+    }
+    void close() override
+    {
+        visible = false;
+        if (callbacks.closed)
+            callbacks.closed();
+    }
+    QRectF mapToScreen(const QRectF& rect) const override { return rect.translated(origin); }
+    QRectF frame() const override { return {origin, QSizeF(720, 480)}; }
+
+    QuickSetupWindowController::WindowCallbacks callbacks;
+    bool visible = false;
+    bool key = false;
+    int raises = 0;
+    QPointF origin{100, 50};
 };

@@ -1,0 +1,112 @@
+import QtQuick
+import Parlavent
+
+// The whole content of the Setup window: the hello and done pages over the whole window, the
+// sidebar beside the page of the steps between, and the close control over everything. While it
+// shows, it keeps the accessibility switch watched, refreshes the setup state, reloads the AI
+// services when the account changes, and returns from help to Accessibility once access is on.
+Rectangle {
+    id: view
+    required property QtObject model
+    required property QtObject actions
+    property bool closeShown: false
+    readonly property string step: model.stepName
+    readonly property bool fullWindow: step === "hello" || step === "done"
+
+    implicitWidth: 720
+    implicitHeight: 480
+    color: Colors.windowBackground
+    focus: true
+
+    Component.onCompleted: {
+        closeShown = true
+        model.accessibility.beginObserving()
+        model.startRefresh()
+    }
+    Component.onDestruction: model.accessibility.endObserving()
+
+    Connections {
+        target: view.model.accessibility
+        function onChanged() {
+            if (view.model.accessibilityGranted && view.model.stepName === "help")
+                view.model.stepName = "accessibility"
+        }
+    }
+    Connections {
+        target: view.model.account
+        function onStatusChanged() { view.model.reloadServices() }
+    }
+
+    Loader {
+        objectName: "setupFullPage"
+        anchors.fill: parent
+        active: view.fullWindow
+        focus: active
+        sourceComponent: SetupPlaceholderPage {
+            model: view.model
+            step: view.step
+            onFinished: view.actions.finish(Qt.rect(0, 0, 0, 0))
+        }
+    }
+    Row {
+        objectName: "setupSidebarRow"
+        anchors.fill: parent
+        visible: !view.fullWindow
+        spacing: 0
+
+        SetupSidebar {
+            id: sidebar
+            model: view.model
+            height: parent.height
+        }
+        Loader {
+            id: pageLoader
+            objectName: "setupPageLoader"
+            width: parent.width - sidebar.width
+            height: parent.height
+            active: !view.fullWindow
+            focus: active
+            sourceComponent: view.step === "signIn" ? signInPage : view.step === "help" ? helpPage : placeholderPage
+        }
+    }
+    CloseButton {
+        objectName: "setupClose"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.topMargin: 15
+        anchors.rightMargin: 15
+        label: qsTr("Close")
+        tint: Colors.textTertiary
+        opacity: view.closeShown || view.step !== "hello" ? 1 : 0
+        // On the hello step the control waits for the entrance to play before it fades in.
+        Behavior on opacity {
+            enabled: !Motion.drawsStill && view.step === "hello"
+            SequentialAnimation {
+                PauseAnimation { duration: 5350 }
+                NumberAnimation {
+                    duration: 300
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1]
+                }
+            }
+        }
+        onClicked: view.actions.close()
+    }
+    Keys.onEscapePressed: view.actions.close()
+
+    Component {
+        id: signInPage
+        SetupSignInPage { model: view.model }
+    }
+    Component {
+        id: helpPage
+        SetupHelpPage { model: view.model }
+    }
+    Component {
+        id: placeholderPage
+        SetupPlaceholderPage {
+            model: view.model
+            step: view.step
+        }
+    }
+}

@@ -1,0 +1,147 @@
+#include "setup/quick_setup_window_controller.h"
+
+#include "common/logging.h"
+#include "setup/onboarding_progress.h"
+
+PARLAVENT_LOGGER(lcSetupWindow, "SetupWindow")
+
+SetupWindowActions::SetupWindowActions(std::function<void()> close, std::function<void(std::optional<QRectF>)> finish,
+                                       QObject* parent)
+    : QObject(parent), m_close(std::move(close)), m_finish(std::move(finish))
+{
+}
+
+void SetupWindowActions::finish(const QRectF& markFrame)
+{
+    m_finish(markFrame.isEmpty() ? std::nullopt : std::optional(markFrame));
+}
+
+QuickSetupWindowController::QuickSetupWindowController(Hooks hooks, QObject* parent)
+    : QObject(parent), m_hooks(std::move(hooks)),
+      m_actions([this] { close(); }, [this](std::optional<QRectF> frame) { finish(frame); }), m_tasks(lcSetupWindow)
+{
+}
+
+QuickSetupWindowController::~QuickSetupWindowController()
+{
+    m_tasks.cancelAll();
+    m_window.reset();
+}
+
+SetupModel& QuickSetupWindowController::model()
+{
+    if (!m_model)
+        m_model = std::make_unique<SetupModel>(m_hooks.modelServices());
+    return *m_model;
+}
+
+void QuickSetupWindowController::show(SetupStep step)
+{
+    if (!m_model && m_hooks.isReady && !m_hooks.isReady()) {
+        qCInfo(lcSetupWindow) << "show: not before launching has finished, step" << setupStepName(step);
+        return;
+    }
+    SetupModel& setup = model();
+    setup.setStep(step);
+    if (step == SetupStep::hello)
+        m_hooks.onboarding->markHelloShown();
+    const bool leadsToAccess = step == SetupStep::signIn || step == SetupStep::accessibility || step == SetupStep::help;
+    if (leadsToAccess && !setup.accessibilityGranted() && m_hooks.showAccessibilityGuide)
+        m_hooks.showAccessibilityGuide();
+    if (!m_window) {
+        m_window =
+            m_hooks.makeWindow(setup, m_actions,
+                               {.becameKey = [this] { m_tasks.start([this](std::stop_token) { return model().refresh(); }); },
+                                .closed = [this] { windowClosed(); }});
+        if (!m_window) {
+            qCWarning(lcSetupWindow) << "show: the Setup window could not be made";
+            return;
+        }
+    }
+    // Linux has no Dock or activation policy to switch: raising the window is all.
+    m_window->raise();
+    qCInfo(lcSetupWindow) << "Setup window shown";
+}
+
+void QuickSetupWindowController::showIfNeeded()
+{
+    if (m_didAutoShowThisLaunch)
+        return;
+    m_didAutoShowThisLaunch = true;
+    if (m_hooks.isReady && !m_hooks.isReady()) {
+        qCWarning(lcSetupWindow) << "launch: Setup is not ready";
+        return;
+    }
+    const bool helloShown = m_hooks.onboarding->helloShown();
+    const bool trusted = m_hooks.isTrusted && m_hooks.isTrusted();
+    m_tasks.start([this, helloShown, trusted](std::stop_token token) -> QCoro::Task<> {
+        co_await model().refresh();
+        throwIfCancelled(token);
+        const bool signedIn = model().isSignedIn();
+        if (trusted && signedIn) {
+            qCInfo(lcSetupWindow) << "launch: setup is done";
+            co_return;
+        }
+        show(!helloShown ? SetupStep::hello : signedIn ? SetupStep::accessibility : SetupStep::signIn);
+    });
+}
+
+bool QuickSetupWindowController::consumeShortcutPress()
+{
+    if (!m_window || !m_window->isKey() || !model().isOnCheckDemo())
+        return false;
+    model().setShortcutPresses(model().shortcutPresses() + 1);
+    return true;
+}
+
+bool QuickSetupWindowController::returnAfterSignIn()
+{
+    if (!m_window || !m_window->isVisible() || model().step() != SetupStep::signIn)
+        return false;
+    m_window->raise();
+    return true;
+}
+
+bool QuickSetupWindowController::isWaitingForAccessibility()
+{
+    if (!m_window || !m_window->isVisible())
+        return false;
+    const SetupStep step = model().step();
+    return (step == SetupStep::accessibility || step == SetupStep::help) && !model().accessibilityGranted();
+}
+
+QRectF QuickSetupWindowController::flightTarget(const QRectF& statusItem)
+{
+    return {statusItem.center() - QPointF(8, 8), QSizeF(16, 16)};
+}
+
+void QuickSetupWindowController::finish(std::optional<QRectF> markFrame)
+{
+    if (!m_window)
+        return;
+    const std::optional<QRectF> statusItem = m_hooks.statusItemFrame ? m_hooks.statusItemFrame() : std::nullopt;
+    if (markFrame && statusItem && !statusItem->isEmpty() && m_hooks.fly)
+        m_hooks.fly(m_window->mapToScreen(*markFrame), flightTarget(*statusItem));
+    close();
+}
+
+void QuickSetupWindowController::close()
+{
+    if (m_window)
+        m_window->close();  // the window reports its closing through windowClosed
+}
+
+void QuickSetupWindowController::windowClosed()
+{
+    if (!m_window)
+        return;
+    // The host may be inside its own signal: it goes once control returns to the event loop.
+    QMetaObject::invokeMethod(
+        this, [closed = std::shared_ptr<SetupWindowHost>(std::move(m_window))] {}, Qt::QueuedConnection);
+    SetupModel& setup = model();
+    setup.setDemosSeen({});
+    setup.setDemo(SetupDemo::underlines);
+    setup.setDemosDone({});
+    if (m_hooks.stopSpeech)
+        m_hooks.stopSpeech();
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The owner of the Setup window. It decides once per launch whether the window opens by itself and
+// at which step, opens or raises it at a step when another part of the app asks, lets the check
+// demo take the global check shortcut, brings the window back after a browser sign-in, flies the
+// mascot home when the user finishes, and cleans up when the window closes. It holds the one
+// setup model for the whole run and makes a fresh window, with a fresh view, for every opening.
+// Main thread only.
+
+#include "common/task_scope.h"
+#include "navigation/setup_window_controller.h"
+#include "setup/setup_model.h"
+
+#include <QObject>
+#include <QRectF>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class OnboardingProgress;
+
+// One open Setup window.
+class SetupWindowHost {
+public:
+    virtual ~SetupWindowHost() = default;
+    virtual bool isVisible() const = 0;
+    // The window has the keyboard.
+    virtual bool isKey() const = 0;
+    // Shows the window, brings it to the front and gives it the keyboard.
+    virtual void raise() = 0;
+    virtual void close() = 0;
+    // A rectangle in the window's content (origin top left) on the screen.
+    virtual QRectF mapToScreen(const QRectF& rect) const = 0;
+    virtual QRectF frame() const = 0;
+};
+
+// What the view asks of its controller.
+class SetupWindowActions : public QObject {
+    Q_OBJECT
+public:
+    SetupWindowActions(std::function<void()> close, std::function<void(std::optional<QRectF>)> finish, QObject* parent = nullptr);
+    Q_INVOKABLE void close() { m_close(); }
+    // The done page's finish, with the mascot's frame in the window (an empty rectangle for none).
+    Q_INVOKABLE void finish(const QRectF& markFrame);
+
+private:
+    std::function<void()> m_close;
+    std::function<void(std::optional<QRectF>)> m_finish;
+};
+
+class QuickSetupWindowController final : public QObject, public SetupWindowController {
+    Q_OBJECT
+public:
+    struct WindowCallbacks {
+        std::function<void()> becameKey;
+        std::function<void()> closed;  // however the window closed
+    };
+
+    struct Hooks {
+        // The services the model needs exist (the accessibility switch is known once launching
+        // has finished); until then the window does not open.
+        std::function<bool()> isReady;
+        // The model's services, reached when the model is first needed.
+        std::function<SetupModel::Services()> modelServices;
+        OnboardingProgress* onboarding = nullptr;
+        // Asks, without prompting, whether other apps' text can be read.
+        std::function<bool()> isTrusted;
+        // Makes the window with its view; none when the view could not load.
+        std::function<std::unique_ptr<SetupWindowHost>(SetupModel& model, SetupWindowActions& actions, WindowCallbacks callbacks)>
+            makeWindow;
+        std::function<void()> stopSpeech;
+        // The tray icon's place on screen; none when it is not known.
+        std::function<std::optional<QRectF>()> statusItemFrame;
+        // Flies the mascot between two screen rectangles.
+        std::function<void(const QRectF& from, const QRectF& to)> fly;
+        // Until the Accessibility page can turn access on by itself: the floating guide, shown
+        // when Setup opens at a step that leads to access while it is off.
+        std::function<void()> showAccessibilityGuide;
+    };
+
+    explicit QuickSetupWindowController(Hooks hooks, QObject* parent = nullptr);
+    ~QuickSetupWindowController() override;
+
+    void show(SetupStep step) override;
+    void showIfNeeded() override;
+    bool consumeShortcutPress() override;
+    // After "parlavent://signed-in": true when the Setup window took the user back.
+    bool returnAfterSignIn();
+    // The window shows the Accessibility or Help step while access is off.
+    bool isWaitingForAccessibility();
+
+    SetupModel& model();
+    SetupWindowHost* window() const { return m_window.get(); }
+    bool didAutoShowThisLaunch() const { return m_didAutoShowThisLaunch; }
+    void finish(std::optional<QRectF> markFrame);
+    void close();
+
+    // Where the mascot lands: a 16-point square at the centre of the tray icon.
+    static QRectF flightTarget(const QRectF& statusItem);
+
+private:
+    void windowClosed();
+
+    Hooks m_hooks;
+    std::unique_ptr<SetupModel> m_model;
+    SetupWindowActions m_actions;
+    std::unique_ptr<SetupWindowHost> m_window;
+    bool m_didAutoShowThisLaunch = false;
+    TaskScope m_tasks;
+};

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# A new user's first launch opens Setup once, on the desktop: the app (built with the account
+# service on 127.0.0.1) starts with a fresh configuration folder and opens the Setup window at its
+# hello step by itself; the user goes on to the sign-in page, signs in there in the browser, goes on
+# to the Accessibility step, opens the help page and comes back. Once the accessibility switch is
+# on, a second launch does not open Setup again.
+#   setup_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
+#   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
+# PARLAVENT_SHOTS=FOLDER keeps pictures of the Setup window there; failures leave the screen in the
+# build folder (setup_road_failure.png).
+set -euo pipefail
+if [[ -z ${DISPLAY:-} ]]; then
+    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
+    exit 0
+fi
+for tool in xdotool curl dbus-send import /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
+done
+: "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../support/app/sign_in_road.sh"
+accessible() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py" "$@"; }
+
+sign_in_road_begin setup_road_failure.png
+log="$work/app.log"
+
+accessibility_switch() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties."$1" \
+        string:org.a11y.Status string:IsEnabled ${2:+variant:boolean:$2}
+}
+shot() { [[ -n ${PARLAVENT_SHOTS:-} ]] && mkdir -p "$PARLAVENT_SHOTS" && import -window root "$PARLAVENT_SHOTS/setup-$1.png" || true; }
+# Waits until the app shows an element with the accessible name.
+wait_named() {
+    for _ in $(seq 100); do
+        accessible extents "$pid" "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "FAIL: no '$1' on screen"
+    return 1
+}
+# Clicks the centre of the app's showing element with the accessible name, once it shows.
+click_named() {
+    local extents x y w h
+    wait_named "$1" || return 1
+    extents=$(accessible extents "$pid" "$1")
+    read -r x y w h <<<"$extents"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+}
+start_app() {
+    # The app's own views join the accessibility bus while the switch is off too, so that the test
+    # finds the buttons; the app itself reads only the switch.
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PARLAVENT_LOCAL_SERVICES_APP" >"$1" 2>&1 &
+    pid=$!
+}
+
+accessibility_switch Set false >/dev/null
+sign_in_road_start_service "$work"
+sign_in_road_use_test_browser "$work"
+
+# --- 1. The first launch opens Setup at hello, once ----------------------------------------------
+start_app "$log"
+sign_in_road_wait_for "$log" "Setup window shown"
+wait_named "Set Up Parlavent" 2>/dev/null || true
+shot hello
+click_named "Continue"  # hello → demos
+sleep 0.3
+click_named "Continue"  # demos → sign in
+wait_named "Sign In…"
+shot sign-in
+echo "ok: Setup opened at hello, and went on to the sign-in page"
+
+# --- 2. Signing in from the page -----------------------------------------------------------------
+click_named "Sign In…"
+sign_in_road_wait_for "$SIGN_IN_ROAD_BROWSER_LOG" "/signed-in?client=" 200
+sign_in_road_wait_for "$log" "status: signedIn" 100
+wait_named "You’re signed in"
+shot signed-in
+echo "ok: signed in from the Setup window"
+
+# --- 3. Accessibility, its help page and back ----------------------------------------------------
+click_named "Continue"
+click_named "Still not working? ›"
+wait_named "Reopen"
+shot help
+click_named "‹ Back"
+wait_named "Still not working? ›"
+[[ $(grep -c "Setup window shown" "$log") -ge 1 ]] || { echo "FAIL: Setup was not shown"; exit 1; }
+echo "ok: the help page opened from the Accessibility step and went back"
+
+# --- 4. Once setup is done, a second launch does not open it -------------------------------------
+accessibility_switch Set true >/dev/null
+kill -TERM "$pid"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then echo "FAIL: the app did not quit"; exit 1; fi
+log="$work/app2.log"
+start_app "$log"
+sign_in_road_wait_for "$log" "launch: setup is done" 150
+if grep -qF "Setup window shown" "$log"; then echo "FAIL: Setup opened again"; exit 1; fi
+echo "PASS"
