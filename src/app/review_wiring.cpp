@@ -8,6 +8,7 @@
 #include "app/translate_wiring.h"
 #include "app/web_links.h"
 #include "model/language_tags.h"
+#include "setup/onboarding_progress.h"
 
 #include <QDesktopServices>
 #include <QEventLoop>
