@@ -37,6 +37,12 @@ QByteArray otherThan(const QByteArray& value)
 {
     return value + QByteArray("\x00\xff{", 3);
 }
+Json otherThan(const Json& value)
+{
+    Json changed = value.is_object() ? value : Json::object();
+    changed["changed"] = true;
+    return changed;
+}
 }  // namespace
 
 // What a device reset keeps, by the start of the key's name (case-sensitive): the getting-started
