@@ -140,8 +140,11 @@ sign_in_road_sign_in_button() {
 # Signs in from the tray: opens the panel and clicks Sign In. The browser then walks the sign-in
 # to the loopback listener, and the account model turns signed in.
 sign_in_road_sign_in() {
-    local log="$1" app_pid="$2" button
+    local log="$1" app_pid="$2" button signed_in
     sign_in_road_open_panel "$log" || return 1
+    # A session an earlier test left in the desktop's Secret Service shows "signedIn" at start (read
+    # before the icon is placed): only a later line counts.
+    signed_in=$(grep -cF "status: signedIn" "$log" || true)
     # The first opening loads the panel's views: look until the button shows.
     for _ in $(seq 50); do
         button=$(sign_in_road_sign_in_button "$app_pid") && break
@@ -154,7 +157,13 @@ sign_in_road_sign_in() {
     grep -qE "/signed-in\?client=[^ ]* 200$" "$SIGN_IN_ROAD_BROWSER_LOG" \
         || { echo "FAIL: the browser did not end on the signed-in page:"; cat "$SIGN_IN_ROAD_BROWSER_LOG"; return 1; }
     sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "request: POST /api/auth/oauth2/token grant_type=authorization_code" || return 1
-    sign_in_road_wait_for "$log" "status: signedIn" 100 || return 1
+    for _ in $(seq 100); do
+        [[ $(grep -cF "status: signedIn" "$log" || true) -gt $signed_in ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: the account model did not turn signed in:"
+    cat "$log"
+    return 1
 }
 
 # The session item ("session" of "com.tessivan.parlavent.account") is in the Secret Service,
