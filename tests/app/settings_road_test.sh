@@ -25,6 +25,13 @@ log="$work/app.log"
 pid=$!
 sign_in_road_sign_in "$log" "$pid"
 sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "request: GET /v1/me"
+# A first launch shows Setup: the user closes it with Escape before going to Settings.
+setup_window=$(xdotool search --pid "$pid" --onlyvisible --name '^Set Up Parlavent$' 2>/dev/null | head -1) || true
+if [[ -n $setup_window ]]; then
+    xdotool windowactivate --sync "$setup_window" 2>/dev/null || true
+    xdotool key Escape
+    sleep 0.5
+fi
 
 shot() { [[ -n ${PARLAVENT_SHOT_DIR:-} ]] && import -window root "$PARLAVENT_SHOT_DIR/$1.png" || true; }
 
@@ -37,7 +44,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [[ -n ${settings_window:-} ]] || { echo "FAIL: no Settings window"; exit 1; }
-first_windows=$(xdotool search --pid "$pid" --name '^Settings$' 2>/dev/null | sort)
+first_windows="$settings_window"
 xdotool windowactivate --sync "$settings_window" 2>/dev/null || true
 
 # The Account tab, signed in: the plan is read again when the window comes on screen.
@@ -61,6 +68,11 @@ sign_in_road_open_panel "$log"
 xdotool key ctrl+comma
 sleep 1
 sign_in_road_wait_for "$log" "settings: window open at about"
-windows=$(xdotool search --pid "$pid" --name '^Settings$' 2>/dev/null | sort)
-[[ $windows == "$first_windows" ]] || { echo "FAIL: another Settings window: $windows (first: $first_windows)"; exit 1; }
+# Settings windows on screen (the tray icon's small window may carry the name too).
+windows=""
+for w in $(xdotool search --pid "$pid" --onlyvisible --name '^Settings$' 2>/dev/null); do
+    width=$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^WIDTH=//p')
+    [[ ${width:-0} -gt 100 ]] && windows="$windows $w"
+done
+[[ $(wc -w <<<"$windows") -eq 1 ]] || { echo "FAIL: not one Settings window:$windows (first: $first_windows)"; exit 1; }
 echo "PASS"

@@ -25,6 +25,8 @@ sign_in_road_begin() {
     trap sign_in_road_finish EXIT
     export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    # Road tests share the desktop's Secret Service: each starts without an earlier test's session.
+    secret-tool clear server com.tessivan.parlavent.account user session 2>/dev/null || true
 }
 
 sign_in_road_finish() {
