@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -79,6 +80,26 @@ inline QList<double> run(const QString& kind)
     for (const auto& part : QString::fromUtf8(child.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts))
         values << part.trimmed().toDouble();
     return values;
+}
+
+// The best of `rounds` turns of a window's opening (`kind`, one number a child) and of the minimal
+// window ("minimal"), taken alternately; none when a child fails.
+struct BestOpenings {
+    double window = 1e9;
+    double minimal = 1e9;
+};
+inline std::optional<BestOpenings> bestAgainstMinimal(const QString& kind, int rounds)
+{
+    BestOpenings best;
+    for (int round = 0; round < rounds; ++round) {
+        const auto opened = run(kind);
+        const auto baseline = run(QStringLiteral("minimal"));
+        if (opened.size() != 1 || baseline.size() != 1)
+            return std::nullopt;
+        best.window = std::min(best.window, opened[0]);
+        best.minimal = std::min(best.minimal, baseline[0]);
+    }
+    return best;
 }
 
 }  // namespace bench_child

@@ -56,18 +56,13 @@ int main(int argc, char** argv)
         return *child == "settings" ? measureSettings() : measureMinimal();
     }
     QCoreApplication app(argc, argv);
-    double settings = 1e9;
-    double minimal = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        const auto ours = bench_child::run(QStringLiteral("settings"));
-        const auto baseline = bench_child::run(QStringLiteral("minimal"));
-        if (ours.size() != 1 || baseline.size() != 1) {
-            std::fprintf(stderr, "settings open: a measurement failed\n");
-            return 2;
-        }
-        settings = std::min(settings, ours[0]);
-        minimal = std::min(minimal, baseline[0]);
+    const auto best = bench_child::bestAgainstMinimal(QStringLiteral("settings"), 5);
+    if (!best) {
+        std::fprintf(stderr, "settings open: a measurement failed\n");
+        return 2;
     }
+    const double settings = best->window;
+    const double minimal = best->minimal;
     const double ratio = settings / minimal;
     std::printf("settings open (openSettings to the Account tab's first painted frame, best of 5, %s)\n",
                 qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "X11");

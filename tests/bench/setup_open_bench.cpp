@@ -73,18 +73,13 @@ int main(int argc, char** argv)
         return measureMinimal();
     }
     QCoreApplication app(argc, argv);
-    double setup = 1e9;
-    double minimal = 1e9;
-    for (int round = 0; round < 7; ++round) {
-        const auto opened = bench_child::run(QStringLiteral("setup"));
-        const auto baseline = bench_child::run(QStringLiteral("minimal"));
-        if (opened.size() != 1 || baseline.size() != 1) {
-            std::fprintf(stderr, "setup open: a measurement failed\n");
-            return 2;
-        }
-        setup = std::min(setup, opened[0]);
-        minimal = std::min(minimal, baseline[0]);
+    const auto best = bench_child::bestAgainstMinimal(QStringLiteral("setup"), 7);
+    if (!best) {
+        std::fprintf(stderr, "setup open: a measurement failed\n");
+        return 2;
     }
+    const double setup = best->window;
+    const double minimal = best->minimal;
     const double ratio = setup / minimal;
     std::printf("setup open (show(hello) to first painted frame, best of 7, %s)\n",
                 qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "X11");
