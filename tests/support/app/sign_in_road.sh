@@ -125,6 +125,8 @@ sign_in_road_sign_in_button() {
         geometry=$(xdotool getwindowgeometry --shell "$win")
         pw=$(sed -n 's/^WIDTH=//p' <<<"$geometry"); ph=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
         [[ $pw -gt 100 ]] || continue
+        # A first launch also shows Setup, which is not the panel.
+        [[ $(xdotool getwindowname "$win" 2>/dev/null) != "Set Up Parlavent" ]] || continue
         px=$(sed -n 's/^X=//p' <<<"$geometry"); py=$(sed -n 's/^Y=//p' <<<"$geometry")
         rows=$(import -window root -crop "${pw}x${ph}+${px}+${py}" png:- \
             | convert png:- -fuzz 3% -fill "#FF0000" -opaque "#0A6F84" -fuzz 0 -fill black +opaque "#FF0000" \
