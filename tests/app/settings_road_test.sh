@@ -25,13 +25,6 @@ log="$work/app.log"
 pid=$!
 sign_in_road_sign_in "$log" "$pid"
 sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "request: GET /v1/me"
-# A first launch shows Setup: the user closes it with Escape before going to Settings.
-setup_window=$(xdotool search --pid "$pid" --onlyvisible --name '^Set Up Parlavent$' 2>/dev/null | head -1) || true
-if [[ -n $setup_window ]]; then
-    xdotool windowactivate --sync "$setup_window" 2>/dev/null || true
-    xdotool key Escape
-    sleep 0.5
-fi
 
 shot() { [[ -n ${PARLAVENT_SHOT_DIR:-} ]] && import -window root "$PARLAVENT_SHOT_DIR/$1.png" || true; }
 
@@ -40,7 +33,7 @@ sign_in_road_open_panel "$log"
 xdotool key ctrl+comma
 sign_in_road_wait_for "$log" "settings: window open at"
 for _ in $(seq 50); do
-    settings_window=$(xdotool search --pid "$pid" --onlyvisible --name '^Settings$' 2>/dev/null | head -1) && [[ -n $settings_window ]] && break
+    settings_window=$(xdotool search --all --pid "$pid" --onlyvisible --name '^Settings$' 2>/dev/null | head -1) && [[ -n $settings_window ]] && break
     sleep 0.1
 done
 [[ -n ${settings_window:-} ]] || { echo "FAIL: no Settings window"; exit 1; }
@@ -68,9 +61,9 @@ sign_in_road_open_panel "$log"
 xdotool key ctrl+comma
 sleep 1
 sign_in_road_wait_for "$log" "settings: window open at about"
-# Settings windows on screen (the tray icon's small window may carry the name too).
+# Settings windows on screen.
 windows=""
-for w in $(xdotool search --pid "$pid" --onlyvisible --name '^Settings$' 2>/dev/null); do
+for w in $(xdotool search --all --pid "$pid" --onlyvisible --name '^Settings$' 2>/dev/null); do
     width=$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^WIDTH=//p')
     [[ ${width:-0} -gt 100 ]] && windows="$windows $w"
 done

@@ -9,7 +9,8 @@
 #   sign_in_road_start_service WORK          # needs PARLAVENT_FAKE_ACCOUNT_SERVICE, PARLAVENT_LOCAL_SERVICES_PORT
 #   sign_in_road_use_test_browser WORK       # before the app starts: its browser is this one
 #   "$PARLAVENT_LOCAL_SERVICES_APP" >"$log" 2>&1 & ...
-#   sign_in_road_sign_in "$log" "$app_pid"   # Sign In from the tray, until the account model is signed in
+#   sign_in_road_sign_in "$log" "$app_pid"   # closes a first launch's Setup, then Sign In from the tray,
+#                                            # until the account model is signed in
 #   sign_in_road_session_stored              # the session item is in the Secret Service
 #
 # Each function prints what failed and returns 1; the caller's `set -e` ends the test.
@@ -141,10 +142,35 @@ sign_in_road_sign_in_button() {
     return 1
 }
 
+# A first launch shows Setup, which takes the focus whenever the window manager gets to it (a tray
+# panel open then closes as it loses the focus): the user closes it with Escape first. Nothing to
+# do when no Setup shows within a few seconds.
+sign_in_road_close_setup() {
+    local log="$1" app_pid="$2" window=""
+    sign_in_road_wait_for "$log" "Setup window shown" 50 >/dev/null || return 0
+    for _ in $(seq 50); do
+        window=$(xdotool search --all --pid "$app_pid" --onlyvisible --name '^Set Up Parlavent$' 2>/dev/null | head -1) || true
+        [[ -n $window ]] && break
+        sleep 0.1
+    done
+    [[ -n $window ]] || return 0
+    for _ in $(seq 5); do
+        xdotool windowactivate --sync "$window" 2>/dev/null || true
+        xdotool key Escape
+        for _ in $(seq 20); do
+            xdotool search --all --pid "$app_pid" --onlyvisible --name '^Set Up Parlavent$' >/dev/null 2>&1 || return 0
+            sleep 0.1
+        done
+    done
+    echo "FAIL: the Setup window did not close on Escape"
+    return 1
+}
+
 # Signs in from the tray: opens the panel and clicks Sign In. The browser then walks the sign-in
 # to the loopback listener, and the account model turns signed in.
 sign_in_road_sign_in() {
     local log="$1" app_pid="$2" button signed_in
+    sign_in_road_close_setup "$log" "$app_pid" || return 1
     sign_in_road_open_panel "$log" || return 1
     # A session an earlier test left in the desktop's Secret Service shows "signedIn" at start (read
     # before the icon is placed): only a later line counts.
