@@ -4,6 +4,8 @@
 #   scripts/build.sh --tests [build-folder]  the app, the tests and the tools, with AddressSanitizer
 #                                            and UBSan, unoptimised (default build-test/)
 #   scripts/build.sh --bench [build-folder]  the app and the benchmarks, optimised (default build-bench/)
+# Options after the build folder go to `cmake --build`: `scripts/build.sh --tests build-test --target
+# tests_inline` builds one test program.
 # Every build compiles its sources in batches (cmake/Batches.cmake): a full build takes about half as long.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -40,7 +42,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLAV
 # output repeats from one build to the next (in a checkout whose path has the same length), so
 # ccache reuses the compiled views.
 if setarch -R true 2>/dev/null; then
-    setarch -R cmake --build "$build"
+    setarch -R cmake --build "$build" "${@:2}"
 else
-    cmake --build "$build"
+    cmake --build "$build" "${@:2}"
 fi
