@@ -9,11 +9,6 @@
 
 PARLAVENT_LOGGER(lcAppResults, "AppResults")
 
-AppResultsReporter::AppResultsReporter(Defaults& defaults, QObject* parent)
-    : AppResultsReporter(defaults, Clock::system(), std::nullopt, DayCalendar(), parent)
-{
-}
-
 AppResultsReporter::AppResultsReporter(Defaults& defaults, Clock& clock, std::optional<AppResultsUploads> uploads,
                                        DayCalendar calendar, QObject* parent)
     : QObject(parent), m_defaults(defaults), m_clock(clock), m_uploads(std::move(uploads)), m_calendar(std::move(calendar)),

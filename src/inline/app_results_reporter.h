@@ -36,9 +36,8 @@ public:
     static constexpr std::chrono::seconds lookEvery{900};
     static constexpr int batchesPerPass = 3;
 
-    // The switch alone: nothing is uploaded.
-    explicit AppResultsReporter(Defaults& defaults, QObject* parent = nullptr);
-    AppResultsReporter(Defaults& defaults, Clock& clock, std::optional<AppResultsUploads> uploads,
+    // Without uploads, the switch and the queue alone: nothing is sent.
+    AppResultsReporter(Defaults& defaults, Clock& clock, std::optional<AppResultsUploads> uploads = std::nullopt,
                        DayCalendar calendar = DayCalendar(), QObject* parent = nullptr);
 
     // On unless the user turned it off (a stored value that is no Bool reads on).

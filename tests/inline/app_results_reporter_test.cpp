@@ -26,9 +26,10 @@ TEST(AppResultsReporter, TheSwitchIsOnUnlessTurnedOff)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         InMemoryDefaults defaults;
+        ManualClock clock;
         if (c.stored)
             defaults.setValue(SettingKeys::inlineProbeReports.name, *c.stored);
-        EXPECT_EQ(AppResultsReporter(defaults).isOn(), c.on);
+        EXPECT_EQ(AppResultsReporter(defaults, clock).isOn(), c.on);
     }
 }
 
@@ -37,7 +38,8 @@ TEST(AppResultsReporter, EveryWriteIsStoredAndOffEmptiesTheQueue)
     InMemoryDefaults defaults;
     const QByteArray queued = R"({"lines":[{"app":"x"}],"tried":"2026-12-01"})";
     defaults.write(SettingKeys::inlineProbeReportsPending, queued);
-    AppResultsReporter reporter(defaults);
+    ManualClock clock;
+    AppResultsReporter reporter(defaults, clock);
     QSignalSpy changed(&reporter, &AppResultsReporter::isOnChanged);
 
     reporter.setOn(true);  // on over on: stored, nothing else
@@ -134,7 +136,7 @@ TEST(AppResultsReporter, SendsPastDaysInBatchesOfAHundredAtMostThreeTimesADay)
     // The next day's look sends the rest, today's line of yesterday included.
     f.clock.advance(24h);
     EXPECT_EQ(f.batches, (std::vector<std::size_t>{100, 100, 100, 2}));
-    EXPECT_TRUE(AppResultsReporter(f.defaults).results().lines.empty()) << "the stored queue follows";
+    EXPECT_TRUE(AppResultsReporter(f.defaults, f.clock).results().lines.empty()) << "the stored queue follows";
 }
 
 TEST(AppResultsReporter, KeepsTheLinesWhenNothingWasDelivered)

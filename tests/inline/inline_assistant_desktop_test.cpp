@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString startText = QStringLiteral("First line.\nSecond line.");
+const QString followedText = QStringLiteral("First line.\nSecond line.");
 
 class InlineAssistantDesktopTest : public ::testing::Test, protected DesktopInlineRig {
 protected:
@@ -48,7 +48,7 @@ protected:
         entry.close();
         frontApps = std::make_unique<X11Workspace>(nullptr, QStringList{applications.path()});
         target = std::make_unique<TargetApp>(
-            program, QStringList{QStringLiteral("--area"), startText},
+            program, QStringList{QStringLiteral("--area"), followedText},
             QStringList{QStringLiteral("QT_ACCESSIBILITY=1"), QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")});
         target->waitForApplication(ax);
         ASSERT_TRUE(waitForCondition([&] { return target->lines.contains(QStringLiteral("ready")); }));
@@ -91,11 +91,11 @@ TEST_F(InlineAssistantDesktopTest, FollowsTheFocusedFieldAndChecksWhatIsTyped)
     EXPECT_EQ(assistant->target()->app.bundleIdentifier, QStringLiteral("org.example.TextApp"));
     EXPECT_TRUE(assistant->target()->launchDate);
     EditorSession* session = assistant->session();
-    ASSERT_TRUE(waitForCondition([&] { return session->text() == startText; }, 5000));
+    ASSERT_TRUE(waitForCondition([&] { return session->text() == followedText; }, 5000));
 
-    ASSERT_EQ(ax.setAttribute(session->element(), AXAttribute::selectedTextRange, AXRange{startText.size(), 0}),
+    ASSERT_EQ(ax.setAttribute(session->element(), AXAttribute::selectedTextRange, AXRange{followedText.size(), 0}),
               AXError::success);
-    ASSERT_TRUE(waitForCondition([&] { return session->caret() == AXRange{startText.size(), 0}; }, 3000));
+    ASSERT_TRUE(waitForCondition([&] { return session->caret() == AXRange{followedText.size(), 0}; }, 3000));
     for (const QChar character : QStringLiteral(" More words"))
         ASSERT_TRUE(keys.typeCharacter(QString(character)));
     ASSERT_TRUE(waitForCondition([&] { return !cloud.hosted.requests("check").isEmpty(); }, 8000));

@@ -9,17 +9,26 @@
 
 using namespace app_bundle_facts;
 
-TEST(AppBundleFacts, ThePackageIsTheOneDpkgNamesForExactlyThisPath)
+TEST(AppBundleFacts, ThePackageIsTheOneNamedAfterTheProgramThatHoldsIt)
 {
-    const QString path = u"/usr/bin/mousepad"_qs;
-    EXPECT_EQ(owningPackage(u"mousepad: /usr/bin/mousepad\n"_qs, path), u"mousepad"_qs);
-    EXPECT_EQ(owningPackage(u"libfoo1:amd64, libfoo2:amd64: /usr/bin/mousepad\n"_qs, path), u"libfoo1:amd64"_qs);
-    EXPECT_FALSE(owningPackage(u"other: /usr/bin/mousepad-settings\n"_qs, path)) << "a pattern's other match";
-    EXPECT_FALSE(owningPackage(u"dpkg-query: no path found matching pattern /usr/bin/mousepad\n"_qs, path));
-    EXPECT_FALSE(packageVersion(u"relative/program"_qs));
+    QTemporaryDir info;
+    const auto list = [&](const QString& name, const QByteArray& paths) {
+        QFile file(info.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(paths);
+    };
+    list(u"mousepad.list"_qs, "/.\n/usr/bin\n/usr/bin/mousepad\n");
+    list(u"editor:amd64.list"_qs, "/usr/bin/editor\n");
+    list(u"other.list"_qs, "/usr/bin/other-helper\n");
+    EXPECT_EQ(owningPackage(u"/usr/bin/mousepad"_qs, info.path()), u"mousepad"_qs);
+    EXPECT_EQ(owningPackage(u"/usr/bin/editor"_qs, info.path()), u"editor:amd64"_qs);
+    EXPECT_FALSE(owningPackage(u"/usr/bin/other"_qs, info.path())) << "its list does not hold the program";
+    EXPECT_FALSE(owningPackage(u"/opt/app/mousepad"_qs, info.path())) << "another program of that name";
+    EXPECT_FALSE(owningPackage(u"mousepad"_qs, info.path()));
 
-    // This machine's own package database: dpkg-query belongs to dpkg.
-    const auto version = packageVersion(u"/usr/bin/dpkg-query"_qs);
+    // This machine's own package database: dpkg-query belongs to dpkg, not to a package of its name.
+    EXPECT_FALSE(packageVersion(u"/usr/bin/dpkg-query"_qs));
+    const auto version = packageVersion(u"/usr/bin/dpkg"_qs);
     ASSERT_TRUE(version);
     EXPECT_FALSE(version->isEmpty());
 }

@@ -1,5 +1,5 @@
-#include "inline/stored_inline_settings.h"
 #include "settings/settings_texts.h"
+#include "support/settings/apps_panel_fixture.h"
 #include "support/settings/settings_fixture.h"
 #include "ui/motion.h"
 
@@ -72,38 +72,9 @@ TEST(AppsPanel, ARequestedRowLightsHoldsThenFadesAndIsUsedUp)
     EXPECT_EQ(f.apps().ringOpacity(), 0);
 }
 
-// The panel over the inline settings the app keeps, as the app wires it.
-struct StoredSwitchesFixture {
-    StoredSwitchesFixture()
-    {
-        settings.setOn(true);
-        model = std::make_unique<AppsPanelModel>(
-            AppsPanelModel::Services{.inlineSettings = &settings,
-                                     .store = &store,
-                                     .navigator = &navigator,
-                                     .clock = &clock,
-                                     .appSwitches = InlineAppSwitches::over(settings),
-                                     .predictSpentUntil = {},
-                                     .lookupApp = [](const QString& id) -> std::optional<AppEntryInfo> {
-                                         if (id == u"org.xfce.mousepad"_qs)
-                                             return AppEntryInfo{.name = u"Mousepad"_qs, .iconName = u"org.xfce.mousepad"_qs};
-                                         return std::nullopt;
-                                     },
-                                     .openURL = {},
-                                     .extensionLink = std::nullopt});
-    }
-
-    ManualClock clock;
-    InMemoryDefaults defaults;
-    ProfileStore store{defaults, [] { return QStringList{"en-US"}; }};
-    SettingsNavigator navigator;
-    StoredInlineSettings settings{defaults, clock};
-    std::unique_ptr<AppsPanelModel> model;
-};
-
 TEST(AppsPanel, ListsTheAppsTurnedOffNowAndTurnsThemBackOn)
 {
-    StoredSwitchesFixture f;
+    StoredAppsPanelFixture f;
     QSignalSpy changes(f.model.get(), &AppsPanelModel::changed);
     f.settings.turnOff(u"org.xfce.mousepad"_qs, u"Mousepad"_qs, false, f.clock.now());
     f.settings.turnOff(u"org.example.Gone"_qs, u"Gone"_qs, true, f.clock.now());
@@ -131,7 +102,7 @@ TEST(AppsPanel, ListsTheAppsTurnedOffNowAndTurnsThemBackOn)
 
 TEST(AppsPanel, PredictionsFollowTheSwitchOfTheSelectedSourceAndTheOffInLine)
 {
-    StoredSwitchesFixture f;
+    StoredAppsPanelFixture f;
     EXPECT_TRUE(f.model->predictionsOn());
     f.model->setPredictionsOn(false);
     EXPECT_FALSE(f.settings.predictOn());

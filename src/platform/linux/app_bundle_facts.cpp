@@ -35,27 +35,33 @@ QString executableOf(qint64 processIdentifier)
     return QFileInfo(QStringLiteral("/proc/%1/exe").arg(processIdentifier)).symLinkTarget();
 }
 
-std::optional<QString> owningPackage(const QString& dpkgSearchAnswer, const QString& path)
+std::optional<QString> owningPackage(const QString& executable, const QString& infoFolder)
 {
-    for (const QString& line : dpkgSearchAnswer.split(u'\n', Qt::SkipEmptyParts)) {
-        const qsizetype colon = line.indexOf(u": ");
-        if (colon <= 0 || line.mid(colon + 2) != path)
+    const QString name = QFileInfo(executable).fileName();
+    if (!QFileInfo(executable).isAbsolute() || name.isEmpty())
+        return std::nullopt;
+    const QDir info(infoFolder);
+    const QStringList lists =
+        info.entryList({name + QStringLiteral(".list"), name + QStringLiteral(":*.list")}, QDir::Files, QDir::Name);
+    for (const QString& list : lists) {
+        QFile file(info.filePath(list));
+        if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QString package = line.left(colon).section(u',', 0, 0).trimmed();
-        if (!package.isEmpty())
-            return package;
+        const QByteArray path = executable.toUtf8();
+        while (!file.atEnd()) {
+            QByteArray line = file.readLine();
+            if (line.endsWith('\n'))
+                line.chop(1);
+            if (line == path)
+                return list.chopped(5);  // "<name>.list" or "<name>:<arch>.list"
+        }
     }
     return std::nullopt;
 }
 
 std::optional<QString> packageVersion(const QString& executable)
 {
-    if (!QFileInfo(executable).isAbsolute())
-        return std::nullopt;
-    const auto search = dpkgQuery({QStringLiteral("--search"), QStringLiteral("--"), executable});
-    if (!search)
-        return std::nullopt;
-    const auto package = owningPackage(QString::fromLocal8Bit(*search), executable);
+    const auto package = owningPackage(executable);
     if (!package)
         return std::nullopt;
     const auto version =

@@ -14,11 +14,11 @@ namespace app_bundle_facts {
 // The process's program, resolved (/proc/<pid>/exe); empty when it cannot be read.
 QString executableOf(qint64 processIdentifier);
 
-// The package that owns `path`, from the answer of `dpkg-query -S <path>` ("pkg: /path" lines,
-// "pkg1, pkg2: /path" when several share it); none unless a line names exactly this path.
-std::optional<QString> owningPackage(const QString& dpkgSearchAnswer, const QString& path);
-// The installed version of the package that owns the program (dpkg-query, at most half a
-// second each); none when dpkg does not know it.
+// The package named after the program that installed it, by the file list dpkg keeps of it in
+// `infoFolder` ("<name>.list" or "<name>:<arch>.list"); none when that package does not hold it.
+// Asking dpkg which package holds a path reads every list and takes seconds: too long to wait for.
+std::optional<QString> owningPackage(const QString& executable, const QString& infoFolder = QStringLiteral("/var/lib/dpkg/info"));
+// The installed version of that package (dpkg-query, at most half a second); none when unknown.
 std::optional<QString> packageVersion(const QString& executable);
 
 // The start of a process from its /proc/<pid>/stat line (field 22: clock ticks after boot), the
