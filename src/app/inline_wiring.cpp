@@ -63,6 +63,7 @@ void InlineWiring::startAssistant()
         .records = settings.records(),
         .ownProcessId = QCoreApplication::applicationPid(),
         .hasSource = [this] { return m_needs.cloud().operations().hasCredential(); },
+        .ownKeySelected = [this] { return m_needs.cloud().operations().selectsOwnProvider(); },
         .makeSession = [this](const AXElement& element, ParagraphMemory& memory) { return makeSession(element, memory); },
         .reportProbe =
             [this](const InlineProbeOutcome& outcome) { appResults.record(probeReport(outcome, currentOperatingSystemTexts())); },

@@ -42,6 +42,7 @@ void InlineAssistant::start()
         }
     });
     connect(&m_services.settings, &InlineSettings::changed, this, &InlineAssistant::settingsChanged);
+    connect(&m_services.settings, &InlineSettings::ownKeyInUseChanged, this, &InlineAssistant::settingsChanged);
     scheduleLapse();
     checkSource();
     appActivated();
@@ -326,6 +327,9 @@ void InlineAssistant::checkSource()
     m_source.restart([this](std::stop_token token) -> QCoro::Task<> {
         const bool chosen = co_await m_services.hasSource();
         throwIfCancelled(token);
+        // Which prediction switch applies; an unreadable selection leaves it as it is.
+        if (const std::optional<bool> ownKey = m_services.ownKeySelected())
+            m_services.settings.setOwnKeyInUse(*ownKey);
         if (chosen == m_providerChosen)
             co_return;
         m_providerChosen = chosen;

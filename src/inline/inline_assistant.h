@@ -44,6 +44,8 @@ struct InlineAssistantServices {
     qint64 ownProcessId = 0;
     // Whether an AI source exists: an own-key provider is selected or an account session is stored.
     std::function<QCoro::Task<bool>()> hasSource;
+    // Whether the selected AI source is an own-key provider; none when the selection cannot be read.
+    std::function<std::optional<bool>()> ownKeySelected = [] { return std::nullopt; };
     // The session for a focused editor, over the app's remembered answers.
     std::function<std::unique_ptr<EditorSession>(const AXElement&, ParagraphMemory&)> makeSession;
     std::function<void(const InlineProbeOutcome&)> reportProbe = [](const InlineProbeOutcome&) {};

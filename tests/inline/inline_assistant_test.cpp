@@ -32,6 +32,7 @@ struct AssistantFixture : EditorSessionFixture {
             .records = records,
             .ownProcessId = 42,
             .hasSource = [this]() -> QCoro::Task<bool> { co_return source; },
+            .ownKeySelected = [this] { return ownKey; },
             .makeSession =
                 [this](const AXElement& element, ParagraphMemory& memory) {
                     return std::make_unique<EditorSession>(element, memory, services());
@@ -53,6 +54,7 @@ struct AssistantFixture : EditorSessionFixture {
     ProbeRecords records{recordStore, clock};
     StoredInlineSettings storedSettings{recordStore, clock};
     bool source = true;
+    std::optional<bool> ownKey;
     std::vector<InlineProbeOutcome> reports;
     std::unique_ptr<InlineAssistant> assistant;
 };
@@ -165,9 +167,14 @@ TEST(InlineAssistant, withPredictionsAloneTheAppIsFollowedButNotChecked)
     AssistantFixture f;
     f.settings.on = false;
     f.settings.predictions = true;
+    f.ownKey = true;
     f.assistant->start();
     ASSERT_NE(f.assistant->session(), nullptr);
     EXPECT_FALSE(f.assistant->session()->marksRun());
+    EXPECT_TRUE(f.settings.ownKeyInUse()) << "the source check tells which prediction switch applies";
+    f.ownKey = std::nullopt;
+    Q_EMIT f.workspace.activeWindowChanged();
+    EXPECT_TRUE(f.settings.ownKeyInUse()) << "an unreadable selection changes nothing";
 }
 
 TEST(InlineAssistant, aFocusObserverThatCannotBeAddedIsRetriedSixTimes)
