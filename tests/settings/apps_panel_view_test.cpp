@@ -18,7 +18,11 @@ TEST(AppsPanelView, ShowsTheAppsTurnedOffAndTurnsOneBackOn)
     f.settings.turnOffPredictions(QStringLiteral("org.xfce.mousepad"));
     f.settings.turnOff(QStringLiteral("org.xfce.mousepad"), QStringLiteral("Mousepad"), false, f.clock.now());
     f.settings.turnOff(QStringLiteral("org.example.Notes"), QStringLiteral("Notes"), true, f.clock.now());
-    ASSERT_TRUE(view.load("AppsPanel", {{"model", QVariant::fromValue<QObject*>(f.model.get())}, {"width", 560}}))
+    // On the window's background, with the margins the Settings window gives it.
+    ASSERT_TRUE(view.load("import QtQuick\nimport Parlavent\n"
+                          "Rectangle { property alias model: panel.model; width: 600; height: panel.implicitHeight + 33;"
+                          " color: Colors.windowBackground; AppsPanel { id: panel; x: 20; y: 16; width: 560 } }",
+                          {{"model", QVariant::fromValue<QObject*>(f.model.get())}}))
         << view.errors().toStdString();
     view.settle();
     EXPECT_TRUE(view.find("apps.predictions")->isVisible());
