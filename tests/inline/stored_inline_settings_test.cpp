@@ -1,10 +1,12 @@
 #include "inline/stored_inline_settings.h"
 
+#include "platform/linux/json_file_defaults.h"
 #include "platform/settings_keys.h"
 #include "support/common/manual_clock.h"
 #include "support/platform/in_memory_defaults.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +228,17 @@ TEST(ProbeRecords, keepOneRecordPerAppAndRoundTripThroughThePreferences)
 
     ProbeRecords reread(f.defaults, f.clock);
     EXPECT_TRUE(reread.lacksLineGeometry(notes, u"1.0"_qs, launched)) << "the launch date comes back to the millisecond";
+    {
+        // Through the preferences file the app keeps, too.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"defaults.json"_qs);
+        {
+            JsonFileDefaults file(path);
+            ProbeRecords(file, f.clock).record(notes, u"1.0"_qs, InlineDemotion::noLineGeometry, launched);
+        }
+        JsonFileDefaults file(path);
+        EXPECT_TRUE(ProbeRecords(file, f.clock).lacksLineGeometry(notes, u"1.0"_qs, launched));
+    }
 
     // The same outcome writes nothing and keeps its stamp.
     const auto stamped = records.all().at(notes).recorded;
