@@ -100,7 +100,7 @@ void InlineAssistant::follow(const RunningApplication& app, const AppBundleInfo&
     const Duration started = now();
     const AXElement element = ax.applicationElement(app.processIdentifier);
     ax.setMessagingTimeout(element, messagingTimeout);
-    const bool chromium = facts.isChromium || ax.isChromiumElement(element);
+    const bool chromium = facts.isChromium || isKnownWebContentApp(app.bundleIdentifier) || ax.isChromiumElement(element);
     if (chromium)
         ax.setAttribute(element, AXAttribute::manualAccessibility, AXValue(true));
 

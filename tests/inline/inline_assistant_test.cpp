@@ -162,6 +162,26 @@ TEST(InlineAssistant, anAppTurnedOffForAnHourIsFollowedAgainHalfASecondAfterIt)
     EXPECT_TRUE(f.storedSettings.appsOff().empty()) << "the ended switch-off is dropped";
 }
 
+TEST(InlineAssistant, aWebEngineAppOrAKnownMessagingAppGetsItsWebContentTree)
+{
+    struct Case {
+        const char* name;
+        QString id;
+        bool embedsEngine;
+        bool asked;
+    };
+    for (const Case& c : {Case{"plain app", u"org.example.Notes"_qs, false, false},
+                          Case{"web engine beside its program", u"org.example.Notes"_qs, true, true},
+                          Case{"Flatpak Slack", u"com.slack.Slack"_qs, false, true}}) {
+        AssistantFixture f;
+        f.workspace.applications[0].bundleIdentifier = c.id;
+        f.workspace.bundles[501].isChromium = c.embedsEngine;
+        f.assistant->start();
+        ASSERT_TRUE(f.assistant->target()) << c.name;
+        EXPECT_EQ(f.assistant->target()->isChromium, c.asked) << c.name;
+    }
+}
+
 TEST(InlineAssistant, withPredictionsAloneTheAppIsFollowedButNotChecked)
 {
     AssistantFixture f;
