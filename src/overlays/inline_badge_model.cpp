@@ -1,5 +1,11 @@
 #include "overlays/inline_badge_model.h"
 
+#include "model/language_names.h"
+#include "model/language_tags.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
 namespace {
 
 // Stores the value and tells the observers only when it differs.
@@ -11,7 +17,63 @@ template <typename T> void update(T& field, const T& value, InlineBadgeModel* mo
     Q_EMIT(model->*changed)();
 }
 
+QString text(const char* source)
+{
+    return QCoreApplication::translate("InlineBadge", source);
+}
+
 }  // namespace
+
+InlineBadgeModel::InlineBadgeModel(QObject* parent) : QObject(parent)
+{
+    for (const auto changed : {&InlineBadgeModel::stateChanged, &InlineBadgeModel::appNameChanged,
+                               &InlineBadgeModel::failureChanged, &InlineBadgeModel::languageChanged,
+                               &InlineBadgeModel::predictionQuietChanged})
+        connect(this, changed, this, &InlineBadgeModel::contentChanged);
+}
+
+QString InlineBadgeModel::accessibilityText() const
+{
+    QString label;
+    switch (m_state.kind) {
+    case Kind::count:
+        label = (m_state.count == 1 ? text("Parlavent, %1 suggestion") : text("Parlavent, %1 suggestions"))
+                    .arg(QLocale(interfaceLocale()).toString(m_state.count));
+        break;
+    case Kind::focused:
+        label = m_failure ? text("Parlavent in %1: %2").arg(m_appName, *m_failure) : text("Parlavent in %1").arg(m_appName);
+        break;
+    case Kind::checking:
+        label = text("Parlavent, checking");
+        break;
+    case Kind::withdrawn:
+        label = text("Parlavent can\u2019t underline text in %1").arg(m_appName);
+        break;
+    }
+    if (m_language && m_state.kind != Kind::withdrawn) {
+        const QString name = interfaceLanguageName(*m_language).value_or(*m_language);
+        label += u", "_qs + capitalizedFirstLetter(name, interfaceLocale());
+    }
+    if (m_predictionQuiet)
+        label += u" \u00b7 "_qs + *m_predictionQuiet;
+    return label;
+}
+
+QString InlineBadgeModel::accessibilityIdentifier() const
+{
+    switch (m_state.kind) {
+    case Kind::count: return u"inline.badge.count"_qs;
+    case Kind::focused: return u"inline.badge.focused"_qs;
+    case Kind::checking: return u"inline.badge.checking"_qs;
+    case Kind::withdrawn: return u"inline.badge.withdrawn"_qs;
+    }
+    return {};
+}
+
+QString InlineBadgeModel::languageTag() const
+{
+    return m_language ? baseLanguageCode(*m_language).toUpper() : QString();
+}
 
 void InlineBadgeModel::setState(const State& state)
 {

@@ -21,6 +21,9 @@ class InlineBadgeModel : public QObject {
     Q_PROPERTY(bool languageSkipped READ languageSkipped NOTIFY languageSkippedChanged)
     Q_PROPERTY(bool signInDot READ signInDot NOTIFY signInDotChanged)
     Q_PROPERTY(QString predictionQuiet READ predictionQuietText NOTIFY predictionQuietChanged)
+    Q_PROPERTY(QString accessibilityText READ accessibilityText NOTIFY contentChanged)
+    Q_PROPERTY(QString accessibilityIdentifier READ accessibilityIdentifier NOTIFY stateChanged)
+    Q_PROPERTY(QString languageTag READ languageTag NOTIFY languageChanged)
 public:
     enum class Kind { count, focused, checking, withdrawn };
     Q_ENUM(Kind)
@@ -31,7 +34,7 @@ public:
         friend bool operator==(const State&, const State&) = default;
     };
 
-    using QObject::QObject;
+    explicit InlineBadgeModel(QObject* parent = nullptr);
 
     const State& state() const { return m_state; }
     void setState(const State& state);
@@ -53,6 +56,13 @@ public:
     void setPredictionQuiet(const std::optional<QString>& note);
     QString predictionQuietText() const { return m_predictionQuiet.value_or(QString()); }
 
+    // What the badge reads to a screen reader: the state, the paragraph's language and the
+    // predictions' note.
+    QString accessibilityText() const;
+    QString accessibilityIdentifier() const;
+    // The language's base code, upper-cased ("PT" for pt-BR); empty without a language.
+    QString languageTag() const;
+
     // What a click on the badge does, and how its menu opens at it.
     std::function<void()> onClick = [] {};
     std::function<void()> onShowMenu = [] {};
@@ -67,6 +77,8 @@ Q_SIGNALS:
     void languageSkippedChanged();
     void signInDotChanged();
     void predictionQuietChanged();
+    // Any of the fields the accessibility text reads.
+    void contentChanged();
 
 private:
     State m_state;
