@@ -32,6 +32,7 @@ void InlineWiring::startAssistant()
         .makeSession = [this](const AXElement& element, ParagraphMemory& memory) { return makeSession(element, memory); },
     });
     m_assistant->start();
+    onAssistantStarted(*m_assistant);
 }
 
 std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& element, ParagraphMemory& memory)

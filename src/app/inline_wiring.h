@@ -35,6 +35,9 @@ public:
     void startSelectionPill() {}
     void startProbeReporter() {}
 
+    // Runs once the assistant is made (the overlays follow it).
+    std::function<void(InlineAssistant&)> onAssistantStarted = [](InlineAssistant&) {};
+
     standin::Inline settings;
     // The back-off, superseded keys and last answer form that every editor session (and Write's
     // as-you-type checking) shares.
