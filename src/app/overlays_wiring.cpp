@@ -8,10 +8,13 @@
 #include "inline/inline_assistant.h"
 #include "inline/inline_settings.h"
 #include "model/language_tags.h"
+#include "platform/linux/x11_mouse_monitor.h"
 #include "platform/linux/x11_window_compositing.h"
 #include "translate/reading_frame.h"
 
 #include <QDateTime>
+#include <QGuiApplication>
+#include <QWindow>
 
 PARLAVENT_LOGGER(lcOverlaysWiring, "InlineOverlays")
 
@@ -19,6 +22,7 @@ OverlaysWiring::OverlaysWiring(OverlaysNeeds needs) : m_needs(needs), m_spots(ne
 
 OverlaysWiring::~OverlaysWiring()
 {
+    m_mouse.reset();
     QObject::disconnect(m_following);
     if (m_assistant != nullptr && m_assistant->session() != nullptr)
         m_assistant->session()->onChange = [] {};
@@ -67,7 +71,26 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     };
     m_overlays = std::make_unique<InlineOverlays>(std::move(services));
     m_following = QObject::connect(&assistant, &InlineAssistant::sessionChanged, m_overlays.get(), [this] { sessionChanged(); });
+    m_mouse = std::make_unique<X11MouseMonitor>();
+    QObject::connect(m_mouse.get(), &MouseMonitor::leftButton, m_overlays.get(),
+                     [this](const MouseButtonEvent& event) { leftButton(event); });
+    m_mouse->start();
     sessionChanged();
+}
+
+void OverlaysWiring::leftButton(const MouseButtonEvent& event)
+{
+    const QPointF at = panelPointsFromAccessibility(QRectF(event.at, QSizeF()), desktopPanelScreens()).topLeft();
+    if (event.down) {
+        m_overlays->leftMouseDown(at);
+        return;
+    }
+    // X11 events carry no mark of their sender: a click on a window of ours is ours.
+    bool ours = false;
+    for (const QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible() && !window->flags().testFlag(Qt::WindowTransparentForInput) && window->geometry().contains(at.toPoint()))
+            ours = true;
+    m_overlays->leftMouseUp(at, event.clickCount, event.modifiers, ours);
 }
 
 void OverlaysWiring::sessionChanged()

@@ -12,6 +12,8 @@
 #include <memory>
 
 class CloudWiring;
+class MouseMonitor;
+struct MouseButtonEvent;
 class InlineAssistant;
 class InlineSettings;
 struct DesktopPorts;
@@ -34,10 +36,12 @@ public:
 
 private:
     void sessionChanged();
+    void leftButton(const MouseButtonEvent& event);
 
     OverlaysNeeds m_needs;
     OverlaySpots m_spots;
     InlineAssistant* m_assistant = nullptr;
     std::unique_ptr<InlineOverlays> m_overlays;
+    std::unique_ptr<MouseMonitor> m_mouse;
     QMetaObject::Connection m_following;
 };
