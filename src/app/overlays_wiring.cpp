@@ -12,7 +12,6 @@
 #include "platform/linux/x11_window_compositing.h"
 #include "translate/reading_frame.h"
 
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -57,7 +56,7 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     };
     services.openIssues = [](const QRectF&) { qCInfo(lcOverlaysWiring) << "Card stand-in: the badge's issues were asked for"; };
     services.trackMenu = [](QMenu* menu) { MenuTracker::track(menu, Layers::Kind::badgeMenu, Layers::shared()); };
-    services.pause = [this] { m_needs.settings.pauseForAnHour(QDateTime::currentDateTimeUtc()); };
+    services.pause = [this] { m_needs.settings.pauseForAnHour(m_needs.desktop.clock.now()); };
     services.reportProblem = [](const QRectF&) { qCInfo(lcOverlaysWiring) << "Report stand-in: a problem report was asked for"; };
     services.hasOtherSpots = [this] {
         return m_assistant->target() && m_needs.settings.readingSpots().contains(m_assistant->target()->app.bundleIdentifier);
