@@ -79,6 +79,7 @@ InlineOverlays::InlineOverlays(InlineOverlaysServices services, QObject* parent)
     m_badge->setTitle(u"Parlavent badge"_qs);
     m_underlineView = loadView(*m_underlines, u"UnderlineLayer"_qs, {});
     m_badgeView = loadView(*m_badge, u"InlineBadgeView"_qs, {{u"badge"_qs, QVariant::fromValue<QObject*>(&m_badgeModel)}});
+    m_badge->setDrag(badgeDrag());
     m_badgeModel.onClick = [this] { badgeClicked(); };
     m_badgeModel.onShowMenu = [this] { showBadgeMenu(); };
 }
@@ -260,13 +261,49 @@ QRectF InlineOverlays::badgeRect() const
 
 void InlineOverlays::placeBadge()
 {
-    if (!m_badgeAround || !m_badgeView)
+    // A badge being dragged belongs to the drag.
+    if (!m_badgeAround || !m_badgeView || m_dragging)
         return;
     const QSizeF size(std::ceil(m_badgeView->implicitWidth()), std::ceil(m_badgeView->implicitHeight()));
     m_badgeView->setSize(size);
     const QRectF rect = overlay_placement::badgeRect(*m_badgeAround, size, m_services.spots.badgeSpot(m_badgeAround->app));
     m_badge->setFrame(overlay_placement::panelFrame(rect, GripSpace{}));
     m_badge->orderFront();
+}
+
+PanelDrag InlineOverlays::badgeDrag()
+{
+    return PanelDrag{
+        .begins =
+            [this] {
+                if (!m_badgeAround || m_badgeModel.state().kind == Kind::withdrawn)
+                    return false;
+                m_dragging = true;
+                m_services.closeCard();
+                return true;
+            },
+        .held =
+            [this](const QRectF& proposed) {
+                if (!m_badgeAround)
+                    return proposed;
+                const QRectF area = overlay_placement::badgeDragBounds(*m_badgeAround);
+                return overlay_placement::panelFrame(
+                    inline_layout::clamp(overlay_placement::visualRect(proposed, GripSpace{}), area), GripSpace{});
+            },
+        .ended =
+            [this](const QRectF& frame) {
+                m_dragging = false;
+                if (!m_badgeAround)
+                    return;
+                const auto placed = inline_layout::badgeSpot(overlay_placement::visualRect(frame, GripSpace{}),
+                                                             m_badgeAround->clips, m_badgeAround->editor,
+                                                             m_badgeAround->screen);
+                if (placed.spot)
+                    m_services.spots.setBadgeSpot(m_badgeAround->app, *placed.spot);
+                qCDebug(lcInlineOverlays) << "Badge let go:" << placed.rect << placed.spot.has_value();
+                m_badge->setFrame(overlay_placement::panelFrame(placed.rect, GripSpace{}));
+            },
+    };
 }
 
 void InlineOverlays::withdraw(std::function<void()> after)

@@ -29,6 +29,7 @@
 class Accessibility;
 class EditorSession;
 class OverlayPanel;
+struct PanelDrag;
 class OverlaySpots;
 class QMenu;
 class QQuickItem;
@@ -141,6 +142,7 @@ private:
     bool clientRefused() const;
     QQuickItem* loadView(OverlayPanel& panel, const QString& type, const QVariantMap& properties);
     void shapeUnderlines();
+    PanelDrag badgeDrag();
 
     InlineOverlaysServices m_services;
     std::unique_ptr<OverlayPanel> m_underlines;
@@ -152,6 +154,7 @@ private:
     std::optional<BadgeAround> m_badgeAround;
     std::optional<Signature> m_drawn;
     bool m_withdrawing = false;
+    bool m_dragging = false;
     std::vector<MarkSpot> m_marked;
     std::vector<Mark> m_marks;
     std::optional<QPointF> m_pressedAt;

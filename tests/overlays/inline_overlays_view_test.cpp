@@ -5,6 +5,7 @@
 #include "support/inline/editor_session_fixture.h"
 #include "support/platform/in_memory_defaults.h"
 
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -183,4 +184,31 @@ TEST(InlineOverlays, TheBadgeShowsTheParagraphsLanguageOnlyWhenItIsNotTheUsers)
         EXPECT_EQ(f.overlays.badgeModel().language(), c.shown) << c.replied.toStdString();
         EXPECT_EQ(f.overlays.badgeModel().state().kind, InlineBadgeModel::Kind::focused);
     }
+}
+
+TEST(InlineOverlays, TheBadgeDraggedOntoTheFieldSnapsToAnEdgeAndStaysThere)
+{
+    OverlaysFixture f;
+    f.overlays.refresh(*f.session);
+    OverlayPanel& panel = f.overlays.badgePanel();
+    const QPointF start = f.overlays.badgeRect().center();
+    const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at - panel.frame().topLeft(), at, Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(&panel, &event);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPointF(-100, 0), Qt::LeftButton);
+    // Held inside the field grown by 64 points, wherever the pointer goes.
+    send(QEvent::MouseMove, start + QPointF(-2000, -2000), Qt::LeftButton);
+    EXPECT_EQ(panel.frame().topLeft(), QPoint(110 - 64 + 12, 140 - 64));
+    send(QEvent::MouseMove, start + QPointF(-60, 300), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start + QPointF(-60, 300), Qt::NoButton);
+    const auto spot = f.spots.badgeSpot(u"notes"_qs);
+    ASSERT_TRUE(spot);
+    EXPECT_EQ(spot->edge, BadgeSpot::Edge::trailing);
+    EXPECT_TRUE(spot->inside);
+    const QRectF settled = f.overlays.badgeRect();
+    EXPECT_EQ(settled.right(), 810 - 8);
+    f.overlays.refresh(*f.session);
+    EXPECT_EQ(f.overlays.badgeRect(), settled);
 }
