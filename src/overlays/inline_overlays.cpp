@@ -415,7 +415,7 @@ void InlineOverlays::runMenuAction(BadgeMenuItem::Action action)
         m_services.pause();
         break;
     case Action::turnOffForAnHour:
-        m_services.turnOff(std::chrono::hours(1));
+        m_services.turnOff(std::chrono::seconds(3600));
         break;
     case Action::turnOffAlways:
         m_services.turnOff(std::nullopt);

@@ -1,6 +1,7 @@
 #include "overlays/overlay_panel.h"
 
 #include <QMouseEvent>
+#include <QtMath>
 
 #include <cmath>
 
@@ -68,7 +69,8 @@ void OverlayPanel::setIgnoresMouse(bool ignores)
 
 void OverlayPanel::setFrame(const QRectF& frame)
 {
-    const QRect rounded = frame.toAlignedRect();
+    // The position rounded and the size kept whole, so a fractional place never grows the panel.
+    const QRect rounded(frame.topLeft().toPoint(), QSize(qCeil(frame.width()), qCeil(frame.height())));
     if (geometry() != rounded)
         setGeometry(rounded);
 }
@@ -90,7 +92,7 @@ bool OverlayPanel::event(QEvent* event)
     PanelPressTracker::Outcome outcome;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        outcome = m_tracker->pressed(mouse->globalPosition(), frame(), mouse->modifiers() & Qt::ControlModifier);
+        outcome = m_tracker->pressed(mouse->globalPosition(), frame(), mouse->modifiers().testFlag(Qt::ControlModifier));
         break;
     case QEvent::MouseMove:
         outcome = m_tracker->moved(mouse->globalPosition(), frame());
