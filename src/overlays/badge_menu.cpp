@@ -7,7 +7,7 @@
 
 namespace {
 
-QString text(const char* source)
+QString menuText(const char* source)
 {
     return QCoreApplication::translate("BadgeMenu", source);
 }
@@ -16,7 +16,7 @@ using Action = BadgeMenuItem::Action;
 
 BadgeMenuItem item(const char* title, Action action, bool enabled = true, const char* identifier = "")
 {
-    return {text(title), action, enabled, QString::fromUtf8(identifier), {}};
+    return {menuText(title), action, enabled, QString::fromUtf8(identifier), {}};
 }
 
 BadgeMenuItem disabledLine(const QString& title)
@@ -45,13 +45,13 @@ std::optional<QString> languageNote(const ParagraphLanguage& language)
         language.language ? std::optional(capitalizedLanguageName(*language.language)) : std::nullopt;
     switch (*language.skip) {
     case InlineSkip::notChecked:
-        return name ? text("This paragraph in %1 wasn\u2019t checked yet.").arg(*name)
-                    : text("Couldn\u2019t tell this paragraph\u2019s language.");
+        return name ? menuText("This paragraph in %1 wasn\u2019t checked yet.").arg(*name)
+                    : menuText("Couldn\u2019t tell this paragraph\u2019s language.");
     case InlineSkip::unsupportedLanguage:
-        return name ? text("%1 isn\u2019t checked as you type yet. Select it and press the check shortcut.").arg(*name)
-                    : text("This language isn\u2019t checked as you type yet. Select it and press the check shortcut.");
+        return name ? menuText("%1 isn\u2019t checked as you type yet. Select it and press the check shortcut.").arg(*name)
+                    : menuText("This language isn\u2019t checked as you type yet. Select it and press the check shortcut.");
     case InlineSkip::notEnglish:
-        return text("This language isn\u2019t checked as you type yet. Use Check Now or the shortcut.");
+        return menuText("This language isn\u2019t checked as you type yet. Use Check Now or the shortcut.");
     }
     return std::nullopt;
 }
@@ -90,13 +90,13 @@ std::vector<BadgeMenuItem> items(const BadgeMenuFacts& facts)
     }
     menu.push_back(item("Check Now", Action::checkNow, checkNowEnabled, "inline.menu.checkNow"));
     menu.push_back(item("Pause for 1 Hour", Action::pause));
-    BadgeMenuItem turnOff{text("Turn Off in %1").arg(facts.appName), Action::none, true, {}, {}};
+    BadgeMenuItem turnOff{menuText("Turn Off in %1").arg(facts.appName), Action::none, true, {}, {}};
     turnOff.submenu = {item("For 1 Hour", Action::turnOffForAnHour), item("Always", Action::turnOffAlways)};
     menu.push_back(std::move(turnOff));
     if (facts.predictionsActive) {
         BadgeMenuItem predictions = item("Turn Off Predictions", Action::none);
         predictions.submenu = {item("In This Text Field", Action::predictionsOffInField),
-                               {text("In %1").arg(facts.appName), Action::predictionsOffInApp, true, {}, {}}};
+                               {menuText("In %1").arg(facts.appName), Action::predictionsOffInApp, true, {}, {}}};
         menu.push_back(std::move(predictions));
     }
     if (facts.hasSpots) {

@@ -17,7 +17,7 @@ template <typename T> void update(T& field, const T& value, InlineBadgeModel* mo
     Q_EMIT(model->*changed)();
 }
 
-QString text(const char* source)
+QString badgeText(const char* source)
 {
     return QCoreApplication::translate("InlineBadge", source);
 }
@@ -37,17 +37,17 @@ QString InlineBadgeModel::accessibilityText() const
     QString label;
     switch (m_state.kind) {
     case Kind::count:
-        label = (m_state.count == 1 ? text("Parlavent, %1 suggestion") : text("Parlavent, %1 suggestions"))
+        label = (m_state.count == 1 ? badgeText("Parlavent, %1 suggestion") : badgeText("Parlavent, %1 suggestions"))
                     .arg(QLocale(interfaceLocale()).toString(m_state.count));
         break;
     case Kind::focused:
-        label = m_failure ? text("Parlavent in %1: %2").arg(m_appName, *m_failure) : text("Parlavent in %1").arg(m_appName);
+        label = m_failure ? badgeText("Parlavent in %1: %2").arg(m_appName, *m_failure) : badgeText("Parlavent in %1").arg(m_appName);
         break;
     case Kind::checking:
-        label = text("Parlavent, checking");
+        label = badgeText("Parlavent, checking");
         break;
     case Kind::withdrawn:
-        label = text("Parlavent can\u2019t underline text in %1").arg(m_appName);
+        label = badgeText("Parlavent can\u2019t underline text in %1").arg(m_appName);
         break;
     }
     if (m_language && m_state.kind != Kind::withdrawn) {

@@ -39,7 +39,9 @@ PanelPressTracker::Outcome PanelPressTracker::released(const QRectF& frame)
     if (!wasMoving)
         return {};
     m_drag.ended(frame);
-    return {.deliver = false};
+    Outcome swallowed;
+    swallowed.deliver = false;
+    return swallowed;
 }
 
 OverlayPanel::OverlayPanel(bool interactive) : m_interactive(interactive)

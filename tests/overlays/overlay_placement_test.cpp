@@ -11,8 +11,8 @@ namespace {
 using Edge = BadgeSpot::Edge;
 namespace placement = overlay_placement;
 
-const QRectF screen(0, 0, 1000, 800);
-const QSizeF badge(24, 24);
+const QRectF wholeScreen(0, 0, 1000, 800);
+const QSizeF badgeSize(24, 24);
 
 }  // namespace
 
@@ -32,25 +32,25 @@ TEST(OverlayPlacement, PanelFrameAndVisualRectAreInverses)
 
 TEST(OverlayPlacement, AStoredBadgeSpotIsTriedOnBothSidesOfItsEdgeBeforeTheDefault)
 {
-    const BadgeAround around{u"mousepad"_qs, {100, 100, 200, 100}, screen, {}};
+    const BadgeAround around{u"mousepad"_qs, {100, 100, 200, 100}, wholeScreen, {}};
     const BadgeSpot above{Edge::top, false, 0.5};
-    EXPECT_EQ(placement::badgeRect(around, badge, above), QRectF(188, 68, 24, 24));
-    // The field moved to the screen's top: no room above, so just inside the top edge.
+    EXPECT_EQ(placement::badgeRect(around, badgeSize, above), QRectF(188, 68, 24, 24));
+    // The field moved to the wholeScreen's top: no room above, so just inside the top edge.
     BadgeAround atTop = around;
     atTop.editor.moveTop(0);
-    EXPECT_EQ(placement::badgeRect(atTop, badge, above), QRectF(188, 8, 24, 24));
+    EXPECT_EQ(placement::badgeRect(atTop, badgeSize, above), QRectF(188, 8, 24, 24));
     // A button fills the inside as well: the default, right of the field.
     atTop.clips = {{100, 0, 190, 40}};
-    EXPECT_EQ(placement::badgeRect(atTop, badge, above), QRectF(308, 6, 24, 24));
-    EXPECT_EQ(placement::badgeRect(around, badge, std::nullopt), QRectF(308, 106, 24, 24));
+    EXPECT_EQ(placement::badgeRect(atTop, badgeSize, above), QRectF(308, 6, 24, 24));
+    EXPECT_EQ(placement::badgeRect(around, badgeSize, std::nullopt), QRectF(308, 106, 24, 24));
 }
 
 TEST(OverlayPlacement, DragBoundsReachSixtyFourPointsAroundTheFieldWithinTheScreen)
 {
-    EXPECT_EQ(placement::badgeDragBounds({{}, {100, 100, 200, 100}, screen, {}}), QRectF(36, 36, 328, 228));
-    EXPECT_EQ(placement::badgeDragBounds({{}, {20, 20, 200, 100}, screen, {}}), QRectF(0, 0, 284, 184));
-    // A field off every screen: its own frame.
-    EXPECT_EQ(placement::badgeDragBounds({{}, {2000, 20, 200, 100}, screen, {}}), QRectF(2000, 20, 200, 100));
+    EXPECT_EQ(placement::badgeDragBounds({{}, {100, 100, 200, 100}, wholeScreen, {}}), QRectF(36, 36, 328, 228));
+    EXPECT_EQ(placement::badgeDragBounds({{}, {20, 20, 200, 100}, wholeScreen, {}}), QRectF(0, 0, 284, 184));
+    // A field off every wholeScreen: its own frame.
+    EXPECT_EQ(placement::badgeDragBounds({{}, {2000, 20, 200, 100}, wholeScreen, {}}), QRectF(2000, 20, 200, 100));
 }
 
 TEST(OverlaySpots, SpotsAreKeptPerAppAndUnreadableEntriesReadAsAbsent)
