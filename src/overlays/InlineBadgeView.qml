@@ -84,10 +84,7 @@ Item {
                     objectName: "badgeLanguageText"
                     anchors.centerIn: parent
                     text: badgeView.badge ? badgeView.badge.languageTag : ""
-                    font.pixelSize: 9.5
-                    font.weight: Font.DemiBold
-                    font.family: "monospace"
-                    font.letterSpacing: 0.6
+                    font: Typography.monospacedFont(9.5, Font.DemiBold)
                     color: badgeView.badge && badgeView.badge.languageSkipped ? Colors.textTertiary : Colors.overlayText
                 }
             }
@@ -106,9 +103,7 @@ Item {
                     objectName: "badgeCountText"
                     anchors.centerIn: parent
                     text: badgeView.badge ? Number(badgeView.badge.count).toLocaleString(Qt.locale(), "f", 0) : ""
-                    font.pixelSize: 11
-                    font.bold: true
-                    font.features: { "tnum": 1 }
+                    font: Typography.tabularDigitsFont(11, Font.Bold)
                     color: Colors.badgeCountText
                 }
             }
@@ -119,8 +114,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: badgeView.badge !== null && badgeView.badge.stateKind === 2
             text: "\u00b7\u00b7\u00b7"
-            font.pixelSize: 11
-            font.letterSpacing: 1
+            font: Typography.font(11)
             color: Colors.textSecondary
             SequentialAnimation on opacity {
                 running: dots.visible && !Motion.drawsStill

@@ -2,9 +2,9 @@
 
 #include "model/language_names.h"
 #include "model/language_tags.h"
+#include "ui/typography.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace {
 
@@ -37,8 +37,7 @@ QString InlineBadgeModel::accessibilityText() const
     QString label;
     switch (m_state.kind) {
     case Kind::count:
-        label = (m_state.count == 1 ? badgeText("Parlavent, %1 suggestion") : badgeText("Parlavent, %1 suggestions"))
-                    .arg(QLocale(interfaceLocale()).toString(m_state.count));
+        label = inflectedText(badgeText("Parlavent, ^[%1 suggestion](inflect: true)").arg(m_state.count));
         break;
     case Kind::focused:
         label = m_failure ? badgeText("Parlavent in %1: %2").arg(m_appName, *m_failure) : badgeText("Parlavent in %1").arg(m_appName);

@@ -80,6 +80,11 @@ InlineOverlays::InlineOverlays(InlineOverlaysServices services, QObject* parent)
     m_underlineView = loadView(*m_underlines, u"UnderlineLayer"_qs, {});
     m_badgeView = loadView(*m_badge, u"InlineBadgeView"_qs, {{u"badge"_qs, QVariant::fromValue<QObject*>(&m_badgeModel)}});
     m_badge->setDrag(badgeDrag());
+    // The badge's content lays out after its model changes: its panel follows the new size.
+    if (m_badgeView) {
+        connect(m_badgeView, &QQuickItem::implicitWidthChanged, this, &InlineOverlays::placeBadge);
+        connect(m_badgeView, &QQuickItem::implicitHeightChanged, this, &InlineOverlays::placeBadge);
+    }
     m_badgeModel.onClick = [this] { badgeClicked(); };
     m_badgeModel.onShowMenu = [this] { showBadgeMenu(); };
 }
@@ -94,7 +99,7 @@ QQuickItem* InlineOverlays::loadView(OverlayPanel& panel, const QString& type, c
 {
     QQmlComponent component(&sharedQmlEngine());
     component.setData("import Parlavent\n" + type.toUtf8() + " {}\n", QUrl(u"qrc:/overlays/"_qs + type + u".qml"_qs));
-    QObject* root = component.createWithInitialProperties(properties);
+    QObject* root = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
     auto* item = qobject_cast<QQuickItem*>(root);
     if (item == nullptr) {
         qCWarning(lcInlineOverlays).noquote() << "The view" << type << "did not load:" << component.errorString();

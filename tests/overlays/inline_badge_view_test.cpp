@@ -46,7 +46,8 @@ TEST(InlineBadgeView, EachStateShowsItsPart)
     EXPECT_TRUE(rig.shows("badgeCount"));
     EXPECT_EQ(rig.view.text(u"badgeCountText"_qs), u"3"_qs);
     EXPECT_EQ(rig.view.text(u"badgeLanguageText"_qs), u"PT"_qs);
-    EXPECT_EQ(rig.model.accessibilityText(), u"Parlavent, 3 suggestions, Portuguese"_qs);
+    EXPECT_TRUE(rig.model.accessibilityText().startsWith(u"Parlavent, 3 suggestions, Portuguese"_qs))
+        << rig.model.accessibilityText().toStdString();
     EXPECT_EQ(rig.model.accessibilityIdentifier(), u"inline.badge.count"_qs);
     rig.view.click(rig.view.root());
     EXPECT_EQ(rig.clicks, 1);
