@@ -273,6 +273,8 @@ void InlineOverlays::placeBadge()
     m_badgeView->setSize(size);
     const QRectF rect = overlay_placement::badgeRect(*m_badgeAround, size, m_services.spots.badgeSpot(m_badgeAround->app));
     m_badge->setFrame(overlay_placement::panelFrame(rect, GripSpace{}));
+    if (m_services.compositing == nullptr || !m_services.compositing->isActive())
+        m_badge->cutToRoundedRect(badgeRadius);
     m_badge->orderFront();
 }
 

@@ -73,6 +73,7 @@ class InlineOverlays : public QObject {
 public:
     static constexpr std::chrono::milliseconds withdrawPause{1600};
     static constexpr double clickSlop = 4;
+    static constexpr double badgeRadius = 7;
 
     // What the last full refresh drew; an equal one draws nothing new.
     struct Signature {

@@ -1,6 +1,8 @@
 #include "overlays/overlay_panel.h"
 
 #include <QMouseEvent>
+#include <QPainterPath>
+#include <QRegion>
 #include <QtMath>
 
 #include <cmath>
@@ -75,6 +77,13 @@ void OverlayPanel::setFrame(const QRectF& frame)
     const QRect rounded(frame.topLeft().toPoint(), QSize(qCeil(frame.width()), qCeil(frame.height())));
     if (geometry() != rounded)
         setGeometry(rounded);
+}
+
+void OverlayPanel::cutToRoundedRect(qreal radius)
+{
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(QPointF(), size()), radius, radius);
+    setMask(QRegion(shape.toFillPolygon().toPolygon()));
 }
 
 void OverlayPanel::orderFront()

@@ -66,6 +66,8 @@ public:
     void setIgnoresMouse(bool ignores);
     void setFrame(const QRectF& frame);
     QRectF frame() const { return geometry(); }
+    // Cuts the window to a rounded rectangle of its size, where no compositor blends its corners.
+    void cutToRoundedRect(qreal radius);
     // Brings the panel to the front without activating this app.
     void orderFront();
 

@@ -2,6 +2,7 @@
 // holds two issues, and the underline layer draws red-orange lines under both words, shaped to
 // its lines where no compositor blends windows, while the badge shows beside the field.
 
+#include "common/clock.h"
 #include "inline/editor_session.h"
 #include "inline/shared_inline_checks.h"
 #include "overlays/inline_overlays.h"
@@ -109,9 +110,17 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
         },
         5000))
         << "no underline under the words";
-    // Between the two words the field shows through.
-    const QRectF gap(overlays.marked()[0].rect.right() + 1, overlays.marked()[0].rect.top(), 4,
-                     overlays.marked()[0].rect.height());
-    EXPECT_FALSE(hasLineOf(shot, gap, grammar));
+    // Under the line the field shows through.
+    EXPECT_FALSE(hasLineOf(shot, overlays.marked()[0].rect.translated(0, 8), grammar));
+    // The badge beside the field shows the count on its red-orange capsule.
+    const QRectF badge = overlays.badgeRect();
+    EXPECT_TRUE(waitForCondition(
+        [&] {
+            shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            return hasLineOf(shot, badge.adjusted(0, 0, 0, -badge.height() / 2 + 3), grammar);
+        },
+        3000));
+    if (!qEnvironmentVariableIsEmpty("PARLAVENT_SHOT"))
+        shot.save(qEnvironmentVariable("PARLAVENT_SHOT"));
     session.detach();
 }
