@@ -87,7 +87,8 @@ void OverlaysWiring::leftButton(const MouseButtonEvent& event)
     // X11 events carry no mark of their sender: a click on a window of ours is ours.
     bool ours = false;
     for (const QWindow* window : QGuiApplication::topLevelWindows())
-        if (window->isVisible() && !window->flags().testFlag(Qt::WindowTransparentForInput) && window->geometry().contains(at.toPoint()))
+        if (window->isVisible() && !window->flags().testFlag(Qt::WindowTransparentForInput)
+            && window->geometry().contains(at.toPoint()))
             ours = true;
     m_overlays->leftMouseUp(at, event.clickCount, event.modifiers, ours);
 }

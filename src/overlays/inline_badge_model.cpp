@@ -26,9 +26,9 @@ QString badgeText(const char* source)
 
 InlineBadgeModel::InlineBadgeModel(QObject* parent) : QObject(parent)
 {
-    for (const auto changed : {&InlineBadgeModel::stateChanged, &InlineBadgeModel::appNameChanged,
-                               &InlineBadgeModel::failureChanged, &InlineBadgeModel::languageChanged,
-                               &InlineBadgeModel::predictionQuietChanged})
+    for (const auto changed :
+         {&InlineBadgeModel::stateChanged, &InlineBadgeModel::appNameChanged, &InlineBadgeModel::failureChanged,
+          &InlineBadgeModel::languageChanged, &InlineBadgeModel::predictionQuietChanged})
         connect(this, changed, this, &InlineBadgeModel::contentChanged);
 }
 
@@ -36,18 +36,13 @@ QString InlineBadgeModel::accessibilityText() const
 {
     QString label;
     switch (m_state.kind) {
-    case Kind::count:
-        label = inflectedText(badgeText("Parlavent, ^[%1 suggestion](inflect: true)").arg(m_state.count));
-        break;
+    case Kind::count: label = inflectedText(badgeText("Parlavent, ^[%1 suggestion](inflect: true)").arg(m_state.count)); break;
     case Kind::focused:
-        label = m_failure ? badgeText("Parlavent in %1: %2").arg(m_appName, *m_failure) : badgeText("Parlavent in %1").arg(m_appName);
+        label =
+            m_failure ? badgeText("Parlavent in %1: %2").arg(m_appName, *m_failure) : badgeText("Parlavent in %1").arg(m_appName);
         break;
-    case Kind::checking:
-        label = badgeText("Parlavent, checking");
-        break;
-    case Kind::withdrawn:
-        label = badgeText("Parlavent can\u2019t underline text in %1").arg(m_appName);
-        break;
+    case Kind::checking: label = badgeText("Parlavent, checking"); break;
+    case Kind::withdrawn: label = badgeText("Parlavent can\u2019t underline text in %1").arg(m_appName); break;
     }
     if (m_language && m_state.kind != Kind::withdrawn) {
         const QString name = interfaceLanguageName(*m_language).value_or(*m_language);

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr auto badgeSpotJson = json::record<BadgeSpot>(json::objectFirst, json::field("edge", &BadgeSpot::edge),
-                                                       json::field("inside", &BadgeSpot::inside),
-                                                       json::field("along", &BadgeSpot::along));
+constexpr auto badgeSpotJson =
+    json::record<BadgeSpot>(json::objectFirst, json::field("edge", &BadgeSpot::edge), json::field("inside", &BadgeSpot::inside),
+                            json::field("along", &BadgeSpot::along));
 constexpr auto pillSpotJson =
     json::record<PillSpot>(json::objectFirst, json::field("below", &PillSpot::below), json::field("offset", &PillSpot::offset));
 
@@ -125,8 +125,8 @@ bool fits(const QRectF& rect, const QRectF& screen, const std::vector<QRectF>& c
         && std::none_of(clips.begin(), clips.end(), [&](const QRectF& clip) { return meets(clip, withGrip); });
 }
 
-std::optional<QRectF> placeOnEdge(Edge edge, bool inside, double along, QSizeF size, const QRectF& editor,
-                                  const QRectF& screen, const std::vector<QRectF>& clips)
+std::optional<QRectF> placeOnEdge(Edge edge, bool inside, double along, QSizeF size, const QRectF& editor, const QRectF& screen,
+                                  const std::vector<QRectF>& clips)
 {
     const double w = size.width();
     const double h = size.height();
@@ -145,22 +145,14 @@ std::optional<QRectF> placeOnEdge(Edge edge, bool inside, double along, QSizeF s
     for (const double depth : depths(edge, inside, size)) {
         double cross = 0;
         switch (edge) {
-        case Edge::top:
-            cross = inside ? editor.top() + depth : editor.top() - depth - h;
-            break;
-        case Edge::bottom:
-            cross = inside ? editor.bottom() - depth - h : editor.bottom() + depth;
-            break;
-        case Edge::leading:
-            cross = inside ? editor.left() + depth : editor.left() - depth - w;
-            break;
-        case Edge::trailing:
-            cross = inside ? editor.right() - depth - w : editor.right() + depth;
-            break;
+        case Edge::top: cross = inside ? editor.top() + depth : editor.top() - depth - h; break;
+        case Edge::bottom: cross = inside ? editor.bottom() - depth - h : editor.bottom() + depth; break;
+        case Edge::leading: cross = inside ? editor.left() + depth : editor.left() - depth - w; break;
+        case Edge::trailing: cross = inside ? editor.right() - depth - w : editor.right() + depth; break;
         }
         for (const double offset : candidates(preferred, 0, room)) {
-            const QRectF candidate = alongX(edge) ? QRectF(editor.left() + offset, cross, w, h)
-                                                  : QRectF(cross, editor.top() + offset, w, h);
+            const QRectF candidate =
+                alongX(edge) ? QRectF(editor.left() + offset, cross, w, h) : QRectF(cross, editor.top() + offset, w, h);
             if (!fits(candidate, screen, clips))
                 continue;
             const double score = std::hypot(offset - preferred, depth - nearDepth);
@@ -203,7 +195,7 @@ QRectF defaultBadge(QSizeF size, const QRectF& editor, const QRectF& screen, con
 namespace {
 
 std::optional<QRectF> pillOnRow(bool below, double offset, QSizeF size, const QRectF& firstLine, const QRectF& lastLine,
-                                 const QRectF& screen, const std::vector<QRectF>& clips)
+                                const QRectF& screen, const std::vector<QRectF>& clips)
 {
     const QRectF area = pillArea(size, firstLine, lastLine, screen);
     const double y = below ? lastLine.bottom() + step : firstLine.top() - step - size.height();
@@ -246,8 +238,8 @@ QRectF pillArea(QSizeF size, const QRectF& firstLine, const QRectF& lastLine, co
     return area.isEmpty() ? firstLine : area;
 }
 
-Placed<PillSpot> pillSpot(const QRectF& rect, const std::vector<QRectF>& clips, const QRectF& firstLine,
-                          const QRectF& lastLine, const QRectF& screen)
+Placed<PillSpot> pillSpot(const QRectF& rect, const std::vector<QRectF>& clips, const QRectF& firstLine, const QRectF& lastLine,
+                          const QRectF& screen)
 {
     const QRectF lines = firstLine.united(lastLine);
     const double middle = rect.center().y();

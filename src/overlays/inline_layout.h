@@ -38,7 +38,7 @@ inline constexpr auto json::rawValues<BadgeSpot::Edge> = json::RawValues<BadgeSp
 // Where the rewrite pill sits relative to the selection.
 struct PillSpot {
     bool below = false;  // below the last line, else above the first
-    double offset = 0;   // the pill's left minus the first line's left
+    double offset = 0;  // the pill's left minus the first line's left
     friend bool operator==(const PillSpot&, const PillSpot&) = default;
 };
 
@@ -50,10 +50,10 @@ void from_json(const Json& json, PillSpot& spot);
 namespace inline_layout {
 
 inline constexpr double gripStrip = 12;  // the strip left of a badge or pill for its grip dots
-inline constexpr double fitMargin = 2;   // kept free around a candidate, inside the screen and off the clips
-inline constexpr double step = 4;        // the offset search's step
-inline constexpr double nearDepth = 8;   // the usual gap between the editor's edge and the badge
-inline constexpr double farReach = 64;   // how far from the edge a badge may stand, thickness included
+inline constexpr double fitMargin = 2;  // kept free around a candidate, inside the screen and off the clips
+inline constexpr double step = 4;  // the offset search's step
+inline constexpr double nearDepth = 8;  // the usual gap between the editor's edge and the badge
+inline constexpr double farReach = 64;  // how far from the edge a badge may stand, thickness included
 inline constexpr double dragReach = 64;  // how far around the field a badge or pill may be dragged
 
 template <typename Spot> struct Placed {
@@ -91,8 +91,8 @@ QRectF pillDefault(QSizeF size, const QRectF& firstLine, const QRectF& lastLine,
 // The area around the selection where the pill may stand.
 QRectF pillArea(QSizeF size, const QRectF& firstLine, const QRectF& lastLine, const QRectF& screen);
 // Where a pill let go at `rect` settles, and the spot to remember.
-Placed<PillSpot> pillSpot(const QRectF& rect, const std::vector<QRectF>& clips, const QRectF& firstLine,
-                          const QRectF& lastLine, const QRectF& screen);
+Placed<PillSpot> pillSpot(const QRectF& rect, const std::vector<QRectF>& clips, const QRectF& firstLine, const QRectF& lastLine,
+                          const QRectF& screen);
 // The pill's rectangle for a stored spot; none when no position along its row fits.
 std::optional<QRectF> placePill(const PillSpot& spot, QSizeF size, const QRectF& firstLine, const QRectF& lastLine,
                                 const QRectF& screen, const std::vector<QRectF>& clips);

@@ -164,8 +164,8 @@ void InlineOverlays::refresh(EditorSession& session)
         return;
     m_drawn = std::move(signature);
     placeUnderlines(issues, session, *visibleRead, screens);
-    qCDebug(lcInlineOverlays).nospace() << "Overlays: " << issues.size() << " issues, " << m_marks.size()
-                                        << " fragments, badge " << m_badge->frame();
+    qCDebug(lcInlineOverlays).nospace() << "Overlays: " << issues.size() << " issues, " << m_marks.size() << " fragments, badge "
+                                        << m_badge->frame();
 }
 
 void InlineOverlays::updateBadgeModel(EditorSession& session, const std::vector<InlineIssue>& issues)
@@ -303,8 +303,7 @@ PanelDrag InlineOverlays::badgeDrag()
                 if (!m_badgeAround)
                     return;
                 const auto placed = inline_layout::badgeSpot(overlay_placement::visualRect(frame, GripSpace{}),
-                                                             m_badgeAround->clips, m_badgeAround->editor,
-                                                             m_badgeAround->screen);
+                                                             m_badgeAround->clips, m_badgeAround->editor, m_badgeAround->screen);
                 if (placed.spot)
                     m_services.spots.setBadgeSpot(m_badgeAround->app, *placed.spot);
                 qCDebug(lcInlineOverlays) << "Badge let go:" << placed.rect << placed.spot.has_value();
@@ -418,18 +417,10 @@ void InlineOverlays::runMenuAction(BadgeMenuItem::Action action)
         if (m_session != nullptr)
             m_session->checkNow();
         break;
-    case Action::pause:
-        m_services.pause();
-        break;
-    case Action::turnOffForAnHour:
-        m_services.turnOff(std::chrono::seconds(3600));
-        break;
-    case Action::turnOffAlways:
-        m_services.turnOff(std::nullopt);
-        break;
-    case Action::reportProblem:
-        m_services.reportProblem(badgeRect());
-        break;
+    case Action::pause: m_services.pause(); break;
+    case Action::turnOffForAnHour: m_services.turnOff(std::chrono::seconds(3600)); break;
+    case Action::turnOffAlways: m_services.turnOff(std::nullopt); break;
+    case Action::reportProblem: m_services.reportProblem(badgeRect()); break;
     case Action::resetPosition:
         if (m_session != nullptr) {
             m_services.spots.resetSpots(m_services.appID());

@@ -129,8 +129,7 @@ public:
     QRectF badgeRect() const;
 
     // The screen rectangle of the first word of an issue, unclipped; none for blanks.
-    static std::optional<QRectF> anchorRect(const InlineIssue& issue, EditorSession& session,
-                                            const QList<PanelScreen>& screens);
+    static std::optional<QRectF> anchorRect(const InlineIssue& issue, EditorSession& session, const QList<PanelScreen>& screens);
     // The first mark whose fragment, grown 1 point sideways and 3 up and down, holds the point.
     std::optional<MarkSpot> markAt(QPointF at) const;
 

@@ -105,20 +105,15 @@ bool OverlayPanel::event(QEvent* event)
     case QEvent::MouseButtonPress:
         outcome = m_tracker->pressed(mouse->globalPosition(), frame(), mouse->modifiers().testFlag(Qt::ControlModifier));
         break;
-    case QEvent::MouseMove:
-        outcome = m_tracker->moved(mouse->globalPosition(), frame());
-        break;
-    case QEvent::MouseButtonRelease:
-        outcome = m_tracker->released(frame());
-        break;
-    default:
-        return QQuickWindow::event(event);
+    case QEvent::MouseMove: outcome = m_tracker->moved(mouse->globalPosition(), frame()); break;
+    case QEvent::MouseButtonRelease: outcome = m_tracker->released(frame()); break;
+    default: return QQuickWindow::event(event);
     }
     if (outcome.syntheticRelease) {
         // The content ends its press far outside itself, so no button under the pointer fires.
         const QPointF away(-10000, -10000);
-        QMouseEvent release(QEvent::MouseButtonRelease, away, mapToGlobal(away), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier, mouse->pointingDevice());
+        QMouseEvent release(QEvent::MouseButtonRelease, away, mapToGlobal(away), Qt::LeftButton, Qt::NoButton, Qt::NoModifier,
+                            mouse->pointingDevice());
         release.setTimestamp(mouse->timestamp());
         QQuickWindow::event(&release);
     }

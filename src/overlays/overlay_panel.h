@@ -31,7 +31,7 @@ public:
     static constexpr double dragDistance = 4;
 
     struct Outcome {
-        bool deliver = true;           // hand the event to the content
+        bool deliver = true;  // hand the event to the content
         bool syntheticRelease = false;  // first end the content's press outside it
         std::optional<QRectF> moveTo;
     };

@@ -20,8 +20,8 @@ QRectF badgeRect(const BadgeAround& around, QSizeF size, const std::optional<Bad
 {
     if (spot)
         for (const bool inside : {spot->inside, !spot->inside})
-            if (const auto placed = inline_layout::placeOnEdge(spot->edge, inside, spot->along, size, around.editor,
-                                                               around.screen, around.clips))
+            if (const auto placed =
+                    inline_layout::placeOnEdge(spot->edge, inside, spot->along, size, around.editor, around.screen, around.clips))
                 return *placed;
     return inline_layout::defaultBadge(size, around.editor, around.screen, around.clips);
 }

@@ -28,7 +28,8 @@ template <typename Spot> std::map<QString, Spot> readTable(const Defaults& defau
     return spots;
 }
 
-template <typename Spot> void writeTable(Defaults& defaults, const SettingKey<QByteArray>& key, const std::map<QString, Spot>& spots)
+template <typename Spot>
+void writeTable(Defaults& defaults, const SettingKey<QByteArray>& key, const std::map<QString, Spot>& spots)
 {
     Json table = Json::object();
     for (const auto& [app, spot] : spots)

@@ -1,7 +1,7 @@
 #include "overlays/badge_menu.h"
-#include "overlays/inline_badge_model.h"
 
 #include "cloud/check_sources.h"
+#include "overlays/inline_badge_model.h"
 
 #include <QSignalSpy>
 
@@ -68,9 +68,7 @@ TEST(BadgeMenu, TheHeaderFollowsTheFieldsState)
     const Case cases[] = {
         {"refused client", refused, {u"Update Parlavent…"_qs, u"—"_qs, u"Check Now (off)"_qs}},
         {"secure input", secure, {u"Paused while secure input is on. (off)"_qs, u"—"_qs, u"Check Now (off)"_qs}},
-        {"sign-in failure",
-         signIn,
-         {CheckSources::signInTitle() + u" (off)"_qs, u"—"_qs, u"Sign In…"_qs, u"Check Now (off)"_qs}},
+        {"sign-in failure", signIn, {CheckSources::signInTitle() + u" (off)"_qs, u"—"_qs, u"Sign In…"_qs, u"Check Now (off)"_qs}},
         {"other failure", failed, {CheckSources::failedTitle() + u" (off)"_qs, u"—"_qs, u"Check Now"_qs}},
         {"unsupported language",
          unsupported,
@@ -95,8 +93,8 @@ TEST(BadgeMenu, PredictionsAndResetPositionShowOnlyWhenTheyApply)
     all.hasSpots = true;
     EXPECT_EQ(outline(badge_menu::items(all)),
               (QStringList{u"Check Now"_qs, u"Pause for 1 Hour"_qs, u"Turn Off in Mousepad › For 1 Hour | Always"_qs,
-                           u"Turn Off Predictions › In This Text Field | In Mousepad"_qs, u"—"_qs, u"Reset Position"_qs,
-                           u"—"_qs, u"Report a Problem…"_qs}));
+                           u"Turn Off Predictions › In This Text Field | In Mousepad"_qs, u"—"_qs, u"Reset Position"_qs, u"—"_qs,
+                           u"Report a Problem…"_qs}));
     const auto items = badge_menu::items(all);
     EXPECT_EQ(items[0].identifier, u"inline.menu.checkNow"_qs);
     EXPECT_EQ(items[3].submenu[1].action, BadgeMenuItem::Action::predictionsOffInApp);
@@ -104,8 +102,7 @@ TEST(BadgeMenu, PredictionsAndResetPositionShowOnlyWhenTheyApply)
 
 TEST(BadgeMenu, LanguageNotesNameTheLanguageWhenKnown)
 {
-    EXPECT_EQ(badge_menu::languageNote({u"fr"_qs, InlineSkip::notChecked}),
-              u"This paragraph in French wasn’t checked yet."_qs);
+    EXPECT_EQ(badge_menu::languageNote({u"fr"_qs, InlineSkip::notChecked}), u"This paragraph in French wasn’t checked yet."_qs);
     EXPECT_EQ(badge_menu::languageNote({u"fr"_qs, InlineSkip::notEnglish}),
               u"This language isn’t checked as you type yet. Use Check Now or the shortcut."_qs);
     EXPECT_EQ(badge_menu::languageNote({std::nullopt, InlineSkip::unsupportedLanguage}),

@@ -1,5 +1,4 @@
 #include "overlays/inline_badge_model.h"
-
 #include "support/ui/view_harness.h"
 
 #include <QQuickItem>

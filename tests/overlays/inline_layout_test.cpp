@@ -75,7 +75,10 @@ TEST(InlineLayout, TheDefaultBadgeTriesRightInsideLeftThenAbove)
         {"a taller one: centred 18 below its top", editor, screen, {}, {308, 106, 24, 24}},
         {"at the screen's right edge: inside", {700, 100, 300, 100}, screen, {}, {968, 106, 24, 24}},
         {"inside taken: left", {700, 100, 300, 100}, screen, {{960, 100, 40, 40}}, {668, 106, 24, 24}},
-        {"left off-screen too: above the top right corner", {12, 100, 988, 100}, {0, 0, 1010, 800}, {{960, 100, 40, 40}},
+        {"left off-screen too: above the top right corner",
+         {12, 100, 988, 100},
+         {0, 0, 1010, 800},
+         {{960, 100, 40, 40}},
          {976, 68, 24, 24}},
         {"kept below the screen's top", {100, -40, 200, 100}, screen, {}, {308, 0, 24, 24}},
     };

@@ -9,6 +9,7 @@
 #include "overlays/overlay_panel.h"
 #include "overlays/overlay_spots.h"
 #include "platform/linux/linux_accessibility.h"
+#include "support/inline/editor_session_fixture.h"
 #include "support/platform/desktop_apps.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_secure_event_input.h"
@@ -22,15 +23,6 @@
 namespace {
 
 const QString startText = QStringLiteral("I recieve teh letter.");
-
-InlineEdit edit(qint64 location, const QString& original, const QString& replacement)
-{
-    InlineEdit made;
-    made.range = {location, original.size()};
-    made.original = original;
-    made.replacement = replacement;
-    return made;
-}
 
 // Whether some pixel of the row just above the rectangle's bottom is near the colour.
 bool hasLineOf(const QImage& screen, const QRectF& word, QColor colour)
@@ -69,7 +61,10 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
     DictionaryMatcher dictionary;
     InlineCheckCalls calls;
     calls.inlineCheck = [](InlineCheckRequest, std::stop_token) -> QCoro::Task<InlineCheckReply> {
-        co_return InlineEditsReply{{edit(2, u"recieve"_qs, u"receive"_qs), edit(10, u"teh"_qs, u"the"_qs)}, u"r1"_qs, u"en"_qs};
+        co_return InlineEditsReply{
+            {EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs), EditorSessionFixture::edit(10, u"teh"_qs, u"the"_qs)},
+            u"r1"_qs,
+            u"en"_qs};
     };
     calls.catalogSnapshot = []() -> QCoro::Task<CloudProviderCatalogSnapshot> { co_return CloudProviderCatalogSnapshot{}; };
     EditorSession session(*area, memory,

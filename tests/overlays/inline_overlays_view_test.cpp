@@ -1,7 +1,6 @@
 #include "overlays/inline_overlays.h"
 #include "overlays/overlay_panel.h"
 #include "overlays/overlay_spots.h"
-
 #include "support/inline/editor_session_fixture.h"
 #include "support/platform/in_memory_defaults.h"
 
@@ -19,8 +18,8 @@ struct OverlaysFixture {
     OverlaysFixture() : spots(defaults), overlays(services())
     {
         fixture.answerWith({[](const InlineCheckRequest&) {
-            return EditorSessionFixture::edits(
-                {EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs), EditorSessionFixture::edit(10, u"teh"_qs, u"the"_qs)});
+            return EditorSessionFixture::edits({EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs),
+                                                EditorSessionFixture::edit(10, u"teh"_qs, u"the"_qs)});
         }});
         session = fixture.makeSession();
         session->attach(std::nullopt);

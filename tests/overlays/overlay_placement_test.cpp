@@ -1,6 +1,6 @@
 #include "overlays/overlay_placement.h"
-#include "overlays/overlay_spots.h"
 
+#include "overlays/overlay_spots.h"
 #include "platform/settings_keys.h"
 #include "support/platform/in_memory_defaults.h"
 

@@ -67,8 +67,7 @@ bool X11MouseMonitor::start()
     recording->data = XOpenDisplay(nullptr);
     int major = 0;
     int minor = 0;
-    if (recording->control == nullptr || recording->data == nullptr
-        || !XRecordQueryVersion(recording->control, &major, &minor)) {
+    if (recording->control == nullptr || recording->data == nullptr || !XRecordQueryVersion(recording->control, &major, &minor)) {
         qCWarning(lcMouseMonitor) << "The X server offers no RECORD extension: clicks on underlines are not seen";
         return false;
     }
