@@ -28,7 +28,9 @@ QStringList outline(const std::vector<BadgeMenuItem>& items)
 
 BadgeMenuFacts facts()
 {
-    return {.appName = u"Mousepad"_qs};
+    BadgeMenuFacts made;
+    made.appName = u"Mousepad"_qs;
+    return made;
 }
 
 const QStringList tail{u"Pause for 1 Hour"_qs, u"Turn Off in Mousepad › For 1 Hour | Always"_qs, u"—"_qs,
