@@ -1,6 +1,7 @@
 // The overlays over a real field on the desktop: an editor session over our own text app's area
 // holds two issues, and the underline layer draws red-orange lines under both words, shaped to
-// its lines where no compositor blends windows, while the badge shows beside the field.
+// its lines where no compositor blends windows, while the badge shows beside the field with its
+// count. Run under scripts/with-desktop.sh with and without --compositor.
 
 #include "common/clock.h"
 #include "inline/editor_session.h"
@@ -9,6 +10,7 @@
 #include "overlays/overlay_panel.h"
 #include "overlays/overlay_spots.h"
 #include "platform/linux/linux_accessibility.h"
+#include "platform/linux/x11_window_compositing.h"
 #include "support/inline/editor_session_fixture.h"
 #include "support/platform/desktop_apps.h"
 #include "support/platform/in_memory_defaults.h"
@@ -88,7 +90,9 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
 
     InMemoryDefaults defaults;
     OverlaySpots spots(defaults);
-    InlineOverlays overlays({.accessibility = ax, .secureInput = secure, .spots = spots});
+    // See-through over a compositor (scripts/with-desktop.sh --compositor), else shaped.
+    const X11WindowCompositing compositing;
+    InlineOverlays overlays({.accessibility = ax, .secureInput = secure, .spots = spots, .compositing = &compositing});
     overlays.follow(&session);
     overlays.refresh(session);
     ASSERT_EQ(overlays.marked().size(), 2u);
