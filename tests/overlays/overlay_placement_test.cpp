@@ -72,3 +72,15 @@ TEST(OverlaySpots, SpotsAreKeptPerAppAndUnreadableEntriesReadAsAbsent)
     defaults.write(SettingKeys::inlineBadgeSpots, "not json");
     EXPECT_TRUE(spots.badgeSpots().empty());
 }
+
+TEST(OverlayPlacement, AStoredPillSpotKeepsItsSideAndOffsetWhileItFits)
+{
+    const QSizeF pill(120, 28);
+    PillAround around{u"mousepad"_qs, {100, 300, 200, 16}, {100, 316, 150, 16}, wholeScreen, {}};
+    EXPECT_EQ(placement::pillRect(around, pill, PillSpot{true, 50}), QRectF(150, 336, 120, 28));
+    EXPECT_EQ(placement::pillRect(around, pill, std::nullopt), QRectF(100, 268, 120, 28));
+    // Below the selection a toolbar fills the row: the default place, above it.
+    around.clips = {{0, 334, 1000, 40}};
+    EXPECT_EQ(placement::pillRect(around, pill, PillSpot{true, 50}), QRectF(100, 268, 120, 28));
+    EXPECT_EQ(placement::pillDragBounds(around, pill), QRectF(36, 204, 328, 192));
+}
