@@ -12,9 +12,6 @@
 #include "platform/linux/x11_window_compositing.h"
 #include "translate/reading_frame.h"
 
-#include <QGuiApplication>
-#include <QWindow>
-
 PARLAVENT_LOGGER(lcOverlaysWiring, "InlineOverlays")
 
 OverlaysWiring::OverlaysWiring(OverlaysNeeds needs) : m_needs(needs), m_spots(needs.settings.defaults()) {}
@@ -71,26 +68,8 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     m_overlays = std::make_unique<InlineOverlays>(std::move(services));
     m_following = QObject::connect(&assistant, &InlineAssistant::sessionChanged, m_overlays.get(), [this] { sessionChanged(); });
     m_mouse = std::make_unique<X11MouseMonitor>();
-    QObject::connect(m_mouse.get(), &MouseMonitor::leftButton, m_overlays.get(),
-                     [this](const MouseButtonEvent& event) { leftButton(event); });
-    m_mouse->start();
+    m_overlays->listen(*m_mouse);
     sessionChanged();
-}
-
-void OverlaysWiring::leftButton(const MouseButtonEvent& event)
-{
-    const QPointF at = panelPointsFromAccessibility(QRectF(event.at, QSizeF()), desktopPanelScreens()).topLeft();
-    if (event.down) {
-        m_overlays->leftMouseDown(at);
-        return;
-    }
-    // X11 events carry no mark of their sender: a click on a window of ours is ours.
-    bool ours = false;
-    for (const QWindow* window : QGuiApplication::topLevelWindows())
-        if (window->isVisible() && !window->flags().testFlag(Qt::WindowTransparentForInput)
-            && window->geometry().contains(at.toPoint()))
-            ours = true;
-    m_overlays->leftMouseUp(at, event.clickCount, event.modifiers, ours);
 }
 
 void OverlaysWiring::sessionChanged()

@@ -13,7 +13,6 @@
 
 class CloudWiring;
 class MouseMonitor;
-struct MouseButtonEvent;
 class InlineAssistant;
 class InlineSettings;
 struct DesktopPorts;
@@ -36,7 +35,6 @@ public:
 
 private:
     void sessionChanged();
-    void leftButton(const MouseButtonEvent& event);
 
     OverlaysNeeds m_needs;
     OverlaySpots m_spots;

@@ -8,16 +8,19 @@
 #include "model/language_tags.h"
 #include "overlays/overlay_panel.h"
 #include "overlays/overlay_spots.h"
+#include "platform/mouse_monitor.h"
 #include "platform/secure_event_input.h"
 #include "platform/window_compositing.h"
 #include "review/update_card.h"
 #include "ui/qml_engine.h"
 
+#include <QGuiApplication>
 #include <QMenu>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QRegion>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 
@@ -331,6 +334,25 @@ void InlineOverlays::hideAll()
     m_drawn.reset();
     m_marked.clear();
     m_badgeAround.reset();
+}
+
+void InlineOverlays::listen(MouseMonitor& monitor)
+{
+    connect(&monitor, &MouseMonitor::leftButton, this, [this](const MouseButtonEvent& event) {
+        const QPointF at = toPoints(QRectF(event.at, QSizeF()), m_services.screens()).topLeft();
+        if (event.down) {
+            leftMouseDown(at);
+            return;
+        }
+        // X11 events carry no mark of their sender: a click on a window of ours is ours.
+        bool ours = false;
+        for (const QWindow* window : QGuiApplication::topLevelWindows())
+            ours = ours
+                || (window->isVisible() && !window->flags().testFlag(Qt::WindowTransparentForInput)
+                    && window->geometry().contains(at.toPoint()));
+        leftMouseUp(at, event.clickCount, event.modifiers, ours);
+    });
+    monitor.start();
 }
 
 void InlineOverlays::leftMouseDown(QPointF at)

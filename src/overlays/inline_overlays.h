@@ -28,6 +28,7 @@
 
 class Accessibility;
 class EditorSession;
+class MouseMonitor;
 class OverlayPanel;
 struct PanelDrag;
 class OverlaySpots;
@@ -109,7 +110,9 @@ public:
     // The session the badge and the underline clicks act on; none when the field is left.
     void follow(EditorSession* session);
 
-    // The global mouse monitor's left button.
+    // Hears the left button through the monitor from now on (nothing when it is not granted).
+    void listen(MouseMonitor& monitor);
+    // The global mouse monitor's left button, in screen points.
     void leftMouseDown(QPointF at);
     void leftMouseUp(QPointF at, int clickCount, Qt::KeyboardModifiers modifiers, bool ours);
 

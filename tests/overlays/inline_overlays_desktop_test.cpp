@@ -10,9 +10,11 @@
 #include "overlays/overlay_panel.h"
 #include "overlays/overlay_spots.h"
 #include "platform/linux/linux_accessibility.h"
+#include "platform/linux/x11_mouse_monitor.h"
 #include "platform/linux/x11_window_compositing.h"
 #include "support/inline/editor_session_fixture.h"
 #include "support/platform/desktop_apps.h"
+#include "support/platform/desktop_pointer.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_secure_event_input.h"
 
@@ -92,7 +94,12 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
     OverlaySpots spots(defaults);
     // See-through over a compositor (scripts/with-desktop.sh --compositor), else shaped.
     const X11WindowCompositing compositing;
-    InlineOverlays overlays({.accessibility = ax, .secureInput = secure, .spots = spots, .compositing = &compositing});
+    InlineOverlaysServices services{.accessibility = ax, .secureInput = secure, .spots = spots, .compositing = &compositing};
+    QStringList opened;
+    services.openIssue = [&](const InlineIssue& issue, const QRectF&) { opened << issue.original; };
+    InlineOverlays overlays(std::move(services));
+    X11MouseMonitor mouse;
+    overlays.listen(mouse);
     overlays.follow(&session);
     overlays.refresh(session);
     ASSERT_EQ(overlays.marked().size(), 2u);
@@ -121,5 +128,16 @@ TEST(InlineOverlaysDesktop, UnderlinesShowUnderTheWordsOfARealField)
         3000));
     if (!qEnvironmentVariableIsEmpty("PARLAVENT_SHOT"))
         shot.save(qEnvironmentVariable("PARLAVENT_SHOT"));
+
+    // A click on a line reaches the app beneath, and the issue under it opens.
+    const QPoint onTeh = overlays.marked()[1].rect.center().toPoint();
+    clickAt(onTeh);
+    EXPECT_TRUE(waitForCondition([&] { return opened == QStringList{u"teh"_qs}; }, 3000)) << opened.join(u',').toStdString();
+    EXPECT_TRUE(waitForCondition(
+        [&] {
+            session.selectionChanged();
+            return session.caret() && session.caret()->location >= 10;
+        },
+        3000));
     session.detach();
 }
