@@ -4,6 +4,7 @@
 #include "support/inline/editor_session_fixture.h"
 #include "support/platform/in_memory_defaults.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -40,6 +41,8 @@ struct OverlaysFixture {
         made.openIssue = [this](const InlineIssue& issue, const QRectF&) { opened.push_back(issue.original); };
         made.openIssues = [this](const QRectF&) { ++issuesCards; };
         made.closeCard = [this] { return std::exchange(cardOpen, false); };
+        made.trackMenu = [this](QMenu* shown) { menu = shown; };
+        made.pause = [this] { ++pauses; };
         return made;
     }
 
@@ -59,6 +62,8 @@ struct OverlaysFixture {
     bool windowLayer = false;
     bool cardOpen = false;
     int issuesCards = 0;
+    QPointer<QMenu> menu;
+    int pauses = 0;
     QStringList opened;
 };
 
@@ -210,4 +215,25 @@ TEST(InlineOverlays, TheBadgeDraggedOntoTheFieldSnapsToAnEdgeAndStaysThere)
     EXPECT_EQ(settled.right(), 810 - 8);
     f.overlays.refresh(*f.session);
     EXPECT_EQ(f.overlays.badgeRect(), settled);
+}
+
+TEST(InlineOverlays, TheBadgeMenuOffersCheckNowAndPauseAndRunsThem)
+{
+    OverlaysFixture f;
+    f.overlays.refresh(*f.session);
+    f.overlays.showBadgeMenu();
+    QPointer<QMenu> shown = f.menu;
+    ASSERT_TRUE(shown);
+    QStringList titles;
+    for (const QAction* action : shown->actions())
+        titles << action->text();
+    EXPECT_EQ(titles.mid(0, 3), (QStringList{u"Check Now"_qs, u"Pause for 1 Hour"_qs, u"Turn Off in Notes"_qs}));
+    QAction* checkNow = shown->findChild<QAction*>(u"inline.menu.checkNow"_qs);
+    ASSERT_TRUE(checkNow);
+    const int changes = f.fixture.changes;
+    checkNow->trigger();
+    EXPECT_GT(f.fixture.changes, changes);  // the session began a forced pass
+    shown->actions()[1]->trigger();
+    EXPECT_EQ(f.pauses, 1);
+    shown->close();
 }
