@@ -81,7 +81,24 @@ InlineOverlays::InlineOverlays(InlineOverlaysServices services, QObject* parent)
     m_underlines->setTitle(u"Parlavent underlines"_qs);
     m_badge->setTitle(u"Parlavent badge"_qs);
     m_underlineView = loadView(*m_underlines, u"UnderlineLayer"_qs, {});
-    m_badgeView = loadView(*m_badge, u"InlineBadgeView"_qs, {{u"badge"_qs, QVariant::fromValue<QObject*>(&m_badgeModel)}});
+    m_badgeView = loadView(
+        *m_badge, u"InlineBadgeView"_qs,
+        {{u"badge"_qs, QVariant::fromValue<QObject*>(&m_badgeModel)}, {u"grip"_qs, QVariant::fromValue<QObject*>(&m_badgeGrip)}});
+    // The grip's room widens the panel on the left, its lift room grows it all round.
+    m_badgeGrip.onRoom = [this] {
+        if (!m_badge->isVisible())
+            return;
+        const double strip = m_badgeGrip.hasRoom() ? inline_layout::gripStrip : -inline_layout::gripStrip;
+        m_badge->setFrame(QRectF(m_badge->frame()).adjusted(-strip, 0, 0, 0));
+        fitBadgeView();
+    };
+    m_badgeGrip.onLiftRoom = [this] {
+        if (!m_badge->isVisible())
+            return;
+        const double lift = m_badgeGrip.hasLiftRoom() ? overlay_placement::liftMargin : -overlay_placement::liftMargin;
+        m_badge->setFrame(QRectF(m_badge->frame()).adjusted(-lift, -lift, lift, lift));
+        fitBadgeView();
+    };
     m_badge->setDrag(badgeDrag());
     // The badge's content lays out after its model changes: its panel follows the new size.
     if (m_badgeView) {
@@ -264,7 +281,7 @@ void InlineOverlays::shapeUnderlines()
 
 QRectF InlineOverlays::badgeRect() const
 {
-    return overlay_placement::visualRect(m_badge->frame(), GripSpace{});
+    return overlay_placement::visualRect(m_badge->frame(), badgeSpace());
 }
 
 void InlineOverlays::placeBadge()
@@ -272,13 +289,26 @@ void InlineOverlays::placeBadge()
     // A badge being dragged belongs to the drag.
     if (!m_badgeAround || !m_badgeView || m_dragging)
         return;
-    const QSizeF size(std::ceil(m_badgeView->implicitWidth()), std::ceil(m_badgeView->implicitHeight()));
-    m_badgeView->setSize(size);
+    const GripSpace space = badgeSpace();
+    const QSizeF size =
+        overlay_placement::visualRect(
+            QRectF(0, 0, std::ceil(m_badgeView->implicitWidth()), std::ceil(m_badgeView->implicitHeight())), space)
+            .size();
     const QRectF rect = overlay_placement::badgeRect(*m_badgeAround, size, m_services.spots.badgeSpot(m_badgeAround->app));
-    m_badge->setFrame(overlay_placement::panelFrame(rect, GripSpace{}));
-    if (m_services.compositing == nullptr || !m_services.compositing->isActive())
-        m_badge->cutToRoundedRect(badgeRadius);
+    m_badge->setFrame(overlay_placement::panelFrame(rect, space));
+    fitBadgeView();
     m_badge->orderFront();
+}
+
+void InlineOverlays::fitBadgeView()
+{
+    if (m_badgeView)
+        m_badgeView->setSize(m_badge->frame().size());
+    if (m_services.compositing == nullptr || !m_services.compositing->isActive()) {
+        const GripSpace space = badgeSpace();
+        const double lift = space.lift ? overlay_placement::liftMargin : 0;
+        m_badge->cutToRoundedRect(QRectF(QPointF(), m_badge->frame().size()).adjusted(lift, lift, -lift, -lift), badgeRadius);
+    }
 }
 
 PanelDrag InlineOverlays::badgeDrag()
@@ -289,6 +319,8 @@ PanelDrag InlineOverlays::badgeDrag()
                 if (!m_badgeAround || m_badgeModel.state().kind == Kind::withdrawn)
                     return false;
                 m_dragging = true;
+                m_badgeGrip.setDragging(true);
+                m_badgeGrip.lift();
                 m_services.closeCard();
                 return true;
             },
@@ -298,19 +330,26 @@ PanelDrag InlineOverlays::badgeDrag()
                     return proposed;
                 const QRectF area = overlay_placement::badgeDragBounds(*m_badgeAround);
                 return overlay_placement::panelFrame(
-                    inline_layout::clamp(overlay_placement::visualRect(proposed, GripSpace{}), area), GripSpace{});
+                    inline_layout::clamp(overlay_placement::visualRect(proposed, badgeSpace()), area), badgeSpace());
             },
         .ended =
             [this](const QRectF& frame) {
                 m_dragging = false;
-                if (!m_badgeAround)
+                m_badgeGrip.setDragging(false);
+                m_badgeGrip.setLifted(false);
+                // The lift room goes once the badge has come down.
+                QTimer::singleShot(std::chrono::milliseconds(150), this, [this] { m_badgeGrip.dropLiftRoom(); });
+                if (!m_badgeAround) {
+                    m_badgeGrip.settle();
                     return;
-                const auto placed = inline_layout::badgeSpot(overlay_placement::visualRect(frame, GripSpace{}),
+                }
+                const auto placed = inline_layout::badgeSpot(overlay_placement::visualRect(frame, badgeSpace()),
                                                              m_badgeAround->clips, m_badgeAround->editor, m_badgeAround->screen);
                 if (placed.spot)
                     m_services.spots.setBadgeSpot(m_badgeAround->app, *placed.spot);
                 qCDebug(lcInlineOverlays) << "Badge let go:" << placed.rect << placed.spot.has_value();
-                m_badge->setFrame(overlay_placement::panelFrame(placed.rect, GripSpace{}));
+                m_badge->setFrame(overlay_placement::panelFrame(placed.rect, badgeSpace()));
+                m_badgeGrip.settle();
             },
     };
 }
@@ -319,6 +358,7 @@ void InlineOverlays::withdraw(std::function<void()> after)
 {
     m_withdrawing = true;
     m_underlines->hide();
+    m_badgeGrip.reset();
     m_services.closeCard();
     m_badgeModel.setState({Kind::withdrawn, 0});
     QTimer::singleShot(withdrawPause, this, [this, after = std::move(after)] {
@@ -327,10 +367,16 @@ void InlineOverlays::withdraw(std::function<void()> after)
     });
 }
 
+void InlineOverlays::hideBadge()
+{
+    m_badgeGrip.reset();
+    m_badge->hide();
+}
+
 void InlineOverlays::hideAll()
 {
     m_underlines->hide();
-    m_badge->hide();
+    hideBadge();
     m_drawn.reset();
     m_marked.clear();
     m_badgeAround.reset();

@@ -12,6 +12,7 @@
 #include "inline/inline_issue.h"
 #include "overlays/badge_menu.h"
 #include "overlays/inline_badge_model.h"
+#include "overlays/overlay_grip.h"
 #include "overlays/overlay_placement.h"
 #include "ui/panel_placement.h"
 
@@ -122,6 +123,7 @@ public:
     void runMenuAction(BadgeMenuItem::Action action);
 
     InlineBadgeModel& badgeModel() { return m_badgeModel; }
+    OverlayGrip& badgeGrip() { return m_badgeGrip; }
     const std::vector<MarkSpot>& marked() const { return m_marked; }
     const std::vector<Mark>& marks() const { return m_marks; }
     const std::optional<Signature>& drawn() const { return m_drawn; }
@@ -146,6 +148,9 @@ private:
     QQuickItem* loadView(OverlayPanel& panel, const QString& type, const QVariantMap& properties);
     void shapeUnderlines();
     PanelDrag badgeDrag();
+    GripSpace badgeSpace() const { return {m_badgeGrip.hasRoom(), m_badgeGrip.hasLiftRoom()}; }
+    void hideBadge();
+    void fitBadgeView();
 
     InlineOverlaysServices m_services;
     std::unique_ptr<OverlayPanel> m_underlines;
@@ -153,6 +158,7 @@ private:
     QPointer<QQuickItem> m_underlineView;
     QPointer<QQuickItem> m_badgeView;
     InlineBadgeModel m_badgeModel;
+    OverlayGrip m_badgeGrip;
     EditorSession* m_session = nullptr;
     std::optional<BadgeAround> m_badgeAround;
     std::optional<Signature> m_drawn;

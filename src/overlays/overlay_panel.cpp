@@ -17,7 +17,7 @@ PanelPressTracker::Outcome PanelPressTracker::pressed(QPointF pointer, const QRe
     return {};
 }
 
-PanelPressTracker::Outcome PanelPressTracker::moved(QPointF pointer, const QRectF& frame)
+PanelPressTracker::Outcome PanelPressTracker::moved(QPointF pointer, const std::function<QRectF()>& frame)
 {
     if (!m_press)
         return {};
@@ -26,7 +26,7 @@ PanelPressTracker::Outcome PanelPressTracker::moved(QPointF pointer, const QRect
     if (!m_press->moving) {
         if (std::hypot(shift.x(), shift.y()) < dragDistance || !m_drag.begins())
             return {};
-        m_press = Press{m_press->at, frame, true};
+        m_press = Press{m_press->at, frame(), true};
         outcome.syntheticRelease = true;
     }
     outcome.deliver = false;
@@ -79,10 +79,10 @@ void OverlayPanel::setFrame(const QRectF& frame)
         setGeometry(rounded);
 }
 
-void OverlayPanel::cutToRoundedRect(qreal radius)
+void OverlayPanel::cutToRoundedRect(const QRectF& rect, qreal radius)
 {
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(QPointF(), size()), radius, radius);
+    shape.addRoundedRect(rect, radius, radius);
     setMask(QRegion(shape.toFillPolygon().toPolygon()));
 }
 
@@ -105,7 +105,7 @@ bool OverlayPanel::event(QEvent* event)
     case QEvent::MouseButtonPress:
         outcome = m_tracker->pressed(mouse->globalPosition(), frame(), mouse->modifiers().testFlag(Qt::ControlModifier));
         break;
-    case QEvent::MouseMove: outcome = m_tracker->moved(mouse->globalPosition(), frame()); break;
+    case QEvent::MouseMove: outcome = m_tracker->moved(mouse->globalPosition(), [this] { return frame(); }); break;
     case QEvent::MouseButtonRelease: outcome = m_tracker->released(frame()); break;
     default: return QQuickWindow::event(event);
     }

@@ -39,7 +39,8 @@ public:
     explicit PanelPressTracker(const PanelDrag& drag) : m_drag(drag) {}
 
     Outcome pressed(QPointF pointer, const QRectF& frame, bool control);
-    Outcome moved(QPointF pointer, const QRectF& frame);
+    // The frame is read once the drag begins, after `begins` may have resized the panel.
+    Outcome moved(QPointF pointer, const std::function<QRectF()>& frame);
     Outcome released(const QRectF& frame);
     bool isMoving() const { return m_press && m_press->moving; }
 
@@ -66,8 +67,9 @@ public:
     void setIgnoresMouse(bool ignores);
     void setFrame(const QRectF& frame);
     QRectF frame() const { return geometry(); }
-    // Cuts the window to a rounded rectangle of its size, where no compositor blends its corners.
-    void cutToRoundedRect(qreal radius);
+    // Cuts the window to a rounded rectangle (window coordinates), where no compositor blends
+    // its corners.
+    void cutToRoundedRect(const QRectF& rect, qreal radius);
     // Brings the panel to the front without activating this app.
     void orderFront();
 

@@ -204,13 +204,15 @@ TEST(InlineOverlays, TheBadgeDraggedOntoTheFieldSnapsToAnEdgeAndStaysThere)
     send(QEvent::MouseMove, start + QPointF(-100, 0), Qt::LeftButton);
     // Held inside the field grown by 64 points, wherever the pointer goes.
     send(QEvent::MouseMove, start + QPointF(-2000, -2000), Qt::LeftButton);
-    EXPECT_EQ(panel.frame().topLeft(), QPoint(110 - 64 + 12, 140 - 64));
+    EXPECT_EQ(f.overlays.badgeRect().topLeft(), QPointF(110 - 64 + 12, 140 - 64));
+    EXPECT_TRUE(f.overlays.badgeGrip().isLifted());
     send(QEvent::MouseMove, start + QPointF(-60, 300), Qt::LeftButton);
     send(QEvent::MouseButtonRelease, start + QPointF(-60, 300), Qt::NoButton);
     const auto spot = f.spots.badgeSpot(u"notes"_qs);
     ASSERT_TRUE(spot);
     EXPECT_EQ(spot->edge, BadgeSpot::Edge::trailing);
     EXPECT_TRUE(spot->inside);
+    EXPECT_FALSE(f.overlays.badgeGrip().isLifted());
     const QRectF settled = f.overlays.badgeRect();
     EXPECT_EQ(settled.right(), 810 - 8);
     f.overlays.refresh(*f.session);

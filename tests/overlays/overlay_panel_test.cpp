@@ -34,7 +34,7 @@ TEST(PanelPressTracker, ASmallMoveStaysAClickOnTheContent)
     DragRecorder recorder;
     PanelPressTracker tracker(recorder.drag);
     EXPECT_TRUE(tracker.pressed({110, 110}, frame, false).deliver);
-    const auto small = tracker.moved({110 + 3.99, 110}, frame);
+    const auto small = tracker.moved({110 + 3.99, 110}, [] { return frame; });
     EXPECT_TRUE(small.deliver);
     EXPECT_FALSE(small.moveTo);
     EXPECT_EQ(recorder.asked, 0);
@@ -47,15 +47,15 @@ TEST(PanelPressTracker, FourPointsBeginTheDragWithOneSyntheticReleaseAndNoDrift)
     DragRecorder recorder;
     PanelPressTracker tracker(recorder.drag);
     tracker.pressed({110, 110}, frame, false);
-    const auto begun = tracker.moved({110, 114}, frame);
+    const auto begun = tracker.moved({110, 114}, [] { return frame; });
     EXPECT_EQ(recorder.asked, 1);
     EXPECT_TRUE(begun.syntheticRelease);
     EXPECT_FALSE(begun.deliver);
     EXPECT_EQ(begun.moveTo, QRectF(100, 104, 40, 24));
     // Clamped at x = 100 while the pointer goes left; the next proposal is still the whole
     // displacement from the starting frame, not the clamped frame plus a step.
-    EXPECT_EQ(tracker.moved({90, 114}, QRectF(100, 104, 40, 24)).moveTo, QRectF(100, 104, 40, 24));
-    const auto further = tracker.moved({125, 120}, QRectF(100, 104, 40, 24));
+    EXPECT_EQ(tracker.moved({90, 114}, [] { return QRectF(100, 104, 40, 24); }).moveTo, QRectF(100, 104, 40, 24));
+    const auto further = tracker.moved({125, 120}, [] { return QRectF(100, 104, 40, 24); });
     EXPECT_FALSE(further.syntheticRelease);
     EXPECT_FALSE(further.deliver);
     EXPECT_EQ(recorder.proposals.back(), QRectF(115, 110, 40, 24));
@@ -71,11 +71,11 @@ TEST(PanelPressTracker, ARefusedDragLeavesEventsWithTheContentAndAsksAgain)
     recorder.accept = false;
     PanelPressTracker tracker(recorder.drag);
     tracker.pressed({110, 110}, frame, false);
-    EXPECT_TRUE(tracker.moved({120, 110}, frame).deliver);
-    EXPECT_TRUE(tracker.moved({130, 110}, frame).deliver);
+    EXPECT_TRUE(tracker.moved({120, 110}, [] { return frame; }).deliver);
+    EXPECT_TRUE(tracker.moved({130, 110}, [] { return frame; }).deliver);
     EXPECT_EQ(recorder.asked, 2);
     recorder.accept = true;
-    EXPECT_TRUE(tracker.moved({140, 110}, frame).syntheticRelease);
+    EXPECT_TRUE(tracker.moved({140, 110}, [] { return frame; }).syntheticRelease);
 }
 
 TEST(PanelPressTracker, AControlClickNeverDrags)
@@ -83,7 +83,7 @@ TEST(PanelPressTracker, AControlClickNeverDrags)
     DragRecorder recorder;
     PanelPressTracker tracker(recorder.drag);
     tracker.pressed({110, 110}, frame, true);
-    EXPECT_TRUE(tracker.moved({200, 200}, frame).deliver);
+    EXPECT_TRUE(tracker.moved({200, 200}, [] { return frame; }).deliver);
     EXPECT_EQ(recorder.asked, 0);
     EXPECT_TRUE(tracker.released(frame).deliver);
     EXPECT_FALSE(recorder.endedAt);
