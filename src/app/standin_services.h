@@ -13,7 +13,6 @@
 #include "inline/inline_settings.h"
 #include "platform/settings_keys.h"
 #include "review/update_card.h"
-#include "settings/hotkey_status.h"
 #include "write/write_services.h"
 
 #include <map>
@@ -42,12 +41,6 @@ public:
 private:
     Defaults& m_defaults;
     std::optional<QDateTime> m_pausedUntil;
-};
-
-class Hotkeys final : public HotkeyStatus {
-public:
-    QMap<QString, QString> problems() const override { return {}; }
-    void refresh() override {}
 };
 
 // The app shell's questions, answered by the cloud operations (built on first use, once the
