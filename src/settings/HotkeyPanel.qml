@@ -9,14 +9,20 @@ Column {
     property QtObject model
 
     spacing: 14
+    // What a card shows once the model is gone (while the view is taken down).
+    readonly property var noCard: ({name: "", title: "", detail: "", keycaps: [], recording: false, label: "",
+                                    message: "", lead: "", chips: [], linksToProfile: false})
     Component.onCompleted: model.panelShown()
-    Component.onDestruction: model.panelHidden()
+    Component.onDestruction: if (model) model.panelHidden()
 
+    // A card per shortcut, kept while its content changes (a click between press and release
+    // must still land on the card it began on).
     Repeater {
-        model: panel.model.cards
+        model: 3
         Card {
             id: card
-            required property var modelData
+            required property int index
+            readonly property var modelData: panel.model ? panel.model.cards[index] : panel.noCard
             objectName: "shortcuts.card." + modelData.name
             width: panel.width
             fill: Colors.sectionFill
@@ -196,7 +202,7 @@ Column {
             objectName: "shortcuts.restoreDefaults"
             anchors.right: parent.right
             text: qsTr("Restore Defaults")
-            Accessible.description: panel.model.restoreHint
+            Accessible.description: panel.model ? panel.model.restoreHint : ""
             onClicked: panel.model.restoreDefaults()
         }
     }

@@ -14,6 +14,7 @@ Column {
 
     spacing: 14
     Component.onCompleted: profiles.panelShown()
+    Component.onDestruction: profiles.panelHidden()
 
     // The profile bar.
     Column {
@@ -309,8 +310,11 @@ Column {
         objectName: "profile.confirmDelete"
         modal: true
         anchors.centerIn: Overlay.overlay
+        width: 360
         title: panel.profiles.deleteTitle
         Text {
+            width: confirmDelete.availableWidth
+            wrapMode: Text.Wrap
             text: panel.profiles.deleteMessage
             textFormat: Text.PlainText
             color: Colors.textPrimary

@@ -106,8 +106,6 @@ QString deleteTooltip(qsizetype count)
 ProfilePanelModel::ProfilePanelModel(ProfileStore& store, SettingsNavigator& navigator, QObject* parent)
     : QObject(parent), m_store(store), m_navigator(navigator)
 {
-    // A request made before the tab was shown is taken now; later ones at once.
-    takeProfileToOpen();
     m_shownID = openProfile().id;
     setNameDraft(openProfile().name);
     connect(&m_navigator, &SettingsNavigator::profileToOpenChanged, this, &ProfilePanelModel::takeProfileToOpen);
@@ -116,9 +114,10 @@ ProfilePanelModel::ProfilePanelModel(ProfileStore& store, SettingsNavigator& nav
     connect(&m_store, &ProfileStore::newDraftsChanged, this, &ProfilePanelModel::newDraftsChanged);
 }
 
+// A request made before the tab was shown is taken when it shows; later ones at once.
 void ProfilePanelModel::takeProfileToOpen()
 {
-    const auto requested = m_navigator.profileToOpen();
+    const auto requested = m_shown ? m_navigator.profileToOpen() : std::nullopt;
     if (!requested)
         return;
     m_navigator.setProfileToOpen(std::nullopt);
@@ -295,11 +294,17 @@ void ProfilePanelModel::setDraftsPredict(bool on)
 
 void ProfilePanelModel::panelShown()
 {
+    m_shown = true;
     m_openID.reset();
     takeProfileToOpen();
     openChanged();
     m_shownID = openProfile().id;
     setNameDraft(openProfile().name);
+}
+
+void ProfilePanelModel::panelHidden()
+{
+    m_shown = false;
 }
 
 void ProfilePanelModel::open(int index)

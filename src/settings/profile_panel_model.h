@@ -107,6 +107,7 @@ public:
     // The tab came on screen: its view state starts afresh (the default profile, unless another
     // window asked for one).
     Q_INVOKABLE void panelShown();
+    Q_INVOKABLE void panelHidden();
     Q_INVOKABLE void open(int index);
     Q_INVOKABLE void addProfile(bool duplicate);
     Q_INVOKABLE void makeDefault();
@@ -129,6 +130,7 @@ private:
 
     ProfileStore& m_store;
     SettingsNavigator& m_navigator;
+    bool m_shown = false;
     std::optional<QUuid> m_openID;
     QUuid m_shownID;  // the open profile's id when the name draft was last loaded
     QString m_nameDraft;

@@ -219,8 +219,12 @@ TEST(DictionarySectionModel, AnUndoRefusedByAFullDictionaryKeepsTheRowAndSaysWhy
 {
     DictionaryFixture f;
     f.model.remove("Parlavent");
-    for (int i = 0; f.store.matcher().words().size() < PersonalDictionary::sizeLimit; ++i)
-        f.store.add(QStringLiteral("word%1").arg(i));
+    // The dictionary fills up meanwhile (another device's words arrive).
+    DictionaryStore::Copy copy = f.store.copy();
+    for (int i = 0; copy.words.size() < PersonalDictionary::sizeLimit; ++i)
+        copy.words << QStringLiteral("word%1").arg(i);
+    f.store.setCopy(copy);
+    ASSERT_GE(f.store.matcher().words().size(), PersonalDictionary::sizeLimit);
     f.model.undo("Parlavent");
     EXPECT_TRUE(f.words().contains("-Parlavent"));
     EXPECT_EQ(f.model.undoRefusal(), "Your dictionary is full. Remove a word to bring back \u201CParlavent\u201D.");

@@ -13,6 +13,11 @@ namespace {
 
 const auto ctrlShiftSuper = Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier;
 using Kind = PersonalDictionary::EntryCheck::Kind;
+
+PersonalDictionary::EntryCheck verdict(Kind kind, const QString& stored = {}, bool findsStored = false)
+{
+    return {kind, stored, findsStored};
+}
 using account_sync::ShownStatus;
 
 TEST(ShortcutTexts, KeycapsSpokenFormsAndTitles)
@@ -127,19 +132,19 @@ TEST(DictionaryRules, HintsAndTheAddButton)
         bool prominent;
     };
     const Case cases[] = {
-        {{Kind::empty}, std::nullopt, false, false},
-        {{Kind::addable, {}, true},
+        {verdict(Kind::empty), std::nullopt, false, false},
+        {verdict(Kind::addable, QString(), true),
          dictionary_section::Hint{"Type to find a word. Add saves what you typed.", false},
          true,
          false},
-        {{Kind::addable, {}, false}, dictionary_section::Hint{"No match.", false}, true, true},
-        {{Kind::notAWord}, dictionary_section::Hint{"One word, with no spaces.", true}, false, false},
-        {{Kind::tooLong}, dictionary_section::Hint{"One word, up to 50 characters.", true}, false, false},
-        {{Kind::already, "Parlavent"},
+        {verdict(Kind::addable, QString(), false), dictionary_section::Hint{"No match.", false}, true, true},
+        {verdict(Kind::notAWord), dictionary_section::Hint{"One word, with no spaces.", true}, false, false},
+        {verdict(Kind::tooLong), dictionary_section::Hint{"One word, up to 50 characters.", true}, false, false},
+        {verdict(Kind::already, "Parlavent"),
          dictionary_section::Hint{"\u201CParlavent\u201D is already in your dictionary.", false},
          false,
          false},
-        {{Kind::full},
+        {verdict(Kind::full),
          dictionary_section::Hint{"Your dictionary holds 1,000 words. Remove one to add another.", true},
          false,
          false},
@@ -185,8 +190,9 @@ TEST(DictionaryRules, RowsMergeRemovalsFilterAndSort)
             {"café", false}, {"item9", false}, {"item10", false}, {"Parlavent", false}, {"spreadsheet", false}, {"zebra", true}}))
         << "a stored word hides its removal; numbers sort by value";
     EXPECT_EQ(dictionary_section::rows(words, {"zebra"}, "  CAFE "), (QList<Row>{{"café", false}}));
-    EXPECT_EQ(dictionary_section::matchRange("Parlavent", " LAV"), std::pair<qsizetype, qsizetype>(3, 3));
-    EXPECT_EQ(dictionary_section::matchRange("Crème", "creme"), std::pair<qsizetype, qsizetype>(0, 5));
+    using Span = std::pair<qsizetype, qsizetype>;
+    EXPECT_EQ(dictionary_section::matchRange("Parlavent", " LAV"), Span(3, 3));
+    EXPECT_EQ(dictionary_section::matchRange("Crème", "creme"), Span(0, 5));
     EXPECT_EQ(dictionary_section::matchRange("Parlavent", "x"), std::nullopt);
 }
 

@@ -5,13 +5,19 @@
 #include "settings/dictionary_section.h"
 #include "settings/general_panel_model.h"
 #include "settings/hotkey_panel_model.h"
+#include "settings/models/cloud_ai_panel_view_model.h"
 #include "settings/profile_panel_model.h"
 #include "settings/shortcut_status.h"
+#include "support/cloud/cloud_operations_fixture.h"
+#include "support/inline/inline_fakes.h"
 #include "support/platform/simulated_hotkey_center.h"
+#include "support/review/review_fakes.h"
 #include "support/settings/settings_fixture.h"
 #include "support/ui/view_harness.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -152,10 +158,13 @@ struct ProfileViewFixture {
     }
     bool load()
     {
-        return view.load("ProfilePanel",
-                         {{"profiles", QVariant::fromValue<QObject*>(&profiles)},
-                          {"dictionary", QVariant::fromValue<QObject*>(&dictionary)},
-                          {"width", 640}});
+        if (!view.load("ProfilePanel", {{"profiles", QVariant::fromValue<QObject*>(&profiles)},
+                                        {"dictionary", QVariant::fromValue<QObject*>(&dictionary)},
+                                        {"width", 640}}))
+            return false;
+        view.window()->resize(640, 1600);  // room for the sections that grow
+        view.settle();
+        return true;
     }
     ViewHarness view;
     InMemoryDefaults defaults;
@@ -185,8 +194,8 @@ TEST(ProfilePanelView, EditsGoToTheStores)
     EXPECT_EQ(t.view.text("profile.name"), "New profile");
     EXPECT_FALSE(t.view.find("profile.contextQuote")->isVisible());
     t.view.pressKey(Qt::Key_A, Qt::ControlModifier);
-    for (const QChar c : QStringLiteral("Blog"))
-        t.view.pressKey(c.unicode());
+    QTest::keyClicks(t.view.window(), "Blog");
+    t.view.settle();
     EXPECT_EQ(t.profiles.openProfile().name, "Blog");
 
     t.view.find("profile.variations")->forceActiveFocus();
@@ -258,6 +267,28 @@ TEST(LanguageRow, MatchingAndLabels)
     EXPECT_EQ(pendingLanguage(true, std::nullopt, "de", "en"), QString("de"));
     EXPECT_EQ(pendingLanguage(false, QString("de"), "en", "en"), std::nullopt);
     EXPECT_EQ(pendingLanguage(true, QString("en"), "de", "en"), std::nullopt);
+}
+
+TEST(SettingsView, TheModelsTabShowsTheAIServicesPanel)
+{
+    ViewHarness view;
+    SettingsFixture f(&view.clock);
+    CloudOperationsFixture cloud{true};
+    FakeInlineSettings inlineSettings;
+    RecordingAnnouncer announcer;
+    CloudAIPanelViewModel cloudAI(cloud.cloud, {.inlineSettings = &inlineSettings,
+                                                .announcer = &announcer,
+                                                .account = nullptr,
+                                                .openAccountSettings = {},
+                                                .openURL = {}});
+    f.model->setPanel(SettingsTab::models, nullptr, {{"cloudAI", QVariant::fromValue<QObject*>(&cloudAI)}});
+    ASSERT_TRUE(view.load("SettingsView", {{"model", QVariant::fromValue<QObject*>(f.model.get())}}))
+        << view.errors().toStdString();
+    EXPECT_EQ(view.find("models.search"), nullptr) << "the sidebar never selects it";
+    // Only a view that sets its tab shows it.
+    view.find("settingsPanel")->setProperty("tab", "models");
+    view.settle();
+    EXPECT_NE(view.find("models.search"), nullptr);
 }
 
 }  // namespace
