@@ -43,7 +43,6 @@ struct ShortcutsFixture {
                 return card.toMap()["keycaps"].toStringList();
         return {};
     }
-    ViewHarness view;
     InMemoryDefaults defaults;
     SimulatedHotkeyCenter center{defaults};
     HotkeyRegistrationStatus status{center};
@@ -58,6 +57,7 @@ struct ShortcutsFixture {
                             .beep = [this] { ++beeps; },
                             .openProfileTab = {},
                             .markVisited = [this] { ++visits; }}};
+    ViewHarness view;  // last: taken down before the model
 };
 
 TEST(ShortcutRecorder, RecordsWithRealKeyEventsAndRefusesWhatItCannotUse)
@@ -158,15 +158,16 @@ struct ProfileViewFixture {
     }
     bool load()
     {
-        if (!view.load("ProfilePanel", {{"profiles", QVariant::fromValue<QObject*>(&profiles)},
-                                        {"dictionary", QVariant::fromValue<QObject*>(&dictionary)},
-                                        {"width", 640}}))
+        if (!view.load("ProfilePanel",
+                       {{"profiles", QVariant::fromValue<QObject*>(&profiles)},
+                        {"dictionary", QVariant::fromValue<QObject*>(&dictionary)},
+                        {"width", 640}}))
             return false;
         view.window()->resize(640, 1600);  // room for the sections that grow
         view.settle();
         return true;
     }
-    ViewHarness view;
+    ManualClock clock;
     InMemoryDefaults defaults;
     ProfileStore store{defaults, [] { return QStringList{"en-US"}; }};
     SettingsNavigator navigator;
@@ -174,7 +175,8 @@ struct ProfileViewFixture {
     CallLog log;
     FakeAccount account{log};
     DictionaryStore dictionaryStore{defaults};
-    DictionarySectionModel dictionary{{.store = &dictionaryStore, .account = &account, .sync = {}, .clock = &view.clock}};
+    DictionarySectionModel dictionary{{.store = &dictionaryStore, .account = &account, .sync = {}, .clock = &clock}};
+    ViewHarness view;  // last: taken down before the models
 };
 
 TEST(ProfilePanelView, EditsGoToTheStores)
@@ -194,7 +196,8 @@ TEST(ProfilePanelView, EditsGoToTheStores)
     EXPECT_EQ(t.view.text("profile.name"), "New profile");
     EXPECT_FALSE(t.view.find("profile.contextQuote")->isVisible());
     t.view.pressKey(Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(t.view.window(), "Blog");
+    for (const char c : std::string("Blog"))
+        QTest::keyClick(t.view.window(), c);
     t.view.settle();
     EXPECT_EQ(t.profiles.openProfile().name, "Blog");
 
@@ -207,7 +210,7 @@ TEST(ProfilePanelView, EditsGoToTheStores)
 
     t.view.click("dictionary.remove.Parlavent");
     EXPECT_TRUE(t.dictionaryStore.matcher().words().isEmpty());
-    t.view.clock.advance(4s);
+    t.clock.advance(4s);
     t.view.settle();
     EXPECT_EQ(t.view.find("dictionary.remove.Parlavent"), nullptr);
 }
@@ -276,11 +279,12 @@ TEST(SettingsView, TheModelsTabShowsTheAIServicesPanel)
     CloudOperationsFixture cloud{true};
     FakeInlineSettings inlineSettings;
     RecordingAnnouncer announcer;
-    CloudAIPanelViewModel cloudAI(cloud.cloud, {.inlineSettings = &inlineSettings,
-                                                .announcer = &announcer,
-                                                .account = nullptr,
-                                                .openAccountSettings = {},
-                                                .openURL = {}});
+    CloudAIPanelViewModel cloudAI(cloud.cloud,
+                                  {.inlineSettings = &inlineSettings,
+                                   .announcer = &announcer,
+                                   .account = &f.account,
+                                   .openAccountSettings = {},
+                                   .openURL = {}});
     f.model->setPanel(SettingsTab::models, nullptr, {{"cloudAI", QVariant::fromValue<QObject*>(&cloudAI)}});
     ASSERT_TRUE(view.load("SettingsView", {{"model", QVariant::fromValue<QObject*>(f.model.get())}}))
         << view.errors().toStdString();
