@@ -52,12 +52,21 @@ QList<Row> rows(const QStringList& words, const QStringList& removed, const QStr
         const QString folded = icu_text::searchFolded(trimmed);
         all.removeIf([&](const Row& row) { return !icu_text::searchFolded(row.word).contains(folded); });
     }
-    // The file manager's order: case-insensitive, numbers by value.
+    // The file manager's order: case-insensitive, numbers by value. Each word's sort key is made
+    // once: the rows are rebuilt at every change of the field.
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
-    std::stable_sort(all.begin(), all.end(), [&](const Row& a, const Row& b) { return collator.compare(a.word, b.word) < 0; });
-    return all;
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
+    keys.reserve(std::size_t(all.size()));
+    for (qsizetype i = 0; i < all.size(); ++i)
+        keys.emplace_back(collator.sortKey(all[i].word), i);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    QList<Row> sorted;
+    sorted.reserve(all.size());
+    for (const auto& key : keys)
+        sorted.append(all[key.second]);
+    return sorted;
 }
 
 std::optional<std::pair<qsizetype, qsizetype>> matchRange(const QString& word, const QString& query)
