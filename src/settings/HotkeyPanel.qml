@@ -149,12 +149,13 @@ Column {
             width: parent.width
             spacing: 12
             RecordingPrompt {
+                id: samplePrompt
                 anchors.verticalCenter: parent.verticalCenter
                 Accessible.ignored: true
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 12 - 150
+                width: parent.width - 12 - samplePrompt.width
                 text: qsTr("Esc cancels. Keys your desktop already uses are refused.")
                 wrapMode: Text.Wrap
                 font: Typography.font(11)
