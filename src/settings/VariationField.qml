@@ -30,7 +30,7 @@ Item {
         x: 8
         width: field.width - 16
         anchors.verticalCenter: parent.verticalCenter
-        text: Qt.locale().toString(field.value)
+        text: Number(field.value).toLocaleString(Qt.locale(), "f", 0)
         validator: IntValidator { bottom: -999; top: 999 }
         font: Typography.font(12.5)
         color: Colors.textPrimary
@@ -40,7 +40,7 @@ Item {
             if (!isNaN(typed))
                 field.committed(typed)
             // Always show what the owner holds.
-            text = Qt.binding(() => Qt.locale().toString(field.value))
+            text = Qt.binding(() => Number(field.value).toLocaleString(Qt.locale(), "f", 0))
         }
         Keys.onUpPressed: field.stepped(1)
         Keys.onDownPressed: field.stepped(-1)

@@ -4,6 +4,7 @@
 #include "common/clock.h"
 #include "common/icu_text.h"
 #include "common/logging.h"
+#include "model/language_names.h"
 #include "profiles/dictionary_store.h"
 #include "profiles/dictionary_sync_engine.h"
 #include "ui/typography.h"
@@ -54,7 +55,7 @@ QList<Row> rows(const QStringList& words, const QStringList& removed, const QStr
     }
     // The file manager's order: case-insensitive, numbers by value. Each word's sort key is made
     // once: the rows are rebuilt at every change of the field.
-    QCollator collator;
+    QCollator collator{QLocale(interfaceLocale())};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
     std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;

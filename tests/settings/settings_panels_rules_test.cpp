@@ -134,20 +134,14 @@ TEST(DictionaryRules, HintsAndTheAddButton)
     const Case cases[] = {
         {verdict(Kind::empty), std::nullopt, false, false},
         {verdict(Kind::addable, QString(), true),
-         dictionary_section::Hint{"Type to find a word. Add saves what you typed.", false},
-         true,
-         false},
+         dictionary_section::Hint{"Type to find a word. Add saves what you typed.", false}, true, false},
         {verdict(Kind::addable, QString(), false), dictionary_section::Hint{"No match.", false}, true, true},
         {verdict(Kind::notAWord), dictionary_section::Hint{"One word, with no spaces.", true}, false, false},
         {verdict(Kind::tooLong), dictionary_section::Hint{"One word, up to 50 characters.", true}, false, false},
         {verdict(Kind::already, "Parlavent"),
-         dictionary_section::Hint{"\u201CParlavent\u201D is already in your dictionary.", false},
-         false,
-         false},
-        {verdict(Kind::full),
-         dictionary_section::Hint{"Your dictionary holds 1,000 words. Remove one to add another.", true},
-         false,
-         false},
+         dictionary_section::Hint{"\u201CParlavent\u201D is already in your dictionary.", false}, false, false},
+        {verdict(Kind::full), dictionary_section::Hint{"Your dictionary holds 1,000 words. Remove one to add another.", true},
+         false, false},
     };
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     for (const Case& c : cases) {
@@ -183,12 +177,16 @@ TEST(DictionaryRules, SyncLineLoadingAndListArea)
 TEST(DictionaryRules, RowsMergeRemovalsFilterAndSort)
 {
     using Row = dictionary_section::Row;
-    const QStringList words{"spreadsheet", "Parlavent", "café", "item10", "item9"};
-    EXPECT_EQ(
-        dictionary_section::rows(words, {"parlavent", "zebra"}, ""),
-        (QList<Row>{
-            {"café", false}, {"item9", false}, {"item10", false}, {"Parlavent", false}, {"spreadsheet", false}, {"zebra", true}}))
-        << "a stored word hides its removal; numbers sort by value";
+    const QStringList words{"spreadsheet", "Zürich", "Parlavent", "café", "item10", "item9"};
+    EXPECT_EQ(dictionary_section::rows(words, {"parlavent", "zebra"}, ""),
+              (QList<Row>{{"café", false},
+                          {"item9", false},
+                          {"item10", false},
+                          {"Parlavent", false},
+                          {"spreadsheet", false},
+                          {"zebra", true},
+                          {"Zürich", false}}))
+        << "a stored word hides its removal; case aside, numbers by value";
     EXPECT_EQ(dictionary_section::rows(words, {"zebra"}, "  CAFE "), (QList<Row>{{"café", false}}));
     using Span = std::pair<qsizetype, qsizetype>;
     EXPECT_EQ(dictionary_section::matchRange("Parlavent", " LAV"), Span(3, 3));

@@ -14,6 +14,7 @@
 #include "support/review/review_fakes.h"
 #include "support/settings/settings_fixture.h"
 #include "support/ui/view_harness.h"
+#include "ui/qml_motion.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -293,6 +294,55 @@ TEST(SettingsView, TheModelsTabShowsTheAIServicesPanel)
     view.find("settingsPanel")->setProperty("tab", "models");
     view.settle();
     EXPECT_NE(view.find("models.search"), nullptr);
+}
+
+// The panels as a person sees them, light and dark. With PARLAVENT_RENDER_DIR set the pictures
+// are written there (docs/ui holds the ones in the documentation).
+TEST(SettingsPanels, RenderLightAndDark)
+{
+    QmlMotion::setDrawsStillEverywhere(true);
+    const QString folder = qEnvironmentVariable("PARLAVENT_RENDER_DIR");
+    auto render = [&folder](ViewHarness& view, const char* name) {
+        view.settle();
+        for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+            view.setColorScheme(scheme);
+            const QImage image = view.grab();
+            ASSERT_FALSE(image.isNull()) << name;
+            if (!folder.isEmpty())
+                image.save(QStringLiteral("%1/%2-%3.png").arg(folder, name, scheme == ColorScheme::dark ? "dark" : "light"));
+        }
+    };
+    {
+        ProfileViewFixture t;
+        for (const char* word : {"Anthropocene", "spreadsheet", "Zürich"})
+            t.dictionaryStore.add(word);
+        ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+        t.view.window()->resize(640, int(t.view.root()->implicitHeight()));
+        render(t.view, "settings-profile");
+    }
+    {
+        ShortcutsFixture t;
+        ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+        render(t.view, "settings-shortcuts");
+    }
+    {
+        InMemoryDefaults defaults;
+        GeneralPanelModel model({.defaults = &defaults,
+                                 .launchAtLogin = nullptr,
+                                 .runningLanguage = "en",
+                                 .preferredLanguages = [] { return QStringList{"en-GB"}; },
+                                 .relaunch = {},
+                                 .relaunchUnderWay = {},
+                                 .showsUpdates = true,
+                                 .automaticUpdates = [] { return true; },
+                                 .setAutomaticUpdates = {},
+                                 .accessibilityRow = {}});
+        ViewHarness view;
+        ASSERT_TRUE(view.load("GeneralPanel", {{"model", QVariant::fromValue<QObject*>(&model)}, {"width", 640}}))
+            << view.errors().toStdString();
+        render(view, "settings-general-panel");
+    }
+    QmlMotion::setDrawsStillEverywhere(false);
 }
 
 }  // namespace
