@@ -4,7 +4,6 @@
 #include "common/clock.h"
 #include "common/logging.h"
 #include "drafts/markdown.h"
-#include "inline/inline_issue.h"
 #include "model/check_size_limits.h"
 #include "model/check_targets.h"
 #include "model/content_blocks.h"
@@ -110,7 +109,7 @@ QCoro::Task<> ManualInputViewModel::check(std::optional<Range> range, std::stop_
     std::vector<bool> stale(kept.size(), false);
     for (std::size_t i = 0; i < kept.size(); ++i) {
         for (const TextChange& edit : edits) {
-            const auto moved = edit.carry(kept[i].range);
+            const auto moved = carriedRange(edit, kept[i].range);
             if (!moved) {
                 stale[i] = true;
                 break;

@@ -6,6 +6,7 @@
 #include "model/content_blocks.h"
 #include "model/language_names.h"
 #include "review/suggestion_diff.h"
+#include "write/auto_check.h"
 
 #include <cmath>
 
@@ -24,27 +25,13 @@ double replyEstimate(qint64 length, qint64 blocks, bool whole, qint64 variations
 }
 }  // namespace
 
-std::optional<TextChange> TextChange::between(QStringView oldText, QStringView newText)
+std::optional<SuggestionRange> carriedRange(const TextChange& change, const SuggestionRange& range)
 {
-    if (oldText == newText)
-        return std::nullopt;
-    const qsizetype shorter = std::min(oldText.size(), newText.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && oldText[prefix] == newText[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix && oldText[oldText.size() - 1 - suffix] == newText[newText.size() - 1 - suffix])
-        ++suffix;
-    return TextChange{prefix, oldText.size() - prefix - suffix, newText.size() - prefix - suffix};
-}
-
-std::optional<SuggestionRange> TextChange::carry(const SuggestionRange& range) const
-{
-    if (range.location + range.length <= location)
+    if (range.location + range.length <= change.location)
         return range;
-    if (range.location < location + removed)
+    if (range.location < change.location + change.removed)
         return std::nullopt;
-    return SuggestionRange{range.location + inserted - removed, range.length};
+    return SuggestionRange{range.location + change.inserted - change.removed, range.length};
 }
 
 ManualInputViewModel::ManualInputViewModel(const QString& text, ManualInputServices services, QObject* parent)
@@ -65,10 +52,16 @@ void ManualInputViewModel::setText(const QString& text)
 {
     if (text == m_text)
         return;
-    const std::optional<TextChange> change = TextChange::between(m_text, text);
+    const std::optional<TextChange> change = InlineIssue::changedSpan(m_text, text);
     m_text = text;
     Q_EMIT changed();
+    if (m_typingMarks)
+        m_typingMarks->textDidChange(text);
     if (!m_isApplyingInternalPatch && change) {
+        // With Auto-check on, the first edit after a check that showed nothing hands the draft
+        // back to it.
+        if (m_typingMarks && m_hasChecked && !m_reporter && (m_displayState.isEmpty() || m_displayState.isFailure()))
+            clearCheck();
         shiftForEdit(*change);
         if (m_arrival && m_arrival->kind != DraftArrival::Kind::pasteToTranslate)
             assign(m_arrival, std::optional<DraftArrival>());
@@ -83,7 +76,7 @@ void ManualInputViewModel::shiftForEdit(const TextChange& change)
         m_editsSinceSent.push_back(change);
     bool moved = false;
     for (std::size_t i = 0; i < m_suggestions.size(); ++i) {
-        if (const auto range = change.carry(m_suggestions[i].range)) {
+        if (const auto range = carriedRange(change, m_suggestions[i].range)) {
             moved = moved || *range != m_suggestions[i].range;
             m_suggestions[i].range = *range;
         } else if (!m_staleRowIDs.contains(m_rowIDs[i])) {
@@ -120,11 +113,63 @@ void ManualInputViewModel::setImages(const Images& images)
 void ManualInputViewModel::setSelection(Range selection)
 {
     assign(m_selection, selection);
+    if (m_typingMarks)
+        m_typingMarks->setCaret(SuggestionRange{selection.location, selection.length});
 }
 
 void ManualInputViewModel::setMarkdown(bool markdown)
 {
     assign(m_isMarkdown, markdown);
+    if (m_typingMarks)
+        m_typingMarks->setMarkdown(markdown);
+}
+
+void ManualInputViewModel::setTypingMarks(std::unique_ptr<DraftTypingMarks> marks)
+{
+    if (m_typingMarks)
+        disconnect(m_typingMarks.get(), nullptr, this, nullptr);
+    m_typingMarks = std::move(marks);
+    if (m_typingMarks) {
+        m_typingMarks->setMarkdown(m_isMarkdown);
+        AutoCheckCards& cards = m_typingMarks->cards();
+        QPointer<ManualInputViewModel> self(this);
+        cards.onAccept = [self](const InlineIssue& issue) {
+            if (self)
+                self->acceptTypingIssue(issue);
+        };
+        cards.onSkip = [self](const InlineIssue& issue) {
+            if (self && self->m_typingMarks)
+                self->m_typingMarks->skip(issue);
+        };
+        connect(&cards, &AutoCheckCards::changed, this, &ManualInputViewModel::changed);
+    }
+    Q_EMIT changed();
+}
+
+bool ManualInputViewModel::showsTypingCards() const
+{
+    return !m_hasChecked && m_typingMarks && !m_typingMarks->cards().issues().empty();
+}
+
+std::vector<InlineIssue> ManualInputViewModel::typingIssues() const
+{
+    return m_typingMarks ? m_typingMarks->cards().issues() : std::vector<InlineIssue>();
+}
+
+void ManualInputViewModel::acceptTypingIssue(const InlineIssue& issue)
+{
+    if (!m_typingMarks)
+        return;
+    const Range range{issue.range.location, issue.range.length};
+    if (range.end() > m_text.size() || m_text.mid(range.location, range.length) != issue.original) {
+        m_typingMarks->dropStale(issue);
+        return;
+    }
+    m_typingMarks->didAccept(issue);
+    if (!replaceText || !replaceText(range, issue.replacement)) {
+        QString text = m_text;
+        setText(text.replace(range.location, range.length, issue.replacement));
+    }
 }
 
 void ManualInputViewModel::setProfile(const std::optional<QUuid>& id)
@@ -236,6 +281,16 @@ qint64 ManualInputViewModel::firstCheckLength() const
 std::vector<DraftIssueMark> ManualInputViewModel::issueMarks(std::optional<qsizetype> focusedRow) const
 {
     std::vector<DraftIssueMark> marks;
+    if (m_typingMarks && !m_hasChecked) {
+        const AutoCheckCards& cards = m_typingMarks->cards();
+        for (const InlineIssue& issue : cards.issues()) {
+            const Range range{issue.range.location, issue.range.length};
+            if (range.end() > m_text.size())
+                continue;
+            marks.push_back({range, issue.category == SuggestionCategory::tone, cards.focusedID() == issue.id});
+        }
+        return marks;
+    }
     for (const SuggestionRow& row : suggestionRows(m_rowIDs, m_suggestions)) {
         if (m_staleRowIDs.contains(row.id))
             continue;

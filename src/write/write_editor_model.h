@@ -9,6 +9,7 @@
 
 #include "common/task_scope.h"
 #include "drafts/draft.h"
+#include "inline/inline_issue.h"
 #include "model/draft_arrival.h"
 #include "model/suggestion.h"
 #include "model/suggestion_report.h"
@@ -33,21 +34,14 @@
 #include <vector>
 
 class Clock;
+class DraftTypingMarks;
 
-// One change of a text as a replaced region: at `location`, `removed` units gave way to
-// `inserted` ones.
-struct TextChange {
-    qint64 location = 0;
-    qint64 removed = 0;
-    qint64 inserted = 0;
-    friend bool operator==(const TextChange&, const TextChange&) = default;
+// One change of a text as the one region it replaced.
+using TextChange = InlineIssue::ChangedSpan;
 
-    // The one replaced region between two texts; none when they are equal.
-    static std::optional<TextChange> between(QStringView oldText, QStringView newText);
-    // A range carried through the change: unchanged when it ends at or before the change, moved
-    // when it starts at or after the removed span's end, none (stale) when the change touches it.
-    std::optional<SuggestionRange> carry(const SuggestionRange& range) const;
-};
+// A range carried through a change: unchanged when it ends at or before the change, moved when it
+// starts at or after the removed span's end, none (stale) when the change touches it.
+std::optional<SuggestionRange> carriedRange(const TextChange& change, const SuggestionRange& range);
 
 // Everything the editor model reads and calls outside itself.
 struct ManualInputServices {
@@ -108,6 +102,17 @@ public:
     // Installed by the window's root view: one replacement through the editor's text view as an
     // undoable edit; true when it made it (its new text then reached setText already).
     std::function<bool(Range, const QString&)> replaceText;
+
+    // ---- Auto-check ----
+    DraftTypingMarks* typingMarks() const { return m_typingMarks.get(); }
+    // Takes the draft's Auto-check engine and connects its cards to this model.
+    void setTypingMarks(std::unique_ptr<DraftTypingMarks> marks);
+    // The column shows Auto-check's cards: no manual check shown, and an issue or more.
+    bool showsTypingCards() const;
+    std::vector<InlineIssue> typingIssues() const;
+    // Accepts an Auto-check issue from its card: written as an ordinary edit, or dropped and its
+    // paragraph checked again when the text under it changed.
+    void acceptTypingIssue(const InlineIssue& issue);
 
     // ---- The manual check ----
     const SuggestionsDisplayState& displayState() const { return m_displayState; }
@@ -225,6 +230,8 @@ private:
     // The edits made since the running check's text left, to place its reply in today's text.
     std::vector<TextChange> m_editsSinceSent;
     bool m_awaitingReply = false;
+
+    std::unique_ptr<DraftTypingMarks> m_typingMarks;
 
     TaskScope m_reportSends;
     TaskScope m_sourceReads;
