@@ -172,61 +172,65 @@ QString SuggestionsViewModel::yourText() const
     return m_checkedText.value_or(QString());
 }
 
+QVariantMap suggestionCardMap(const SuggestionRow& row, bool proposals, std::optional<qsizetype> total,
+                              const std::optional<ReviewCardProblem>& problem, const QString& acceptTitle,
+                              const QString& speakMissing)
+{
+    const Suggestion& fix = row.suggestion;
+    QVariantList runs;
+    const auto diff = proposals ? std::nullopt : SuggestionDiff::suggestionDiffRuns(fix.original, fix.replacement);
+    if (diff) {
+        for (const EditRun& run : *diff)
+            runs << runOf(run.text, editRunKind(run.kind));
+    } else {
+        runs = changedWordRuns(fix.original, fix.replacement);
+    }
+
+    QString position =
+        proposals ? StreamingCopy::proposalWord(row.index, total).toLower() : StreamingCopy::sentenceWord(row.index, total);
+    const char* labelKey =
+        proposals ? "Whole-selection %1: replace %2 with %3. Source: %4." : "%1: replace %2 with %3. Source: %4.";
+    QString value;
+    if (problem)
+        value = problem->kind == ReviewCardProblem::Kind::stale   ? popupViewText("Text changed")
+            : problem->kind == ReviewCardProblem::Kind::notCopied ? popupViewText("Not copied")
+                                                                  : popupViewText("Not written");
+    return QVariantMap{
+        {"id", row.id.toString(QUuid::WithoutBraces)},
+        {"index", int(row.index)},
+        {"original", fix.original},
+        {"replacement", fix.replacement},
+        {"label", fix.label.value_or(QString())},
+        {"problem",
+         !problem                                              ? QString()
+             : problem->kind == ReviewCardProblem::Kind::stale ? QStringLiteral("stale")
+                                                               : QStringLiteral("writeRefused")},
+        {"problemText", problem ? problem->message() : QString()},
+        {"runs", runs},
+        {"isDiff", diff.has_value()},
+        {"countLabel", suggestionCountLabel(1, proposals)},
+        {"accessibleLabel", popupViewText(labelKey).arg(position, fix.original, fix.replacement, fix.sourceModel)},
+        {"accessibleValue", value},
+        {"acceptTitle", acceptTitle},
+        {"speakLabel", popupViewText(proposals ? "Read proposal %1 aloud" : "Read sentence %1 aloud").arg(row.index + 1)},
+        {"speakMissing", speakMissing},
+    };
+}
+
 QVariantList SuggestionsViewModel::cards() const
 {
     QVariantList cards;
     const bool proposals = wholeSelection();
     const std::optional<qsizetype> total = m_isArriving ? std::nullopt : std::optional<qsizetype>(m_suggestions.size());
     for (const SuggestionRow& row : suggestionRows(m_rowIDs, m_suggestions)) {
-        const Suggestion& fix = row.suggestion;
         std::optional<ReviewCardProblem> problem;
         if (isStale(row.index))
             problem = ReviewCardProblem{ReviewCardProblem::Kind::stale, std::nullopt};
         else if (hadWriteError(row.index))
             problem = writeProblem();
-
-        QVariantList runs;
-        const auto diff = proposals ? std::nullopt : SuggestionDiff::suggestionDiffRuns(fix.original, fix.replacement);
-        if (diff) {
-            for (const EditRun& run : *diff)
-                runs << runOf(run.text, editRunKind(run.kind));
-        } else {
-            runs = changedWordRuns(fix.original, fix.replacement);
-        }
-
-        QString position =
-            proposals ? StreamingCopy::proposalWord(row.index, total).toLower() : StreamingCopy::sentenceWord(row.index, total);
-        const char* labelKey =
-            proposals ? "Whole-selection %1: replace %2 with %3. Source: %4." : "%1: replace %2 with %3. Source: %4.";
-        QString value;
-        if (problem)
-            value = problem->kind == ReviewCardProblem::Kind::stale   ? popupViewText("Text changed")
-                : problem->kind == ReviewCardProblem::Kind::notCopied ? popupViewText("Not copied")
-                                                                      : popupViewText("Not written");
-
         // Empty: the card's own title for its style.
         const QString acceptTitle = m_clipboardText ? popupViewText("Copy") : QString();
-
-        cards << QVariantMap{
-            {"id", row.id.toString(QUuid::WithoutBraces)},
-            {"index", int(row.index)},
-            {"original", fix.original},
-            {"replacement", fix.replacement},
-            {"label", fix.label.value_or(QString())},
-            {"problem",
-             !problem                                              ? QString()
-                 : problem->kind == ReviewCardProblem::Kind::stale ? QStringLiteral("stale")
-                                                                   : QStringLiteral("writeRefused")},
-            {"problemText", problem ? problem->message() : QString()},
-            {"runs", runs},
-            {"isDiff", diff.has_value()},
-            {"countLabel", suggestionCountLabel(1, proposals)},
-            {"accessibleLabel", popupViewText(labelKey).arg(position, fix.original, fix.replacement, fix.sourceModel)},
-            {"accessibleValue", value},
-            {"acceptTitle", acceptTitle},
-            {"speakLabel", popupViewText(proposals ? "Read proposal %1 aloud" : "Read sentence %1 aloud").arg(row.index + 1)},
-            {"speakMissing", missingVoice(fix.replacement)},
-        };
+        cards << suggestionCardMap(row, proposals, total, problem, acceptTitle, missingVoice(row.suggestion.replacement));
     }
     return cards;
 }

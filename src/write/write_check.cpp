@@ -61,7 +61,7 @@ QCoro::Task<> ManualInputViewModel::check(std::optional<Range> range, std::stop_
     assign(m_checkedText, m_text.mid(checked.location, checked.length));
     Q_EMIT changed();
 
-    const SuggestionSteeringContext base = currentProfile().steeringContext();
+    const SuggestionSteeringContext base = profile().steeringContext();
     const SuggestionSteeringContext steering(base.domainProfile(), base.customInstructions(), base.replacementScope(),
                                              base.variationCount(), base.mode(), m_isMarkdown, base.language());
     assign(m_replacementScope, steering.replacementScope());

@@ -224,7 +224,7 @@ std::optional<ManualInputViewModel::Range> ManualInputViewModel::rangeToRead() c
     return std::nullopt;
 }
 
-WritingProfile ManualInputViewModel::currentProfile() const
+WritingProfile ManualInputViewModel::profile() const
 {
     return m_services.profile(m_profileID);
 }
@@ -243,7 +243,7 @@ qint64 ManualInputViewModel::maxCheckChars(bool whole, qint64 variations, const 
 ManualInputViewModel::Count ManualInputViewModel::count()
 {
     const QString text = textToCheck();
-    const SuggestionSteeringContext steering = currentProfile().steeringContext();
+    const SuggestionSteeringContext steering = profile().steeringContext();
     const qint64 variations = steering.variationCount();
     if (m_lastCount && m_lastCount->variations == variations && m_lastCount->text == text)
         return *m_lastCount;
@@ -260,7 +260,7 @@ ManualInputViewModel::Count ManualInputViewModel::count()
 qint64 ManualInputViewModel::firstCheckLength() const
 {
     const QString text = textToCheck();
-    const SuggestionSteeringContext steering = currentProfile().steeringContext();
+    const SuggestionSteeringContext steering = profile().steeringContext();
     const bool whole = steering.replacementScope() == ReplacementScope::wholeSelection;
     const double rate = charsPerToken(checkLanguage());
     const qint64 prefix = tokenBudgetPrefixLength(text);

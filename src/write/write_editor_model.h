@@ -92,6 +92,8 @@ public:
     const std::optional<DraftArrival>& arrival() const { return m_arrival; }
     void setArrival(const std::optional<DraftArrival>& arrival) { assign(m_arrival, arrival); }
     const std::optional<QUuid>& profileID() const { return m_profileID; }
+    // The draft's writing profile, or the default one.
+    WritingProfile profile() const;
     // Calls onProfileChange when the profile really changes.
     void setProfile(const std::optional<QUuid>& id);
 
@@ -189,7 +191,6 @@ private:
     void clearRows();
     void setReporter(std::shared_ptr<SuggestionReporter> reporter);
     void removeRow(qsizetype index);
-    WritingProfile currentProfile() const;
     QString checkLanguage() const;
     std::shared_ptr<SuggestionReporter> newReporter(SuggestionReporter::Kind kind, std::optional<QUuid> rowID,
                                                     SuggestionReporter::Draft draft, bool takesNote);

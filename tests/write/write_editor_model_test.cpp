@@ -1,7 +1,7 @@
 #include "write/write_editor_model.h"
 
-#include "common/async.h"
 #include "support/common/manual_clock.h"
+#include "support/write/manual_check_fakes.h"
 
 #include <QCoro/QCoroTask>
 
@@ -13,57 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Range = ManualInputViewModel::Range;
-
-Suggestion fix(qint64 location, const QString& original, const QString& replacement)
-{
-    Suggestion suggestion;
-    suggestion.range = {location, original.size()};
-    suggestion.original = original;
-    suggestion.replacement = replacement;
-    suggestion.sourceModel = QStringLiteral("model");
-    return suggestion;
-}
-
-CheckOutcome answered(std::vector<Suggestion> list, qint64 leftOut = 0)
-{
-    return {CheckOutcome::Suggestions{std::move(list), leftOut, SuggestionReport::Answer{SuggestionReport::ParlaventAnswer{}}}};
-}
-
-// The check shortcut's cloud leg: records what is sent and answers what the test set, at once or
-// when the test opens the gate.
-class FakeCheckLeg {
-public:
-    std::vector<SuggestionRequest> requests;
-    CheckOutcome next = answered({});
-    bool holds = false;
-
-    QCoro::Task<CheckOutcome> respond(SuggestionRequest request, std::stop_token token)
-    {
-        requests.push_back(request);
-        if (holds) {
-            auto gate = std::make_shared<AsyncEvent>();
-            m_gates.push_back(gate);
-            co_await gate->wait(token);
-        }
-        CheckOutcome outcome = next;
-        co_return outcome;
-    }
-    // Lets the oldest held reply go with the outcome set now.
-    void release()
-    {
-        auto gate = m_gates.front();
-        m_gates.erase(m_gates.begin());
-        gate->set();
-    }
-
-private:
-    std::vector<std::shared_ptr<AsyncEvent>> m_gates;
-};
-
-QCoro::Task<CheckSources> hostedSources()
-{
-    co_return CheckSources{CheckSources::Cloud{QStringLiteral("Parlavent"), {}, {}, true, false, std::nullopt}};
-}
+using namespace test_support;
 
 class WriteEditorModelTest : public testing::Test {
 protected:
@@ -76,18 +26,10 @@ protected:
 
     std::unique_ptr<ManualInputViewModel> make(const QString& text)
     {
-        ManualInputServices services;
-        services.requestSuggestions = [this](SuggestionRequest request, std::stop_token token) {
-            return leg.respond(std::move(request), std::move(token));
-        };
-        services.currentSources = [] { return hostedSources(); };
+        ManualInputServices services = manualCheckServices(leg, clock);
         services.profile = [this](const std::optional<QUuid>&) { return profile; };
         services.preferredLanguages = [this] { return languages; };
         services.markSawSuggestion = [this] { ++sawSuggestion; };
-        services.reports.signedIn = [] { return true; };
-        services.reports.send = [](SuggestionReport) -> QCoro::Task<> { co_return; };
-        services.reports.clock = &clock;
-        services.clock = &clock;
         auto model = std::make_unique<ManualInputViewModel>(text, std::move(services));
         model->onTextChange = [this] { ++textChanges; };
         return model;
