@@ -1,7 +1,7 @@
 #include "write/auto_check.h"
 
-#include "common/async.h"
 #include "inline/shared_inline_checks.h"
+#include "support/common/held_replies.h"
 #include "support/common/manual_clock.h"
 #include "write/write_editor_model.h"
 
@@ -13,6 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Outcome = EditorSession::InlineCheckOutcome;
+using test_support::HeldReplies;
 
 // The inline check: records each request and answers with an edit for every misspelling it
 // knows in the paragraph, unless the test scripted another outcome or holds the reply.
@@ -23,16 +24,12 @@ public:
                                   {QStringLiteral("wrod"), QStringLiteral("word")},
                                   {QStringLiteral("a"), QStringLiteral("an")}};
     std::vector<Outcome> scripted;  // answered first, in order
-    bool holds = false;
+    HeldReplies held;  // answers wait while held.holds
 
     QCoro::Task<Outcome> respond(InlineCheckRequest request, std::stop_token token)
     {
         requests.push_back(request);
-        if (holds) {
-            auto gate = std::make_shared<AsyncEvent>();
-            m_gates.push_back(gate);
-            co_await gate->wait(token);
-        }
+        co_await held.wait(token);
         if (!scripted.empty()) {
             Outcome outcome = scripted.front();
             scripted.erase(scripted.begin());
@@ -40,12 +37,6 @@ public:
         }
         Outcome outcome = EditorSession::Answered{InlineEditsReply{editsFor(request.text), QStringLiteral("req"), std::nullopt}};
         co_return outcome;
-    }
-    void release()
-    {
-        auto gate = m_gates.front();
-        m_gates.erase(m_gates.begin());
-        gate->set();
     }
     std::vector<QString> sentTexts() const
     {
@@ -69,7 +60,6 @@ private:
         }
         return edits;
     }
-    std::vector<std::shared_ptr<AsyncEvent>> m_gates;
 };
 
 QCoro::Task<CheckSources> sourcesOfTheService()
@@ -204,13 +194,13 @@ TEST_F(AutoCheckTest, RefusalsHoldChecksAndRetryWithTheSameKey)
 TEST_F(AutoCheckTest, ACancelledRequestGivesUpItsKey)
 {
     auto marks = make(QStringLiteral("One.\nTwo."));
-    leg.holds = true;
+    leg.held.holds = true;
     marks->textDidChange(QStringLiteral("One wrod.\nTwo."));
     clock.advance(1s);
     ASSERT_EQ(leg.requests.size(), 1u);
     const QUuid first = leg.requests[0].idempotencyKey;
     marks->textDidChange(QStringLiteral("One wrod.\nTwo teh."));  // cancels the pass in flight
-    leg.holds = false;
+    leg.held.holds = false;
     clock.advance(1s);
     ASSERT_EQ(leg.requests.size(), 3u);
     EXPECT_EQ(leg.requests[1].text, QStringLiteral("One wrod."));
@@ -218,7 +208,7 @@ TEST_F(AutoCheckTest, ACancelledRequestGivesUpItsKey)
     EXPECT_EQ(leg.requests[1].supersedes, std::vector<QUuid>{first});
     EXPECT_TRUE(leg.requests[2].supersedes.empty());
     // A later answer for the cancelled request changes nothing.
-    leg.release();
+    leg.held.release();
     EXPECT_EQ(marks->allIssues().size(), 2u);
 }
 
@@ -235,12 +225,12 @@ TEST_F(AutoCheckTest, FailuresAndAnswersForChangedParagraphs)
 
     // An edit while a paragraph's request is out drops its answer; the new text goes after the
     // pause.
-    leg.holds = true;
+    leg.held.holds = true;
     marks->textDidChange(QStringLiteral("Start teh."));
     clock.advance(1s);
     marks->textDidChange(QStringLiteral("Start teh now."));
-    leg.holds = false;
-    leg.release();
+    leg.held.holds = false;
+    leg.held.release();
     EXPECT_TRUE(marks->allIssues().empty());
     clock.advance(1s);
     EXPECT_EQ(leg.sentTexts().back(), QStringLiteral("Start teh now."));

@@ -196,23 +196,23 @@ TEST_F(WriteEditorModelTest, ACheckOfTheSelectionPlacesItsRowsInTheDraft)
 TEST_F(WriteEditorModelTest, OnlyTheLatestCheckIsShown)
 {
     auto model = make(QStringLiteral("Thes are words."));
-    leg.holds = true;
+    leg.held.holds = true;
     model->runCheck();
     model->runCheck();
     ASSERT_EQ(leg.requests.size(), 2u);
     EXPECT_TRUE(model->displayState().isLoading());
     EXPECT_EQ(model->statusText(), QStringLiteral("Checking with Parlavent"));
     leg.next = answered({fix(0, QStringLiteral("Thes"), QStringLiteral("These"))});
-    leg.release();  // the first: cancelled, dropped
+    leg.held.release();  // the first: cancelled, dropped
     EXPECT_TRUE(model->displayState().isLoading());
-    leg.release();
+    leg.held.release();
     EXPECT_EQ(model->suggestions().size(), 1u);
 
     // A cancel drops the reply too and leaves the state alone.
     model->runCheck();
     model->cancelCheck();
     leg.next = answered({});
-    leg.release();
+    leg.held.release();
     EXPECT_TRUE(model->displayState().isLoading());
     EXPECT_EQ(model->suggestions().size(), 1u);
 }
@@ -220,13 +220,13 @@ TEST_F(WriteEditorModelTest, OnlyTheLatestCheckIsShown)
 TEST_F(WriteEditorModelTest, EditsWhileTheCheckRunsMoveItsRows)
 {
     auto model = make(QStringLiteral("Thes are wrds here."));
-    leg.holds = true;
+    leg.held.holds = true;
     model->runCheck();
     model->setText(QStringLiteral("Oh. Thes are wrds here."));  // before both
     model->setText(QStringLiteral("Oh. Thes are wrrds here."));  // inside the second
     leg.next = answered(
         {fix(0, QStringLiteral("Thes"), QStringLiteral("These")), fix(9, QStringLiteral("wrds"), QStringLiteral("words"))});
-    leg.release();
+    leg.held.release();
     EXPECT_EQ(model->suggestions()[0].range.location, 4);
     EXPECT_FALSE(model->isStale(0));
     EXPECT_TRUE(model->isStale(1));

@@ -108,12 +108,12 @@ TEST_F(WriteReviewColumnModelTest, SourceLineByState)
     draft = std::make_unique<ManualInputViewModel>(QStringLiteral("Some text."), manualCheckServices(leg, clock));
     column = std::make_unique<WriteReviewColumnModel>(*draft);
     EXPECT_EQ(column->sourceText(), QStringLiteral("Nothing to check with yet"));
-    leg.holds = true;
+    leg.held.holds = true;
     draft->runCheck();
     EXPECT_EQ(column->sourceText(), QStringLiteral("Parlavent checking"));
     EXPECT_FALSE(column->sourcePulses());
     clock.advance(std::chrono::milliseconds(2430));
-    leg.release();
+    leg.held.release();
     EXPECT_EQ(column->sourceText(), QStringLiteral("0 from Parlavent"));
     EXPECT_EQ(column->elapsedText(), QStringLiteral("2.4 s"));
     EXPECT_EQ(column->content(), QStringLiteral("empty"));

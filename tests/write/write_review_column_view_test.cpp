@@ -33,7 +33,7 @@ protected:
 
 TEST_F(WriteReviewColumnViewTest, ManualStates)
 {
-    leg.holds = true;
+    leg.held.holds = true;
     draft.runCheck();
     load();
     EXPECT_TRUE(shows(QStringLiteral("columnStatus")));
@@ -42,7 +42,7 @@ TEST_F(WriteReviewColumnViewTest, ManualStates)
 
     leg.next = answered(
         {fix(0, QStringLiteral("Thes"), QStringLiteral("These")), fix(9, QStringLiteral("wrds"), QStringLiteral("words"))});
-    leg.release();
+    leg.held.release();
     view.settle();
     ASSERT_TRUE(shows(QStringLiteral("card.0")));
     EXPECT_TRUE(shows(QStringLiteral("card.1")));
@@ -66,7 +66,7 @@ TEST_F(WriteReviewColumnViewTest, ManualStates)
     EXPECT_TRUE(shows(QStringLiteral("missedReport")));
     EXPECT_FALSE(shows(QStringLiteral("columnStatus")));
 
-    leg.holds = false;
+    leg.held.holds = false;
     leg.next = {CheckOutcome::Failed{CheckSources::failedTitle(), std::nullopt}};
     draft.runCheck();
     view.settle();

@@ -3,8 +3,8 @@
 // model that use it: records what is sent and answers what the test set, at once or when the test
 // lets a held reply go.
 
-#include "common/async.h"
 #include "common/clock.h"
+#include "support/common/held_replies.h"
 #include "write/write_editor_model.h"
 
 #include <QCoro/QCoroTask>
@@ -34,29 +34,15 @@ class FakeCheckLeg {
 public:
     std::vector<SuggestionRequest> requests;
     CheckOutcome next = answered({});
-    bool holds = false;
+    HeldReplies held;  // answers wait while held.holds
 
     QCoro::Task<CheckOutcome> respond(SuggestionRequest request, std::stop_token token)
     {
         requests.push_back(request);
-        if (holds) {
-            auto gate = std::make_shared<AsyncEvent>();
-            m_gates.push_back(gate);
-            co_await gate->wait(token);
-        }
+        co_await held.wait(token);
         CheckOutcome outcome = next;
         co_return outcome;
     }
-    // Lets the oldest held reply go with the outcome set now.
-    void release()
-    {
-        auto gate = m_gates.front();
-        m_gates.erase(m_gates.begin());
-        gate->set();
-    }
-
-private:
-    std::vector<std::shared_ptr<AsyncEvent>> m_gates;
 };
 
 inline QCoro::Task<CheckSources> hostedSources()
