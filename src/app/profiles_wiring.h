@@ -35,6 +35,8 @@ public:
     ProfilesWiring& operator=(const ProfilesWiring&) = delete;
 
     ProfileStore& profileStore();
+    // The personal dictionary, once the account syncs are made; none before.
+    DictionaryStore* dictionaryStore() { return m_dictionaryStore ? &*m_dictionaryStore : nullptr; }
     // A profile sync pass now, when its engine exists.
     void syncProfilesNow();
     // One pass of every sync, then what is still not in the account.

@@ -83,6 +83,14 @@ std::unique_ptr<ManualInputViewModel> WriteWiring::makeEditor(const QString& tex
     marks.offeredLanguages = [&cloud] { return cloud.offeredLanguages().check(); };
     marks.refreshOfferedLanguages = [&cloud] { cloud.refreshOfferedLanguages(); };
     marks.preferredLanguages = [] { return preferredLanguages(); };
-    editor->setTypingMarks(std::make_unique<DraftTypingMarks>(text, isSample, autoCheckOn, std::move(marks)));
+    DictionaryStore* dictionary = profiles.dictionaryStore();
+    if (dictionary)
+        marks.dictionary = [dictionary] { return dictionary->matcher(); };
+    auto engine = std::make_unique<DraftTypingMarks>(text, isSample, autoCheckOn, std::move(marks));
+    // A word added to the dictionary, or the service refusing this version, changes the marks.
+    if (dictionary)
+        QObject::connect(dictionary, &DictionaryStore::matcherChanged, engine.get(), &DraftTypingMarks::refreshMarks);
+    QObject::connect(&cloud.updateRequired, &UpdateRequired::changed, engine.get(), &DraftTypingMarks::refreshMarks);
+    editor->setTypingMarks(std::move(engine));
     return editor;
 }
