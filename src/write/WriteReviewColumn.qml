@@ -123,13 +123,32 @@ Item {
 
                 ReviewStatusView {
                     objectName: "columnStatus"
-                    visible: root.content === "loading" || root.content === "empty" || root.content === "failure"
+                    visible: root.content === "loading" || root.content === "empty"
+                             || (root.content === "failure" && root.column.failureKind === "status")
                     width: parent.width
                     kind: root.content === "failure" ? "failure" : root.content === "empty" ? "clean" : "loading"
                     title: root.column ? root.column.statusTitle : ""
                     detail: root.column ? root.column.statusDetail : ""
                     actions: root.column && root.content === "failure" ? root.column.statusActions : []
                     onActionRun: title => root.column.runStatusAction(title)
+                }
+
+                SignInCard {
+                    objectName: "signInCard"
+                    visible: root.content === "failure" && root.column.failureKind === "signIn"
+                    width: parent.width - 1
+                    ended: root.column !== null && root.column.signInEnded
+                    ownKey: root.column !== null && root.column.signInOwnKey
+                    onSignIn: root.column.signIn()
+                    onNotNow: root.column.close()
+                }
+
+                UpdateCard {
+                    objectName: "updateCard"
+                    visible: root.content === "failure" && root.column.failureKind === "update"
+                    width: parent.width - 1
+                    ring: Colors.windowBackground
+                    onUpdate: root.column.update()
                 }
 
                 QuietReportButton {

@@ -120,6 +120,39 @@ QVariantList WriteReviewColumnModel::statusActions() const
     return actions;
 }
 
+QString WriteReviewColumnModel::failureKind() const
+{
+    if (!m_draft || !m_draft->displayState().isFailure())
+        return {};
+    switch (CheckSources::failureAction(statusTitle())) {
+    case CheckSources::FailureAction::signIn: return QStringLiteral("signIn");
+    case CheckSources::FailureAction::update: return QStringLiteral("update");
+    default: return QStringLiteral("status");
+    }
+}
+
+bool WriteReviewColumnModel::signInEnded() const
+{
+    return failureKind() == QStringLiteral("signIn") && CheckSources::isSignInEnded(statusTitle());
+}
+
+bool WriteReviewColumnModel::signInOwnKey() const
+{
+    return failureKind() == QStringLiteral("signIn") && CheckSources::isOwnKeySignIn(statusTitle());
+}
+
+void WriteReviewColumnModel::signIn()
+{
+    if (onSignIn)
+        onSignIn(signInEnded());
+}
+
+void WriteReviewColumnModel::update()
+{
+    if (onUpdate)
+        onUpdate();
+}
+
 QString WriteReviewColumnModel::leftOutText() const
 {
     return m_draft ? m_draft->leftOutText().value_or(QString()) : QString();

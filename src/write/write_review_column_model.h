@@ -25,6 +25,9 @@ class WriteReviewColumnModel final : public QObject {
     Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY changed)
     Q_PROPERTY(QString statusDetail READ statusDetail NOTIFY changed)
     Q_PROPERTY(QVariantList statusActions READ statusActions NOTIFY changed)
+    Q_PROPERTY(QString failureKind READ failureKind NOTIFY changed)
+    Q_PROPERTY(bool signInEnded READ signInEnded NOTIFY changed)
+    Q_PROPERTY(bool signInOwnKey READ signInOwnKey NOTIFY changed)
     Q_PROPERTY(QString leftOutText READ leftOutText NOTIFY changed)
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
     Q_PROPERTY(QVariantList typingCards READ typingCards NOTIFY changed)
@@ -38,6 +41,9 @@ public:
 
     // Opens Settings at the draft's writing profile.
     std::function<void(const QUuid&)> onEditProfiles;
+    // Opens Settings at the account and signs in (again, when `ended`).
+    std::function<void(bool ended)> onSignIn;
+    std::function<void()> onUpdate;
 
     bool autoCheck() const;
     QString profileName() const;
@@ -51,6 +57,10 @@ public:
     QString statusTitle() const;
     QString statusDetail() const;
     QVariantList statusActions() const;
+    // How a failure shows: "signIn" (the sign-in card), "update" (the update card) or "status".
+    QString failureKind() const;
+    bool signInEnded() const;
+    bool signInOwnKey() const;
     QString leftOutText() const;
     QVariantList cards() const;
     QVariantList typingCards() const;
@@ -72,6 +82,8 @@ public:
     Q_INVOKABLE void runStatusAction(const QString& title);
     Q_INVOKABLE void checkWithProfile(const QString& id);
     Q_INVOKABLE void editProfiles();
+    Q_INVOKABLE void signIn();
+    Q_INVOKABLE void update();
     // A key on the card at `index`: true when the card took it, false to pass it on.
     Q_INVOKABLE bool handleKey(int key, int index);
 

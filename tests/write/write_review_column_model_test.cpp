@@ -135,4 +135,31 @@ TEST_F(WriteReviewColumnModelTest, SourceLineByState)
     EXPECT_TRUE(column->content().isEmpty());
 }
 
+TEST_F(WriteReviewColumnModelTest, FailuresChooseTheirCard)
+{
+    struct Case {
+        QString title;
+        QString kind;
+        bool ended;
+        bool ownKey;
+    } cases[] = {
+        {CheckSources::ownKeySignInEndedTitle(), QStringLiteral("signIn"), true, true},
+        {CheckSources::signInTitle(), QStringLiteral("signIn"), false, false},
+        {CheckSources::updateTitle(), QStringLiteral("update"), false, false},
+        {CheckSources::failedTitle(), QStringLiteral("status"), false, false},
+    };
+    for (const auto& c : cases) {
+        checkWithRows(0);
+        leg.next = {CheckOutcome::Failed{c.title, std::nullopt}};
+        draft->runCheck();
+        EXPECT_EQ(column->failureKind(), c.kind) << c.title.toStdString();
+        EXPECT_EQ(column->signInEnded(), c.ended) << c.title.toStdString();
+        EXPECT_EQ(column->signInOwnKey(), c.ownKey) << c.title.toStdString();
+    }
+    // "Try again" checks again.
+    const auto sent = leg.requests.size();
+    column->runStatusAction(column->statusActions().value(0).toMap().value("title").toString());
+    EXPECT_EQ(leg.requests.size(), sent + 1);
+}
+
 }  // namespace
