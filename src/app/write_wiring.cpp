@@ -60,6 +60,18 @@ std::unique_ptr<ManualInputViewModel> WriteWiring::makeEditor(const QString& tex
     services.preferredLanguages = [] { return preferredLanguages(); };
     services.markSawSuggestion = [&onboarding] { onboarding.markSawSuggestion(); };
     services.reports = cloud.reportServices();
+    services.addToDictionary = [&profiles](const QString& word) {
+        DictionaryStore* store = profiles.dictionaryStore();
+        return store ? store->add(word) : DictionaryStore::AddOutcome::notAWord;
+    };
+    services.removeFromDictionary = [&profiles](const QString& word) {
+        DictionaryStore* store = profiles.dictionaryStore();
+        if (!store)
+            return;
+        const DictionaryMatcher& matcher = store->matcher();
+        if (const auto stored = PersonalDictionary::entry(word, matcher.words(), matcher.keys()))
+            store->change(*stored, false);
+    };
     services.clock = &desktop.clock;
     auto editor = std::make_unique<ManualInputViewModel>(text, std::move(services));
 

@@ -231,6 +231,26 @@ Item {
                     }
                 }
 
+                Row {
+                    objectName: "addedLine"
+                    visible: root.autoCheck && root.column.addedIndex >= 0
+                    spacing: 8
+                    Text {
+                        text: qsTr("Added “%1” to your dictionary").arg(root.column ? root.column.addedWord : "")
+                        font: Typography.font(11.5)
+                        color: Colors.textSecondary
+                    }
+                    Text {
+                        objectName: "undoAdd"
+                        text: qsTr("Undo")
+                        font: Typography.font(11.5, Font.Medium)
+                        color: Colors.teal
+                        TapHandler {
+                            onTapped: root.column.undoAdd()
+                        }
+                    }
+                }
+
                 Repeater {
                     model: root.autoCheck ? root.column.typingCards : []
                     Rectangle {
@@ -258,6 +278,20 @@ Item {
                         }
                         TapHandler {
                             onTapped: root.column.focusedCardIndex = modelData.index
+                        }
+                        Text {
+                            objectName: "addToDictionary"
+                            visible: modelData.addsWord
+                            anchors.right: parent.right
+                            anchors.rightMargin: 13
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 8
+                            text: qsTr("Add to Dictionary")
+                            font: Typography.font(11)
+                            color: Colors.textSecondary
+                            TapHandler {
+                                onTapped: root.column.addToDictionary(modelData.index)
+                            }
                         }
                     }
                 }

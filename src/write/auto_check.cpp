@@ -40,6 +40,28 @@ void AutoCheckCards::setSources(const CheckSources& sources)
     Q_EMIT changed();
 }
 
+void AutoCheckCards::addToDictionary(const InlineIssue& issue)
+{
+    if (!onAddToDictionary)
+        return;
+    const auto at = std::find_if(m_issues.begin(), m_issues.end(), [&](const auto& shown) { return shown.id == issue.id; });
+    const qsizetype index = at - m_issues.begin();
+    if (onAddToDictionary(issue) != DictionaryStore::AddOutcome::added)
+        return;
+    m_added = Added{issue.original, index};
+    Q_EMIT changed();
+}
+
+void AutoCheckCards::undoAdd()
+{
+    const auto added = std::exchange(m_added, std::nullopt);
+    if (!added)
+        return;
+    if (onUndoAdd)
+        onUndoAdd(added->word);
+    Q_EMIT changed();
+}
+
 // ---- The engine ----
 
 namespace {

@@ -14,6 +14,7 @@
 #include "inline/paragraph_memory.h"
 #include "model/personal_dictionary.h"
 #include "model/writing_profile.h"
+#include "profiles/dictionary_store.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -46,6 +47,20 @@ public:
 
     std::function<void(const InlineIssue&)> onAccept;
     std::function<void(const InlineIssue&)> onSkip;
+    std::function<DictionaryStore::AddOutcome(const InlineIssue&)> onAddToDictionary;
+    std::function<void(const QString&)> onUndoAdd;
+
+    // The word just added from a card, shown with Undo where its card was.
+    struct Added {
+        QString word;
+        qsizetype index = 0;
+        friend bool operator==(const Added&, const Added&) = default;
+    };
+    const std::optional<Added>& added() const { return m_added; }
+    // The issue's word goes to the personal dictionary; its issues leave with the dictionary's
+    // change.
+    void addToDictionary(const InlineIssue& issue);
+    void undoAdd();
 
 Q_SIGNALS:
     void changed();
@@ -54,6 +69,7 @@ private:
     std::vector<InlineIssue> m_issues;
     std::optional<QUuid> m_focusedID;
     CheckSources m_sources;
+    std::optional<Added> m_added;
 };
 
 // What the engine reads and calls outside itself.

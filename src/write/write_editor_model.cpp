@@ -141,6 +141,13 @@ void ManualInputViewModel::setTypingMarks(std::unique_ptr<DraftTypingMarks> mark
             if (self && self->m_typingMarks)
                 self->m_typingMarks->skip(issue);
         };
+        cards.onAddToDictionary = [add = m_services.addToDictionary](const InlineIssue& issue) {
+            return add ? add(issue.original) : DictionaryStore::AddOutcome::notAWord;
+        };
+        cards.onUndoAdd = [remove = m_services.removeFromDictionary](const QString& word) {
+            if (remove)
+                remove(word);
+        };
         connect(&cards, &AutoCheckCards::changed, this, &ManualInputViewModel::changed);
     }
     Q_EMIT changed();
@@ -148,7 +155,7 @@ void ManualInputViewModel::setTypingMarks(std::unique_ptr<DraftTypingMarks> mark
 
 bool ManualInputViewModel::showsTypingCards() const
 {
-    return !m_hasChecked && m_typingMarks && !m_typingMarks->cards().issues().empty();
+    return !m_hasChecked && m_typingMarks && (!m_typingMarks->cards().issues().empty() || m_typingMarks->cards().added());
 }
 
 std::vector<InlineIssue> ManualInputViewModel::typingIssues() const

@@ -15,6 +15,7 @@
 #include "model/suggestion_report.h"
 #include "model/suggestion_request.h"
 #include "model/writing_profile.h"
+#include "profiles/dictionary_store.h"
 #include "review/suggestion_reporter.h"
 #include "review/suggestions_view_model.h"
 #include "selection_actions/check_start.h"
@@ -55,6 +56,9 @@ struct ManualInputServices {
     std::function<QStringList()> preferredLanguages;
     // Onboarding: the user saw the result of a check.
     std::function<void()> markSawSuggestion;
+    // The personal dictionary, for the Auto-check cards: add a word, and take back a stored one.
+    std::function<DictionaryStore::AddOutcome(const QString&)> addToDictionary;
+    std::function<void(const QString&)> removeFromDictionary;
     // The reports this model opens.
     SuggestionReporter::Services reports;
     Clock* clock = nullptr;  // how long a check took (uptime)

@@ -189,9 +189,37 @@ QVariantList WriteReviewColumnModel::typingCards() const
                              {"kind", issue.categoryName()},
                              {"before", issue.before},
                              {"after", issue.after},
+                             {"addsWord", looksLikeWord(issue.original)},
                              {"focused", model.focusedID() == issue.id}};
     }
     return cards;
+}
+
+QString WriteReviewColumnModel::addedWord() const
+{
+    if (!m_draft || !autoCheck() || !m_draft->typingMarks()->cards().added())
+        return {};
+    return m_draft->typingMarks()->cards().added()->word;
+}
+
+int WriteReviewColumnModel::addedIndex() const
+{
+    if (!m_draft || !autoCheck() || !m_draft->typingMarks()->cards().added())
+        return -1;
+    return int(m_draft->typingMarks()->cards().added()->index);
+}
+
+void WriteReviewColumnModel::addToDictionary(int index)
+{
+    const std::vector<InlineIssue> issues = m_draft ? m_draft->typingIssues() : std::vector<InlineIssue>();
+    if (index >= 0 && index < int(issues.size()))
+        m_draft->typingMarks()->cards().addToDictionary(issues[std::size_t(index)]);
+}
+
+void WriteReviewColumnModel::undoAdd()
+{
+    if (m_draft && m_draft->typingMarks())
+        m_draft->typingMarks()->cards().undoAdd();
 }
 
 qsizetype WriteReviewColumnModel::cardCount() const

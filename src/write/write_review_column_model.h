@@ -31,6 +31,8 @@ class WriteReviewColumnModel final : public QObject {
     Q_PROPERTY(QString leftOutText READ leftOutText NOTIFY changed)
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
     Q_PROPERTY(QVariantList typingCards READ typingCards NOTIFY changed)
+    Q_PROPERTY(QString addedWord READ addedWord NOTIFY changed)
+    Q_PROPERTY(int addedIndex READ addedIndex NOTIFY changed)
     Q_PROPERTY(int focusedCardIndex READ focusedCardIndex WRITE setFocusedCardIndex NOTIFY changed)
     Q_PROPERTY(bool offersMissedReport READ offersMissedReport NOTIFY changed)
     Q_PROPERTY(QObject* reporter READ reporterObject NOTIFY changed)
@@ -64,6 +66,9 @@ public:
     QString leftOutText() const;
     QVariantList cards() const;
     QVariantList typingCards() const;
+    // The word just added to the dictionary from a card, and where its line shows (-1: none).
+    QString addedWord() const;
+    int addedIndex() const;
     // -1: no card has the keyboard focus.
     int focusedCardIndex() const { return m_focusedCardIndex; }
     void setFocusedCardIndex(int index);
@@ -82,6 +87,8 @@ public:
     Q_INVOKABLE void runStatusAction(const QString& title);
     Q_INVOKABLE void checkWithProfile(const QString& id);
     Q_INVOKABLE void editProfiles();
+    Q_INVOKABLE void addToDictionary(int index);
+    Q_INVOKABLE void undoAdd();
     Q_INVOKABLE void signIn();
     Q_INVOKABLE void update();
     // A key on the card at `index`: true when the card took it, false to pass it on.

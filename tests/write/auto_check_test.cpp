@@ -104,6 +104,12 @@ protected:
         ManualInputServices manual;
         manual.profile = [](const std::optional<QUuid>&) { return WritingProfile(); };
         manual.clock = &clock;
+        // The store's matcher change refreshes the marks in the app; here the test does.
+        manual.addToDictionary = [this](const QString& word) {
+            dictionaryWords << word;
+            return DictionaryStore::AddOutcome::added;
+        };
+        manual.removeFromDictionary = [this](const QString& word) { dictionaryWords.removeAll(word); };
         auto model = std::make_unique<ManualInputViewModel>(text, std::move(manual));
         model->setTypingMarks(make(text, isSample));
         return model;
@@ -368,6 +374,23 @@ TEST_F(AutoCheckTest, AcceptingAfterTheTextChangedChecksTheParagraphAgain)
     model->setSelection({0, 0});
     EXPECT_EQ(model->issueMarks(std::nullopt), (std::vector<DraftIssueMark>{{{6, 4}, false, false}}));
     EXPECT_TRUE(model->showsTypingCards());
+}
+
+TEST_F(AutoCheckTest, AWordAddedFromACardTakesItsIssuesAwayUntilUndone)
+{
+    auto model = editor(QStringLiteral("A wrod here.\nAnd wrod there, teh end."), true);
+    DraftTypingMarks& marks = *model->typingMarks();
+    ASSERT_EQ(marks.allIssues().size(), 3u);
+    marks.cards().addToDictionary(marks.allIssues()[1]);
+    marks.refreshMarks();
+    EXPECT_EQ(originals(marks.allIssues()), (std::vector<QString>{QStringLiteral("teh@29")}));
+    ASSERT_TRUE(marks.cards().added());
+    EXPECT_EQ(marks.cards().added()->word, QStringLiteral("wrod"));
+    EXPECT_TRUE(model->showsTypingCards());
+    marks.cards().undoAdd();
+    marks.refreshMarks();
+    EXPECT_EQ(marks.allIssues().size(), 3u);
+    EXPECT_FALSE(marks.cards().added());
 }
 
 }  // namespace
