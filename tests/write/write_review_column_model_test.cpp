@@ -135,6 +135,55 @@ TEST_F(WriteReviewColumnModelTest, SourceLineByState)
     EXPECT_TRUE(column->content().isEmpty());
 }
 
+TEST_F(WriteReviewColumnModelTest, KeysOnAutoCheckCards)
+{
+    struct Case {
+        const char* name;
+        int key;
+        bool consumed;
+        int focusAfter;
+        QString textAfter;
+        qsizetype cardsAfter;
+    } cases[] = {
+        {"up on the first stays", Qt::Key_Up, true, 0, QStringLiteral("teh wrod"), 2},
+        {"down moves and the cards follow", Qt::Key_Down, true, 1, QStringLiteral("teh wrod"), 2},
+        {"return accepts", Qt::Key_Return, true, 0, QStringLiteral("the wrod"), 1},
+        {"delete skips", Qt::Key_Delete, true, 0, QStringLiteral("teh wrod"), 1},
+        {"escape is passed on", Qt::Key_Escape, false, 0, QStringLiteral("teh wrod"), 2},
+    };
+    for (const auto& c : cases) {
+        ParagraphMemory memory;
+        SharedInlineChecks shared;
+        DraftTypingMarksServices services;
+        services.clock = &clock;
+        services.shared = &shared;
+        services.memory = &memory;
+        services.profile = [] { return WritingProfile(); };
+        services.request = [](InlineCheckRequest request, std::stop_token) -> QCoro::Task<EditorSession::InlineCheckOutcome> {
+            InlineEditsReply reply;
+            reply.edits = {
+                {{0, 3}, QStringLiteral("teh"), QStringLiteral("the"), SuggestionCategory::grammar, std::nullopt, true},
+                {{4, 4}, QStringLiteral("wrod"), QStringLiteral("word"), SuggestionCategory::grammar, std::nullopt, true}};
+            if (request.text != QStringLiteral("teh wrod"))
+                reply.edits.clear();
+            co_return EditorSession::Answered{reply};
+        };
+        draft = std::make_unique<ManualInputViewModel>(QStringLiteral("teh wrod"), manualCheckServices(leg, clock));
+        column = std::make_unique<WriteReviewColumnModel>(*draft);
+        draft->setTypingMarks(std::make_unique<DraftTypingMarks>(draft->text(), true, true, services));
+        ASSERT_EQ(draft->typingIssues().size(), 2u) << c.name;
+        column->setFocusedCardIndex(0);
+        EXPECT_EQ(column->handleKey(c.key, 0), c.consumed) << c.name;
+        EXPECT_EQ(column->focusedCardIndex(), c.focusAfter) << c.name;
+        EXPECT_EQ(draft->text(), c.textAfter) << c.name;
+        EXPECT_EQ(qsizetype(draft->typingIssues().size()), c.cardsAfter) << c.name;
+        const auto& focused = draft->typingMarks()->cards().focusedID();
+        if (c.focusAfter == 1) {
+            EXPECT_EQ(focused, draft->typingIssues()[1].id) << c.name;
+        }
+    }
+}
+
 TEST_F(WriteReviewColumnModelTest, FailuresChooseTheirCard)
 {
     struct Case {
