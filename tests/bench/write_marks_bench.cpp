@@ -97,14 +97,6 @@ int main(int argc, char** argv)
     const auto best = bench_ratio::runBestOfEach(argc, argv);
     if (!best)
         return 1;
-    const double shortDraft = bench_ratio::bestOf(*best, "refreshShortDraft");
-    const double longDraft = bench_ratio::bestOf(*best, "refreshLongDraft");
-    if (shortDraft <= 0 || longDraft <= 0) {
-        std::printf("write marks: both benchmarks must run to compute the ratio\n");
-        return 1;
-    }
-    const double ratio = longDraft / shortDraft;
-    std::printf("write marks refresh, 20,000 units / 2,000 units (best of each): %.2f (target at most %.1f)\n", ratio,
-                targetRatio);
-    return ratio <= targetRatio ? 0 : 1;
+    return bench_ratio::reportRatio(*best, "refreshLongDraft", "refreshShortDraft", "write marks",
+                                    "write marks refresh, 20,000 units / 2,000 units", targetRatio);
 }
