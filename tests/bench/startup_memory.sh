@@ -4,6 +4,8 @@
 #   tests/bench/startup_memory.sh [BUILD_DIR] [RUNS]     (default: build, 7 runs of each)
 # Runs inside the headless desktop of scripts/with-desktop.sh (started here when needed). The
 # icon counts as shown once the tray has embedded its window; memory is VmRSS after 2 s idle.
+# Parlavent starts as for a user who has finished Setup (accessibility on, signed in), so no
+# Setup window opens: what is measured is the app idle in the tray.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -17,6 +19,13 @@ baseline="$build/tests/bench/minimal_tray"
 for binary in "$app" "$baseline"; do
     [[ -x $binary ]] || { echo "missing $binary: build first (ninja -C $build parlavent minimal_tray)"; exit 1; }
 done
+
+# Accessibility on, and an account session in the desktop's Secret Service that stays valid for
+# decades (its service is not reachable here: the app's reads of it fail as offline).
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+printf '{"oauth":{"_0":{"methodID":"mac","accessToken":"bench","refreshToken":"bench","expiresAt":2000000000}}}' \
+    | secret-tool store --label="Parlavent: account session" server com.tessivan.parlavent.account user session type plaintext
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
@@ -45,6 +54,8 @@ measure() {
     [[ -n $shown ]] || { kill "$pid"; echo "the tray icon of $class never showed" >&2; exit 1; }
     sleep 2
     rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+    [[ $class == parlavent ]] && awk '$6 ~ /\.so/ { n = split($6, part, "/"); print part[n] }' "/proc/$pid/maps" \
+        | sort -u >"/tmp/bench-$$-libraries"
     kill -TERM "$pid"
     wait "$pid" 2>/dev/null || true
     rm -rf "$work"
@@ -68,10 +79,21 @@ app_kib=$(cut -d' ' -f2 "/tmp/bench-$$-app" | median)
 rm -f "/tmp/bench-$$-base" "/tmp/bench-$$-app"
 
 awk -v bm="$base_ms" -v am="$app_ms" -v bk="$base_kib" -v ak="$app_kib" -v runs="$runs" 'BEGIN {
-    printf "median of %d runs      minimal tray   Parlavent   ratio (target <= 1.5)\n", runs
+    printf "median of %d runs      minimal tray   Parlavent   ratio (target <= 1.3)\n", runs
     printf "start-up to icon (ms)  %12.0f %11.0f   %.2f\n", bm, am, am / bm
     printf "idle resident (MiB)    %12.1f %11.1f   %.2f\n", bk / 1024, ak / 1024, ak / bk
 }'
+
+# What serves later windows and actions loads on first use: the idle app maps none of these.
+deferred="libQt6Quick libQt6Multimedia libespeak-ng libcrypto"
+mapped_early=""
+for library in $deferred; do
+    grep -q "^$library\." "/tmp/bench-$$-libraries" && mapped_early="$mapped_early $library"
+done
+echo "shared libraries mapped at idle: $(wc -l <"/tmp/bench-$$-libraries"); loaded before first use:${mapped_early:- none}"
+rm -f "/tmp/bench-$$-libraries"
+
 # Like the other benchmarks, a missed target is a non-zero exit.
+[[ -z $mapped_early ]] || exit 1
 awk -v bm="$base_ms" -v am="$app_ms" -v bk="$base_kib" -v ak="$app_kib" \
-    'BEGIN { exit (am / bm > 1.5 || ak / bk > 1.5) ? 1 : 0 }'
+    'BEGIN { exit (am / bm > 1.3 || ak / bk > 1.3) ? 1 : 0 }'
