@@ -243,6 +243,30 @@ TEST_F(AutoCheckTest, FailuresAndAnswersForChangedParagraphs)
     EXPECT_EQ(originals(marks->allIssues()), (std::vector<QString>{QStringLiteral("teh@6")}));
 }
 
+TEST_F(AutoCheckTest, ParagraphsSettledWithoutIssues)
+{
+    // Longer than one check takes: never sent, no marks.
+    const QString tooLong =
+        QStringLiteral("Start wrod ") + QString(6000, QLatin1Char('x')).replace(QStringLiteral("xx"), QStringLiteral("x "));
+    auto marks = make(QStringLiteral("Start."));
+    marks->textDidChange(tooLong);
+    clock.advance(1s);
+    EXPECT_TRUE(leg.requests.empty());
+    EXPECT_TRUE(marks->checked().contains(tooLong.trimmed()));
+    EXPECT_TRUE(marks->allIssues().empty());
+
+    // An answer in the skipped form settles the paragraph; the memory keeps why.
+    leg.scripted = {EditorSession::Answered{InlineSkippedReply{InlineSkip::unsupportedLanguage, QStringLiteral("la")}}};
+    marks->textDidChange(QStringLiteral("Lorem wrod ipsum."));
+    clock.advance(1s);
+    ASSERT_EQ(leg.requests.size(), 1u);
+    EXPECT_TRUE(marks->checked().contains(QStringLiteral("Lorem wrod ipsum.")));
+    EXPECT_TRUE(marks->allIssues().empty());
+    const auto remembered = memory.recall(QStringLiteral("Lorem wrod ipsum."), leg.requests[0].steering, {});
+    ASSERT_TRUE(remembered);
+    EXPECT_EQ(remembered->language, (ParagraphLanguage{QStringLiteral("la"), InlineSkip::unsupportedLanguage}));
+}
+
 TEST_F(AutoCheckTest, EditsCarryIssuesInsideTheirParagraph)
 {
     auto marks = make(QStringLiteral("x"), true);
