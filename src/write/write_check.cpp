@@ -43,6 +43,9 @@ void ManualInputViewModel::cancelCheck()
 
 QCoro::Task<> ManualInputViewModel::check(std::optional<Range> range, std::stop_token token)
 {
+    // The check this one replaced no longer waits for a reply.
+    m_awaitingReply = false;
+    m_editsSinceSent.clear();
     if (textToCheck().trimmed().isEmpty())
         co_return;
     Range checked = range.value_or(hasUsableSelection() ? m_selection : Range{0, m_text.size()});

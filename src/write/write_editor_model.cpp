@@ -126,8 +126,6 @@ void ManualInputViewModel::setMarkdown(bool markdown)
 
 void ManualInputViewModel::setTypingMarks(std::unique_ptr<DraftTypingMarks> marks)
 {
-    if (m_typingMarks)
-        disconnect(m_typingMarks.get(), nullptr, this, nullptr);
     m_typingMarks = std::move(marks);
     if (m_typingMarks) {
         m_typingMarks->setMarkdown(m_isMarkdown);

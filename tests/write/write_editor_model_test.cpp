@@ -215,6 +215,15 @@ TEST_F(WriteEditorModelTest, OnlyTheLatestCheckIsShown)
     leg.held.release();
     EXPECT_TRUE(model->displayState().isLoading());
     EXPECT_EQ(model->suggestions().size(), 1u);
+
+    // The reply of a check replaced by one that failed the size test is dropped too.
+    model->runCheck();
+    model->setText(QString(40000, QLatin1Char('a')));
+    model->runCheck();
+    leg.next = answered({fix(0, QStringLiteral("aaaa"), QStringLiteral("b"))});
+    leg.held.release();
+    EXPECT_EQ(model->statusText(), CheckSources::tooLongTitle());
+    EXPECT_TRUE(model->suggestions().empty());
 }
 
 TEST_F(WriteEditorModelTest, EditsWhileTheCheckRunsMoveItsRows)
