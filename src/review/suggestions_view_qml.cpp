@@ -373,26 +373,28 @@ QString SuggestionsViewModel::missingVoice(const QString& text) const
     return missingVoiceNote(text, std::nullopt, m_services.speaker->voiceChoice()).value_or(QString());
 }
 
-QVariantList SuggestionsViewModel::profileChoices() const
+QVariantList profileMenuChoices(const ProfileStore& profiles, const std::optional<QUuid>& current)
 {
     QVariantList choices;
-    if (!m_services.profiles)
-        return choices;
-    for (const WritingProfile& profile : m_services.profiles->profiles()) {
+    for (const WritingProfile& profile : profiles.profiles()) {
         QString subtitle;
         if (profile.contextSlug) {
             const DomainProfile context =
                 json::fromRawValue<DomainProfile>(*profile.contextSlug).value_or(DomainProfile::businessFinance);
             subtitle = label(context);
         }
-        choices << QVariantMap{
-            {"title", profile.name},
-            {"checked", m_profileID == std::optional<QUuid>(profile.id)},
-            {"badge", profile.id == m_services.profiles->defaultProfileID() ? popupViewText("Default") : QString()},
-            {"subtitle", subtitle},
-            {"id", profile.id.toString(QUuid::WithoutBraces)}};
+        choices << QVariantMap{{"title", profile.name},
+                               {"checked", current == std::optional<QUuid>(profile.id)},
+                               {"badge", profile.id == profiles.defaultProfileID() ? popupViewText("Default") : QString()},
+                               {"subtitle", subtitle},
+                               {"id", profile.id.toString(QUuid::WithoutBraces)}};
     }
     return choices;
+}
+
+QVariantList SuggestionsViewModel::profileChoices() const
+{
+    return m_services.profiles ? profileMenuChoices(*m_services.profiles, m_profileID) : QVariantList();
 }
 
 void SuggestionsViewModel::chooseProfile(const QString& id)
@@ -407,15 +409,15 @@ void SuggestionsViewModel::chooseProfile(const QString& id)
         }
 }
 
-void SuggestionsViewModel::openProfileMenu(QObject* anchor, const QString& menuTitle)
+void popUpProfileMenu(QObject* anchor, const QString& menuTitle, const QVariantList& choices,
+                      const std::function<void(const QString&)>& choose, const std::function<void()>& editProfiles)
 {
     auto* menuAnchor = qobject_cast<MenuAnchor*>(anchor);
     if (!menuAnchor)
         return;
     auto* menu = new QMenu;
     menu->addSection(menuTitle);
-    QPointer<SuggestionsViewModel> self(this);
-    for (const QVariant& entry : profileChoices()) {
+    for (const QVariant& entry : choices) {
         const QVariantMap choice = entry.toMap();
         QString title = choice["title"].toString();
         if (const QString badge = choice["badge"].toString(); !badge.isEmpty())
@@ -423,25 +425,29 @@ void SuggestionsViewModel::openProfileMenu(QObject* anchor, const QString& menuT
         if (const QString subtitle = choice["subtitle"].toString(); !subtitle.isEmpty())
             title += QLatin1Char('\t') + subtitle;
         QAction* item = MenuAnchor::menuItem(
-            title,
-            [self, id = choice["id"].toString()] {
-                if (self)
-                    self->chooseProfile(id);
-            },
-            menu);
+            title, [choose, id = choice["id"].toString()] { choose(id); }, menu);
         item->setCheckable(true);
         item->setChecked(choice["checked"].toBool());
         menu->addAction(item);
     }
     menu->addSeparator();
-    menu->addAction(MenuAnchor::menuItem(
-        popupViewText("Edit Profiles\u2026"),
+    menu->addAction(MenuAnchor::menuItem(popupViewText("Edit Profiles\u2026"), editProfiles, menu));
+    menuAnchor->popUpBelow(menu);
+}
+
+void SuggestionsViewModel::openProfileMenu(QObject* anchor, const QString& menuTitle)
+{
+    QPointer<SuggestionsViewModel> self(this);
+    popUpProfileMenu(
+        anchor, menuTitle, profileChoices(),
+        [self](const QString& id) {
+            if (self)
+                self->chooseProfile(id);
+        },
         [self] {
             if (self)
                 self->editProfiles();
-        },
-        menu));
-    menuAnchor->popUpBelow(menu);
+        });
 }
 
 void SuggestionsViewModel::announceState()

@@ -41,12 +41,12 @@ Item {
                     radius: 5
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Text {
-                    objectName: "profileName"
+                ProfileSwitch {
+                    objectName: "profileSwitch"
                     visible: !root.autoCheck
-                    text: root.column ? root.column.profileName : ""
-                    font: Typography.font(12, Font.Medium)
-                    color: Colors.textPrimary
+                    name: root.column ? root.column.profileName : ""
+                    menuTitle: qsTr("Check again with")
+                    review: root.column
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }

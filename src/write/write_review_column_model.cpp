@@ -26,7 +26,8 @@ int clampedIndex(int index, qsizetype count)
 }
 }  // namespace
 
-WriteReviewColumnModel::WriteReviewColumnModel(ManualInputViewModel& draft, QObject* parent) : QObject(parent), m_draft(&draft)
+WriteReviewColumnModel::WriteReviewColumnModel(ManualInputViewModel& draft, ProfileStore* profiles, QObject* parent)
+    : QObject(parent), m_draft(&draft), m_profiles(profiles)
 {
     connect(&draft, &ManualInputViewModel::changed, this, &WriteReviewColumnModel::changed);
 }
@@ -331,6 +332,25 @@ void WriteReviewColumnModel::checkWithProfile(const QString& id)
         return;
     m_draft->setProfile(QUuid::fromString(id));
     m_draft->runCheck();
+}
+
+void WriteReviewColumnModel::openProfileMenu(QObject* anchor, const QString& menuTitle)
+{
+    if (!m_draft)
+        return;
+    const QVariantList choices = m_profiles ? profileMenuChoices(*m_profiles, m_draft->profile().id) : QVariantList();
+    QPointer<WriteReviewColumnModel> self(this);
+    popUpProfileMenu(
+        anchor, menuTitle, choices,
+        [self](const QString& id) {
+            // The same profile again checks again too.
+            if (self)
+                self->checkWithProfile(id);
+        },
+        [self] {
+            if (self)
+                self->editProfiles();
+        });
 }
 
 void WriteReviewColumnModel::editProfiles()

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class ProfileStore;
+
 class WriteReviewColumnModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool autoCheck READ autoCheck NOTIFY changed)
@@ -39,7 +41,8 @@ class WriteReviewColumnModel final : public QObject {
     Q_PROPERTY(QString reporterRowID READ reporterRowID NOTIFY changed)
     Q_PROPERTY(QString footer READ footer CONSTANT)
 public:
-    explicit WriteReviewColumnModel(ManualInputViewModel& draft, QObject* parent = nullptr);
+    // `profiles` lists the "Check again with" menu's profiles; none leaves the menu empty.
+    explicit WriteReviewColumnModel(ManualInputViewModel& draft, ProfileStore* profiles = nullptr, QObject* parent = nullptr);
 
     // Opens Settings at the draft's writing profile.
     std::function<void(const QUuid&)> onEditProfiles;
@@ -86,6 +89,8 @@ public:
     Q_INVOKABLE void cancelReport();
     Q_INVOKABLE void runStatusAction(const QString& title);
     Q_INVOKABLE void checkWithProfile(const QString& id);
+    // The profile switch's menu, below its anchor.
+    Q_INVOKABLE void openProfileMenu(QObject* anchor, const QString& menuTitle);
     Q_INVOKABLE void editProfiles();
     Q_INVOKABLE void addToDictionary(int index);
     Q_INVOKABLE void undoAdd();
@@ -104,5 +109,6 @@ private:
     qsizetype cardCount() const;
 
     QPointer<ManualInputViewModel> m_draft;
+    ProfileStore* m_profiles = nullptr;
     int m_focusedCardIndex = -1;
 };

@@ -39,6 +39,7 @@ TEST_F(WriteReviewColumnViewTest, ManualStates)
     EXPECT_TRUE(shows(QStringLiteral("columnStatus")));
     EXPECT_EQ(view.text(QStringLiteral("sourceText")), QStringLiteral("Parlavent checking"));
     EXPECT_FALSE(shows(QStringLiteral("asYouType")));
+    EXPECT_TRUE(shows(QStringLiteral("profileSwitch")));
 
     leg.next = answered(
         {fix(0, QStringLiteral("Thes"), QStringLiteral("These")), fix(9, QStringLiteral("wrds"), QStringLiteral("words"))});
@@ -91,6 +92,7 @@ TEST_F(WriteReviewColumnViewTest, AutoCheckMode)
     load();
     EXPECT_TRUE(shows(QStringLiteral("asYouType")));
     EXPECT_FALSE(shows(QStringLiteral("closeReview")));
+    EXPECT_FALSE(shows(QStringLiteral("profileSwitch")));
     EXPECT_FALSE(shows(QStringLiteral("elapsedText")));
     EXPECT_EQ(view.text(QStringLiteral("sourceText")), QStringLiteral("Nothing to check with yet"));
     EXPECT_FALSE(view.text(QStringLiteral("footerNote")).isEmpty());
