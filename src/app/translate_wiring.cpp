@@ -20,7 +20,7 @@ TranslateWiring::~TranslateWiring() = default;
 Speaker& TranslateWiring::speaker()
 {
     if (!m_speaker) {
-        m_speechSynthesizer = loadSpeechSynthesizer(m_needs.desktop.clock);
+        m_speechSynthesizer = speechSynthesizerLoadedOnFirstUse(m_needs.desktop.clock);
         m_speaker.emplace(*m_speechSynthesizer, m_needs.desktop.languageRecognizer, preferredLanguages);
     }
     return *m_speaker;

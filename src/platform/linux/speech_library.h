@@ -1,6 +1,7 @@
 #pragma once
 // The speech synthesizer lives in a library of its own (espeak-ng, played through Qt Multimedia),
-// which the app loads when it first speaks: an app idle in the tray maps neither.
+// which the app loads when it first speaks or asks for the voices: an app idle in the tray maps
+// neither.
 
 #include "platform/speech_synthesizer.h"
 
@@ -8,6 +9,7 @@
 
 class Clock;
 
-// The speech library's synthesizer. Without the library (a broken installation) one with no
-// voices, which finishes each utterance at once.
-std::unique_ptr<SpeechSynthesizer> loadSpeechSynthesizer(Clock& clock);
+// A synthesizer that loads the speech library at its first use and passes everything on to the
+// library's synthesizer. Without the library (a broken installation) it has no voices and
+// finishes each utterance at once.
+std::unique_ptr<SpeechSynthesizer> speechSynthesizerLoadedOnFirstUse(Clock& clock);
