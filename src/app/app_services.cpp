@@ -75,6 +75,12 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
     m_updates.updater.startSchedule();
     wireSettings();
     wireSetup();
+    m_write.check.emplace(WriteCheckNeeds{.desktop = m_desktop,
+                                          .cloud = m_cloud,
+                                          .profiles = m_profiles,
+                                          .inlineChecking = m_inline,
+                                          .review = m_review,
+                                          .onboarding = m_setup.onboarding});
 }
 
 // The Settings window reaches the subsystems built after Settings.
