@@ -47,9 +47,4 @@ void Inline::pauseForAnHour(const QDateTime& now)
     Q_EMIT changed();
 }
 
-void Write::show()
-{
-    qCInfo(lcStandin) << "write: no Write window yet";
-}
-
 }  // namespace standin

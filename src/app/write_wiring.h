@@ -1,22 +1,41 @@
 #pragma once
-// The Write window: until it lands, a window that only logs that it was asked for. Its model is
-// made with the window and is what the draft sync reaches of it.
+// The Write window. Its model is made with the window and is what the draft sync reaches of it.
 
-#include "app/standin_services.h"
-#include "write/write_window_model.h"
+#include "write/write_window_controller.h"
 
-#include <optional>
+#include <functional>
 
 class Clock;
 class Defaults;
 class DraftsWiring;
+class ProfileStore;
+
+class Announcer;
+class AccountModel;
+class Workspace;
+class HotkeyCenter;
+class SystemSleep;
+
+struct WriteNeeds {
+    DraftsWiring& drafts;
+    Defaults& defaults;
+    Clock& clock;
+    ProfileStore& profiles;
+    Workspace& workspace;
+    HotkeyCenter& shortcuts;
+    Announcer& announcer;
+    SystemSleep* sleep;
+    std::function<AXElement()> ownElement;
+    std::function<bool()> signedIn;
+};
 
 struct WriteWiring {
-    standin::Write window;
-    std::optional<WriteWindowModel> model;
+    // Made with the app; wired in AppServices::wireWrite.
+    WriteWindowController window;
 
-    // Makes the model on the window's first showing; the same one after.
-    WriteWindowModel& makeModel(DraftsWiring& drafts, Defaults& defaults, Clock& clock);
-    // The model of the open window, for the draft sync; none before the window was made.
-    WriteModel* openModel() { return model ? &*model : nullptr; }
+    void wire(WriteNeeds needs);
+    // What the model asks of the draft sync engine.
+    static WriteWindowModel::Sync modelSync(DraftsWiring& drafts);
+    // The model of the open window, for the draft sync; none while no window is open.
+    WriteModel* openModel() { return window.model(); }
 };

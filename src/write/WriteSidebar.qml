@@ -1,0 +1,177 @@
+import QtQuick
+import QtQuick.Controls
+import Parlavent
+
+// Write's list of drafts: the search field, the drafts in sections by age (or one counted section
+// for a search), each row with its title, a line of text and its date; the open draft is marked.
+// At the foot, "Recently Deleted" shows the deleted drafts in place of the list.
+Rectangle {
+    id: sidebar
+    // A WriteViewModel.
+    property QtObject model
+
+    implicitWidth: 260
+    color: Colors.sidebarBackground
+    Accessible.role: Accessible.Grouping
+    Accessible.name: qsTr("Drafts")
+
+    Row {
+        id: header
+        x: 12
+        y: 10
+        height: 28
+        spacing: 4
+        WriteToolButton {
+            objectName: "hideSidebar"
+            symbol: "sidebar.left"
+            label: qsTr("Hide Sidebar")
+            onActivated: sidebar.model.showsSidebar = false
+        }
+    }
+
+    TextField {
+        id: search
+        objectName: "search"
+        visible: !sidebar.model.showsRecentlyDeleted
+        x: 12
+        y: header.y + header.height + 6
+        width: sidebar.width - 24
+        placeholderText: qsTr("Search")
+        text: sidebar.model.query
+        onTextEdited: sidebar.model.query = text
+        Keys.onEscapePressed: event => {
+            if (text.length > 0) {
+                sidebar.model.query = ""
+                event.accepted = true
+            } else {
+                event.accepted = false
+            }
+        }
+        Accessible.name: qsTr("Search drafts")
+    }
+
+    ListView {
+        id: list
+        objectName: "draftList"
+        visible: !sidebar.model.showsRecentlyDeleted
+        anchors.top: search.bottom
+        anchors.topMargin: 8
+        anchors.bottom: footer.top
+        width: sidebar.width
+        clip: true
+        model: sidebar.model.sections
+        delegate: Column {
+            required property var modelData
+            width: list.width
+            Text {
+                objectName: "sectionTitle"
+                x: 16
+                topPadding: 8
+                bottomPadding: 4
+                text: modelData.title
+                font: Typography.font(11, Font.DemiBold)
+                color: Colors.textSecondary
+                Accessible.role: Accessible.Heading
+            }
+            Repeater {
+                model: modelData.rows
+                delegate: Rectangle {
+                    id: row
+                    required property var modelData
+                    objectName: "draftRow"
+                    x: 8
+                    width: list.width - 16
+                    height: rowColumn.implicitHeight + 12
+                    radius: 6
+                    color: modelData.selected ? Colors.sidebarSelection : rowHover.hovered ? Colors.sidebarHover : "transparent"
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: modelData.title
+                    Accessible.selected: modelData.selected
+                    Column {
+                        id: rowColumn
+                        x: 8
+                        y: 6
+                        width: row.width - 16
+                        spacing: 2
+                        Row {
+                            width: parent.width
+                            spacing: 6
+                            Text {
+                                objectName: "rowTitle"
+                                width: parent.width - date.implicitWidth - 6
+                                text: row.modelData.title
+                                font: Typography.font(12.5, Font.DemiBold)
+                                color: Colors.textPrimary
+                                elide: Text.ElideRight
+                            }
+                            Text {
+                                id: date
+                                objectName: "rowDate"
+                                text: row.modelData.date
+                                font: Typography.font(11)
+                                color: Colors.textTertiary
+                            }
+                        }
+                        Text {
+                            objectName: "rowLine"
+                            width: parent.width
+                            visible: text.length > 0
+                            text: row.modelData.line
+                            font: Typography.font(11.5)
+                            color: Colors.textSecondary
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                    }
+                    HoverHandler {
+                        id: rowHover
+                    }
+                    TapHandler {
+                        onTapped: sidebar.model.select(row.modelData.id)
+                    }
+                    TapHandler {
+                        acceptedButtons: Qt.RightButton
+                        onTapped: rowMenu.popup()
+                    }
+                    Menu {
+                        id: rowMenu
+                        MenuItem {
+                            text: qsTr("Delete")
+                            onTriggered: sidebar.model.deleteDraft(row.modelData.id)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    RecentlyDeletedList {
+        visible: sidebar.model.showsRecentlyDeleted
+        anchors.top: header.bottom
+        anchors.topMargin: 8
+        anchors.bottom: footer.top
+        width: sidebar.width
+        model: sidebar.model
+    }
+
+    Rectangle {
+        id: footer
+        anchors.bottom: parent.bottom
+        width: sidebar.width
+        height: 40
+        color: "transparent"
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Colors.separator
+        }
+        ReviewButtonStyle {
+            objectName: "recentlyDeletedButton"
+            anchors.verticalCenter: parent.verticalCenter
+            x: 12
+            size: "small"
+            text: sidebar.model.showsRecentlyDeleted ? qsTr("Back to Drafts") : qsTr("Recently Deleted")
+            onClicked: sidebar.model.showsRecentlyDeleted = !sidebar.model.showsRecentlyDeleted
+        }
+    }
+}

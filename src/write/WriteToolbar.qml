@@ -1,0 +1,144 @@
+import QtQuick
+import QtQuick.Controls
+import Parlavent
+
+// The bar above the draft: the sidebar button while the sidebar is hidden, the draft's title, the
+// Auto-check switch (turning it on may first ask "Turn on Auto-check?" with "Use for all my
+// drafts"; Cancel and Escape change nothing), a new draft and deleting the open draft.
+Rectangle {
+    id: toolbar
+    // A WriteViewModel.
+    property QtObject model
+
+    implicitHeight: 44
+    color: Colors.windowBackground
+
+    Row {
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+        WriteToolButton {
+            objectName: "showSidebar"
+            visible: !toolbar.model.showsSidebar
+            symbol: "sidebar.left"
+            label: qsTr("Show Sidebar")
+            onActivated: toolbar.model.showsSidebar = true
+        }
+        Text {
+            objectName: "draftTitle"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(0, toolbar.width - 360)
+            text: toolbar.model.draftTitle
+            font: Typography.font(13, Font.DemiBold)
+            color: Colors.textPrimary
+            elide: Text.ElideRight
+        }
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+        SettingsSwitch {
+            objectName: "autoCheck"
+            anchors.verticalCenter: parent.verticalCenter
+            label: qsTr("Auto-check")
+            checked: toolbar.model.underlinesOn
+            onToggled: {
+                if (toolbar.model.underlinesOn)
+                    toolbar.model.setUnderlines(false, false)
+                else if (toolbar.model.offersUseForAll())
+                    prompt.open()
+                else
+                    toolbar.model.setUnderlines(true, false)
+            }
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Auto-check")
+            font: Typography.font(12)
+            color: Colors.textSecondary
+            Accessible.ignored: true
+        }
+        WriteToolButton {
+            objectName: "newDraft"
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "square.and.pencil"
+            label: qsTr("New Draft")
+            help: qsTr("New Draft (Ctrl+N)")
+            onActivated: toolbar.model.newDraft()
+        }
+        WriteToolButton {
+            objectName: "deleteDraft"
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "trash"
+            label: qsTr("Delete Draft")
+            onActivated: toolbar.model.deleteCurrent()
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Colors.separator
+    }
+
+    Popup {
+        id: prompt
+        objectName: "autoCheckPrompt"
+        modal: true
+        focus: true
+        x: Math.max(0, toolbar.width - width - 12)
+        y: toolbar.height
+        padding: 14
+        closePolicy: Popup.CloseOnEscape
+        background: Rectangle {
+            color: Colors.panelBackground
+            radius: 8
+            border.color: Colors.separator
+        }
+        onOpened: useForAll.checked = false
+        contentItem: Column {
+            spacing: 10
+            Text {
+                text: qsTr("Turn on Auto-check?")
+                font: Typography.font(13, Font.DemiBold)
+                color: Colors.textPrimary
+            }
+            Text {
+                width: 260
+                wrapMode: Text.Wrap
+                text: qsTr("Parlavent checks each paragraph as you write and underlines what it finds.")
+                font: Typography.font(11.5)
+                color: Colors.textSecondary
+            }
+            CheckBox {
+                id: useForAll
+                objectName: "useForAll"
+                text: qsTr("Use for all my drafts")
+            }
+            Row {
+                spacing: 8
+                ReviewButtonStyle {
+                    objectName: "promptCancel"
+                    size: "small"
+                    text: qsTr("Cancel")
+                    onClicked: prompt.close()
+                }
+                ReviewButtonStyle {
+                    objectName: "turnOn"
+                    size: "small"
+                    isProminent: true
+                    text: qsTr("Turn On")
+                    onClicked: {
+                        toolbar.model.setUnderlines(true, useForAll.checked)
+                        prompt.close()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,212 @@
+#include "write/write_view_model.h"
+
+#include "common/clock.h"
+#include "write/draft_dates.h"
+#include "write/write_view_texts.h"
+
+#include <QLocale>
+
+WriteViewModel::WriteViewModel(WriteWindowModel& model, Services services, QObject* parent)
+    : QObject(parent), m_model(model), m_services(std::move(services))
+{
+    connect(&m_model, &WriteWindowModel::draftsChanged, this, &WriteViewModel::draftsChanged);
+    connect(&m_model, &WriteWindowModel::draftsChanged, this, &WriteViewModel::syncNoteChanged);
+    connect(&m_model, &WriteWindowModel::loaded, this, &WriteViewModel::draftsChanged);
+    connect(&m_model, &WriteWindowModel::loaded, this, &WriteViewModel::syncNoteChanged);
+    connect(&m_model, &WriteWindowModel::queryChanged, this, &WriteViewModel::draftsChanged);
+    connect(&m_model, &WriteWindowModel::underlinesOnChanged, this, &WriteViewModel::underlinesOnChanged);
+    connect(&m_model, &WriteWindowModel::deletedChanged, this, &WriteViewModel::deletedChanged);
+    connect(&m_model, &WriteWindowModel::isUndoingChanged, this, &WriteViewModel::deletedChanged);
+    connect(&m_model, &WriteWindowModel::saveFailureChanged, this, &WriteViewModel::saveFailureChanged);
+    connect(&m_model, &WriteWindowModel::arrivalChanged, this, &WriteViewModel::arrivalChanged);
+}
+
+WriteViewModel::~WriteViewModel() = default;
+
+QString WriteViewModel::titleOf(const Draft& draft) const
+{
+    return m_services.title ? m_services.title(draft) : write_texts::draftTitle(draft);
+}
+
+QVariantList WriteViewModel::sections() const
+{
+    const QDateTime now = m_services.clock->now();
+    const QString query = m_model.query().trimmed();
+    QVariantList result;
+    for (const draft_dates::Section& section : m_model.sections(now, m_services.zone)) {
+        QVariantList rows;
+        for (const Draft& draft : section.drafts) {
+            QString line = Draft::preview(draft);
+            if (!query.isEmpty())
+                if (const std::optional<Draft::Snippet> snippet = Draft::searchSnippet(draft, query))
+                    line = snippet->text;
+            rows.push_back(
+                QVariantMap{{QStringLiteral("id"), draft.id.toString(QUuid::WithoutBraces)},
+                            {QStringLiteral("title"), titleOf(draft)},
+                            {QStringLiteral("line"), line},
+                            {QStringLiteral("date"), draft_dates::label(draft.modified, now, m_services.zone, QLocale())},
+                            {QStringLiteral("selected"), draft.id == m_model.currentID()}});
+        }
+        result.push_back(QVariantMap{{QStringLiteral("title"), section.title}, {QStringLiteral("rows"), rows}});
+    }
+    return result;
+}
+
+QString WriteViewModel::currentID() const
+{
+    return m_model.currentID().toString(QUuid::WithoutBraces);
+}
+
+QString WriteViewModel::draftTitle() const
+{
+    return titleOf(m_model.currentDraft());
+}
+
+void WriteViewModel::setShowsSidebar(bool shows)
+{
+    if (shows == m_showsSidebar)
+        return;
+    m_showsSidebar = shows;
+    Q_EMIT showsSidebarChanged();
+}
+
+QString WriteViewModel::deletedLine() const
+{
+    const auto& deleted = m_model.deleted();
+    return deleted ? write_texts::deletedLine(deleted->title, deleted->failed) : QString();
+}
+
+QString WriteViewModel::undoLabel() const
+{
+    const auto& deleted = m_model.deleted();
+    return deleted ? write_texts::undoLabel(deleted->title) : QString();
+}
+
+QString WriteViewModel::saveFailureTitle() const
+{
+    const auto failure = m_model.saveFailure();
+    return failure ? write_texts::saveFailureTitle(*failure) : QString();
+}
+
+QString WriteViewModel::saveFailureDetail() const
+{
+    const auto failure = m_model.saveFailure();
+    return failure ? write_texts::saveFailureDetail(*failure) : QString();
+}
+
+QString WriteViewModel::arrivalText() const
+{
+    const auto& arrival = m_model.arrival();
+    return arrival ? arrival->message() : QString();
+}
+
+QString WriteViewModel::syncNote() const
+{
+    return m_services.syncNote ? m_services.syncNote(m_model.currentDraft()).value_or(QString()) : QString();
+}
+
+void WriteViewModel::select(const QString& id)
+{
+    m_model.select(QUuid::fromString(id));
+}
+
+void WriteViewModel::deleteDraft(const QString& id)
+{
+    m_model.deleteDraft(QUuid::fromString(id));
+}
+
+void WriteViewModel::deleteCurrent()
+{
+    m_model.deleteDraft(m_model.currentID());
+}
+
+void WriteViewModel::newDraft()
+{
+    m_model.newDraft();
+}
+
+void WriteViewModel::undo()
+{
+    m_model.undoDelete();
+}
+
+void WriteViewModel::retrySave()
+{
+    m_model.save();
+}
+
+void WriteViewModel::setShowsRecentlyDeleted(bool shows)
+{
+    if (shows == showsRecentlyDeleted())
+        return;
+    m_recentlyDeleted.reset();
+    if (shows && m_services.recentlyDeleted) {
+        m_recentlyDeleted = m_services.recentlyDeleted();
+        for (const auto changed : {&RecentlyDeleted::itemsChanged, &RecentlyDeleted::failedChanged, &RecentlyDeleted::busyChanged,
+                                   &RecentlyDeleted::lineChanged})
+            connect(m_recentlyDeleted.get(), changed, this, &WriteViewModel::recentlyDeletedChanged);
+        m_recentlyDeleted->load();
+    }
+    Q_EMIT recentlyDeletedChanged();
+}
+
+bool WriteViewModel::deletedLoading() const
+{
+    return m_recentlyDeleted && !m_recentlyDeleted->items();
+}
+
+bool WriteViewModel::deletedLoadFailed() const
+{
+    return m_recentlyDeleted && m_recentlyDeleted->failed();
+}
+
+QVariantList WriteViewModel::deletedRows() const
+{
+    QVariantList rows;
+    if (!m_recentlyDeleted || !m_recentlyDeleted->items())
+        return rows;
+    const QDateTime now = m_services.clock->now();
+    for (const DeletedDraft& row : *m_recentlyDeleted->items()) {
+        const int days = daysLeft(row, now);
+        rows.push_back(QVariantMap{{QStringLiteral("id"), row.id.toString(QUuid::WithoutBraces)},
+                                   {QStringLiteral("title"), row.title},
+                                   {QStringLiteral("line"), row.line},
+                                   {QStringLiteral("daysLeft"), days == 1 ? tr("1 day left") : tr("%1 days left").arg(days)},
+                                   {QStringLiteral("busy"), m_recentlyDeleted->busy().contains(row.id)}});
+    }
+    return rows;
+}
+
+QString WriteViewModel::deletedResult() const
+{
+    return m_recentlyDeleted ? m_recentlyDeleted->line().value_or(QString()) : QString();
+}
+
+std::optional<DeletedDraft> WriteViewModel::deletedRow(const QString& id) const
+{
+    if (!m_recentlyDeleted || !m_recentlyDeleted->items())
+        return std::nullopt;
+    const QUuid uuid = QUuid::fromString(id);
+    for (const DeletedDraft& row : *m_recentlyDeleted->items())
+        if (row.id == uuid)
+            return row;
+    return std::nullopt;
+}
+
+void WriteViewModel::loadDeleted()
+{
+    if (m_recentlyDeleted)
+        m_recentlyDeleted->load();
+}
+
+void WriteViewModel::restoreDeleted(const QString& id)
+{
+    if (const std::optional<DeletedDraft> row = deletedRow(id))
+        m_recentlyDeleted->restore(*row);
+}
+
+void WriteViewModel::deleteForever(const QString& id)
+{
+    if (const std::optional<DeletedDraft> row = deletedRow(id))
+        m_recentlyDeleted->deleteNow(*row);
+}
