@@ -65,7 +65,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 16
                     height: 16
-                    opacity: undoBusy.shown ? 1 : 0
+                    // A failed undo takes it away at once.
+                    opacity: undoBusy.shown && !banners.model.deletedFailed ? 1 : 0
                 }
                 ReviewButtonStyle {
                     id: undoButton

@@ -4,19 +4,20 @@ import Parlavent
 
 // The bar above the draft: the sidebar button while the sidebar is hidden, the draft's title, the
 // Auto-check switch (turning it on may first ask "Turn on Auto-check?" with "Use for all my
-// drafts"; Cancel and Escape change nothing), a new draft and deleting the open draft.
+// drafts", under the bar; Cancel and Escape change nothing), a new draft and deleting the open
+// draft.
 Rectangle {
     id: toolbar
     // A WriteViewModel.
     property QtObject model
 
-    implicitHeight: 44
+    implicitHeight: 44 + (prompt.open ? prompt.height : 0)
     color: Colors.windowBackground
 
     Row {
         anchors.left: parent.left
         anchors.leftMargin: 12
-        anchors.verticalCenter: parent.verticalCenter
+        y: (44 - height) / 2
         spacing: 8
         WriteToolButton {
             objectName: "showSidebar"
@@ -39,7 +40,7 @@ Rectangle {
     Row {
         anchors.right: parent.right
         anchors.rightMargin: 12
-        anchors.verticalCenter: parent.verticalCenter
+        y: (44 - height) / 2
         spacing: 6
         SettingsSwitch {
             objectName: "autoCheck"
@@ -50,7 +51,7 @@ Rectangle {
                 if (toolbar.model.underlinesOn)
                     toolbar.model.setUnderlines(false, false)
                 else if (toolbar.model.offersUseForAll())
-                    prompt.open()
+                    prompt.open = true
                 else
                     toolbar.model.setUnderlines(true, false)
             }
@@ -80,36 +81,43 @@ Rectangle {
     }
 
     Rectangle {
-        anchors.bottom: parent.bottom
+        y: 43
         width: parent.width
         height: 1
         color: Colors.separator
     }
 
-    Popup {
+    // The question before turning Auto-check on, under the bar (the bar grows to hold it).
+    Rectangle {
         id: prompt
         objectName: "autoCheckPrompt"
-        modal: true
-        focus: true
-        x: Math.max(0, toolbar.width - width - 12)
-        y: toolbar.height
-        padding: 14
-        closePolicy: Popup.CloseOnEscape
-        background: Rectangle {
-            color: Colors.panelBackground
-            radius: 8
-            border.color: Colors.separator
+        property bool open: false
+        visible: open
+        y: 44
+        width: toolbar.width
+        height: promptColumn.implicitHeight + 24
+        color: Colors.panelBackground
+        focus: open
+        Keys.onEscapePressed: open = false
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTr("Turn on Auto-check?")
+        onOpenChanged: if (open) {
+            useForAll.checked = false
+            forceActiveFocus()
         }
-        onOpened: useForAll.checked = false
-        contentItem: Column {
-            spacing: 10
+        Column {
+            id: promptColumn
+            x: 16
+            y: 12
+            width: parent.width - 32
+            spacing: 8
             Text {
                 text: qsTr("Turn on Auto-check?")
                 font: Typography.font(13, Font.DemiBold)
                 color: Colors.textPrimary
             }
             Text {
-                width: 260
+                width: parent.width
                 wrapMode: Text.Wrap
                 text: qsTr("Parlavent checks each paragraph as you write and underlines what it finds.")
                 font: Typography.font(11.5)
@@ -126,7 +134,7 @@ Rectangle {
                     objectName: "promptCancel"
                     size: "small"
                     text: qsTr("Cancel")
-                    onClicked: prompt.close()
+                    onClicked: prompt.open = false
                 }
                 ReviewButtonStyle {
                     objectName: "turnOn"
@@ -135,10 +143,16 @@ Rectangle {
                     text: qsTr("Turn On")
                     onClicked: {
                         toolbar.model.setUnderlines(true, useForAll.checked)
-                        prompt.close()
+                        prompt.open = false
                     }
                 }
             }
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Colors.separator
         }
     }
 }

@@ -162,17 +162,15 @@ WriteViewModel* WriteWindow::mountViews(WriteViewModel::Services services)
     connect(m_viewModel, &WriteViewModel::showsSidebarChanged, sidebar,
             [this, sidebar] { sidebar->setVisible(m_viewModel->showsSidebar()); });
 
-    QQuickWidget* toolbar = makeView(QStringLiteral("WriteToolbar"));
-    toolbar->setFixedHeight(44);
-    m_abovePanePlace->addWidget(toolbar);
-
-    // The banners take the height of what they show.
-    QQuickWidget* banners = makeView(QStringLiteral("DraftBanners"));
-    m_abovePanePlace->addWidget(banners);
-    if (QQuickItem* root = banners->rootObject()) {
-        const auto follow = [banners, root] { banners->setFixedHeight(int(std::ceil(root->implicitHeight()))); };
-        connect(root, &QQuickItem::implicitHeightChanged, banners, follow);
-        follow();
+    // The toolbar (with its Auto-check question) and the banners take the height they show.
+    for (const QString& type : {QStringLiteral("WriteToolbar"), QStringLiteral("DraftBanners")}) {
+        QQuickWidget* view = makeView(type);
+        m_abovePanePlace->addWidget(view);
+        if (QQuickItem* root = view->rootObject()) {
+            const auto follow = [view, root] { view->setFixedHeight(int(std::ceil(root->implicitHeight()))); };
+            connect(root, &QQuickItem::implicitHeightChanged, view, follow);
+            follow();
+        }
     }
 
     const auto title = [this] { setWindowTitle(m_viewModel->draftTitle()); };

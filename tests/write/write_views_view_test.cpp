@@ -82,11 +82,15 @@ protected:
 
     void load(const char* type)
     {
-        ASSERT_TRUE(view.load(QString::fromLatin1(type), {{"model", QVariant::fromValue<QObject*>(&views)}}))
+        ASSERT_TRUE(view.load(QString::fromLatin1(type),
+                              {{"model", QVariant::fromValue<QObject*>(&views)}, {"width", 700}, {"height", 500}}))
             << view.errors().toStdString();
-        view.window()->resize(700, 500);
-        view.root()->setSize({700, 500});
+    }
+    // Lays the view out first: a click goes where the item is now.
+    void tap(const char* name)
+    {
         view.settle();
+        view.click(QString::fromLatin1(name));
     }
     bool shows(const QString& name) const
     {
@@ -109,7 +113,7 @@ TEST_F(WriteViewsTest, TheDeletedBannerUndoesAndSaysWhenItFailed)
     EXPECT_EQ(view.property("undo", "enabled"), true);
 
     gate = std::make_shared<AsyncEvent>();
-    view.click("undo");
+    tap("undo");
     EXPECT_EQ(view.property("undo", "enabled"), false);
     EXPECT_EQ(view.property("undoSpinner", "opacity"), 0.0);  // not within 0.3 s
     view.clock.advance(300ms);  // the views' clock
@@ -150,23 +154,24 @@ TEST_F(WriteViewsTest, AutoCheckStaysOffUntilTurnOnAndCancelOrEscapeChangeNothin
     model.select(letter.id);
     ASSERT_FALSE(model.underlinesOn());
 
-    view.click("autoCheck");
+    tap("autoCheck");
     EXPECT_TRUE(view.property("autoCheckPrompt", "visible").toBool());
     EXPECT_FALSE(model.underlinesOn());
-    view.click("promptCancel");
+    tap("promptCancel");
     EXPECT_FALSE(view.property("autoCheckPrompt", "visible").toBool());
     EXPECT_FALSE(model.underlinesOn());
 
-    view.click("autoCheck");
+    tap("autoCheck");
+    EXPECT_GT(view.root()->implicitHeight(), 44);  // the bar grows to hold the question
     view.pressKey(Qt::Key_Escape);
     EXPECT_FALSE(view.property("autoCheckPrompt", "visible").toBool());
     EXPECT_FALSE(model.underlinesOn());
 
-    view.click("autoCheck");
-    view.click("turnOn");
+    tap("autoCheck");
+    tap("turnOn");
     EXPECT_TRUE(model.underlinesOn());
     EXPECT_EQ(view.property("autoCheck", "checked"), true);
-    view.click("autoCheck");  // off goes without asking
+    tap("autoCheck");  // off goes without asking
     EXPECT_FALSE(model.underlinesOn());
     EXPECT_FALSE(view.property("autoCheckPrompt", "visible").toBool());
 }
@@ -193,7 +198,7 @@ TEST_F(WriteViewsTest, TheSidebarListsSectionsByAgeAndSearches)
     ASSERT_EQ(titles("rowLine").size(), 1);
     EXPECT_TRUE(titles("rowLine")[0].endsWith(QStringLiteral("milk and café")));
 
-    view.click("hideSidebar");
+    tap("hideSidebar");
     EXPECT_FALSE(views.showsSidebar());
 }
 
@@ -204,7 +209,7 @@ TEST_F(WriteViewsTest, RecentlyDeletedLoadsFailsAndTriesAgain)
     load("WriteSidebar");
     gate = std::make_shared<AsyncEvent>();
     accountFails = true;
-    view.click("recentlyDeletedButton");
+    tap("recentlyDeletedButton");
     EXPECT_FALSE(shows("draftList"));
     EXPECT_FALSE(shows("deletedSpinner"));
     view.clock.advance(300ms);
@@ -217,10 +222,10 @@ TEST_F(WriteViewsTest, RecentlyDeletedLoadsFailsAndTriesAgain)
 
     accountFails = false;
     gate.reset();
-    view.click("tryAgain");
+    tap("tryAgain");
     EXPECT_FALSE(shows("deletedFailure"));
 
-    view.click("restore");
+    tap("restore");
     EXPECT_EQ(view.text("deletedResult"), QStringLiteral("Restored “Old note”"));
     EXPECT_TRUE(shows("deletedEmpty"));
 }
