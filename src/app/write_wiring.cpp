@@ -54,6 +54,11 @@ void WriteWiring::wire(WriteNeeds needs)
                         [&engine, &clock, &announcer] {
                             return std::make_unique<RecentlyDeleted>(RecentlyDeleted::Sync::over(engine), clock, announcer);
                         },
+                    .conflict = [&engine](const QUuid& id) -> std::optional<RemoteDraft> {
+                        const std::optional<DraftSyncState> state = engine.state(id);
+                        return state ? state->conflict : std::nullopt;
+                    },
+                    .resolve = [&engine](const QUuid& id, DraftSyncEngine::Answer answer) { engine.resolve(id, answer); },
                 });
                 QObject::connect(&engine, &DraftSyncEngine::statesChanged, views, &WriteViewModel::syncStateChanged);
                 QObject::connect(&engine, &DraftSyncEngine::statusChanged, views, &WriteViewModel::syncStateChanged);

@@ -1,6 +1,8 @@
 #include "write/write_view_model.h"
 
 #include "common/clock.h"
+#include "model/draft_arrival.h"
+#include "write/draft_conflict_diff.h"
 #include "write/draft_dates.h"
 #include "write/write_view_texts.h"
 
@@ -209,4 +211,74 @@ void WriteViewModel::deleteForever(const QString& id)
 {
     if (const std::optional<DeletedDraft> row = deletedRow(id))
         m_recentlyDeleted->deleteNow(*row);
+}
+
+std::optional<RemoteDraft> WriteViewModel::conflict() const
+{
+    return m_services.conflict ? m_services.conflict(m_model.currentID()) : std::nullopt;
+}
+
+bool WriteViewModel::hasConflict() const
+{
+    return conflict().has_value();
+}
+
+QString WriteViewModel::conflictHeading() const
+{
+    const std::optional<RemoteDraft> theirs = conflict();
+    return theirs ? tr("“%1” changed in %2").arg(draftTitle(), draftClientName(theirs->savedWith)) : QString();
+}
+
+QString WriteViewModel::theirsHeading() const
+{
+    const std::optional<RemoteDraft> theirs = conflict();
+    return theirs ? tr("Saved from %1").arg(draftClientName(theirs->savedWith)) : QString();
+}
+
+QString WriteViewModel::theirsDate() const
+{
+    const std::optional<RemoteDraft> theirs = conflict();
+    if (!theirs)
+        return {};
+    const QDateTime at = QDateTime::fromString(theirs->updatedAt, Qt::ISODateWithMs);
+    if (!at.isValid())
+        return {};
+    const QDateTime local = at.toTimeZone(m_services.zone);
+    return QLocale().toString(local.date(), QLocale::ShortFormat) + QStringLiteral(", ")
+        + QLocale().toString(local.time(), QLocale::ShortFormat);
+}
+
+const WriteViewModel::Marked& WriteViewModel::marked() const
+{
+    const QString theirs = conflict().value_or(RemoteDraft{}).text;
+    const QString mine = m_model.currentDraft().text;
+    if (!m_marked || m_marked->theirs != theirs || m_marked->mine != mine) {
+        const std::vector<draft_conflict::Run> older = draft_conflict::runs(theirs);
+        const std::vector<draft_conflict::Run> newer = draft_conflict::runs(mine);
+        const draft_conflict::Changes changes = draft_conflict::diff(older, newer);
+        const QString tint = QStringLiteral("#DCEBFB");
+        m_marked = Marked{.theirs = theirs,
+                          .mine = mine,
+                          .theirsHTML = draft_conflict::highlighted(older, changes.removed, tint),
+                          .mineHTML = draft_conflict::highlighted(newer, changes.inserted, tint)};
+    }
+    return *m_marked;
+}
+
+QString WriteViewModel::theirsText() const
+{
+    return hasConflict() ? marked().theirsHTML : QString();
+}
+
+QString WriteViewModel::mineText() const
+{
+    return hasConflict() ? marked().mineHTML : QString();
+}
+
+void WriteViewModel::resolveConflict(int answer)
+{
+    if (!m_services.resolve || answer < 0 || answer > 2)
+        return;
+    m_services.resolve(m_model.currentID(), DraftSyncEngine::Answer(answer));
+    Q_EMIT syncNoteChanged();
 }

@@ -35,6 +35,12 @@ class WriteViewModel final : public QObject {
     Q_PROPERTY(QString saveFailureDetail READ saveFailureDetail NOTIFY saveFailureChanged)
     Q_PROPERTY(QString arrivalText READ arrivalText NOTIFY arrivalChanged)
     Q_PROPERTY(QString syncNote READ syncNote NOTIFY syncNoteChanged)
+    Q_PROPERTY(bool hasConflict READ hasConflict NOTIFY syncNoteChanged)
+    Q_PROPERTY(QString conflictHeading READ conflictHeading NOTIFY syncNoteChanged)
+    Q_PROPERTY(QString theirsHeading READ theirsHeading NOTIFY syncNoteChanged)
+    Q_PROPERTY(QString theirsDate READ theirsDate NOTIFY syncNoteChanged)
+    Q_PROPERTY(QString theirsText READ theirsText NOTIFY syncNoteChanged)
+    Q_PROPERTY(QString mineText READ mineText NOTIFY syncNoteChanged)
     Q_PROPERTY(bool showsRecentlyDeleted READ showsRecentlyDeleted WRITE setShowsRecentlyDeleted NOTIFY recentlyDeletedChanged)
     Q_PROPERTY(bool deletedLoading READ deletedLoading NOTIFY recentlyDeletedChanged)
     Q_PROPERTY(bool deletedLoadFailed READ deletedLoadFailed NOTIFY recentlyDeletedChanged)
@@ -49,6 +55,9 @@ public:
         std::function<std::optional<QString>(const Draft&)> syncNote;
         // Makes the Recently Deleted model when the list opens; none: the list stays empty.
         std::function<std::unique_ptr<RecentlyDeleted>()> recentlyDeleted;
+        // The account's copy kept beside the draft when both changed; none without a conflict.
+        std::function<std::optional<RemoteDraft>(const QUuid&)> conflict;
+        std::function<void(const QUuid&, DraftSyncEngine::Answer)> resolve;
         QTimeZone zone = QTimeZone::systemTimeZone();
     };
 
@@ -73,6 +82,12 @@ public:
     QString saveFailureDetail() const;
     QString arrivalText() const;
     QString syncNote() const;
+    bool hasConflict() const;
+    QString conflictHeading() const;
+    QString theirsHeading() const;
+    QString theirsDate() const;
+    QString theirsText() const;
+    QString mineText() const;
     bool showsRecentlyDeleted() const { return m_recentlyDeleted != nullptr; }
     void setShowsRecentlyDeleted(bool shows);
     bool deletedLoading() const;
@@ -88,6 +103,8 @@ public:
     Q_INVOKABLE void retrySave();
     Q_INVOKABLE bool offersUseForAll() const { return m_model.offersUseForAll(); }
     Q_INVOKABLE void setUnderlines(bool on, bool forAll) { m_model.setUnderlines(on, forAll); }
+    // 0: Keep Both, 1: Use Saved Copy, 2: Keep Mine.
+    Q_INVOKABLE void resolveConflict(int answer);
     Q_INVOKABLE void loadDeleted();
     Q_INVOKABLE void restoreDeleted(const QString& id);
     Q_INVOKABLE void deleteForever(const QString& id);
@@ -107,9 +124,19 @@ Q_SIGNALS:
 private:
     QString titleOf(const Draft& draft) const;
     std::optional<DeletedDraft> deletedRow(const QString& id) const;
+    std::optional<RemoteDraft> conflict() const;
+    // Both sides marked, worked out once per pair of texts.
+    struct Marked {
+        QString theirs;
+        QString mine;
+        QString theirsHTML;
+        QString mineHTML;
+    };
+    const Marked& marked() const;
 
     WriteWindowModel& m_model;
     Services m_services;
     bool m_showsSidebar = true;
     std::unique_ptr<RecentlyDeleted> m_recentlyDeleted;
+    mutable std::optional<Marked> m_marked;
 };

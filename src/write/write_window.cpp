@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -173,8 +174,57 @@ WriteViewModel* WriteWindow::mountViews(WriteViewModel::Services services)
         }
     }
 
+    connect(m_viewModel, &WriteViewModel::syncNoteChanged, this, &WriteWindow::followConflict, Qt::QueuedConnection);
+    connect(m_viewModel, &WriteViewModel::draftsChanged, this, &WriteWindow::followConflict, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &WriteWindow::followConflict, Qt::QueuedConnection);
+
     const auto title = [this] { setWindowTitle(m_viewModel->draftTitle()); };
     connect(m_viewModel, &WriteViewModel::draftsChanged, this, title);
     title();
     return m_viewModel;
+}
+
+namespace {
+
+// A sheet that only its answers close: Escape and the close button do nothing.
+class ConflictSheet final : public QDialog {
+public:
+    using QDialog::QDialog;
+    void reject() override {}
+    bool allowClose = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!allowClose)
+            event->ignore();
+    }
+};
+
+}  // namespace
+
+void WriteWindow::followConflict()
+{
+    if (!m_viewModel)
+        return;
+    const bool conflict = m_viewModel->hasConflict();
+    if (conflict && !m_conflictSheet) {
+        auto* sheet = new ConflictSheet(this);
+        sheet->setWindowModality(Qt::WindowModal);
+        sheet->setWindowTitle(m_viewModel->draftTitle());
+        auto* layout = new QVBoxLayout(sheet);
+        layout->setContentsMargins(0, 0, 0, 0);
+        QQuickWidget* view = makeView(QStringLiteral("DraftConflictView"));
+        view->setParent(sheet);
+        view->setMinimumSize(720, 480);
+        layout->addWidget(view);
+        m_conflictSheet = sheet;
+        sheet->show();
+        view->setFocus();
+    } else if (!conflict && m_conflictSheet) {
+        auto* sheet = static_cast<ConflictSheet*>(m_conflictSheet.data());
+        sheet->allowClose = true;
+        sheet->close();
+        sheet->deleteLater();
+    }
 }

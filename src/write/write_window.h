@@ -16,6 +16,7 @@
 #include <memory>
 
 class QBoxLayout;
+class QDialog;
 class QQuickWidget;
 
 class WriteWindow final : public QWidget {
@@ -57,6 +58,8 @@ protected:
 
 private:
     void openDraft(const Draft& draft);
+    // The conflict sheet shows while the open draft has one and goes only once it is resolved.
+    void followConflict();
     DraftEditor editor();
 
     WriteWindowModel& m_model;
@@ -74,4 +77,5 @@ private:
     QBoxLayout* m_abovePanePlace = nullptr;
     QBoxLayout* m_reviewPlace = nullptr;
     WriteViewModel* m_viewModel = nullptr;
+    QPointer<QDialog> m_conflictSheet;
 };

@@ -77,7 +77,7 @@ void WriteWindowController::build(const std::optional<DraftArrival>& arrival)
         m_services.buildViews(*window, *m_model);
     else
         window->mountViews(
-            {.clock = m_services.clock, .title = {}, .syncNote = {}, .recentlyDeleted = {}, .zone = QTimeZone::systemTimeZone()});
+            {.clock = m_services.clock, .title = {}, .syncNote = {}, .recentlyDeleted = {}, .conflict = {}, .resolve = {}});
     const QByteArray frame = m_services.defaults->read(SettingKeys::writeWindowFrame);
     if (frame.isEmpty() || !window->restoreGeometry(frame)) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -27,6 +27,9 @@ protected:
     RecordingAnnouncer announcer;
     std::shared_ptr<AsyncEvent> gate;
     Outcome restoreOutcome = Outcome::notRestored;
+    // The account's copy in conflict with the open draft, and the answers given.
+    std::optional<RemoteDraft> theirs;
+    std::vector<DraftSyncEngine::Answer> answers;
     // Recently Deleted
     std::vector<DeletedDraft> trash;
     bool accountFails = false;
@@ -76,6 +79,12 @@ protected:
                                            .restore = [](QUuid) -> QCoro::Task<Outcome> { co_return Outcome::restored; },
                                            .deleteForever = [](DeletedDraft) -> QCoro::Task<bool> { co_return true; }},
                      clock, announcer);
+             },
+         .conflict = [this](const QUuid&) { return theirs; },
+         .resolve =
+             [this](const QUuid&, DraftSyncEngine::Answer answer) {
+                 answers.push_back(answer);
+                 theirs.reset();
              },
          .zone = QTimeZone::utc()}};
     ViewHarness view;
@@ -228,6 +237,29 @@ TEST_F(WriteViewsTest, RecentlyDeletedLoadsFailsAndTriesAgain)
     tap("restore");
     EXPECT_EQ(view.text("deletedResult"), QStringLiteral("Restored “Old note”"));
     EXPECT_TRUE(shows("deletedEmpty"));
+}
+
+TEST_F(WriteViewsTest, TheConflictViewMarksBothSidesAndReturnKeepsBoth)
+{
+    model.select(letter.id);
+    RemoteDraft copy;
+    copy.text = QStringLiteral("Letter\nDear Samuel");
+    copy.updatedAt = QStringLiteral("2026-03-09T08:30:00Z");
+    copy.savedWith = QStringLiteral("Mac");  // compared exactly: not the Mac client
+    theirs = copy;
+    load("DraftConflictView");
+    EXPECT_EQ(view.text("conflictHeading"), QStringLiteral("“Letter” changed in your account"));
+    EXPECT_TRUE(views.theirsText().contains(QStringLiteral("<b>Samuel</b>")));
+    EXPECT_TRUE(views.mineText().contains(QStringLiteral("<b>Sam</b>")));
+    EXPECT_FALSE(views.mineText().contains(QStringLiteral("<b>Letter")));
+    EXPECT_FALSE(views.theirsDate().isEmpty());
+
+    view.pressKey(Qt::Key_Return);
+    EXPECT_EQ(answers, std::vector{DraftSyncEngine::Answer::keepBoth});
+    EXPECT_FALSE(views.hasConflict());
+    theirs = copy;
+    tap("keepMine");
+    EXPECT_EQ(answers.back(), DraftSyncEngine::Answer::keepMine);
 }
 
 }  // namespace
