@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QQuickWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -189,6 +190,53 @@ TEST_F(WriteWindowControllerTest, OwnSelectionIsNoneWithoutAnActiveWriteWindow)
     controller.show(std::nullopt);
     // An empty draft has nothing to read, whatever is in front.
     EXPECT_FALSE(controller.readOwnSelection());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WriteWindowViews, TheWindowMountsItsViewsAroundTheDraftAndFollowsTheTitle)
+{
+    QTemporaryDir dir;
+    const DraftStore store{dir.path() + QStringLiteral("/Drafts")};
+    InMemoryDefaults defaults;
+    ManualClock clock;
+    WriteWindowController controller{{.store = &store,
+                                      .defaults = &defaults,
+                                      .clock = &clock,
+                                      .profiles = nullptr,
+                                      .modelSync = {},
+                                      .offersSamplesNow = [] { return false; },
+                                      .syncPass = {},
+                                      .sleep = nullptr,
+                                      .activateWindow = {},
+                                      .translateShortcut = {},
+                                      .ownElement = {},
+                                      .askClose = {},
+                                      .buildViews = {}}};
+    controller.show(std::nullopt);
+    WriteWindow* window = controller.window();
+    ASSERT_TRUE(window);
+    for (const char* name : {"WriteSidebar", "WriteToolbar", "DraftBanners"}) {
+        SCOPED_TRACE(name);
+        auto* view = window->findChild<QQuickWidget*>(QString::fromLatin1(name));
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->rootObject());
+        EXPECT_TRUE(view->errors().isEmpty());
+    }
+    ASSERT_TRUE(window->textView());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("New Draft"));
+    window->textView()->insertPlainText(QStringLiteral("Shopping list\nbread"));
+    EXPECT_EQ(controller.model()->currentDraft().text, QStringLiteral("Shopping list\nbread"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Shopping list"));
+
+    // Ctrl+N from the editor opens a new draft in a text view of its own.
+    DraftTextView* first = window->textView();
+    controller.model()->newDraft();
+    EXPECT_NE(window->textView(), first);
+    EXPECT_EQ(controller.model()->draftList().size(), 2u);
+    window->close();
 }
 
 }  // namespace
