@@ -136,11 +136,11 @@ void AppServices::wireWrite()
         .drafts = m_drafts,
         .defaults = m_desktop.defaults,
         .clock = m_desktop.clock,
-        .profiles = m_profiles.profileStore(),
+        .profiles = [this]() -> ProfileStore& { return m_profiles.profileStore(); },
         .workspace = m_desktop.workspace,
         .shortcuts = m_desktop.shortcuts,
         .announcer = m_desktop.announcer,
-        .sleep = &m_profiles.systemSleep(),
+        .sleep = [this]() -> SystemSleep& { return m_profiles.systemSleep(); },
         .ownElement =
             [this] {
                 Accessibility* ax = m_desktop.accessibilityPort();

@@ -27,7 +27,7 @@ void WriteWiring::wire(WriteNeeds needs)
         .store = &drafts.store,
         .defaults = &needs.defaults,
         .clock = &clock,
-        .profiles = &needs.profiles,
+        .profiles = [profiles = needs.profiles] { return &profiles(); },
         .modelSync = [&drafts] { return modelSync(drafts); },
         .offersSamplesNow =
             [&drafts] {
@@ -35,7 +35,7 @@ void WriteWiring::wire(WriteNeeds needs)
                 return !engine.shouldSync() || engine.status() == DraftSyncEngine::Status::synced;
             },
         .syncPass = [&drafts] { return drafts.engine().sync(); },
-        .sleep = needs.sleep,
+        .sleep = [sleep = needs.sleep] { return &sleep(); },
         .activateWindow = [&workspace](quint64 id) { workspace.activateWindow(id); },
         .translateShortcut = [&shortcuts]() -> std::optional<QString> {
             const auto keys = shortcuts.shortcut(ShortcutName::translateSelection);

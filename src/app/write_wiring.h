@@ -20,11 +20,11 @@ struct WriteNeeds {
     DraftsWiring& drafts;
     Defaults& defaults;
     Clock& clock;
-    ProfileStore& profiles;
+    std::function<ProfileStore&()> profiles;
     Workspace& workspace;
     HotkeyCenter& shortcuts;
     Announcer& announcer;
-    SystemSleep* sleep;
+    std::function<SystemSleep&()> sleep;
     std::function<AXElement()> ownElement;
     std::function<bool()> signedIn;
 };

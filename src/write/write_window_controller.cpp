@@ -63,7 +63,7 @@ void WriteWindowController::build(const std::optional<DraftArrival>& arrival)
 {
     m_model = std::make_unique<WriteWindowModel>(*m_services.store, *m_services.defaults, *m_services.clock,
                                                  m_services.modelSync ? m_services.modelSync() : WriteWindowModel::Sync{},
-                                                 m_services.profiles);
+                                                 m_services.profiles ? m_services.profiles() : nullptr);
     m_model->setArrival(arrival);
     if (!m_services.offersSamplesNow || m_services.offersSamplesNow())
         m_model->offerSamples();
@@ -87,8 +87,8 @@ void WriteWindowController::build(const std::optional<DraftArrival>& arrival)
         }
     }
     m_window = window;
-    if (m_services.sleep)
-        m_sleepConnection = connect(m_services.sleep, &SystemSleep::willSleep, this, [this] {
+    if (SystemSleep* sleep = m_services.sleep ? m_services.sleep() : nullptr)
+        m_sleepConnection = connect(sleep, &SystemSleep::willSleep, this, [this] {
             if (m_model)
                 m_model->save();
         });

@@ -38,7 +38,8 @@ public:
         const DraftStore* store = nullptr;  // required
         Defaults* defaults = nullptr;  // required
         Clock* clock = nullptr;  // required
-        ProfileStore* profiles = nullptr;
+        // Asked when a window is built, so that nothing is made before the app has started.
+        std::function<ProfileStore*()> profiles;
         // Made for each new model.
         std::function<WriteWindowModel::Sync()> modelSync;
         // True once the draft sync has finished a pass, or when drafts do not sync: the samples
@@ -46,7 +47,7 @@ public:
         std::function<bool()> offersSamplesNow;
         // One sync pass, each time Write becomes the active window.
         std::function<QCoro::Task<>()> syncPass;
-        SystemSleep* sleep = nullptr;
+        std::function<SystemSleep*()> sleep;
         // Raises a native window above the others.
         std::function<void(quint64 window)> activateWindow;
         // The Translate shortcut as shown; none when it is not set.
