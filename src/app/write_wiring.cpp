@@ -59,6 +59,7 @@ void WriteWiring::wire(WriteNeeds needs)
                         return state ? state->conflict : std::nullopt;
                     },
                     .resolve = [&engine](const QUuid& id, DraftSyncEngine::Answer answer) { engine.resolve(id, answer); },
+                    .announcer = &announcer,
                 });
                 QObject::connect(&engine, &DraftSyncEngine::statesChanged, views, &WriteViewModel::syncStateChanged);
                 QObject::connect(&engine, &DraftSyncEngine::statusChanged, views, &WriteViewModel::syncStateChanged);

@@ -59,7 +59,11 @@ Rectangle {
         anchors.bottom: footer.top
         width: sidebar.width
         clip: true
+        activeFocusOnTab: true
         model: sidebar.model.sections
+        Keys.onUpPressed: event => { event.accepted = sidebar.model.moveSelection(-1) }
+        Keys.onDownPressed: event => { event.accepted = sidebar.model.moveSelection(1) }
+        Keys.onDeletePressed: sidebar.model.deleteCurrent()
         delegate: Column {
             required property var modelData
             width: list.width
@@ -117,6 +121,8 @@ Rectangle {
                             width: parent.width
                             visible: text.length > 0
                             text: row.modelData.line
+                            textFormat: Text.StyledText
+                            linkColor: Colors.accent
                             font: Typography.font(11.5)
                             color: Colors.textSecondary
                             elide: Text.ElideRight
@@ -127,7 +133,11 @@ Rectangle {
                         id: rowHover
                     }
                     TapHandler {
-                        onTapped: sidebar.model.select(row.modelData.id)
+                        // Focus first: selecting rebuilds the rows, this one included.
+                        onTapped: {
+                            list.forceActiveFocus()
+                            sidebar.model.select(row.modelData.id)
+                        }
                     }
                     TapHandler {
                         acceptedButtons: Qt.RightButton

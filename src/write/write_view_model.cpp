@@ -2,11 +2,14 @@
 
 #include "common/clock.h"
 #include "model/draft_arrival.h"
+#include "review/announcer.h"
 #include "write/draft_conflict_diff.h"
 #include "write/draft_dates.h"
 #include "write/write_view_texts.h"
 
 #include <QLocale>
+
+#include <algorithm>
 
 WriteViewModel::WriteViewModel(WriteWindowModel& model, Services services, QObject* parent)
     : QObject(parent), m_model(model), m_services(std::move(services))
@@ -18,6 +21,10 @@ WriteViewModel::WriteViewModel(WriteWindowModel& model, Services services, QObje
     connect(&m_model, &WriteWindowModel::queryChanged, this, &WriteViewModel::draftsChanged);
     connect(&m_model, &WriteWindowModel::underlinesOnChanged, this, &WriteViewModel::underlinesOnChanged);
     connect(&m_model, &WriteWindowModel::deletedChanged, this, &WriteViewModel::deletedChanged);
+    connect(&m_model, &WriteWindowModel::deletedChanged, this, [this] {
+        if (m_services.announcer && m_model.deleted())
+            m_services.announcer->post(deletedLine());
+    });
     connect(&m_model, &WriteWindowModel::isUndoingChanged, this, &WriteViewModel::deletedChanged);
     connect(&m_model, &WriteWindowModel::saveFailureChanged, this, &WriteViewModel::saveFailureChanged);
     connect(&m_model, &WriteWindowModel::arrivalChanged, this, &WriteViewModel::arrivalChanged);
@@ -38,10 +45,13 @@ QVariantList WriteViewModel::sections() const
     for (const draft_dates::Section& section : m_model.sections(now, m_services.zone)) {
         QVariantList rows;
         for (const Draft& draft : section.drafts) {
-            QString line = Draft::preview(draft);
+            // Rich text: the search's match stands out in its snippet.
+            QString line = Draft::preview(draft).toHtmlEscaped();
             if (!query.isEmpty())
                 if (const std::optional<Draft::Snippet> snippet = Draft::searchSnippet(draft, query))
-                    line = snippet->text;
+                    line = snippet->text.left(snippet->location).toHtmlEscaped() + QStringLiteral("<b>")
+                        + snippet->text.mid(snippet->location, snippet->length).toHtmlEscaped() + QStringLiteral("</b>")
+                        + snippet->text.mid(snippet->location + snippet->length).toHtmlEscaped();
             rows.push_back(
                 QVariantMap{{QStringLiteral("id"), draft.id.toString(QUuid::WithoutBraces)},
                             {QStringLiteral("title"), titleOf(draft)},
@@ -120,6 +130,20 @@ void WriteViewModel::deleteDraft(const QString& id)
 void WriteViewModel::deleteCurrent()
 {
     m_model.deleteDraft(m_model.currentID());
+}
+
+bool WriteViewModel::moveSelection(int step)
+{
+    std::vector<QUuid> shown;
+    for (const draft_dates::Section& section : m_model.sections(m_services.clock->now(), m_services.zone))
+        for (const Draft& draft : section.drafts)
+            shown.push_back(draft.id);
+    const auto current = std::find(shown.begin(), shown.end(), m_model.currentID());
+    if (current == shown.end())
+        return false;
+    const qsizetype index = std::clamp<qsizetype>((current - shown.begin()) + step, 0, qsizetype(shown.size()) - 1);
+    m_model.select(shown[std::size_t(index)]);
+    return true;
 }
 
 void WriteViewModel::newDraft()

@@ -58,6 +58,8 @@ public:
         // The account's copy kept beside the draft when both changed; none without a conflict.
         std::function<std::optional<RemoteDraft>(const QUuid&)> conflict;
         std::function<void(const QUuid&, DraftSyncEngine::Answer)> resolve;
+        // Speaks the deleted-draft banner's line when it shows or changes; none: silent.
+        Announcer* announcer = nullptr;
         QTimeZone zone = QTimeZone::systemTimeZone();
     };
 
@@ -98,6 +100,9 @@ public:
     Q_INVOKABLE void select(const QString& id);
     Q_INVOKABLE void deleteDraft(const QString& id);
     Q_INVOKABLE void deleteCurrent();
+    // Up and Down in the list: opens the draft `step` rows away in the shown order, kept within
+    // the list; false when the open draft is not listed.
+    Q_INVOKABLE bool moveSelection(int step);
     Q_INVOKABLE void newDraft();
     Q_INVOKABLE void undo();
     Q_INVOKABLE void retrySave();

@@ -86,6 +86,7 @@ protected:
                  answers.push_back(answer);
                  theirs.reset();
              },
+         .announcer = &announcer,
          .zone = QTimeZone::utc()}};
     ViewHarness view;
 
@@ -199,13 +200,28 @@ TEST_F(WriteViewsTest, TheSidebarListsSectionsByAgeAndSearches)
     EXPECT_EQ(titles("rowDate")[1], QLocale().toString(clock.now().addSecs(-3600).time(), QLocale::ShortFormat));
 
     view.click(view.findAll(QStringLiteral("draftRow"))[2]);
-    EXPECT_EQ(model.currentID(), letter.id);
+    EXPECT_EQ(model.currentID(), letter.id);  // the empty new draft went
+
+    // The list's keys: Up and Down stop at the ends; Delete deletes the open draft.
+    struct Key {
+        int key;
+        QUuid opens;
+    };
+    for (const Key& key : {Key{Qt::Key_Up, groceries.id}, Key{Qt::Key_Up, groceries.id}, Key{Qt::Key_Down, letter.id},
+                           Key{Qt::Key_Down, letter.id}}) {
+        view.pressKey(key.key);
+        EXPECT_EQ(model.currentID(), key.opens);
+    }
+    view.pressKey(Qt::Key_Delete);
+    EXPECT_EQ(model.currentID(), groceries.id);
+    ASSERT_TRUE(model.deleted());
+    EXPECT_EQ(announcer.texts(), QStringList{QStringLiteral("Moved “Letter” to Recently Deleted.")});
 
     views.setQuery(QStringLiteral(" cafe "));
     EXPECT_EQ(titles("sectionTitle"), QStringList{"1 draft"});
     EXPECT_EQ(titles("rowTitle"), QStringList{"Groceries"});
     ASSERT_EQ(titles("rowLine").size(), 1);
-    EXPECT_TRUE(titles("rowLine")[0].endsWith(QStringLiteral("milk and café")));
+    EXPECT_TRUE(titles("rowLine")[0].endsWith(QStringLiteral("milk and <b>café</b>")));
 
     tap("hideSidebar");
     EXPECT_FALSE(views.showsSidebar());
