@@ -39,6 +39,8 @@ Rectangle {
         placeholderText: qsTr("Search")
         text: sidebar.model.query
         onTextEdited: sidebar.model.query = text
+        // Escape clears a search here instead of closing the window.
+        Keys.onShortcutOverride: event => { event.accepted = event.key === Qt.Key_Escape && text.length > 0 }
         Keys.onEscapePressed: event => {
             if (text.length > 0) {
                 sidebar.model.query = ""

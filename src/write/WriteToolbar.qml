@@ -99,6 +99,8 @@ Rectangle {
         color: Colors.panelBackground
         focus: open
         Keys.onEscapePressed: open = false
+        // Escape answers the question here instead of closing the window.
+        Keys.onShortcutOverride: event => { event.accepted = event.key === Qt.Key_Escape }
         Accessible.role: Accessible.Dialog
         Accessible.name: qsTr("Turn on Auto-check?")
         onOpenChanged: if (open) {

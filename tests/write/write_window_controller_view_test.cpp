@@ -231,6 +231,18 @@ TEST(WriteWindowViews, TheWindowMountsItsViewsAroundTheDraftAndFollowsTheTitle)
     EXPECT_EQ(controller.model()->currentDraft().text, QStringLiteral("Shopping list\nbread"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Shopping list"));
 
+    // Escape answers the Auto-check question instead of closing the window.
+    auto* toolbar = window->findChild<QQuickWidget*>(QStringLiteral("WriteToolbar"));
+    QObject* prompt = toolbar->rootObject()->findChild<QObject*>(QStringLiteral("autoCheckPrompt"));
+    ASSERT_TRUE(prompt);
+    window->activateWindow();
+    QTest::qWaitForWindowActive(window);
+    prompt->setProperty("open", true);
+    toolbar->setFocus();
+    QTest::keyClick(toolbar, Qt::Key_Escape);
+    EXPECT_FALSE(prompt->property("open").toBool());
+    EXPECT_TRUE(controller.window());
+
     // Ctrl+N from the editor opens a new draft in a text view of its own.
     DraftTextView* first = window->textView();
     controller.model()->newDraft();
