@@ -59,6 +59,7 @@ void WriteWiring::wire(WriteNeeds needs)
                         return state ? state->conflict : std::nullopt;
                     },
                     .resolve = [&engine](const QUuid& id, DraftSyncEngine::Answer answer) { engine.resolve(id, answer); },
+                    .syncsDrafts = [&engine] { return engine.shouldSync(); },
                     .announcer = &announcer,
                 });
                 QObject::connect(&engine, &DraftSyncEngine::statesChanged, views, &WriteViewModel::syncStateChanged);

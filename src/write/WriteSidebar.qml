@@ -166,24 +166,55 @@ Rectangle {
         model: sidebar.model
     }
 
-    Rectangle {
+    // The Recently Deleted entry, then whether drafts go to the account and how many hold text.
+    Column {
         id: footer
         anchors.bottom: parent.bottom
         width: sidebar.width
-        height: 40
-        color: "transparent"
+        Item {
+            width: parent.width
+            height: 38
+            ReviewButtonStyle {
+                objectName: "recentlyDeletedButton"
+                anchors.verticalCenter: parent.verticalCenter
+                x: 12
+                size: "small"
+                text: sidebar.model.showsRecentlyDeleted ? qsTr("Back to Drafts") : qsTr("Recently Deleted")
+                Accessible.description: qsTr("Drafts deleted in the last 30 days. You can restore them.")
+                onClicked: sidebar.model.showsRecentlyDeleted = !sidebar.model.showsRecentlyDeleted
+            }
+        }
         Rectangle {
             width: parent.width
             height: 1
             color: Colors.separator
         }
-        ReviewButtonStyle {
-            objectName: "recentlyDeletedButton"
-            anchors.verticalCenter: parent.verticalCenter
+        Row {
             x: 12
-            size: "small"
-            text: sidebar.model.showsRecentlyDeleted ? qsTr("Back to Drafts") : qsTr("Recently Deleted")
-            onClicked: sidebar.model.showsRecentlyDeleted = !sidebar.model.showsRecentlyDeleted
+            height: 38
+            spacing: 8
+            Pill {
+                objectName: "whereDraftsAre"
+                anchors.verticalCenter: parent.verticalCenter
+                text: sidebar.model.syncsDrafts ? qsTr("In your account") : qsTr("On this computer")
+                glyph: sidebar.model.syncsDrafts ? "cloud" : "mac"
+                size: 10.5
+                weight: Font.DemiBold
+                horizontalPadding: 7
+                verticalPadding: sidebar.model.syncsDrafts ? 1 : 2
+                radius: 4
+                foreground: sidebar.model.syncsDrafts ? Colors.slate : Colors.accent
+                fill: sidebar.model.syncsDrafts ? "transparent" : Colors.accentWash
+                hasBorder: sidebar.model.syncsDrafts
+                borderColor: Colors.slateTint
+            }
+            Text {
+                objectName: "draftCount"
+                anchors.verticalCenter: parent.verticalCenter
+                text: sidebar.model.draftCount
+                font: Typography.tabularDigitsFont(11)
+                color: Colors.textTertiary
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "common/clock.h"
 #include "model/draft_arrival.h"
 #include "review/announcer.h"
+#include "ui/typography.h"
 #include "write/draft_conflict_diff.h"
 #include "write/draft_dates.h"
 #include "write/write_view_texts.h"
@@ -130,6 +131,11 @@ void WriteViewModel::deleteDraft(const QString& id)
 void WriteViewModel::deleteCurrent()
 {
     m_model.deleteDraft(m_model.currentID());
+}
+
+QString WriteViewModel::draftCount() const
+{
+    return inflectedText(tr("^[%1 draft](inflect: true)").arg(m_model.hasText()));
 }
 
 bool WriteViewModel::moveSelection(int step)

@@ -35,6 +35,8 @@ class WriteViewModel final : public QObject {
     Q_PROPERTY(QString saveFailureDetail READ saveFailureDetail NOTIFY saveFailureChanged)
     Q_PROPERTY(QString arrivalText READ arrivalText NOTIFY arrivalChanged)
     Q_PROPERTY(QString syncNote READ syncNote NOTIFY syncNoteChanged)
+    Q_PROPERTY(bool syncsDrafts READ syncsDrafts NOTIFY syncNoteChanged)
+    Q_PROPERTY(QString draftCount READ draftCount NOTIFY draftsChanged)
     Q_PROPERTY(bool hasConflict READ hasConflict NOTIFY syncNoteChanged)
     Q_PROPERTY(QString conflictHeading READ conflictHeading NOTIFY syncNoteChanged)
     Q_PROPERTY(QString theirsHeading READ theirsHeading NOTIFY syncNoteChanged)
@@ -58,6 +60,8 @@ public:
         // The account's copy kept beside the draft when both changed; none without a conflict.
         std::function<std::optional<RemoteDraft>(const QUuid&)> conflict;
         std::function<void(const QUuid&, DraftSyncEngine::Answer)> resolve;
+        // Whether drafts go to the account (signed in, draft sync on); none: they stay here.
+        std::function<bool()> syncsDrafts;
         // Speaks the deleted-draft banner's line when it shows or changes; none: silent.
         Announcer* announcer = nullptr;
         QTimeZone zone = QTimeZone::systemTimeZone();
@@ -84,6 +88,9 @@ public:
     QString saveFailureDetail() const;
     QString arrivalText() const;
     QString syncNote() const;
+    bool syncsDrafts() const { return m_services.syncsDrafts && m_services.syncsDrafts(); }
+    // "1 draft", "3 drafts": the drafts that hold text, whatever the search shows.
+    QString draftCount() const;
     bool hasConflict() const;
     QString conflictHeading() const;
     QString theirsHeading() const;

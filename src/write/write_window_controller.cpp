@@ -76,8 +76,13 @@ void WriteWindowController::build(const std::optional<DraftArrival>& arrival)
     if (m_services.buildViews)
         m_services.buildViews(*window, *m_model);
     else
-        window->mountViews(
-            {.clock = m_services.clock, .title = {}, .syncNote = {}, .recentlyDeleted = {}, .conflict = {}, .resolve = {}});
+        window->mountViews({.clock = m_services.clock,
+                            .title = {},
+                            .syncNote = {},
+                            .recentlyDeleted = {},
+                            .conflict = {},
+                            .resolve = {},
+                            .syncsDrafts = {}});
     const QByteArray frame = m_services.defaults->read(SettingKeys::writeWindowFrame);
     if (frame.isEmpty() || !window->restoreGeometry(frame)) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -86,6 +86,7 @@ protected:
                  answers.push_back(answer);
                  theirs.reset();
              },
+         .syncsDrafts = {},
          .announcer = &announcer,
          .zone = QTimeZone::utc()}};
     ViewHarness view;
@@ -196,6 +197,8 @@ TEST_F(WriteViewsTest, TheSidebarListsSectionsByAgeAndSearches)
         return all;
     };
     EXPECT_EQ(titles("sectionTitle"), (QStringList{"Today", "Previous 7 days"}));
+    EXPECT_EQ(view.text("draftCount"), QStringLiteral("2 drafts"));  // the empty new draft does not count
+    EXPECT_EQ(view.text("whereDraftsAre"), QStringLiteral("On this computer"));
     EXPECT_EQ(titles("rowTitle"), (QStringList{"New Draft", "Groceries", "Letter"}));
     EXPECT_EQ(titles("rowDate")[1], QLocale().toString(clock.now().addSecs(-3600).time(), QLocale::ShortFormat));
 

@@ -236,7 +236,7 @@ TEST(WriteWindowViews, TheWindowMountsItsViewsAroundTheDraftAndFollowsTheTitle)
     QObject* prompt = toolbar->rootObject()->findChild<QObject*>(QStringLiteral("autoCheckPrompt"));
     ASSERT_TRUE(prompt);
     window->activateWindow();
-    QTest::qWaitForWindowActive(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     prompt->setProperty("open", true);
     toolbar->setFocus();
     QTest::keyClick(toolbar, Qt::Key_Escape);
