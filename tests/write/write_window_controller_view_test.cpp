@@ -4,6 +4,7 @@
 #include "support/drafts/drafts_fakes.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_system_sleep.h"
+#include "support/write/write_window_services.h"
 #include "write/sample_drafts.h"
 #include "write/write_window.h"
 #include "write/write_window_controller.h"
@@ -198,23 +199,8 @@ namespace {
 
 TEST(WriteWindowViews, TheWindowMountsItsViewsAroundTheDraftAndFollowsTheTitle)
 {
-    QTemporaryDir dir;
-    const DraftStore store{dir.path() + QStringLiteral("/Drafts")};
-    InMemoryDefaults defaults;
-    ManualClock clock;
-    WriteWindowController controller{{.store = &store,
-                                      .defaults = &defaults,
-                                      .clock = &clock,
-                                      .profiles = {},
-                                      .modelSync = {},
-                                      .offersSamplesNow = [] { return false; },
-                                      .syncPass = {},
-                                      .sleep = {},
-                                      .activateWindow = {},
-                                      .translateShortcut = {},
-                                      .ownElement = {},
-                                      .askClose = {},
-                                      .buildViews = {}}};
+    PlainWriteWindow plain;
+    WriteWindowController& controller = plain.controller;
     controller.show(std::nullopt);
     WriteWindow* window = controller.window();
     ASSERT_TRUE(window);

@@ -4,6 +4,7 @@
 #include "support/common/manual_clock.h"
 #include "support/common/test_files.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/write/write_window_services.h"
 #include "write/write_window_controller.h"
 
 #include <QAbstractButton>
@@ -43,23 +44,9 @@ void answerNextAlert(const QString& title, QStringList& seenButtons)
 
 TEST(WriteWindowDesktop, TypesClosesWithAFailingStoreAndReadsItsOwnSelection)
 {
-    QTemporaryDir dir;
-    const DraftStore store{dir.path() + QStringLiteral("/Drafts")};
-    InMemoryDefaults defaults;
-    ManualClock clock;
-    WriteWindowController controller{{.store = &store,
-                                      .defaults = &defaults,
-                                      .clock = &clock,
-                                      .profiles = {},
-                                      .modelSync = {},
-                                      .offersSamplesNow = [] { return false; },
-                                      .syncPass = {},
-                                      .sleep = {},
-                                      .activateWindow = {},
-                                      .translateShortcut = {},
-                                      .ownElement = {},
-                                      .askClose = {},
-                                      .buildViews = {}}};
+    PlainWriteWindow plain;
+    WriteWindowController& controller = plain.controller;
+    const DraftStore& store = plain.store;
     controller.show(std::nullopt);
     WriteWindow* window = controller.window();
     ASSERT_TRUE(window);
