@@ -16,6 +16,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                 .cloud = [this]() -> CloudWiring& { return m_cloud; },
                 .profiles = [this]() -> ProfileStore& { return m_profiles.profileStore(); },
                 .writer = [this] { return m_capture.writer(); }}),
+      m_overlays({.desktop = m_desktop, .settings = m_inline.settings, .cloud = [this]() -> CloudWiring& { return m_cloud; }}),
       m_settings({.loginItem = m_desktop.loginItem}),  // the opener and start at login; no window yet
       m_setup({.defaults = m_desktop.defaults, .workspace = m_desktop.workspace}),  // linked in wireSetup
       m_drafts({.defaults = m_desktop.defaults,
@@ -70,6 +71,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                .review = m_review})
 {
     motion::setUiClock(&m_desktop.clock);
+    m_inline.onAssistantStarted = [this](InlineAssistant& assistant) { m_overlays.follow(assistant); };
     m_updates.updater.startSchedule();
     wireSettings();
     wireSetup();
@@ -83,13 +85,14 @@ void AppServices::wireSettings()
                            .workspace = m_desktop.workspace,
                            .account = m_cloud.account,
                            .inlineSettings = m_inline.settings,
+                           .appSwitches = InlineAppSwitches::over(m_inline.settings),
                            .profiles = m_profiles,
                            .drafts = m_drafts,
                            .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); }});
-    m_settings.plugAbout(m_desktop.defaults, [this](AppResultsReporter& appResults) {
+    {
         const QString build = QStringLiteral(PARLAVENT_BUILD_NUMBER);
         const QString releaseDate = QStringLiteral(PARLAVENT_RELEASE_DATE);
-        return AboutInputs{
+        m_settings.plugAbout(AboutInputs{
             .updater = m_updates.updater,
             .feedback = m_shell.feedback,
             .otherApps = m_shell.otherApps,
@@ -105,13 +108,13 @@ void AppServices::wireSettings()
             .openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
             .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
             .announce = [this](const QString& text) { m_desktop.announcer.post(text); },
-            .appResults = appResults,
+            .appResults = m_inline.appResults,
             .version = QStringLiteral(PARLAVENT_VERSION),
             .build = build.isEmpty() ? std::nullopt : std::optional(build),
             .releaseDate = releaseDate.isEmpty() ? std::nullopt : std::optional(releaseDate),
             .os = QSysInfo::prettyProductName(),
-        };
-    });
+        });
+    }
 }
 
 void AppServices::wireSetup()
