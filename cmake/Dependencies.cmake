@@ -1,6 +1,6 @@
 # Every library the project links, found once here.
 find_package(Qt6 6.4 REQUIRED COMPONENTS
-    Core Gui Widgets Network DBus Concurrent Qml Quick QuickControls2 Svg Multimedia Test)
+    Core Gui Widgets Network DBus Concurrent Qml Quick QuickControls2 QuickWidgets Svg Multimedia Test)
 find_package(QCoro6 REQUIRED COMPONENTS Core Network DBus)
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(ICU 72 REQUIRED COMPONENTS uc i18n)

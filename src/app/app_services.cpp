@@ -3,6 +3,7 @@
 #include "ui/motion.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QSysInfo>
@@ -81,6 +82,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                                           .inlineChecking = m_inline,
                                           .review = m_review,
                                           .onboarding = m_setup.onboarding});
+    wireWrite();
 }
 
 // The Settings window reaches the subsystems built after Settings.
@@ -143,6 +145,27 @@ void AppServices::wireSetup()
     });
 }
 
+// The Write window reaches the drafts, the profiles, the account and the desktop.
+void AppServices::wireWrite()
+{
+    m_write.wire({
+        .drafts = m_drafts,
+        .defaults = m_desktop.defaults,
+        .clock = m_desktop.clock,
+        .profiles = [this]() -> ProfileStore& { return m_profiles.profileStore(); },
+        .workspace = m_desktop.workspace,
+        .shortcuts = m_desktop.shortcuts,
+        .announcer = m_desktop.announcer,
+        .sleep = [this]() -> SystemSleep& { return m_profiles.systemSleep(); },
+        .ownElement =
+            [this] {
+                Accessibility* ax = m_desktop.accessibilityPort();
+                return ax ? ax->applicationElement(QCoreApplication::applicationPid()) : AXElement{};
+            },
+        .signedIn = [this] { return m_cloud.account.status().summary() != nullptr; },
+    });
+}
+
 AppServices::~AppServices()
 {
     motion::setUiClock(nullptr);
@@ -154,9 +177,9 @@ PressRouterTargets AppServices::pressRouterTargets()
     return {
         .closeActionWindow = [this] { m_review.actionWindows.dismiss(); },
         .closeReviewPopup = [this] { m_review.closePopup(); },
-        .readOwnSelection = [] { return std::optional<SelectionContext>(); },
+        .readOwnSelection = [this] { return m_write.window.readOwnSelection(); },
         .showSetup = [this](SetupStep step) { m_setup.window.show(step); },
-        .showWrite = [this](const std::optional<DraftArrival>&) { m_write.window.show(); },
+        .showWrite = [this](const std::optional<DraftArrival>& arrival) { m_write.window.show(arrival); },
         .showTranslate = [this](const SelectionContext& context) { m_review.actionWindows.showTranslate(context); },
         .showPronounce = [this](const SelectionContext& context) { m_review.actionWindows.showPronounce(context); },
         .showTranslateEmpty = [this](std::optional<qint64> processId,

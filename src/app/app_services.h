@@ -40,6 +40,7 @@ private:
     void wireSettings();
     // What Setup reaches in the subsystems built after it.
     void wireSetup();
+    void wireWrite();
     void showSelectionService(SelectionAction action, const SelectionContext& context);
 
     DesktopPorts m_desktop;

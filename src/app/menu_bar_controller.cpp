@@ -227,7 +227,7 @@ void MenuBarController::act(TrayTile tile)
     case TrayTile::check:
     case TrayTile::translate:
     case TrayTile::pronounce: afterTrayCloses([&targets, tile] { readFrontSelection(targets, tile); }); break;
-    case TrayTile::newDraft: targets.write.show(); break;
+    case TrayTile::newDraft: targets.write.show(std::nullopt); break;
     case TrayTile::otherExtension:
         if (inputs.extensionStoreLink)
             targets.openUrl(*inputs.extensionStoreLink);

@@ -50,11 +50,17 @@ QCoro::Task<SignOutLosses> ProfilesWiring::signOutLosses()
     });
 }
 
+SystemSleep& ProfilesWiring::systemSleep()
+{
+    if (!m_systemSleep)
+        m_systemSleep = std::make_unique<LogindSystemSleep>();
+    return *m_systemSleep;
+}
+
 AccountSyncs::Made ProfilesWiring::makeAccountSyncs()
 {
     const CloudOperations cloud = m_needs.cloudOperations();
     const auto account = [cloud] { return cloud.syncAccount(); };
-    m_systemSleep = std::make_unique<LogindSystemSleep>();
     m_dictionaryStore.emplace(m_needs.defaults);
     m_dictionarySyncEngine.emplace(DictionarySyncEngine::Parts{
         .store = &*m_dictionaryStore,
@@ -68,7 +74,7 @@ AccountSyncs::Made ProfilesWiring::makeAccountSyncs()
     m_profileSyncEngine.emplace(ProfileSyncEngine::Parts{
         .store = &profileStore(),
         .clock = &m_needs.clock,
-        .sleep = m_systemSleep.get(),
+        .sleep = &systemSleep(),
         .pull = [cloud] { return cloud.pullProfiles(); },
         .push = [cloud](JSONValue set, qint64 rev) { return cloud.pushProfiles(std::move(set), rev); },
         .account = account,

@@ -17,6 +17,7 @@
 
 class CloudOperations;
 class LogindSystemSleep;
+class SystemSleep;
 
 struct ProfilesNeeds {
     Defaults& defaults;
@@ -37,6 +38,8 @@ public:
     ProfileStore& profileStore();
     // The personal dictionary's store; made with the account syncs.
     DictionaryStore& dictionaryStore();
+    // The computer's sleep notices (logind), one instance for every subsystem.
+    SystemSleep& systemSleep();
     // A profile sync pass now, when its engine exists.
     void syncProfilesNow();
     // One pass of every sync, then what is still not in the account.

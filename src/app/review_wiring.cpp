@@ -9,6 +9,7 @@
 #include "app/web_links.h"
 #include "model/language_tags.h"
 #include "setup/onboarding_progress.h"
+#include "write/write_services.h"
 
 #include <QDesktopServices>
 #include <QEventLoop>

@@ -12,6 +12,7 @@
 #include <optional>
 
 class CaptureWiring;
+class ManualInputWindowController;
 class OnboardingProgress;
 class SettingsOpener;
 class CloudWiring;

@@ -11,9 +11,4 @@ void UpdateCard::show(std::optional<QRect>)
     qCInfo(lcStandin) << "updateCard: no card yet";
 }
 
-void Write::show()
-{
-    qCInfo(lcStandin) << "write: no Write window yet";
-}
-
 }  // namespace standin

@@ -12,7 +12,6 @@
 #include "cloud/cloud_operations_port.h"
 #include "platform/settings_keys.h"
 #include "review/update_card.h"
-#include "write/write_services.h"
 
 #include <map>
 
@@ -38,15 +37,6 @@ public:
 
 private:
     std::function<CloudOperations&()> m_operations;
-};
-
-class Write final : public ManualInputWindowController {
-public:
-    void show() override;
-    void showPasteToTranslate() override { show(); }
-    bool hasModel() const override { return false; }
-    bool saveDraft() override { return true; }
-    bool confirmClose(const QString&) override { return true; }
 };
 
 }  // namespace standin

@@ -7,9 +7,12 @@
 #include "app/profiles_wiring.h"
 #include "app/review_wiring.h"
 #include "model/language_tags.h"
+#include "platform/hotkey_center.h"
+#include "platform/workspace.h"
 #include "profiles/profile_store.h"
 #include "setup/onboarding_progress.h"
 #include "write/auto_check.h"
+#include "write/write_window.h"
 
 #include <QPointer>
 
@@ -28,14 +31,67 @@ QCoro::Task<CheckSources> currentCheckSources(CloudWiring& cloud)
 }
 }  // namespace
 
-WriteWindowModel& WriteWiring::makeModel(DraftsWiring& drafts, Defaults& defaults, Clock& clock)
+WriteWindowModel::Sync WriteWiring::modelSync(DraftsWiring& drafts)
 {
-    if (!model)
-        model.emplace(drafts.store, defaults, clock,
-                      WriteWindowModel::Sync{.schedulePush = [&drafts] { drafts.engine().schedulePush(); },
-                                             .pushNow = [&drafts] { drafts.engine().flush(); },
-                                             .forget = [&drafts](const QUuid& id) { drafts.engine().forget(id); }});
-    return *model;
+    return {.schedulePush = [&drafts] { drafts.engine().schedulePush(); },
+            .pushNow = [&drafts] { drafts.engine().flush(); },
+            .forget = [&drafts](const QUuid& id) { drafts.engine().forget(id); },
+            .restore = [&drafts](QUuid id) { return drafts.engine().restore(id); },
+            .title = [&drafts](const Draft& draft) { return drafts.engine().title(draft); },
+            .state = [&drafts](const QUuid& id) { return drafts.engine().state(id); }};
+}
+
+void WriteWiring::wire(WriteNeeds needs)
+{
+    DraftsWiring& drafts = needs.drafts;
+    Clock& clock = needs.clock;
+    Announcer& announcer = needs.announcer;
+    Workspace& workspace = needs.workspace;
+    HotkeyCenter& shortcuts = needs.shortcuts;
+    const std::function<bool()> signedIn = needs.signedIn;
+    window.wire({
+        .store = &drafts.store,
+        .defaults = &needs.defaults,
+        .clock = &clock,
+        .profiles = [profiles = needs.profiles] { return &profiles(); },
+        .modelSync = [&drafts] { return modelSync(drafts); },
+        .offersSamplesNow =
+            [&drafts] {
+                DraftSyncEngine& engine = drafts.engine();
+                return !engine.shouldSync() || engine.status() == DraftSyncEngine::Status::synced;
+            },
+        .syncPass = [&drafts] { return drafts.engine().sync(); },
+        .sleep = [sleep = needs.sleep] { return &sleep(); },
+        .activateWindow = [&workspace](quint64 id) { workspace.activateWindow(id); },
+        .translateShortcut = [&shortcuts]() -> std::optional<QString> {
+            const auto keys = shortcuts.shortcut(ShortcutName::translateSelection);
+            return keys ? std::optional(HotkeyCenter::displayText(*keys)) : std::nullopt;
+        },
+        .ownElement = needs.ownElement,
+        .askClose = {},
+        .buildViews =
+            [&drafts, &clock, &announcer, signedIn](WriteWindow& shown, WriteWindowModel&) {
+                DraftSyncEngine& engine = drafts.engine();
+                WriteViewModel* views = shown.mountViews({
+                    .clock = &clock,
+                    .title = [&engine](const Draft& draft) { return engine.title(draft); },
+                    .syncNote = [&engine, signedIn](const Draft& draft) { return engine.note(draft, signedIn && signedIn()); },
+                    .recentlyDeleted =
+                        [&engine, &clock, &announcer] {
+                            return std::make_unique<RecentlyDeleted>(RecentlyDeleted::Sync::over(engine), clock, announcer);
+                        },
+                    .conflict = [&engine](const QUuid& id) -> std::optional<RemoteDraft> {
+                        const std::optional<DraftSyncState> state = engine.state(id);
+                        return state ? state->conflict : std::nullopt;
+                    },
+                    .resolve = [&engine](const QUuid& id, DraftSyncEngine::Answer answer) { engine.resolve(id, answer); },
+                    .syncsDrafts = [&engine] { return engine.shouldSync(); },
+                    .announcer = &announcer,
+                });
+                QObject::connect(&engine, &DraftSyncEngine::statesChanged, views, &WriteViewModel::syncStateChanged);
+                QObject::connect(&engine, &DraftSyncEngine::statusChanged, views, &WriteViewModel::syncStateChanged);
+            },
+    });
 }
 
 std::unique_ptr<ManualInputViewModel> WriteWiring::makeEditor(const QString& text, bool isSample, bool autoCheckOn,
@@ -94,8 +150,7 @@ std::unique_ptr<ManualInputViewModel> WriteWiring::makeEditor(const QString& tex
     marks.dictionary = [dictionary] { return dictionary->matcher(); };
     auto engine = std::make_unique<DraftTypingMarks>(text, isSample, autoCheckOn, std::move(marks));
     // A word added to the dictionary, or the service refusing this version, changes the marks.
-    if (dictionary)
-        QObject::connect(dictionary, &DictionaryStore::matcherChanged, engine.get(), &DraftTypingMarks::refreshMarks);
+    QObject::connect(dictionary, &DictionaryStore::matcherChanged, engine.get(), &DraftTypingMarks::refreshMarks);
     QObject::connect(&cloud.updateRequired, &UpdateRequired::changed, engine.get(), &DraftTypingMarks::refreshMarks);
     editor->setTypingMarks(std::move(engine));
     return editor;

@@ -1,25 +1,43 @@
 #pragma once
-// The Write window: until it lands, a window that only logs that it was asked for. Its model is
-// made with the window and is what the draft sync reaches of it. Checking in Write: the editor
-// model of a draft with its Auto-check engine, made over the services built after this wiring.
+// The Write window, and checking in Write. The window's model is made with the window and is what
+// the draft sync reaches of it; the editor model of a draft comes with its Auto-check engine, made
+// over the services built after this wiring.
 
-#include "app/standin_services.h"
 #include "write/write_editor_model.h"
-#include "write/write_window_model.h"
+#include "write/write_window_controller.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class Announcer;
 class Clock;
 class CloudWiring;
 class Defaults;
 class DraftsWiring;
+class HotkeyCenter;
 class OnboardingProgress;
 class ParagraphMemory;
+class ProfileStore;
 class ProfilesWiring;
+class ReviewWiring;
+class SystemSleep;
+class Workspace;
 struct DesktopPorts;
 struct InlineWiring;
-class ReviewWiring;
+
+struct WriteNeeds {
+    DraftsWiring& drafts;
+    Defaults& defaults;
+    Clock& clock;
+    std::function<ProfileStore&()> profiles;
+    Workspace& workspace;
+    HotkeyCenter& shortcuts;
+    Announcer& announcer;
+    std::function<SystemSleep&()> sleep;
+    std::function<AXElement()> ownElement;
+    std::function<bool()> signedIn;
+};
 
 // What checking in Write reaches in the subsystems built after the Write wiring.
 struct WriteCheckNeeds {
@@ -32,14 +50,15 @@ struct WriteCheckNeeds {
 };
 
 struct WriteWiring {
-    standin::Write window;
-    std::optional<WriteWindowModel> model;
+    // Made with the app; wired in AppServices::wireWrite.
+    WriteWindowController window;
     std::optional<WriteCheckNeeds> check;
 
-    // Makes the model on the window's first showing; the same one after.
-    WriteWindowModel& makeModel(DraftsWiring& drafts, Defaults& defaults, Clock& clock);
-    // The model of the open window, for the draft sync; none before the window was made.
-    WriteModel* openModel() { return model ? &*model : nullptr; }
+    void wire(WriteNeeds needs);
+    // What the model asks of the draft sync engine.
+    static WriteWindowModel::Sync modelSync(DraftsWiring& drafts);
+    // The model of the open window, for the draft sync; none while no window is open.
+    WriteModel* openModel() { return window.model(); }
     // The editor model of a loaded draft, with its Auto-check engine (a sample draft is checked
     // whole at once); `memory` is the window's typing memory. Needs `check`.
     std::unique_ptr<ManualInputViewModel> makeEditor(const QString& text, bool isSample, bool autoCheckOn,

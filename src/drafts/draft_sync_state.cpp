@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 
 PARLAVENT_LOGGER(lcDraftSyncStore, "DraftSyncStore")
 
@@ -94,21 +95,46 @@ void DraftSyncStore::save(const std::optional<DraftSyncState>& state, const QUui
     }
 }
 
+namespace {
+
+struct DecodedDeletions {
+    QHash<QUuid, qint64> members;
+    bool whole = true;  // false: the file is not an object, or a member's value is no integer
+};
+
+// Member by member: a value of the wrong type costs that member alone. Names that are no UUID
+// are dropped quietly (they are not ours to send).
+DecodedDeletions decodeDeletions(const QByteArray& bytes)
+{
+    DecodedDeletions decoded;
+    const Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (!json.is_object()) {
+        decoded.whole = false;
+        return decoded;
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (!value.is_number_integer()) {
+            decoded.whole = false;
+            continue;
+        }
+        const std::optional<QUuid> id = parseUUID(json::fromStd(key));
+        if (id && !decoded.members.contains(*id))
+            decoded.members.insert(*id, value.get<qint64>());
+    }
+    return decoded;
+}
+
+}  // namespace
+
+QString DraftSyncStore::deletionsFile() const
+{
+    return folder() + QStringLiteral("/deleted.list");
+}
+
 QHash<QUuid, qint64> DraftSyncStore::deletions() const
 {
-    QHash<QUuid, qint64> deletions;
-    const std::optional<QByteArray> bytes = draft_files::read(folder() + QStringLiteral("/deleted.list"));
-    if (!bytes)
-        return deletions;
-    const Json json = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (!json.is_object())
-        return deletions;
-    for (const auto& [key, value] : json.items()) {
-        const std::optional<QUuid> id = parseUUID(json::fromStd(key));
-        if (id && value.is_number_integer())
-            deletions.insert(*id, value.get<qint64>());
-    }
-    return deletions;
+    const std::optional<QByteArray> bytes = draft_files::read(deletionsFile());
+    return bytes ? decodeDeletions(*bytes).members : QHash<QUuid, qint64>();
 }
 
 void DraftSyncStore::saveDeletions(const QHash<QUuid, qint64>& deletions) const
@@ -116,9 +142,19 @@ void DraftSyncStore::saveDeletions(const QHash<QUuid, qint64>& deletions) const
     Json json = Json::object();
     for (auto it = deletions.cbegin(); it != deletions.cend(); ++it)
         json[json::toStd(upperID(it.key()))] = it.value();
+    // A list that could not be read whole may hold deletions still to send: keep it for a person
+    // to look at instead of writing over it.
+    if (const std::optional<QByteArray> bytes = draft_files::read(deletionsFile()); bytes && !decodeDeletions(*bytes).whole) {
+        const QString aside = deletionsFile() + QStringLiteral(".unreadable");
+        QFile::remove(aside);
+        if (QFile::rename(deletionsFile(), aside))
+            qCWarning(lcDraftSyncStore, "saveDeletions: moved an unreadable deleted.list aside");
+        else
+            qCWarning(lcDraftSyncStore, "saveDeletions: couldn't move an unreadable deleted.list aside");
+    }
     try {
         draft_files::makeFolder(folder());
-        draft_files::write(folder() + QStringLiteral("/deleted.list"), json::serialize(json));
+        draft_files::write(deletionsFile(), json::serialize(json));
     } catch (const DraftFileError& error) {
         qCWarning(lcDraftSyncStore, "saveDeletions: %s", error.what());
     }

@@ -45,9 +45,13 @@ public:
     QHash<QUuid, DraftSyncState> loadAll() const;
     // Writes the state, or removes its file when given none.
     void save(const std::optional<DraftSyncState>& state, const QUuid& id) const;
-    // Draft id to the revision at which it was deleted here; empty when missing or unreadable.
+    // Draft id to the revision at which it was deleted here, member by member: a member that
+    // cannot be read is left out, the rest kept; empty when the file is missing or no object.
     QHash<QUuid, qint64> deletions() const;
+    // Replaces "deleted.list"; a file that could not be read whole goes aside first, to
+    // "deleted.list.unreadable".
     void saveDeletions(const QHash<QUuid, qint64>& deletions) const;
+    QString deletionsFile() const;
 
 private:
     QString m_draftsFolder;

@@ -148,6 +148,12 @@ inline const SettingKey<QByteArray> newDrafts{
 // ("underlines": Auto-check).
 inline const SettingKey<Json> draftSwitches{
     .name = QStringLiteral("draftSwitches"), .defaultValue = Json::object(), .keptOnReset = false, .loggable = true};
+// Whether Write has considered offering its sample drafts (once per installation).
+inline const SettingKey<bool> writeSamplesOffered{
+    .name = QStringLiteral("writeSamplesOffered"), .defaultValue = false, .keptOnReset = false, .loggable = true};
+// The Write window's remembered frame.
+inline const SettingKey<QByteArray> writeWindowFrame{
+    .name = QStringLiteral("ParlaventWrite"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
 inline const SettingKey<QByteArray> profileSyncBase{
     .name = QStringLiteral("profileSyncBase"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
 inline const SettingKey<QString> readingLanguage{
@@ -229,7 +235,7 @@ inline const auto all = std::tie(
     readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff, personalDictionary, personalDictionaryUnreadable,
     resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs, offeredCheckLanguages, offeredCheckLanguagesAskedAt,
     ownKeysEnabled, copyReadNoteShown, updaterAutomaticChecks, updaterLastCheck, readingWindowSpots, readingWindowSize,
-    inlineBadgeSpots, inlinePillSpots, inlineProbeReports, inlineProbeReportsPending, draftSwitches);
+    inlineBadgeSpots, inlinePillSpots, inlineProbeReports, inlineProbeReportsPending, draftSwitches, writeSamplesOffered, writeWindowFrame);
 
 // Whether a device reset keeps a stored key: only a key declared above with `keptOnReset` (the
 // getting-started flags, the start-at-login default flag, the updater's settings, the interface

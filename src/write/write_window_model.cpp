@@ -3,8 +3,11 @@
 #include "common/clock.h"
 #include "common/icu_text.h"
 #include "common/logging.h"
+#include "model/inline_check.h"
 #include "platform/defaults.h"
 #include "platform/settings_keys.h"
+#include "profiles/profile_store.h"
+#include "write/sample_drafts.h"
 
 #include <algorithm>
 
@@ -29,9 +32,16 @@ QString cutToLimit(const QString& text, qsizetype limit)
 
 }  // namespace
 
-WriteWindowModel::WriteWindowModel(const DraftStore& store, Defaults& defaults, Clock& clock, Sync sync, QObject* parent)
-    : QObject(parent), m_store(store), m_defaults(defaults), m_clock(clock), m_sync(std::move(sync)),
-      m_pendingSave(clock, 1s, [this] { saveUnsaved(); })
+WriteWindowModel::WriteWindowModel(const DraftStore& store, Defaults& defaults, Clock& clock, Sync sync, ProfileStore* profiles,
+                                   QObject* parent)
+    : QObject(parent), m_store(store), m_defaults(defaults), m_clock(clock), m_sync(std::move(sync)), m_profiles(profiles),
+      m_deletedLine(clock, deletedBannerTime,
+                    [this] {
+                        // An undo under way keeps the banner until it ends.
+                        if (!m_isUndoing)
+                            setDeleted(std::nullopt);
+                    }),
+      m_tasks(lcWriteModel), m_pendingSave(clock, 1s, [this] { saveUnsaved(); })
 {
     const Draft fresh = freshDraft();
     m_drafts.push_back(fresh);
@@ -81,12 +91,20 @@ int WriteWindowModel::hasText() const
 void WriteWindowModel::load(const Draft& draft)
 {
     m_currentID = draft.id;
+    setArrival(std::nullopt);
+    // Auto-check: the draft's own switch, else the default for new drafts, else off.
+    const Json entry = switches().value(upperID(draft.id).toStdString(), Json::object());
+    const auto own = entry.is_object() ? entry.find("underlines") : entry.end();
+    if (entry.is_object() && own != entry.end() && own->is_boolean())
+        setUnderlinesOn(own->get<bool>());
+    else
+        setUnderlinesOn(m_profiles && newDraftsFlags(m_profiles->newDrafts()).underlines.value_or(false));
     Draft shown = draft;
     shown.images = Draft::alignImages(draft.images, draft.text);
     Q_EMIT loaded(shown);
 }
 
-void WriteWindowModel::select(const QUuid& id)
+void WriteWindowModel::select(QUuid id)
 {
     if (id == m_currentID || indexOf(id) < 0)
         return;
@@ -216,15 +234,18 @@ void WriteWindowModel::dropIfEmpty(const Draft& draft)
     removeSwitches(draft.id);
 }
 
-void WriteWindowModel::removeSwitches(const QUuid& id)
+Json WriteWindowModel::switches() const
 {
     const std::optional<Json> record = m_defaults.stored(SettingKeys::draftSwitches);
-    if (!record || !record->is_object())
+    return record && record->is_object() ? *record : Json::object();
+}
+
+void WriteWindowModel::removeSwitches(const QUuid& id)
+{
+    Json record = switches();
+    if (record.erase(upperID(id).toStdString()) == 0)
         return;
-    Json switches = *record;
-    if (switches.erase(upperID(id).toStdString()) == 0)
-        return;
-    m_defaults.write(SettingKeys::draftSwitches, switches);
+    m_defaults.write(SettingKeys::draftSwitches, record);
 }
 
 void WriteWindowModel::sortNewestFirst()
@@ -252,6 +273,7 @@ bool WriteWindowModel::receive(const Draft& draft, const std::optional<QString>&
     Q_EMIT draftsChanged();
     if (draft.id == m_currentID) {
         load(draft);
+        setArrival(DraftArrival::updated(savedWith, draft.modified));
         Q_EMIT updatedFromAccount(savedWith, draft.modified);
     }
     return true;
@@ -325,4 +347,197 @@ void WriteWindowModel::setDrafts(std::vector<Draft> drafts)
         return;
     m_drafts = std::move(drafts);
     Q_EMIT draftsChanged();
+}
+
+QString WriteWindowModel::titleOf(const Draft& draft) const
+{
+    if (m_sync.title)
+        return m_sync.title(draft);
+    const QStringList lines = Draft::displayLines(draft);
+    return lines.isEmpty() ? tr("New Draft") : lines.front();
+}
+
+void WriteWindowModel::deleteDraft(QUuid id)
+{
+    const int index = indexOf(id);
+    if (index < 0)
+        return;
+    const Draft draft = m_drafts[index];
+    const bool hasWords = !isBlank(draft.text);
+    try {
+        if (hasWords)
+            m_store.trash(draft, m_sync.state ? m_sync.state(id) : std::nullopt, m_clock.now());
+        else
+            m_store.remove(id);
+    } catch (const std::exception& error) {
+        qCCritical(lcWriteModel, "Couldn't delete a draft's file: %s", error.what());
+        return;
+    }
+    if (hasWords)
+        showDeleted(Deleted{.id = id, .title = titleOf(draft), .failed = false});
+    std::vector<Draft> drafts = m_drafts;
+    drafts.erase(drafts.begin() + index);
+    const bool wasOpen = id == m_currentID;
+    if (wasOpen && drafts.empty())
+        drafts.push_back(freshDraft());
+    setDrafts(std::move(drafts));
+    markUnsaved(id, false);
+    if (m_sync.forget)
+        m_sync.forget(id);
+    if (wasOpen)
+        load(m_drafts[std::min<std::size_t>(index, m_drafts.size() - 1)]);
+}
+
+void WriteWindowModel::showDeleted(const Deleted& deleted)
+{
+    setDeleted(deleted);
+    m_deletedLine.trigger();
+}
+
+void WriteWindowModel::undoDelete()
+{
+    if (!m_deleted || m_isUndoing)
+        return;
+    m_tasks.start([this, deleted = *m_deleted](std::stop_token token) { return runUndo(deleted, token); });
+}
+
+QCoro::Task<> WriteWindowModel::runUndo(Deleted deleted, std::stop_token token)
+{
+    setIsUndoing(true);
+    auto outcome = DraftSyncEngine::RestoreOutcome::deletedForGood;
+    if (m_sync.restore)
+        outcome = co_await m_sync.restore(deleted.id);
+    throwIfCancelled(token);
+    setIsUndoing(false);
+    switch (outcome) {
+    case DraftSyncEngine::RestoreOutcome::restored:
+        setDeleted(std::nullopt);
+        m_deletedLine.cancel();
+        select(deleted.id);
+        break;
+    case DraftSyncEngine::RestoreOutcome::deletedForGood:
+        setDeleted(std::nullopt);
+        m_deletedLine.cancel();
+        break;
+    case DraftSyncEngine::RestoreOutcome::notRestored:
+        deleted.failed = true;
+        showDeleted(deleted);
+        break;
+    }
+}
+
+void WriteWindowModel::setUnderlines(bool on, bool forAll)
+{
+    if (forAll && m_profiles)
+        m_profiles->setNewDrafts(true, std::nullopt);
+    Json record = switches();
+    const std::string key = upperID(m_currentID).toStdString();
+    Json entry = record.value(key, Json::object());
+    if (!entry.is_object())
+        entry = Json::object();
+    // An entry that is not all Booleans counts as empty.
+    if (std::any_of(entry.begin(), entry.end(), [](const Json& value) { return !value.is_boolean(); }))
+        entry = Json::object();
+    entry["underlines"] = on;
+    record[key] = entry;
+    m_defaults.write(SettingKeys::draftSwitches, record);
+    setUnderlinesOn(on);
+}
+
+bool WriteWindowModel::offersUseForAll() const
+{
+    return !m_underlinesOn && !(m_profiles && newDraftsFlags(m_profiles->newDrafts()).underlines.value_or(false));
+}
+
+void WriteWindowModel::setQuery(const QString& query)
+{
+    if (query == m_query)
+        return;
+    m_query = query;
+    Q_EMIT queryChanged();
+}
+
+void WriteWindowModel::setArrival(const std::optional<DraftArrival>& arrival)
+{
+    if (arrival == m_arrival)
+        return;
+    m_arrival = arrival;
+    Q_EMIT arrivalChanged();
+}
+
+std::vector<draft_dates::Section> WriteWindowModel::sections(const QDateTime& now, const QTimeZone& zone) const
+{
+    return draft_dates::sections(m_drafts, m_query, now, zone);
+}
+
+void WriteWindowModel::offerSamples()
+{
+    if (m_defaults.read(SettingKeys::writeSamplesOffered))
+        return;
+    m_defaults.write(SettingKeys::writeSamplesOffered, true);
+    if (hasText() != 0)
+        return;
+    const std::vector<Draft> samples = sample_drafts::drafts(m_clock.now());
+    for (const Draft& sample : samples)
+        markUnsaved(sample.id, true);
+    if (m_arrival) {
+        std::vector<Draft> drafts{currentDraft()};
+        drafts.insert(drafts.end(), samples.begin(), samples.end());
+        setDrafts(std::move(drafts));
+    } else {
+        setDrafts(samples);
+        load(samples.front());
+    }
+    save();
+}
+
+void WriteWindowModel::openFirstSample()
+{
+    const Draft sample = sample_drafts::drafts(m_clock.now()).front();
+    if (indexOf(sample.id) >= 0) {
+        select(sample.id);
+        return;
+    }
+    if (!m_store.trashedDraft(sample.id, m_clock.now()) || !m_sync.restore) {
+        markUnsaved(sample.id, true);
+        std::vector<Draft> drafts = m_drafts;
+        drafts.insert(drafts.begin(), sample);
+        setDrafts(std::move(drafts));
+        select(sample.id);
+        save();
+        return;
+    }
+    m_tasks.start([this, id = sample.id](std::stop_token token) { return restoreFirstSample(id, token); });
+}
+
+QCoro::Task<> WriteWindowModel::restoreFirstSample(QUuid id, std::stop_token token)
+{
+    const auto outcome = co_await m_sync.restore(id);
+    throwIfCancelled(token);
+    if (outcome == DraftSyncEngine::RestoreOutcome::restored)
+        select(id);
+}
+
+void WriteWindowModel::setDeleted(const std::optional<Deleted>& deleted)
+{
+    if (deleted == m_deleted)
+        return;
+    m_deleted = deleted;
+    Q_EMIT deletedChanged();
+}
+
+void WriteWindowModel::setIsUndoing(bool undoing)
+{
+    if (undoing == m_isUndoing)
+        return;
+    m_isUndoing = undoing;
+    Q_EMIT isUndoingChanged();
+}
+
+void WriteWindowModel::setUnderlinesOn(bool on)
+{
+    if (on == m_underlinesOn)
+        return;
+    m_underlinesOn = on;
+    Q_EMIT underlinesOnChanged();
 }

@@ -5,8 +5,12 @@
 // account changed through the WriteModel port. Main thread only.
 
 #include "common/debouncer.h"
+#include "common/task_scope.h"
 #include "drafts/draft_store.h"
+#include "drafts/draft_sync_engine.h"
 #include "drafts/write_model.h"
+#include "model/draft_arrival.h"
+#include "write/draft_dates.h"
 
 #include <QObject>
 
@@ -16,6 +20,7 @@
 
 class Clock;
 class Defaults;
+class ProfileStore;
 
 class WriteWindowModel final : public QObject, public WriteModel {
     Q_OBJECT
@@ -25,13 +30,31 @@ public:
         std::function<void()> schedulePush;
         // Runs a waiting delayed push at once.
         std::function<void()> pushNow;
-        // The draft was emptied and dropped: its account copy goes too.
+        // The draft was emptied, dropped or deleted: its account copy goes too.
         std::function<void(const QUuid&)> forget;
+        // Takes a deleted draft back from this computer's trash or the account's.
+        std::function<QCoro::Task<DraftSyncEngine::RestoreOutcome>(QUuid)> restore;
+        // The draft's title as the sidebar shows it (the account's title when it has one).
+        std::function<QString(const Draft&)> title;
+        // The draft's sync record, kept with it in the trash.
+        std::function<std::optional<DraftSyncState>(const QUuid&)> state;
     };
+
+    // The draft just deleted, while its Undo banner shows.
+    struct Deleted {
+        QUuid id;
+        QString title;
+        bool failed = false;  // the last undo of it failed
+        friend bool operator==(const Deleted&, const Deleted&) = default;
+    };
+
+    static constexpr std::chrono::seconds deletedBannerTime{8};
 
     static constexpr qsizetype lengthLimit = 100000;
 
-    WriteWindowModel(const DraftStore& store, Defaults& defaults, Clock& clock, Sync sync, QObject* parent = nullptr);
+    // `profiles` holds the Auto-check default for new drafts; none: Auto-check starts off.
+    WriteWindowModel(const DraftStore& store, Defaults& defaults, Clock& clock, Sync sync, ProfileStore* profiles = nullptr,
+                     QObject* parent = nullptr);
 
     // ---- State ----
     const std::vector<Draft>& draftList() const { return m_drafts; }
@@ -42,9 +65,18 @@ public:
     bool hasPendingSave() const { return m_pendingSave.isPending(); }
     // How many drafts hold more than whitespace.
     int hasText() const;
+    const std::optional<Deleted>& deleted() const { return m_deleted; }
+    bool isUndoing() const { return m_isUndoing; }
+    // Auto-check for the open draft.
+    bool underlinesOn() const { return m_underlinesOn; }
+    // The sidebar's search text.
+    const QString& query() const { return m_query; }
+    // Why text arrived in the open draft, shown as a banner; none once another draft opens.
+    const std::optional<DraftArrival>& arrival() const { return m_arrival; }
 
     // ---- The user ----
-    void select(const QUuid& id);
+    // By value: the id may come from the list, which selecting changes.
+    void select(QUuid id);
     void newDraft();
     // Opens a new draft with `text` (cut to lengthLimit UTF-16 units on a character boundary)
     // and saves it.
@@ -60,6 +92,23 @@ public:
     void flush();
     // When the window closes; the result of the save.
     bool flushOnClose();
+    // Moves a draft with text to the trash (with an Undo banner for 8 seconds), removes an empty
+    // one silently; the neighbour at its place opens when it was the open draft. A failed move
+    // leaves everything as it was.
+    void deleteDraft(QUuid id);
+    // Takes the deleted draft back and opens it; a failure shows the banner again as failed.
+    // Ignored while an undo runs.
+    void undoDelete();
+    // Sets Auto-check for the open draft, and with `forAll` for every new draft.
+    void setUnderlines(bool on, bool forAll);
+    // Whether turning Auto-check on should offer "Use for all my drafts".
+    bool offersUseForAll() const;
+    void setQuery(const QString& query);
+    void setArrival(const std::optional<DraftArrival>& arrival);
+    // The sidebar's sections at `now` in `zone`.
+    std::vector<draft_dates::Section> sections(const QDateTime& now, const QTimeZone& zone) const;
+    // Onboarding's "Try It in Write": opens the first sample, taken back from the trash or added.
+    void openFirstSample();
 
     // ---- WriteModel ----
     std::vector<Draft> drafts() const override { return m_drafts; }
@@ -68,7 +117,8 @@ public:
     bool receive(const Draft& draft, const std::optional<QString>& savedWith, bool force) override;
     bool removeGone(const QUuid& id) override;
     bool insert(const Draft& draft) override;
-    void offerSamples() override {}
+    // The sample drafts, once per installation, when no draft holds text.
+    void offerSamples() override;
 
 Q_SIGNALS:
     void draftsChanged();
@@ -78,6 +128,11 @@ Q_SIGNALS:
     void loaded(const Draft& draft);
     // The open draft was replaced by the account's copy, saved with `device` at `modified`.
     void updatedFromAccount(const std::optional<QString>& device, const QDateTime& modified);
+    void deletedChanged();
+    void isUndoingChanged();
+    void underlinesOnChanged();
+    void queryChanged();
+    void arrivalChanged();
 
 private:
     Draft freshDraft() const;
@@ -89,6 +144,14 @@ private:
     void markUnsaved(const QUuid& id, bool unsaved);
     void setSaveFailure(std::optional<DraftSaveFailure> failure);
     void setDrafts(std::vector<Draft> drafts);
+    void showDeleted(const Deleted& deleted);
+    void setDeleted(const std::optional<Deleted>& deleted);
+    void setIsUndoing(bool undoing);
+    void setUnderlinesOn(bool on);
+    Json switches() const;
+    QString titleOf(const Draft& draft) const;
+    QCoro::Task<> runUndo(Deleted deleted, std::stop_token token);
+    QCoro::Task<> restoreFirstSample(QUuid id, std::stop_token token);
 
     const DraftStore& m_store;
     Defaults& m_defaults;
@@ -98,5 +161,14 @@ private:
     QUuid m_currentID;
     QSet<QUuid> m_unsaved;
     std::optional<DraftSaveFailure> m_saveFailure;
-    Debouncer m_pendingSave;  // last: its wait ends before the fields it saves
+    ProfileStore* m_profiles;
+    std::optional<Deleted> m_deleted;
+    bool m_isUndoing = false;
+    bool m_underlinesOn = false;
+    QString m_query;
+    std::optional<DraftArrival> m_arrival;
+    // Last: their waits end before the fields they use.
+    Debouncer m_deletedLine;
+    TaskScope m_tasks;
+    Debouncer m_pendingSave;
 };

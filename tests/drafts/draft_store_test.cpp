@@ -143,3 +143,38 @@ TEST(DraftSyncStoreTest, StatesAndDeletionsRoundTrip)
     syncStore.saveDeletions({{id, 5}});
     EXPECT_EQ(syncStore.deletions(), (QHash<QUuid, qint64>{{id, 5}}));
 }
+
+TEST_F(DraftStoreTest, AnUnreadableDeletionListKeepsItsGoodMembersAndGoesAsideBeforeARewrite)
+{
+    const DraftSyncStore syncStore(dir.path());
+    const QUuid kept = QUuid::createUuid();
+    const QString aside = syncStore.deletionsFile() + QStringLiteral(".unreadable");
+    struct Case {
+        const char* name;
+        QByteArray content;
+        QHash<QUuid, qint64> read;
+        bool movedAside;
+    };
+    const QByteArray keptName = upperID(kept).toUtf8();
+    const std::vector<Case> cases{
+        {"one value of the wrong type",
+         "{\"" + keptName + "\":4,\"" + upperID(QUuid::createUuid()).toUtf8() + "\":\"x\"}",
+         {{kept, 4}},
+         true},
+        {"truncated", "{\"" + keptName + "\":4", {}, true},
+        {"a name that is no id", "{\"" + keptName + "\":4,\"junk\":2}", {{kept, 4}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(aside);
+        writeTestFile(syncStore.deletionsFile(), c.content);
+        EXPECT_EQ(syncStore.deletions(), c.read);
+
+        syncStore.saveDeletions(c.read);
+        EXPECT_EQ(QFile::exists(aside), c.movedAside);
+        if (c.movedAside) {
+            EXPECT_EQ(draft_files::read(aside), c.content);
+        }
+        EXPECT_EQ(syncStore.deletions(), c.read);
+    }
+}

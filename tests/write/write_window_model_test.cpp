@@ -30,7 +30,10 @@ protected:
     {
         return {.schedulePush = [this] { ++pushes; },
                 .pushNow = [this] { ++pushesNow; },
-                .forget = [this](const QUuid& id) { forgotten << id; }};
+                .forget = [this](const QUuid& id) { forgotten << id; },
+                .restore = {},
+                .title = {},
+                .state = {}};
     }
 
     Draft stored(const QString& text, int minutesAgo)

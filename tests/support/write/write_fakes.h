@@ -5,10 +5,15 @@
 #include "write/write_services.h"
 
 #include <functional>
+#include <vector>
 
 class FakeWrite final : public ManualInputWindowController {
 public:
-    void show() override { ++shows; }
+    void show(const std::optional<DraftArrival>& arrival) override
+    {
+        ++shows;
+        arrivals.push_back(arrival);
+    }
     void showPasteToTranslate() override { ++pasteToTranslateShows; }
     bool hasModel() const override { return model; }
     bool saveDraft() override
@@ -21,7 +26,10 @@ public:
         confirmTitles << title;
         return userQuitsAnyway;
     }
+    std::optional<SelectionContext> readOwnSelection() override { return ownSelection; }
     int shows = 0;
+    std::vector<std::optional<DraftArrival>> arrivals;
+    std::optional<SelectionContext> ownSelection;
     int pasteToTranslateShows = 0;
     bool model = false;
     bool saveSucceeds = true;

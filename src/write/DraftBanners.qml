@@ -1,0 +1,175 @@
+import QtQuick
+import QtQuick.Controls
+import Parlavent
+
+// The notices above the draft, top to bottom: the deleted draft with Undo, a failed save with
+// "Try Again", the draft's sync note and why text arrived. Each shows only while it has something
+// to say; the stack is as tall as what it shows.
+Item {
+    id: banners
+    // A WriteViewModel.
+    property QtObject model
+
+    implicitHeight: stack.implicitHeight + (stack.implicitHeight > 0 ? 12 : 0)
+
+    DelayedBusy {
+        id: undoBusy
+        objectName: "undoBusy"
+        busy: banners.model.isUndoing
+        failed: banners.model.deletedFailed
+    }
+
+    Column {
+        id: stack
+        x: 16
+        y: implicitHeight > 0 ? 8 : 0
+        width: banners.width - 32
+        spacing: 6
+
+        Rectangle {
+            objectName: "deletedBanner"
+            visible: banners.model.hasDeleted
+            width: parent.width
+            height: deletedRow.implicitHeight + 16
+            radius: 7
+            color: Colors.panelBackground
+            border.color: banners.model.deletedFailed ? Colors.dangerBannerBorder : Colors.separator
+            Accessible.role: Accessible.Grouping
+            Row {
+                id: deletedRow
+                x: 12
+                y: 8
+                width: parent.width - 24
+                spacing: 8
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "trash"
+                    size: 11.5
+                    color: banners.model.deletedFailed ? Colors.warning : Colors.textSecondary
+                    Accessible.ignored: true
+                }
+                Text {
+                    objectName: "deletedLine"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 11.5 - undoSpinner.width - undoButton.width - 3 * 8
+                    text: banners.model.deletedLine
+                    font: Typography.font(11.5)
+                    color: banners.model.deletedFailed ? Colors.warning : Colors.textPrimary
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                BusyIndicator {
+                    id: undoSpinner
+                    objectName: "undoSpinner"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    // A failed undo takes it away at once.
+                    opacity: undoBusy.shown && !banners.model.deletedFailed ? 1 : 0
+                }
+                ReviewButtonStyle {
+                    id: undoButton
+                    objectName: "undo"
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: "small"
+                    text: qsTr("Undo")
+                    enabled: !banners.model.isUndoing
+                    Accessible.name: banners.model.undoLabel
+                    onClicked: banners.model.undo()
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "saveFailureBanner"
+            visible: banners.model.hasSaveFailure
+            width: parent.width
+            height: failureRow.implicitHeight + 20
+            radius: 7
+            color: Colors.panelBackground
+            border.color: Colors.dangerBannerBorder
+            Row {
+                id: failureRow
+                x: 12
+                y: 10
+                width: parent.width - 24
+                spacing: 8
+                SymbolIcon {
+                    name: "exclamationmark.triangle"
+                    size: 12
+                    color: Colors.warning
+                    Accessible.ignored: true
+                }
+                Column {
+                    width: parent.width - 20
+                    spacing: 2
+                    Text {
+                        objectName: "saveFailureTitle"
+                        width: parent.width
+                        text: banners.model.saveFailureTitle
+                        font: Typography.font(11.5)
+                        color: Colors.warning
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        objectName: "saveFailureDetail"
+                        width: parent.width
+                        text: banners.model.saveFailureDetail
+                        font: Typography.font(11)
+                        color: Colors.textSecondary
+                        wrapMode: Text.Wrap
+                    }
+                    Item {
+                        width: 1
+                        height: 6
+                    }
+                    ReviewButtonStyle {
+                        objectName: "tryAgain"
+                        size: "small"
+                        text: qsTr("Try Again")
+                        onClicked: banners.model.retrySave()
+                    }
+                }
+            }
+        }
+
+        Repeater {
+            // The sync note, then why text arrived.
+            model: [banners.model.syncNote, banners.model.arrivalText]
+            delegate: Rectangle {
+                required property string modelData
+                objectName: "arrivalBanner"
+                visible: modelData.length > 0
+                width: stack.width
+                height: visible ? noteText.implicitHeight + 20 : 0
+                radius: 7
+                color: Colors.tealWash
+                border.color: Colors.tealWashBorder
+                Accessible.role: Accessible.StaticText
+                Accessible.name: modelData
+                Row {
+                    x: 12
+                    y: 10
+                    width: parent.width - 24
+                    spacing: 8
+                    SymbolIcon {
+                        name: "exclamationmark.circle"
+                        size: 12
+                        color: Colors.accent
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        id: noteText
+                        objectName: "arrivalText"
+                        width: parent.width - 20
+                        text: modelData
+                        font: Typography.tabularDigitsFont(11.5)
+                        color: Colors.tealWashText
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,220 @@
+import QtQuick
+import QtQuick.Controls
+import Parlavent
+
+// Write's list of drafts: the search field, the drafts in sections by age (or one counted section
+// for a search), each row with its title, a line of text and its date; the open draft is marked.
+// At the foot, "Recently Deleted" shows the deleted drafts in place of the list.
+Rectangle {
+    id: sidebar
+    // A WriteViewModel.
+    property QtObject model
+
+    implicitWidth: 260
+    color: Colors.sidebarBackground
+    Accessible.role: Accessible.Grouping
+    Accessible.name: qsTr("Drafts")
+
+    Row {
+        id: header
+        x: 12
+        y: 10
+        height: 28
+        spacing: 4
+        WriteToolButton {
+            objectName: "hideSidebar"
+            symbol: "sidebar.left"
+            label: qsTr("Hide Sidebar")
+            onActivated: sidebar.model.showsSidebar = false
+        }
+    }
+
+    TextField {
+        id: search
+        objectName: "search"
+        visible: !sidebar.model.showsRecentlyDeleted
+        x: 12
+        y: header.y + header.height + 6
+        width: sidebar.width - 24
+        placeholderText: qsTr("Search")
+        text: sidebar.model.query
+        onTextEdited: sidebar.model.query = text
+        // Escape clears a search here instead of closing the window.
+        Keys.onShortcutOverride: event => { event.accepted = event.key === Qt.Key_Escape && text.length > 0 }
+        Keys.onEscapePressed: event => {
+            if (text.length > 0) {
+                sidebar.model.query = ""
+                event.accepted = true
+            } else {
+                event.accepted = false
+            }
+        }
+        Accessible.name: qsTr("Search drafts")
+    }
+
+    ListView {
+        id: list
+        objectName: "draftList"
+        visible: !sidebar.model.showsRecentlyDeleted
+        anchors.top: search.bottom
+        anchors.topMargin: 8
+        anchors.bottom: footer.top
+        width: sidebar.width
+        clip: true
+        activeFocusOnTab: true
+        model: sidebar.model.sections
+        Keys.onUpPressed: event => { event.accepted = sidebar.model.moveSelection(-1) }
+        Keys.onDownPressed: event => { event.accepted = sidebar.model.moveSelection(1) }
+        Keys.onDeletePressed: sidebar.model.deleteCurrent()
+        delegate: Column {
+            required property var modelData
+            width: list.width
+            Text {
+                objectName: "sectionTitle"
+                x: 16
+                topPadding: 8
+                bottomPadding: 4
+                text: modelData.title
+                font: Typography.font(11, Font.DemiBold)
+                color: Colors.textSecondary
+                Accessible.role: Accessible.Heading
+            }
+            Repeater {
+                model: modelData.rows
+                delegate: Rectangle {
+                    id: row
+                    required property var modelData
+                    objectName: "draftRow"
+                    x: 8
+                    width: list.width - 16
+                    height: rowColumn.implicitHeight + 12
+                    radius: 6
+                    color: modelData.selected ? Colors.sidebarSelection : rowHover.hovered ? Colors.sidebarHover : "transparent"
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: modelData.title
+                    Accessible.selected: modelData.selected
+                    Column {
+                        id: rowColumn
+                        x: 8
+                        y: 6
+                        width: row.width - 16
+                        spacing: 2
+                        Row {
+                            width: parent.width
+                            spacing: 6
+                            Text {
+                                objectName: "rowTitle"
+                                width: parent.width - date.implicitWidth - 6
+                                text: row.modelData.title
+                                font: Typography.font(12.5, Font.DemiBold)
+                                color: Colors.textPrimary
+                                elide: Text.ElideRight
+                            }
+                            Text {
+                                id: date
+                                objectName: "rowDate"
+                                text: row.modelData.date
+                                font: Typography.font(11)
+                                color: Colors.textTertiary
+                            }
+                        }
+                        Text {
+                            objectName: "rowLine"
+                            width: parent.width
+                            visible: text.length > 0
+                            text: row.modelData.line
+                            textFormat: Text.StyledText
+                            linkColor: Colors.accent
+                            font: Typography.font(11.5)
+                            color: Colors.textSecondary
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                    }
+                    HoverHandler {
+                        id: rowHover
+                    }
+                    TapHandler {
+                        // Focus first: selecting rebuilds the rows, this one included.
+                        onTapped: {
+                            list.forceActiveFocus()
+                            sidebar.model.select(row.modelData.id)
+                        }
+                    }
+                    TapHandler {
+                        acceptedButtons: Qt.RightButton
+                        onTapped: rowMenu.popup()
+                    }
+                    Menu {
+                        id: rowMenu
+                        MenuItem {
+                            text: qsTr("Delete")
+                            onTriggered: sidebar.model.deleteDraft(row.modelData.id)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    RecentlyDeletedList {
+        visible: sidebar.model.showsRecentlyDeleted
+        anchors.top: header.bottom
+        anchors.topMargin: 8
+        anchors.bottom: footer.top
+        width: sidebar.width
+        model: sidebar.model
+    }
+
+    // The Recently Deleted entry, then whether drafts go to the account and how many hold text.
+    Column {
+        id: footer
+        anchors.bottom: parent.bottom
+        width: sidebar.width
+        Item {
+            width: parent.width
+            height: 38
+            ReviewButtonStyle {
+                objectName: "recentlyDeletedButton"
+                anchors.verticalCenter: parent.verticalCenter
+                x: 12
+                size: "small"
+                text: sidebar.model.showsRecentlyDeleted ? qsTr("Back to Drafts") : qsTr("Recently Deleted")
+                Accessible.description: qsTr("Drafts deleted in the last 30 days. You can restore them.")
+                onClicked: sidebar.model.showsRecentlyDeleted = !sidebar.model.showsRecentlyDeleted
+            }
+        }
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Colors.separator
+        }
+        Row {
+            x: 12
+            height: 38
+            spacing: 8
+            Pill {
+                objectName: "whereDraftsAre"
+                anchors.verticalCenter: parent.verticalCenter
+                text: sidebar.model.syncsDrafts ? qsTr("In your account") : qsTr("On this computer")
+                glyph: sidebar.model.syncsDrafts ? "cloud" : "mac"
+                size: 10.5
+                weight: Font.DemiBold
+                horizontalPadding: 7
+                verticalPadding: sidebar.model.syncsDrafts ? 1 : 2
+                radius: 4
+                foreground: sidebar.model.syncsDrafts ? Colors.slate : Colors.accent
+                fill: sidebar.model.syncsDrafts ? "transparent" : Colors.accentWash
+                hasBorder: sidebar.model.syncsDrafts
+                borderColor: Colors.slateTint
+            }
+            Text {
+                objectName: "draftCount"
+                anchors.verticalCenter: parent.verticalCenter
+                text: sidebar.model.draftCount
+                font: Typography.tabularDigitsFont(11)
+                color: Colors.textTertiary
+            }
+        }
+    }
+}

@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Controls
+import Parlavent
+
+// The bar above the draft: the sidebar button while the sidebar is hidden, the draft's title, the
+// Auto-check switch (turning it on may first ask "Turn on Auto-check?" with "Use for all my
+// drafts", under the bar; Cancel and Escape change nothing), a new draft and deleting the open
+// draft.
+Rectangle {
+    id: toolbar
+    // A WriteViewModel.
+    property QtObject model
+
+    implicitHeight: 44 + (prompt.open ? prompt.height : 0)
+    color: Colors.windowBackground
+
+    Row {
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        y: (44 - height) / 2
+        spacing: 8
+        WriteToolButton {
+            objectName: "showSidebar"
+            visible: !toolbar.model.showsSidebar
+            symbol: "sidebar.left"
+            label: qsTr("Show Sidebar")
+            onActivated: toolbar.model.showsSidebar = true
+        }
+        Text {
+            objectName: "draftTitle"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(0, toolbar.width - 360)
+            text: toolbar.model.draftTitle
+            font: Typography.font(13, Font.DemiBold)
+            color: Colors.textPrimary
+            elide: Text.ElideRight
+        }
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        y: (44 - height) / 2
+        spacing: 6
+        SettingsSwitch {
+            objectName: "autoCheck"
+            anchors.verticalCenter: parent.verticalCenter
+            label: qsTr("Auto-check")
+            checked: toolbar.model.underlinesOn
+            onToggled: {
+                if (toolbar.model.underlinesOn)
+                    toolbar.model.setUnderlines(false, false)
+                else if (toolbar.model.offersUseForAll())
+                    prompt.open = true
+                else
+                    toolbar.model.setUnderlines(true, false)
+            }
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Auto-check")
+            font: Typography.font(12)
+            color: Colors.textSecondary
+            Accessible.ignored: true
+        }
+        WriteToolButton {
+            objectName: "newDraft"
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "square.and.pencil"
+            label: qsTr("New Draft")
+            help: qsTr("New Draft (Ctrl+N)")
+            onActivated: toolbar.model.newDraft()
+        }
+        WriteToolButton {
+            objectName: "deleteDraft"
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "trash"
+            label: qsTr("Delete Draft")
+            onActivated: toolbar.model.deleteCurrent()
+        }
+    }
+
+    Rectangle {
+        y: 43
+        width: parent.width
+        height: 1
+        color: Colors.separator
+    }
+
+    // The question before turning Auto-check on, under the bar (the bar grows to hold it).
+    Rectangle {
+        id: prompt
+        objectName: "autoCheckPrompt"
+        property bool open: false
+        visible: open
+        y: 44
+        width: toolbar.width
+        height: promptColumn.implicitHeight + 24
+        color: Colors.panelBackground
+        focus: open
+        Keys.onEscapePressed: open = false
+        // Escape answers the question here instead of closing the window.
+        Keys.onShortcutOverride: event => { event.accepted = event.key === Qt.Key_Escape }
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTr("Turn on Auto-check?")
+        onOpenChanged: if (open) {
+            useForAll.checked = false
+            forceActiveFocus()
+        }
+        Column {
+            id: promptColumn
+            x: 16
+            y: 12
+            width: parent.width - 32
+            spacing: 8
+            Text {
+                text: qsTr("Turn on Auto-check?")
+                font: Typography.font(13, Font.DemiBold)
+                color: Colors.textPrimary
+            }
+            Text {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: qsTr("Parlavent checks each paragraph as you write and underlines what it finds.")
+                font: Typography.font(11.5)
+                color: Colors.textSecondary
+            }
+            CheckBox {
+                id: useForAll
+                objectName: "useForAll"
+                text: qsTr("Use for all my drafts")
+            }
+            Row {
+                spacing: 8
+                ReviewButtonStyle {
+                    objectName: "promptCancel"
+                    size: "small"
+                    text: qsTr("Cancel")
+                    onClicked: prompt.open = false
+                }
+                ReviewButtonStyle {
+                    objectName: "turnOn"
+                    size: "small"
+                    isProminent: true
+                    text: qsTr("Turn On")
+                    onClicked: {
+                        toolbar.model.setUnderlines(true, useForAll.checked)
+                        prompt.open = false
+                    }
+                }
+            }
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Colors.separator
+        }
+    }
+}

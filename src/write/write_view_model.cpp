@@ -1,0 +1,314 @@
+#include "write/write_view_model.h"
+
+#include "common/clock.h"
+#include "model/draft_arrival.h"
+#include "review/announcer.h"
+#include "ui/typography.h"
+#include "write/draft_conflict_diff.h"
+#include "write/draft_dates.h"
+#include "write/write_view_texts.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+WriteViewModel::WriteViewModel(WriteWindowModel& model, Services services, QObject* parent)
+    : QObject(parent), m_model(model), m_services(std::move(services))
+{
+    connect(&m_model, &WriteWindowModel::draftsChanged, this, &WriteViewModel::draftsChanged);
+    connect(&m_model, &WriteWindowModel::draftsChanged, this, &WriteViewModel::syncNoteChanged);
+    connect(&m_model, &WriteWindowModel::loaded, this, &WriteViewModel::draftsChanged);
+    connect(&m_model, &WriteWindowModel::loaded, this, &WriteViewModel::syncNoteChanged);
+    connect(&m_model, &WriteWindowModel::queryChanged, this, &WriteViewModel::draftsChanged);
+    connect(&m_model, &WriteWindowModel::underlinesOnChanged, this, &WriteViewModel::underlinesOnChanged);
+    connect(&m_model, &WriteWindowModel::deletedChanged, this, &WriteViewModel::deletedChanged);
+    connect(&m_model, &WriteWindowModel::deletedChanged, this, [this] {
+        if (m_services.announcer && m_model.deleted())
+            m_services.announcer->post(deletedLine());
+    });
+    connect(&m_model, &WriteWindowModel::isUndoingChanged, this, &WriteViewModel::deletedChanged);
+    connect(&m_model, &WriteWindowModel::saveFailureChanged, this, &WriteViewModel::saveFailureChanged);
+    connect(&m_model, &WriteWindowModel::arrivalChanged, this, &WriteViewModel::arrivalChanged);
+}
+
+WriteViewModel::~WriteViewModel() = default;
+
+QString WriteViewModel::titleOf(const Draft& draft) const
+{
+    return m_services.title ? m_services.title(draft) : write_texts::draftTitle(draft);
+}
+
+QVariantList WriteViewModel::sections() const
+{
+    const QDateTime now = m_services.clock->now();
+    const QString query = m_model.query().trimmed();
+    QVariantList result;
+    for (const draft_dates::Section& section : m_model.sections(now, m_services.zone)) {
+        QVariantList rows;
+        for (const Draft& draft : section.drafts) {
+            // Rich text: the search's match stands out in its snippet.
+            QString line = Draft::preview(draft).toHtmlEscaped();
+            if (!query.isEmpty())
+                if (const std::optional<Draft::Snippet> snippet = Draft::searchSnippet(draft, query))
+                    line = snippet->text.left(snippet->location).toHtmlEscaped() + QStringLiteral("<b>")
+                        + snippet->text.mid(snippet->location, snippet->length).toHtmlEscaped() + QStringLiteral("</b>")
+                        + snippet->text.mid(snippet->location + snippet->length).toHtmlEscaped();
+            rows.push_back(
+                QVariantMap{{QStringLiteral("id"), draft.id.toString(QUuid::WithoutBraces)},
+                            {QStringLiteral("title"), titleOf(draft)},
+                            {QStringLiteral("line"), line},
+                            {QStringLiteral("date"), draft_dates::label(draft.modified, now, m_services.zone, QLocale())},
+                            {QStringLiteral("selected"), draft.id == m_model.currentID()}});
+        }
+        result.push_back(QVariantMap{{QStringLiteral("title"), section.title}, {QStringLiteral("rows"), rows}});
+    }
+    return result;
+}
+
+QString WriteViewModel::currentID() const
+{
+    return m_model.currentID().toString(QUuid::WithoutBraces);
+}
+
+QString WriteViewModel::draftTitle() const
+{
+    return titleOf(m_model.currentDraft());
+}
+
+void WriteViewModel::setShowsSidebar(bool shows)
+{
+    if (shows == m_showsSidebar)
+        return;
+    m_showsSidebar = shows;
+    Q_EMIT showsSidebarChanged();
+}
+
+QString WriteViewModel::deletedLine() const
+{
+    const auto& deleted = m_model.deleted();
+    return deleted ? write_texts::deletedLine(deleted->title, deleted->failed) : QString();
+}
+
+QString WriteViewModel::undoLabel() const
+{
+    const auto& deleted = m_model.deleted();
+    return deleted ? write_texts::undoLabel(deleted->title) : QString();
+}
+
+QString WriteViewModel::saveFailureTitle() const
+{
+    const auto failure = m_model.saveFailure();
+    return failure ? write_texts::saveFailureTitle(*failure) : QString();
+}
+
+QString WriteViewModel::saveFailureDetail() const
+{
+    const auto failure = m_model.saveFailure();
+    return failure ? write_texts::saveFailureDetail(*failure) : QString();
+}
+
+QString WriteViewModel::arrivalText() const
+{
+    const auto& arrival = m_model.arrival();
+    return arrival ? arrival->message() : QString();
+}
+
+QString WriteViewModel::syncNote() const
+{
+    return m_services.syncNote ? m_services.syncNote(m_model.currentDraft()).value_or(QString()) : QString();
+}
+
+void WriteViewModel::select(const QString& id)
+{
+    m_model.select(QUuid::fromString(id));
+}
+
+void WriteViewModel::deleteDraft(const QString& id)
+{
+    m_model.deleteDraft(QUuid::fromString(id));
+}
+
+void WriteViewModel::deleteCurrent()
+{
+    m_model.deleteDraft(m_model.currentID());
+}
+
+QString WriteViewModel::draftCount() const
+{
+    return inflectedText(tr("^[%1 draft](inflect: true)").arg(m_model.hasText()));
+}
+
+bool WriteViewModel::moveSelection(int step)
+{
+    std::vector<QUuid> shown;
+    for (const draft_dates::Section& section : m_model.sections(m_services.clock->now(), m_services.zone))
+        for (const Draft& draft : section.drafts)
+            shown.push_back(draft.id);
+    const auto current = std::find(shown.begin(), shown.end(), m_model.currentID());
+    if (current == shown.end())
+        return false;
+    const qsizetype index = std::clamp<qsizetype>((current - shown.begin()) + step, 0, qsizetype(shown.size()) - 1);
+    m_model.select(shown[std::size_t(index)]);
+    return true;
+}
+
+void WriteViewModel::newDraft()
+{
+    m_model.newDraft();
+}
+
+void WriteViewModel::undo()
+{
+    m_model.undoDelete();
+}
+
+void WriteViewModel::retrySave()
+{
+    m_model.save();
+}
+
+void WriteViewModel::setShowsRecentlyDeleted(bool shows)
+{
+    if (shows == showsRecentlyDeleted())
+        return;
+    m_recentlyDeleted.reset();
+    if (shows && m_services.recentlyDeleted) {
+        m_recentlyDeleted = m_services.recentlyDeleted();
+        for (const auto changed : {&RecentlyDeleted::itemsChanged, &RecentlyDeleted::failedChanged, &RecentlyDeleted::busyChanged,
+                                   &RecentlyDeleted::lineChanged})
+            connect(m_recentlyDeleted.get(), changed, this, &WriteViewModel::recentlyDeletedChanged);
+        m_recentlyDeleted->load();
+    }
+    Q_EMIT recentlyDeletedChanged();
+}
+
+bool WriteViewModel::deletedLoading() const
+{
+    return m_recentlyDeleted && !m_recentlyDeleted->items();
+}
+
+bool WriteViewModel::deletedLoadFailed() const
+{
+    return m_recentlyDeleted && m_recentlyDeleted->failed();
+}
+
+QVariantList WriteViewModel::deletedRows() const
+{
+    QVariantList rows;
+    if (!m_recentlyDeleted || !m_recentlyDeleted->items())
+        return rows;
+    const QDateTime now = m_services.clock->now();
+    for (const DeletedDraft& row : *m_recentlyDeleted->items()) {
+        const int days = daysLeft(row, now);
+        rows.push_back(QVariantMap{{QStringLiteral("id"), row.id.toString(QUuid::WithoutBraces)},
+                                   {QStringLiteral("title"), row.title},
+                                   {QStringLiteral("line"), row.line},
+                                   {QStringLiteral("daysLeft"), days == 1 ? tr("1 day left") : tr("%1 days left").arg(days)},
+                                   {QStringLiteral("busy"), m_recentlyDeleted->busy().contains(row.id)}});
+    }
+    return rows;
+}
+
+QString WriteViewModel::deletedResult() const
+{
+    return m_recentlyDeleted ? m_recentlyDeleted->line().value_or(QString()) : QString();
+}
+
+std::optional<DeletedDraft> WriteViewModel::deletedRow(const QString& id) const
+{
+    if (!m_recentlyDeleted || !m_recentlyDeleted->items())
+        return std::nullopt;
+    const QUuid uuid = QUuid::fromString(id);
+    for (const DeletedDraft& row : *m_recentlyDeleted->items())
+        if (row.id == uuid)
+            return row;
+    return std::nullopt;
+}
+
+void WriteViewModel::loadDeleted()
+{
+    if (m_recentlyDeleted)
+        m_recentlyDeleted->load();
+}
+
+void WriteViewModel::restoreDeleted(const QString& id)
+{
+    if (const std::optional<DeletedDraft> row = deletedRow(id))
+        m_recentlyDeleted->restore(*row);
+}
+
+void WriteViewModel::deleteForever(const QString& id)
+{
+    if (const std::optional<DeletedDraft> row = deletedRow(id))
+        m_recentlyDeleted->deleteNow(*row);
+}
+
+std::optional<RemoteDraft> WriteViewModel::conflict() const
+{
+    return m_services.conflict ? m_services.conflict(m_model.currentID()) : std::nullopt;
+}
+
+bool WriteViewModel::hasConflict() const
+{
+    return conflict().has_value();
+}
+
+QString WriteViewModel::conflictHeading() const
+{
+    const std::optional<RemoteDraft> theirs = conflict();
+    return theirs ? tr("“%1” changed in %2").arg(draftTitle(), draftClientName(theirs->savedWith)) : QString();
+}
+
+QString WriteViewModel::theirsHeading() const
+{
+    const std::optional<RemoteDraft> theirs = conflict();
+    return theirs ? tr("Saved from %1").arg(draftClientName(theirs->savedWith)) : QString();
+}
+
+QString WriteViewModel::theirsDate() const
+{
+    const std::optional<RemoteDraft> theirs = conflict();
+    if (!theirs)
+        return {};
+    const QDateTime at = QDateTime::fromString(theirs->updatedAt, Qt::ISODateWithMs);
+    if (!at.isValid())
+        return {};
+    const QDateTime local = at.toTimeZone(m_services.zone);
+    return QLocale().toString(local.date(), QLocale::ShortFormat) + QStringLiteral(", ")
+        + QLocale().toString(local.time(), QLocale::ShortFormat);
+}
+
+const WriteViewModel::Marked& WriteViewModel::marked() const
+{
+    const QString theirs = conflict().value_or(RemoteDraft{}).text;
+    const QString mine = m_model.currentDraft().text;
+    if (!m_marked || m_marked->theirs != theirs || m_marked->mine != mine) {
+        const std::vector<draft_conflict::Run> older = draft_conflict::runs(theirs);
+        const std::vector<draft_conflict::Run> newer = draft_conflict::runs(mine);
+        const draft_conflict::Changes changes = draft_conflict::diff(older, newer);
+        const QString tint = QStringLiteral("#DCEBFB");
+        m_marked = Marked{.theirs = theirs,
+                          .mine = mine,
+                          .theirsHTML = draft_conflict::highlighted(older, changes.removed, tint),
+                          .mineHTML = draft_conflict::highlighted(newer, changes.inserted, tint)};
+    }
+    return *m_marked;
+}
+
+QString WriteViewModel::theirsText() const
+{
+    return hasConflict() ? marked().theirsHTML : QString();
+}
+
+QString WriteViewModel::mineText() const
+{
+    return hasConflict() ? marked().mineHTML : QString();
+}
+
+void WriteViewModel::resolveConflict(int answer)
+{
+    if (!m_services.resolve || answer < 0 || answer > 2)
+        return;
+    m_services.resolve(m_model.currentID(), DraftSyncEngine::Answer(answer));
+    Q_EMIT syncNoteChanged();
+}

@@ -1,0 +1,154 @@
+#pragma once
+// What the Write window's QML views read and do: the sidebar's sections and rows, the search,
+// the toolbar's Auto-check switch, the draft pane's banners and the Recently Deleted list, over
+// the window's Write model. It keeps the window's own state: whether the sidebar shows and
+// whether it shows Recently Deleted. Main thread only.
+
+#include "write/recently_deleted.h"
+#include "write/write_window_model.h"
+
+#include <QObject>
+#include <QTimeZone>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+
+class Announcer;
+class Clock;
+
+class WriteViewModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY draftsChanged)
+    Q_PROPERTY(QString currentID READ currentID NOTIFY draftsChanged)
+    Q_PROPERTY(QString draftTitle READ draftTitle NOTIFY draftsChanged)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY draftsChanged)
+    Q_PROPERTY(bool showsSidebar READ showsSidebar WRITE setShowsSidebar NOTIFY showsSidebarChanged)
+    Q_PROPERTY(bool underlinesOn READ underlinesOn NOTIFY underlinesOnChanged)
+    Q_PROPERTY(bool hasDeleted READ hasDeleted NOTIFY deletedChanged)
+    Q_PROPERTY(QString deletedLine READ deletedLine NOTIFY deletedChanged)
+    Q_PROPERTY(QString undoLabel READ undoLabel NOTIFY deletedChanged)
+    Q_PROPERTY(bool deletedFailed READ deletedFailed NOTIFY deletedChanged)
+    Q_PROPERTY(bool isUndoing READ isUndoing NOTIFY deletedChanged)
+    Q_PROPERTY(bool hasSaveFailure READ hasSaveFailure NOTIFY saveFailureChanged)
+    Q_PROPERTY(QString saveFailureTitle READ saveFailureTitle NOTIFY saveFailureChanged)
+    Q_PROPERTY(QString saveFailureDetail READ saveFailureDetail NOTIFY saveFailureChanged)
+    Q_PROPERTY(QString arrivalText READ arrivalText NOTIFY arrivalChanged)
+    Q_PROPERTY(QString syncNote READ syncNote NOTIFY syncNoteChanged)
+    Q_PROPERTY(bool syncsDrafts READ syncsDrafts NOTIFY syncNoteChanged)
+    Q_PROPERTY(QString draftCount READ draftCount NOTIFY draftsChanged)
+    Q_PROPERTY(bool hasConflict READ hasConflict NOTIFY syncNoteChanged)
+    Q_PROPERTY(QString conflictHeading READ conflictHeading NOTIFY syncNoteChanged)
+    Q_PROPERTY(QString theirsHeading READ theirsHeading NOTIFY syncNoteChanged)
+    Q_PROPERTY(QString theirsDate READ theirsDate NOTIFY syncNoteChanged)
+    Q_PROPERTY(QString theirsText READ theirsText NOTIFY syncNoteChanged)
+    Q_PROPERTY(QString mineText READ mineText NOTIFY syncNoteChanged)
+    Q_PROPERTY(bool showsRecentlyDeleted READ showsRecentlyDeleted WRITE setShowsRecentlyDeleted NOTIFY recentlyDeletedChanged)
+    Q_PROPERTY(bool deletedLoading READ deletedLoading NOTIFY recentlyDeletedChanged)
+    Q_PROPERTY(bool deletedLoadFailed READ deletedLoadFailed NOTIFY recentlyDeletedChanged)
+    Q_PROPERTY(QVariantList deletedRows READ deletedRows NOTIFY recentlyDeletedChanged)
+    Q_PROPERTY(QString deletedResult READ deletedResult NOTIFY recentlyDeletedChanged)
+public:
+    struct Services {
+        Clock* clock = nullptr;  // required
+        // The draft's title as sync knows it; none: its first line.
+        std::function<QString(const Draft&)> title;
+        // The note of the draft's sync state (none when there is nothing to say).
+        std::function<std::optional<QString>(const Draft&)> syncNote;
+        // Makes the Recently Deleted model when the list opens; none: the list stays empty.
+        std::function<std::unique_ptr<RecentlyDeleted>()> recentlyDeleted;
+        // The account's copy kept beside the draft when both changed; none without a conflict.
+        std::function<std::optional<RemoteDraft>(const QUuid&)> conflict;
+        std::function<void(const QUuid&, DraftSyncEngine::Answer)> resolve;
+        // Whether drafts go to the account (signed in, draft sync on); none: they stay here.
+        std::function<bool()> syncsDrafts;
+        // Speaks the deleted-draft banner's line when it shows or changes; none: silent.
+        Announcer* announcer = nullptr;
+        QTimeZone zone = QTimeZone::systemTimeZone();
+    };
+
+    WriteViewModel(WriteWindowModel& model, Services services, QObject* parent = nullptr);
+    ~WriteViewModel() override;
+
+    QVariantList sections() const;
+    QString currentID() const;
+    QString draftTitle() const;
+    QString query() const { return m_model.query(); }
+    void setQuery(const QString& query) { m_model.setQuery(query); }
+    bool showsSidebar() const { return m_showsSidebar; }
+    void setShowsSidebar(bool shows);
+    bool underlinesOn() const { return m_model.underlinesOn(); }
+    bool hasDeleted() const { return m_model.deleted().has_value(); }
+    QString deletedLine() const;
+    QString undoLabel() const;
+    bool deletedFailed() const { return m_model.deleted() && m_model.deleted()->failed; }
+    bool isUndoing() const { return m_model.isUndoing(); }
+    bool hasSaveFailure() const { return m_model.saveFailure().has_value(); }
+    QString saveFailureTitle() const;
+    QString saveFailureDetail() const;
+    QString arrivalText() const;
+    QString syncNote() const;
+    bool syncsDrafts() const { return m_services.syncsDrafts && m_services.syncsDrafts(); }
+    // "1 draft", "3 drafts": the drafts that hold text, whatever the search shows.
+    QString draftCount() const;
+    bool hasConflict() const;
+    QString conflictHeading() const;
+    QString theirsHeading() const;
+    QString theirsDate() const;
+    QString theirsText() const;
+    QString mineText() const;
+    bool showsRecentlyDeleted() const { return m_recentlyDeleted != nullptr; }
+    void setShowsRecentlyDeleted(bool shows);
+    bool deletedLoading() const;
+    bool deletedLoadFailed() const;
+    QVariantList deletedRows() const;
+    QString deletedResult() const;
+
+    Q_INVOKABLE void select(const QString& id);
+    Q_INVOKABLE void deleteDraft(const QString& id);
+    Q_INVOKABLE void deleteCurrent();
+    // Up and Down in the list: opens the draft `step` rows away in the shown order, kept within
+    // the list; false when the open draft is not listed.
+    Q_INVOKABLE bool moveSelection(int step);
+    Q_INVOKABLE void newDraft();
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void retrySave();
+    Q_INVOKABLE bool offersUseForAll() const { return m_model.offersUseForAll(); }
+    Q_INVOKABLE void setUnderlines(bool on, bool forAll) { m_model.setUnderlines(on, forAll); }
+    // 0: Keep Both, 1: Use Saved Copy, 2: Keep Mine.
+    Q_INVOKABLE void resolveConflict(int answer);
+    Q_INVOKABLE void loadDeleted();
+    Q_INVOKABLE void restoreDeleted(const QString& id);
+    Q_INVOKABLE void deleteForever(const QString& id);
+    // Tells the views to refresh what depends on the sync state (notes).
+    void syncStateChanged() { Q_EMIT syncNoteChanged(); }
+
+Q_SIGNALS:
+    void draftsChanged();
+    void showsSidebarChanged();
+    void underlinesOnChanged();
+    void deletedChanged();
+    void saveFailureChanged();
+    void arrivalChanged();
+    void syncNoteChanged();
+    void recentlyDeletedChanged();
+
+private:
+    QString titleOf(const Draft& draft) const;
+    std::optional<DeletedDraft> deletedRow(const QString& id) const;
+    std::optional<RemoteDraft> conflict() const;
+    // Both sides marked, worked out once per pair of texts.
+    struct Marked {
+        QString theirs;
+        QString mine;
+        QString theirsHTML;
+        QString mineHTML;
+    };
+    const Marked& marked() const;
+
+    WriteWindowModel& m_model;
+    Services m_services;
+    bool m_showsSidebar = true;
+    std::unique_ptr<RecentlyDeleted> m_recentlyDeleted;
+    mutable std::optional<Marked> m_marked;
+};

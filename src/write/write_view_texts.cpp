@@ -1,0 +1,58 @@
+#include "write/write_view_texts.h"
+
+#include <QCoreApplication>
+
+namespace write_texts {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Write", text);
+}
+
+}  // namespace
+
+QString draftTitle(const Draft& draft)
+{
+    const QStringList lines = Draft::displayLines(draft);
+    return lines.isEmpty() ? tr("New Draft") : lines.front();
+}
+
+QString closeMessage(const Draft& draft)
+{
+    return tr("“%1” isn’t saved").arg(draftTitle(draft));
+}
+
+QString closeDetail(const std::optional<DraftSaveFailure>& failure)
+{
+    if (failure == DraftSaveFailure::outOfSpace)
+        return tr("This computer is out of space. Copy the text first, or keep the window open.");
+    return tr("Parlavent couldn’t write it to this computer. Copy the text first, or keep the window open.");
+}
+
+QString deletedLine(const QString& title, bool failed)
+{
+    if (failed)
+        return tr("“%1” wasn’t restored. Check your connection, then try again.").arg(title);
+    return tr("Moved “%1” to Recently Deleted.").arg(title);
+}
+
+QString undoLabel(const QString& title)
+{
+    return tr("Undo deleting “%1”").arg(title);
+}
+
+QString saveFailureTitle(DraftSaveFailure failure)
+{
+    return failure == DraftSaveFailure::outOfSpace ? tr("Couldn’t save this draft — this computer is out of space.")
+                                                   : tr("Couldn’t save this draft.");
+}
+
+QString saveFailureDetail(DraftSaveFailure failure)
+{
+    return failure == DraftSaveFailure::outOfSpace ? tr("It stays open here, and saves once there’s room.")
+                                                   : tr("It stays open here, and saves with your next change.");
+}
+
+}  // namespace write_texts

@@ -1,0 +1,29 @@
+#pragma once
+// What the Write window's views say: the close alert, the banners of the draft pane and the
+// window's title. Pure functions, main thread.
+
+#include "drafts/draft.h"
+#include "drafts/draft_store.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace write_texts {
+
+// The draft's first display line, else "New Draft".
+QString draftTitle(const Draft& draft);
+
+// The alert about a draft that could not be saved.
+QString closeMessage(const Draft& draft);
+QString closeDetail(const std::optional<DraftSaveFailure>& failure);
+
+// The deleted-draft banner's line, and its Undo button's accessibility label.
+QString deletedLine(const QString& title, bool failed);
+QString undoLabel(const QString& title);
+
+// The save-failure banner's title and detail.
+QString saveFailureTitle(DraftSaveFailure failure);
+QString saveFailureDetail(DraftSaveFailure failure);
+
+}  // namespace write_texts

@@ -1,0 +1,223 @@
+#include "write/write_window_controller.h"
+
+#include "common/logging.h"
+#include "platform/defaults.h"
+#include "platform/settings_keys.h"
+#include "platform/system_sleep.h"
+#include "write/write_view_texts.h"
+#include "write/write_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextCursor>
+
+PARLAVENT_LOGGER(lcWriteWindow, "ManualInputWindowController")
+
+WriteWindowController::WriteWindowController(QObject* parent) : WriteWindowController(Services{}, parent) {}
+
+WriteWindowController::WriteWindowController(Services services, QObject* parent) : QObject(parent), m_tasks(lcWriteWindow)
+{
+    wire(std::move(services));
+}
+
+void WriteWindowController::wire(Services services)
+{
+    m_services = std::move(services);
+    if (!m_services.askClose)
+        m_services.askClose = &WriteWindowController::askWithMessageBox;
+}
+
+WriteWindowController::~WriteWindowController()
+{
+    QObject::disconnect(m_sleepConnection);
+    if (m_window) {
+        m_window->shouldClose = nullptr;
+        m_window->willClose = nullptr;
+        delete m_window;
+    }
+}
+
+void WriteWindowController::show(const std::optional<DraftArrival>& arrival)
+{
+    if (!m_services.store) {
+        qCWarning(lcWriteWindow) << "write: asked for the window before it was wired";
+        return;
+    }
+    if (m_window && m_model) {
+        if (!arrival || arrival->kind != DraftArrival::Kind::ownWindow)
+            m_model->newDraft();
+        m_model->setArrival(arrival);
+        raise();
+        return;
+    }
+    build(arrival);
+    raise();
+    qCInfo(lcWriteWindow) << "Write window shown";
+}
+
+void WriteWindowController::build(const std::optional<DraftArrival>& arrival)
+{
+    m_model = std::make_unique<WriteWindowModel>(*m_services.store, *m_services.defaults, *m_services.clock,
+                                                 m_services.modelSync ? m_services.modelSync() : WriteWindowModel::Sync{},
+                                                 m_services.profiles ? m_services.profiles() : nullptr);
+    m_model->setArrival(arrival);
+    if (!m_services.offersSamplesNow || m_services.offersSamplesNow())
+        m_model->offerSamples();
+
+    auto* window = new WriteWindow(*m_model);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->shouldClose = [this] { return windowShouldClose(); };
+    window->willClose = [this] { windowWillClose(); };
+    window->becameActive = [this] { windowDidBecomeKey(); };
+    if (m_services.buildViews)
+        m_services.buildViews(*window, *m_model);
+    else
+        window->mountViews({.clock = m_services.clock,
+                            .title = {},
+                            .syncNote = {},
+                            .recentlyDeleted = {},
+                            .conflict = {},
+                            .resolve = {},
+                            .syncsDrafts = {}});
+    const QByteArray frame = m_services.defaults->read(SettingKeys::writeWindowFrame);
+    if (frame.isEmpty() || !window->restoreGeometry(frame)) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect centred = window->frameGeometry();
+            centred.moveCenter(screen->availableGeometry().center());
+            window->move(centred.topLeft());
+        }
+    }
+    m_window = window;
+    if (SystemSleep* sleep = m_services.sleep ? m_services.sleep() : nullptr)
+        m_sleepConnection = connect(sleep, &SystemSleep::willSleep, this, [this] {
+            if (m_model)
+                m_model->save();
+        });
+}
+
+void WriteWindowController::raise()
+{
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    if (m_services.activateWindow)
+        m_services.activateWindow(m_window->winId());
+}
+
+void WriteWindowController::showPasteToTranslate()
+{
+    const std::optional<QString> keys = m_services.translateShortcut ? m_services.translateShortcut() : std::nullopt;
+    show(keys ? std::optional(DraftArrival::pasteToTranslate(*keys)) : std::nullopt);
+}
+
+bool WriteWindowController::saveDraft()
+{
+    return !m_model || m_model->saveUnsaved();
+}
+
+bool WriteWindowController::windowShouldClose()
+{
+    if (!m_model || m_model->saveUnsaved())
+        return true;
+    return confirmClose(QCoreApplication::translate("Write", "Close Anyway"));
+}
+
+bool WriteWindowController::confirmClose(const QString& proceedTitle)
+{
+    if (!m_model)
+        return true;
+    const Draft draft = m_model->currentDraft();
+    const CloseAlert alert{.message = write_texts::closeMessage(draft),
+                           .detail = write_texts::closeDetail(m_model->saveFailure()),
+                           .proceedTitle = proceedTitle};
+    switch (m_services.askClose(m_window, alert)) {
+    case CloseChoice::copyText: QGuiApplication::clipboard()->setText(Draft::removingImageLines(draft.text)); return false;
+    case CloseChoice::cancel: return false;
+    case CloseChoice::proceed: return true;
+    }
+    return false;
+}
+
+void WriteWindowController::windowWillClose()
+{
+    if (m_model)
+        m_model->flushOnClose();
+    QObject::disconnect(m_sleepConnection);
+    WriteWindowModel* model = m_model.release();
+    if (m_window) {
+        m_services.defaults->write(SettingKeys::writeWindowFrame, m_window->saveGeometry());
+        // The window deletes itself once closed; its editor and views use the model until then.
+        if (model)
+            connect(m_window, &QObject::destroyed, model, &QObject::deleteLater);
+    } else {
+        delete model;
+    }
+    m_window = nullptr;
+}
+
+void WriteWindowController::windowDidBecomeKey()
+{
+    if (m_services.syncPass)
+        m_tasks.start([this](std::stop_token) { return m_services.syncPass(); });
+}
+
+std::optional<SelectionContext> WriteWindowController::readOwnSelection()
+{
+    if (!m_window || !m_model || QGuiApplication::applicationState() != Qt::ApplicationActive
+        || QApplication::activeWindow() != m_window)
+        return std::nullopt;
+    const QString text = m_model->currentDraft().text;
+    Markdown::Range range = m_window->selection();
+    const bool usable = range.length > 0 && range.location + range.length <= text.size()
+        && !text.mid(range.location, range.length).trimmed().isEmpty();
+    if (!usable) {
+        if (text.trimmed().isEmpty())
+            return std::nullopt;
+        range = {0, text.size()};
+    }
+    std::optional<QRectF> rect;
+    DraftTextView* view = m_window->textView();
+    if (view && view->hasFocus()) {
+        QTextCursor start(view->document());
+        start.setPosition(int(range.location));
+        QTextCursor end(view->document());
+        end.setPosition(int(range.location + range.length));
+        const QRect first = view->cursorRect(start);
+        const QRect last = view->cursorRect(end);
+        const QRect local = range.length > 0 && first.top() == last.top() ? first.united(last) : first;
+        rect = QRectF(QRect(view->viewport()->mapToGlobal(local.topLeft()), local.size()));
+    }
+    return SelectionContext{.text = Draft::removingImageLines(text.mid(range.location, range.length)),
+                            .element = m_services.ownElement ? m_services.ownElement() : AXElement{},
+                            .selectedTextRange = std::nullopt,
+                            .selectionRect = rect,
+                            .canWriteBack = false,
+                            .viaServices = false,
+                            .isReadOnly = false,
+                            .viaCopy = false,
+                            .selectionBounds = std::nullopt};
+}
+
+WriteWindowController::CloseChoice WriteWindowController::askWithMessageBox(QWidget* window, const CloseAlert& alert)
+{
+    QMessageBox box(window);
+    box.setWindowModality(Qt::WindowModal);
+    box.setIcon(QMessageBox::Warning);
+    box.setText(alert.message);
+    box.setInformativeText(alert.detail);
+    QPushButton* copy = box.addButton(QCoreApplication::translate("Write", "Copy Text"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("Write", "Cancel"), QMessageBox::RejectRole);
+    QPushButton* proceed = box.addButton(alert.proceedTitle, QMessageBox::DestructiveRole);
+    box.setDefaultButton(copy);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == copy)
+        return CloseChoice::copyText;
+    if (box.clickedButton() == proceed)
+        return CloseChoice::proceed;
+    return CloseChoice::cancel;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The Write window's controller as the window tests make it: a store in a temporary folder, its
+// own defaults and clock, no samples, no sync, and the real views and alert.
+
+#include "support/common/manual_clock.h"
+#include "support/platform/in_memory_defaults.h"
+#include "write/write_window_controller.h"
+
+#include <QTemporaryDir>
+
+struct PlainWriteWindow {
+    QTemporaryDir dir;
+    const DraftStore store{dir.path() + QStringLiteral("/Drafts")};
+    InMemoryDefaults defaults;
+    ManualClock clock;
+    WriteWindowController controller{{.store = &store,
+                                      .defaults = &defaults,
+                                      .clock = &clock,
+                                      .profiles = {},
+                                      .modelSync = {},
+                                      .offersSamplesNow = [] { return false; },
+                                      .syncPass = {},
+                                      .sleep = {},
+                                      .activateWindow = {},
+                                      .translateShortcut = {},
+                                      .ownElement = {},
+                                      .askClose = {},
+                                      .buildViews = {}}};
+};

@@ -1,0 +1,284 @@
+// The Write window's QML views over a view model of a real Write model.
+
+#include "support/common/manual_clock.h"
+#include "support/common/test_files.h"
+#include "support/drafts/drafts_fakes.h"
+#include "support/platform/in_memory_defaults.h"
+#include "support/review/review_fakes.h"
+#include "support/ui/view_harness.h"
+#include "write/write_view_model.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Outcome = DraftSyncEngine::RestoreOutcome;
+
+class WriteViewsTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    DraftStore store{dir.path() + QStringLiteral("/Drafts")};
+    InMemoryDefaults defaults;
+    ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC)};
+    RecordingAnnouncer announcer;
+    std::shared_ptr<AsyncEvent> gate;
+    Outcome restoreOutcome = Outcome::notRestored;
+    // The account's copy in conflict with the open draft, and the answers given.
+    std::optional<RemoteDraft> theirs;
+    std::vector<DraftSyncEngine::Answer> answers;
+    // Recently Deleted
+    std::vector<DeletedDraft> trash;
+    bool accountFails = false;
+
+    QCoro::Task<> pass()
+    {
+        if (const std::shared_ptr<AsyncEvent> waitFor = gate)
+            co_await waitFor->wait();
+    }
+
+    // Two stored drafts, from today and from last week, made before the model reads the store.
+    Draft groceries = saved(QStringLiteral("Groceries\nmilk and café"), clock.now().addSecs(-3600));
+    Draft letter = saved(QStringLiteral("Letter\nDear Sam"), clock.now().addDays(-3));
+    Draft saved(const QString& text, const QDateTime& modified)
+    {
+        const Draft draft = newTestDraft(text, modified);
+        store.save(draft);
+        return draft;
+    }
+
+    WriteWindowModel model{store, defaults, clock,
+                           WriteWindowModel::Sync{.schedulePush = {},
+                                                  .pushNow = {},
+                                                  .forget = {},
+                                                  .restore = [this](QUuid) -> QCoro::Task<Outcome> {
+                                                      co_await pass();
+                                                      co_return restoreOutcome;
+                                                  },
+                                                  .title = {},
+                                                  .state = {}}};
+    WriteViewModel views{
+        model,
+        {.clock = &clock,
+         .title = {},
+         .syncNote = {},
+         .recentlyDeleted =
+             [this] {
+                 return std::make_unique<RecentlyDeleted>(
+                     RecentlyDeleted::Sync{.localTrash = [this](const QDateTime&) { return trash; },
+                                           .accountTrash = [this]() -> QCoro::Task<std::vector<DeletedDraft>> {
+                                               co_await pass();
+                                               if (accountFails)
+                                                   throw std::runtime_error("offline");
+                                               co_return std::vector<DeletedDraft>{};
+                                           },
+                                           .isOn = [] { return true; },
+                                           .restore = [](QUuid) -> QCoro::Task<Outcome> { co_return Outcome::restored; },
+                                           .deleteForever = [](DeletedDraft) -> QCoro::Task<bool> { co_return true; }},
+                     clock, announcer);
+             },
+         .conflict = [this](const QUuid&) { return theirs; },
+         .resolve =
+             [this](const QUuid&, DraftSyncEngine::Answer answer) {
+                 answers.push_back(answer);
+                 theirs.reset();
+             },
+         .syncsDrafts = {},
+         .announcer = &announcer,
+         .zone = QTimeZone::utc()}};
+    ViewHarness view;
+
+    void load(const char* type)
+    {
+        ASSERT_TRUE(view.load(QString::fromLatin1(type),
+                              {{"model", QVariant::fromValue<QObject*>(&views)}, {"width", 700}, {"height", 500}}))
+            << view.errors().toStdString();
+    }
+    // Lays the view out first: a click goes where the item is now.
+    void tap(const char* name)
+    {
+        view.settle();
+        view.click(QString::fromLatin1(name));
+    }
+    bool shows(const QString& name) const
+    {
+        QQuickItem* item = view.find(name);
+        return item && item->isVisible();
+    }
+};
+
+TEST_F(WriteViewsTest, TheDeletedBannerUndoesAndSaysWhenItFailed)
+{
+    load("DraftBanners");
+    EXPECT_FALSE(shows("deletedBanner"));
+    EXPECT_EQ(view.root()->implicitHeight(), 0);
+
+    model.deleteDraft(groceries.id);
+    view.settle();
+    ASSERT_TRUE(shows("deletedBanner"));
+    EXPECT_EQ(view.text("deletedLine"), QStringLiteral("Moved “Groceries” to Recently Deleted."));
+    EXPECT_GT(view.root()->implicitHeight(), 0);
+    EXPECT_EQ(view.property("undo", "enabled"), true);
+
+    gate = std::make_shared<AsyncEvent>();
+    tap("undo");
+    EXPECT_EQ(view.property("undo", "enabled"), false);
+    EXPECT_EQ(view.property("undoSpinner", "opacity"), 0.0);  // not within 0.3 s
+    view.clock.advance(300ms);  // the views' clock
+    EXPECT_EQ(view.property("undoSpinner", "opacity"), 1.0);
+    gate->set();  // the restore failed
+    EXPECT_EQ(view.text("deletedLine"), QStringLiteral("“Groceries” wasn’t restored. Check your connection, then try again."));
+    EXPECT_EQ(view.property("undo", "enabled"), true);
+    EXPECT_EQ(view.property("undoSpinner", "opacity"), 0.0);  // a failure takes it away at once
+}
+
+TEST_F(WriteViewsTest, SaveFailureAndArrivalBanners)
+{
+    load("DraftBanners");
+    EXPECT_FALSE(shows("saveFailureBanner"));
+
+    model.textChanged(QStringLiteral("unsaved"), {});
+    writeTestFile(store.draftFile(model.currentID()) + QStringLiteral("/blocked"), "x");
+    model.save();
+    ASSERT_TRUE(shows("saveFailureBanner"));
+    EXPECT_EQ(view.text("saveFailureTitle"), QStringLiteral("Couldn’t save this draft."));
+    EXPECT_EQ(view.text("saveFailureDetail"), QStringLiteral("It stays open here, and saves with your next change."));
+    QDir(store.draftFile(model.currentID())).removeRecursively();
+    view.click("tryAgain");
+    EXPECT_FALSE(shows("saveFailureBanner"));
+
+    model.setArrival(DraftArrival::nothingSelected());
+    const QList<QQuickItem*> notes = view.findAll(QStringLiteral("arrivalBanner"));
+    ASSERT_EQ(notes.size(), 2);
+    EXPECT_FALSE(notes[0]->isVisible());  // no sync note
+    EXPECT_TRUE(notes[1]->isVisible());
+    EXPECT_EQ(view.findAll(QStringLiteral("arrivalText"))[1]->property("text").toString(),
+              DraftArrival::nothingSelected().message());
+}
+
+TEST_F(WriteViewsTest, AutoCheckStaysOffUntilTurnOnAndCancelOrEscapeChangeNothing)
+{
+    load("WriteToolbar");
+    model.select(letter.id);
+    ASSERT_FALSE(model.underlinesOn());
+
+    tap("autoCheck");
+    EXPECT_TRUE(view.property("autoCheckPrompt", "visible").toBool());
+    EXPECT_FALSE(model.underlinesOn());
+    tap("promptCancel");
+    EXPECT_FALSE(view.property("autoCheckPrompt", "visible").toBool());
+    EXPECT_FALSE(model.underlinesOn());
+
+    tap("autoCheck");
+    EXPECT_GT(view.root()->implicitHeight(), 44);  // the bar grows to hold the question
+    view.pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(view.property("autoCheckPrompt", "visible").toBool());
+    EXPECT_FALSE(model.underlinesOn());
+
+    tap("autoCheck");
+    tap("turnOn");
+    EXPECT_TRUE(model.underlinesOn());
+    EXPECT_EQ(view.property("autoCheck", "checked"), true);
+    tap("autoCheck");  // off goes without asking
+    EXPECT_FALSE(model.underlinesOn());
+    EXPECT_FALSE(view.property("autoCheckPrompt", "visible").toBool());
+}
+
+TEST_F(WriteViewsTest, TheSidebarListsSectionsByAgeAndSearches)
+{
+    load("WriteSidebar");
+    auto titles = [this](const char* name) {
+        QStringList all;
+        for (QQuickItem* item : view.findAll(QString::fromLatin1(name)))
+            all << item->property("text").toString();
+        return all;
+    };
+    EXPECT_EQ(titles("sectionTitle"), (QStringList{"Today", "Previous 7 days"}));
+    EXPECT_EQ(view.text("draftCount"), QStringLiteral("2 drafts"));  // the empty new draft does not count
+    EXPECT_EQ(view.text("whereDraftsAre"), QStringLiteral("On this computer"));
+    EXPECT_EQ(titles("rowTitle"), (QStringList{"New Draft", "Groceries", "Letter"}));
+    EXPECT_EQ(titles("rowDate")[1], QLocale().toString(clock.now().addSecs(-3600).time(), QLocale::ShortFormat));
+
+    view.click(view.findAll(QStringLiteral("draftRow"))[2]);
+    EXPECT_EQ(model.currentID(), letter.id);  // the empty new draft went
+
+    // The list's keys: Up and Down stop at the ends; Delete deletes the open draft.
+    struct Key {
+        int key;
+        QUuid opens;
+    };
+    for (const Key& key : {Key{Qt::Key_Up, groceries.id}, Key{Qt::Key_Up, groceries.id}, Key{Qt::Key_Down, letter.id},
+                           Key{Qt::Key_Down, letter.id}}) {
+        view.pressKey(key.key);
+        EXPECT_EQ(model.currentID(), key.opens);
+    }
+    view.pressKey(Qt::Key_Delete);
+    EXPECT_EQ(model.currentID(), groceries.id);
+    ASSERT_TRUE(model.deleted());
+    EXPECT_EQ(announcer.texts(), QStringList{QStringLiteral("Moved “Letter” to Recently Deleted.")});
+
+    views.setQuery(QStringLiteral(" cafe "));
+    EXPECT_EQ(titles("sectionTitle"), QStringList{"1 draft"});
+    EXPECT_EQ(titles("rowTitle"), QStringList{"Groceries"});
+    ASSERT_EQ(titles("rowLine").size(), 1);
+    EXPECT_TRUE(titles("rowLine")[0].endsWith(QStringLiteral("milk and <b>café</b>")));
+
+    tap("hideSidebar");
+    EXPECT_FALSE(views.showsSidebar());
+}
+
+TEST_F(WriteViewsTest, RecentlyDeletedLoadsFailsAndTriesAgain)
+{
+    trash = {DeletedDraft{
+        .id = QUuid::createUuid(), .title = "Old note", .line = "more", .deleted = clock.now().addDays(-29), .rev = {}}};
+    load("WriteSidebar");
+    gate = std::make_shared<AsyncEvent>();
+    accountFails = true;
+    tap("recentlyDeletedButton");
+    EXPECT_FALSE(shows("draftList"));
+    EXPECT_FALSE(shows("deletedSpinner"));
+    view.clock.advance(300ms);
+    view.settle();
+    EXPECT_TRUE(shows("deletedSpinner"));
+    gate->set();
+    EXPECT_TRUE(shows("deletedFailure"));
+    ASSERT_EQ(view.findAll(QStringLiteral("deletedRow")).size(), 1);
+    EXPECT_EQ(view.text("daysLeft"), QStringLiteral("1 day left"));
+
+    accountFails = false;
+    gate.reset();
+    tap("tryAgain");
+    EXPECT_FALSE(shows("deletedFailure"));
+
+    tap("restore");
+    EXPECT_EQ(view.text("deletedResult"), QStringLiteral("Restored “Old note”"));
+    EXPECT_TRUE(shows("deletedEmpty"));
+}
+
+TEST_F(WriteViewsTest, TheConflictViewMarksBothSidesAndReturnKeepsBoth)
+{
+    model.select(letter.id);
+    RemoteDraft copy;
+    copy.text = QStringLiteral("Letter\nDear Samuel");
+    copy.updatedAt = QStringLiteral("2026-03-09T08:30:00Z");
+    copy.savedWith = QStringLiteral("Mac");  // compared exactly: not the Mac client
+    theirs = copy;
+    load("DraftConflictView");
+    EXPECT_EQ(view.text("conflictHeading"), QStringLiteral("“Letter” changed in your account"));
+    EXPECT_TRUE(views.theirsText().contains(QStringLiteral("<b>Samuel</b>")));
+    EXPECT_TRUE(views.mineText().contains(QStringLiteral("<b>Sam</b>")));
+    EXPECT_FALSE(views.mineText().contains(QStringLiteral("<b>Letter")));
+    EXPECT_FALSE(views.theirsDate().isEmpty());
+
+    view.pressKey(Qt::Key_Return);
+    EXPECT_EQ(answers, std::vector{DraftSyncEngine::Answer::keepBoth});
+    EXPECT_FALSE(views.hasConflict());
+    theirs = copy;
+    tap("keepMine");
+    EXPECT_EQ(answers.back(), DraftSyncEngine::Answer::keepMine);
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+#include "platform/settings_keys.h"
+#include "support/common/manual_clock.h"
+#include "support/common/test_files.h"
+#include "support/drafts/drafts_fakes.h"
+#include "support/platform/in_memory_defaults.h"
+#include "support/platform/simulated_system_sleep.h"
+#include "support/write/write_window_services.h"
+#include "write/sample_drafts.h"
+#include "write/write_window.h"
+#include "write/write_window_controller.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QQuickWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using CloseChoice = WriteWindowController::CloseChoice;
+
+class WriteWindowControllerTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    DraftStore store{dir.path() + QStringLiteral("/Drafts")};
+    InMemoryDefaults defaults;
+    ManualClock clock;
+    SimulatedSystemSleep sleep;
+    bool offersSamples = false;
+    std::optional<QString> translateKeys;
+    int syncPasses = 0;
+    CloseChoice choice = CloseChoice::cancel;
+    std::vector<WriteWindowController::CloseAlert> alerts;
+
+    WriteWindowController controller{{
+        .store = &store,
+        .defaults = &defaults,
+        .clock = &clock,
+        .profiles = {},
+        .modelSync = {},
+        .offersSamplesNow = [this] { return offersSamples; },
+        .syncPass = [this]() -> QCoro::Task<> {
+            ++syncPasses;
+            co_return;
+        },
+        .sleep = [this] { return &sleep; },
+        .activateWindow = {},
+        .translateShortcut = [this] { return translateKeys; },
+        .ownElement = {},
+        .askClose =
+            [this](QWidget*, const WriteWindowController::CloseAlert& alert) {
+                alerts.push_back(alert);
+                return choice;
+            },
+        .buildViews = [](WriteWindow&, WriteWindowModel&) {},
+    }};
+
+    // The drafts folder cannot be written: a file stands where it goes.
+    void breakStore() { writeTestFile(store.directory(), "x"); }
+    void mendStore() { QFile::remove(store.directory()); }
+};
+
+TEST_F(WriteWindowControllerTest, ShowingAgainStartsANewDraftUnlessTheOpenOneIsEmptyOrTheArrivalIsOwnWindow)
+{
+    controller.show(std::nullopt);
+    WriteWindowModel* model = controller.model();
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(controller.window());
+    EXPECT_TRUE(controller.window()->isVisible());
+    const QUuid first = model->currentID();
+
+    controller.show(std::nullopt);  // empty: it stays
+    EXPECT_EQ(controller.model(), model);
+    EXPECT_EQ(model->currentID(), first);
+    EXPECT_EQ(model->draftList().size(), 1u);
+
+    model->textChanged(QStringLiteral("typed"), {});
+    controller.show(DraftArrival::ownWindow());
+    EXPECT_EQ(model->currentID(), first);
+    EXPECT_EQ(model->arrival(), DraftArrival::ownWindow());
+
+    controller.show(DraftArrival::nothingSelected());
+    EXPECT_NE(model->currentID(), first);
+    EXPECT_EQ(model->draftList().size(), 2u);
+    EXPECT_EQ(model->arrival(), DraftArrival::nothingSelected());
+
+    controller.show(std::nullopt);  // no arrival clears the note
+    EXPECT_FALSE(model->arrival());
+}
+
+TEST_F(WriteWindowControllerTest, SamplesOnlyWhenTheFirstSyncIsDoneOrDraftsDoNotSync)
+{
+    controller.show(std::nullopt);
+    EXPECT_EQ(controller.model()->draftList().size(), 1u);
+    EXPECT_FALSE(defaults.read(SettingKeys::writeSamplesOffered));
+    controller.window()->close();
+
+    offersSamples = true;
+    controller.show(std::nullopt);
+    EXPECT_EQ(controller.model()->currentID(), sample_drafts::drafts(clock.now())[0].id);
+}
+
+TEST_F(WriteWindowControllerTest, PasteToTranslateNamesTheShortcutOrOpensPlainly)
+{
+    controller.showPasteToTranslate();
+    EXPECT_FALSE(controller.model()->arrival());
+    translateKeys = QStringLiteral("Ctrl+Alt+T");
+    controller.showPasteToTranslate();
+    EXPECT_EQ(controller.model()->arrival(), DraftArrival::pasteToTranslate(QStringLiteral("Ctrl+Alt+T")));
+}
+
+TEST_F(WriteWindowControllerTest, AFailedSaveAsksBeforeClosingAndCopyTextKeepsTheWindow)
+{
+    controller.show(std::nullopt);
+    controller.model()->textChanged(QStringLiteral("Keep me\n\uFFFC\nand this"), {});
+    breakStore();
+
+    struct Step {
+        CloseChoice choice;
+        bool stays;
+    };
+    for (const Step& step :
+         {Step{CloseChoice::copyText, true}, Step{CloseChoice::cancel, true}, Step{CloseChoice::proceed, false}}) {
+        QGuiApplication::clipboard()->clear();
+        choice = step.choice;
+        controller.window()->close();
+        EXPECT_EQ(controller.window() != nullptr, step.stays);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(),
+                  step.choice == CloseChoice::copyText ? QStringLiteral("Keep me\nand this") : QString());
+    }
+    ASSERT_EQ(alerts.size(), 3u);
+    EXPECT_EQ(alerts[0].message, QStringLiteral("“Keep me” isn’t saved"));
+    EXPECT_EQ(alerts[0].proceedTitle, QStringLiteral("Close Anyway"));
+    EXPECT_EQ(alerts[0].detail,
+              QStringLiteral("Parlavent couldn’t write it to this computer. Copy the text first, or keep the window open."));
+    EXPECT_FALSE(controller.model());
+    EXPECT_FALSE(controller.hasModel());
+}
+
+TEST_F(WriteWindowControllerTest, QuitAsksWithItsOwnTitleAndAGoodSaveClosesWithoutAsking)
+{
+    EXPECT_TRUE(controller.saveDraft());  // no window: nothing to save
+    controller.show(std::nullopt);
+    controller.model()->textChanged(QStringLiteral("text"), {});
+    breakStore();
+    EXPECT_FALSE(controller.saveDraft());
+    choice = CloseChoice::proceed;
+    EXPECT_TRUE(controller.confirmClose(QStringLiteral("Quit Anyway")));
+    EXPECT_EQ(alerts.back().proceedTitle, QStringLiteral("Quit Anyway"));
+
+    mendStore();
+    alerts.clear();
+    controller.window()->close();
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_FALSE(controller.window());
+}
+
+TEST_F(WriteWindowControllerTest, SleepSavesTheOpenDraftOnlyWhileTheWindowIsOpen)
+{
+    controller.show(std::nullopt);
+    controller.model()->textChanged(QStringLiteral("before sleep"), {});
+    const QUuid id = controller.model()->currentID();
+    sleep.sleep();
+    EXPECT_TRUE(QFile::exists(store.draftFile(id)));
+    EXPECT_TRUE(controller.model()->unsaved().isEmpty());
+
+    controller.window()->close();
+    QApplication::processEvents();
+    sleep.sleep();  // nothing left to save, and nothing to crash on
+    EXPECT_FALSE(controller.model());
+}
+
+TEST_F(WriteWindowControllerTest, ANewWindowAfterACloseHasANewModelAndTheRememberedFrame)
+{
+    controller.show(std::nullopt);
+    controller.window()->setGeometry(120, 140, 900, 600);
+    const QRect frame = controller.window()->geometry();
+    controller.window()->close();
+    EXPECT_FALSE(defaults.read(SettingKeys::writeWindowFrame).isEmpty());
+
+    controller.show(std::nullopt);
+    EXPECT_EQ(controller.window()->geometry().size(), frame.size());
+}
+
+TEST_F(WriteWindowControllerTest, OwnSelectionIsNoneWithoutAnActiveWriteWindow)
+{
+    EXPECT_FALSE(controller.readOwnSelection());
+    controller.show(std::nullopt);
+    // An empty draft has nothing to read, whatever is in front.
+    EXPECT_FALSE(controller.readOwnSelection());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WriteWindowViews, TheWindowMountsItsViewsAroundTheDraftAndFollowsTheTitle)
+{
+    PlainWriteWindow plain;
+    WriteWindowController& controller = plain.controller;
+    controller.show(std::nullopt);
+    WriteWindow* window = controller.window();
+    ASSERT_TRUE(window);
+    for (const char* name : {"WriteSidebar", "WriteToolbar", "DraftBanners"}) {
+        SCOPED_TRACE(name);
+        auto* view = window->findChild<QQuickWidget*>(QString::fromLatin1(name));
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->rootObject());
+        EXPECT_TRUE(view->errors().isEmpty());
+    }
+    ASSERT_TRUE(window->textView());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("New Draft"));
+    window->textView()->insertPlainText(QStringLiteral("Shopping list\nbread"));
+    EXPECT_EQ(controller.model()->currentDraft().text, QStringLiteral("Shopping list\nbread"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Shopping list"));
+
+    // Escape answers the Auto-check question instead of closing the window.
+    auto* toolbar = window->findChild<QQuickWidget*>(QStringLiteral("WriteToolbar"));
+    QObject* prompt = toolbar->rootObject()->findChild<QObject*>(QStringLiteral("autoCheckPrompt"));
+    ASSERT_TRUE(prompt);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    prompt->setProperty("open", true);
+    toolbar->setFocus();
+    QTest::keyClick(toolbar, Qt::Key_Escape);
+    EXPECT_FALSE(prompt->property("open").toBool());
+    EXPECT_TRUE(controller.window());
+
+    // Ctrl+N from the editor opens a new draft in a text view of its own.
+    DraftTextView* first = window->textView();
+    controller.model()->newDraft();
+    EXPECT_NE(window->textView(), first);
+    EXPECT_EQ(controller.model()->draftList().size(), 2u);
+    window->close();
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The Write window on the test desktop: typing into the draft, the alert about a draft that
+// cannot be saved run modally to its end (Copy Text, Cancel, Close Anyway) and the window's own
+// selection with its place on the screen.
+#include "support/common/manual_clock.h"
+#include "support/common/test_files.h"
+#include "support/platform/in_memory_defaults.h"
+#include "support/write/write_window_services.h"
+#include "write/write_window_controller.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Presses the button titled `title` in the next message box that opens.
+void answerNextAlert(const QString& title, QStringList& seenButtons)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, title, &seenButtons] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        seenButtons.clear();
+        for (QAbstractButton* button : box->buttons())
+            seenButtons << button->text();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == title) {
+                poll->stop();
+                poll->deleteLater();
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+    });
+    poll->start(50);
+}
+
+TEST(WriteWindowDesktop, TypesClosesWithAFailingStoreAndReadsItsOwnSelection)
+{
+    PlainWriteWindow plain;
+    WriteWindowController& controller = plain.controller;
+    const DraftStore& store = plain.store;
+    controller.show(std::nullopt);
+    WriteWindow* window = controller.window();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    DraftTextView* text = window->textView();
+    ASSERT_TRUE(text);
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("Plans for Friday"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClicks(text, QStringLiteral("bring bread"));
+    EXPECT_EQ(controller.model()->currentDraft().text, QStringLiteral("Plans for Friday\nbring bread"));
+
+    // The window's own selection: the selected words, placed on the screen over the text view.
+    text->setSelectedRange({10, 6});
+    QApplication::processEvents();
+    const std::optional<SelectionContext> own = controller.readOwnSelection();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->text, QStringLiteral("Friday"));
+    ASSERT_TRUE(own->selectionRect);
+    const QRect viewOnScreen(text->viewport()->mapToGlobal(QPoint(0, 0)), text->viewport()->size());
+    EXPECT_TRUE(viewOnScreen.contains(own->selectionRect->center().toPoint()));
+    EXPECT_FALSE(own->canWriteBack);
+
+    // The Drafts folder cannot be written: a file stands where it goes.
+    writeTestFile(store.directory(), "x");
+    QStringList buttons;
+    answerNextAlert(QStringLiteral("Copy Text"), buttons);
+    window->close();
+    EXPECT_EQ(buttons, (QStringList{"Copy Text", "Cancel", "Close Anyway"}));
+    EXPECT_TRUE(controller.window());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Plans for Friday\nbring bread"));
+
+    answerNextAlert(QStringLiteral("Cancel"), buttons);
+    window->close();
+    EXPECT_TRUE(controller.window());
+
+    answerNextAlert(QStringLiteral("Close Anyway"), buttons);
+    window->close();
+    EXPECT_FALSE(controller.window());
+    EXPECT_FALSE(controller.readOwnSelection());
+}
+
+}  // namespace
