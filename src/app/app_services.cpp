@@ -124,6 +124,11 @@ void AppServices::wireSetup()
             const std::optional<QRect> frame = m_shell.statusItem.frame();
             return frame ? std::optional<QRectF>(*frame) : std::nullopt;
         },
+        .launchAtLogin = &m_settings.launchAtLogin,
+        .checkShortcut = [this] { return m_desktop.shortcuts.shortcut(ShortcutName::readSelection); },
+        // The sample drafts come with the Write window; until then Write opens with a new draft.
+        .openWriteSample = [this] { m_write.window.show(); },
+        .announce = [this](const QString& text) { m_desktop.announcer.post(text); },
     });
 }
 

@@ -1,10 +1,17 @@
 #include "app/setup_wiring.h"
 
+#include "app/web_links.h"
 #include "capture/accessibility_onboarding.h"
 #include "mascot/animated_mark_view.h"
 #include "mascot/mascot_definition.h"
+#include "platform/linux/qt_sound_output.h"
 #include "platform/linux/x11_window_compositing.h"
+#include "setup/hello_sounds.h"
+#include "setup/quick_hello_overlay.h"
 #include "setup/quick_setup_window.h"
+
+#include <QDesktopServices>
+#include <QQuickWindow>
 
 SetupWiring::SetupWiring(SetupNeeds needs) : m_needs(needs), onboarding(needs.defaults), window(hooks()) {}
 
@@ -20,11 +27,18 @@ QuickSetupWindowController::Hooks SetupWiring::hooks()
         .modelServices =
             [this] {
                 m_cloudAI.emplace(m_links.cloudOperations);
-                return SetupModel::Services{.cloudAI = *m_cloudAI,
-                                            .accessibility = *m_links.accessibility(),
-                                            .account = *m_links.account,
-                                            .onboarding = onboarding,
-                                            .showAccessibilityGuide = m_links.showAccessibilityGuide};
+                return SetupModel::Services{
+                    .cloudAI = *m_cloudAI,
+                    .accessibility = *m_links.accessibility(),
+                    .account = *m_links.account,
+                    .onboarding = onboarding,
+                    .showAccessibilityGuide = m_links.showAccessibilityGuide,
+                    .openAccessibilityDocs =
+                        [] { QDesktopServices::openUrl(web_links::docsLink(QStringLiteral("accessibility"))); },
+                    .launchAtLogin = m_links.launchAtLogin,
+                    .checkShortcut = m_links.checkShortcut,
+                    .openWriteSample = m_links.openWriteSample,
+                    .announce = m_links.announce};
             },
         .onboarding = &onboarding,
         .isTrusted =
@@ -50,10 +64,20 @@ QuickSetupWindowController::Hooks SetupWiring::hooks()
                 static const X11WindowCompositing compositing;
                 AnimatedMarkView::fly(from, to, MascotDefinition::shared().flight.duration, compositing);
             },
-        .showAccessibilityGuide =
+        .clock = nullptr,
+        .startHelloSounds =
             [this] {
-                if (m_links.showAccessibilityGuide)
-                    m_links.showAccessibilityGuide();
+                // Qt Multimedia's output is made with the first entry, not at start-up.
+                if (!m_soundOutput)
+                    m_soundOutput = std::make_unique<QtSoundOutput>(QDBusConnection::sessionBus());
+                HelloSounds(*m_soundOutput).play();
             },
+        .makeHelloOverlay = [](SetupWindowHost& window) -> std::unique_ptr<HelloOverlay> {
+            static const X11WindowCompositing compositing;
+            auto* quick = dynamic_cast<QuickSetupWindow*>(&window);
+            if (!quick || !compositing.isActive())
+                return nullptr;
+            return QuickHelloOverlay::make(quick->quickWindow(), HelloEntry::markRect);
+        },
     };
 }

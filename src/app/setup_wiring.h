@@ -5,6 +5,7 @@
 // it (the account, the cloud operations, the accessibility switch, the speaker, the tray icon)
 // comes through `wire`, from AppServices::wireSetup.
 
+#include "platform/sound_output.h"
 #include "setup/onboarding_progress.h"
 #include "setup/quick_setup_window_controller.h"
 #include "setup/setup_ai_services.h"
@@ -12,12 +13,14 @@
 #include <QRectF>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AccountViewModel;
 class AccessibilityOnboardingViewModel;
 class CloudOperations;
 class Defaults;
+class LaunchAtLoginViewModel;
 class Workspace;
 
 struct SetupNeeds {
@@ -34,6 +37,11 @@ struct SetupLinks {
     std::function<void()> showAccessibilityGuide;
     std::function<void()> stopSpeech;
     std::function<std::optional<QRectF>()> statusItemFrame;
+    // The done page's.
+    LaunchAtLoginViewModel* launchAtLogin = nullptr;
+    std::function<std::optional<QKeyCombination>()> checkShortcut;
+    std::function<void()> openWriteSample;
+    std::function<void(const QString&)> announce;
 };
 
 class SetupWiring {
@@ -50,6 +58,7 @@ private:
     SetupNeeds m_needs;
     SetupLinks m_links;
     std::optional<CloudSetupAIServices> m_cloudAI;  // the Setup window's own, made with the model
+    std::unique_ptr<SoundOutput> m_soundOutput;  // made with the first hello entry
 
 public:
     StoredOnboardingProgress onboarding;

@@ -2,6 +2,9 @@
 
 #include "common/logging.h"
 #include "setup/onboarding_progress.h"
+#include "ui/motion.h"
+
+#include <QPointer>
 
 PARLAVENT_LOGGER(lcSetupWindow, "SetupWindow")
 
@@ -18,13 +21,15 @@ void SetupWindowActions::finish(const QRectF& markFrame)
 
 QuickSetupWindowController::QuickSetupWindowController(Hooks hooks, QObject* parent)
     : QObject(parent), m_hooks(std::move(hooks)),
-      m_actions([this] { close(); }, [this](std::optional<QRectF> frame) { finish(frame); }), m_tasks(lcSetupWindow)
+      m_actions([this] { close(); }, [this](std::optional<QRectF> frame) { finish(frame); }),
+      m_entry(m_hooks.clock ? *m_hooks.clock : motion::uiClock(), m_hooks.startHelloSounds), m_tasks(lcSetupWindow)
 {
 }
 
 QuickSetupWindowController::~QuickSetupWindowController()
 {
     m_tasks.cancelAll();
+    m_entry.cancel();
     m_window.reset();
 }
 
@@ -45,10 +50,8 @@ void QuickSetupWindowController::show(SetupStep step)
     setup.setStep(step);
     if (step == SetupStep::hello)
         m_hooks.onboarding->markHelloShown();
-    const bool leadsToAccess = step == SetupStep::signIn || step == SetupStep::accessibility || step == SetupStep::help;
-    if (leadsToAccess && !setup.accessibilityGranted() && m_hooks.showAccessibilityGuide)
-        m_hooks.showAccessibilityGuide();
-    if (!m_window) {
+    const bool making = !m_window;
+    if (making) {
         m_window =
             m_hooks.makeWindow(setup, m_actions,
                                {.becameKey = [this] { m_tasks.start([this](std::stop_token) { return model().refresh(); }); },
@@ -58,8 +61,21 @@ void QuickSetupWindowController::show(SetupStep step)
             return;
         }
     }
-    // Linux has no Dock or activation policy to switch: raising the window is all.
-    m_window->raise();
+    if (making && step == SetupStep::hello) {
+        // A new window at hello enters: invisible under the overlay until the entry reveals it.
+        m_window->conceal();
+        std::unique_ptr<HelloOverlay> overlay = m_hooks.makeHelloOverlay ? m_hooks.makeHelloOverlay(*m_window) : nullptr;
+        m_entry.play({.reveal =
+                          [self = QPointer(this)] {
+                              if (self && self->m_window)
+                                  self->m_window->reveal();
+                          },
+                      .overlay = std::move(overlay)});
+        setup.hello()->setStartedAt(m_entry.startedAt());
+    } else {
+        // Linux has no Dock or activation policy to switch: raising the window is all.
+        m_window->raise();
+    }
     qCInfo(lcSetupWindow) << "Setup window shown";
 }
 
@@ -135,6 +151,7 @@ void QuickSetupWindowController::windowClosed()
 {
     if (!m_window)
         return;
+    m_entry.cancel();
     // The host may be inside its own signal: it goes once control returns to the event loop.
     QMetaObject::invokeMethod(
         this, [closed = std::shared_ptr<SetupWindowHost>(std::move(m_window))] {}, Qt::QueuedConnection);

@@ -68,6 +68,13 @@ QString setupDefaultModel(const QString& providerID)
 
 SetupModel::SetupModel(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_signIn(m_services.account, [this] { return activationFailed(); }),
+      m_accessPage(m_services.accessibility,
+                   {.showGuide = m_services.showAccessibilityGuide, .openDocs = m_services.openAccessibilityDocs}),
+      m_hello(), m_donePage({.onboarding = m_services.onboarding,
+                             .launchAtLogin = m_services.launchAtLogin,
+                             .checkShortcut = m_services.checkShortcut,
+                             .openWriteSample = m_services.openWriteSample,
+                             .announce = m_services.announce}),
       m_tasks(lcSetupModel)
 {
     auto stateChange = [this] {
@@ -275,13 +282,4 @@ void SetupModel::startPrepare()
 void SetupModel::reloadServices()
 {
     m_tasks.start([this](std::stop_token) { return m_services.cloudAI.load(); });
-}
-
-void SetupModel::reopenAccessibilityPane()
-{
-    AccessibilityOnboardingViewModel& access = m_services.accessibility;
-    access.setDeepLinkFailed(!access.openSystemSettings());
-    access.refreshTrust();
-    if (m_services.showAccessibilityGuide)
-        m_services.showAccessibilityGuide();
 }

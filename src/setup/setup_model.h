@@ -10,7 +10,10 @@
 #include "capture/accessibility_onboarding.h"
 #include "cloud/account/account_model.h"
 #include "navigation/setup_window_controller.h"
+#include "setup/hello_page_model.h"
+#include "setup/setup_access_page_model.h"
 #include "setup/setup_ai_services.h"
+#include "setup/setup_done_page_model.h"
 #include "setup/setup_sign_in_model.h"
 
 #include <QCoro/QCoroTask>
@@ -50,6 +53,9 @@ class SetupModel : public QObject {
     Q_PROPERTY(AccountViewModel* account READ account CONSTANT)
     Q_PROPERTY(AccessibilityOnboardingViewModel* accessibility READ accessibility CONSTANT)
     Q_PROPERTY(SetupSignInModel* signIn READ signIn CONSTANT)
+    Q_PROPERTY(SetupAccessPageModel* accessPage READ accessPage CONSTANT)
+    Q_PROPERTY(HelloPageModel* hello READ hello CONSTANT)
+    Q_PROPERTY(SetupDonePageModel* donePage READ donePage CONSTANT)
 public:
     struct Mood {
         QString name;
@@ -64,6 +70,14 @@ public:
         OnboardingProgress& onboarding;
         // Shows the floating accessibility guide beside the window (help page's Reopen).
         std::function<void()> showAccessibilityGuide;
+        // Opens the documentation page about accessibility access.
+        std::function<void()> openAccessibilityDocs = {};
+        // The done page: start at login, the check shortcut, Write with its first sample, and
+        // spoken announcements.
+        LaunchAtLoginViewModel* launchAtLogin = nullptr;
+        std::function<std::optional<QKeyCombination>()> checkShortcut = {};
+        std::function<void()> openWriteSample = {};
+        std::function<void(const QString&)> announce = {};
     };
 
     explicit SetupModel(Services services, QObject* parent = nullptr);
@@ -114,11 +128,13 @@ public:
     Q_INVOKABLE void startPrepare();
     // The account changed: the AI services' catalog follows it.
     Q_INVOKABLE void reloadServices();
-    Q_INVOKABLE void reopenAccessibilityPane();
     AccountViewModel* account() const { return &m_services.account; }
     AccessibilityOnboardingViewModel* accessibility() const { return &m_services.accessibility; }
     SetupAIServices& cloudAI() const { return m_services.cloudAI; }
     SetupSignInModel* signIn() { return &m_signIn; }
+    SetupAccessPageModel* accessPage() { return &m_accessPage; }
+    HelloPageModel* hello() { return &m_hello; }
+    SetupDonePageModel* donePage() { return &m_donePage; }
 
 Q_SIGNALS:
     void stepChanged();
@@ -138,5 +154,8 @@ private:
     QSet<SetupDemo> m_demosDone;
     int m_shortcutPresses = 0;
     SetupSignInModel m_signIn;
+    SetupAccessPageModel m_accessPage;
+    HelloPageModel m_hello;
+    SetupDonePageModel m_donePage;
     TaskScope m_tasks;
 };

@@ -4,11 +4,17 @@
 // as doubles.
 
 #include "cloud/account/account_model.h"
+#include "platform/hotkey_center.h"
+#include "settings/launch_at_login.h"
 #include "setup/setup_model.h"
 #include "support/cloud/account/account_session_fixture.h"
+#include "support/platform/simulated_accessibility_switch.h"
 #include "support/setup/setup_fakes.h"
+#include "support/write/write_fakes.h"
 
 struct SetupFixture : AccountSessionFixture {
+    SetupFixture() { desktopSwitch.desktopAllowsRequest = false; }
+
     QList<QUrl> opened;
     QStringList copied;
     AccountViewModel account{session,
@@ -25,25 +31,51 @@ struct SetupFixture : AccountSessionFixture {
                                  .relaunchForReset = {},
                                  .signOutLosses = {},
                              }};
-    bool trusted = false;
+    // The desktop's switch, off; by default the desktop does not let a program turn it on.
+    SimulatedAccessibilitySwitch desktopSwitch;
     bool settingsOpen = true;
-    AccessibilityOnboardingViewModel accessibility{[this] { return trusted; }, [] {}, [this] { return settingsOpen; },
+    int settingsOpened = 0;
+    AccessibilityOnboardingViewModel accessibility{desktopSwitch,
+                                                   [this] {
+                                                       ++settingsOpened;
+                                                       return settingsOpen;
+                                                   },
                                                    [](const QString&) {}};
     FakeOnboarding onboarding;
     FakeSetupAIServices cloudAI;
     int guides = 0;
+    int docsOpened = 0;
+    // The done page's: start at login as the desktop answers, Write, the check shortcut.
+    LoginItemStatus loginStatus = LoginItemStatus::disabled;
+    bool loginRefused = false;
+    LaunchAtLoginViewModel launchAtLogin{[this] { return loginStatus; },
+                                         [this](bool enabled) {
+                                             if (loginRefused)
+                                                 return false;
+                                             loginStatus = enabled ? LoginItemStatus::enabled : LoginItemStatus::disabled;
+                                             return true;
+                                         },
+                                         [](const QString&) {}};
+    FakeWrite write;
+    std::optional<QKeyCombination> checkShortcut = HotkeyCenter::defaultShortcut(ShortcutName::readSelection);
+    QStringList announcements;
     SetupModel::Services services()
     {
         return {.cloudAI = cloudAI,
                 .accessibility = accessibility,
                 .account = account,
                 .onboarding = onboarding,
-                .showAccessibilityGuide = [this] { ++guides; }};
+                .showAccessibilityGuide = [this] { ++guides; },
+                .openAccessibilityDocs = [this] { ++docsOpened; },
+                .launchAtLogin = &launchAtLogin,
+                .checkShortcut = [this] { return checkShortcut; },
+                .openWriteSample = [this] { write.show(); },
+                .announce = [this](const QString& text) { announcements << text; }};
     }
 
     void grant(bool granted)
     {
-        trusted = granted;
+        desktopSwitch.enabled = granted;
         accessibility.refreshTrust();
     }
 };

@@ -17,7 +17,8 @@ struct ViewFixture : SetupFixture {
     SetupModel model{services()};
     ViewHarness view;
     int closes = 0;
-    SetupWindowActions actions{[this] { ++closes; }, [](std::optional<QRectF>) {}};
+    std::vector<std::optional<QRectF>> finishes;
+    SetupWindowActions actions{[this] { ++closes; }, [this](std::optional<QRectF> markFrame) { finishes.push_back(markFrame); }};
 
     bool load(const QString& type)
     {
@@ -190,4 +191,185 @@ TEST(SetupView, ShowsTheSidebarBesideTheStepsBetweenAndReturnsFromHelp)
     EXPECT_FALSE(f.shows("setupSidebarRow"));
     f.view.click("setupClose");
     EXPECT_EQ(f.closes, 1);
+}
+
+TEST(SetupAccessibilityPage, FirstLookWaitingAndGrantedAsTheSwitchTurnsOn)
+{
+    ViewFixture f;
+    f.model.setStep(SetupStep::accessibility);
+    ASSERT_TRUE(f.load("SetupAccessibilityPage")) << f.view.errors().toStdString();
+    EXPECT_EQ(f.view.text("setup.accessibility"), "Grant Accessibility access");
+    EXPECT_TRUE(f.shows("setupAccessSteps"));
+    EXPECT_TRUE(f.shows("setup.skip") && f.shows("setupGrantAccess"));
+    EXPECT_FALSE(f.shows("setup.continue") || f.shows("setup.accessOn"));
+    EXPECT_TRUE(f.view.property("illustrationSwitch", "demonstrating").toBool());
+    EXPECT_EQ(f.view.property("setupIllustration", "label").toString(),
+              "In Settings › Accessibility, turn on Assistive technologies.");
+
+    // Return presses "Grant Access…"; the desktop keeps its switch to itself here.
+    f.view.pressKey(Qt::Key_Return);
+    f.view.settle();
+    EXPECT_EQ(f.desktopSwitch.requests, 1);
+    EXPECT_EQ(f.guides, 1);
+    EXPECT_TRUE(f.shows("setupWaitingCard"));
+    EXPECT_FALSE(f.shows("setupAccessSteps") || f.shows("setupOpenFailure"));
+    EXPECT_TRUE(f.shows("setup.skip"));
+    EXPECT_FALSE(f.view.property("setupContinueLater", "enabled").toBool());
+    f.view.pressKey(Qt::Key_Return);  // nothing while waiting
+    EXPECT_EQ(f.desktopSwitch.requests, 1);
+    EXPECT_EQ(f.model.step(), SetupStep::accessibility);
+
+    f.settingsOpen = false;
+    f.view.click("setupShowGuide");
+    f.view.settle();
+    EXPECT_TRUE(f.shows("setupOpenFailure"));
+    EXPECT_EQ(f.view.text("setupOpenFailure"), "Settings couldn’t be opened. Go to Settings › Accessibility.");
+
+    f.grant(true);
+    f.view.settle();
+    EXPECT_TRUE(f.shows("setup.accessOn"));
+    EXPECT_FALSE(f.shows("setup.skip") || f.shows("setupWaitingCard") || f.shows("setupContinueLater"));
+    EXPECT_FALSE(f.view.property("illustrationSwitch", "demonstrating").toBool());
+    EXPECT_TRUE(f.view.property("illustrationSwitch", "isOn").toBool());
+    EXPECT_EQ(f.model.step(), SetupStep::accessibility);  // it never moves on by itself
+
+    f.grant(false);  // withdrawn: back to waiting
+    f.view.settle();
+    EXPECT_TRUE(f.shows("setupWaitingCard"));
+    EXPECT_TRUE(f.view.property("illustrationSwitch", "demonstrating").toBool());
+    f.grant(true);
+    f.view.settle();
+    f.view.pressKey(Qt::Key_Return);
+    EXPECT_EQ(f.model.step(), SetupStep::done);
+}
+
+TEST(SetupAccessibilityPage, LinksAndButtonsGoToTheirSteps)
+{
+    struct Case {
+        const char* control;
+        bool granted;
+        SetupStep to;
+    };
+    for (const Case& c : std::vector<Case>{{"setupBack", false, SetupStep::signIn},
+                                           {"setup.skip", false, SetupStep::done},
+                                           {"setup.continue", true, SetupStep::done}}) {
+        SCOPED_TRACE(c.control);
+        ViewFixture f;
+        f.grant(c.granted);
+        f.model.setStep(SetupStep::accessibility);
+        ASSERT_TRUE(f.load("SetupAccessibilityPage")) << f.view.errors().toStdString();
+        f.view.click(c.control);
+        EXPECT_EQ(f.model.step(), c.to);
+    }
+    ViewFixture f;
+    f.model.setStep(SetupStep::accessibility);
+    ASSERT_TRUE(f.load("SetupAccessibilityPage")) << f.view.errors().toStdString();
+    f.view.click("setupGuideLink");
+    EXPECT_EQ(f.docsOpened, 1);
+    EXPECT_EQ(f.model.step(), SetupStep::accessibility);
+    f.view.click("setupGrantAccess");
+    f.view.settle();
+    f.view.click("setupStillNotWorking");
+    EXPECT_EQ(f.model.step(), SetupStep::help);
+}
+
+TEST(SystemSwitch, NeverTakesAClick)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load("import QtQuick\nimport Parlavent\nItem { width: 60; height: 40; property int taps: 0\n"
+                          "  TapHandler { onTapped: parent.taps++ }\n"
+                          "  SystemSwitch { objectName: \"switch\"; demonstrates: true } }"))
+        << view.errors().toStdString();
+    view.click("switch");
+    EXPECT_EQ(view.rootObject()->property("taps").toInt(), 1);  // the click reached the view behind
+    EXPECT_FALSE(view.property("switch", "isOn").toBool());
+}
+
+TEST(SetupDonePage, ShowsTheShortcutAndStartAtLoginAndChecksTheShortcutItemOff)
+{
+    ViewFixture f;
+    f.model.setStep(SetupStep::done);
+    // In a loader, so that the page can leave.
+    ASSERT_TRUE(f.view.load("import QtQuick\nimport Parlavent\nItem { id: root; required property QtObject model;"
+                            " width: 720; height: 480; Loader { objectName: \"pageLoader\"; anchors.fill: parent;"
+                            " sourceComponent: SetupDonePage { model: root.model } } }",
+                            {{"model", QVariant::fromValue(&f.model)}}))
+        << f.view.errors().toStdString();
+    EXPECT_EQ(f.view.text("setup.done"), "You’re all set");
+    EXPECT_EQ(f.onboarding.visited, QSet<QString>{"shortcuts"});
+    EXPECT_EQ(f.announcements,
+              QStringList{"You’re all set. Select text anywhere and press your shortcut, and Parlavent will check it for you."});
+    EXPECT_EQ(f.model.donePage()->keycaps(), (QStringList{"Ctrl", "Shift", "Super", "D"}));
+    EXPECT_EQ(f.view.find("doneKeycaps")->childItems().size(), 5);  // four keycaps and the repeater
+    EXPECT_TRUE(f.launchAtLogin.isPolling());  // followed while shown
+
+    EXPECT_FALSE(f.view.property("doneLaunchSwitch", "checked").toBool());
+    f.view.click("doneLaunchSwitch");
+    EXPECT_EQ(f.loginStatus, LoginItemStatus::enabled);
+    EXPECT_TRUE(f.view.property("doneLaunchSwitch", "checked").toBool());
+
+    f.loginRefused = true;  // the desktop refuses: the switch snaps back and the detail says so
+    f.view.click("doneLaunchSwitch");
+    f.view.settle();
+    EXPECT_TRUE(f.view.property("doneLaunchSwitch", "checked").toBool());
+    EXPECT_EQ(f.view.text("doneLaunchDetail"),
+              "The startup entry couldn’t be changed. You can set it in your desktop’s startup applications.");
+
+    f.view.findObject("pageLoader")->setProperty("active", false);
+    f.view.settle();
+    EXPECT_FALSE(f.launchAtLogin.isPolling());
+}
+
+TEST(SetupDonePage, DoneAndTryItInWriteFinishWithTheMascotsFrame)
+{
+    for (const char* button : {"setup.finish", "setup.tryInWrite"}) {
+        SCOPED_TRACE(button);
+        ViewFixture f;
+        f.model.setStep(SetupStep::done);
+        ASSERT_TRUE(f.load("SetupView")) << f.view.errors().toStdString();
+        f.view.click(button);
+        ASSERT_EQ(f.finishes.size(), 1u);
+        ASSERT_TRUE(f.finishes[0]);
+        EXPECT_EQ(f.finishes[0]->size(), QSizeF(112, 112));
+        EXPECT_EQ(f.write.shows, QString(button) == "setup.tryInWrite" ? 1 : 0);
+    }
+    ViewFixture f;
+    f.model.setStep(SetupStep::done);
+    ASSERT_TRUE(f.load("SetupView")) << f.view.errors().toStdString();
+    f.view.pressKey(Qt::Key_Return);  // Return is Done
+    EXPECT_EQ(f.finishes.size(), 1u);
+    EXPECT_EQ(f.write.shows, 0);
+}
+
+TEST(SetupDonePage, KeycapsOfTheCheckShortcut)
+{
+    EXPECT_EQ(setup_done::keycaps(std::nullopt), QStringList{});
+    EXPECT_EQ(setup_done::shortcutLabel(std::nullopt), "");
+    EXPECT_EQ(setup_done::keycaps(QKeyCombination(Qt::AltModifier | Qt::ControlModifier, Qt::Key_F5)),
+              (QStringList{"Ctrl", "Alt", "F5"}));
+    EXPECT_EQ(setup_done::shortcutLabel(QKeyCombination(Qt::ControlModifier | Qt::MetaModifier, Qt::Key_K)), "Ctrl+Super+K");
+}
+
+TEST(SetupHelloPage, GetStartedWaitsForTheRiseExceptOnReturn)
+{
+    ViewFixture f;
+    f.model.setStep(SetupStep::hello);
+    f.model.hello()->setStartedAt(f.view.clock.uptime());  // the entry starts now
+    ASSERT_TRUE(f.load("SetupHelloPage")) << f.view.errors().toStdString();
+    EXPECT_FALSE(f.model.hello()->risen());
+    f.view.click("setup.getStarted");
+    EXPECT_EQ(f.model.step(), SetupStep::hello);  // not yet risen: the click does nothing
+
+    f.view.clock.advance(std::chrono::milliseconds(5150));
+    f.view.settle();
+    EXPECT_TRUE(f.model.hello()->risen());
+    f.view.click("setup.getStarted");
+    EXPECT_EQ(f.model.step(), SetupStep::demos);
+
+    f.model.setStep(SetupStep::hello);
+    ViewFixture early;
+    early.model.setStep(SetupStep::hello);
+    ASSERT_TRUE(early.load("SetupHelloPage")) << early.view.errors().toStdString();
+    early.view.pressKey(Qt::Key_Return);  // Return is attached from the start
+    EXPECT_EQ(early.model.step(), SetupStep::demos);
 }

@@ -91,6 +91,16 @@ public:
         key = true;
         ++raises;
     }
+    void conceal() override
+    {
+        visible = true;
+        concealed = true;
+    }
+    void reveal() override
+    {
+        concealed = false;
+        raise();
+    }
     void close() override
     {
         visible = false;
@@ -104,5 +114,6 @@ public:
     bool visible = false;
     bool key = false;
     int raises = 0;
+    bool concealed = false;
     QPointF origin{100, 50};
 };
