@@ -117,6 +117,8 @@ SetupPage {
                 font: Typography.font(13, Font.DemiBold)
                 color: Colors.textPrimary
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 anchors.verticalCenter: parent.verticalCenter
             }
         }

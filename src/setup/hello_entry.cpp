@@ -1,14 +1,20 @@
 #include "setup/hello_entry.h"
 
 #include "common/logging.h"
+#include "ui/motion.h"
 
 #include <algorithm>
 
 PARLAVENT_LOGGER(lcHelloEntry, "HelloEntry")
 
-HelloEntry::HelloEntry(Clock& clock, std::function<void()> startSounds, QObject* parent)
+HelloEntry::HelloEntry(Clock* clock, std::function<void()> startSounds, QObject* parent)
     : QObject(parent), m_clock(clock), m_startSounds(std::move(startSounds)), m_tasks(lcHelloEntry)
 {
+}
+
+Clock& HelloEntry::clock() const
+{
+    return m_clock ? *m_clock : motion::uiClock();
 }
 
 HelloEntry::~HelloEntry()
@@ -20,7 +26,7 @@ void HelloEntry::play(Stage stage)
 {
     if (m_startSounds)
         m_startSounds();
-    const std::chrono::milliseconds start = m_clock.uptime();
+    const std::chrono::milliseconds start = clock().uptime();
     m_startedAt = start;
     if (!stage.overlay) {
         qCInfo(lcHelloEntry) << "play: no compositing manager; the window shows at once";
@@ -31,7 +37,7 @@ void HelloEntry::play(Stage stage)
     auto shared = std::make_shared<Stage>(std::move(stage));
     std::erase_if(m_stages, [](const auto& stage) { return stage.expired(); });
     m_stages.push_back(shared);
-    m_tasks.start([this, shared, start](std::stop_token token) { return timeline(m_clock, shared, start, token); });
+    m_tasks.start([this, shared, start](std::stop_token token) { return timeline(clock(), shared, start, token); });
 }
 
 void HelloEntry::cancel()

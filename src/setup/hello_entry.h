@@ -47,8 +47,8 @@ public:
     };
 
     // `startSounds` starts the cues at once (before the start instant is read, so that loading
-    // the sounds does not shift the entry).
-    HelloEntry(Clock& clock, std::function<void()> startSounds, QObject* parent = nullptr);
+    // the sounds does not shift the entry). Without a clock, the view clock of the moment.
+    HelloEntry(Clock* clock, std::function<void()> startSounds, QObject* parent = nullptr);
     ~HelloEntry() override;
 
     void play(Stage stage);
@@ -66,7 +66,9 @@ private:
     static QCoro::Task<> timeline(Clock& clock, std::shared_ptr<Stage> stage, std::chrono::milliseconds start,
                                   std::stop_token token);
 
-    Clock& m_clock;
+    Clock& clock() const;
+
+    Clock* m_clock;
     std::function<void()> m_startSounds;
     std::optional<std::chrono::milliseconds> m_startedAt;
     std::vector<std::weak_ptr<Stage>> m_stages;

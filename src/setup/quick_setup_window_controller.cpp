@@ -2,7 +2,6 @@
 
 #include "common/logging.h"
 #include "setup/onboarding_progress.h"
-#include "ui/motion.h"
 
 #include <QPointer>
 
@@ -22,7 +21,7 @@ void SetupWindowActions::finish(const QRectF& markFrame)
 QuickSetupWindowController::QuickSetupWindowController(Hooks hooks, QObject* parent)
     : QObject(parent), m_hooks(std::move(hooks)),
       m_actions([this] { close(); }, [this](std::optional<QRectF> frame) { finish(frame); }),
-      m_entry(m_hooks.clock ? *m_hooks.clock : motion::uiClock(), m_hooks.startHelloSounds), m_tasks(lcSetupWindow)
+      m_entry(m_hooks.clock, m_hooks.startHelloSounds), m_tasks(lcSetupWindow)
 {
 }
 

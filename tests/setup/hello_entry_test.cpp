@@ -23,7 +23,7 @@ struct FakeOverlay final : HelloOverlay {
 struct EntryFixture {
     ManualClock clock;
     QStringList events;
-    HelloEntry entry{clock, [this] { events << "sounds"; }};
+    HelloEntry entry{&clock, [this] { events << "sounds"; }};
 
     void play(bool composited)
     {
