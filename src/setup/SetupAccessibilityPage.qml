@@ -151,7 +151,7 @@ SetupPage {
                 width: parent.width
                 topPadding: 3 + Typography.linePadding(1.45, 12)
                 bottomPadding: Typography.linePadding(1.45, 12)
-                text: qsTr("Follow the guide beside this window. This page will notice.")
+                text: qsTr("Follow the guide on your screen. This page will notice.")
                 font: Typography.font(12)
                 color: Colors.textSecondary
                 lineHeightMode: Text.FixedHeight

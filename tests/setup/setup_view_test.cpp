@@ -2,6 +2,7 @@
 #include "setup/setup_model.h"
 #include "setup_fixture.h"
 #include "support/ui/view_harness.h"
+#include "ui/qml_motion.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -372,4 +373,37 @@ TEST(SetupHelloPage, GetStartedWaitsForTheRiseExceptOnReturn)
     ASSERT_TRUE(early.load("SetupHelloPage")) << early.view.errors().toStdString();
     early.view.pressKey(Qt::Key_Return);  // Return is attached from the start
     EXPECT_EQ(early.model.step(), SetupStep::demos);
+}
+
+// The pages as a person sees them, light and dark. With PARLAVENT_RENDER_DIR set the pictures are
+// written there (docs/ui holds the ones in the documentation).
+TEST(SetupView, RendersThePagesLightAndDark)
+{
+    QmlMotion::setDrawsStillEverywhere(true);
+    const QString folder = qEnvironmentVariable("PARLAVENT_RENDER_DIR");
+    struct Page {
+        const char* name;
+        SetupStep step;
+        bool requested;
+    };
+    for (const Page& page : std::vector<Page>{{"hello", SetupStep::hello, false},
+                                             {"accessibility", SetupStep::accessibility, false},
+                                             {"accessibility-waiting", SetupStep::accessibility, true},
+                                             {"done", SetupStep::done, false}}) {
+        SCOPED_TRACE(page.name);
+        ViewFixture f;
+        f.model.setStep(page.step);
+        if (page.requested)
+            f.accessibility.requestAccess();
+        ASSERT_TRUE(f.load("SetupView")) << f.view.errors().toStdString();
+        f.view.settle();
+        for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+            f.view.setColorScheme(scheme);
+            const QImage image = f.view.grab();
+            ASSERT_FALSE(image.isNull());
+            if (!folder.isEmpty())
+                image.save(QStringLiteral("%1/setup-%2-%3.png").arg(folder, page.name, scheme == ColorScheme::dark ? "dark" : "light"));
+        }
+    }
+    QmlMotion::setDrawsStillEverywhere(false);
 }
