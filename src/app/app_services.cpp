@@ -117,6 +117,9 @@ void AppServices::wireSetup()
     m_setup.wire({
         .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); },
         .account = &m_cloud.account,
+        .inlineSettings = &m_inline.settings,
+        .announcer = &m_desktop.announcer,
+        .openAccountSettings = [this] { m_settings.opener.openSettings(SettingsTab::account); },
         .accessibility = [this] { return m_capture.accessibilityOnboarding(); },
         .showAccessibilityGuide = [this] { m_capture.showAccessibilityGuide(); },
         .stopSpeech = [this] { m_translate.stopSpeech(); },

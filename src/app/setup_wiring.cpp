@@ -26,7 +26,14 @@ QuickSetupWindowController::Hooks SetupWiring::hooks()
         .isReady = [this] { return m_links.account && m_links.accessibility && m_links.accessibility(); },
         .modelServices =
             [this] {
-                m_cloudAI.emplace(m_links.cloudOperations);
+                m_cloudAI.emplace(m_links.cloudOperations(),
+                                  CloudAIPanelViewModel::Services{
+                                      .inlineSettings = m_links.inlineSettings,
+                                      .announcer = m_links.announcer,
+                                      .account = m_links.account,
+                                      .openAccountSettings = m_links.openAccountSettings,
+                                      .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+                                  });
                 return SetupModel::Services{
                     .cloudAI = *m_cloudAI,
                     .accessibility = *m_links.accessibility(),

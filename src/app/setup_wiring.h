@@ -6,9 +6,9 @@
 // comes through `wire`, from AppServices::wireSetup.
 
 #include "platform/sound_output.h"
+#include "settings/models/cloud_ai_panel_view_model.h"
 #include "setup/onboarding_progress.h"
 #include "setup/quick_setup_window_controller.h"
-#include "setup/setup_ai_services.h"
 
 #include <QRectF>
 
@@ -17,6 +17,8 @@
 #include <optional>
 
 class AccountViewModel;
+class Announcer;
+class InlineSettings;
 class AccessibilityOnboardingViewModel;
 class CloudOperations;
 class Defaults;
@@ -32,6 +34,10 @@ struct SetupNeeds {
 struct SetupLinks {
     std::function<CloudOperations&()> cloudOperations;
     AccountViewModel* account = nullptr;
+    // What the AI services model of the window reaches.
+    InlineSettings* inlineSettings = nullptr;
+    Announcer* announcer = nullptr;
+    std::function<void()> openAccountSettings;
     // None until launching has connected the accessibility switch.
     std::function<AccessibilityOnboardingViewModel*()> accessibility;
     std::function<void()> showAccessibilityGuide;
@@ -57,7 +63,7 @@ private:
 
     SetupNeeds m_needs;
     SetupLinks m_links;
-    std::optional<CloudSetupAIServices> m_cloudAI;  // the Setup window's own, made with the model
+    std::optional<CloudAIPanelViewModel> m_cloudAI;  // the Setup window's own, made with the model
     std::unique_ptr<SoundOutput> m_soundOutput;  // made with the first hello entry
 
 public:

@@ -10,9 +10,9 @@
 #include "capture/accessibility_onboarding.h"
 #include "cloud/account/account_model.h"
 #include "navigation/setup_window_controller.h"
+#include "settings/models/cloud_ai_panel_view_model.h"
 #include "setup/hello_page_model.h"
 #include "setup/setup_access_page_model.h"
-#include "setup/setup_ai_services.h"
 #include "setup/setup_done_page_model.h"
 #include "setup/setup_sign_in_model.h"
 
@@ -64,7 +64,8 @@ public:
     };
 
     struct Services {
-        SetupAIServices& cloudAI;
+        // The window's own AI services model, apart from Settings'.
+        CloudAIPanelViewModel& cloudAI;
         AccessibilityOnboardingViewModel& accessibility;
         AccountViewModel& account;
         OnboardingProgress& onboarding;
@@ -130,7 +131,7 @@ public:
     Q_INVOKABLE void reloadServices();
     AccountViewModel* account() const { return &m_services.account; }
     AccessibilityOnboardingViewModel* accessibility() const { return &m_services.accessibility; }
-    SetupAIServices& cloudAI() const { return m_services.cloudAI; }
+    CloudAIPanelViewModel& cloudAI() const { return m_services.cloudAI; }
     SetupSignInModel* signIn() { return &m_signIn; }
     SetupAccessPageModel* accessPage() { return &m_accessPage; }
     HelloPageModel* hello() { return &m_hello; }
@@ -147,6 +148,9 @@ Q_SIGNALS:
     void moodChanged();
 
 private:
+    // The AI services' catalog; a failure to read it keeps the one before.
+    QCoro::Task<> loadServices();
+
     Services m_services;
     SetupStep m_step = SetupStep::demos;
     SetupDemo m_demo = SetupDemo::underlines;

@@ -1,13 +1,14 @@
 #pragma once
 // The Setup window's model over a real account model (its session speaking to the fake account
-// service), the accessibility switch as the test sets it, the onboarding flags and AI services
-// as doubles.
+// service), the accessibility switch as the test sets it, the onboarding flags as a double and
+// the AI services model over cloud operations wired to the fake services.
 
 #include "cloud/account/account_model.h"
 #include "platform/hotkey_center.h"
 #include "settings/launch_at_login.h"
 #include "setup/setup_model.h"
 #include "support/cloud/account/account_session_fixture.h"
+#include "support/cloud/cloud_operations_fixture.h"
 #include "support/platform/simulated_accessibility_switch.h"
 #include "support/setup/setup_fakes.h"
 #include "support/write/write_fakes.h"
@@ -42,7 +43,10 @@ struct SetupFixture : AccountSessionFixture {
                                                    },
                                                    [](const QString&) {}};
     FakeOnboarding onboarding;
-    FakeSetupAIServices cloudAI;
+    // The window's AI services over cloud operations of their own, signed out until a test signs
+    // them in (activating the hosted service then fails).
+    CloudOperationsFixture cloudOps{true};
+    CloudAIPanelViewModel cloudAI{cloudOps.cloud, {.account = &account}};
     int guides = 0;
     int docsOpened = 0;
     // The done page's: start at login as the desktop answers, Write, the check shortcut.

@@ -103,6 +103,7 @@ TEST(SetupHelpPage, ReopenShowsTheGuideOrTheManualPath)
 TEST(SetupSignInPage, EachPhaseShowsItsFrame)
 {
     ViewFixture f;
+    f.cloudOps.signIn();
     f.model.setStep(SetupStep::signIn);
     ASSERT_TRUE(f.load("SetupSignInPage")) << f.view.errors().toStdString();
     EXPECT_EQ(f.view.text("setup.signIn"), "Sign in to Parlavent");
@@ -118,7 +119,7 @@ TEST(SetupSignInPage, EachPhaseShowsItsFrame)
     EXPECT_EQ(f.view.text("setup.signedIn"), "You’re signed in");
     EXPECT_EQ(f.view.text("setupAccountLine"), "Signed in");
     EXPECT_TRUE(f.view.property("setup.continue", "enabled").toBool());
-    EXPECT_EQ(f.cloudAI.activations, std::vector<QString>{"parlavent/parlavent"});  // signing in settles the source
+    EXPECT_EQ(f.cloudOps.cloud.providerConfiguration().selection->providerID, "parlavent");  // signing in settles the source
     EXPECT_EQ(f.view.text("setupPageDetail"), "Parlavent checks with your account from now on.");
 
     summary.email = "ada@example.com";
@@ -134,12 +135,11 @@ TEST(SetupSignInPage, EachPhaseShowsItsFrame)
 TEST(SetupSignInPage, AFailedActivationOffersToTryAgain)
 {
     ViewFixture f;
-    f.cloudAI.failActivation = true;
-    ASSERT_TRUE(f.load("SetupSignInPage")) << f.view.errors().toStdString();
+    ASSERT_TRUE(f.load("SetupSignInPage")) << f.view.errors().toStdString();  // the AI services are signed out
     f.setStatus(AccountStatus::signedIn(placeholderAccountSummary()));
     EXPECT_EQ(f.view.text("setupPageDetail"), "Parlavent couldn’t switch checks to your account.");
     ASSERT_TRUE(f.shows("setupTryAgain"));
-    f.cloudAI.failActivation = false;
+    f.cloudOps.signIn();
     f.view.click("setupTryAgain");
     f.view.settle();
     EXPECT_EQ(f.view.text("setupPageDetail"), "Parlavent checks with your account from now on.");
@@ -387,9 +387,9 @@ TEST(SetupView, RendersThePagesLightAndDark)
         bool requested;
     };
     for (const Page& page : std::vector<Page>{{"hello", SetupStep::hello, false},
-                                             {"accessibility", SetupStep::accessibility, false},
-                                             {"accessibility-waiting", SetupStep::accessibility, true},
-                                             {"done", SetupStep::done, false}}) {
+                                              {"accessibility", SetupStep::accessibility, false},
+                                              {"accessibility-waiting", SetupStep::accessibility, true},
+                                              {"done", SetupStep::done, false}}) {
         SCOPED_TRACE(page.name);
         ViewFixture f;
         f.model.setStep(page.step);
@@ -402,7 +402,8 @@ TEST(SetupView, RendersThePagesLightAndDark)
             const QImage image = f.view.grab();
             ASSERT_FALSE(image.isNull());
             if (!folder.isEmpty())
-                image.save(QStringLiteral("%1/setup-%2-%3.png").arg(folder, page.name, scheme == ColorScheme::dark ? "dark" : "light"));
+                image.save(
+                    QStringLiteral("%1/setup-%2-%3.png").arg(folder, page.name, scheme == ColorScheme::dark ? "dark" : "light"));
         }
     }
     QmlMotion::setDrawsStillEverywhere(false);
