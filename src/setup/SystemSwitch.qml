@@ -34,7 +34,8 @@ Item {
         width: 14
         height: 14
         radius: 7
-        color: Qt.rgba(0, 0, 0, 0.18)
+        color: Colors.rgb(0x000000)
+        opacity: 0.18
         antialiasing: true
     }
     Rectangle {
@@ -45,7 +46,7 @@ Item {
         radius: 7
         x: 2 + 12 * control.phase
         y: 2
-        color: "white"
+        color: Colors.rgb(0xFFFFFF)  // white in both appearances, as the desktop's own
         antialiasing: true
     }
 
