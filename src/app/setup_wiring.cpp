@@ -45,7 +45,8 @@ QuickSetupWindowController::Hooks SetupWiring::hooks()
                     .launchAtLogin = m_links.launchAtLogin,
                     .checkShortcut = m_links.checkShortcut,
                     .openWriteSample = m_links.openWriteSample,
-                    .announce = m_links.announce};
+                    .announce = m_links.announce,
+                    .stopSpeech = m_links.stopSpeech};
             },
         .onboarding = &onboarding,
         .isTrusted =

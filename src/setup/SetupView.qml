@@ -62,7 +62,7 @@ Rectangle {
             height: parent.height
             active: !view.fullWindow
             focus: active
-            sourceComponent: ({ signIn: signInPage, accessibility: accessibilityPage, help: helpPage })[view.step] || placeholderPage
+            sourceComponent: ({ demos: demosPage, signIn: signInPage, accessibility: accessibilityPage, help: helpPage })[view.step] || demosPage
         }
     }
     CloseButton {
@@ -114,7 +114,7 @@ Rectangle {
         SetupHelpPage { model: view.model }
     }
     Component {
-        id: placeholderPage
-        SetupPlaceholderPage { model: view.model }
+        id: demosPage
+        SetupDemosPage { model: view.model }
     }
 }

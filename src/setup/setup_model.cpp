@@ -75,7 +75,7 @@ SetupModel::SetupModel(Services services, QObject* parent)
                              .checkShortcut = m_services.checkShortcut,
                              .openWriteSample = m_services.openWriteSample,
                              .announce = m_services.announce}),
-      m_tasks(lcSetupModel)
+      m_demosPage(*this, m_services.stopSpeech), m_tasks(lcSetupModel)
 {
     auto stateChange = [this] {
         Q_EMIT stateChanged();
@@ -151,6 +151,11 @@ void SetupModel::markDemoDone(SetupDemo demo)
 {
     m_demosDone.insert(demo);
     Q_EMIT demosDoneChanged();
+    m_services.onboarding.markDemoRan();
+}
+
+void SetupModel::markDemoRan()
+{
     m_services.onboarding.markDemoRan();
 }
 

@@ -13,6 +13,7 @@
 #include "settings/models/cloud_ai_panel_view_model.h"
 #include "setup/hello_page_model.h"
 #include "setup/setup_access_page_model.h"
+#include "setup/setup_demos_page_model.h"
 #include "setup/setup_done_page_model.h"
 #include "setup/setup_sign_in_model.h"
 
@@ -56,6 +57,7 @@ class SetupModel : public QObject {
     Q_PROPERTY(SetupAccessPageModel* accessPage READ accessPage CONSTANT)
     Q_PROPERTY(HelloPageModel* hello READ hello CONSTANT)
     Q_PROPERTY(SetupDonePageModel* donePage READ donePage CONSTANT)
+    Q_PROPERTY(SetupDemosPageModel* demosPage READ demosPage CONSTANT)
 public:
     struct Mood {
         QString name;
@@ -79,6 +81,8 @@ public:
         std::function<std::optional<QKeyCombination>()> checkShortcut = {};
         std::function<void()> openWriteSample = {};
         std::function<void(const QString&)> announce = {};
+        // Stops the read-aloud service (a demo may have started it).
+        std::function<void()> stopSpeech = {};
     };
 
     explicit SetupModel(Services services, QObject* parent = nullptr);
@@ -98,6 +102,8 @@ public:
     void setShortcutPresses(int presses);
     // A demo ran to its end: recorded, and the getting-started flag marked once.
     void markDemoDone(SetupDemo demo);
+    // The getting-started flag that a demo ran, without completing one (Continue).
+    void markDemoRan();
 
     bool isSignedIn() const;
     bool accessibilityGranted() const;
@@ -136,6 +142,7 @@ public:
     SetupAccessPageModel* accessPage() { return &m_accessPage; }
     HelloPageModel* hello() { return &m_hello; }
     SetupDonePageModel* donePage() { return &m_donePage; }
+    SetupDemosPageModel* demosPage() { return &m_demosPage; }
 
 Q_SIGNALS:
     void stepChanged();
@@ -161,5 +168,6 @@ private:
     SetupAccessPageModel m_accessPage;
     HelloPageModel m_hello;
     SetupDonePageModel m_donePage;
+    SetupDemosPageModel m_demosPage;
     TaskScope m_tasks;
 };

@@ -67,6 +67,8 @@ wait_named "Set Up Parlavent" 2>/dev/null || true
 shot hello
 click_named "Get Started"  # hello → demos, once the button has risen (5.15 s)
 wait_named "See what it does"
+shot demos
+click_named "Summarize"  # the last demo's tab, whose button is Continue
 click_named "Continue"  # demos → sign in
 wait_named "Sign In…"
 shot sign-in

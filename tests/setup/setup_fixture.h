@@ -63,6 +63,7 @@ struct SetupFixture : AccountSessionFixture {
     FakeWrite write;
     std::optional<QKeyCombination> checkShortcut = HotkeyCenter::defaultShortcut(ShortcutName::readSelection);
     QStringList announcements;
+    int demoSpeechStops = 0;
     SetupModel::Services services()
     {
         return {.cloudAI = cloudAI,
@@ -74,7 +75,8 @@ struct SetupFixture : AccountSessionFixture {
                 .launchAtLogin = &launchAtLogin,
                 .checkShortcut = [this] { return checkShortcut; },
                 .openWriteSample = [this] { write.show(); },
-                .announce = [this](const QString& text) { announcements << text; }};
+                .announce = [this](const QString& text) { announcements << text; },
+                .stopSpeech = [this] { ++demoSpeechStops; }};
     }
 
     void grant(bool granted)

@@ -387,6 +387,7 @@ TEST(SetupView, RendersThePagesLightAndDark)
         bool requested;
     };
     for (const Page& page : std::vector<Page>{{"hello", SetupStep::hello, false},
+                                              {"demos", SetupStep::demos, false},
                                               {"accessibility", SetupStep::accessibility, false},
                                               {"accessibility-waiting", SetupStep::accessibility, true},
                                               {"done", SetupStep::done, false}}) {
@@ -407,4 +408,63 @@ TEST(SetupView, RendersThePagesLightAndDark)
         }
     }
     QmlMotion::setDrawsStillEverywhere(false);
+}
+
+TEST(SetupDemosPage, TabsMarksNextAndContinue)
+{
+    ViewFixture f;
+    f.model.setStep(SetupStep::demos);
+    ASSERT_TRUE(f.load("SetupDemosPage")) << f.view.errors().toStdString();
+    SetupDemosPageModel& demos = *f.model.demosPage();
+    const auto tab = [&demos](int raw) { return demos.tabs().at(raw).toMap(); };
+    EXPECT_EQ(tab(0).value("value").toString(), "Current");
+    EXPECT_EQ(tab(1).value("value").toString(), "Not opened yet");
+    EXPECT_EQ(f.view.text("setupDemoCounter"), "1 of 6");
+    EXPECT_EQ(f.view.text("setup.next"), "Next");
+
+    f.view.pressKey(Qt::Key_Return);  // Next: Check is current and opened, Auto-check is not done
+    EXPECT_EQ(f.model.demo(), SetupDemo::check);
+    EXPECT_EQ(tab(0).value("value").toString(), "");
+    EXPECT_EQ(f.demoSpeechStops, 1);
+
+    f.model.markDemoDone(SetupDemo::check);
+    EXPECT_EQ(tab(1).value("value").toString(), "Done");  // done and current
+    f.view.click("setup.demo.1");  // the current tab: speech stops, nothing else changes
+    EXPECT_EQ(f.demoSpeechStops, 2);
+    EXPECT_EQ(f.model.demo(), SetupDemo::check);
+
+    f.onboarding.demo = false;
+    f.view.click("setup.demo.5");
+    f.view.settle();
+    EXPECT_EQ(f.view.text("setupDemoCounter"), "6 of 6");
+    EXPECT_EQ(f.view.text("setup.next"), "Continue");
+    EXPECT_TRUE(f.view.text("setupDemoInstruction").startsWith("**Click the badge"));
+    f.view.click("setup.next");
+    EXPECT_EQ(f.model.step(), SetupStep::signIn);
+    EXPECT_TRUE(f.onboarding.demoRan());  // Continue counts as a demo run
+}
+
+TEST(SetupDemosPage, TabsThatDoNotFitBreakIntoTwoRowsOfThree)
+{
+    for (const int width : {900, 300}) {
+        ViewFixture f;
+        ASSERT_TRUE(f.view.load("SetupDemosPage", {{"model", QVariant::fromValue(&f.model)}, {"width", width}, {"height", 480}}))
+            << f.view.errors().toStdString();
+        const auto top = [&f](int raw) { return f.view.geometry(f.view.find(QStringLiteral("setup.demo.%1").arg(raw))).top(); };
+        EXPECT_EQ(top(2), top(0)) << width;
+        EXPECT_EQ(top(3) > top(0), width == 300) << width;
+        EXPECT_EQ(top(5), top(3)) << width;
+    }
+}
+
+TEST(SetupDemosPage, CatalogueOrderAndRawValues)
+{
+    EXPECT_EQ(setup_demos::all().size(), 6u);
+    for (int raw = 0; raw < 6; ++raw)
+        EXPECT_EQ(setup_demos::raw(*setup_demos::fromRaw(raw)), raw);
+    EXPECT_FALSE(setup_demos::fromRaw(-1));
+    EXPECT_FALSE(setup_demos::fromRaw(6));
+    EXPECT_EQ(setup_demos::title(SetupDemo::underlines), "Auto-check");
+    EXPECT_EQ(setup_demos::tabValue(true, true, true), "Done");
+    EXPECT_EQ(setup_demos::tabValue(false, true, false), "");
 }
