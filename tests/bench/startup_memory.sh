@@ -4,6 +4,8 @@
 #   tests/bench/startup_memory.sh [BUILD_DIR] [RUNS]     (default: build, 7 runs of each)
 # Runs inside the headless desktop of scripts/with-desktop.sh (started here when needed). The
 # icon counts as shown once the tray has embedded its window; memory is VmRSS after 2 s idle.
+# Parlavent starts as for a user who has finished Setup (accessibility on, signed in), so no
+# Setup window opens: what is measured is the app idle in the tray.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -17,6 +19,13 @@ baseline="$build/tests/bench/minimal_tray"
 for binary in "$app" "$baseline"; do
     [[ -x $binary ]] || { echo "missing $binary: build first (ninja -C $build parlavent minimal_tray)"; exit 1; }
 done
+
+# Accessibility on, and an account session in the desktop's Secret Service that stays valid for
+# decades (its service is not reachable here: the app's reads of it fail as offline).
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+printf '{"oauth":{"_0":{"methodID":"mac","accessToken":"bench","refreshToken":"bench","expiresAt":2000000000}}}' \
+    | secret-tool store --label="Parlavent: account session" server com.tessivan.parlavent.account user session type plaintext
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 

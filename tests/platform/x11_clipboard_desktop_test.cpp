@@ -7,10 +7,17 @@
 #include "support/platform/desktop_apps.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 QByteArray clipboardText()
@@ -77,10 +84,37 @@ TEST(X11Clipboard, TheSelectionsPseudoTargetsAreNeitherSavedNorPutBack)
     ASSERT_TRUE(loan->giveBack());
     EXPECT_EQ(clipboardText(), "copied words");
     // Our own toolkit answers the pseudo-targets; none comes back a second time as a data type.
-    const QList<QByteArray> restored =
-        xclip({QStringLiteral("-o"), QStringLiteral("-t"), QStringLiteral("TARGETS")}).split('\n');
+    const QList<QByteArray> restored = xclip({QStringLiteral("-o"), QStringLiteral("-t"), QStringLiteral("TARGETS")}).split('\n');
     for (const auto& target : pseudoTargets)
         EXPECT_LE(restored.count(target.toLatin1()), 1) << target.toStdString();
+}
+
+// A copy in another app that this process has not yet heard of (no event of it handled): the X
+// server ignores a selection request dated before the copy, and the fix must still land, never
+// the other app's text in its place.
+TEST(X11Clipboard, AWriteRightAfterAnotherAppsCopyTakesTheClipboard)
+{
+    X11Pasteboard pasteboard;
+    Display* display = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
+    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(pasteboard.write({{{PasteboardType::plainText, "ours"}}}));
+        const Window ours = XGetSelectionOwner(display, clipboard);
+        // xclip takes the selection in a child it leaves behind: wait for the owner to change,
+        // without this process's event loop, so that none of the copy's events is handled.
+        ASSERT_EQ(
+            QProcess::execute(QStringLiteral("sh"),
+                              {QStringLiteral("-c"), QStringLiteral("printf \"user's text\" | xclip -i -selection clipboard")}),
+            0);
+        for (int wait = 0; wait < 300 && XGetSelectionOwner(display, clipboard) == ours; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_NE(XGetSelectionOwner(display, clipboard), ours);
+
+        const QByteArray fix = "fix " + QByteArray::number(round);
+        EXPECT_TRUE(pasteboard.write({{{PasteboardType::plainText, fix}}}));
+        EXPECT_EQ(clipboardText(), fix);
+    }
 }
 
 TEST(X11Clipboard, ACopyMadeWhileLentStays)

@@ -3,9 +3,11 @@
 #include "common/logging.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 
@@ -35,11 +37,46 @@ private:
 // saved and put back they would be served as data in place of the owner's answers.
 bool isSelectionPseudoTarget(const QString& type)
 {
-    static const QStringList pseudoTargets{
-        QStringLiteral("TARGETS"),          QStringLiteral("MULTIPLE"),        QStringLiteral("TIMESTAMP"),
-        QStringLiteral("SAVE_TARGETS"),     QStringLiteral("DELETE"),          QStringLiteral("INSERT_SELECTION"),
-        QStringLiteral("INSERT_PROPERTY")};
+    static const QStringList pseudoTargets{QStringLiteral("TARGETS"),        QStringLiteral("MULTIPLE"),
+                                           QStringLiteral("TIMESTAMP"),      QStringLiteral("SAVE_TARGETS"),
+                                           QStringLiteral("DELETE"),         QStringLiteral("INSERT_SELECTION"),
+                                           QStringLiteral("INSERT_PROPERTY")};
     return pseudoTargets.contains(type);
+}
+
+Display* qtDisplay()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
+// The bits of a resource id that name the client it belongs to: the server hands each client one
+// range of ids.
+quint64 clientBits(Display* display)
+{
+    return ~quint64(xcb_get_setup(XGetXCBConnection(display))->resource_id_mask);
+}
+
+// Whether the server names a window of this process as the clipboard's owner. Qt's own answer is
+// only what it asked for.
+bool clipboardOwnedHere(Display* display)
+{
+    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    const Window owner = XGetSelectionOwner(display, clipboard);
+    const quint64 ours = xcb_get_setup(XGetXCBConnection(display))->resource_id_base;
+    return owner != None && (quint64(owner) & clientBits(display)) == (ours & clientBits(display));
+}
+
+// Qt dates its selection requests with the time of the last X event it handled, and the server
+// ignores a request dated before the selection's last change: after another app's copy that Qt
+// has not heard of yet, taking the clipboard fails. A property change on the root window (which Qt
+// watches) brings a notice with the server's time, and Qt takes its time from it.
+void catchUpWithServerTime(Display* display)
+{
+    const Atom marker = XInternAtom(display, "_PARLAVENT_TIME", False);
+    XChangeProperty(display, DefaultRootWindow(display), marker, XA_INTEGER, 32, PropModeAppend, nullptr, 0);
+    XSync(display, False);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace
@@ -82,6 +119,22 @@ bool X11Pasteboard::write(const QList<PasteboardItem>& items, PasteboardWriteOpt
         return !m_clipboard->ownsClipboard();
     }
     m_fetched = std::make_shared<bool>(false);
+    Display* display = qtDisplay();
+    // Twice at most: the second time after catching up with the server's time.
+    for (int attempt = 0;; ++attempt) {
+        m_clipboard->setMimeData(mimeData(items), QClipboard::Clipboard);
+        const bool owned = m_clipboard->ownsClipboard() && (!display || clipboardOwnedHere(display));
+        if (owned || attempt == 1 || !display) {
+            if (!owned)
+                qCWarning(lcPasteboard) << "write: the clipboard was not taken";
+            return owned;
+        }
+        catchUpWithServerTime(display);
+    }
+}
+
+QMimeData* X11Pasteboard::mimeData(const QList<PasteboardItem>& items) const
+{
     auto* mime = new FetchNotingMimeData(m_fetched);
     bool concealed = false;
     // One selection holds one item: later items add only the types the first lacks.
@@ -97,25 +150,18 @@ bool X11Pasteboard::write(const QList<PasteboardItem>& items, PasteboardWriteOpt
         qCInfo(lcPasteboard) << "write:" << items.size() << "items merged into the one the clipboard holds";
     if (concealed && !mime->hasFormat(PasteboardType::passwordManagerHint))
         mime->setData(PasteboardType::passwordManagerHint, QByteArrayLiteral("secret"));
-    m_clipboard->setMimeData(mime, QClipboard::Clipboard);
-    const bool owned = m_clipboard->ownsClipboard();
-    if (!owned)
-        qCWarning(lcPasteboard) << "write: the clipboard was not taken";
-    return owned;
+    return mime;
 }
 
 bool X11Pasteboard::isOwnedByClientOf(quint64 window)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display* display = x11 ? x11->display() : nullptr;
+    Display* display = qtDisplay();
     if (!display || window == 0)
         return false;
     const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
     const Window owner = clipboard != None ? XGetSelectionOwner(display, clipboard) : None;
     if (owner == None)
         return false;
-    // The server hands each client one range of resource ids: the bits outside the mask name it.
     // An app's clipboard owner is often a hidden window of its own, not the window the user sees.
-    const quint64 clientBits = ~quint64(xcb_get_setup(XGetXCBConnection(display))->resource_id_mask);
-    return (quint64(owner) & clientBits) == (window & clientBits);
+    return (quint64(owner) & clientBits(display)) == (window & clientBits(display));
 }

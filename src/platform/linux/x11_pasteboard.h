@@ -8,6 +8,7 @@
 #include <memory>
 
 class QClipboard;
+class QMimeData;
 
 class X11Pasteboard final : public Pasteboard {
     Q_OBJECT
@@ -22,6 +23,9 @@ public:
     bool isOwnedByClientOf(quint64 window) override;
 
 private:
+    // Our content for the selection: one item, merged from the items given.
+    QMimeData* mimeData(const QList<PasteboardItem>& items) const;
+
     QClipboard* m_clipboard;
     qint64 m_changeCount = 0;
     // Raised when another client fetches data of the content we wrote last (one flag per write).
