@@ -11,7 +11,9 @@
 #include "setup/quick_setup_window.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <QScreen>
 
 SetupWiring::SetupWiring(SetupNeeds needs) : m_needs(needs), onboarding(needs.defaults), window(hooks()) {}
 
@@ -67,6 +69,10 @@ QuickSetupWindowController::Hooks SetupWiring::hooks()
                     m_links.stopSpeech();
             },
         .statusItemFrame = [this] { return m_links.statusItemFrame ? m_links.statusItemFrame() : std::nullopt; },
+        .screenArea = []() -> std::optional<QRectF> {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            return screen ? std::optional(QRectF(screen->availableGeometry())) : std::nullopt;
+        },
         .fly =
             [](const QRectF& from, const QRectF& to) {
                 static const X11WindowCompositing compositing;

@@ -130,13 +130,23 @@ QRectF QuickSetupWindowController::flightTarget(const QRectF& statusItem)
     return {statusItem.center() - QPointF(8, 8), QSizeF(16, 16)};
 }
 
+QRectF QuickSetupWindowController::cornerTarget(const QRectF& screenArea)
+{
+    return {screenArea.topRight() + QPointF(-16, 0), QSizeF(16, 16)};
+}
+
 void QuickSetupWindowController::finish(std::optional<QRectF> markFrame)
 {
     if (!m_window)
         return;
-    const std::optional<QRectF> statusItem = m_hooks.statusItemFrame ? m_hooks.statusItemFrame() : std::nullopt;
-    if (markFrame && statusItem && !statusItem->isEmpty() && m_hooks.fly)
-        m_hooks.fly(m_window->mapToScreen(*markFrame), flightTarget(*statusItem));
+    std::optional<QRectF> target;
+    if (const auto statusItem = m_hooks.statusItemFrame ? m_hooks.statusItemFrame() : std::nullopt;
+        statusItem && !statusItem->isEmpty())
+        target = flightTarget(*statusItem);
+    else if (const auto area = m_hooks.screenArea ? m_hooks.screenArea() : std::nullopt; area && !area->isEmpty())
+        target = cornerTarget(*area);
+    if (markFrame && target && m_hooks.fly)
+        m_hooks.fly(m_window->mapToScreen(*markFrame), *target);
     close();
 }
 

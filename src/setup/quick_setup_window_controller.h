@@ -74,8 +74,12 @@ public:
         std::function<std::unique_ptr<SetupWindowHost>(SetupModel& model, SetupWindowActions& actions, WindowCallbacks callbacks)>
             makeWindow;
         std::function<void()> stopSpeech;
-        // The tray icon's place on screen; none when it is not known.
+        // The tray icon's place on screen; none when it is not known (StatusNotifier hosts often
+        // give none).
         std::function<std::optional<QRectF>()> statusItemFrame;
+        // The screen's area without panels, where the mascot flies to its top-right corner when
+        // the tray gives no place; none without a screen.
+        std::function<std::optional<QRectF>()> screenArea = {};
         // Flies the mascot between two screen rectangles.
         std::function<void(const QRectF& from, const QRectF& to)> fly;
         // The hello entry: its clock (the view clock when none), its sounds, and its overlay over a
@@ -105,6 +109,8 @@ public:
 
     // Where the mascot lands: a 16-point square at the centre of the tray icon.
     static QRectF flightTarget(const QRectF& statusItem);
+    // Without a tray icon's place: a 16-point square in the screen area's top-right corner.
+    static QRectF cornerTarget(const QRectF& screenArea);
 
 private:
     void windowClosed();

@@ -468,3 +468,17 @@ TEST(SetupDemosPage, CatalogueOrderAndRawValues)
     EXPECT_EQ(setup_demos::tabValue(true, true, true), "Done");
     EXPECT_EQ(setup_demos::tabValue(false, true, false), "");
 }
+
+TEST(DemoCard, LongTextWrapsInItsColumnAndTheCardGrows)
+{
+    ViewHarness shortCard;
+    ASSERT_TRUE(shortCard.load("DemoCard", {{"caption", "Summary"}, {"text", "One line."}})) << shortCard.errors().toStdString();
+    ViewHarness longCard;
+    ASSERT_TRUE(
+        longCard.load("DemoCard", {{"caption", "Summary"}, {"text", QString("A longer summary that goes on. ").repeated(6)}}))
+        << longCard.errors().toStdString();
+    EXPECT_EQ(longCard.root()->implicitWidth(), shortCard.root()->implicitWidth());
+    EXPECT_GT(longCard.root()->implicitHeight(), shortCard.root()->implicitHeight() + 30);
+    EXPECT_EQ(longCard.find("demoCardText")->width(), 250);
+    EXPECT_FALSE(longCard.find("demoCardText")->property("truncated").toBool());
+}

@@ -23,6 +23,7 @@ struct ControllerFixture : SetupFixture {
     int windowsMade = 0;
     int speechStops = 0;
     std::optional<QRectF> statusItem;
+    std::optional<QRectF> screenArea;
     std::vector<std::pair<QRectF, QRectF>> flights;
     QuickSetupWindowController controller{{
         .isReady = [] { return true; },
@@ -38,6 +39,7 @@ struct ControllerFixture : SetupFixture {
         },
         .stopSpeech = [this] { ++speechStops; },
         .statusItemFrame = [this] { return statusItem; },
+        .screenArea = [this] { return screenArea; },
         .fly = [this](const QRectF& from, const QRectF& to) { flights.emplace_back(from, to); },
         .clock = &clock,
         .startHelloSounds = [this] { ++soundStarts; },
@@ -172,8 +174,15 @@ TEST(SetupWindowController, FinishingFliesTheMascotToTheTrayIcon)
     ControllerFixture f;
     f.controller.show(SetupStep::done);
     f.controller.finish(QRectF(294, 61, 132, 132));
-    EXPECT_TRUE(f.flights.empty());  // no tray icon known: the window only closes
+    EXPECT_TRUE(f.flights.empty());  // no tray icon and no screen known: the window only closes
     EXPECT_EQ(f.controller.window(), nullptr);
+
+    f.screenArea = QRectF(0, 30, 1600, 970);  // the tray gives no place: the screen's top-right corner
+    f.controller.show(SetupStep::done);
+    f.controller.finish(QRectF(294, 61, 132, 132));
+    ASSERT_EQ(f.flights.size(), 1u);
+    EXPECT_EQ(f.flights[0].second, QRectF(1584, 30, 16, 16));
+    f.flights.clear();
 
     f.statusItem = QRectF(1000, 0, 24, 24);
     f.controller.show(SetupStep::done);
