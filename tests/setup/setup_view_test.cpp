@@ -482,3 +482,15 @@ TEST(DemoCard, LongTextWrapsInItsColumnAndTheCardGrows)
     EXPECT_EQ(longCard.find("demoCardText")->width(), 250);
     EXPECT_FALSE(longCard.find("demoCardText")->property("truncated").toBool());
 }
+
+TEST(HelloEntryOverlay, TheMascotGreetsFromTheHelloPagesPlaceAndThePlateStaysHiddenUntilItGrows)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load("HelloEntryOverlay", {{"width", 720}, {"height", 480}})) << view.errors().toStdString();
+    EXPECT_EQ(view.geometry(view.find("helloEntryMark")).topLeft(), QPointF(294, 61));
+    QQuickItem* plate = view.find("helloPlate");
+    EXPECT_EQ(plate->opacity(), 0.0);  // invisible on the mascot's square until 1.15 s
+    EXPECT_EQ(plate->size(), QSizeF(132, 132));
+    view.rootObject()->setProperty("plateHidden", true);
+    EXPECT_FALSE(plate->isVisible());
+}
