@@ -81,13 +81,14 @@ void AppServices::wireSettings()
                            .workspace = m_desktop.workspace,
                            .account = m_cloud.account,
                            .inlineSettings = m_inline.settings,
+                           .appSwitches = InlineAppSwitches::over(m_inline.settings),
                            .profiles = m_profiles,
                            .drafts = m_drafts,
                            .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); }});
-    m_settings.plugAbout(m_desktop.defaults, [this](AppResultsReporter& appResults) {
+    {
         const QString build = QStringLiteral(PARLAVENT_BUILD_NUMBER);
         const QString releaseDate = QStringLiteral(PARLAVENT_RELEASE_DATE);
-        return AboutInputs{
+        m_settings.plugAbout(AboutInputs{
             .updater = m_updates.updater,
             .feedback = m_shell.feedback,
             .otherApps = m_shell.otherApps,
@@ -103,13 +104,13 @@ void AppServices::wireSettings()
             .openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); },
             .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
             .announce = [this](const QString& text) { m_desktop.announcer.post(text); },
-            .appResults = appResults,
+            .appResults = m_inline.appResults,
             .version = QStringLiteral(PARLAVENT_VERSION),
             .build = build.isEmpty() ? std::nullopt : std::optional(build),
             .releaseDate = releaseDate.isEmpty() ? std::nullopt : std::optional(releaseDate),
             .os = QSysInfo::prettyProductName(),
-        };
-    });
+        });
+    }
 }
 
 void AppServices::wireSetup()

@@ -3,6 +3,8 @@
 #include "app/cloud_wiring.h"
 #include "app/desktop_wiring.h"
 #include "capture/accessibility_writer.h"
+#include "cloud/hosted/account_clients.h"
+#include "common/logging.h"
 #include "inline/editor_session.h"
 #include "model/language_tags.h"
 #include "platform/linux/atspi_accessibility_switch.h"
@@ -10,7 +12,39 @@
 
 #include <QCoreApplication>
 
-InlineWiring::InlineWiring(InlineNeeds needs) : settings(needs.defaults), m_needs(std::move(needs)) {}
+PARLAVENT_LOGGER(lcInlineWiring, "InlineAssistant")
+
+namespace {
+
+std::optional<AppResults::UploadOutcome> uploadOutcome(ProbesClient::Outcome outcome)
+{
+    switch (outcome) {
+    case ProbesClient::Outcome::sent: return AppResults::UploadOutcome::accepted;
+    case ProbesClient::Outcome::refused: return AppResults::UploadOutcome::refused;
+    case ProbesClient::Outcome::later: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+InlineWiring::InlineWiring(InlineNeeds needs)
+    : settings(needs.defaults, needs.desktop.clock),
+      appResults(needs.defaults, needs.desktop.clock,
+                 AppResultsUploads{
+                     .hasSession = [cloud = needs.cloud] { return cloud().operations().hasAccountSession(); },
+                     .send = [cloud = needs.cloud](
+                                 std::vector<AppResultLine> lines) -> QCoro::Task<std::optional<AppResults::UploadOutcome>> {
+                         co_return uploadOutcome(co_await cloud().operations().sendAppResults(std::move(lines)));
+                     },
+                     .uploadWait = &AppResultsReporter::randomUploadWait,
+                 }),
+      m_needs(std::move(needs)), m_reports(lcInlineWiring)
+{
+    settings.reportTurnOn = [this](AutoCheckSource source) {
+        m_reports.start([this, source](std::stop_token) { return m_needs.cloud().operations().reportAutoCheckOn(source); });
+    };
+}
 
 InlineWiring::~InlineWiring() = default;
 
@@ -26,10 +60,13 @@ void InlineWiring::startAssistant()
         .accessibilitySwitch = *m_accessibilitySwitch,
         .clock = m_needs.desktop.clock,
         .settings = settings,
-        .records = probeRecords,
+        .records = settings.records(),
         .ownProcessId = QCoreApplication::applicationPid(),
         .hasSource = [this] { return m_needs.cloud().operations().hasCredential(); },
+        .ownKeySelected = [this] { return m_needs.cloud().operations().selectsOwnProvider(); },
         .makeSession = [this](const AXElement& element, ParagraphMemory& memory) { return makeSession(element, memory); },
+        .reportProbe =
+            [this](const InlineProbeOutcome& outcome) { appResults.record(probeReport(outcome, currentOperatingSystemTexts())); },
     });
     m_assistant->start();
 }

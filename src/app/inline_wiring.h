@@ -1,11 +1,13 @@
 #pragma once
 // Inline checking (the engine, its overlays, predictions, the selection pill, its cards and Ask):
-// its settings over the preferences (a stand-in until the full model lands), the inline assistant
-// once the AT-SPI port exists, and start-up steps still to come.
+// its settings over the preferences, the inline assistant once the AT-SPI port exists, and
+// start-up steps still to come.
 
-#include "app/standin_services.h"
+#include "common/task_scope.h"
+#include "inline/app_results_reporter.h"
 #include "inline/inline_assistant.h"
 #include "inline/shared_inline_checks.h"
+#include "inline/stored_inline_settings.h"
 #include "model/personal_dictionary.h"
 
 #include <functional>
@@ -33,13 +35,14 @@ public:
     // The start-up's steps after the account is read.
     void startAssistant();
     void startSelectionPill() {}
-    void startProbeReporter() {}
+    void startProbeReporter() { appResults.start(); }
 
-    standin::Inline settings;
+    StoredInlineSettings settings;
     // The back-off, superseded keys and last answer form that every editor session (and Write's
     // as-you-type checking) shares.
     SharedInlineChecks checks;
-    ProbeRecords probeRecords;
+    // The probes' outcomes, kept for upload while the user allows it (About shows the switch).
+    AppResultsReporter appResults;
 
 private:
     std::unique_ptr<EditorSession> makeSession(const AXElement& element, ParagraphMemory& memory);
@@ -49,4 +52,6 @@ private:
     // Not yet filled from the personal dictionary: every word is checked.
     DictionaryMatcher m_dictionary;
     std::unique_ptr<InlineAssistant> m_assistant;
+    // Last, so that its tasks end before the rest.
+    TaskScope m_reports;
 };

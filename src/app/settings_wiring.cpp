@@ -50,7 +50,7 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
                      .store = &profiles.profileStore(),
                      .navigator = &navigator,
                      .clock = &needs.clock,
-                     .appSwitches = std::nullopt,  // the inline engine's per-app switches, once it has them
+                     .appSwitches = needs.appSwitches,
                      .predictSpentUntil = [operations = needs.cloudOperations](
                                               const QDateTime& now) { return operations().predictHold().spentUntil(now); },
                      .lookupApp = [&workspace](const QString& id) -> std::optional<AppEntryInfo> {
@@ -84,10 +84,9 @@ void SettingsWiring::setPanel(SettingsTab tab, const QString& type, const QVaria
         m_window->setPanel(tab, type, properties);
 }
 
-void SettingsWiring::plugAbout(Defaults& defaults, std::function<AboutInputs(AppResultsReporter&)> inputs)
+void SettingsWiring::plugAbout(AboutInputs inputs)
 {
-    m_appResults = std::make_unique<AppResultsReporter>(defaults);
-    m_about = std::make_unique<AboutViewModel>(inputs(*m_appResults));
+    m_about = std::make_unique<AboutViewModel>(std::move(inputs));
     m_acknowledgments = std::make_unique<AcknowledgmentsModel>();
     setPanel(SettingsTab::about, QStringLiteral("AboutView"),
              {{QStringLiteral("about"), QVariant::fromValue<QObject*>(m_about.get())},

@@ -7,7 +7,6 @@
 #include "app/acknowledgments.h"
 #include "app/settings_opener.h"
 #include "app/standin_services.h"
-#include "inline/app_results_reporter.h"
 #include "settings/launch_at_login.h"
 #include "settings/settings_window.h"
 
@@ -32,6 +31,8 @@ struct SettingsWindowNeeds {
     X11Workspace& workspace;
     AccountViewModel& account;
     InlineSettings& inlineSettings;
+    // The predictions, pill and per-app switches the Apps panel shows.
+    InlineAppSwitches appSwitches;
     ProfilesWiring& profiles;
     DraftsWiring& drafts;
     std::function<CloudOperations&()> cloudOperations;
@@ -47,8 +48,8 @@ struct SettingsWiring {
     // opening on; a tab without one shows a placeholder.
     void setPanel(SettingsTab tab, const QString& type, const QVariantMap& properties = {});
     // The About tab: the version, updates, links, support text, acknowledgments and the
-    // app-results switch (over the preferences in `defaults`).
-    void plugAbout(Defaults& defaults, std::function<AboutInputs(AppResultsReporter&)> inputs);
+    // app-results switch.
+    void plugAbout(AboutInputs inputs);
     // Applies the stored appearance now and whenever it changes (after the device reset ran).
     void applyAppearance(ProfileStore& store);
 
@@ -66,7 +67,6 @@ private:
         QVariantMap properties;
     };
     std::vector<Panel> m_panels;
-    std::unique_ptr<AppResultsReporter> m_appResults;
     std::unique_ptr<AboutViewModel> m_about;
     std::unique_ptr<AcknowledgmentsModel> m_acknowledgments;
 };

@@ -10,7 +10,6 @@
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
 #include "cloud/cloud_operations_port.h"
-#include "inline/inline_settings.h"
 #include "platform/settings_keys.h"
 #include "review/update_card.h"
 #include "settings/hotkey_status.h"
@@ -23,25 +22,6 @@ namespace standin {
 class UpdateCard final : public UpdateCardWindow {
 public:
     void show(std::optional<QRect> anchor) override;
-};
-
-class Inline final : public InlineSettings {
-public:
-    explicit Inline(Defaults& defaults) : m_defaults(defaults) {}
-    bool isOn() const override;
-    void setOn(bool on) override;
-    void settleAutoCheckDefault(Defaults&, bool) override {}
-    void chooseAutoCheck(bool on, AutoCheckSource) override;
-    bool shouldOfferAutoCheck() override;
-    bool isAppOff(const QString&, const QDateTime&) const override { return false; }  // no per-app switches yet
-    bool needsAssistant() const override { return isOn(); }
-    std::optional<QDateTime> pauseEnd(const QDateTime& now) const override;
-    void pauseForAnHour(const QDateTime& now) override;
-    Defaults& defaults() override { return m_defaults; }
-
-private:
-    Defaults& m_defaults;
-    std::optional<QDateTime> m_pausedUntil;
 };
 
 class Hotkeys final : public HotkeyStatus {

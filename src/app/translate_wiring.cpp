@@ -7,7 +7,7 @@
 #include "app/web_links.h"
 #include "capture/selection_reader.h"
 #include "model/language_tags.h"
-#include "platform/linux/espeak_speech_synthesizer.h"
+#include "platform/linux/speech_library.h"
 #include "speech/voice_choice.h"
 
 #include <QCoreApplication>
@@ -20,7 +20,7 @@ TranslateWiring::~TranslateWiring() = default;
 Speaker& TranslateWiring::speaker()
 {
     if (!m_speaker) {
-        m_speechSynthesizer = std::make_unique<EspeakSpeechSynthesizer>(m_needs.desktop.clock);
+        m_speechSynthesizer = speechSynthesizerLoadedOnFirstUse(m_needs.desktop.clock);
         m_speaker.emplace(*m_speechSynthesizer, m_needs.desktop.languageRecognizer, preferredLanguages);
     }
     return *m_speaker;

@@ -1,6 +1,6 @@
 #pragma once
-// Translate, reading and speech: the one speaker of the process, made on first use (espeak-ng
-// starts on the first utterance), and the Translate card of a selection over the cloud, the
+// Translate, reading and speech: the one speaker of the process, made on first use (the speech
+// library loads at the first utterance), and the Translate card of a selection over the cloud, the
 // writer and the speaker.
 
 #include "app/desktop_wiring.h"
@@ -13,7 +13,7 @@
 class AppUpdater;
 class CaptureWiring;
 class CloudWiring;
-class EspeakSpeechSynthesizer;
+class SpeechSynthesizer;
 class ProfilesWiring;
 
 struct TranslateNeeds {
@@ -42,6 +42,6 @@ private:
     TranslateModel::Account accountHooks();
 
     TranslateNeeds m_needs;
-    std::unique_ptr<EspeakSpeechSynthesizer> m_speechSynthesizer;
+    std::unique_ptr<SpeechSynthesizer> m_speechSynthesizer;
     std::optional<Speaker> m_speaker;
 };

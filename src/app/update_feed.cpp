@@ -6,12 +6,51 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QSaveFile>
 
 #include <openssl/evp.h>
+#include <openssl/opensslv.h>
 #include <unistd.h>
 
 #include <memory>
+#include <type_traits>
+
+namespace {
+
+// libcrypto is loaded at the first signature check, not linked: an app idle in the tray does not
+// map it. Its functions, resolved once; none when the library or one of them is missing.
+struct Crypto {
+    decltype(&EVP_PKEY_new_raw_public_key) newRawPublicKey = nullptr;
+    decltype(&EVP_PKEY_free) freeKey = nullptr;
+    decltype(&EVP_MD_CTX_new) newContext = nullptr;
+    decltype(&EVP_MD_CTX_free) freeContext = nullptr;
+    decltype(&EVP_DigestVerifyInit) verifyInit = nullptr;
+    decltype(&EVP_DigestVerify) verify = nullptr;
+};
+
+const Crypto* crypto()
+{
+    static const std::optional<Crypto> loaded = []() -> std::optional<Crypto> {
+        // The library stays loaded for the life of the process.
+        QLibrary library(QStringLiteral("crypto"), QString::number(OPENSSL_VERSION_MAJOR));
+        if (!library.load())
+            return std::nullopt;
+        const auto resolve = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            return function != nullptr;
+        };
+        Crypto functions;
+        if (resolve(functions.newRawPublicKey, "EVP_PKEY_new_raw_public_key") && resolve(functions.freeKey, "EVP_PKEY_free")
+            && resolve(functions.newContext, "EVP_MD_CTX_new") && resolve(functions.freeContext, "EVP_MD_CTX_free")
+            && resolve(functions.verifyInit, "EVP_DigestVerifyInit") && resolve(functions.verify, "EVP_DigestVerify"))
+            return functions;
+        return std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+}  // namespace
 
 bool isUpdateFailure(std::optional<UpdateOutcome> outcome)
 {
@@ -60,21 +99,22 @@ std::optional<UpdateFeedItem> UpdateFeedItem::parse(const QByteArray& bytes)
 
 bool verifyUpdateSignature(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKey)
 {
-    if (publicKey.size() != 32 || signature.size() != 64)
+    const Crypto* ssl = crypto();
+    if (!ssl || publicKey.size() != 32 || signature.size() != 64)
         return false;
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(publicKey.constData()),
-                                    std::size_t(publicKey.size())),
-        &EVP_PKEY_free);
+        ssl->newRawPublicKey(EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(publicKey.constData()),
+                             std::size_t(publicKey.size())),
+        ssl->freeKey);
     if (!key)
         return false;
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1)
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(ssl->newContext(), ssl->freeContext);
+    if (!context || ssl->verifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1)
         return false;
-    return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
-                            std::size_t(signature.size()), reinterpret_cast<const unsigned char*>(data.constData()),
-                            std::size_t(data.size()))
-           == 1;
+    return ssl->verify(context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
+                       std::size_t(signature.size()), reinterpret_cast<const unsigned char*>(data.constData()),
+                       std::size_t(data.size()))
+        == 1;
 }
 
 std::optional<QString> singleFileInstallTarget(const QString& appImage, const QString& runningBinary)

@@ -10,26 +10,6 @@
 
 PARLAVENT_DECLARE_LOGGER(lcInlineAssistant)
 
-bool ProbeRecords::passedBefore(const QString& bundleIdentifier, const QString& version) const
-{
-    const auto found = m_records.find({bundleIdentifier, version});
-    return found != m_records.end() && !found->second.demotion;
-}
-
-void ProbeRecords::record(const QString& bundleIdentifier, const QString& version, std::optional<InlineDemotion> demotion,
-                          const std::optional<QDateTime>& launchDate)
-{
-    m_records[{bundleIdentifier, version}] = {demotion, launchDate};
-}
-
-bool ProbeRecords::lacksLineGeometry(const QString& bundleIdentifier, const QString& version,
-                                     const std::optional<QDateTime>& launchDate) const
-{
-    const auto found = m_records.find({bundleIdentifier, version});
-    return found != m_records.end() && found->second.demotion == InlineDemotion::noLineGeometry
-        && found->second.launchDate == launchDate;
-}
-
 InlineAssistant::InlineAssistant(InlineAssistantServices services, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_source(lcInlineAssistant), m_lapsing(lcInlineAssistant),
       m_following(lcInlineAssistant)
@@ -55,7 +35,14 @@ void InlineAssistant::start()
         checkSource();
         appActivated();
     });
+    connect(&m_services.workspace, &Workspace::applicationTerminated, this, [this](qint64 processIdentifier) {
+        if (m_target && m_target->app.processIdentifier == processIdentifier) {
+            endSession();
+            dropTarget();
+        }
+    });
     connect(&m_services.settings, &InlineSettings::changed, this, &InlineAssistant::settingsChanged);
+    connect(&m_services.settings, &InlineSettings::ownKeyInUseChanged, this, &InlineAssistant::settingsChanged);
     scheduleLapse();
     checkSource();
     appActivated();
@@ -66,6 +53,11 @@ bool InlineAssistant::checksActive(const QString& bundleIdentifier) const
     const QDateTime wallNow = m_services.clock.now();
     return m_services.settings.isOn() && !m_services.settings.pauseEnd(wallNow)
         && !m_services.settings.isAppOff(bundleIdentifier, wallNow);
+}
+
+bool InlineAssistant::anyActive(const QString& bundleIdentifier) const
+{
+    return checksActive(bundleIdentifier) || m_services.settings.predictionsActive(bundleIdentifier, m_services.clock.now());
 }
 
 void InlineAssistant::appActivated()
@@ -83,15 +75,17 @@ void InlineAssistant::decide(const std::optional<RunningApplication>& app)
         stopFollowing();
         return;
     }
-    const bool followed = !classifyApp(*app) && m_providerChosen && checksActive(app->bundleIdentifier);
+    const bool followed = !classifyApp(*app) && m_providerChosen && anyActive(app->bundleIdentifier);
     if (!followed || !m_services.accessibilitySwitch.isTrusted()) {
         stopFollowing();
         return;
     }
     if (m_target && m_target->app.processIdentifier == app->processIdentifier)
         return;
+    const AppBundleInfo facts = m_services.workspace.bundleInfo(*app);
     stopFollowing();
-    follow(*app);
+    if (!facts.handlesWeb)
+        follow(*app, facts);
 }
 
 void InlineAssistant::dropTarget()
@@ -100,13 +94,13 @@ void InlineAssistant::dropTarget()
     m_target.reset();
 }
 
-void InlineAssistant::follow(const RunningApplication& app)
+void InlineAssistant::follow(const RunningApplication& app, const AppBundleInfo& facts)
 {
     Accessibility& ax = m_services.accessibility;
     const Duration started = now();
     const AXElement element = ax.applicationElement(app.processIdentifier);
     ax.setMessagingTimeout(element, messagingTimeout);
-    const bool chromium = ax.isChromiumElement(element);
+    const bool chromium = facts.isChromium || isKnownWebContentApp(app.bundleIdentifier) || ax.isChromiumElement(element);
     if (chromium)
         ax.setAttribute(element, AXAttribute::manualAccessibility, AXValue(true));
 
@@ -116,7 +110,8 @@ void InlineAssistant::follow(const RunningApplication& app)
         return;
     const AXError added = observer->addNotification(element, AXNotification::focusedUIElementChanged);
 
-    m_target = Target{app, element, observer, QStringLiteral("?"), std::nullopt, chromium};
+    m_target = Target{app, element, observer, facts.version, facts.launchDate, chromium};
+    m_services.workspace.watchTermination(app.processIdentifier);
     m_probe = {};
     m_demotedEditors.clear();
     qCInfo(lcInlineAssistant).noquote() << "Following" << app.bundleIdentifier;
@@ -300,7 +295,7 @@ void InlineAssistant::endSession()
 void InlineAssistant::settingsChanged()
 {
     for (auto it = m_memories.begin(); it != m_memories.end();) {
-        if (checksActive(it.key()))
+        if (anyActive(it.key()))
             ++it;
         else
             it = m_memories.erase(it);
@@ -309,17 +304,19 @@ void InlineAssistant::settingsChanged()
     appActivated();
 }
 
-// A pause that ends is noticed shortly after its end, with no action of the user.
+// A pause or an app's switch-off that ends is noticed shortly after its end, with no action of
+// the user: dropping it changes the settings, which decides again.
 void InlineAssistant::scheduleLapse()
 {
     m_lapsing.cancelAll();
     const QDateTime wallNow = m_services.clock.now();
-    const auto end = m_services.settings.pauseEnd(wallNow);
+    const auto end = m_services.settings.nextLapse(wallNow);
     if (!end)
         return;
     const Duration wait = std::max(Duration(wallNow.msecsTo(*end)), Duration(0)) + afterLapse;
     m_lapsing.start([this, wait](std::stop_token token) -> QCoro::Task<> {
         co_await m_services.clock.sleep(wait, token);
+        m_services.settings.dropLapsed(m_services.clock.now());
         scheduleLapse();
         appActivated();
     });
@@ -330,6 +327,9 @@ void InlineAssistant::checkSource()
     m_source.restart([this](std::stop_token token) -> QCoro::Task<> {
         const bool chosen = co_await m_services.hasSource();
         throwIfCancelled(token);
+        // Which prediction switch applies; an unreadable selection leaves it as it is.
+        if (const std::optional<bool> ownKey = m_services.ownKeySelected())
+            m_services.settings.setOwnKeyInUse(*ownKey);
         if (chosen == m_providerChosen)
             co_return;
         m_providerChosen = chosen;

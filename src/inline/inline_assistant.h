@@ -13,6 +13,8 @@
 #include "inline/editor_geometry.h"
 #include "inline/editor_probe.h"
 #include "inline/paragraph_memory.h"
+#include "inline/probe_records.h"
+#include "inline/probe_report.h"
 #include "platform/accessibility.h"
 #include "platform/workspace.h"
 
@@ -32,34 +34,6 @@ class Clock;
 class EditorSession;
 class InlineSettings;
 
-// Which probes an app passed or failed, per app and version. A failure counts only for the launch
-// it was recorded in (an app that was relaunched is probed afresh); a pass has no launch date.
-class ProbeRecords {
-public:
-    bool passedBefore(const QString& bundleIdentifier, const QString& version) const;
-    void record(const QString& bundleIdentifier, const QString& version, std::optional<InlineDemotion> demotion,
-                const std::optional<QDateTime>& launchDate);
-    bool lacksLineGeometry(const QString& bundleIdentifier, const QString& version,
-                           const std::optional<QDateTime>& launchDate) const;
-
-private:
-    struct Record {
-        std::optional<InlineDemotion> demotion;
-        std::optional<QDateTime> launchDate;
-    };
-    std::map<std::pair<QString, QString>, Record> m_records;
-};
-
-// One probe's outcome, as the probe reports take it.
-struct InlineProbeOutcome {
-    QString bundleIdentifier;
-    QString version;
-    std::optional<InlineDemotion> failure;
-    std::optional<EditorGeometry::Route> route;
-    std::chrono::milliseconds tier1{0};
-    std::optional<std::chrono::milliseconds> tier2;
-};
-
 struct InlineAssistantServices {
     Accessibility& accessibility;
     Workspace& workspace;
@@ -70,6 +44,8 @@ struct InlineAssistantServices {
     qint64 ownProcessId = 0;
     // Whether an AI source exists: an own-key provider is selected or an account session is stored.
     std::function<QCoro::Task<bool>()> hasSource;
+    // Whether the selected AI source is an own-key provider; none when the selection cannot be read.
+    std::function<std::optional<bool>()> ownKeySelected = [] { return std::nullopt; };
     // The session for a focused editor, over the app's remembered answers.
     std::function<std::unique_ptr<EditorSession>(const AXElement&, ParagraphMemory&)> makeSession;
     std::function<void(const InlineProbeOutcome&)> reportProbe = [](const InlineProbeOutcome&) {};
@@ -113,6 +89,8 @@ public:
 
     // Inline checking is on, no pause runs and the app is not switched off.
     bool checksActive(const QString& bundleIdentifier) const;
+    // Checks or predictions may run in the app now.
+    bool anyActive(const QString& bundleIdentifier) const;
 
     EditorSession* session() const { return m_session.get(); }
     const std::optional<Target>& target() const { return m_target; }
@@ -125,7 +103,7 @@ Q_SIGNALS:
 
 private:
     void decide(const std::optional<RunningApplication>& app);
-    void follow(const RunningApplication& app);
+    void follow(const RunningApplication& app, const AppBundleInfo& facts);
     void dropTarget();
     void notified(const AXElement& element, const QString& notification);
     void attachSession(const AXElement& element, Duration started);

@@ -29,12 +29,19 @@ public:
     virtual bool shouldOfferAutoCheck() = 0;
     // Whether inline checking is switched off for the app (by its desktop entry id) at `now`.
     virtual bool isAppOff(const QString& bundleIdentifier, const QDateTime& now) const = 0;
+    // Whether next-word predictions may run in the app at `now`: the switch of the current source
+    // is on, no pause runs, and the app is neither switched off nor excluded from predictions.
+    virtual bool predictionsActive(const QString& bundleIdentifier, const QDateTime& now) const = 0;
     // Whether the inline assistant must run (inline checking or predictions are on).
     virtual bool needsAssistant() const = 0;
     // The end of a pause running at `now` (at most an hour ahead), or none.
     virtual std::optional<QDateTime> pauseEnd(const QDateTime& now) const = 0;
     // Ends a pause running at `now`, or else pauses for an hour from `now`.
     virtual void pauseForAnHour(const QDateTime& now) = 0;
+    // The next instant at which the pause or an app's switch-off in force at `now` ends, or none.
+    virtual std::optional<QDateTime> nextLapse(const QDateTime& now) const = 0;
+    // Forgets the pause and the switch-offs that have ended by `now`.
+    virtual void dropLapsed(const QDateTime& now) = 0;
     // The defaults store these settings keep (the start-up guard is kept there too).
     virtual Defaults& defaults() = 0;
 

@@ -31,6 +31,10 @@ const QStringList browserIds{QStringLiteral("firefox"),        QStringLiteral("f
                              QStringLiteral("chromium"),       QStringLiteral("google-chrome"),
                              QStringLiteral("brave-browser"),  QStringLiteral("org.gnome.epiphany"),
                              QStringLiteral("microsoft-edge"), QStringLiteral("vivaldi-stable")};
+// Lower-cased desktop-entry ids of the packaged, snap and Flatpak Slack and Teams.
+const QStringList webContentMessagingIds{QStringLiteral("slack"), QStringLiteral("slack_slack"),
+                                         QStringLiteral("com.slack.slack"), QStringLiteral("teams-for-linux"),
+                                         QStringLiteral("com.github.ismaelmartinez.teams_for_linux")};
 const QStringList bankingFragments{QStringLiteral("banking"), QStringLiteral("hibiscus"), QStringLiteral("moneyplex")};
 
 }  // namespace
@@ -62,4 +66,9 @@ std::optional<InlineBlock> classifyApp(const RunningApplication& app)
     if (browserIds.contains(id) || app.categories.contains(QStringLiteral("WebBrowser")))
         return InlineBlock::browser;
     return std::nullopt;
+}
+
+bool isKnownWebContentApp(const QString& bundleIdentifier)
+{
+    return webContentMessagingIds.contains(bundleIdentifier.toLower());
 }

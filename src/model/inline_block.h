@@ -14,3 +14,7 @@ enum class InlineBlock { passwordManager, codeEditor, terminal, banking, browser
 bool isPasswordManager(const std::optional<QString>& bundleIdentifier);
 // The kind of an app; none for an app of no listed kind.
 std::optional<InlineBlock> classifyApp(const RunningApplication& app);
+
+// Messaging apps whose web content shows its accessibility tree only on request, although no web
+// engine is found beside their program (as in a Flatpak sandbox): Slack and Microsoft Teams.
+bool isKnownWebContentApp(const QString& bundleIdentifier);

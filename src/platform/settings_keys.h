@@ -25,6 +25,27 @@ namespace SettingKeys {
 inline const SettingKey<bool> inlineOn{
     .name = QStringLiteral("inlineOn"), .defaultValue = false, .keptOnReset = false, .loggable = true};
 
+// The other inline switches: the selection pill, predictions with the hosted service and with an
+// own key, the apps where predictions are off (desktop entry ids), the apps where every inline
+// feature is off (JSON bytes of a list of {"id", "name", "until"}), the global pause's end, each
+// app's probe record (JSON bytes of an object keyed by app) and when the user put off signing in.
+inline const SettingKey<bool> selectionPillOn{
+    .name = QStringLiteral("selectionPillOn"), .defaultValue = true, .keptOnReset = false, .loggable = true};
+inline const SettingKey<bool> predictOn{
+    .name = QStringLiteral("predictOn"), .defaultValue = true, .keptOnReset = false, .loggable = true};
+inline const SettingKey<bool> predictOwnKeyOn{
+    .name = QStringLiteral("predictOwnKeyOn"), .defaultValue = false, .keptOnReset = false, .loggable = true};
+inline const SettingKey<QStringList> predictAppsOff{
+    .name = QStringLiteral("predictAppsOff"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
+inline const SettingKey<QByteArray> inlineAppsOff{
+    .name = QStringLiteral("inlineAppsOff"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
+inline const SettingKey<QDateTime> inlinePausedEverywhereUntil{
+    .name = QStringLiteral("inlinePausedEverywhereUntil"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
+inline const SettingKey<QByteArray> inlineProbeRecords{
+    .name = QStringLiteral("inlineProbeRecords"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
+inline const SettingKey<QDateTime> inlineSignInLaterAt{
+    .name = QStringLiteral("inlineSignInLaterAt"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
+
 // Set once the start-up has decided whether an own-key provider switches inline checking off.
 inline const SettingKey<bool> hostedProviderChangePausedUnderlines{.name = QStringLiteral("hostedProviderChangePausedUnderlines"),
                                                                    .defaultValue = false,
@@ -191,17 +212,18 @@ inline const SettingKey<QByteArray> inlineProbeReportsPending{
     .name = QStringLiteral("inlineProbeReportsPending"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
 
 // Every key above, for what goes over all of them.
-inline const auto all =
-    std::tie(inlineOn, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet, onboardingSawSuggestion,
-             onboardingHelloShown, onboardingDemoRan, autoCheckDefaultSettled, autoCheckChosen, autoCheckStripShown,
-             autoCheckStripResultsSince, launchAtLoginDefaultApplied, lastRunVersion, updatedTo, appLanguageReopenSettings,
-             readSelectionShortcut, translateSelectionShortcut, pronounceSelectionShortcut, interfaceLanguage, writingProfiles,
-             writingProfilesUnreadable, defaultWritingProfileID, appearanceSetting, writingLanguage, yourLanguage,
-             recentTranslateTargets, readingExplainAround, syncWritingProfiles, syncDrafts, draftSyncAccount, newDrafts, profileSyncBase,
-             readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff, personalDictionary,
-             personalDictionaryUnreadable, resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs,
-             offeredCheckLanguages, offeredCheckLanguagesAskedAt, ownKeysEnabled, copyReadNoteShown, updaterAutomaticChecks,
-             updaterLastCheck, readingWindowSpots, readingWindowSize, inlineProbeReports, inlineProbeReportsPending, draftSwitches);
+inline const auto all = std::tie(
+    inlineOn, selectionPillOn, predictOn, predictOwnKeyOn, predictAppsOff, inlineAppsOff, inlinePausedEverywhereUntil,
+    inlineProbeRecords, inlineSignInLaterAt, hostedProviderChangePausedUnderlines, onboardingVisitedTabs, onboardingTrayMet,
+    onboardingSawSuggestion, onboardingHelloShown, onboardingDemoRan, autoCheckDefaultSettled, autoCheckChosen,
+    autoCheckStripShown, autoCheckStripResultsSince, launchAtLoginDefaultApplied, lastRunVersion, updatedTo,
+    appLanguageReopenSettings, readSelectionShortcut, translateSelectionShortcut, pronounceSelectionShortcut, interfaceLanguage,
+    writingProfiles, writingProfilesUnreadable, defaultWritingProfileID, appearanceSetting, writingLanguage, yourLanguage,
+    recentTranslateTargets, readingExplainAround, syncWritingProfiles, syncDrafts, draftSyncAccount, newDrafts, profileSyncBase,
+    readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff, personalDictionary, personalDictionaryUnreadable,
+    resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs, offeredCheckLanguages, offeredCheckLanguagesAskedAt,
+    ownKeysEnabled, copyReadNoteShown, updaterAutomaticChecks, updaterLastCheck, readingWindowSpots, readingWindowSize,
+    inlineProbeReports, inlineProbeReportsPending, draftSwitches);
 
 // Whether a device reset keeps a stored key: only a key declared above with `keptOnReset` (the
 // getting-started flags, the start-at-login default flag, the updater's settings, the interface

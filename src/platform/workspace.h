@@ -2,6 +2,7 @@
 // The desktop's running apps and their windows: which app is in front, bringing an app forward,
 // and the list of top-level windows.
 
+#include <QDateTime>
 #include <QObject>
 #include <QRect>
 
@@ -14,6 +15,20 @@ struct RunningApplication {
     // The desktop entry's categories ("Development", "TerminalEmulator", …).
     QStringList categories;
     friend bool operator==(const RunningApplication&, const RunningApplication&) = default;
+};
+
+// What the installation and the process of a running app tell about it.
+struct AppBundleInfo {
+    // The version of the package that installed its program; "?" when unknown.
+    QString version = QStringLiteral("?");
+    // When its process started; none when unknown.
+    std::optional<QDateTime> launchDate;
+    // It embeds a Chromium-based web engine (Electron or CEF), whose accessibility tree is built
+    // only on request.
+    bool isChromium = false;
+    // It opens web pages: its desktop entry handles both http and https links.
+    bool handlesWeb = false;
+    friend bool operator==(const AppBundleInfo&, const AppBundleInfo&) = default;
 };
 
 // One top-level window, in stacking order from the bottom.
@@ -40,8 +55,14 @@ public:
     virtual bool activateWindow(quint64 window) = 0;
     // Brings the app's topmost window forward. False when the app has no window.
     bool activateApplication(qint64 processIdentifier);
+    // The facts of a running app; the defaults where nothing is known.
+    virtual AppBundleInfo bundleInfo(const RunningApplication&) { return {}; }
+    // Tells `applicationTerminated` once the process ends. False when it cannot be watched.
+    virtual bool watchTermination(qint64) { return false; }
 
 Q_SIGNALS:
     // Another window (maybe of the same app) became active.
     void activeWindowChanged();
+    // A watched process ended.
+    void applicationTerminated(qint64 processIdentifier);
 };

@@ -2,7 +2,7 @@
 
 #include "common/clock.h"
 #include "common/logging.h"
-#include "inline/inline_settings.h"
+#include "inline/stored_inline_settings.h"
 #include "profiles/profile_store.h"
 #include "settings/settings_texts.h"
 #include "ui/motion.h"
@@ -10,6 +10,23 @@
 #include <algorithm>
 
 PARLAVENT_LOGGER(lcAppsPanel, "Settings")
+
+InlineAppSwitches InlineAppSwitches::over(StoredInlineSettings& settings)
+{
+    StoredInlineSettings& s = settings;
+    return {
+        .predictOn = [&s] { return s.predictOn(); },
+        .setPredictOn = [&s](bool on) { s.setPredictOn(on); },
+        .predictOwnKeyOn = [&s] { return s.predictOwnKeyOn(); },
+        .setPredictOwnKeyOn = [&s](bool on) { s.setPredictOwnKeyOn(on); },
+        .pillOn = [&s] { return s.pillOn(); },
+        .setPillOn = [&s](bool on) { s.setPillOn(on); },
+        .predictAppsOff = [&s] { return s.predictAppsOff(); },
+        .setPredictAppsOff = [&s](const QStringList& ids) { s.setPredictAppsOff(ids); },
+        .appsOffNow = [&s](const QDateTime& now) { return s.appsOffNow(now); },
+        .turnBackOn = [&s](const QString& id) { s.turnBackOn(id); },
+    };
+}
 
 AppsPanelModel::AppsPanelModel(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_ring(lcAppsPanel)

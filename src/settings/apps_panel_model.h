@@ -6,6 +6,7 @@
 // the view reads it.
 
 #include "common/task_scope.h"
+#include "inline/inline_pause.h"
 #include "model/provider_catalog.h"
 #include "navigation/settings_navigator.h"
 
@@ -20,19 +21,13 @@
 
 class Clock;
 class InlineSettings;
+class StoredInlineSettings;
 class ProfileStore;
 
 // An app's name and icon as its desktop entry gives them; none when no entry is found.
 struct AppEntryInfo {
     QString name;
     QString iconName;  // the icon theme's name, or an absolute file
-};
-
-// An app in which the inline features are off: until turned back on (no end) or paused.
-struct InlineAppOff {
-    QString id;
-    QString name;
-    std::optional<QDateTime> until;
 };
 
 // The predictions, selection-pill and per-app switches of inline checking. The panel shows their
@@ -49,6 +44,9 @@ struct InlineAppSwitches {
     // The entries in force at the time given, in the order the apps were turned off.
     std::function<std::vector<InlineAppOff>(const QDateTime&)> appsOffNow;
     std::function<void(const QString&)> turnBackOn;
+
+    // The switches of the inline settings the app keeps.
+    static InlineAppSwitches over(StoredInlineSettings& settings);
 };
 
 class AppsPanelModel : public QObject {

@@ -59,8 +59,8 @@ struct AboutFixture {
     QStringList copiedTexts;
     QStringList announced;
     InMemoryDefaults defaults;
-    AppResultsReporter appResults{defaults};
     ViewHarness view;
+    AppResultsReporter appResults{defaults, view.clock};
     std::unique_ptr<AboutViewModel> about;
     AcknowledgmentsModel acknowledgments{QStringLiteral("Qt: LGPL 3.0\n")};
 
@@ -87,9 +87,10 @@ struct AboutFixture {
     {
         if (!about)
             make();
-        return view.load("AboutView", {{"about", QVariant::fromValue<QObject*>(about.get())},
-                                       {"acknowledgments", QVariant::fromValue<QObject*>(&acknowledgments)},
-                                       {"width", 560}});
+        return view.load("AboutView",
+                         {{"about", QVariant::fromValue<QObject*>(about.get())},
+                          {"acknowledgments", QVariant::fromValue<QObject*>(&acknowledgments)},
+                          {"width", 560}});
     }
     bool shows(const QString& name) const
     {
@@ -174,7 +175,8 @@ TEST(AboutView, CopySupportInfoPutsTheTextOnTheClipboardAndConfirmsForTwoSeconds
     t.view.click("aboutCopySupportInfo");
     t.settle();
     ASSERT_EQ(t.copiedTexts.size(), 1);
-    EXPECT_EQ(t.copiedTexts[0], "Parlavent 2.3.1 (linux) · Debian GNU/Linux 12 · Custom · signed out\nRecent checks: req_2, req_1");
+    EXPECT_EQ(t.copiedTexts[0],
+              "Parlavent 2.3.1 (linux) · Debian GNU/Linux 12 · Custom · signed out\nRecent checks: req_2, req_1");
     EXPECT_FALSE(t.copiedTexts[0].contains("RECOGNISABLE"));
     EXPECT_FALSE(t.copiedTexts[0].contains("gateway", Qt::CaseInsensitive));
     EXPECT_TRUE(t.shows("aboutCopied"));

@@ -54,6 +54,8 @@ measure() {
     [[ -n $shown ]] || { kill "$pid"; echo "the tray icon of $class never showed" >&2; exit 1; }
     sleep 2
     rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+    [[ $class == parlavent ]] && awk '$6 ~ /\.so/ { n = split($6, part, "/"); print part[n] }' "/proc/$pid/maps" \
+        | sort -u >"/tmp/bench-$$-libraries"
     kill -TERM "$pid"
     wait "$pid" 2>/dev/null || true
     rm -rf "$work"
@@ -77,10 +79,21 @@ app_kib=$(cut -d' ' -f2 "/tmp/bench-$$-app" | median)
 rm -f "/tmp/bench-$$-base" "/tmp/bench-$$-app"
 
 awk -v bm="$base_ms" -v am="$app_ms" -v bk="$base_kib" -v ak="$app_kib" -v runs="$runs" 'BEGIN {
-    printf "median of %d runs      minimal tray   Parlavent   ratio (target <= 1.5)\n", runs
+    printf "median of %d runs      minimal tray   Parlavent   ratio (target <= 1.3)\n", runs
     printf "start-up to icon (ms)  %12.0f %11.0f   %.2f\n", bm, am, am / bm
     printf "idle resident (MiB)    %12.1f %11.1f   %.2f\n", bk / 1024, ak / 1024, ak / bk
 }'
+
+# What serves later windows and actions loads on first use: the idle app maps none of these.
+deferred="libQt6Quick libQt6Multimedia libespeak-ng libcrypto"
+mapped_early=""
+for library in $deferred; do
+    grep -q "^$library\." "/tmp/bench-$$-libraries" && mapped_early="$mapped_early $library"
+done
+echo "shared libraries mapped at idle: $(wc -l <"/tmp/bench-$$-libraries"); loaded before first use:${mapped_early:- none}"
+rm -f "/tmp/bench-$$-libraries"
+
 # Like the other benchmarks, a missed target is a non-zero exit.
+[[ -z $mapped_early ]] || exit 1
 awk -v bm="$base_ms" -v am="$app_ms" -v bk="$base_kib" -v ak="$app_kib" \
-    'BEGIN { exit (am / bm > 1.5 || ak / bk > 1.5) ? 1 : 0 }'
+    'BEGIN { exit (am / bm > 1.3 || ak / bk > 1.3) ? 1 : 0 }'

@@ -4,19 +4,11 @@
 // counting as the user's edit. In our own Qt app, a GTK editor and Chromium, each holding an
 // emoji; in Chromium an image, whose U+FFFC only the live text holds, stands before the fix.
 
-#include "capture/accessibility_writer.h"
-#include "common/clock.h"
-#include "inline/editor_session.h"
-#include "inline/shared_inline_checks.h"
 #include "platform/linux/atspi_accessibility_switch.h"
-#include "platform/linux/linux_accessibility.h"
-#include "platform/linux/x11_key_poster.h"
-#include "platform/linux/x11_pasteboard.h"
 #include "platform/linux/x11_workspace.h"
-#include "support/cloud/cloud_operations_fixture.h"
 #include "support/common/run_task.h"
+#include "support/inline/desktop_inline_rig.h"
 #include "support/platform/desktop_apps.h"
-#include "support/platform/simulated_secure_event_input.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,39 +31,13 @@ FakeReply fixTeh(const ReceivedRequest& request)
     return FakeHostedService::json(200, {{"edits", edits}, {"language", "en"}});
 }
 
-class EditorSessionDesktopTest : public ::testing::Test {
+class EditorSessionDesktopTest : public ::testing::Test, protected DesktopInlineRig {
 protected:
     void SetUp() override
     {
         SKIP_WITHOUT_ACCESSIBILITY_BUS(ax);
         cloud.signIn();
         cloud.hosted.route("check", fixTeh);
-    }
-
-    EditorSessionServices services()
-    {
-        InlineCheckCalls calls;
-        calls.inlineCheck = [this](InlineCheckRequest request, std::stop_token token) {
-            return cloud.cloud.inlineCheck(std::move(request), token);
-        };
-        calls.catalogSnapshot = [this] { return cloud.cloud.catalogSnapshot(); };
-        return EditorSessionServices{
-            .accessibility = ax,
-            .secureInput = secure,
-            .clock = Clock::system(),
-            .shared = shared,
-            .updateRequired = nullptr,
-            .calls = std::move(calls),
-            .profileSteering = [] { return SuggestionSteeringContext(); },
-            .offeredLanguages = [] { return QStringList{QStringLiteral("en")}; },
-            .refreshOfferedLanguages = [] {},
-            .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
-            .dictionary = [this]() -> const DictionaryMatcher& { return dictionary; },
-            .replace =
-                [this](qint64 location, qint64 length, QString oldText, QString replacement, AXElement element) {
-                    return writer.replace(location, length, std::move(oldText), std::move(replacement), std::move(element));
-                },
-        };
     }
 
     void exercise(const AXElement& field, qint64 processId, const QString& initial = startText)
@@ -131,16 +97,7 @@ protected:
         session.detach();
     }
 
-    LinuxAccessibility ax;
-    X11Pasteboard pasteboard;
-    X11KeyPoster keys{Clock::system()};
-    X11Workspace workspace;
-    AccessibilityWriter writer{{ax, pasteboard, keys, workspace, Clock::system()}};
-    SimulatedSecureEventInput secure;
-    CloudOperationsFixture cloud;
-    SharedInlineChecks shared;
     ParagraphMemory memory;
-    DictionaryMatcher dictionary;
 };
 
 TEST_F(EditorSessionDesktopTest, FollowsAFieldOfAQtApp)

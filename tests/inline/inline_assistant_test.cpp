@@ -1,5 +1,6 @@
 #include "inline/inline_assistant.h"
 
+#include "inline/stored_inline_settings.h"
 #include "support/inline/editor_session_fixture.h"
 #include "support/inline/inline_fakes.h"
 #include "support/platform/simulated_accessibility_switch.h"
@@ -15,8 +16,10 @@ namespace {
 
 // The notes app of the session fixture, frontmost on the workspace with its field focused.
 struct AssistantFixture : EditorSessionFixture {
-    AssistantFixture() : EditorSessionFixture(u"Hello there."_qs)
+    // With `stored`, the assistant reads the settings kept in the preferences rather than the double.
+    explicit AssistantFixture(bool stored = false) : EditorSessionFixture(u"Hello there."_qs)
     {
+        storedSettings.setOn(true);
         accessibilitySwitch.enabled = true;
         workspace.active = workspace.launch(notes, u"Draft"_qs);
         desktop.focus(field);
@@ -25,10 +28,11 @@ struct AssistantFixture : EditorSessionFixture {
             .workspace = workspace,
             .accessibilitySwitch = accessibilitySwitch,
             .clock = clock,
-            .settings = settings,
+            .settings = stored ? static_cast<InlineSettings&>(storedSettings) : settings,
             .records = records,
             .ownProcessId = 42,
             .hasSource = [this]() -> QCoro::Task<bool> { co_return source; },
+            .ownKeySelected = [this] { return ownKey; },
             .makeSession =
                 [this](const AXElement& element, ParagraphMemory& memory) {
                     return std::make_unique<EditorSession>(element, memory, services());
@@ -46,8 +50,11 @@ struct AssistantFixture : EditorSessionFixture {
     SimulatedWorkspace workspace;
     SimulatedAccessibilitySwitch accessibilitySwitch;
     FakeInlineSettings settings;
-    ProbeRecords records;
+    InMemoryDefaults recordStore;
+    ProbeRecords records{recordStore, clock};
+    StoredInlineSettings storedSettings{recordStore, clock};
     bool source = true;
+    std::optional<bool> ownKey;
     std::vector<InlineProbeOutcome> reports;
     std::unique_ptr<InlineAssistant> assistant;
 };
@@ -96,6 +103,7 @@ TEST(InlineAssistant, appsThatMayNotBeFollowedAreNot)
         {"accessibility off", [](auto& f) { f.accessibilitySwitch.enabled = false; }},
         {"auto-check off", [](auto& f) { f.settings.on = false; }},
         {"app turned off", [](auto& f) { f.settings.appsOff = QStringList{u"org.example.Notes"_qs}; }},
+        {"handles web pages", [](auto& f) { f.workspace.bundles[501].handlesWeb = true; }},
     };
     for (const Case& c : cases) {
         AssistantFixture f;
@@ -122,6 +130,13 @@ TEST(InlineAssistant, anotherAppInFrontOrAPauseEndsFollowingAndAnEndedPauseIsNot
     f.workspace.active = f.workspace.windowList[0].id;
     Q_EMIT f.workspace.activeWindowChanged();
     ASSERT_NE(f.assistant->session(), nullptr);
+    EXPECT_TRUE(f.workspace.watchedProcesses.contains(501));
+    Q_EMIT f.workspace.applicationTerminated(777);
+    EXPECT_NE(f.assistant->session(), nullptr) << "another app ended";
+    Q_EMIT f.workspace.applicationTerminated(501);
+    EXPECT_FALSE(f.assistant->target()) << "the followed app ended";
+    Q_EMIT f.workspace.activeWindowChanged();
+    ASSERT_NE(f.assistant->session(), nullptr);
 
     f.settings.pauseForAnHour(f.clock.now());
     EXPECT_FALSE(f.assistant->target());
@@ -132,6 +147,54 @@ TEST(InlineAssistant, anotherAppInFrontOrAPauseEndsFollowingAndAnEndedPauseIsNot
     f.clock.advance(1ms);
     EXPECT_TRUE(f.assistant->target()) << "noticed 0.5 s after the pause's end";
     EXPECT_NE(f.assistant->session(), nullptr);
+}
+
+TEST(InlineAssistant, anAppTurnedOffForAnHourIsFollowedAgainHalfASecondAfterIt)
+{
+    AssistantFixture f(true);
+    f.storedSettings.turnOff(u"org.example.Notes"_qs, u"Notes"_qs, true, f.clock.now());
+    f.assistant->start();
+    EXPECT_FALSE(f.assistant->target());
+    f.clock.advance(3600s + 499ms);
+    EXPECT_FALSE(f.assistant->target());
+    f.clock.advance(1ms);
+    EXPECT_TRUE(f.assistant->target());
+    EXPECT_TRUE(f.storedSettings.appsOff().empty()) << "the ended switch-off is dropped";
+}
+
+TEST(InlineAssistant, aWebEngineAppOrAKnownMessagingAppGetsItsWebContentTree)
+{
+    struct Case {
+        const char* name;
+        QString id;
+        bool embedsEngine;
+        bool asked;
+    };
+    for (const Case& c : {Case{"plain app", u"org.example.Notes"_qs, false, false},
+                          Case{"web engine beside its program", u"org.example.Notes"_qs, true, true},
+                          Case{"Flatpak Slack", u"com.slack.Slack"_qs, false, true}}) {
+        AssistantFixture f;
+        f.workspace.applications[0].bundleIdentifier = c.id;
+        f.workspace.bundles[501].isChromium = c.embedsEngine;
+        f.assistant->start();
+        ASSERT_TRUE(f.assistant->target()) << c.name;
+        EXPECT_EQ(f.assistant->target()->isChromium, c.asked) << c.name;
+    }
+}
+
+TEST(InlineAssistant, withPredictionsAloneTheAppIsFollowedButNotChecked)
+{
+    AssistantFixture f;
+    f.settings.on = false;
+    f.settings.predictions = true;
+    f.ownKey = true;
+    f.assistant->start();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    EXPECT_FALSE(f.assistant->session()->marksRun());
+    EXPECT_TRUE(f.settings.ownKeyInUse()) << "the source check tells which prediction switch applies";
+    f.ownKey = std::nullopt;
+    Q_EMIT f.workspace.activeWindowChanged();
+    EXPECT_TRUE(f.settings.ownKeyInUse()) << "an unreadable selection changes nothing";
 }
 
 TEST(InlineAssistant, aFocusObserverThatCannotBeAddedIsRetriedSixTimes)
@@ -201,11 +264,12 @@ TEST(InlineAssistant, tier2FailureGivesUpTheAppForThisLaunchUnlessItPassedBefore
 TEST(InlineAssistant, tier2SuccessRecordsThePass)
 {
     AssistantFixture f;
+    f.workspace.bundles[501] = {.version = u"2.1"_qs, .launchDate = f.clock.now(), .isChromium = false, .handlesWeb = false};
     f.assistant->start();
     ASSERT_NE(f.assistant->session(), nullptr);
     f.assistant->session()->onSupported(EditorGeometry::Route::ranges, 12ms);
     EXPECT_EQ(f.assistant->probe().tier, 2);
-    EXPECT_TRUE(f.records.passedBefore(u"org.example.Notes"_qs, u"?"_qs));
+    EXPECT_TRUE(f.records.passedBefore(u"org.example.Notes"_qs, u"2.1"_qs)) << "at the version of the app's package";
     ASSERT_EQ(f.reports.size(), 1u);
     EXPECT_EQ(f.reports[0].route, EditorGeometry::Route::ranges);
     EXPECT_FALSE(f.reports[0].failure);

@@ -26,12 +26,14 @@ TEST(DesktopEntries, ParsesTheMainGroupOfShownApplications)
         QStringLiteral("org.example.Editor"),
         QByteArrayLiteral("# comment\n[Desktop Entry]\nType=Application\nName=Editor\\sPro\nCategories=Development;TextEditor;\n"
                           "StartupWMClass=editor-pro\nExec=env GDK_BACKEND=x11 \"/usr/bin/editor\" %F\n"
+                          "MimeType=text/plain;x-scheme-handler/https;\n"
                           "[Desktop Action new]\nName=New Window\nExec=other\n"));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->name, QStringLiteral("Editor Pro"));
     EXPECT_EQ(entry->categories, (QStringList{QStringLiteral("Development"), QStringLiteral("TextEditor")}));
     EXPECT_EQ(entry->startupWmClass, QStringLiteral("editor-pro"));
     EXPECT_EQ(entry->executable, QStringLiteral("editor"));
+    EXPECT_EQ(entry->mimeTypes, (QStringList{QStringLiteral("text/plain"), QStringLiteral("x-scheme-handler/https")}));
 
     EXPECT_FALSE(DesktopEntryIndex::parse(QStringLiteral("link"), "[Desktop Entry]\nType=Link\nName=L\n"));
     EXPECT_FALSE(DesktopEntryIndex::parse(QStringLiteral("gone"), "[Desktop Entry]\nType=Application\nName=G\nHidden=true\n"));

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +63,35 @@ TEST(X11Workspace, TheActiveWindowItsProcessAndItsDesktopEntry)
     // Bringing an app forward needs a window of its own.
     EXPECT_TRUE(workspace.activateApplication(QCoreApplication::applicationPid()));
     EXPECT_FALSE(workspace.activateApplication(0x7ffffff0));
+
+    // The entry's facts: no package owns this program, its process started before now.
+    const AppBundleInfo facts = workspace.bundleInfo(*front);
+    EXPECT_EQ(facts.version, QStringLiteral("?"));
+    ASSERT_TRUE(facts.launchDate);
+    EXPECT_LE(*facts.launchDate, QDateTime::currentDateTimeUtc());
+    EXPECT_FALSE(facts.isChromium);
+    EXPECT_FALSE(facts.handlesWeb);
+}
+
+TEST(X11Workspace, AWatchedProcessIsToldOnceWhenItEnds)
+{
+    X11Workspace workspace;
+    QSignalSpy ended(&workspace, &Workspace::applicationTerminated);
+    QProcess sleeper;
+    sleeper.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(sleeper.waitForStarted());
+    const qint64 pid = sleeper.processId();
+    ASSERT_TRUE(workspace.watchTermination(pid));
+    EXPECT_TRUE(workspace.watchTermination(pid));
+    QTest::qWait(50);
+    EXPECT_EQ(ended.count(), 0);
+
+    sleeper.kill();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() > 0; }, 5000));
+    sleeper.waitForFinished();
+    QTest::qWait(50);
+    ASSERT_EQ(ended.count(), 1);
+    EXPECT_EQ(ended[0][0].toLongLong(), pid);
 }
 
 TEST(AtSpiAccessibilitySwitch, AskingTurnsTheDesktopsAccessibilityOn)

@@ -1,7 +1,10 @@
+#include "settings/settings_texts.h"
+#include "support/settings/apps_panel_fixture.h"
 #include "support/settings/settings_fixture.h"
 #include "ui/motion.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,60 @@ TEST(AppsPanel, ARequestedRowLightsHoldsThenFadesAndIsUsedUp)
     for (int i = 0; i < 80; ++i)
         f.clock.advance(16ms);
     EXPECT_EQ(f.apps().ringOpacity(), 0);
+}
+
+TEST(AppsPanel, ListsTheAppsTurnedOffNowAndTurnsThemBackOn)
+{
+    StoredAppsPanelFixture f;
+    QSignalSpy changes(f.model.get(), &AppsPanelModel::changed);
+    f.settings.turnOff(u"org.xfce.mousepad"_qs, u"Mousepad"_qs, false, f.clock.now());
+    f.settings.turnOff(u"org.example.Gone"_qs, u"Gone"_qs, true, f.clock.now());
+    f.settings.turnOff(u"org.example.Later"_qs, u"Later"_qs, true, f.clock.now().addSecs(3600));
+    f.settings.records().record(u"org.xfce.mousepad"_qs, u"0.6"_qs, InlineDemotion::noLineGeometry, std::nullopt);
+    EXPECT_EQ(changes.count(), 3) << "a switch-off made elsewhere redraws the panel";
+    EXPECT_TRUE(f.model->hasAppSwitches());
+
+    const QVariantList rows = f.model->appsOff();
+    ASSERT_EQ(rows.size(), 2) << "an end more than an hour ahead is not listed";
+    const QVariantMap mousepad = rows[0].toMap();
+    EXPECT_EQ(mousepad["name"], u"Mousepad"_qs);
+    EXPECT_EQ(mousepad["icon"], u"org.xfce.mousepad"_qs);
+    EXPECT_EQ(mousepad["until"], QString()) << "off until turned back on";
+    const QVariantMap gone = rows[1].toMap();
+    EXPECT_EQ(gone["icon"], QString()) << "no desktop entry: the letter tile";
+    EXPECT_EQ(gone["letter"], u"G"_qs);
+    EXPECT_EQ(gone["until"], settings::untilText(f.clock.now().addSecs(3600)));
+
+    f.model->turnBackOn(u"org.xfce.mousepad"_qs);
+    ASSERT_EQ(f.model->appsOff().size(), 1);
+    EXPECT_FALSE(f.settings.isAppOff(u"org.xfce.mousepad"_qs, f.clock.now()));
+    EXPECT_TRUE(f.settings.records().all().empty()) << "its lines are looked for again";
+}
+
+TEST(AppsPanel, PredictionsFollowTheSwitchOfTheSelectedSourceAndTheOffInLine)
+{
+    StoredAppsPanelFixture f;
+    EXPECT_TRUE(f.model->predictionsOn());
+    f.model->setPredictionsOn(false);
+    EXPECT_FALSE(f.settings.predictOn());
+
+    CloudProviderCatalogSnapshot ownKey;
+    ownKey.providers = {entry("anthropic", "Anthropic", true)};
+    f.model->setCatalog(ownKey);
+    EXPECT_FALSE(f.model->predictionsOn()) << "the own-key switch is off by default";
+    f.model->setPredictionsOn(true);
+    EXPECT_TRUE(f.settings.predictOwnKeyOn());
+    EXPECT_FALSE(f.settings.predictOn());
+
+    f.settings.turnOffPredictions(u"org.xfce.mousepad"_qs);
+    f.settings.turnOffPredictions(u"org.example.Gone"_qs);
+    EXPECT_EQ(f.model->offInLine(), u"Off in Mousepad and org.example.Gone"_qs);
+    f.model->turnOnPredictionsEverywhere();
+    EXPECT_TRUE(f.settings.predictAppsOff().isEmpty());
+    EXPECT_EQ(f.model->offInLine(), QString());
+
+    f.model->setPillOn(false);
+    EXPECT_FALSE(f.settings.pillOn());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "platform/language_recognizer.h"
-#include "platform/linux/espeak_speech_synthesizer.h"
+#include "platform/linux/espeak/espeak_speech_synthesizer.h"
 #include "speech/speaker.h"
 #include "speech/voice_choice.h"
 #include "translate/phonetic_transcription.h"

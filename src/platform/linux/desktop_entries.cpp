@@ -105,6 +105,7 @@ std::optional<DesktopEntry> DesktopEntryIndex::parse(const QString& id, const QB
     entry.startupWmClass = value(QStringLiteral("StartupWMClass"));
     entry.executable = programOf(value(QStringLiteral("Exec")));
     entry.icon = value(QStringLiteral("Icon"));
+    entry.mimeTypes = value(QStringLiteral("MimeType")).split(u';', Qt::SkipEmptyParts);
     return entry;
 }
 

@@ -15,6 +15,7 @@ struct DesktopEntry {
     QString startupWmClass;
     QString executable;  // the program of the Exec line, without its folder
     QString icon;  // the Icon line: a name in the icon theme, or an absolute file
+    QStringList mimeTypes;  // the MimeType line ("text/plain", "x-scheme-handler/https", …)
 };
 
 // The keys of a file's [Desktop Entry] group with their unescaped values; the first wins.

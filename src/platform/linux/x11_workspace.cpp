@@ -1,14 +1,18 @@
 #include "platform/linux/x11_workspace.h"
 
 #include "common/logging.h"
+#include "platform/linux/app_bundle_facts.h"
 #include "platform/linux/desktop_entries.h"
 
 #include <QFileInfo>
 #include <QSocketNotifier>
 
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cstring>
+#include <map>
 
 PARLAVENT_LOGGER(lcWorkspace, "Workspace")
 
@@ -37,6 +41,10 @@ struct X11Workspace::Private {
     bool readScheduled = false;
     std::optional<QStringList> applicationFolders;
     std::unique_ptr<DesktopEntryIndex> entries;
+    // The package version of each program asked about (none: dpkg does not know it).
+    std::map<QString, std::optional<QString>> versions;
+    // The pidfd of each watched process, until it ends.
+    std::map<qint64, std::unique_ptr<QSocketNotifier>> watched;
 
     // A property's request; its answer comes with propertyValue, so that several can be asked at once.
     xcb_get_property_cookie_t askProperty(xcb_window_t window, xcb_atom_t atom, xcb_atom_t type) const
@@ -132,6 +140,8 @@ X11Workspace::X11Workspace(QObject* parent, std::optional<QStringList> applicati
 
 X11Workspace::~X11Workspace()
 {
+    for (const auto& [pid, notifier] : d->watched)
+        ::close(int(notifier->socket()));
     if (d->connection)
         xcb_disconnect(d->connection);
 }
@@ -144,6 +154,52 @@ bool X11Workspace::isConnected() const
 std::optional<DesktopEntry> X11Workspace::desktopEntry(const QString& id)
 {
     return entries().find({.applicationId = id, .wmInstance = {}, .wmClass = {}, .executable = {}});
+}
+
+AppBundleInfo X11Workspace::bundleInfo(const RunningApplication& app)
+{
+    AppBundleInfo info;
+    const QString executable = app_bundle_facts::executableOf(app.processIdentifier);
+    if (!executable.isEmpty()) {
+        auto version = d->versions.find(executable);
+        if (version == d->versions.end())
+            version = d->versions.emplace(executable, app_bundle_facts::packageVersion(executable)).first;
+        if (version->second)
+            info.version = *version->second;
+        info.isChromium = app_bundle_facts::embedsChromium(QFileInfo(executable).path());
+    }
+    info.launchDate = app_bundle_facts::launchDate(app.processIdentifier);
+    if (const auto entry = desktopEntry(app.bundleIdentifier))
+        info.handlesWeb = app_bundle_facts::handlesWeb(entry->mimeTypes);
+    return info;
+}
+
+bool X11Workspace::watchTermination(qint64 processIdentifier)
+{
+    if (d->watched.contains(processIdentifier))
+        return true;
+    const int fd = int(::syscall(SYS_pidfd_open, pid_t(processIdentifier), 0));
+    if (fd < 0)
+        return false;
+    auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QSocketNotifier* raw = notifier.get();
+    connect(raw, &QSocketNotifier::activated, this, [this, raw, processIdentifier] {
+        // Told once; forgotten later, as the notifier is the caller.
+        raw->setEnabled(false);
+        QMetaObject::invokeMethod(
+            this,
+            [this, processIdentifier] {
+                const auto found = d->watched.find(processIdentifier);
+                if (found == d->watched.end())
+                    return;
+                ::close(int(found->second->socket()));
+                d->watched.erase(found);
+            },
+            Qt::QueuedConnection);
+        Q_EMIT applicationTerminated(processIdentifier);
+    });
+    d->watched.emplace(processIdentifier, std::move(notifier));
+    return true;
 }
 
 const DesktopEntryIndex& X11Workspace::entries()

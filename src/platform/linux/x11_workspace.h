@@ -21,6 +21,11 @@ public:
     std::optional<quint64> activeWindow() override;
     QList<WindowInfo> windows() override;
     bool activateWindow(quint64 window) override;
+    // The package version (cached per program), the process's start, Electron or CEF beside the
+    // program, and the desktop entry's web links.
+    AppBundleInfo bundleInfo(const RunningApplication& app) override;
+    // Through a pidfd, which becomes readable when the process ends.
+    bool watchTermination(qint64 processIdentifier) override;
 
     // The identity of the app that owns a window.
     std::optional<RunningApplication> applicationOfWindow(quint64 window);

@@ -26,12 +26,25 @@ public:
         return offers;
     }
     bool isAppOff(const QString& bundleIdentifier, const QDateTime&) const override { return appsOff.contains(bundleIdentifier); }
+    bool predictionsActive(const QString& bundleIdentifier, const QDateTime& now) const override
+    {
+        return predictions && !pauseEnd(now) && !isAppOff(bundleIdentifier, now);
+    }
     bool needsAssistant() const override { return on || predictions; }
     std::optional<QDateTime> pauseEnd(const QDateTime& now) const override { return inlinePauseEnd(pausedUntil, now); }
     void pauseForAnHour(const QDateTime& now) override
     {
         pausedUntil = toggledInlinePause(pausedUntil, now);
         Q_EMIT changed();
+    }
+    std::optional<QDateTime> nextLapse(const QDateTime& now) const override { return pauseEnd(now); }
+    void dropLapsed(const QDateTime& now) override
+    {
+        ++lapsesDropped;
+        if (pausedUntil && !inlinePauseEnd(pausedUntil, now)) {
+            pausedUntil.reset();
+            Q_EMIT changed();
+        }
     }
     Defaults& defaults() override { return store; }
 
@@ -40,6 +53,7 @@ public:
     std::optional<QDateTime> pausedUntil;
     bool offers = false;
     int offerAsks = 0;
+    int lapsesDropped = 0;
     QStringList appsOff;
     std::vector<bool> settledFresh;
     std::vector<std::pair<bool, AutoCheckSource>> chosen;

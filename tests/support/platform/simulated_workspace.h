@@ -3,6 +3,8 @@
 
 #include "platform/workspace.h"
 
+#include <map>
+
 class SimulatedWorkspace final : public Workspace {
     Q_OBJECT
 public:
@@ -40,6 +42,18 @@ public:
         return true;
     }
 
+    AppBundleInfo bundleInfo(const RunningApplication& app) override
+    {
+        const auto found = bundles.find(app.processIdentifier);
+        return found == bundles.end() ? AppBundleInfo{} : found->second;
+    }
+
+    bool watchTermination(qint64 processIdentifier) override
+    {
+        watchedProcesses.append(processIdentifier);
+        return true;
+    }
+
     // Adds an app with one window, at the top.
     quint64 launch(const RunningApplication& app, const QString& title = {}, QRect frame = {100, 100, 600, 400})
     {
@@ -52,6 +66,9 @@ public:
     QList<RunningApplication> applications;
     QList<WindowInfo> windowList;
     std::optional<quint64> active;
+    QList<qint64> watchedProcesses;
+    // The facts of each app by process id; the defaults for an app not listed.
+    std::map<qint64, AppBundleInfo> bundles;
     // Activation requests wait in `requested` instead of taking effect.
     bool activatesLater = false;
     std::optional<quint64> requested;

@@ -1,4 +1,4 @@
-#include "platform/linux/espeak_speech_synthesizer.h"
+#include "platform/linux/espeak/espeak_speech_synthesizer.h"
 
 #include "common/logging.h"
 
@@ -110,8 +110,8 @@ QList<SpeechVoice> espeakVoices()
     return voices;
 }
 
-std::optional<EspeakRendering> renderWithEspeak(const QString& text, const QString& voiceIdentifier,
-                                                std::optional<double> rate, const std::function<bool()>& cancelled)
+std::optional<EspeakRendering> renderWithEspeak(const QString& text, const QString& voiceIdentifier, std::optional<double> rate,
+                                                const std::function<bool()>& cancelled)
 {
     std::vector<qsizetype> unitOffsets;
     unitOffsets.reserve(size_t(text.size()) + 1);
@@ -138,8 +138,8 @@ std::optional<EspeakRendering> renderWithEspeak(const QString& text, const QStri
     espeak_SetSynthCallback(espeakSynthCallback);
     EspeakRenderState state{&rendering, &unitOffsets, &cancelled};
     const QByteArray utf8 = text.toUtf8();
-    const espeak_ERROR result = espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
-                                             espeakCHARS_UTF8, nullptr, &state);
+    const espeak_ERROR result =
+        espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &state);
     espeak_SetParameter(espeakRATE, defaultRate, 0);
     if (result != EE_OK || cancelled())
         return std::nullopt;
@@ -272,4 +272,10 @@ void EspeakSpeechSynthesizer::endPlayback()
         m_sink.reset();
     }
     m_buffer.reset();
+}
+
+// The entry the app resolves when it loads this library (platform/linux/speech_library.cpp).
+extern "C" Q_DECL_EXPORT SpeechSynthesizer* parlaventMakeSpeechSynthesizer(Clock& clock)
+{
+    return new EspeakSpeechSynthesizer(clock);
 }

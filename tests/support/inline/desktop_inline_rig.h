@@ -1,0 +1,52 @@
+#pragma once
+// The real desktop's ports, a fake cloud and what editor sessions share, for desktop tests that
+// follow a real app's field: `services()` are an editor session's services over them.
+
+#include "capture/accessibility_writer.h"
+#include "common/clock.h"
+#include "inline/editor_session.h"
+#include "inline/shared_inline_checks.h"
+#include "platform/linux/linux_accessibility.h"
+#include "platform/linux/x11_key_poster.h"
+#include "platform/linux/x11_pasteboard.h"
+#include "platform/linux/x11_workspace.h"
+#include "support/cloud/cloud_operations_fixture.h"
+#include "support/platform/simulated_secure_event_input.h"
+
+struct DesktopInlineRig {
+    EditorSessionServices services()
+    {
+        InlineCheckCalls calls;
+        calls.inlineCheck = [this](InlineCheckRequest request, std::stop_token token) {
+            return cloud.cloud.inlineCheck(std::move(request), token);
+        };
+        calls.catalogSnapshot = [this] { return cloud.cloud.catalogSnapshot(); };
+        return EditorSessionServices{
+            .accessibility = ax,
+            .secureInput = secure,
+            .clock = Clock::system(),
+            .shared = shared,
+            .updateRequired = nullptr,
+            .calls = std::move(calls),
+            .profileSteering = [] { return SuggestionSteeringContext(); },
+            .offeredLanguages = [] { return QStringList{QStringLiteral("en")}; },
+            .refreshOfferedLanguages = [] {},
+            .preferredLanguages = [] { return QStringList{QStringLiteral("en")}; },
+            .dictionary = [this]() -> const DictionaryMatcher& { return dictionary; },
+            .replace =
+                [this](qint64 location, qint64 length, QString oldText, QString replacement, AXElement element) {
+                    return writer.replace(location, length, std::move(oldText), std::move(replacement), std::move(element));
+                },
+        };
+    }
+
+    LinuxAccessibility ax;
+    X11Pasteboard pasteboard;
+    X11KeyPoster keys{Clock::system()};
+    X11Workspace workspace;
+    AccessibilityWriter writer{{ax, pasteboard, keys, workspace, Clock::system()}};
+    SimulatedSecureEventInput secure;
+    CloudOperationsFixture cloud;
+    SharedInlineChecks shared;
+    DictionaryMatcher dictionary;
+};
