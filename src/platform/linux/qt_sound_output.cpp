@@ -2,23 +2,15 @@
 
 #include "common/logging.h"
 
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
+#include <QCoreApplication>
 #include <QDBusMessage>
-#include <QDBusReply>
 #include <QDBusVariant>
-#include <QMediaDevices>
+#include <QDir>
+#include <QLibrary>
 
 PARLAVENT_LOGGER(lcSoundOutput, "SoundOutput")
 
 QtSoundOutput::QtSoundOutput(QDBusConnection bus) : m_bus(std::move(bus)) {}
-
-QtSoundOutput::~QtSoundOutput()
-{
-    if (m_sink)
-        m_sink->stop();
-}
 
 bool QtSoundOutput::eventSoundsOn()
 {
@@ -42,24 +34,17 @@ bool QtSoundOutput::eventSoundsOn()
 
 bool QtSoundOutput::play(const QByteArray& samples, int sampleRate, int channels)
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-        qCInfo(lcSoundOutput) << "play: no audio output";
+    // Only beside the executable: never from a path the environment names. Stays loaded.
+    QLibrary library(QDir(QCoreApplication::applicationDirPath())
+                         .absoluteFilePath(QStringLiteral(PARLAVENT_LOADED_LIBRARIES "/libparlavent_espeak.so")));
+    using Play = bool (*)(const QByteArray&, int, int);
+    const auto play = library.load() ? reinterpret_cast<Play>(library.resolve("parlaventPlayPcm")) : nullptr;
+    if (!play) {
+        qCWarning(lcSoundOutput) << "play: the audio library could not be loaded:" << library.errorString();
         return false;
     }
-    QAudioFormat format;
-    format.setSampleRate(sampleRate);
-    format.setChannelCount(channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (m_sink)
-        m_sink->stop();
-    m_sink = std::make_unique<QAudioSink>(device, format);
-    m_buffer = std::make_unique<QBuffer>();
-    m_buffer->setData(samples);
-    m_buffer->open(QIODevice::ReadOnly);
-    m_sink->start(m_buffer.get());
-    if (m_sink->error() != QAudio::NoError) {
-        qCInfo(lcSoundOutput) << "play: the output did not start" << m_sink->error();
+    if (!play(samples, sampleRate, channels)) {
+        qCInfo(lcSoundOutput) << "play: no audio output";
         return false;
     }
     return true;
