@@ -3,10 +3,11 @@
 # openbox window manager, a system tray, the accessibility bus and a Secret Service (gnome-keyring)
 # with an unlocked keyring of its own. The accessibility switch (org.a11y.Status IsEnabled) is
 # left as a fresh session has it: off.
-#   scripts/with-desktop.sh [--sni-tray] COMMAND [ARGS...]
+#   scripts/with-desktop.sh [--sni-tray] [--compositor] COMMAND [ARGS...]
 # The tray is an XEmbed one (trayer) that tells where each icon sits; with --sni-tray it is a
 # StatusNotifierItem host with its watcher (gtk-sni-tray-standalone), as KDE's and the
-# AppIndicator trays are, which tells nothing of the kind.
+# AppIndicator trays are, which tells nothing of the kind. With --compositor a compositing manager
+# (xcompmgr) runs, so that see-through windows blend with what lies below them.
 set -euo pipefail
 if [[ -z ${PARLAVENT_IN_DBUS_SESSION:-} ]]; then
     export PARLAVENT_IN_DBUS_SESSION=1
@@ -14,10 +15,14 @@ if [[ -z ${PARLAVENT_IN_DBUS_SESSION:-} ]]; then
 fi
 
 tray=xembed
-if [[ ${1:-} == --sni-tray ]]; then
-    tray=sni
+compositor=""
+while [[ ${1:-} == --sni-tray || ${1:-} == --compositor ]]; do
+    case "$1" in
+    --sni-tray) tray=sni ;;
+    --compositor) compositor=1 ;;
+    esac
     shift
-fi
+done
 
 cleanup() {
     for pid in ${children:-}; do kill "$pid" 2>/dev/null || true; done
@@ -54,6 +59,10 @@ dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_SESSION_TYPE XDG_
 
 openbox >/dev/null 2>&1 &
 children="$children $!"
+if [[ -n $compositor ]]; then
+    xcompmgr >/dev/null 2>&1 &
+    children="$children $!"
+fi
 # The accessibility bus and its registry, started before any app so that every app finds them
 # when it starts (apps that come first would not join the bus later).
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &

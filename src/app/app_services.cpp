@@ -15,6 +15,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                 .cloud = [this]() -> CloudWiring& { return m_cloud; },
                 .profiles = [this]() -> ProfileStore& { return m_profiles.profileStore(); },
                 .writer = [this] { return m_capture.writer(); }}),
+      m_overlays({.desktop = m_desktop, .settings = m_inline.settings, .cloud = [this]() -> CloudWiring& { return m_cloud; }}),
       m_settings({.loginItem = m_desktop.loginItem}),  // the opener and start at login; no window yet
       m_setup({.defaults = m_desktop.defaults, .workspace = m_desktop.workspace}),  // linked in wireSetup
       m_drafts({.defaults = m_desktop.defaults,
@@ -69,6 +70,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                .review = m_review})
 {
     motion::setUiClock(&m_desktop.clock);
+    m_inline.onAssistantStarted = [this](InlineAssistant& assistant) { m_overlays.follow(assistant); };
     m_updates.updater.startSchedule();
     wireSettings();
     wireSetup();

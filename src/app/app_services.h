@@ -14,6 +14,7 @@
 #include "app/desktop_wiring.h"
 #include "app/drafts_wiring.h"
 #include "app/inline_wiring.h"
+#include "app/overlays_wiring.h"
 #include "app/profiles_wiring.h"
 #include "app/review_wiring.h"
 #include "app/settings_wiring.h"
@@ -44,6 +45,7 @@ private:
     DesktopPorts m_desktop;
     UpdatesWiring m_updates;
     InlineWiring m_inline;
+    OverlaysWiring m_overlays;
     SettingsWiring m_settings;
     SetupWiring m_setup;
     DraftsWiring m_drafts;

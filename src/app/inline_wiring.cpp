@@ -69,6 +69,7 @@ void InlineWiring::startAssistant()
             [this](const InlineProbeOutcome& outcome) { appResults.record(probeReport(outcome, currentOperatingSystemTexts())); },
     });
     m_assistant->start();
+    onAssistantStarted(*m_assistant);
 }
 
 std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& element, ParagraphMemory& memory)

@@ -37,6 +37,9 @@ public:
     void startSelectionPill() {}
     void startProbeReporter() { appResults.start(); }
 
+    // Runs once the assistant is made (the overlays follow it).
+    std::function<void(InlineAssistant&)> onAssistantStarted = [](InlineAssistant&) {};
+
     StoredInlineSettings settings;
     // The back-off, superseded keys and last answer form that every editor session (and Write's
     // as-you-type checking) shares.

@@ -203,6 +203,12 @@ inline const SettingKey<QByteArray> readingWindowSpots{
     .name = QStringLiteral("readingWindowSpots"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
 inline const SettingKey<QByteArray> readingWindowSize{
     .name = QStringLiteral("readingWindowSize"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
+// Where the badge and the rewrite pill were let go, per app (JSON objects of spots keyed by
+// desktop entry id).
+inline const SettingKey<QByteArray> inlineBadgeSpots{
+    .name = QStringLiteral("inlineBadgeSpots"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
+inline const SettingKey<QByteArray> inlinePillSpots{
+    .name = QStringLiteral("inlinePillSpots"), .defaultValue = {}, .keptOnReset = false, .loggable = false};
 
 // Sharing anonymous app results: the user's switch (on unless turned off) and the queue of
 // results not yet sent (the JSON of AppResults).
@@ -223,7 +229,7 @@ inline const auto all = std::tie(
     readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff, personalDictionary, personalDictionaryUnreadable,
     resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs, offeredCheckLanguages, offeredCheckLanguagesAskedAt,
     ownKeysEnabled, copyReadNoteShown, updaterAutomaticChecks, updaterLastCheck, readingWindowSpots, readingWindowSize,
-    inlineProbeReports, inlineProbeReportsPending, draftSwitches);
+    inlineBadgeSpots, inlinePillSpots, inlineProbeReports, inlineProbeReportsPending, draftSwitches);
 
 // Whether a device reset keeps a stored key: only a key declared above with `keptOnReset` (the
 // getting-started flags, the start-at-login default flag, the updater's settings, the interface

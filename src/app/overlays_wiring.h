@@ -1,0 +1,45 @@
+#pragma once
+// The inline overlays: made once the inline assistant runs, they follow its editor sessions,
+// redrawing on every change a session reports and hiding when it ends. Cards are still to come:
+// a click on an underline or on the badge's count is logged by a stand-in.
+
+#include "overlays/inline_overlays.h"
+#include "overlays/overlay_spots.h"
+
+#include <QMetaObject>
+
+#include <functional>
+#include <memory>
+
+class CloudWiring;
+class MouseMonitor;
+class InlineAssistant;
+class InlineSettings;
+struct DesktopPorts;
+
+struct OverlaysNeeds {
+    DesktopPorts& desktop;
+    InlineSettings& settings;
+    // Built later than the overlays wiring; reached only once the assistant runs.
+    std::function<CloudWiring&()> cloud;
+};
+
+class OverlaysWiring {
+public:
+    explicit OverlaysWiring(OverlaysNeeds needs);
+    ~OverlaysWiring();
+
+    // Follows the assistant's sessions from now on; later calls do nothing.
+    void follow(InlineAssistant& assistant);
+    InlineOverlays* overlays() { return m_overlays.get(); }
+
+private:
+    void sessionChanged();
+
+    OverlaysNeeds m_needs;
+    OverlaySpots m_spots;
+    InlineAssistant* m_assistant = nullptr;
+    std::unique_ptr<InlineOverlays> m_overlays;
+    std::unique_ptr<MouseMonitor> m_mouse;
+    QMetaObject::Connection m_following;
+};

@@ -1,0 +1,504 @@
+#include "overlays/inline_overlays.h"
+
+#include "capture/ax_attributes.h"
+#include "cloud/check_sources.h"
+#include "common/logging.h"
+#include "inline/editor_session.h"
+#include "model/language_names.h"
+#include "model/language_tags.h"
+#include "overlays/overlay_panel.h"
+#include "overlays/overlay_spots.h"
+#include "platform/mouse_monitor.h"
+#include "platform/secure_event_input.h"
+#include "platform/window_compositing.h"
+#include "review/update_card.h"
+#include "ui/qml_engine.h"
+
+#include <QGuiApplication>
+#include <QMenu>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QRegion>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
+
+PARLAVENT_LOGGER(lcInlineOverlays, "InlineOverlays")
+
+namespace {
+
+using Kind = InlineBadgeModel::Kind;
+
+QRectF toPoints(const QRectF& rect, const QList<PanelScreen>& screens)
+{
+    return panelPointsFromAccessibility(rect, screens);
+}
+
+// The visible frame of the first screen that meets the editor, else of the main one.
+std::optional<QRectF> screenFrame(const QRectF& editor, const QList<PanelScreen>& screens)
+{
+    for (const PanelScreen& screen : screens)
+        if (screen.frame.intersects(editor))
+            return screen.visible;
+    if (!screens.isEmpty())
+        return screens.first().visible;
+    return std::nullopt;
+}
+
+bool isSignIn(const std::optional<QString>& failure)
+{
+    return failure && CheckSources::failureAction(*failure) == CheckSources::FailureAction::signIn;
+}
+
+void addItems(QMenu& menu, const std::vector<BadgeMenuItem>& items, const std::function<void(BadgeMenuItem::Action)>& run)
+{
+    for (const BadgeMenuItem& item : items) {
+        if (item.isSeparator()) {
+            menu.addSeparator();
+            continue;
+        }
+        if (!item.submenu.empty()) {
+            QMenu* submenu = menu.addMenu(item.title);
+            addItems(*submenu, item.submenu, run);
+            continue;
+        }
+        QAction* action = menu.addAction(item.title);
+        action->setEnabled(item.enabled);
+        if (!item.identifier.isEmpty())
+            action->setObjectName(item.identifier);
+        if (item.action != BadgeMenuItem::Action::none)
+            QObject::connect(action, &QAction::triggered, &menu, [run, chosen = item.action] { run(chosen); });
+    }
+}
+
+}  // namespace
+
+InlineOverlays::InlineOverlays(InlineOverlaysServices services, QObject* parent)
+    : QObject(parent), m_services(std::move(services)), m_underlines(std::make_unique<OverlayPanel>(false)),
+      m_badge(std::make_unique<OverlayPanel>(true))
+{
+    m_underlines->setTitle(u"Parlavent underlines"_qs);
+    m_badge->setTitle(u"Parlavent badge"_qs);
+    m_underlineView = loadView(*m_underlines, u"UnderlineLayer"_qs, {});
+    m_badgeView = loadView(
+        *m_badge, u"InlineBadgeView"_qs,
+        {{u"badge"_qs, QVariant::fromValue<QObject*>(&m_badgeModel)}, {u"grip"_qs, QVariant::fromValue<QObject*>(&m_badgeGrip)}});
+    // The grip's room widens the panel on the left, its lift room grows it all round.
+    m_badgeGrip.onRoom = [this] {
+        if (!m_badge->isVisible())
+            return;
+        const double strip = m_badgeGrip.hasRoom() ? inline_layout::gripStrip : -inline_layout::gripStrip;
+        m_badge->setFrame(QRectF(m_badge->frame()).adjusted(-strip, 0, 0, 0));
+        fitBadgeView();
+    };
+    m_badgeGrip.onLiftRoom = [this] {
+        if (!m_badge->isVisible())
+            return;
+        const double lift = m_badgeGrip.hasLiftRoom() ? overlay_placement::liftMargin : -overlay_placement::liftMargin;
+        m_badge->setFrame(QRectF(m_badge->frame()).adjusted(-lift, -lift, lift, lift));
+        fitBadgeView();
+    };
+    m_badge->setDrag(badgeDrag());
+    // The badge's content lays out after its model changes: its panel follows the new size.
+    if (m_badgeView) {
+        connect(m_badgeView, &QQuickItem::implicitWidthChanged, this, &InlineOverlays::placeBadge);
+        connect(m_badgeView, &QQuickItem::implicitHeightChanged, this, &InlineOverlays::placeBadge);
+    }
+    m_badgeModel.onClick = [this] { badgeClicked(); };
+    m_badgeModel.onShowMenu = [this] { showBadgeMenu(); };
+}
+
+InlineOverlays::~InlineOverlays()
+{
+    delete m_underlineView;
+    delete m_badgeView;
+}
+
+QQuickItem* InlineOverlays::loadView(OverlayPanel& panel, const QString& type, const QVariantMap& properties)
+{
+    QQmlComponent component(&sharedQmlEngine());
+    component.setData("import Parlavent\n" + type.toUtf8() + " {}\n", QUrl(u"qrc:/overlays/"_qs + type + u".qml"_qs));
+    QObject* root = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
+    auto* item = qobject_cast<QQuickItem*>(root);
+    if (item == nullptr) {
+        qCWarning(lcInlineOverlays).noquote() << "The view" << type << "did not load:" << component.errorString();
+        delete root;
+        return nullptr;
+    }
+    item->setParentItem(panel.contentItem());
+    return item;
+}
+
+void InlineOverlays::follow(EditorSession* session)
+{
+    m_session = session;
+    if (session == nullptr)
+        hideAll();
+}
+
+bool InlineOverlays::clientRefused() const
+{
+    return m_services.updateRequired != nullptr && m_services.updateRequired->isOutdated();
+}
+
+std::optional<QString> InlineOverlays::statusText(const std::optional<QString>& sessionFailure) const
+{
+    return badge_menu::statusText(clientRefused(), m_services.secureInput.isEnabled(), sessionFailure);
+}
+
+void InlineOverlays::refresh(EditorSession& session)
+{
+    if (m_withdrawing)
+        return;
+    // A password field or a grab of the keyboard by another app: nothing of ours shows over it.
+    if (session.isOversized() || m_services.secureInput.isEnabled()) {
+        hideAll();
+        return;
+    }
+    const QList<PanelScreen> screens = m_services.screens();
+    const std::optional<QRectF> editorRead = axFrame(m_services.accessibility, session.element());
+    const std::optional<QRectF> visibleRead = editorRead ? session.geometry().visibleFrame() : std::nullopt;
+    if (!visibleRead) {
+        hideAll();
+        return;
+    }
+    const QRectF editor = toPoints(*editorRead, screens);
+    const QRectF visible = toPoints(*visibleRead, screens);
+    const std::vector<InlineIssue> issues = session.visibleIssues();
+    updateBadgeModel(session, issues);
+
+    Signature signature{session.text(), {}, session.settledSelection(), editor, visible, std::nullopt, session.marksRun()};
+    for (const InlineIssue& issue : issues)
+        signature.issues.push_back(issue.id);
+    if (!issues.empty())
+        signature.anchor = anchorRect(issues.front(), session, screens);
+
+    std::vector<QRectF> clips;
+    for (const QRectF& clip : session.geometry().clipFrames())
+        clips.push_back(toPoints(clip, screens));
+    m_badgeAround = BadgeAround{m_services.appID(), editor, screenFrame(editor, screens).value_or(visible), std::move(clips)};
+    placeBadge();
+
+    if (m_drawn == signature)
+        return;
+    m_drawn = std::move(signature);
+    placeUnderlines(issues, session, *visibleRead, screens);
+    qCDebug(lcInlineOverlays).nospace() << "Overlays: " << issues.size() << " issues, " << m_marks.size() << " fragments, badge "
+                                        << m_badge->frame();
+}
+
+void InlineOverlays::updateBadgeModel(EditorSession& session, const std::vector<InlineIssue>& issues)
+{
+    m_badgeModel.setAppName(m_services.appName());
+    if (!issues.empty())
+        m_badgeModel.setState(InlineBadgeModel::State::issues(int(issues.size())));
+    else
+        m_badgeModel.setState({session.showsChecking() ? Kind::checking : Kind::focused, 0});
+    m_badgeModel.setFailure(statusText(session.failure()));
+    m_badgeModel.setSignInDot(!clientRefused() && isSignIn(session.failure()));
+    const std::optional<ParagraphLanguage> paragraph = session.caretParagraphLanguage();
+    std::optional<QString> shown;
+    if (paragraph && paragraph->language) {
+        const QString own = firstLanguage(QString(), m_services.preferredLanguages()).value_or(u"en"_qs);
+        if (baseLanguageCode(*paragraph->language) != baseLanguageCode(own))
+            shown = paragraph->language;
+    }
+    m_badgeModel.setLanguage(shown);
+    m_badgeModel.setLanguageSkipped(paragraph && paragraph->skip.has_value());
+}
+
+std::optional<QRectF> InlineOverlays::anchorRect(const InlineIssue& issue, EditorSession& session,
+                                                 const QList<PanelScreen>& screens)
+{
+    const auto runs = EditorGeometry::wordRuns(issue.range.location, issue.range.length, session.text());
+    if (runs.empty())
+        return std::nullopt;
+    const QRectF unlimited(-1e9, -1e9, 2e9, 2e9);
+    const auto rects = session.geometry().rects(runs.front().location, runs.front().length, session.text(), unlimited);
+    if (!rects || rects->empty())
+        return std::nullopt;
+    return toPoints(rects->front(), screens);
+}
+
+void InlineOverlays::placeUnderlines(const std::vector<InlineIssue>& issues, EditorSession& session, const QRectF& visible,
+                                     const QList<PanelScreen>& screens)
+{
+    ++m_underlinePlacements;
+    m_marked.clear();
+    std::vector<Mark> onScreen;
+    for (const InlineIssue& issue : issues) {
+        const auto rects = session.geometry().rects(issue.range.location, issue.range.length, session.text(), visible);
+        for (const QRectF& rect : rects.value_or(std::vector<QRectF>{})) {
+            const QRectF points = toPoints(rect, screens);
+            onScreen.push_back({points, issue.category});
+            m_marked.push_back({issue.id, points});
+        }
+    }
+    if (onScreen.empty()) {
+        m_underlines->hide();
+        return;
+    }
+    const QRectF frame = toPoints(visible, screens).adjusted(-2, -4, 2, 4);
+    m_underlines->setFrame(frame);
+    const QPointF origin = m_underlines->frame().topLeft();
+    std::vector<Mark> marks;
+    for (const Mark& mark : onScreen)
+        marks.push_back({mark.rect.translated(-origin), mark.category});
+    if (marks != m_marks) {
+        m_marks = std::move(marks);
+        QVariantList list;
+        for (const Mark& mark : m_marks)
+            list.append(QVariantMap{{u"x"_qs, mark.rect.x()},
+                                    {u"y"_qs, mark.rect.y()},
+                                    {u"width"_qs, mark.rect.width()},
+                                    {u"height"_qs, mark.rect.height()},
+                                    {u"tone"_qs, mark.category == SuggestionCategory::tone}});
+        if (m_underlineView) {
+            m_underlineView->setSize(m_underlines->frame().size());
+            m_underlineView->setProperty("marks", list);
+        }
+    }
+    shapeUnderlines();
+    m_underlines->orderFront();
+}
+
+void InlineOverlays::shapeUnderlines()
+{
+    // Without a compositor the window cannot be see-through: it is cut to the lines it draws, so
+    // the app beneath stays visible.
+    if (m_services.compositing != nullptr && m_services.compositing->isActive()) {
+        m_underlines->setMask(QRegion());
+        return;
+    }
+    QRegion lines;
+    for (const Mark& mark : m_marks) {
+        const double y = mark.rect.bottom() - 0.5;
+        lines += QRectF(mark.rect.left(), y - 1.5, mark.rect.width(), 3).toAlignedRect();
+    }
+    m_underlines->setMask(lines);
+}
+
+QRectF InlineOverlays::badgeRect() const
+{
+    return overlay_placement::visualRect(m_badge->frame(), badgeSpace());
+}
+
+void InlineOverlays::placeBadge()
+{
+    // A badge being dragged belongs to the drag.
+    if (!m_badgeAround || !m_badgeView || m_dragging)
+        return;
+    const GripSpace space = badgeSpace();
+    const QSizeF size =
+        overlay_placement::visualRect(
+            QRectF(0, 0, std::ceil(m_badgeView->implicitWidth()), std::ceil(m_badgeView->implicitHeight())), space)
+            .size();
+    const QRectF rect = overlay_placement::badgeRect(*m_badgeAround, size, m_services.spots.badgeSpot(m_badgeAround->app));
+    m_badge->setFrame(overlay_placement::panelFrame(rect, space));
+    fitBadgeView();
+    m_badge->orderFront();
+}
+
+void InlineOverlays::fitBadgeView()
+{
+    if (m_badgeView)
+        m_badgeView->setSize(m_badge->frame().size());
+    if (m_services.compositing == nullptr || !m_services.compositing->isActive()) {
+        const GripSpace space = badgeSpace();
+        const double lift = space.lift ? overlay_placement::liftMargin : 0;
+        m_badge->cutToRoundedRect(QRectF(QPointF(), m_badge->frame().size()).adjusted(lift, lift, -lift, -lift), badgeRadius);
+    }
+}
+
+PanelDrag InlineOverlays::badgeDrag()
+{
+    return PanelDrag{
+        .begins =
+            [this] {
+                if (!m_badgeAround || m_badgeModel.state().kind == Kind::withdrawn)
+                    return false;
+                m_dragging = true;
+                m_badgeGrip.setDragging(true);
+                m_badgeGrip.lift();
+                m_services.closeCard();
+                return true;
+            },
+        .held =
+            [this](const QRectF& proposed) {
+                if (!m_badgeAround)
+                    return proposed;
+                const QRectF area = overlay_placement::badgeDragBounds(*m_badgeAround);
+                return overlay_placement::panelFrame(
+                    inline_layout::clamp(overlay_placement::visualRect(proposed, badgeSpace()), area), badgeSpace());
+            },
+        .ended =
+            [this](const QRectF& frame) {
+                m_dragging = false;
+                m_badgeGrip.setDragging(false);
+                m_badgeGrip.setLifted(false);
+                // The lift room goes once the badge has come down.
+                QTimer::singleShot(std::chrono::milliseconds(150), this, [this] { m_badgeGrip.dropLiftRoom(); });
+                if (!m_badgeAround) {
+                    m_badgeGrip.settle();
+                    return;
+                }
+                const auto placed = inline_layout::badgeSpot(overlay_placement::visualRect(frame, badgeSpace()),
+                                                             m_badgeAround->clips, m_badgeAround->editor, m_badgeAround->screen);
+                if (placed.spot)
+                    m_services.spots.setBadgeSpot(m_badgeAround->app, *placed.spot);
+                qCDebug(lcInlineOverlays) << "Badge let go:" << placed.rect << placed.spot.has_value();
+                m_badge->setFrame(overlay_placement::panelFrame(placed.rect, badgeSpace()));
+                m_badgeGrip.settle();
+            },
+    };
+}
+
+void InlineOverlays::withdraw(std::function<void()> after)
+{
+    m_withdrawing = true;
+    m_underlines->hide();
+    m_badgeGrip.reset();
+    m_services.closeCard();
+    m_badgeModel.setState({Kind::withdrawn, 0});
+    QTimer::singleShot(withdrawPause, this, [this, after = std::move(after)] {
+        m_withdrawing = false;
+        after();
+    });
+}
+
+void InlineOverlays::hideBadge()
+{
+    m_badgeGrip.reset();
+    m_badge->hide();
+}
+
+void InlineOverlays::hideAll()
+{
+    m_underlines->hide();
+    hideBadge();
+    m_drawn.reset();
+    m_marked.clear();
+    m_badgeAround.reset();
+}
+
+void InlineOverlays::listen(MouseMonitor& monitor)
+{
+    connect(&monitor, &MouseMonitor::leftButton, this, [this](const MouseButtonEvent& event) {
+        const QPointF at = toPoints(QRectF(event.at, QSizeF()), m_services.screens()).topLeft();
+        if (event.down) {
+            leftMouseDown(at);
+            return;
+        }
+        // X11 events carry no mark of their sender: a click on a window of ours is ours.
+        bool ours = false;
+        for (const QWindow* window : QGuiApplication::topLevelWindows())
+            ours = ours
+                || (window->isVisible() && !window->flags().testFlag(Qt::WindowTransparentForInput)
+                    && window->geometry().contains(at.toPoint()));
+        leftMouseUp(at, event.clickCount, event.modifiers, ours);
+    });
+    monitor.start();
+}
+
+void InlineOverlays::leftMouseDown(QPointF at)
+{
+    m_pressedAt = at;
+}
+
+void InlineOverlays::leftMouseUp(QPointF at, int clickCount, Qt::KeyboardModifiers modifiers, bool ours)
+{
+    const std::optional<QPointF> pressed = std::exchange(m_pressedAt, std::nullopt);
+    const Qt::KeyboardModifiers held = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (clickCount != 1 || (modifiers & held) || ours || !pressed)
+        return;
+    if (std::hypot(at.x() - pressed->x(), at.y() - pressed->y()) >= clickSlop)
+        return;
+    const std::optional<MarkSpot> mark = markAt(at);
+    if (!mark || m_withdrawing || m_services.hasWindowLayer() || m_session == nullptr
+        || axMarkedTextInProgress(m_services.accessibility, m_session->element()))
+        return;
+    for (const InlineIssue& issue : m_session->visibleIssues())
+        if (issue.id == mark->id) {
+            m_services.openIssue(issue, mark->rect);
+            return;
+        }
+}
+
+std::optional<InlineOverlays::MarkSpot> InlineOverlays::markAt(QPointF at) const
+{
+    for (const MarkSpot& spot : m_marked)
+        if (spot.rect.adjusted(-1, -3, 1, 3).contains(at))
+            return spot;
+    return std::nullopt;
+}
+
+void InlineOverlays::badgeClicked()
+{
+    if (m_session == nullptr)
+        return;
+    // A second click closes what the first opened.
+    if (m_services.closeCard())
+        return;
+    if (m_badgeModel.state().kind == Kind::count)
+        m_services.openIssues(badgeRect());
+    else
+        showBadgeMenu();
+}
+
+std::vector<BadgeMenuItem> InlineOverlays::badgeMenuItems() const
+{
+    if (m_session == nullptr)
+        return {};
+    const QString app = m_services.appID();
+    BadgeMenuFacts facts;
+    facts.clientRefused = clientRefused();
+    facts.secureInput = m_services.secureInput.isEnabled();
+    facts.sessionFailure = m_session->failure();
+    facts.shownLanguage = m_session->shownLanguage();
+    facts.appName = m_services.appName();
+    facts.hasSpots = m_services.spots.hasSpots(app) || m_services.hasOtherSpots();
+    return badge_menu::items(facts);
+}
+
+void InlineOverlays::showBadgeMenu()
+{
+    const std::vector<BadgeMenuItem> items = badgeMenuItems();
+    if (items.empty())
+        return;
+    auto* menu = new QMenu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    addItems(*menu, items, [self = QPointer(this)](BadgeMenuItem::Action action) {
+        if (self)
+            self->runMenuAction(action);
+    });
+    m_services.trackMenu(menu);
+    const QRectF frame = m_badge->frame();
+    menu->popup(QPointF(frame.right() + 4, frame.top()).toPoint());
+}
+
+void InlineOverlays::runMenuAction(BadgeMenuItem::Action action)
+{
+    using Action = BadgeMenuItem::Action;
+    switch (action) {
+    case Action::checkNow:
+        if (m_session != nullptr)
+            m_session->checkNow();
+        break;
+    case Action::pause: m_services.pause(); break;
+    case Action::turnOffForAnHour: m_services.turnOff(std::chrono::seconds(3600)); break;
+    case Action::turnOffAlways: m_services.turnOff(std::nullopt); break;
+    case Action::reportProblem: m_services.reportProblem(badgeRect()); break;
+    case Action::resetPosition:
+        if (m_session != nullptr) {
+            m_services.spots.resetSpots(m_services.appID());
+            m_services.resetOtherSpots();
+            m_drawn.reset();
+            refresh(*m_session);
+        }
+        break;
+    default:
+        // Sign-in, the update card, predictions and chat summaries are offered by their own features.
+        break;
+    }
+}

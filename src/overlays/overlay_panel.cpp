@@ -1,0 +1,126 @@
+#include "overlays/overlay_panel.h"
+
+#include <QMouseEvent>
+#include <QPainterPath>
+#include <QRegion>
+#include <QtMath>
+
+#include <cmath>
+
+PanelPressTracker::Outcome PanelPressTracker::pressed(QPointF pointer, const QRectF& frame, bool control)
+{
+    // A Control-click asks for the context menu and never starts a drag.
+    if (control)
+        m_press.reset();
+    else
+        m_press = Press{pointer, frame, false};
+    return {};
+}
+
+PanelPressTracker::Outcome PanelPressTracker::moved(QPointF pointer, const std::function<QRectF()>& frame)
+{
+    if (!m_press)
+        return {};
+    const QPointF shift = pointer - m_press->at;
+    Outcome outcome;
+    if (!m_press->moving) {
+        if (std::hypot(shift.x(), shift.y()) < dragDistance || !m_drag.begins())
+            return {};
+        m_press = Press{m_press->at, frame(), true};
+        outcome.syntheticRelease = true;
+    }
+    outcome.deliver = false;
+    outcome.moveTo = m_drag.held(m_press->frame.translated(shift));
+    return outcome;
+}
+
+PanelPressTracker::Outcome PanelPressTracker::released(const QRectF& frame)
+{
+    const bool wasMoving = isMoving();
+    m_press.reset();
+    if (!wasMoving)
+        return {};
+    m_drag.ended(frame);
+    Outcome swallowed;
+    swallowed.deliver = false;
+    return swallowed;
+}
+
+OverlayPanel::OverlayPanel(bool interactive) : m_interactive(interactive)
+{
+    // Bypassing the window manager keeps the panel on every desktop, above the apps, and out of
+    // the focus chain and the task bar.
+    Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+        | Qt::X11BypassWindowManagerHint;
+    if (!interactive)
+        flags |= Qt::WindowTransparentForInput;
+    setFlags(flags);
+    setColor(Qt::transparent);
+}
+
+void OverlayPanel::setDrag(std::optional<PanelDrag> drag)
+{
+    m_tracker.reset();
+    m_drag = std::move(drag);
+    if (m_drag)
+        m_tracker.emplace(*m_drag);
+}
+
+void OverlayPanel::setIgnoresMouse(bool ignores)
+{
+    setFlag(Qt::WindowTransparentForInput, ignores || !m_interactive);
+}
+
+void OverlayPanel::setFrame(const QRectF& frame)
+{
+    // The position rounded and the size kept whole, so a fractional place never grows the panel.
+    const QRect rounded(frame.topLeft().toPoint(), QSize(qCeil(frame.width()), qCeil(frame.height())));
+    if (geometry() != rounded)
+        setGeometry(rounded);
+}
+
+void OverlayPanel::cutToRoundedRect(const QRectF& rect, qreal radius)
+{
+    QPainterPath shape;
+    shape.addRoundedRect(rect, radius, radius);
+    setMask(QRegion(shape.toFillPolygon().toPolygon()));
+}
+
+void OverlayPanel::orderFront()
+{
+    if (!isVisible())
+        showNormal();
+    raise();
+}
+
+bool OverlayPanel::event(QEvent* event)
+{
+    if (!m_tracker)
+        return QQuickWindow::event(event);
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (mouse == nullptr || (mouse->button() != Qt::LeftButton && !(mouse->buttons() & Qt::LeftButton)))
+        return QQuickWindow::event(event);
+    PanelPressTracker::Outcome outcome;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        outcome = m_tracker->pressed(mouse->globalPosition(), frame(), mouse->modifiers().testFlag(Qt::ControlModifier));
+        break;
+    case QEvent::MouseMove: outcome = m_tracker->moved(mouse->globalPosition(), [this] { return frame(); }); break;
+    case QEvent::MouseButtonRelease: outcome = m_tracker->released(frame()); break;
+    default: return QQuickWindow::event(event);
+    }
+    if (outcome.syntheticRelease) {
+        // The content ends its press far outside itself, so no button under the pointer fires.
+        const QPointF away(-10000, -10000);
+        QMouseEvent release(QEvent::MouseButtonRelease, away, mapToGlobal(away), Qt::LeftButton, Qt::NoButton, Qt::NoModifier,
+                            mouse->pointingDevice());
+        release.setTimestamp(mouse->timestamp());
+        QQuickWindow::event(&release);
+    }
+    if (outcome.moveTo)
+        setFrame(*outcome.moveTo);
+    if (outcome.deliver)
+        return QQuickWindow::event(event);
+    event->accept();
+    return true;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The window of every overlay drawn over another app: the underline layer, the badge, the
+// rewrite pill and the drag area. It floats above ordinary windows on every desktop, never takes
+// the keyboard or activates this app (the other app keeps its focused field and caret), lets
+// every click through when it is not interactive, and can turn a press-and-drag on its content
+// into a move of the whole panel while the content still receives ordinary clicks.
+
+#include <QPointF>
+#include <QQuickWindow>
+#include <QRectF>
+
+#include <functional>
+#include <optional>
+
+// What the owner of a draggable panel is asked over one drag.
+struct PanelDrag {
+    // Asked once the pointer has moved 4 points; false leaves the events with the content (and
+    // asks again on the next move).
+    std::function<bool()> begins;
+    // The proposed frame for every move; the panel takes the frame returned.
+    std::function<QRectF(const QRectF&)> held;
+    // The panel's frame when the button is released.
+    std::function<void(const QRectF&)> ended;
+};
+
+// Follows one left-button press on a draggable panel and decides, per event, whether the content
+// sees it and where the panel goes. The move is always the frame at the drag's start plus the
+// whole displacement since the press, so the panel follows the pointer without drift.
+class PanelPressTracker {
+public:
+    static constexpr double dragDistance = 4;
+
+    struct Outcome {
+        bool deliver = true;  // hand the event to the content
+        bool syntheticRelease = false;  // first end the content's press outside it
+        std::optional<QRectF> moveTo;
+    };
+
+    explicit PanelPressTracker(const PanelDrag& drag) : m_drag(drag) {}
+
+    Outcome pressed(QPointF pointer, const QRectF& frame, bool control);
+    // The frame is read once the drag begins, after `begins` may have resized the panel.
+    Outcome moved(QPointF pointer, const std::function<QRectF()>& frame);
+    Outcome released(const QRectF& frame);
+    bool isMoving() const { return m_press && m_press->moving; }
+
+private:
+    struct Press {
+        QPointF at;
+        QRectF frame;
+        bool moving = false;
+    };
+    const PanelDrag& m_drag;
+    std::optional<Press> m_press;
+};
+
+class OverlayPanel : public QQuickWindow {
+    Q_OBJECT
+public:
+    // An interactive panel takes clicks; any other lets every click through to the windows below.
+    explicit OverlayPanel(bool interactive);
+
+    bool isInteractive() const { return m_interactive; }
+    // Set to make the panel draggable; none passes every event on unchanged.
+    void setDrag(std::optional<PanelDrag> drag);
+    // Takes or lets through the mouse (a leaving pill stops taking it).
+    void setIgnoresMouse(bool ignores);
+    void setFrame(const QRectF& frame);
+    QRectF frame() const { return geometry(); }
+    // Cuts the window to a rounded rectangle (window coordinates), where no compositor blends
+    // its corners.
+    void cutToRoundedRect(const QRectF& rect, qreal radius);
+    // Brings the panel to the front without activating this app.
+    void orderFront();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    bool m_interactive;
+    std::optional<PanelDrag> m_drag;
+    std::optional<PanelPressTracker> m_tracker;
+};

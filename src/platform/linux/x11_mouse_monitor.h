@@ -1,0 +1,25 @@
+#pragma once
+// The mouse monitor over the X server's RECORD extension: a second connection receives every
+// client's button presses and releases (with their root positions) as the server handles them,
+// read on the main thread as they arrive. X11 has no event tap: nothing is taken from the app.
+
+#include "platform/mouse_monitor.h"
+
+#include <memory>
+
+class X11MouseMonitor final : public MouseMonitor {
+    Q_OBJECT
+public:
+    explicit X11MouseMonitor(QObject* parent = nullptr);
+    ~X11MouseMonitor() override;
+
+    bool start() override;
+
+private:
+    struct Recording;
+    std::unique_ptr<Recording> m_recording;
+    ClickCounter m_clicks;
+    int m_lastCount = 1;
+
+    void deviceEvent(int type, int button, QPointF at, unsigned state, unsigned long time);
+};

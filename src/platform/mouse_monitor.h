@@ -1,0 +1,48 @@
+#pragma once
+// The mouse monitor port: the left button's presses and releases anywhere on the desktop, in
+// whichever app they land, without taking them from it. Positions are screen positions in
+// physical pixels with the origin at the top left, as accessibility rectangles are. The Linux
+// one reads the X server's device events (X11MouseMonitor); tests use SimulatedMouseMonitor.
+
+#include <QObject>
+#include <QPointF>
+
+#include <chrono>
+#include <optional>
+
+struct MouseButtonEvent {
+    bool down = false;
+    QPointF at;
+    // Presses of the same button in a row, each within the double-click interval and 4 pixels
+    // of the one before (1 for a single click); a release carries its press's count.
+    int clickCount = 1;
+    Qt::KeyboardModifiers modifiers;
+    friend bool operator==(const MouseButtonEvent&, const MouseButtonEvent&) = default;
+};
+
+class MouseMonitor : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // False when the desktop does not grant it: nothing is reported then.
+    virtual bool start() = 0;
+
+Q_SIGNALS:
+    void leftButton(const MouseButtonEvent& event);
+};
+
+// Counts clicks as the desktop does: same button, within the interval and 4 pixels.
+class ClickCounter {
+public:
+    static constexpr double slop = 4;
+
+    explicit ClickCounter(std::chrono::milliseconds interval) : m_interval(interval) {}
+    // The count of a press at `at` and `time`.
+    int press(QPointF at, std::chrono::milliseconds time);
+
+private:
+    std::chrono::milliseconds m_interval;
+    std::optional<QPointF> m_lastAt;
+    std::chrono::milliseconds m_lastTime{0};
+    int m_count = 0;
+};

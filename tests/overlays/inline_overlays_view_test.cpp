@@ -1,0 +1,241 @@
+#include "overlays/inline_overlays.h"
+#include "overlays/overlay_panel.h"
+#include "overlays/overlay_spots.h"
+#include "support/inline/editor_session_fixture.h"
+#include "support/platform/in_memory_defaults.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// "I recieve teh letter." in a field at (110, 140); every unit is 8 points wide, each line 16 high.
+struct OverlaysFixture {
+    OverlaysFixture() : spots(defaults), overlays(services())
+    {
+        fixture.answerWith({[](const InlineCheckRequest&) {
+            return EditorSessionFixture::edits({EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs),
+                                                EditorSessionFixture::edit(10, u"teh"_qs, u"the"_qs)});
+        }});
+        session = fixture.makeSession();
+        session->attach(std::nullopt);
+        fixture.type(*session, u"I recieve teh letter."_qs);
+        fixture.clock.advance(1s);
+        session->geometry().findRoute(fixture.field.text(), 0);
+        overlays.follow(session.get());
+    }
+
+    InlineOverlaysServices services()
+    {
+        InlineOverlaysServices made{.accessibility = fixture.desktop, .secureInput = fixture.secure, .spots = spots};
+        made.screens = [] { return QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1}}; };
+        made.appName = [] { return u"Notes"_qs; };
+        made.appID = [] { return u"notes"_qs; };
+        made.preferredLanguages = [this] { return preferred; };
+        made.hasWindowLayer = [this] { return windowLayer; };
+        made.openIssue = [this](const InlineIssue& issue, const QRectF&) { opened.push_back(issue.original); };
+        made.openIssues = [this](const QRectF&) { ++issuesCards; };
+        made.closeCard = [this] { return std::exchange(cardOpen, false); };
+        made.trackMenu = [this](QMenu* shown) { menu = shown; };
+        made.pause = [this] { ++pauses; };
+        return made;
+    }
+
+    // A plain click from `down` to `up`.
+    void click(QPointF down, QPointF up, int count = 1, Qt::KeyboardModifiers modifiers = {}, bool ours = false)
+    {
+        overlays.leftMouseDown(down);
+        overlays.leftMouseUp(up, count, modifiers, ours);
+    }
+
+    EditorSessionFixture fixture{u""_qs};
+    InMemoryDefaults defaults;
+    OverlaySpots spots;
+    InlineOverlays overlays;
+    std::unique_ptr<EditorSession> session;
+    QStringList preferred{u"en-US"_qs};
+    bool windowLayer = false;
+    bool cardOpen = false;
+    int issuesCards = 0;
+    QPointer<QMenu> menu;
+    int pauses = 0;
+    QStringList opened;
+};
+
+}  // namespace
+
+TEST(InlineOverlays, ARefreshUnderlinesTheIssuesAndPutsTheCountedBadgeBesideTheField)
+{
+    OverlaysFixture f;
+    ASSERT_EQ(f.session->visibleIssues().size(), 2u);
+    f.overlays.refresh(*f.session);
+    // "recieve" at units 2…9 and "teh" at 10…13 of the first line.
+    ASSERT_EQ(f.overlays.marked().size(), 2u);
+    EXPECT_EQ(f.overlays.marked()[0].rect, QRectF(126, 140, 56, 16));
+    EXPECT_EQ(f.overlays.marked()[1].rect, QRectF(190, 140, 24, 16));
+    EXPECT_TRUE(f.overlays.underlinePanel().isVisible());
+    // The layer lies over the visible field, 2 points wider and 4 taller on each side.
+    EXPECT_EQ(f.overlays.underlinePanel().frame(), QRect(108, 136, 704, 508));
+    EXPECT_EQ(f.overlays.marks()[0].rect, QRectF(18, 4, 56, 16));
+    EXPECT_EQ(f.overlays.badgeModel().state(), InlineBadgeModel::State::issues(2));
+    EXPECT_EQ(f.overlays.badgeModel().appName(), u"Notes"_qs);
+    EXPECT_TRUE(f.overlays.badgePanel().isVisible());
+    EXPECT_EQ(f.overlays.badgeRect().left(), 110 + 700 + 8);
+}
+
+TEST(InlineOverlays, AnUnchangedFieldIsDrawnOnceAndScrollingRedraws)
+{
+    OverlaysFixture f;
+    f.overlays.refresh(*f.session);
+    f.overlays.refresh(*f.session);
+    EXPECT_EQ(f.overlays.underlinePlacements(), 1);
+    f.fixture.field.setFrame({110, 120, 700, 500});
+    f.overlays.refresh(*f.session);
+    EXPECT_EQ(f.overlays.underlinePlacements(), 2);
+    EXPECT_EQ(f.overlays.marked()[0].rect, QRectF(126, 120, 56, 16));
+    // Forgetting what was drawn (a reset position) draws again.
+    f.overlays.hideAll();
+    EXPECT_FALSE(f.overlays.badgePanel().isVisible());
+    f.overlays.refresh(*f.session);
+    EXPECT_EQ(f.overlays.underlinePlacements(), 3);
+}
+
+TEST(InlineOverlays, OnlyAPlainClickOnALineOpensItsIssue)
+{
+    OverlaysFixture f;
+    f.overlays.refresh(*f.session);
+    const QPointF onTeh(200, 155);
+    struct Case {
+        const char* what;
+        QPointF down;
+        QPointF up;
+        int count;
+        Qt::KeyboardModifiers modifiers;
+        bool ours;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"plain", onTeh, onTeh, 1, {}, false, true},
+        {"moved 3.9 points", onTeh + QPointF(3.9, 0), onTeh, 1, {}, false, true},
+        {"moved 4 points", onTeh + QPointF(4, 0), onTeh, 1, {}, false, false},
+        {"3 below the line", {200, 159}, {200, 159}, 1, {}, false, true},
+        {"4 below the line", {200, 160}, {200, 160}, 1, {}, false, false},
+        {"double click", onTeh, onTeh, 2, {}, false, false},
+        {"Shift-click", onTeh, onTeh, 1, Qt::ShiftModifier, false, false},
+        {"our own click", onTeh, onTeh, 1, {}, true, false},
+    };
+    for (const Case& c : cases) {
+        f.opened.clear();
+        f.click(c.down, c.up, c.count, c.modifiers, c.ours);
+        EXPECT_EQ(f.opened, c.opens ? QStringList{u"teh"_qs} : QStringList{}) << c.what;
+    }
+    // A release without a press seen opens nothing, nor does one while a popup is open.
+    f.opened.clear();
+    f.overlays.leftMouseUp(onTeh, 1, {}, false);
+    f.windowLayer = true;
+    f.click(onTeh, onTeh);
+    EXPECT_TRUE(f.opened.isEmpty());
+}
+
+TEST(InlineOverlays, WithdrawingFreezesTheOverlays)
+{
+    OverlaysFixture f;
+    f.overlays.refresh(*f.session);
+    bool after = false;
+    f.overlays.withdraw([&] { after = true; });
+    EXPECT_FALSE(f.overlays.underlinePanel().isVisible());
+    EXPECT_EQ(f.overlays.badgeModel().state().kind, InlineBadgeModel::Kind::withdrawn);
+    const QRectF badge = f.overlays.badgeRect();
+    f.fixture.field.setFrame({300, 300, 400, 200});
+    f.overlays.refresh(*f.session);
+    EXPECT_EQ(f.overlays.badgeRect(), badge);
+    EXPECT_EQ(f.overlays.badgeModel().state().kind, InlineBadgeModel::Kind::withdrawn);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return after; }, 3000));
+}
+
+TEST(InlineOverlays, TheBadgeClickOpensTheIssuesOrClosesWhatIsOpen)
+{
+    OverlaysFixture f;
+    f.overlays.refresh(*f.session);
+    f.overlays.badgeClicked();
+    EXPECT_EQ(f.issuesCards, 1);
+    f.cardOpen = true;
+    f.overlays.badgeClicked();
+    EXPECT_EQ(f.issuesCards, 1);
+    EXPECT_FALSE(f.cardOpen);
+}
+
+TEST(InlineOverlays, TheBadgeShowsTheParagraphsLanguageOnlyWhenItIsNotTheUsers)
+{
+    struct Case {
+        QString replied;
+        QStringList preferred;
+        std::optional<QString> shown;
+    };
+    for (const Case& c : {Case{u"de-CH"_qs, {u"de-DE"_qs}, std::nullopt}, Case{u"fr"_qs, {u"de-DE"_qs}, u"fr"_qs},
+                          Case{u"en-GB"_qs, {}, std::nullopt}, Case{u"fr"_qs, {}, u"fr"_qs}}) {
+        OverlaysFixture f;
+        f.preferred = c.preferred;
+        f.fixture.answerWith({[&](const InlineCheckRequest&) { return EditorSessionFixture::edits({}, c.replied); }});
+        f.fixture.type(*f.session, u"Un autre texte."_qs);
+        f.fixture.clock.advance(1s);
+        f.overlays.refresh(*f.session);
+        EXPECT_EQ(f.overlays.badgeModel().language(), c.shown) << c.replied.toStdString();
+        EXPECT_EQ(f.overlays.badgeModel().state().kind, InlineBadgeModel::Kind::focused);
+    }
+}
+
+TEST(InlineOverlays, TheBadgeDraggedOntoTheFieldSnapsToAnEdgeAndStaysThere)
+{
+    OverlaysFixture f;
+    f.overlays.refresh(*f.session);
+    OverlayPanel& panel = f.overlays.badgePanel();
+    const QPointF start = f.overlays.badgeRect().center();
+    const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at - panel.frame().topLeft(), at, Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(&panel, &event);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPointF(-100, 0), Qt::LeftButton);
+    // Held inside the field grown by 64 points, wherever the pointer goes.
+    send(QEvent::MouseMove, start + QPointF(-2000, -2000), Qt::LeftButton);
+    EXPECT_EQ(f.overlays.badgeRect().topLeft(), QPointF(110 - 64 + 12, 140 - 64));
+    EXPECT_TRUE(f.overlays.badgeGrip().isLifted());
+    send(QEvent::MouseMove, start + QPointF(-60, 300), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start + QPointF(-60, 300), Qt::NoButton);
+    const auto spot = f.spots.badgeSpot(u"notes"_qs);
+    ASSERT_TRUE(spot);
+    EXPECT_EQ(spot->edge, BadgeSpot::Edge::trailing);
+    EXPECT_TRUE(spot->inside);
+    EXPECT_FALSE(f.overlays.badgeGrip().isLifted());
+    const QRectF settled = f.overlays.badgeRect();
+    EXPECT_EQ(settled.right(), 810 - 8);
+    f.overlays.refresh(*f.session);
+    EXPECT_EQ(f.overlays.badgeRect(), settled);
+}
+
+TEST(InlineOverlays, TheBadgeMenuOffersCheckNowAndPauseAndRunsThem)
+{
+    OverlaysFixture f;
+    f.overlays.refresh(*f.session);
+    f.overlays.showBadgeMenu();
+    QPointer<QMenu> shown = f.menu;
+    ASSERT_TRUE(shown);
+    QStringList titles;
+    for (const QAction* action : shown->actions())
+        titles << action->text();
+    EXPECT_EQ(titles.mid(0, 3), (QStringList{u"Check Now"_qs, u"Pause for 1 Hour"_qs, u"Turn Off in Notes"_qs}));
+    QAction* checkNow = shown->findChild<QAction*>(u"inline.menu.checkNow"_qs);
+    ASSERT_TRUE(checkNow);
+    const int changes = f.fixture.changes;
+    checkNow->trigger();
+    EXPECT_GT(f.fixture.changes, changes);  // the session began a forced pass
+    shown->actions()[1]->trigger();
+    EXPECT_EQ(f.pauses, 1);
+    shown->close();
+}

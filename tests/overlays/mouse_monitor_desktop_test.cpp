@@ -1,0 +1,27 @@
+// The mouse monitor over the X server: clicks made with XTest anywhere on the desktop are heard
+// with their place, modifiers and click count; other buttons are not.
+
+#include "platform/linux/x11_mouse_monitor.h"
+#include "support/platform/desktop_apps.h"
+#include "support/platform/desktop_pointer.h"
+
+#include <gtest/gtest.h>
+
+TEST(X11MouseMonitor, HearsLeftClicksAnywhereAndCountsThem)
+{
+    X11MouseMonitor monitor;
+    ASSERT_TRUE(monitor.start());
+    std::vector<MouseButtonEvent> heard;
+    QObject::connect(&monitor, &MouseMonitor::leftButton, [&](const MouseButtonEvent& event) { heard.push_back(event); });
+
+    clickAt({300, 200}, 3);  // a right click is not reported
+    clickAt({300, 200});
+    ASSERT_TRUE(waitForCondition([&] { return heard.size() >= 2; }, 3000));
+    EXPECT_EQ(heard[0], (MouseButtonEvent{true, {300, 200}, 1, {}}));
+    EXPECT_EQ(heard[1], (MouseButtonEvent{false, {300, 200}, 1, {}}));
+    clickAt({302, 201});
+    ASSERT_TRUE(waitForCondition([&] { return heard.size() >= 4; }, 3000));
+    EXPECT_EQ(heard[2].clickCount, 2);
+    EXPECT_EQ(heard[3].clickCount, 2);
+    EXPECT_EQ(heard.size(), 4u);
+}

@@ -1,0 +1,90 @@
+#include "overlays/overlay_panel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DragRecorder {
+    DragRecorder()
+    {
+        drag.begins = [this] {
+            ++asked;
+            return accept;
+        };
+        drag.held = [this](const QRectF& proposed) {
+            proposals.push_back(proposed);
+            // Kept right of x = 100, as an owner's clamp would.
+            return QRectF(std::max(proposed.x(), 100.0), proposed.y(), proposed.width(), proposed.height());
+        };
+        drag.ended = [this](const QRectF& frame) { endedAt = frame; };
+    }
+    PanelDrag drag;
+    bool accept = true;
+    int asked = 0;
+    std::vector<QRectF> proposals;
+    std::optional<QRectF> endedAt;
+};
+
+const QRectF frame(100, 100, 40, 24);
+
+}  // namespace
+
+TEST(PanelPressTracker, ASmallMoveStaysAClickOnTheContent)
+{
+    DragRecorder recorder;
+    PanelPressTracker tracker(recorder.drag);
+    EXPECT_TRUE(tracker.pressed({110, 110}, frame, false).deliver);
+    const auto small = tracker.moved({110 + 3.99, 110}, [] { return frame; });
+    EXPECT_TRUE(small.deliver);
+    EXPECT_FALSE(small.moveTo);
+    EXPECT_EQ(recorder.asked, 0);
+    EXPECT_TRUE(tracker.released(frame).deliver);
+    EXPECT_FALSE(recorder.endedAt);
+}
+
+TEST(PanelPressTracker, FourPointsBeginTheDragWithOneSyntheticReleaseAndNoDrift)
+{
+    DragRecorder recorder;
+    PanelPressTracker tracker(recorder.drag);
+    tracker.pressed({110, 110}, frame, false);
+    const auto begun = tracker.moved({110, 114}, [] { return frame; });
+    EXPECT_EQ(recorder.asked, 1);
+    EXPECT_TRUE(begun.syntheticRelease);
+    EXPECT_FALSE(begun.deliver);
+    EXPECT_EQ(begun.moveTo, QRectF(100, 104, 40, 24));
+    // Clamped at x = 100 while the pointer goes left; the next proposal is still the whole
+    // displacement from the starting frame, not the clamped frame plus a step.
+    EXPECT_EQ(tracker.moved({90, 114}, [] { return QRectF(100, 104, 40, 24); }).moveTo, QRectF(100, 104, 40, 24));
+    const auto further = tracker.moved({125, 120}, [] { return QRectF(100, 104, 40, 24); });
+    EXPECT_FALSE(further.syntheticRelease);
+    EXPECT_FALSE(further.deliver);
+    EXPECT_EQ(recorder.proposals.back(), QRectF(115, 110, 40, 24));
+    EXPECT_EQ(recorder.asked, 1);
+    EXPECT_FALSE(tracker.released(QRectF(115, 110, 40, 24)).deliver);
+    EXPECT_EQ(recorder.endedAt, QRectF(115, 110, 40, 24));
+    EXPECT_FALSE(tracker.isMoving());
+}
+
+TEST(PanelPressTracker, ARefusedDragLeavesEventsWithTheContentAndAsksAgain)
+{
+    DragRecorder recorder;
+    recorder.accept = false;
+    PanelPressTracker tracker(recorder.drag);
+    tracker.pressed({110, 110}, frame, false);
+    EXPECT_TRUE(tracker.moved({120, 110}, [] { return frame; }).deliver);
+    EXPECT_TRUE(tracker.moved({130, 110}, [] { return frame; }).deliver);
+    EXPECT_EQ(recorder.asked, 2);
+    recorder.accept = true;
+    EXPECT_TRUE(tracker.moved({140, 110}, [] { return frame; }).syntheticRelease);
+}
+
+TEST(PanelPressTracker, AControlClickNeverDrags)
+{
+    DragRecorder recorder;
+    PanelPressTracker tracker(recorder.drag);
+    tracker.pressed({110, 110}, frame, true);
+    EXPECT_TRUE(tracker.moved({200, 200}, [] { return frame; }).deliver);
+    EXPECT_EQ(recorder.asked, 0);
+    EXPECT_TRUE(tracker.released(frame).deliver);
+    EXPECT_FALSE(recorder.endedAt);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// A mouse monitor whose clicks the test makes.
+
+#include "platform/mouse_monitor.h"
+
+class SimulatedMouseMonitor final : public MouseMonitor {
+public:
+    bool start() override { return granted; }
+    void report(const MouseButtonEvent& event) { Q_EMIT leftButton(event); }
+    bool granted = true;
+};
