@@ -16,7 +16,8 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                 .profiles = [this]() -> ProfileStore& { return m_profiles.profileStore(); },
                 .writer = [this] { return m_capture.writer(); }}),
       m_overlays({.desktop = m_desktop, .settings = m_inline.settings, .cloud = [this]() -> CloudWiring& { return m_cloud; }}),
-      m_settings({.loginItem = m_desktop.loginItem}),  // the opener and start at login; no window yet
+      m_settings(
+          {.loginItem = m_desktop.loginItem, .shortcuts = m_desktop.shortcuts, .defaults = m_desktop.defaults}),  // no window yet
       m_setup({.defaults = m_desktop.defaults, .workspace = m_desktop.workspace}),  // linked in wireSetup
       m_drafts({.defaults = m_desktop.defaults,
                 .clock = m_desktop.clock,
@@ -74,6 +75,12 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
     m_updates.updater.startSchedule();
     wireSettings();
     wireSetup();
+    m_write.check.emplace(WriteCheckNeeds{.desktop = m_desktop,
+                                          .cloud = m_cloud,
+                                          .profiles = m_profiles,
+                                          .inlineChecking = m_inline,
+                                          .review = m_review,
+                                          .onboarding = m_setup.onboarding});
 }
 
 // The Settings window reaches the subsystems built after Settings.
@@ -86,7 +93,13 @@ void AppServices::wireSettings()
                            .appSwitches = InlineAppSwitches::over(m_inline.settings),
                            .profiles = m_profiles,
                            .drafts = m_drafts,
-                           .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); }});
+                           .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); },
+                           .announcer = m_desktop.announcer,
+                           .updater = m_updates.updater,
+                           .accessibility = [this] { return m_capture.accessibilityOnboarding(); },
+                           .setup = m_setup.window,
+                           .voices = [this] { return m_translate.speaker().voiceChoice(); },
+                           .shortcutsVisited = [this] { m_setup.onboarding.markTabVisited(SettingsTab::shortcuts); }});
     {
         const QString build = QStringLiteral(PARLAVENT_BUILD_NUMBER);
         const QString releaseDate = QStringLiteral(PARLAVENT_RELEASE_DATE);

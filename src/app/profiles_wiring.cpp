@@ -25,6 +25,12 @@ ProfileStore& ProfilesWiring::profileStore()
     return *m_profileStore;
 }
 
+DictionaryStore& ProfilesWiring::dictionaryStore()
+{
+    accountSyncs.made();
+    return *m_dictionaryStore;
+}
+
 void ProfilesWiring::syncProfilesNow()
 {
     if (m_profileSyncEngine)

@@ -35,6 +35,8 @@ public:
     ProfilesWiring& operator=(const ProfilesWiring&) = delete;
 
     ProfileStore& profileStore();
+    // The personal dictionary's store; made with the account syncs.
+    DictionaryStore& dictionaryStore();
     // A profile sync pass now, when its engine exists.
     void syncProfilesNow();
     // One pass of every sync, then what is still not in the account.

@@ -1,22 +1,49 @@
 #include "app/settings_wiring.h"
 
 #include "app/drafts_wiring.h"
+#include "app/feed_app_updater.h"
 #include "app/profiles_wiring.h"
+#include "app/relaunch.h"
 #include "app/web_links.h"
 #include "cloud/cloud_operations.h"
 #include "cloud/hosted/predict_client.h"
 #include "inline/inline_settings.h"
+#include "settings/models/cloud_ai_panel_view_model.h"
+#include "model/language_tags.h"
 #include "platform/linux/x11_workspace.h"
 #include "ui/current_appearance.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QTranslator>
 
 SettingsWiring::SettingsWiring(SettingsNeeds needs)
-    : opener(navigator, [] {}), launchAtLogin(needs.loginItem, [](const QString&) {})
+    : opener(navigator, [] {}), launchAtLogin(needs.loginItem, [](const QString&) {}), hotkeyStatus(needs.shortcuts),
+      m_shortcuts(needs.shortcuts), m_defaults(needs.defaults),
+      m_runningLanguage(
+          language_row::storedAppLanguage(needs.defaults).value_or(language_row::matchInterfaceLanguage(preferredLanguages())))
 {
+    applyInterfaceLanguage();
 }
 
-SettingsWiring::~SettingsWiring() = default;
+// The chosen interface language applies from the start of a run: its translations, when the app
+// carries them, are installed before any window is made.
+void SettingsWiring::applyInterfaceLanguage()
+{
+    if (!language_row::storedAppLanguage(m_defaults))
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral(":/i18n/parlavent_%1").arg(m_runningLanguage)))
+        return;
+    QCoreApplication::installTranslator(translator.get());
+    m_translator = std::move(translator);
+}
+
+SettingsWiring::~SettingsWiring()
+{
+    // The views first: leaving the screen, they still call their models.
+    m_window.reset();
+}
 
 void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
 {
@@ -67,8 +94,71 @@ void SettingsWiring::wireWindow(SettingsWindowNeeds needs)
             .activateWindow = [&workspace](quint64 window) { workspace.activateWindow(window); },
         };
     };
+    m_makePanels = [this, needs] {
+        ProfilesWiring& profiles = needs.profiles;
+        m_profilePanel = std::make_unique<ProfilePanelModel>(profiles.profileStore(), navigator);
+        m_dictionarySection = std::make_unique<DictionarySectionModel>(DictionarySectionModel::Services{
+            .store = &profiles.dictionaryStore(),
+            .account = &needs.account,
+            .sync = [&profiles] { return dynamic_cast<DictionarySyncEngine*>(&profiles.accountSyncs.made().dictionary); },
+            .clock = &needs.clock,
+        });
+        setPanel(SettingsTab::profile, QStringLiteral("ProfilePanel"),
+                 {{QStringLiteral("profiles"), QVariant::fromValue<QObject*>(m_profilePanel.get())},
+                  {QStringLiteral("dictionary"), QVariant::fromValue<QObject*>(m_dictionarySection.get())}});
+
+        // The AI services panel shows for the models tab, which the sidebar never offers.
+        m_cloudAI = std::make_unique<CloudAIPanelViewModel>(
+            needs.cloudOperations(), CloudAIPanelViewModel::Services{
+                                         .inlineSettings = &needs.inlineSettings,
+                                         .announcer = &needs.announcer,
+                                         .account = &needs.account,
+                                         .openAccountSettings = [this] { opener.openSettings(SettingsTab::account); },
+                                         .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+                                     });
+        setPanel(SettingsTab::models, QStringLiteral("ModelsView"),
+                 {{QStringLiteral("cloudAI"), QVariant::fromValue<QObject*>(m_cloudAI.get())}});
+
+        m_hotkeyPanel = std::make_unique<HotkeyPanelModel>(HotkeyPanelModel::Services{
+            .center = &m_shortcuts,
+            .status = &hotkeyStatus,
+            .store = &profiles.profileStore(),
+            .voices = needs.voices,
+            .beep = [] { QApplication::beep(); },
+            .openProfileTab = [this] { navigator.setSelection(settings::shownOrAccount(SettingsTab::profile)); },
+            .markVisited = needs.shortcutsVisited,
+        });
+        setPanel(SettingsTab::shortcuts, QStringLiteral("HotkeyPanel"),
+                 {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_hotkeyPanel.get())}});
+
+        auto* feedUpdater = dynamic_cast<FeedAppUpdater*>(&needs.updater);
+        m_generalPanel = std::make_unique<GeneralPanelModel>(GeneralPanelModel::Services{
+            .defaults = &m_defaults,
+            .launchAtLogin = &launchAtLogin,
+            .runningLanguage = m_runningLanguage,
+            .preferredLanguages = [] { return preferredLanguages(); },
+            .relaunch = [] { relaunchApp(); },
+            .relaunchUnderWay = [] { return relaunch::isRequested(); },
+            .showsUpdates = feedUpdater && feedUpdater->hasFeed(),
+            .automaticUpdates = [&updater = needs.updater] { return updater.automaticChecks(); },
+            .setAutomaticUpdates = [&updater = needs.updater](bool on) { updater.setAutomaticChecks(on); },
+            .accessibilityRow = [this, accessibility = needs.accessibility, &setup = needs.setup]() -> QObject* {
+                if (!m_accessibilityRow) {
+                    AccessibilityOnboardingViewModel* trust = accessibility ? accessibility() : nullptr;
+                    if (!trust)
+                        return nullptr;
+                    m_accessibilityRow = std::make_unique<AccessibilityStatusRowModel>(*trust, setup);
+                }
+                return m_accessibilityRow.get();
+            },
+        });
+        QObject::connect(&needs.updater, &AppUpdater::changed, m_generalPanel.get(), &GeneralPanelModel::updatesChanged);
+        setPanel(SettingsTab::general, QStringLiteral("GeneralPanel"),
+                 {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_generalPanel.get())}});
+    };
     opener.setWindowOpener([this] {
         if (!m_window) {
+            m_makePanels();
             m_window = std::make_unique<SettingsWindow>(m_windowServices());
             for (const Panel& panel : m_panels)
                 m_window->setPanel(panel.tab, panel.type, panel.properties);

@@ -7,13 +7,24 @@
 #include "app/acknowledgments.h"
 #include "app/settings_opener.h"
 #include "app/standin_services.h"
+#include "capture/accessibility_status_row.h"
+#include "settings/dictionary_section.h"
+#include "settings/general_panel_model.h"
+#include "settings/hotkey_panel_model.h"
 #include "settings/launch_at_login.h"
+#include "settings/profile_panel_model.h"
 #include "settings/settings_window.h"
+#include "settings/shortcut_status.h"
 
 #include <memory>
 #include <vector>
 
 class AccountViewModel;
+class Announcer;
+class CloudAIPanelViewModel;
+class AppUpdater;
+class QTranslator;
+class HotkeyCenter;
 class CloudOperations;
 class InlineSettings;
 class ProfileStore;
@@ -23,6 +34,8 @@ class DraftsWiring;
 
 struct SettingsNeeds {
     LoginItemControlling& loginItem;
+    HotkeyCenter& shortcuts;
+    Defaults& defaults;
 };
 
 // What the Settings window reaches of the subsystems built after Settings.
@@ -36,6 +49,16 @@ struct SettingsWindowNeeds {
     ProfilesWiring& profiles;
     DraftsWiring& drafts;
     std::function<CloudOperations&()> cloudOperations;
+    Announcer& announcer;
+    AppUpdater& updater;
+    // The General tab's Accessibility row: the trust model (none before launching connected it)
+    // and the Setup window its button opens.
+    std::function<AccessibilityOnboardingViewModel*()> accessibility;
+    SetupWindowController& setup;
+    // The installed voices, for what the pronounce shortcut reads with.
+    std::function<VoiceChoice()> voices;
+    // The getting-started checklist: the Shortcuts tab was opened.
+    std::function<void()> shortcutsVisited;
 };
 
 struct SettingsWiring {
@@ -56,11 +79,26 @@ struct SettingsWiring {
     SettingsNavigator navigator;
     SettingsOpener opener;
     LaunchAtLoginViewModel launchAtLogin;
-    standin::Hotkeys hotkeyStatus;
+    HotkeyRegistrationStatus hotkeyStatus;
 
 private:
+    void applyInterfaceLanguage();
+
     std::unique_ptr<SettingsWindow> m_window;
     std::function<SettingsWindow::Services()> m_windowServices;
+    // The models of the panels this subsystem plugs in, made with the window.
+    std::function<void()> m_makePanels;
+    std::unique_ptr<ProfilePanelModel> m_profilePanel;
+    std::unique_ptr<DictionarySectionModel> m_dictionarySection;
+    std::unique_ptr<HotkeyPanelModel> m_hotkeyPanel;
+    std::unique_ptr<CloudAIPanelViewModel> m_cloudAI;
+    std::unique_ptr<AccessibilityStatusRowModel> m_accessibilityRow;
+    std::unique_ptr<GeneralPanelModel> m_generalPanel;
+    HotkeyCenter& m_shortcuts;
+    Defaults& m_defaults;
+    // The interface language this run started in.
+    QString m_runningLanguage;
+    std::unique_ptr<QTranslator> m_translator;
     struct Panel {
         SettingsTab tab;
         QString type;

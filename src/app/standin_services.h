@@ -12,7 +12,6 @@
 #include "cloud/cloud_operations_port.h"
 #include "platform/settings_keys.h"
 #include "review/update_card.h"
-#include "settings/hotkey_status.h"
 #include "write/write_services.h"
 
 #include <map>
@@ -22,12 +21,6 @@ namespace standin {
 class UpdateCard final : public UpdateCardWindow {
 public:
     void show(std::optional<QRect> anchor) override;
-};
-
-class Hotkeys final : public HotkeyStatus {
-public:
-    QMap<QString, QString> problems() const override { return {}; }
-    void refresh() override {}
 };
 
 // The app shell's questions, answered by the cloud operations (built on first use, once the

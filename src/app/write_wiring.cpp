@@ -1,6 +1,32 @@
 #include "app/write_wiring.h"
 
+#include "app/cloud_wiring.h"
+#include "app/desktop_wiring.h"
 #include "app/drafts_wiring.h"
+#include "app/inline_wiring.h"
+#include "app/profiles_wiring.h"
+#include "app/review_wiring.h"
+#include "model/language_tags.h"
+#include "profiles/profile_store.h"
+#include "setup/onboarding_progress.h"
+#include "write/auto_check.h"
+
+#include <QPointer>
+
+namespace {
+// The calls live in the coroutine's frame for the whole request.
+QCoro::Task<EditorSession::InlineCheckOutcome> requestDraftParagraphCheck(InlineCheckRequest request, InlineCheckCalls calls,
+                                                                          QStringList offered, std::stop_token token)
+{
+    co_return co_await EditorSession::requestCheck(std::move(request), calls, std::move(offered), token);
+}
+
+QCoro::Task<CheckSources> currentCheckSources(CloudWiring& cloud)
+{
+    const CloudProviderCatalogSnapshot snapshot = co_await cloud.operations().catalogSnapshot();
+    co_return CheckSources::make(snapshot);
+}
+}  // namespace
 
 WriteWindowModel& WriteWiring::makeModel(DraftsWiring& drafts, Defaults& defaults, Clock& clock)
 {
@@ -10,4 +36,67 @@ WriteWindowModel& WriteWiring::makeModel(DraftsWiring& drafts, Defaults& default
                                              .pushNow = [&drafts] { drafts.engine().flush(); },
                                              .forget = [&drafts](const QUuid& id) { drafts.engine().forget(id); }});
     return *model;
+}
+
+std::unique_ptr<ManualInputViewModel> WriteWiring::makeEditor(const QString& text, bool isSample, bool autoCheckOn,
+                                                              ParagraphMemory& memory)
+{
+    WriteCheckNeeds& needs = *check;
+    CloudWiring& cloud = needs.cloud;
+    ProfilesWiring& profiles = needs.profiles;
+    DesktopPorts& desktop = needs.desktop;
+    OnboardingProgress& onboarding = needs.onboarding;
+
+    ManualInputServices services;
+    ReviewWiring& review = needs.review;
+    // The check shortcut's own cloud leg, so Write fails with the same texts.
+    services.requestSuggestions = [&review](SuggestionRequest request, std::stop_token token) {
+        return review.checkStart().requestSuggestions(std::move(request), CheckObservers{}, token);
+    };
+    services.currentSources = [&cloud] { return currentCheckSources(cloud); };
+    services.profile = [&profiles](const std::optional<QUuid>& id) {
+        return profiles.profileStore().profile(id).value_or(profiles.profileStore().defaultProfile());
+    };
+    services.preferredLanguages = [] { return preferredLanguages(); };
+    services.markSawSuggestion = [&onboarding] { onboarding.markSawSuggestion(); };
+    services.reports = cloud.reportServices();
+    services.addToDictionary = [&profiles](const QString& word) { return profiles.dictionaryStore().add(word); };
+    services.removeFromDictionary = [&profiles](const QString& word) {
+        DictionaryStore& store = profiles.dictionaryStore();
+        const DictionaryMatcher& matcher = store.matcher();
+        if (const auto stored = PersonalDictionary::entry(word, matcher.words(), matcher.keys()))
+            store.change(*stored, false);
+    };
+    services.clock = &desktop.clock;
+    auto editor = std::make_unique<ManualInputViewModel>(text, std::move(services));
+
+    QPointer<ManualInputViewModel> weak(editor.get());
+    DraftTypingMarksServices marks;
+    marks.clock = &desktop.clock;
+    marks.shared = &needs.inlineChecking.checks;
+    marks.memory = &memory;
+    marks.profile = [weak, &profiles] { return weak ? weak->profile() : profiles.profileStore().defaultProfile(); };
+    marks.request = [&cloud, &desktop](InlineCheckRequest request, std::stop_token token) {
+        InlineCheckCalls calls{
+            .inlineCheck = [&cloud](InlineCheckRequest inner,
+                                    std::stop_token stop) { return cloud.operations().inlineCheck(std::move(inner), stop); },
+            .catalogSnapshot = [&cloud] { return cloud.operations().catalogSnapshot(); },
+            .recognizer = &desktop.languageRecognizer,
+        };
+        return requestDraftParagraphCheck(std::move(request), std::move(calls), cloud.offeredLanguages().check(), token);
+    };
+    marks.readSources = [&cloud] { return currentCheckSources(cloud); };
+    marks.isOutdated = [&cloud] { return cloud.updateRequired.isOutdated(); };
+    marks.offeredLanguages = [&cloud] { return cloud.offeredLanguages().check(); };
+    marks.refreshOfferedLanguages = [&cloud] { cloud.refreshOfferedLanguages(); };
+    marks.preferredLanguages = [] { return preferredLanguages(); };
+    DictionaryStore* dictionary = &profiles.dictionaryStore();
+    marks.dictionary = [dictionary] { return dictionary->matcher(); };
+    auto engine = std::make_unique<DraftTypingMarks>(text, isSample, autoCheckOn, std::move(marks));
+    // A word added to the dictionary, or the service refusing this version, changes the marks.
+    if (dictionary)
+        QObject::connect(dictionary, &DictionaryStore::matcherChanged, engine.get(), &DraftTypingMarks::refreshMarks);
+    QObject::connect(&cloud.updateRequired, &UpdateRequired::changed, engine.get(), &DraftTypingMarks::refreshMarks);
+    editor->setTypingMarks(std::move(engine));
+    return editor;
 }

@@ -495,6 +495,15 @@ private:
 
 // The rows of two parallel lists, up to the shorter one's end.
 std::vector<SuggestionRow> suggestionRows(const std::vector<QUuid>& rowIDs, const std::vector<Suggestion>& suggestions);
+// The "Check again with" menu: one choice per profile ({title, checked, badge, subtitle, id}),
+// popped up below a MenuAnchor with "Edit Profiles…" after them.
+QVariantList profileMenuChoices(const ProfileStore& profiles, const std::optional<QUuid>& current);
+void popUpProfileMenu(QObject* anchor, const QString& menuTitle, const QVariantList& choices,
+                      const std::function<void(const QString&)>& choose, const std::function<void()>& editProfiles);
+// One card as the review card's view reads it.
+QVariantMap suggestionCardMap(const SuggestionRow& row, bool proposals, std::optional<qsizetype> total,
+                              const std::optional<ReviewCardProblem>& problem, const QString& acceptTitle,
+                              const QString& speakMissing);
 // The detail of the check's source line.
 std::optional<QString> takesLongerText(const std::optional<CheckSources::Cloud>& cloud, bool takesLonger);
 // Model and credential of an own-key source, the empty ones left out; none for the hosted service.

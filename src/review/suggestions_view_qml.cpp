@@ -172,61 +172,65 @@ QString SuggestionsViewModel::yourText() const
     return m_checkedText.value_or(QString());
 }
 
+QVariantMap suggestionCardMap(const SuggestionRow& row, bool proposals, std::optional<qsizetype> total,
+                              const std::optional<ReviewCardProblem>& problem, const QString& acceptTitle,
+                              const QString& speakMissing)
+{
+    const Suggestion& fix = row.suggestion;
+    QVariantList runs;
+    const auto diff = proposals ? std::nullopt : SuggestionDiff::suggestionDiffRuns(fix.original, fix.replacement);
+    if (diff) {
+        for (const EditRun& run : *diff)
+            runs << runOf(run.text, editRunKind(run.kind));
+    } else {
+        runs = changedWordRuns(fix.original, fix.replacement);
+    }
+
+    QString position =
+        proposals ? StreamingCopy::proposalWord(row.index, total).toLower() : StreamingCopy::sentenceWord(row.index, total);
+    const char* labelKey =
+        proposals ? "Whole-selection %1: replace %2 with %3. Source: %4." : "%1: replace %2 with %3. Source: %4.";
+    QString value;
+    if (problem)
+        value = problem->kind == ReviewCardProblem::Kind::stale   ? popupViewText("Text changed")
+            : problem->kind == ReviewCardProblem::Kind::notCopied ? popupViewText("Not copied")
+                                                                  : popupViewText("Not written");
+    return QVariantMap{
+        {"id", row.id.toString(QUuid::WithoutBraces)},
+        {"index", int(row.index)},
+        {"original", fix.original},
+        {"replacement", fix.replacement},
+        {"label", fix.label.value_or(QString())},
+        {"problem",
+         !problem                                              ? QString()
+             : problem->kind == ReviewCardProblem::Kind::stale ? QStringLiteral("stale")
+                                                               : QStringLiteral("writeRefused")},
+        {"problemText", problem ? problem->message() : QString()},
+        {"runs", runs},
+        {"isDiff", diff.has_value()},
+        {"countLabel", suggestionCountLabel(1, proposals)},
+        {"accessibleLabel", popupViewText(labelKey).arg(position, fix.original, fix.replacement, fix.sourceModel)},
+        {"accessibleValue", value},
+        {"acceptTitle", acceptTitle},
+        {"speakLabel", popupViewText(proposals ? "Read proposal %1 aloud" : "Read sentence %1 aloud").arg(row.index + 1)},
+        {"speakMissing", speakMissing},
+    };
+}
+
 QVariantList SuggestionsViewModel::cards() const
 {
     QVariantList cards;
     const bool proposals = wholeSelection();
     const std::optional<qsizetype> total = m_isArriving ? std::nullopt : std::optional<qsizetype>(m_suggestions.size());
     for (const SuggestionRow& row : suggestionRows(m_rowIDs, m_suggestions)) {
-        const Suggestion& fix = row.suggestion;
         std::optional<ReviewCardProblem> problem;
         if (isStale(row.index))
             problem = ReviewCardProblem{ReviewCardProblem::Kind::stale, std::nullopt};
         else if (hadWriteError(row.index))
             problem = writeProblem();
-
-        QVariantList runs;
-        const auto diff = proposals ? std::nullopt : SuggestionDiff::suggestionDiffRuns(fix.original, fix.replacement);
-        if (diff) {
-            for (const EditRun& run : *diff)
-                runs << runOf(run.text, editRunKind(run.kind));
-        } else {
-            runs = changedWordRuns(fix.original, fix.replacement);
-        }
-
-        QString position =
-            proposals ? StreamingCopy::proposalWord(row.index, total).toLower() : StreamingCopy::sentenceWord(row.index, total);
-        const char* labelKey =
-            proposals ? "Whole-selection %1: replace %2 with %3. Source: %4." : "%1: replace %2 with %3. Source: %4.";
-        QString value;
-        if (problem)
-            value = problem->kind == ReviewCardProblem::Kind::stale   ? popupViewText("Text changed")
-                : problem->kind == ReviewCardProblem::Kind::notCopied ? popupViewText("Not copied")
-                                                                      : popupViewText("Not written");
-
         // Empty: the card's own title for its style.
         const QString acceptTitle = m_clipboardText ? popupViewText("Copy") : QString();
-
-        cards << QVariantMap{
-            {"id", row.id.toString(QUuid::WithoutBraces)},
-            {"index", int(row.index)},
-            {"original", fix.original},
-            {"replacement", fix.replacement},
-            {"label", fix.label.value_or(QString())},
-            {"problem",
-             !problem                                              ? QString()
-                 : problem->kind == ReviewCardProblem::Kind::stale ? QStringLiteral("stale")
-                                                                   : QStringLiteral("writeRefused")},
-            {"problemText", problem ? problem->message() : QString()},
-            {"runs", runs},
-            {"isDiff", diff.has_value()},
-            {"countLabel", suggestionCountLabel(1, proposals)},
-            {"accessibleLabel", popupViewText(labelKey).arg(position, fix.original, fix.replacement, fix.sourceModel)},
-            {"accessibleValue", value},
-            {"acceptTitle", acceptTitle},
-            {"speakLabel", popupViewText(proposals ? "Read proposal %1 aloud" : "Read sentence %1 aloud").arg(row.index + 1)},
-            {"speakMissing", missingVoice(fix.replacement)},
-        };
+        cards << suggestionCardMap(row, proposals, total, problem, acceptTitle, missingVoice(row.suggestion.replacement));
     }
     return cards;
 }
@@ -369,26 +373,28 @@ QString SuggestionsViewModel::missingVoice(const QString& text) const
     return missingVoiceNote(text, std::nullopt, m_services.speaker->voiceChoice()).value_or(QString());
 }
 
-QVariantList SuggestionsViewModel::profileChoices() const
+QVariantList profileMenuChoices(const ProfileStore& profiles, const std::optional<QUuid>& current)
 {
     QVariantList choices;
-    if (!m_services.profiles)
-        return choices;
-    for (const WritingProfile& profile : m_services.profiles->profiles()) {
+    for (const WritingProfile& profile : profiles.profiles()) {
         QString subtitle;
         if (profile.contextSlug) {
             const DomainProfile context =
                 json::fromRawValue<DomainProfile>(*profile.contextSlug).value_or(DomainProfile::businessFinance);
             subtitle = label(context);
         }
-        choices << QVariantMap{
-            {"title", profile.name},
-            {"checked", m_profileID == std::optional<QUuid>(profile.id)},
-            {"badge", profile.id == m_services.profiles->defaultProfileID() ? popupViewText("Default") : QString()},
-            {"subtitle", subtitle},
-            {"id", profile.id.toString(QUuid::WithoutBraces)}};
+        choices << QVariantMap{{"title", profile.name},
+                               {"checked", current == std::optional<QUuid>(profile.id)},
+                               {"badge", profile.id == profiles.defaultProfileID() ? popupViewText("Default") : QString()},
+                               {"subtitle", subtitle},
+                               {"id", profile.id.toString(QUuid::WithoutBraces)}};
     }
     return choices;
+}
+
+QVariantList SuggestionsViewModel::profileChoices() const
+{
+    return m_services.profiles ? profileMenuChoices(*m_services.profiles, m_profileID) : QVariantList();
 }
 
 void SuggestionsViewModel::chooseProfile(const QString& id)
@@ -403,15 +409,15 @@ void SuggestionsViewModel::chooseProfile(const QString& id)
         }
 }
 
-void SuggestionsViewModel::openProfileMenu(QObject* anchor, const QString& menuTitle)
+void popUpProfileMenu(QObject* anchor, const QString& menuTitle, const QVariantList& choices,
+                      const std::function<void(const QString&)>& choose, const std::function<void()>& editProfiles)
 {
     auto* menuAnchor = qobject_cast<MenuAnchor*>(anchor);
     if (!menuAnchor)
         return;
     auto* menu = new QMenu;
     menu->addSection(menuTitle);
-    QPointer<SuggestionsViewModel> self(this);
-    for (const QVariant& entry : profileChoices()) {
+    for (const QVariant& entry : choices) {
         const QVariantMap choice = entry.toMap();
         QString title = choice["title"].toString();
         if (const QString badge = choice["badge"].toString(); !badge.isEmpty())
@@ -419,25 +425,29 @@ void SuggestionsViewModel::openProfileMenu(QObject* anchor, const QString& menuT
         if (const QString subtitle = choice["subtitle"].toString(); !subtitle.isEmpty())
             title += QLatin1Char('\t') + subtitle;
         QAction* item = MenuAnchor::menuItem(
-            title,
-            [self, id = choice["id"].toString()] {
-                if (self)
-                    self->chooseProfile(id);
-            },
-            menu);
+            title, [choose, id = choice["id"].toString()] { choose(id); }, menu);
         item->setCheckable(true);
         item->setChecked(choice["checked"].toBool());
         menu->addAction(item);
     }
     menu->addSeparator();
-    menu->addAction(MenuAnchor::menuItem(
-        popupViewText("Edit Profiles\u2026"),
+    menu->addAction(MenuAnchor::menuItem(popupViewText("Edit Profiles\u2026"), editProfiles, menu));
+    menuAnchor->popUpBelow(menu);
+}
+
+void SuggestionsViewModel::openProfileMenu(QObject* anchor, const QString& menuTitle)
+{
+    QPointer<SuggestionsViewModel> self(this);
+    popUpProfileMenu(
+        anchor, menuTitle, profileChoices(),
+        [self](const QString& id) {
+            if (self)
+                self->chooseProfile(id);
+        },
         [self] {
             if (self)
                 self->editProfiles();
-        },
-        menu));
-    menuAnchor->popUpBelow(menu);
+        });
 }
 
 void SuggestionsViewModel::announceState()

@@ -76,7 +76,9 @@ Rectangle {
             height: detail.height - y
             // Keyed on the tab: a new tab builds its panel afresh.
             property string tab: view.model.selectedTab
-            sourceComponent: tab === "account" ? accountTab : tab === "apps" ? appsTab : otherTab
+            // The models tab is never in the sidebar: only a view that sets this tab shows it.
+            sourceComponent: tab === "account" ? accountTab : tab === "apps" ? appsTab
+                           : tab === "models" && view.model.panelProperties("models").cloudAI ? modelsTab : otherTab
             onTabChanged: {
                 active = false
                 active = true
@@ -132,6 +134,15 @@ Rectangle {
                                                                centre - appsScroll.height / 2))
                 })
             }
+        }
+    }
+    Component {
+        id: modelsTab
+        // The AI services panel scrolls itself.
+        ModelsView {
+            width: panel.width
+            height: panel.height
+            cloudAI: view.model.panelProperties("models").cloudAI
         }
     }
     Component {

@@ -56,7 +56,7 @@ Column {
         radius: 10
         Column {
             width: section.width - 34
-            SwitchRow {
+            SettingsSwitchRow {
                 objectName: "syncProfilesRow"
                 title: qsTr("Writing profiles")
                 detail: qsTr("Each Mac keeps its own default.")
@@ -68,7 +68,7 @@ Column {
                 height: 1
                 color: Colors.separator
             }
-            SwitchRow {
+            SettingsSwitchRow {
                 objectName: "syncDraftsRow"
                 title: qsTr("Write")
                 detail: qsTr("Your drafts, on all your devices and the web.")
@@ -95,31 +95,5 @@ Column {
         text: qsTr("Turn one off to keep it on this Mac only.")
         font: Typography.font(11)
         color: Colors.textMuted
-    }
-
-    component SwitchRow: Item {
-        id: row
-        property string title
-        property string detail
-        property bool checked
-        signal toggled(bool on)
-        width: parent.width
-        implicitHeight: text.implicitHeight + 24
-        SettingsRowText {
-            id: text
-            y: 12
-            width: row.width - toggle.width - 14
-            title: row.title
-            detail: row.detail
-        }
-        SettingsSwitch {
-            id: toggle
-            objectName: row.objectName + ".switch"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            label: row.title
-            checked: row.checked
-            onToggled: row.toggled(checked)
-        }
     }
 }

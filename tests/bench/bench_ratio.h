@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -52,6 +53,23 @@ inline double bestOf(const std::map<std::string, double>& best, const std::strin
 {
     const auto found = best.find(name);
     return found == best.end() ? 0.0 : found->second;
+}
+
+// Prints the ratio of the best times of `measured` to `baseline` with its target and gives the
+// exit code: 0 when the ratio is at most the target, 1 when it is not or a benchmark did not run.
+// `subject` names the benchmark in the failure line, `what` the ratio in the result line.
+inline int reportRatio(const std::map<std::string, double>& best, const std::string& measured, const std::string& baseline,
+                       const char* subject, const char* what, double target)
+{
+    const double slow = bestOf(best, measured);
+    const double fast = bestOf(best, baseline);
+    if (slow <= 0 || fast <= 0) {
+        std::printf("%s: both benchmarks must run to compute the ratio\n", subject);
+        return 1;
+    }
+    const double ratio = slow / fast;
+    std::printf("%s (best of each): %.2f (target at most %.1f)\n", what, ratio, target);
+    return ratio <= target ? 0 : 1;
 }
 
 }  // namespace bench_ratio

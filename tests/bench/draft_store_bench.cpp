@@ -74,14 +74,6 @@ int main(int argc, char** argv)
     const auto best = bench_ratio::runBestOfEach(argc, argv);
     if (!best)
         return 1;
-    const double listing = bench_ratio::bestOf(*best, "listDrafts");
-    const double reading = bench_ratio::bestOf(*best, "readBytes");
-    if (listing <= 0 || reading <= 0) {
-        std::printf("draft store: both benchmarks must run to compute the ratio\n");
-        return 1;
-    }
-    const double ratio = listing / reading;
-    std::printf("draft store list of 1,000 drafts / reading their bytes (best of each): %.2f (target at most %.1f)\n", ratio,
-                targetRatio);
-    return ratio <= targetRatio ? 0 : 1;
+    return bench_ratio::reportRatio(*best, "listDrafts", "readBytes", "draft store",
+                                    "draft store list of 1,000 drafts / reading their bytes", targetRatio);
 }

@@ -16,12 +16,13 @@
 PARLAVENT_LOGGER(lcX11Hotkeys, "HotkeyCenter")
 
 namespace {
-// The X keysym of a Qt key: Latin-1 keys share their code (letters in lower case), the rest are
-// the function and editing keys a shortcut may use.
+// The X keysym of a Qt key: a character key types its small letter (Qt names a letter by its
+// capital: Ö, É, Я), found by that character in every layout group; the rest are the function and
+// editing keys a shortcut may use.
 KeySym keysymForKey(Qt::Key key)
 {
-    if (key >= 0x20 && key <= 0xff)
-        return key >= Qt::Key_A && key <= Qt::Key_Z ? KeySym(key + 0x20) : KeySym(key);
+    if (key >= 0x20 && key < Qt::Key_Escape)
+        return KeySym(XkbKeymap::keysymOfCharacter(QChar::toLower(char32_t(key))));
     if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
         return XK_F1 + (key - Qt::Key_F1);
     switch (key) {

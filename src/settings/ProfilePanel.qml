@@ -1,0 +1,368 @@
+import QtQuick
+import QtQuick.Controls
+import Parlavent
+
+// The Profile tab: the writing-profile editor (profile bar, name and writing context, rewrite
+// options, custom instructions), then the new-drafts switches and the personal dictionary.
+// Every change goes to the profile store at once.
+Column {
+    id: panel
+    // A ProfilePanelModel.
+    property QtObject profiles
+    // A DictionarySectionModel.
+    property QtObject dictionary
+
+    spacing: 14
+    Component.onCompleted: profiles.panelShown()
+    Component.onDestruction: profiles.panelHidden()
+
+    // The profile bar.
+    Column {
+        width: panel.width
+        spacing: 7
+        Item {
+            width: panel.width
+            height: 24
+            Row {
+                height: 24
+                spacing: 8
+                Text {
+                    width: Math.max(50, implicitWidth)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Profile")
+                    font: Typography.font(12.5, Font.DemiBold)
+                    color: Colors.textPrimary
+                }
+                FieldMenu {
+                    objectName: "profile.menu"
+                    width: 180
+                    anchors.verticalCenter: parent.verticalCenter
+                    options: panel.profiles.profiles.map((profile, index) => index)
+                    selection: panel.profiles.openIndex >= 0 ? panel.profiles.openIndex : undefined
+                    title: function (index) {
+                        return panel.profiles.profiles[index] ? panel.profiles.profiles[index].name : "";
+                    }
+                    menuTitle: function (index) {
+                        return panel.profiles.profiles[index] ? panel.profiles.profiles[index].menuTitle : "";
+                    }
+                    placeholder: qsTr("Choose\u2026")
+                    Accessible.name: qsTr("Profile")
+                    Accessible.description: qsTr("Opens a profile to edit. The default profile is where checks start.")
+                    onSelected: index => panel.profiles.open(index)
+                }
+                TipButton {
+                    objectName: "profile.new"
+                    text: qsTr("New\u2026")
+                    enabled: panel.profiles.canAdd
+                    tip: panel.profiles.newTooltip
+                    onClicked: panel.profiles.addProfile(false)
+                }
+                TipButton {
+                    objectName: "profile.duplicate"
+                    text: qsTr("Duplicate")
+                    enabled: panel.profiles.canAdd
+                    tip: panel.profiles.duplicateTooltip
+                    onClicked: panel.profiles.addProfile(true)
+                }
+                TipButton {
+                    objectName: "profile.delete"
+                    text: qsTr("Delete\u2026")
+                    enabled: panel.profiles.canDelete
+                    tip: panel.profiles.deleteTooltip
+                    onClicked: confirmDelete.open()
+                }
+            }
+            // The default mark sits at the bar's trailing edge.
+            Pill {
+                objectName: "profile.defaultPill"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: panel.profiles.isOpenProfileDefault
+                text: qsTr("Default")
+                size: 9.5
+                weight: Font.DemiBold
+                foreground: Colors.textMuted
+                fill: Colors.controlFillHover
+                horizontalPadding: 6
+                verticalPadding: 0
+                radius: 4
+                HoverHandler {
+                    id: pillHover
+                }
+                ToolTip.visible: pillHover.hovered
+                ToolTip.delay: 700
+                ToolTip.text: qsTr("Checks start with this profile")
+            }
+            TipButton {
+                objectName: "profile.makeDefault"
+                anchors.right: parent.right
+                visible: !panel.profiles.isOpenProfileDefault
+                text: qsTr("Make Default")
+                tip: qsTr("Start every check with this profile")
+                onClicked: panel.profiles.makeDefault()
+            }
+        }
+        Text {
+            objectName: "profile.caption"
+            x: 58
+            width: panel.width - 58
+            text: panel.profiles.caption
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Typography.font(11.5)
+            lineHeight: 16.1
+            lineHeightMode: Text.FixedHeight
+            color: Colors.textSecondary
+        }
+    }
+
+    // Name and writing context.
+    PanelCard {
+        Column {
+            width: panel.width - 34
+            Row {
+                spacing: 16
+                Column {
+                    width: 220
+                    spacing: 6
+                    Label {
+                        text: qsTr("Name")
+                    }
+                    Item {
+                        width: 220
+                        height: nameInput.implicitHeight + 12
+                        FieldBox {
+                            anchors.fill: parent
+                        }
+                        TextInput {
+                            id: nameInput
+                            objectName: "profile.name"
+                            x: 10
+                            width: parent.width - 20
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: panel.profiles.nameDraft
+                            onTextEdited: panel.profiles.nameDraft = text
+                            onEditingFinished: panel.profiles.nameEditingEnded()
+                            onActiveFocusChanged: if (!activeFocus)
+                                panel.profiles.nameEditingEnded()
+                            font: Typography.font(12.5)
+                            color: Colors.textPrimary
+                            clip: true
+                            Accessible.role: Accessible.EditableText
+                            Accessible.name: qsTr("Profile name")
+                            Connections {
+                                target: panel.profiles
+                                function onNameFocusRequested() {
+                                    nameInput.forceActiveFocus();
+                                }
+                            }
+                        }
+                    }
+                    Text {
+                        objectName: "profile.nameMessage"
+                        width: 220
+                        visible: text !== ""
+                        text: panel.profiles.nameMessage
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font: Typography.font(11)
+                        color: Colors.danger
+                    }
+                }
+                Column {
+                    spacing: 6
+                    Label {
+                        text: qsTr("Writing context")
+                    }
+                    FieldMenu {
+                        objectName: "profile.context"
+                        width: 260
+                        options: panel.profiles.contextTitles.map((title, index) => index)
+                        selection: panel.profiles.contextIndex >= 0 ? panel.profiles.contextIndex : undefined
+                        title: function (index) {
+                            return panel.profiles.contextTitles[index];
+                        }
+                        placeholder: qsTr("Choose\u2026")
+                        Accessible.name: qsTr("Writing context")
+                        Accessible.description: qsTr("Sets the tone of suggestions.")
+                        onSelected: index => panel.profiles.setContext(index)
+                    }
+                }
+            }
+            Text {
+                topPadding: 10
+                width: parent.width
+                text: qsTr("Changes tone only, never grammar or spelling.")
+                wrapMode: Text.Wrap
+                font: Typography.font(11.5)
+                color: Colors.textSecondary
+            }
+            Item {
+                width: 1
+                height: 9
+                visible: quote.visible
+            }
+            ContextQuote {
+                id: quote
+                width: parent.width
+                visible: text !== ""
+                text: panel.profiles.contextQuote
+            }
+        }
+    }
+
+    // Rewrite options.
+    PanelCard {
+        Item {
+            width: panel.width - 34
+            height: Math.max(rewriteText.implicitHeight, variations.implicitHeight)
+            SettingsRowText {
+                id: rewriteText
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - variations.width - 12
+                title: qsTr("Rewrite options")
+                detail: qsTr("How many versions Rewrite offers you.")
+            }
+            VariationField {
+                id: variations
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                value: panel.profiles.variationCount
+                onCommitted: count => panel.profiles.variationCount = count
+                onStepped: step => panel.profiles.stepVariation(step)
+            }
+        }
+    }
+
+    // Custom instructions.
+    PanelCard {
+        Column {
+            width: panel.width - 34
+            SettingsRowText {
+                width: parent.width
+                title: qsTr("Custom instructions")
+                detail: qsTr("Guides tone only.")
+            }
+            Item {
+                width: 1
+                height: 8
+            }
+            Item {
+                width: parent.width
+                height: Math.max(37.5, instructions.implicitHeight) + 18
+                FieldBox {
+                    anchors.fill: parent
+                    radius: 7
+                }
+                TextEdit {
+                    id: instructions
+                    objectName: "profile.instructions"
+                    x: 11
+                    y: 9
+                    width: parent.width - 22
+                    text: panel.profiles.customInstructions
+                    wrapMode: TextEdit.Wrap
+                    font: Typography.font(12.5)
+                    color: Colors.textPrimary
+                    // The store decides what is kept: the field always shows the stored text.
+                    onTextChanged: {
+                        if (text === panel.profiles.customInstructions)
+                            return;
+                        const cursor = cursorPosition;
+                        panel.profiles.customInstructions = text;
+                        if (text !== panel.profiles.customInstructions) {
+                            text = panel.profiles.customInstructions;
+                            cursorPosition = Math.min(cursor, text.length);
+                        }
+                    }
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: qsTr("Custom instructions")
+                    Accessible.description: qsTr("Guides the tone of suggestions. Grammar checks stay the same.")
+                    FieldPlaceholder {
+                        show: instructions.text.length === 0
+                        text: qsTr("Optional: your tone and voice")
+                        font: Typography.font(12.5)
+                    }
+                }
+            }
+            Text {
+                objectName: "profile.instructionsNote"
+                topPadding: 6
+                visible: text !== ""
+                text: panel.profiles.instructionsNote
+                font: Typography.font(11)
+                color: Colors.textTertiary
+            }
+        }
+    }
+
+    NewDraftsSection {
+        width: panel.width
+        model: panel.profiles
+    }
+    DictionarySection {
+        width: panel.width
+        model: panel.dictionary
+    }
+
+    Dialog {
+        id: confirmDelete
+        objectName: "profile.confirmDelete"
+        modal: true
+        anchors.centerIn: Overlay.overlay
+        width: 360
+        title: panel.profiles.deleteTitle
+        Text {
+            width: confirmDelete.availableWidth
+            wrapMode: Text.Wrap
+            text: panel.profiles.deleteMessage
+            textFormat: Text.PlainText
+            color: Colors.textPrimary
+            font: Typography.font(12.5)
+        }
+        footer: DialogButtonBox {
+            Button {
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+            Button {
+                objectName: "profile.confirmDelete.delete"
+                text: qsTr("Delete")
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                onClicked: {
+                    confirmDelete.close();
+                    panel.profiles.deleteOpenProfile();
+                }
+            }
+        }
+    }
+
+    component Label: Text {
+        font: Typography.font(12.5, Font.DemiBold)
+        color: Colors.textPrimary
+    }
+    component FieldBox: Rectangle {
+        radius: 6
+        color: Colors.fieldBackground
+        antialiasing: true
+        CardBorder {
+            radius: parent.radius
+            borderColor: Colors.controlBorder
+        }
+    }
+    component PanelCard: Card {
+        width: panel.width
+        fill: Colors.sectionFill
+        borderColor: Colors.separator
+        horizontalPadding: 16
+        verticalPadding: 14
+        radius: 10
+    }
+    component TipButton: SettingsButton {
+        property string tip
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        ToolTip.visible: hovered && tip !== ""
+        ToolTip.delay: 700
+        ToolTip.text: tip
+    }
+}

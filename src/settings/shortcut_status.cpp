@@ -1,0 +1,110 @@
+#include "settings/shortcut_status.h"
+
+#include "platform/hotkey_center.h"
+
+#include <QCoreApplication>
+
+namespace shortcuts {
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("shortcuts", text);
+}
+
+struct Modifier {
+    Qt::KeyboardModifier flag;
+    const char* keycap;
+    const char* spoken;
+};
+
+// The order of every keycap row, whatever order a display text uses.
+constexpr Modifier modifiers[] = {{Qt::ControlModifier, "Ctrl", QT_TRANSLATE_NOOP("shortcuts", "Control")},
+                                  {Qt::AltModifier, "Alt", QT_TRANSLATE_NOOP("shortcuts", "Alt")},
+                                  {Qt::ShiftModifier, "Shift", QT_TRANSLATE_NOOP("shortcuts", "Shift")},
+                                  {Qt::MetaModifier, "Super", QT_TRANSLATE_NOOP("shortcuts", "Super")}};
+
+QStringList spokenModifiers(QKeyCombination shortcut)
+{
+    QStringList words;
+    for (const Modifier& modifier : modifiers)
+        if (shortcut.keyboardModifiers() & modifier.flag)
+            words << tr(modifier.spoken);
+    return words;
+}
+
+}  // namespace
+
+QString shortcutTitle(const QString& name)
+{
+    if (name == ShortcutName::translateSelection)
+        return tr("Translate Selection");
+    if (name == ShortcutName::pronounceSelection)
+        return tr("Pronounce Selection");
+    return tr("Check Selection");
+}
+
+QStringList shortcutKeycaps(QKeyCombination shortcut)
+{
+    QStringList keycaps;
+    for (const Modifier& modifier : modifiers)
+        if (shortcut.keyboardModifiers() & modifier.flag)
+            keycaps << QString::fromLatin1(modifier.keycap);
+    const bool hasKey = shortcut.key() != Qt::Key_unknown && shortcut.key() != Qt::Key(0);
+    const QString key = hasKey ? HotkeyCenter::displayText(QKeyCombination(Qt::NoModifier, shortcut.key())) : QString();
+    keycaps << (key.isEmpty() ? QStringLiteral("?") : key);
+    return keycaps;
+}
+
+QString spokenShortcut(QKeyCombination shortcut)
+{
+    return (spokenModifiers(shortcut) << shortcutKeycaps(shortcut).constLast()).join(QLatin1Char('-'));
+}
+
+QString spokenCheckDefault(std::optional<QKeyCombination> checkDefault)
+{
+    if (!checkDefault)
+        return tr("its default");
+    QStringList parts = spokenModifiers(*checkDefault);
+    const QString key = HotkeyCenter::keyCharacter(*checkDefault).toUpper();
+    if (!key.isEmpty())
+        parts << key;
+    return parts.join(QLatin1Char('-'));
+}
+
+std::optional<QString> registrationProblem(const std::optional<QString>& displayText, bool reserved, bool registered,
+                                           const QString& title)
+{
+    if (!displayText)
+        return std::nullopt;
+    if (reserved)
+        return tr("Your desktop already uses %1, so it never reaches Parlavent. Change it in your desktop\u2019s keyboard "
+                  "settings, or record another.")
+            .arg(*displayText);
+    if (registered)
+        return std::nullopt;
+    return tr("Your desktop didn\u2019t give %1 to Parlavent \u2014 another app may have claimed it. Record another, or use "
+              "%2 in the tray menu.")
+        .arg(*displayText, title);
+}
+
+}  // namespace shortcuts
+
+HotkeyRegistrationStatus::HotkeyRegistrationStatus(HotkeyCenter& center, QObject* parent) : HotkeyStatus(parent), m_center(center)
+{
+}
+
+void HotkeyRegistrationStatus::refresh()
+{
+    for (const QString& name : HotkeyCenter::allShortcutNames()) {
+        const auto shortcut = m_center.shortcut(name);
+        const auto problem = shortcuts::registrationProblem(
+            shortcut ? std::optional(HotkeyCenter::displayText(*shortcut)) : std::nullopt,
+            shortcut && m_center.isReservedBySystem(*shortcut), m_center.isRegistered(name), shortcuts::shortcutTitle(name));
+        if (problem)
+            m_problems.insert(name, *problem);
+        else
+            m_problems.remove(name);
+        Q_EMIT problemsChanged();
+    }
+}

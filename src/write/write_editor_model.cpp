@@ -1,0 +1,316 @@
+#include "write/write_editor_model.h"
+
+#include "common/logging.h"
+#include "model/check_size_limits.h"
+#include "model/check_targets.h"
+#include "model/content_blocks.h"
+#include "model/language_names.h"
+#include "review/suggestion_diff.h"
+#include "write/auto_check.h"
+
+#include <cmath>
+
+PARLAVENT_LOGGER(lcManualInput, "ManualInputViewModel")
+
+namespace {
+constexpr qint64 tokenCap = 5000;
+constexpr double replyBudget = 8192;
+
+// The reply estimate of a check of `length` units over `blocks` pieces (sentences or started
+// blocks of 80 units); `whole` counts one element per variation instead.
+double replyEstimate(qint64 length, qint64 blocks, bool whole, qint64 variations, double rate)
+{
+    const double own = std::ceil(double(length) / rate) * 1.15;
+    return whole ? (own + 25) * double(variations) : own + 25.0 * double(blocks);
+}
+}  // namespace
+
+std::optional<SuggestionRange> carriedRange(const TextChange& change, const SuggestionRange& range)
+{
+    if (range.location + range.length <= change.location)
+        return range;
+    if (range.location < change.location + change.removed)
+        return std::nullopt;
+    return SuggestionRange{range.location + change.inserted - change.removed, range.length};
+}
+
+ManualInputViewModel::ManualInputViewModel(const QString& text, ManualInputServices services, QObject* parent)
+    : QObject(parent), m_services(std::move(services)), m_text(text), m_reportSends(lcManualInput), m_sourceReads(lcManualInput),
+      m_checks(lcManualInput)
+{
+}
+
+ManualInputViewModel::~ManualInputViewModel() = default;
+
+QString ManualInputViewModel::openedAnnouncement()
+{
+    static const QString text = tr("Write opened. Type or paste text, then choose Check draft.");
+    return text;
+}
+
+void ManualInputViewModel::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    const std::optional<TextChange> change = InlineIssue::changedSpan(m_text, text);
+    m_text = text;
+    Q_EMIT changed();
+    if (m_typingMarks)
+        m_typingMarks->textDidChange(text);
+    if (!m_isApplyingInternalPatch && change) {
+        // With Auto-check on, the first edit after a check that showed nothing hands the draft
+        // back to it.
+        if (m_typingMarks && m_hasChecked && !m_reporter && (m_displayState.isEmpty() || m_displayState.isFailure()))
+            clearCheck();
+        shiftForEdit(*change);
+        if (m_arrival && m_arrival->kind != DraftArrival::Kind::pasteToTranslate)
+            assign(m_arrival, std::optional<DraftArrival>());
+    }
+    if (onTextChange)
+        onTextChange();
+}
+
+void ManualInputViewModel::shiftForEdit(const TextChange& change)
+{
+    if (m_awaitingReply)
+        m_editsSinceSent.push_back(change);
+    bool moved = false;
+    for (std::size_t i = 0; i < m_suggestions.size(); ++i) {
+        if (const auto range = carriedRange(change, m_suggestions[i].range)) {
+            moved = moved || *range != m_suggestions[i].range;
+            m_suggestions[i].range = *range;
+        } else if (!m_staleRowIDs.contains(m_rowIDs[i])) {
+            m_staleRowIDs.insert(m_rowIDs[i]);
+            moved = true;
+        }
+    }
+    if (moved)
+        Q_EMIT changed();
+    if (!m_hasChecked)
+        return;
+    std::vector<Range> edited;
+    for (const Range& range : m_editedRanges) {
+        if (range.location >= change.location + change.removed)
+            edited.push_back({range.location + change.inserted - change.removed, range.length});
+        else if (range.end() <= change.location)
+            edited.push_back(range);
+    }
+    if (change.inserted >= 1)
+        edited.push_back({change.location, change.inserted});
+    assign(m_editedRanges, edited);
+}
+
+void ManualInputViewModel::setImages(const Images& images)
+{
+    if (images == m_images)
+        return;
+    m_images = images;
+    Q_EMIT changed();
+    if (onTextChange)
+        onTextChange();
+}
+
+void ManualInputViewModel::setSelection(Range selection)
+{
+    assign(m_selection, selection);
+    if (m_typingMarks)
+        m_typingMarks->setCaret(SuggestionRange{selection.location, selection.length});
+}
+
+void ManualInputViewModel::setMarkdown(bool markdown)
+{
+    assign(m_isMarkdown, markdown);
+    if (m_typingMarks)
+        m_typingMarks->setMarkdown(markdown);
+}
+
+void ManualInputViewModel::setTypingMarks(std::unique_ptr<DraftTypingMarks> marks)
+{
+    m_typingMarks = std::move(marks);
+    if (m_typingMarks) {
+        m_typingMarks->setMarkdown(m_isMarkdown);
+        AutoCheckCards& cards = m_typingMarks->cards();
+        QPointer<ManualInputViewModel> self(this);
+        cards.onAccept = [self](const InlineIssue& issue) {
+            if (self)
+                self->acceptTypingIssue(issue);
+        };
+        cards.onSkip = [self](const InlineIssue& issue) {
+            if (self && self->m_typingMarks)
+                self->m_typingMarks->skip(issue);
+        };
+        cards.onAddToDictionary = [add = m_services.addToDictionary](const InlineIssue& issue) {
+            return add ? add(issue.original) : DictionaryStore::AddOutcome::notAWord;
+        };
+        cards.onUndoAdd = [remove = m_services.removeFromDictionary](const QString& word) {
+            if (remove)
+                remove(word);
+        };
+        connect(&cards, &AutoCheckCards::changed, this, &ManualInputViewModel::changed);
+    }
+    Q_EMIT changed();
+}
+
+bool ManualInputViewModel::showsTypingCards() const
+{
+    return !m_hasChecked && m_typingMarks && (!m_typingMarks->cards().issues().empty() || m_typingMarks->cards().added());
+}
+
+std::vector<InlineIssue> ManualInputViewModel::typingIssues() const
+{
+    return m_typingMarks ? m_typingMarks->cards().issues() : std::vector<InlineIssue>();
+}
+
+void ManualInputViewModel::acceptTypingIssue(const InlineIssue& issue)
+{
+    if (!m_typingMarks)
+        return;
+    const Range range{issue.range.location, issue.range.length};
+    if (range.end() > m_text.size() || m_text.mid(range.location, range.length) != issue.original) {
+        m_typingMarks->dropStale(issue);
+        return;
+    }
+    m_typingMarks->didAccept(issue);
+    if (!replaceText || !replaceText(range, issue.replacement)) {
+        QString text = m_text;
+        setText(text.replace(range.location, range.length, issue.replacement));
+    }
+}
+
+void ManualInputViewModel::setProfile(const std::optional<QUuid>& id)
+{
+    if (id == m_profileID)
+        return;
+    m_profileID = id;
+    Q_EMIT changed();
+    if (onProfileChange)
+        onProfileChange();
+}
+
+void ManualInputViewModel::clearRows()
+{
+    setReporter(nullptr);
+    assign(m_suggestions, {});
+    assign(m_rowIDs, {});
+    assign(m_rowSpans, {});
+    assign(m_staleRowIDs, {});
+}
+
+void ManualInputViewModel::clearCheck()
+{
+    cancelCheck();
+    clearRows();
+    assign(m_hasChecked, false);
+    assign(m_editedRanges, {});
+    assign(m_leftOutCount, qint64(0));
+    assign(m_displayState, SuggestionsDisplayState::empty(0));
+}
+
+bool ManualInputViewModel::hasUsableSelection() const
+{
+    return m_selection.length >= 1 && m_selection.location >= 0 && m_selection.end() <= m_text.size();
+}
+
+QString ManualInputViewModel::textToCheck() const
+{
+    return hasUsableSelection() ? m_text.mid(m_selection.location, m_selection.length) : m_text;
+}
+
+std::optional<ManualInputViewModel::Range> ManualInputViewModel::rangeToRead() const
+{
+    const auto holdsText = [this](Range range) {
+        return !Draft::removingImageLines(m_text.mid(range.location, range.length)).trimmed().isEmpty();
+    };
+    if (hasUsableSelection() && holdsText(m_selection))
+        return m_selection;
+    const Range whole{0, m_text.size()};
+    if (holdsText(whole))
+        return whole;
+    return std::nullopt;
+}
+
+WritingProfile ManualInputViewModel::profile() const
+{
+    return m_services.profile(m_profileID);
+}
+
+QString ManualInputViewModel::checkLanguage() const
+{
+    const QStringList languages = m_services.preferredLanguages ? m_services.preferredLanguages() : QStringList();
+    return firstLanguage(QString(), languages).value_or(QStringLiteral("en"));
+}
+
+qint64 ManualInputViewModel::maxCheckChars(bool whole, qint64 variations, const std::optional<QString>& language)
+{
+    return replyBudgetTextLimit(whole, variations, language);
+}
+
+ManualInputViewModel::Count ManualInputViewModel::count()
+{
+    const QString text = textToCheck();
+    const SuggestionSteeringContext steering = profile().steeringContext();
+    const qint64 variations = steering.variationCount();
+    if (m_lastCount && m_lastCount->variations == variations && m_lastCount->text == text)
+        return *m_lastCount;
+    const bool whole = steering.replacementScope() == ReplacementScope::wholeSelection;
+    const QString language = checkLanguage();
+    const qint64 tokens = estimatedTokenCount(CheckTargets::plainText(text, whole, false));
+    const qint64 cap = tokens == 0 ? tokenCap : qint64(text.size()) * tokenCap / tokens;
+    const qint64 limit = std::min(maxCheckChars(whole, variations, language), cap);
+    const bool over = tokens > tokenCap || CheckTargets::sizeLimit(text, whole, variations, false, language).has_value();
+    m_lastCount = Count{text, variations, limit, over};
+    return *m_lastCount;
+}
+
+qint64 ManualInputViewModel::firstCheckLength() const
+{
+    const QString text = textToCheck();
+    const SuggestionSteeringContext steering = profile().steeringContext();
+    const bool whole = steering.replacementScope() == ReplacementScope::wholeSelection;
+    const double rate = charsPerToken(checkLanguage());
+    const qint64 prefix = tokenBudgetPrefixLength(text);
+    qint64 result = prefix;
+    qint64 index = 0;
+    for (const auto& sentence : SentenceSegmenter::sentences(text)) {
+        ++index;
+        const qint64 end = sentence.range.location + sentence.range.length;
+        if (end > prefix)
+            break;
+        if (replyEstimate(end, index, whole, steering.variationCount(), rate) + 1 > replyBudget)
+            break;
+        result = end;
+    }
+    return result;
+}
+
+std::vector<DraftIssueMark> ManualInputViewModel::issueMarks(std::optional<qsizetype> focusedRow) const
+{
+    std::vector<DraftIssueMark> marks;
+    if (m_typingMarks && !m_hasChecked) {
+        const AutoCheckCards& cards = m_typingMarks->cards();
+        for (const InlineIssue& issue : cards.issues()) {
+            const Range range{issue.range.location, issue.range.length};
+            if (range.end() > m_text.size())
+                continue;
+            marks.push_back({range, issue.category == SuggestionCategory::tone, cards.focusedID() == issue.id});
+        }
+        return marks;
+    }
+    for (const SuggestionRow& row : suggestionRows(m_rowIDs, m_suggestions)) {
+        if (m_staleRowIDs.contains(row.id))
+            continue;
+        const bool focused = focusedRow == row.index;
+        if (m_replacementScope == ReplacementScope::wholeSelection && !focused)
+            continue;
+        const auto spans = m_rowSpans.constFind(row.id);
+        if (spans == m_rowSpans.cend())
+            continue;
+        for (const Range& span : *spans) {
+            const Range range{row.suggestion.range.location + span.location, span.length};
+            if (range.end() > m_text.size())
+                continue;
+            marks.push_back({range, row.suggestion.category == SuggestionCategory::tone, focused});
+        }
+    }
+    return marks;
+}

@@ -1,0 +1,348 @@
+#include "model/inline_check.h"
+#include "navigation/settings_navigator.h"
+#include "profiles/dictionary_store.h"
+#include "profiles/profile_store.h"
+#include "settings/dictionary_section.h"
+#include "settings/general_panel_model.h"
+#include "settings/hotkey_panel_model.h"
+#include "settings/models/cloud_ai_panel_view_model.h"
+#include "settings/profile_panel_model.h"
+#include "settings/shortcut_status.h"
+#include "support/cloud/cloud_operations_fixture.h"
+#include "support/inline/inline_fakes.h"
+#include "support/platform/simulated_hotkey_center.h"
+#include "support/review/review_fakes.h"
+#include "support/settings/settings_fixture.h"
+#include "support/ui/view_harness.h"
+#include "ui/qml_motion.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const auto ctrlShiftSuper = Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier;
+
+struct ShortcutsFixture {
+    ShortcutsFixture()
+    {
+        for (const QString& name : HotkeyCenter::allShortcutNames())
+            center.onKeyUp(name, [this, name] { ran << name; });
+        status.refresh();
+    }
+    bool load() { return view.load("HotkeyPanel", {{"model", QVariant::fromValue<QObject*>(&model)}, {"width", 640}}); }
+    QString message(const QString& name) const { return view.text("shortcuts.message." + name); }
+    QStringList keycaps(const QString& name) const
+    {
+        for (const QVariant& card : model.cards())
+            if (card.toMap()["name"] == name)
+                return card.toMap()["keycaps"].toStringList();
+        return {};
+    }
+    InMemoryDefaults defaults;
+    SimulatedHotkeyCenter center{defaults};
+    HotkeyRegistrationStatus status{center};
+    ProfileStore store{defaults, [] { return QStringList{"en-US"}; }};
+    QStringList ran;
+    int beeps = 0;
+    int visits = 0;
+    HotkeyPanelModel model{{.center = &center,
+                            .status = &status,
+                            .store = &store,
+                            .voices = {},
+                            .beep = [this] { ++beeps; },
+                            .openProfileTab = {},
+                            .markVisited = [this] { ++visits; }}};
+    ViewHarness view;  // last: taken down before the model
+};
+
+TEST(ShortcutRecorder, RecordsWithRealKeyEventsAndRefusesWhatItCannotUse)
+{
+    ShortcutsFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    EXPECT_EQ(t.visits, 1);
+    const QString check = ShortcutName::readSelection;
+
+    t.view.click("shortcuts.recorder." + check);
+    EXPECT_EQ(t.model.recordingName(), check);
+    EXPECT_FALSE(t.center.isEnabled()) << "the shortcuts are off while recording";
+
+    t.view.pressKey(Qt::Key_Shift, Qt::ShiftModifier);  // a modifier held alone is no key yet
+    t.view.pressKey(Qt::Key_K, Qt::ShiftModifier);  // Shift alone does not make a shortcut
+    EXPECT_EQ(t.beeps, 1);
+    EXPECT_EQ(t.model.recordingName(), check);
+
+    // Escape cancels; Caps Lock reaches us as no modifier, so it cancels with Caps Lock on too.
+    t.view.pressKey(Qt::Key_Escape);
+    EXPECT_EQ(t.model.recordingName(), "");
+    EXPECT_TRUE(t.center.isEnabled());
+    EXPECT_EQ(t.keycaps(check), (QStringList{"Ctrl", "Shift", "Super", "D"}));
+
+    // Another card's keys are refused, and are not run as a command.
+    t.view.click("shortcuts.recorder." + check);
+    t.view.pressKey(Qt::Key_T, ctrlShiftSuper);
+    EXPECT_TRUE(t.ran.isEmpty());
+    EXPECT_EQ(t.message(check), "Ctrl+Shift+Super+T is already Translate Selection. Press another.");
+    EXPECT_EQ(t.center.shortcut(check), QKeyCombination(ctrlShiftSuper, Qt::Key_D));
+
+    // Super+Escape is a candidate: Super counts.
+    t.view.click("shortcuts.recorder." + check);
+    EXPECT_EQ(t.message(check), "") << "a new recording clears the refusal";
+    t.view.pressKey(Qt::Key_Escape, Qt::MetaModifier);
+    EXPECT_EQ(t.center.shortcut(check), QKeyCombination(Qt::MetaModifier, Qt::Key_Escape));
+
+    t.view.click("shortcuts.recorder." + check);
+    t.view.pressKey(Qt::Key_K, ctrlShiftSuper);
+    EXPECT_EQ(t.center.shortcut(check), QKeyCombination(ctrlShiftSuper, Qt::Key_K));
+    EXPECT_EQ(t.keycaps(check), (QStringList{"Ctrl", "Shift", "Super", "K"}));
+    t.center.release(QKeyCombination(ctrlShiftSuper, Qt::Key_K));
+    EXPECT_EQ(t.ran, QStringList{check}) << "registered again once recording stopped";
+}
+
+TEST(ShortcutRecorder, AClickEndsRecordingAndStillActs)
+{
+    ShortcutsFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    const QString check = ShortcutName::readSelection;
+    const QString translate = ShortcutName::translateSelection;
+
+    // A click on the recorder itself ends recording without starting it again.
+    t.view.click("shortcuts.recorder." + check);
+    t.view.click("shortcuts.recorder." + check);
+    EXPECT_EQ(t.model.recordingName(), "");
+    EXPECT_TRUE(t.center.isEnabled());
+
+    // A click on another card's recorder ends this one and starts that one.
+    t.view.click("shortcuts.recorder." + check);
+    t.view.click("shortcuts.recorder." + translate);
+    EXPECT_EQ(t.model.recordingName(), translate);
+    EXPECT_FALSE(t.center.isEnabled());
+
+    // Restore Defaults ends it too, and acts.
+    t.center.setShortcut(check, QKeyCombination(Qt::AltModifier, Qt::Key_J));
+    t.view.click("shortcuts.restoreDefaults");
+    EXPECT_EQ(t.model.recordingName(), "");
+    EXPECT_EQ(t.center.shortcut(check), QKeyCombination(ctrlShiftSuper, Qt::Key_D));
+}
+
+TEST(ShortcutsPanel, ARefusalHidesTheProblemUntilRestoreDefaults)
+{
+    ShortcutsFixture t;
+    const QString check = ShortcutName::readSelection;
+    t.center.setEnabled(false);
+    t.center.takenElsewhere << QKeyCombination(ctrlShiftSuper, Qt::Key_D);
+    t.center.setEnabled(true);
+    t.status.refresh();
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    EXPECT_TRUE(t.message(check).startsWith("Your desktop didn\u2019t give Ctrl+Shift+Super+D"))
+        << t.message(check).toStdString();
+
+    t.center.reserved << QKeyCombination(ctrlShiftSuper, Qt::Key_L);
+    t.view.click("shortcuts.recorder." + check);
+    t.view.pressKey(Qt::Key_L, ctrlShiftSuper);
+    EXPECT_TRUE(t.message(check).startsWith("Your desktop already uses Ctrl+Shift+Super+L")) << t.message(check).toStdString();
+
+    t.view.click("shortcuts.restoreDefaults");
+    EXPECT_TRUE(t.message(check).startsWith("Your desktop didn\u2019t give")) << "the problem shows again";
+}
+
+struct ProfileViewFixture {
+    ProfileViewFixture()
+    {
+        account.current = AccountStatus::signedIn(summaryOf("a@example.com", AccountTier::free));
+        dictionaryStore.add("Parlavent");
+    }
+    bool load()
+    {
+        if (!view.load("ProfilePanel",
+                       {{"profiles", QVariant::fromValue<QObject*>(&profiles)},
+                        {"dictionary", QVariant::fromValue<QObject*>(&dictionary)},
+                        {"width", 640}}))
+            return false;
+        view.window()->resize(640, 1600);  // room for the sections that grow
+        view.settle();
+        return true;
+    }
+    ManualClock clock;
+    InMemoryDefaults defaults;
+    ProfileStore store{defaults, [] { return QStringList{"en-US"}; }};
+    SettingsNavigator navigator;
+    ProfilePanelModel profiles{store, navigator};
+    CallLog log;
+    FakeAccount account{log};
+    DictionaryStore dictionaryStore{defaults};
+    DictionarySectionModel dictionary{{.store = &dictionaryStore, .account = &account, .sync = {}, .clock = &clock}};
+    ViewHarness view;  // last: taken down before the models
+};
+
+TEST(ProfilePanelView, EditsGoToTheStores)
+{
+    ProfileViewFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    for (const char* name :
+         {"profile.new", "profile.delete", "profile.menu", "profile.context", "profile.name", "profile.variations",
+          "profile.instructions", "newDrafts.underlines", "dictionary.field", "dictionary.add", "dictionary.remove.Parlavent"})
+        EXPECT_NE(t.view.find(name), nullptr) << name;
+    EXPECT_FALSE(t.view.find("profile.delete")->isEnabled()) << "one profile";
+    EXPECT_TRUE(t.view.find("profile.defaultPill")->isVisible());
+
+    t.view.click("profile.new");
+    EXPECT_EQ(t.store.profiles().size(), 2);
+    EXPECT_TRUE(t.view.find("profile.name")->hasActiveFocus()) << "the new profile's name field takes the focus";
+    EXPECT_EQ(t.view.text("profile.name"), "New profile");
+    EXPECT_FALSE(t.view.find("profile.contextQuote")->isVisible());
+    t.view.pressKey(Qt::Key_A, Qt::ControlModifier);
+    for (const char c : std::string("Blog"))
+        QTest::keyClick(t.view.window(), c);
+    t.view.settle();
+    EXPECT_EQ(t.profiles.openProfile().name, "Blog");
+
+    t.view.find("profile.variations")->forceActiveFocus();
+    t.view.pressKey(Qt::Key_Up);
+    EXPECT_EQ(t.profiles.openProfile().variationCount, 4);
+
+    t.view.click("newDrafts.underlines.switch");
+    EXPECT_EQ(newDraftsFlags(t.store.newDrafts()).underlines, true);
+
+    t.view.click("dictionary.remove.Parlavent");
+    EXPECT_TRUE(t.dictionaryStore.matcher().words().isEmpty());
+    t.clock.advance(4s);
+    t.view.settle();
+    EXPECT_EQ(t.view.find("dictionary.remove.Parlavent"), nullptr);
+}
+
+TEST(GeneralPanel, TheLanguageChoiceIsStoredAndOffersARelaunch)
+{
+    GeneralPanelModel::resetLanguageChangedThisRun();
+    InMemoryDefaults defaults;
+    int relaunches = 0;
+    bool relaunchGoesAhead = false;
+    GeneralPanelModel model({.defaults = &defaults,
+                             .launchAtLogin = nullptr,
+                             .runningLanguage = "en",
+                             .preferredLanguages = [] { return QStringList{"en-GB"}; },
+                             .relaunch = [&] { ++relaunches; },
+                             .relaunchUnderWay = [&] { return relaunchGoesAhead; },
+                             .showsUpdates = false,
+                             .automaticUpdates = {},
+                             .setAutomaticUpdates = {},
+                             .accessibilityRow = {}});
+    ViewHarness view;
+    ASSERT_TRUE(view.load("GeneralPanel", {{"model", QVariant::fromValue<QObject*>(&model)}, {"width", 640}}))
+        << view.errors().toStdString();
+    EXPECT_FALSE(view.find("general.automaticUpdates")->isVisible()) << "no update feed";
+    EXPECT_EQ(model.languageOptions().first(), "Same as your desktop (English)");
+
+    model.chooseLanguage(1);  // German
+    EXPECT_EQ(defaults.read(SettingKeys::interfaceLanguage), QStringList{"de"});
+    view.settle();
+    EXPECT_EQ(view.text("general.language.ask"), "Relaunch Parlavent to switch to Deutsch.");
+
+    // A quit that unsaved work cancels leaves no request to reopen Settings.
+    view.click("general.language.relaunch");
+    EXPECT_EQ(relaunches, 1);
+    EXPECT_FALSE(defaults.read(SettingKeys::appLanguageReopenSettings));
+    relaunchGoesAhead = true;
+    view.click("general.language.relaunch");
+    EXPECT_TRUE(defaults.read(SettingKeys::appLanguageReopenSettings));
+
+    view.click("general.language.later");
+    EXPECT_EQ(view.text("general.language.next"), "Parlavent switches to Deutsch when it next opens.");
+
+    model.chooseLanguage(2);  // English, the running language: nothing pending
+    EXPECT_EQ(model.languageNote(), "");
+    model.chooseLanguage(0);
+    EXPECT_FALSE(defaults.contains(SettingKeys::interfaceLanguage.name));
+    EXPECT_EQ(model.languageNote(), "");
+}
+
+TEST(LanguageRow, MatchingAndLabels)
+{
+    using namespace language_row;
+    EXPECT_EQ(matchInterfaceLanguage({"sv-SE", "pt-BR", "de"}), "pt");
+    EXPECT_EQ(matchInterfaceLanguage({"sv"}), "en");
+    EXPECT_EQ(optionLabel(QString("ja"), "en").left(9), "Japanese ");
+    EXPECT_EQ(optionLabel(QString("de"), "en"), "Deutsch");
+    EXPECT_EQ(pendingLanguage(true, std::nullopt, "de", "en"), QString("de"));
+    EXPECT_EQ(pendingLanguage(false, QString("de"), "en", "en"), std::nullopt);
+    EXPECT_EQ(pendingLanguage(true, QString("en"), "de", "en"), std::nullopt);
+}
+
+TEST(SettingsView, TheModelsTabShowsTheAIServicesPanel)
+{
+    ViewHarness view;
+    SettingsFixture f(&view.clock);
+    CloudOperationsFixture cloud{true};
+    FakeInlineSettings inlineSettings;
+    RecordingAnnouncer announcer;
+    CloudAIPanelViewModel cloudAI(cloud.cloud,
+                                  {.inlineSettings = &inlineSettings,
+                                   .announcer = &announcer,
+                                   .account = &f.account,
+                                   .openAccountSettings = {},
+                                   .openURL = {}});
+    f.model->setPanel(SettingsTab::models, nullptr, {{"cloudAI", QVariant::fromValue<QObject*>(&cloudAI)}});
+    ASSERT_TRUE(view.load("SettingsView", {{"model", QVariant::fromValue<QObject*>(f.model.get())}}))
+        << view.errors().toStdString();
+    EXPECT_EQ(view.find("models.search"), nullptr) << "the sidebar never selects it";
+    // Only a view that sets its tab shows it.
+    view.find("settingsPanel")->setProperty("tab", "models");
+    view.settle();
+    EXPECT_NE(view.find("models.search"), nullptr);
+}
+
+// The panels as a person sees them, light and dark. With PARLAVENT_RENDER_DIR set the pictures
+// are written there (docs/ui holds the ones in the documentation).
+TEST(SettingsPanels, RenderLightAndDark)
+{
+    QmlMotion::setDrawsStillEverywhere(true);
+    const QString folder = qEnvironmentVariable("PARLAVENT_RENDER_DIR");
+    auto render = [&folder](ViewHarness& view, const char* name) {
+        view.settle();
+        for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+            view.setColorScheme(scheme);
+            const QImage image = view.grab();
+            ASSERT_FALSE(image.isNull()) << name;
+            if (!folder.isEmpty())
+                image.save(QStringLiteral("%1/%2-%3.png").arg(folder, name, scheme == ColorScheme::dark ? "dark" : "light"));
+        }
+    };
+    {
+        ProfileViewFixture t;
+        for (const char* word : {"Anthropocene", "spreadsheet", "Zürich"})
+            t.dictionaryStore.add(word);
+        ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+        t.view.window()->resize(640, int(t.view.root()->implicitHeight()));
+        render(t.view, "settings-profile");
+    }
+    {
+        ShortcutsFixture t;
+        ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+        render(t.view, "settings-shortcuts");
+    }
+    {
+        InMemoryDefaults defaults;
+        GeneralPanelModel model({.defaults = &defaults,
+                                 .launchAtLogin = nullptr,
+                                 .runningLanguage = "en",
+                                 .preferredLanguages = [] { return QStringList{"en-GB"}; },
+                                 .relaunch = {},
+                                 .relaunchUnderWay = {},
+                                 .showsUpdates = true,
+                                 .automaticUpdates = [] { return true; },
+                                 .setAutomaticUpdates = {},
+                                 .accessibilityRow = {}});
+        ViewHarness view;
+        ASSERT_TRUE(view.load("GeneralPanel", {{"model", QVariant::fromValue<QObject*>(&model)}, {"width", 640}}))
+            << view.errors().toStdString();
+        render(view, "settings-general-panel");
+    }
+    QmlMotion::setDrawsStillEverywhere(false);
+}
+
+}  // namespace
