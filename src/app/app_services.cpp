@@ -135,6 +135,9 @@ void AppServices::wireSetup()
     m_setup.wire({
         .cloudOperations = [this]() -> CloudOperations& { return m_cloud.operations(); },
         .account = &m_cloud.account,
+        .inlineSettings = &m_inline.settings,
+        .announcer = &m_desktop.announcer,
+        .openAccountSettings = [this] { m_settings.opener.openSettings(SettingsTab::account); },
         .accessibility = [this] { return m_capture.accessibilityOnboarding(); },
         .showAccessibilityGuide = [this] { m_capture.showAccessibilityGuide(); },
         .stopSpeech = [this] { m_translate.stopSpeech(); },
@@ -142,6 +145,11 @@ void AppServices::wireSetup()
             const std::optional<QRect> frame = m_shell.statusItem.frame();
             return frame ? std::optional<QRectF>(*frame) : std::nullopt;
         },
+        .launchAtLogin = &m_settings.launchAtLogin,
+        .checkShortcut = [this] { return m_desktop.shortcuts.shortcut(ShortcutName::readSelection); },
+        // The sample drafts come with the Write window; until then Write opens with a new draft.
+        .openWriteSample = [this] { m_write.window.show(); },
+        .announce = [this](const QString& text) { m_desktop.announcer.post(text); },
     });
 }
 

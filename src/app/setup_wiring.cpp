@@ -1,10 +1,19 @@
 #include "app/setup_wiring.h"
 
+#include "app/web_links.h"
 #include "capture/accessibility_onboarding.h"
 #include "mascot/animated_mark_view.h"
 #include "mascot/mascot_definition.h"
+#include "platform/linux/qt_sound_output.h"
 #include "platform/linux/x11_window_compositing.h"
+#include "setup/hello_sounds.h"
+#include "setup/quick_hello_overlay.h"
 #include "setup/quick_setup_window.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
 
 SetupWiring::SetupWiring(SetupNeeds needs) : m_needs(needs), onboarding(needs.defaults), window(hooks()) {}
 
@@ -19,12 +28,27 @@ QuickSetupWindowController::Hooks SetupWiring::hooks()
         .isReady = [this] { return m_links.account && m_links.accessibility && m_links.accessibility(); },
         .modelServices =
             [this] {
-                m_cloudAI.emplace(m_links.cloudOperations);
-                return SetupModel::Services{.cloudAI = *m_cloudAI,
-                                            .accessibility = *m_links.accessibility(),
-                                            .account = *m_links.account,
-                                            .onboarding = onboarding,
-                                            .showAccessibilityGuide = m_links.showAccessibilityGuide};
+                m_cloudAI.emplace(m_links.cloudOperations(),
+                                  CloudAIPanelViewModel::Services{
+                                      .inlineSettings = m_links.inlineSettings,
+                                      .announcer = m_links.announcer,
+                                      .account = m_links.account,
+                                      .openAccountSettings = m_links.openAccountSettings,
+                                      .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+                                  });
+                return SetupModel::Services{
+                    .cloudAI = *m_cloudAI,
+                    .accessibility = *m_links.accessibility(),
+                    .account = *m_links.account,
+                    .onboarding = onboarding,
+                    .showAccessibilityGuide = m_links.showAccessibilityGuide,
+                    .openAccessibilityDocs =
+                        [] { QDesktopServices::openUrl(web_links::docsLink(QStringLiteral("accessibility"))); },
+                    .launchAtLogin = m_links.launchAtLogin,
+                    .checkShortcut = m_links.checkShortcut,
+                    .openWriteSample = m_links.openWriteSample,
+                    .announce = m_links.announce,
+                    .stopSpeech = m_links.stopSpeech};
             },
         .onboarding = &onboarding,
         .isTrusted =
@@ -45,15 +69,29 @@ QuickSetupWindowController::Hooks SetupWiring::hooks()
                     m_links.stopSpeech();
             },
         .statusItemFrame = [this] { return m_links.statusItemFrame ? m_links.statusItemFrame() : std::nullopt; },
+        .screenArea = []() -> std::optional<QRectF> {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            return screen ? std::optional(QRectF(screen->availableGeometry())) : std::nullopt;
+        },
         .fly =
             [](const QRectF& from, const QRectF& to) {
                 static const X11WindowCompositing compositing;
                 AnimatedMarkView::fly(from, to, MascotDefinition::shared().flight.duration, compositing);
             },
-        .showAccessibilityGuide =
+        .clock = nullptr,
+        .startHelloSounds =
             [this] {
-                if (m_links.showAccessibilityGuide)
-                    m_links.showAccessibilityGuide();
+                // Qt Multimedia's output is made with the first entry, not at start-up.
+                if (!m_soundOutput)
+                    m_soundOutput = std::make_unique<QtSoundOutput>(QDBusConnection::sessionBus());
+                HelloSounds(*m_soundOutput).play();
             },
+        .makeHelloOverlay = [](SetupWindowHost& window) -> std::unique_ptr<HelloOverlay> {
+            static const X11WindowCompositing compositing;
+            auto* quick = dynamic_cast<QuickSetupWindow*>(&window);
+            if (!quick || !compositing.isActive())
+                return nullptr;
+            return QuickHelloOverlay::make(quick->quickWindow(), HelloEntry::markRect);
+        },
     };
 }

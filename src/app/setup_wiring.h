@@ -5,19 +5,24 @@
 // it (the account, the cloud operations, the accessibility switch, the speaker, the tray icon)
 // comes through `wire`, from AppServices::wireSetup.
 
+#include "platform/sound_output.h"
+#include "settings/models/cloud_ai_panel_view_model.h"
 #include "setup/onboarding_progress.h"
 #include "setup/quick_setup_window_controller.h"
-#include "setup/setup_ai_services.h"
 
 #include <QRectF>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AccountViewModel;
+class Announcer;
+class InlineSettings;
 class AccessibilityOnboardingViewModel;
 class CloudOperations;
 class Defaults;
+class LaunchAtLoginViewModel;
 class Workspace;
 
 struct SetupNeeds {
@@ -29,11 +34,20 @@ struct SetupNeeds {
 struct SetupLinks {
     std::function<CloudOperations&()> cloudOperations;
     AccountViewModel* account = nullptr;
+    // What the AI services model of the window reaches.
+    InlineSettings* inlineSettings = nullptr;
+    Announcer* announcer = nullptr;
+    std::function<void()> openAccountSettings;
     // None until launching has connected the accessibility switch.
     std::function<AccessibilityOnboardingViewModel*()> accessibility;
     std::function<void()> showAccessibilityGuide;
     std::function<void()> stopSpeech;
     std::function<std::optional<QRectF>()> statusItemFrame;
+    // The done page's.
+    LaunchAtLoginViewModel* launchAtLogin = nullptr;
+    std::function<std::optional<QKeyCombination>()> checkShortcut;
+    std::function<void()> openWriteSample;
+    std::function<void(const QString&)> announce;
 };
 
 class SetupWiring {
@@ -49,7 +63,8 @@ private:
 
     SetupNeeds m_needs;
     SetupLinks m_links;
-    std::optional<CloudSetupAIServices> m_cloudAI;  // the Setup window's own, made with the model
+    std::optional<CloudAIPanelViewModel> m_cloudAI;  // the Setup window's own, made with the model
+    std::unique_ptr<SoundOutput> m_soundOutput;  // made with the first hello entry
 
 public:
     StoredOnboardingProgress onboarding;

@@ -48,7 +48,7 @@ SetupPage {
                     text: qsTr("Reopen")
                     size: "row"
                     Accessible.description: qsTr("Opens the desktop’s accessibility settings again, with the guide.")
-                    onClicked: page.model.reopenAccessibilityPane()
+                    onClicked: page.model.accessPage.showGuideAgain()
                 }
             }
             Rectangle {

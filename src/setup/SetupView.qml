@@ -42,11 +42,7 @@ Rectangle {
         anchors.fill: parent
         active: view.fullWindow
         focus: active
-        sourceComponent: SetupPlaceholderPage {
-            model: view.model
-            step: view.step
-            onFinished: view.actions.finish(Qt.rect(0, 0, 0, 0))
-        }
+        sourceComponent: view.step === "done" ? donePage : helloPage
     }
     Row {
         objectName: "setupSidebarRow"
@@ -66,7 +62,7 @@ Rectangle {
             height: parent.height
             active: !view.fullWindow
             focus: active
-            sourceComponent: view.step === "signIn" ? signInPage : view.step === "help" ? helpPage : placeholderPage
+            sourceComponent: ({ demos: demosPage, signIn: signInPage, accessibility: accessibilityPage, help: helpPage })[view.step] || demosPage
         }
     }
     CloseButton {
@@ -99,14 +95,26 @@ Rectangle {
         SetupSignInPage { model: view.model }
     }
     Component {
+        id: helloPage
+        SetupHelloPage { model: view.model }
+    }
+    Component {
+        id: donePage
+        SetupDonePage {
+            model: view.model
+            onFinished: markFrame => view.actions.finish(markFrame)
+        }
+    }
+    Component {
+        id: accessibilityPage
+        SetupAccessibilityPage { model: view.model }
+    }
+    Component {
         id: helpPage
         SetupHelpPage { model: view.model }
     }
     Component {
-        id: placeholderPage
-        SetupPlaceholderPage {
-            model: view.model
-            step: view.step
-        }
+        id: demosPage
+        SetupDemosPage { model: view.model }
     }
 }

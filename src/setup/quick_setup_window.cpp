@@ -82,6 +82,21 @@ void QuickSetupWindow::raise()
     m_view->forceActiveFocus();
 }
 
+void QuickSetupWindow::conceal()
+{
+    m_window->setOpacity(0);
+    m_window->setFlag(Qt::WindowTransparentForInput, true);
+    m_window->show();
+    m_window->raise();
+}
+
+void QuickSetupWindow::reveal()
+{
+    m_window->setOpacity(1);
+    m_window->setFlag(Qt::WindowTransparentForInput, false);
+    raise();
+}
+
 void QuickSetupWindow::close()
 {
     m_window->close();

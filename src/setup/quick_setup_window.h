@@ -26,6 +26,8 @@ public:
     bool isVisible() const override;
     bool isKey() const override;
     void raise() override;
+    void conceal() override;
+    void reveal() override;
     void close() override;
     QRectF mapToScreen(const QRectF& rect) const override;
     QRectF frame() const override;

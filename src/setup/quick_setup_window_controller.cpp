@@ -3,6 +3,8 @@
 #include "common/logging.h"
 #include "setup/onboarding_progress.h"
 
+#include <QPointer>
+
 PARLAVENT_LOGGER(lcSetupWindow, "SetupWindow")
 
 SetupWindowActions::SetupWindowActions(std::function<void()> close, std::function<void(std::optional<QRectF>)> finish,
@@ -18,13 +20,15 @@ void SetupWindowActions::finish(const QRectF& markFrame)
 
 QuickSetupWindowController::QuickSetupWindowController(Hooks hooks, QObject* parent)
     : QObject(parent), m_hooks(std::move(hooks)),
-      m_actions([this] { close(); }, [this](std::optional<QRectF> frame) { finish(frame); }), m_tasks(lcSetupWindow)
+      m_actions([this] { close(); }, [this](std::optional<QRectF> frame) { finish(frame); }),
+      m_entry(m_hooks.clock, m_hooks.startHelloSounds), m_tasks(lcSetupWindow)
 {
 }
 
 QuickSetupWindowController::~QuickSetupWindowController()
 {
     m_tasks.cancelAll();
+    m_entry.cancel();
     m_window.reset();
 }
 
@@ -45,10 +49,8 @@ void QuickSetupWindowController::show(SetupStep step)
     setup.setStep(step);
     if (step == SetupStep::hello)
         m_hooks.onboarding->markHelloShown();
-    const bool leadsToAccess = step == SetupStep::signIn || step == SetupStep::accessibility || step == SetupStep::help;
-    if (leadsToAccess && !setup.accessibilityGranted() && m_hooks.showAccessibilityGuide)
-        m_hooks.showAccessibilityGuide();
-    if (!m_window) {
+    const bool making = !m_window;
+    if (making) {
         m_window =
             m_hooks.makeWindow(setup, m_actions,
                                {.becameKey = [this] { m_tasks.start([this](std::stop_token) { return model().refresh(); }); },
@@ -58,8 +60,21 @@ void QuickSetupWindowController::show(SetupStep step)
             return;
         }
     }
-    // Linux has no Dock or activation policy to switch: raising the window is all.
-    m_window->raise();
+    if (making && step == SetupStep::hello) {
+        // A new window at hello enters: invisible under the overlay until the entry reveals it.
+        m_window->conceal();
+        std::unique_ptr<HelloOverlay> overlay = m_hooks.makeHelloOverlay ? m_hooks.makeHelloOverlay(*m_window) : nullptr;
+        m_entry.play({.reveal =
+                          [self = QPointer(this)] {
+                              if (self && self->m_window)
+                                  self->m_window->reveal();
+                          },
+                      .overlay = std::move(overlay)});
+        setup.hello()->setStartedAt(m_entry.startedAt());
+    } else {
+        // Linux has no Dock or activation policy to switch: raising the window is all.
+        m_window->raise();
+    }
     qCInfo(lcSetupWindow) << "Setup window shown";
 }
 
@@ -115,13 +130,23 @@ QRectF QuickSetupWindowController::flightTarget(const QRectF& statusItem)
     return {statusItem.center() - QPointF(8, 8), QSizeF(16, 16)};
 }
 
+QRectF QuickSetupWindowController::cornerTarget(const QRectF& screenArea)
+{
+    return {screenArea.topRight() + QPointF(-16, 0), QSizeF(16, 16)};
+}
+
 void QuickSetupWindowController::finish(std::optional<QRectF> markFrame)
 {
     if (!m_window)
         return;
-    const std::optional<QRectF> statusItem = m_hooks.statusItemFrame ? m_hooks.statusItemFrame() : std::nullopt;
-    if (markFrame && statusItem && !statusItem->isEmpty() && m_hooks.fly)
-        m_hooks.fly(m_window->mapToScreen(*markFrame), flightTarget(*statusItem));
+    std::optional<QRectF> target;
+    if (const auto statusItem = m_hooks.statusItemFrame ? m_hooks.statusItemFrame() : std::nullopt;
+        statusItem && !statusItem->isEmpty())
+        target = flightTarget(*statusItem);
+    else if (const auto area = m_hooks.screenArea ? m_hooks.screenArea() : std::nullopt; area && !area->isEmpty())
+        target = cornerTarget(*area);
+    if (markFrame && target && m_hooks.fly)
+        m_hooks.fly(m_window->mapToScreen(*markFrame), *target);
     close();
 }
 
@@ -135,6 +160,7 @@ void QuickSetupWindowController::windowClosed()
 {
     if (!m_window)
         return;
+    m_entry.cancel();
     // The host may be inside its own signal: it goes once control returns to the event loop.
     QMetaObject::invokeMethod(
         this, [closed = std::shared_ptr<SetupWindowHost>(std::move(m_window))] {}, Qt::QueuedConnection);

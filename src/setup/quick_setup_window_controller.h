@@ -8,6 +8,7 @@
 
 #include "common/task_scope.h"
 #include "navigation/setup_window_controller.h"
+#include "setup/hello_entry.h"
 #include "setup/setup_model.h"
 
 #include <QObject>
@@ -28,6 +29,10 @@ public:
     virtual bool isKey() const = 0;
     // Shows the window, brings it to the front and gives it the keyboard.
     virtual void raise() = 0;
+    // Shows the window in front, but invisible and letting clicks through (the hello entry).
+    virtual void conceal() = 0;
+    // Ends conceal: visible, clickable, in front and key.
+    virtual void reveal() = 0;
     virtual void close() = 0;
     // A rectangle in the window's content (origin top left) on the screen.
     virtual QRectF mapToScreen(const QRectF& rect) const = 0;
@@ -69,13 +74,19 @@ public:
         std::function<std::unique_ptr<SetupWindowHost>(SetupModel& model, SetupWindowActions& actions, WindowCallbacks callbacks)>
             makeWindow;
         std::function<void()> stopSpeech;
-        // The tray icon's place on screen; none when it is not known.
+        // The tray icon's place on screen; none when it is not known (StatusNotifier hosts often
+        // give none).
         std::function<std::optional<QRectF>()> statusItemFrame;
+        // The screen's area without panels, where the mascot flies to its top-right corner when
+        // the tray gives no place; none without a screen.
+        std::function<std::optional<QRectF>()> screenArea = {};
         // Flies the mascot between two screen rectangles.
         std::function<void(const QRectF& from, const QRectF& to)> fly;
-        // Until the Accessibility page can turn access on by itself: the floating guide, shown
-        // when Setup opens at a step that leads to access while it is off.
-        std::function<void()> showAccessibilityGuide;
+        // The hello entry: its clock (the view clock when none), its sounds, and its overlay over a
+        // window (none without a compositing manager: the window then shows at once).
+        Clock* clock = nullptr;
+        std::function<void()> startHelloSounds = {};
+        std::function<std::unique_ptr<HelloOverlay>(SetupWindowHost& window)> makeHelloOverlay = {};
     };
 
     explicit QuickSetupWindowController(Hooks hooks, QObject* parent = nullptr);
@@ -91,12 +102,15 @@ public:
 
     SetupModel& model();
     SetupWindowHost* window() const { return m_window.get(); }
+    HelloEntry& helloEntry() { return m_entry; }
     bool didAutoShowThisLaunch() const { return m_didAutoShowThisLaunch; }
     void finish(std::optional<QRectF> markFrame);
     void close();
 
     // Where the mascot lands: a 16-point square at the centre of the tray icon.
     static QRectF flightTarget(const QRectF& statusItem);
+    // Without a tray icon's place: a 16-point square in the screen area's top-right corner.
+    static QRectF cornerTarget(const QRectF& screenArea);
 
 private:
     void windowClosed();
@@ -105,6 +119,7 @@ private:
     std::unique_ptr<SetupModel> m_model;
     SetupWindowActions m_actions;
     std::unique_ptr<SetupWindowHost> m_window;
+    HelloEntry m_entry;
     bool m_didAutoShowThisLaunch = false;
     TaskScope m_tasks;
 };

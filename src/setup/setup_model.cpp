@@ -68,7 +68,14 @@ QString setupDefaultModel(const QString& providerID)
 
 SetupModel::SetupModel(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_signIn(m_services.account, [this] { return activationFailed(); }),
-      m_tasks(lcSetupModel)
+      m_accessPage(m_services.accessibility,
+                   {.showGuide = m_services.showAccessibilityGuide, .openDocs = m_services.openAccessibilityDocs}),
+      m_hello(), m_donePage({.onboarding = m_services.onboarding,
+                             .launchAtLogin = m_services.launchAtLogin,
+                             .checkShortcut = m_services.checkShortcut,
+                             .openWriteSample = m_services.openWriteSample,
+                             .announce = m_services.announce}),
+      m_demosPage(*this, m_services.stopSpeech), m_tasks(lcSetupModel)
 {
     auto stateChange = [this] {
         Q_EMIT stateChanged();
@@ -78,7 +85,7 @@ SetupModel::SetupModel(Services services, QObject* parent)
     connect(&m_services.accessibility, &AccessibilityTrust::changed, this, stateChange);
     connect(&m_services.accessibility, &AccessibilityOnboardingViewModel::hasRequestedAccessChanged, this, stateChange);
     connect(&m_services.onboarding, &OnboardingProgress::changed, this, stateChange);
-    connect(&m_services.cloudAI, &SetupAIServices::changed, &m_signIn, &SetupSignInModel::changed);
+    connect(&m_services.cloudAI, &CloudAIPanelViewModel::stateChanged, &m_signIn, &SetupSignInModel::changed);
     connect(this, &SetupModel::stepChanged, this, &SetupModel::moodChanged);
     connect(this, &SetupModel::demoChanged, this, &SetupModel::moodChanged);
     connect(this, &SetupModel::demosDoneChanged, this, &SetupModel::moodChanged);
@@ -147,6 +154,11 @@ void SetupModel::markDemoDone(SetupDemo demo)
     m_services.onboarding.markDemoRan();
 }
 
+void SetupModel::markDemoRan()
+{
+    m_services.onboarding.markDemoRan();
+}
+
 bool SetupModel::isSignedIn() const
 {
     return m_services.account.status().isSignedIn();
@@ -210,7 +222,7 @@ SetupModel::Mood SetupModel::sidebarMood() const
 QCoro::Task<> SetupModel::refresh()
 {
     const std::stop_token alive = m_tasks.lifetime();
-    co_await m_services.cloudAI.load();
+    co_await loadServices();
     throwIfCancelled(alive);
     AccountViewModel& account = m_services.account;
     const quint64 read = account.beginStatusRead();
@@ -222,8 +234,8 @@ QCoro::Task<> SetupModel::refresh()
 QCoro::Task<> SetupModel::prepare()
 {
     const std::stop_token alive = m_tasks.lifetime();
-    SetupAIServices& cloudAI = m_services.cloudAI;
-    co_await cloudAI.load();
+    CloudAIPanelViewModel& cloudAI = m_services.cloudAI;
+    co_await loadServices();
     throwIfCancelled(alive);
     const auto& providers = cloudAI.catalog().providers;
     const auto selected = std::find_if(providers.begin(), providers.end(), [](const auto& view) { return view.selected; });
@@ -235,9 +247,20 @@ QCoro::Task<> SetupModel::prepare()
     co_await cloudAI.activate(hosted, setupDefaultModel(hosted));
 }
 
+QCoro::Task<> SetupModel::loadServices()
+{
+    try {
+        co_await m_services.cloudAI.load();
+    } catch (const Cancelled&) {
+        throw;
+    } catch (const std::exception& failure) {
+        qCWarning(lcSetupModel) << "load: the AI services could not be read:" << failure.what();
+    }
+}
+
 bool SetupModel::activationFailed() const
 {
-    return m_services.cloudAI.activationFailed(ProviderRegistry::hostedProviderID);
+    return m_services.cloudAI.rowFailure() == ProviderRegistry::hostedProviderID;
 }
 
 QString SetupModel::sidebarStep() const
@@ -274,14 +297,5 @@ void SetupModel::startPrepare()
 
 void SetupModel::reloadServices()
 {
-    m_tasks.start([this](std::stop_token) { return m_services.cloudAI.load(); });
-}
-
-void SetupModel::reopenAccessibilityPane()
-{
-    AccessibilityOnboardingViewModel& access = m_services.accessibility;
-    access.setDeepLinkFailed(!access.openSystemSettings());
-    access.refreshTrust();
-    if (m_services.showAccessibilityGuide)
-        m_services.showAccessibilityGuide();
+    m_tasks.start([this](std::stop_token) { return loadServices(); });
 }

@@ -10,7 +10,11 @@
 #include "capture/accessibility_onboarding.h"
 #include "cloud/account/account_model.h"
 #include "navigation/setup_window_controller.h"
-#include "setup/setup_ai_services.h"
+#include "settings/models/cloud_ai_panel_view_model.h"
+#include "setup/hello_page_model.h"
+#include "setup/setup_access_page_model.h"
+#include "setup/setup_demos_page_model.h"
+#include "setup/setup_done_page_model.h"
 #include "setup/setup_sign_in_model.h"
 
 #include <QCoro/QCoroTask>
@@ -50,6 +54,10 @@ class SetupModel : public QObject {
     Q_PROPERTY(AccountViewModel* account READ account CONSTANT)
     Q_PROPERTY(AccessibilityOnboardingViewModel* accessibility READ accessibility CONSTANT)
     Q_PROPERTY(SetupSignInModel* signIn READ signIn CONSTANT)
+    Q_PROPERTY(SetupAccessPageModel* accessPage READ accessPage CONSTANT)
+    Q_PROPERTY(HelloPageModel* hello READ hello CONSTANT)
+    Q_PROPERTY(SetupDonePageModel* donePage READ donePage CONSTANT)
+    Q_PROPERTY(SetupDemosPageModel* demosPage READ demosPage CONSTANT)
 public:
     struct Mood {
         QString name;
@@ -58,12 +66,23 @@ public:
     };
 
     struct Services {
-        SetupAIServices& cloudAI;
+        // The window's own AI services model, apart from Settings'.
+        CloudAIPanelViewModel& cloudAI;
         AccessibilityOnboardingViewModel& accessibility;
         AccountViewModel& account;
         OnboardingProgress& onboarding;
         // Shows the floating accessibility guide beside the window (help page's Reopen).
         std::function<void()> showAccessibilityGuide;
+        // Opens the documentation page about accessibility access.
+        std::function<void()> openAccessibilityDocs = {};
+        // The done page: start at login, the check shortcut, Write with its first sample, and
+        // spoken announcements.
+        LaunchAtLoginViewModel* launchAtLogin = nullptr;
+        std::function<std::optional<QKeyCombination>()> checkShortcut = {};
+        std::function<void()> openWriteSample = {};
+        std::function<void(const QString&)> announce = {};
+        // Stops the read-aloud service (a demo may have started it).
+        std::function<void()> stopSpeech = {};
     };
 
     explicit SetupModel(Services services, QObject* parent = nullptr);
@@ -83,6 +102,8 @@ public:
     void setShortcutPresses(int presses);
     // A demo ran to its end: recorded, and the getting-started flag marked once.
     void markDemoDone(SetupDemo demo);
+    // The getting-started flag that a demo ran, without completing one (Continue).
+    void markDemoRan();
 
     bool isSignedIn() const;
     bool accessibilityGranted() const;
@@ -114,11 +135,14 @@ public:
     Q_INVOKABLE void startPrepare();
     // The account changed: the AI services' catalog follows it.
     Q_INVOKABLE void reloadServices();
-    Q_INVOKABLE void reopenAccessibilityPane();
     AccountViewModel* account() const { return &m_services.account; }
     AccessibilityOnboardingViewModel* accessibility() const { return &m_services.accessibility; }
-    SetupAIServices& cloudAI() const { return m_services.cloudAI; }
+    CloudAIPanelViewModel& cloudAI() const { return m_services.cloudAI; }
     SetupSignInModel* signIn() { return &m_signIn; }
+    SetupAccessPageModel* accessPage() { return &m_accessPage; }
+    HelloPageModel* hello() { return &m_hello; }
+    SetupDonePageModel* donePage() { return &m_donePage; }
+    SetupDemosPageModel* demosPage() { return &m_demosPage; }
 
 Q_SIGNALS:
     void stepChanged();
@@ -131,6 +155,9 @@ Q_SIGNALS:
     void moodChanged();
 
 private:
+    // The AI services' catalog; a failure to read it keeps the one before.
+    QCoro::Task<> loadServices();
+
     Services m_services;
     SetupStep m_step = SetupStep::demos;
     SetupDemo m_demo = SetupDemo::underlines;
@@ -138,5 +165,9 @@ private:
     QSet<SetupDemo> m_demosDone;
     int m_shortcutPresses = 0;
     SetupSignInModel m_signIn;
+    SetupAccessPageModel m_accessPage;
+    HelloPageModel m_hello;
+    SetupDonePageModel m_donePage;
+    SetupDemosPageModel m_demosPage;
     TaskScope m_tasks;
 };

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # A new user's first road, on a desktop whose accessibility switch is off (org.a11y.Status
 # IsEnabled false, as a fresh Xfce or openbox session has it), with a sentence selected in mousepad:
-#   1. the check shortcut opens the accessibility guide; its "Turn On for Me", clicked with the
-#      mouse, turns the switch on and the status row under it turns to "Granted";
+#   1. the check shortcut opens Setup at its sign-in step; the user goes to its Accessibility step
+#      from the sidebar, and "Grant Access…", clicked with the mouse, turns the switch on and the
+#      page turns to "Access is on";
 #   2. signed in from the tray, the shortcut checks the selection;
 #   3. the tray's Check, Translate and Pronounce tiles, clicked with the mouse, read mousepad's
 #      selection (not the tray's own panel) and open the popup, Translate and Pronounce.
 #   first_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
-# PARLAVENT_SHOTS=FOLDER keeps a picture of the guide there; failures leave the screen in the build
+# PARLAVENT_SHOTS=FOLDER keeps a picture of the Accessibility page there; failures leave the screen in the build
 # folder (first_road_failure.png).
 set -euo pipefail
 if [[ -z ${DISPLAY:-} ]]; then
@@ -86,33 +87,24 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PARLAVENT_LOCAL_SERVICES_APP" >"$log" 2>&1 
 pid=$!
 sign_in_road_icon_rect "$log" >/dev/null
 
-# --- 1. The guide turns the switch on ----------------------------------------------------------
+# --- 1. The Accessibility page turns the switch on ---------------------------------------------
 editor_in_front
 for _ in $(seq 30); do
     press_check_shortcut
     sleep 1
-    accessible extents "$pid" "Turn On for Me" >/dev/null 2>&1 && break
+    accessible extents "$pid" "Sign In…" >/dev/null 2>&1 && break
 done
 grep -qF "opening the permission guide" "$log" || { echo "FAIL: the shortcut did not find the switch off"; exit 1; }
 [[ -n ${PARLAVENT_SHOTS:-} ]] && mkdir -p "$PARLAVENT_SHOTS" && import -window root "$PARLAVENT_SHOTS/first-road-guide.png"
 [[ $(count "Suggestions popup shown in loading state") -eq 0 ]] || { echo "FAIL: a check ran without access"; exit 1; }
-click_named "Turn On for Me"
+click_named "Accessibility"  # the sidebar's step
+click_named "Grant Access…"
 sign_in_road_wait_for "$log" "requestAccess: accessibility turned on" >/dev/null
 sign_in_road_wait_for "$log" "Accessibility access granted" >/dev/null
 accessibility_is_on || { echo "FAIL: the switch is still off"; exit 1; }
-# The status row under the card says so while the granted card shows (1.2 s): its badge turns to
-# the success fill (the light palette's 0xDCEBD9, "Granted").
-granted_badge_pixels() {
-    import -window root png:- | convert png:- -fuzz 2% -fill white -opaque "#DCEBD9" -fill black +opaque white \
-        -colorspace gray -format '%[fx:int(mean*w*h)]' info:
-}
-granted=""
-for _ in $(seq 5); do
-    [[ $(granted_badge_pixels) -gt 150 ]] && { granted=yes; break; }
-    sleep 0.1
-done
-[[ -n $granted ]] || { echo "FAIL: the status row does not say Granted"; exit 1; }
-echo "ok: the guide turned accessibility on"
+for _ in $(seq 50); do accessible extents "$pid" "Access is on" >/dev/null 2>&1 && break; sleep 0.1; done
+accessible extents "$pid" "Access is on" >/dev/null 2>&1 || { echo "FAIL: the page does not say Access is on"; exit 1; }
+echo "ok: the Accessibility page turned accessibility on"
 
 # --- 2. Signed in, the shortcut checks the selection -------------------------------------------
 sign_in_road_sign_in "$log" "$pid"

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # A new user's first launch opens Setup once, on the desktop: the app (built with the account
 # service on 127.0.0.1) starts with a fresh configuration folder and opens the Setup window at its
-# hello step by itself; the user goes on to the sign-in page, signs in there in the browser, goes on
-# to the Accessibility step, opens the help page and comes back. Once the accessibility switch is
-# on, a second launch does not open Setup again.
+# hello step by itself (the test desktop has no compositing manager, so the window shows at once,
+# without the entry's overlay); the user presses Get Started once it has risen, goes on to the
+# sign-in page, signs in there in the browser, goes on to the Accessibility step, turns the
+# desktop's accessibility switch on with "Grant Access…" (read back from the bus with busctl),
+# continues to the done page and finishes with "Try It in Write". A second launch does not open
+# Setup again.
 #   setup_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 # PARLAVENT_SHOTS=FOLDER keeps pictures of the Setup window there; failures leave the screen in the
@@ -13,7 +16,7 @@ if [[ -z ${DISPLAY:-} ]]; then
     echo "SKIP: needs the desktop of scripts/with-desktop.sh"
     exit 0
 fi
-for tool in xdotool curl dbus-send import /usr/bin/python3; do
+for tool in xdotool curl dbus-send busctl import /usr/bin/python3; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
 done
 : "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
@@ -62,8 +65,10 @@ start_app "$log"
 sign_in_road_wait_for "$log" "Setup window shown"
 wait_named "Set Up Parlavent" 2>/dev/null || true
 shot hello
-click_named "Continue"  # hello → demos
-sleep 0.3
+click_named "Get Started"  # hello → demos, once the button has risen (5.15 s)
+wait_named "See what it does"
+shot demos
+click_named "Summarize"  # the last demo's tab, whose button is Continue
 click_named "Continue"  # demos → sign in
 wait_named "Sign In…"
 shot sign-in
@@ -77,18 +82,28 @@ wait_named "You’re signed in"
 shot signed-in
 echo "ok: signed in from the Setup window"
 
-# --- 3. Accessibility, its help page and back ----------------------------------------------------
+# --- 3. Accessibility: "Grant Access…" turns the desktop's switch on -----------------------------
 click_named "Continue"
-click_named "Still not working? ›"
-wait_named "Reopen"
-shot help
-click_named "‹ Back"
-wait_named "Still not working? ›"
-[[ $(grep -c "Setup window shown" "$log") -ge 1 ]] || { echo "FAIL: Setup was not shown"; exit 1; }
-echo "ok: the help page opened from the Accessibility step and went back"
+wait_named "Grant Access…"
+shot accessibility
+click_named "Grant Access…"
+wait_named "Access is on"
+enabled=$(busctl --user get-property org.a11y.Bus /org/a11y/bus org.a11y.Status IsEnabled)
+[[ $enabled == "b true" ]] || { echo "FAIL: the switch reads '$enabled' after Grant Access"; exit 1; }
+shot access-on
+echo "ok: Grant Access turned the desktop's accessibility switch on"
 
-# --- 4. Once setup is done, a second launch does not open it -------------------------------------
-accessibility_switch Set true >/dev/null
+# --- 4. Done: Try It in Write closes Setup and opens Write ----------------------------------------
+click_named "Continue"
+wait_named "You’re all set"
+shot done
+click_named "Try It in Write"
+sign_in_road_wait_for "$log" "write: no Write window yet"
+for _ in $(seq 50); do accessible extents "$pid" "You’re all set" >/dev/null 2>&1 || break; sleep 0.1; done
+if accessible extents "$pid" "You’re all set" >/dev/null 2>&1; then echo "FAIL: Setup stayed open"; exit 1; fi
+echo "ok: Try It in Write closed Setup and opened Write"
+
+# --- 5. Once setup is done, a second launch does not open it -------------------------------------
 kill -TERM "$pid"
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then echo "FAIL: the app did not quit"; exit 1; fi

@@ -38,7 +38,6 @@ int measureSetup()
         .stopSpeech = {},
         .statusItemFrame = {},
         .fly = {},
-        .showAccessibilityGuide = {},
     });
     QElapsedTimer timer;
     timer.start();

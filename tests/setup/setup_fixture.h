@@ -1,14 +1,21 @@
 #pragma once
 // The Setup window's model over a real account model (its session speaking to the fake account
-// service), the accessibility switch as the test sets it, the onboarding flags and AI services
-// as doubles.
+// service), the accessibility switch as the test sets it, the onboarding flags as a double and
+// the AI services model over cloud operations wired to the fake services.
 
 #include "cloud/account/account_model.h"
+#include "platform/hotkey_center.h"
+#include "settings/launch_at_login.h"
 #include "setup/setup_model.h"
 #include "support/cloud/account/account_session_fixture.h"
+#include "support/cloud/cloud_operations_fixture.h"
+#include "support/platform/simulated_accessibility_switch.h"
 #include "support/setup/setup_fakes.h"
+#include "support/write/write_fakes.h"
 
 struct SetupFixture : AccountSessionFixture {
+    SetupFixture() { desktopSwitch.desktopAllowsRequest = false; }
+
     QList<QUrl> opened;
     QStringList copied;
     AccountViewModel account{session,
@@ -25,25 +32,56 @@ struct SetupFixture : AccountSessionFixture {
                                  .relaunchForReset = {},
                                  .signOutLosses = {},
                              }};
-    bool trusted = false;
+    // The desktop's switch, off; by default the desktop does not let a program turn it on.
+    SimulatedAccessibilitySwitch desktopSwitch;
     bool settingsOpen = true;
-    AccessibilityOnboardingViewModel accessibility{[this] { return trusted; }, [] {}, [this] { return settingsOpen; },
+    int settingsOpened = 0;
+    AccessibilityOnboardingViewModel accessibility{desktopSwitch,
+                                                   [this] {
+                                                       ++settingsOpened;
+                                                       return settingsOpen;
+                                                   },
                                                    [](const QString&) {}};
     FakeOnboarding onboarding;
-    FakeSetupAIServices cloudAI;
+    // The window's AI services over cloud operations of their own, signed out until a test signs
+    // them in (activating the hosted service then fails).
+    CloudOperationsFixture cloudOps{true};
+    CloudAIPanelViewModel cloudAI{cloudOps.cloud, {.account = &account}};
     int guides = 0;
+    int docsOpened = 0;
+    // The done page's: start at login as the desktop answers, Write, the check shortcut.
+    LoginItemStatus loginStatus = LoginItemStatus::disabled;
+    bool loginRefused = false;
+    LaunchAtLoginViewModel launchAtLogin{[this] { return loginStatus; },
+                                         [this](bool enabled) {
+                                             if (loginRefused)
+                                                 return false;
+                                             loginStatus = enabled ? LoginItemStatus::enabled : LoginItemStatus::disabled;
+                                             return true;
+                                         },
+                                         [](const QString&) {}};
+    FakeWrite write;
+    std::optional<QKeyCombination> checkShortcut = HotkeyCenter::defaultShortcut(ShortcutName::readSelection);
+    QStringList announcements;
+    int demoSpeechStops = 0;
     SetupModel::Services services()
     {
         return {.cloudAI = cloudAI,
                 .accessibility = accessibility,
                 .account = account,
                 .onboarding = onboarding,
-                .showAccessibilityGuide = [this] { ++guides; }};
+                .showAccessibilityGuide = [this] { ++guides; },
+                .openAccessibilityDocs = [this] { ++docsOpened; },
+                .launchAtLogin = &launchAtLogin,
+                .checkShortcut = [this] { return checkShortcut; },
+                .openWriteSample = [this] { write.show(); },
+                .announce = [this](const QString& text) { announcements << text; },
+                .stopSpeech = [this] { ++demoSpeechStops; }};
     }
 
     void grant(bool granted)
     {
-        trusted = granted;
+        desktopSwitch.enabled = granted;
         accessibility.refreshTrust();
     }
 };

@@ -53,7 +53,12 @@ TEST(SetupModel, StepsCountAsDoneFromTheirFacts)
                                   .accessibility = f.accessibility,
                                   .account = f.account,
                                   .onboarding = demoOnly,
-                                  .showAccessibilityGuide = {}});
+                                  .showAccessibilityGuide = {},
+                                  .openAccessibilityDocs = {},
+                                  .launchAtLogin = nullptr,
+                                  .checkShortcut = {},
+                                  .openWriteSample = {},
+                                  .announce = {}});
     EXPECT_TRUE(withDemoRun.isDone(SetupStep::demos));
 }
 
@@ -121,28 +126,34 @@ TEST(SetupModel, TheSidebarRowOfHelpIsAccessibility)
     }
 }
 
+// The provider the configuration has selected; none without a selection.
+static std::optional<QString> selectedProvider(SetupFixture& f)
+{
+    const auto selection = f.cloudOps.cloud.providerConfiguration().selection;
+    return selection ? std::optional(selection->providerID) : std::nullopt;
+}
+
 TEST(SetupModel, PrepareKeepsAReadyOwnProviderAndOtherwiseActivatesTheHostedOne)
 {
     struct Case {
         const char* name;
-        std::vector<std::tuple<QString, bool, bool>> providers;  // id, selected, connected
-        std::vector<QString> activations;
+        std::function<void(SetupFixture&)> arrange;
+        QString selected;
     };
     const std::vector<Case> cases{
-        {"nothing selected", {{"parlavent", false, true}, {"openai", false, true}}, {"parlavent/parlavent"}},
-        {"hosted selected", {{"parlavent", true, true}}, {"parlavent/parlavent"}},
-        {"own provider without a connection", {{"parlavent", false, true}, {"openai", true, false}}, {"parlavent/parlavent"}},
-        {"own provider ready", {{"parlavent", false, true}, {"anthropic", true, true}}, {}},
+        {"nothing selected", [](SetupFixture&) {}, "parlavent"},
+        {"own provider ready", [](SetupFixture& f) { f.cloudOps.selectOpenAI(); }, "openai"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetupFixture f;
-        for (const auto& [id, selected, connected] : c.providers)
-            f.cloudAI.addProvider(id, selected, connected);
+        f.cloudOps.signIn();
+        c.arrange(f);
         SetupModel model(f.services());
         runTask(model.prepare());
-        EXPECT_EQ(f.cloudAI.activations, c.activations);
-        EXPECT_EQ(f.cloudAI.loads, 1);
+        EXPECT_EQ(selectedProvider(f), c.selected);
+        EXPECT_TRUE(f.cloudAI.isLoaded());
+        EXPECT_FALSE(model.activationFailed());
     }
     EXPECT_EQ(setupDefaultModel("openai"), "gpt-4o-mini");
     EXPECT_EQ(setupDefaultModel("anthropic"), "claude-haiku-5-5");
@@ -153,14 +164,14 @@ TEST(SetupModel, AFailedActivationShowsUntilATryAgainSucceeds)
     SetupFixture f;
     SetupModel model(f.services());
     QSignalSpy pageChanges(model.signIn(), &SetupSignInModel::changed);
-    f.cloudAI.failActivation = true;
-    runTask(model.prepare());
+    runTask(model.prepare());  // the AI services have no account session: the hosted one cannot be chosen
     EXPECT_TRUE(model.activationFailed());
     EXPECT_TRUE(model.signIn()->activationFailed());
     EXPECT_GE(pageChanges.count(), 1);
-    f.cloudAI.failActivation = false;
+    f.cloudOps.signIn();
     runTask(model.prepare());
     EXPECT_FALSE(model.signIn()->activationFailed());
+    EXPECT_EQ(selectedProvider(f), "parlavent");
 }
 
 TEST(SetupModel, RefreshReadsTheCatalogAndTheAccount)
@@ -169,7 +180,7 @@ TEST(SetupModel, RefreshReadsTheCatalogAndTheAccount)
     f.storeSession();
     SetupModel model(f.services());
     runTask(model.refresh());
-    EXPECT_EQ(f.cloudAI.loads, 1);
+    EXPECT_TRUE(f.cloudAI.isLoaded());
     EXPECT_TRUE(model.isSignedIn());
-    EXPECT_EQ(f.cloudAI.activations.size(), 0u);  // a refresh activates nothing
+    EXPECT_EQ(selectedProvider(f), std::nullopt);  // a refresh activates nothing
 }

@@ -2,6 +2,7 @@
 #include "setup/setup_model.h"
 #include "setup_fixture.h"
 #include "support/ui/view_harness.h"
+#include "ui/qml_motion.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -17,7 +18,8 @@ struct ViewFixture : SetupFixture {
     SetupModel model{services()};
     ViewHarness view;
     int closes = 0;
-    SetupWindowActions actions{[this] { ++closes; }, [](std::optional<QRectF>) {}};
+    std::vector<std::optional<QRectF>> finishes;
+    SetupWindowActions actions{[this] { ++closes; }, [this](std::optional<QRectF> markFrame) { finishes.push_back(markFrame); }};
 
     bool load(const QString& type)
     {
@@ -101,6 +103,7 @@ TEST(SetupHelpPage, ReopenShowsTheGuideOrTheManualPath)
 TEST(SetupSignInPage, EachPhaseShowsItsFrame)
 {
     ViewFixture f;
+    f.cloudOps.signIn();
     f.model.setStep(SetupStep::signIn);
     ASSERT_TRUE(f.load("SetupSignInPage")) << f.view.errors().toStdString();
     EXPECT_EQ(f.view.text("setup.signIn"), "Sign in to Parlavent");
@@ -116,7 +119,7 @@ TEST(SetupSignInPage, EachPhaseShowsItsFrame)
     EXPECT_EQ(f.view.text("setup.signedIn"), "You’re signed in");
     EXPECT_EQ(f.view.text("setupAccountLine"), "Signed in");
     EXPECT_TRUE(f.view.property("setup.continue", "enabled").toBool());
-    EXPECT_EQ(f.cloudAI.activations, std::vector<QString>{"parlavent/parlavent"});  // signing in settles the source
+    EXPECT_EQ(f.cloudOps.cloud.providerConfiguration().selection->providerID, "parlavent");  // signing in settles the source
     EXPECT_EQ(f.view.text("setupPageDetail"), "Parlavent checks with your account from now on.");
 
     summary.email = "ada@example.com";
@@ -132,12 +135,11 @@ TEST(SetupSignInPage, EachPhaseShowsItsFrame)
 TEST(SetupSignInPage, AFailedActivationOffersToTryAgain)
 {
     ViewFixture f;
-    f.cloudAI.failActivation = true;
-    ASSERT_TRUE(f.load("SetupSignInPage")) << f.view.errors().toStdString();
+    ASSERT_TRUE(f.load("SetupSignInPage")) << f.view.errors().toStdString();  // the AI services are signed out
     f.setStatus(AccountStatus::signedIn(placeholderAccountSummary()));
     EXPECT_EQ(f.view.text("setupPageDetail"), "Parlavent couldn’t switch checks to your account.");
     ASSERT_TRUE(f.shows("setupTryAgain"));
-    f.cloudAI.failActivation = false;
+    f.cloudOps.signIn();
     f.view.click("setupTryAgain");
     f.view.settle();
     EXPECT_EQ(f.view.text("setupPageDetail"), "Parlavent checks with your account from now on.");
@@ -190,4 +192,305 @@ TEST(SetupView, ShowsTheSidebarBesideTheStepsBetweenAndReturnsFromHelp)
     EXPECT_FALSE(f.shows("setupSidebarRow"));
     f.view.click("setupClose");
     EXPECT_EQ(f.closes, 1);
+}
+
+TEST(SetupAccessibilityPage, FirstLookWaitingAndGrantedAsTheSwitchTurnsOn)
+{
+    ViewFixture f;
+    f.model.setStep(SetupStep::accessibility);
+    ASSERT_TRUE(f.load("SetupAccessibilityPage")) << f.view.errors().toStdString();
+    EXPECT_EQ(f.view.text("setup.accessibility"), "Grant Accessibility access");
+    EXPECT_TRUE(f.shows("setupAccessSteps"));
+    EXPECT_TRUE(f.shows("setup.skip") && f.shows("setupGrantAccess"));
+    EXPECT_FALSE(f.shows("setup.continue") || f.shows("setup.accessOn"));
+    EXPECT_TRUE(f.view.property("illustrationSwitch", "demonstrating").toBool());
+    EXPECT_EQ(f.view.property("setupIllustration", "label").toString(),
+              "In Settings › Accessibility, turn on Assistive technologies.");
+
+    // Return presses "Grant Access…"; the desktop keeps its switch to itself here.
+    f.view.pressKey(Qt::Key_Return);
+    f.view.settle();
+    EXPECT_EQ(f.desktopSwitch.requests, 1);
+    EXPECT_EQ(f.guides, 1);
+    EXPECT_TRUE(f.shows("setupWaitingCard"));
+    EXPECT_FALSE(f.shows("setupAccessSteps") || f.shows("setupOpenFailure"));
+    EXPECT_TRUE(f.shows("setup.skip"));
+    EXPECT_FALSE(f.view.property("setupContinueLater", "enabled").toBool());
+    f.view.pressKey(Qt::Key_Return);  // nothing while waiting
+    EXPECT_EQ(f.desktopSwitch.requests, 1);
+    EXPECT_EQ(f.model.step(), SetupStep::accessibility);
+
+    f.settingsOpen = false;
+    f.view.click("setupShowGuide");
+    f.view.settle();
+    EXPECT_TRUE(f.shows("setupOpenFailure"));
+    EXPECT_EQ(f.view.text("setupOpenFailure"), "Settings couldn’t be opened. Go to Settings › Accessibility.");
+
+    f.grant(true);
+    f.view.settle();
+    EXPECT_TRUE(f.shows("setup.accessOn"));
+    EXPECT_FALSE(f.shows("setup.skip") || f.shows("setupWaitingCard") || f.shows("setupContinueLater"));
+    EXPECT_FALSE(f.view.property("illustrationSwitch", "demonstrating").toBool());
+    EXPECT_TRUE(f.view.property("illustrationSwitch", "isOn").toBool());
+    EXPECT_EQ(f.model.step(), SetupStep::accessibility);  // it never moves on by itself
+
+    f.grant(false);  // withdrawn: back to waiting
+    f.view.settle();
+    EXPECT_TRUE(f.shows("setupWaitingCard"));
+    EXPECT_TRUE(f.view.property("illustrationSwitch", "demonstrating").toBool());
+    f.grant(true);
+    f.view.settle();
+    f.view.pressKey(Qt::Key_Return);
+    EXPECT_EQ(f.model.step(), SetupStep::done);
+}
+
+TEST(SetupAccessibilityPage, LinksAndButtonsGoToTheirSteps)
+{
+    struct Case {
+        const char* control;
+        bool granted;
+        SetupStep to;
+    };
+    for (const Case& c : std::vector<Case>{{"setupBack", false, SetupStep::signIn},
+                                           {"setup.skip", false, SetupStep::done},
+                                           {"setup.continue", true, SetupStep::done}}) {
+        SCOPED_TRACE(c.control);
+        ViewFixture f;
+        f.grant(c.granted);
+        f.model.setStep(SetupStep::accessibility);
+        ASSERT_TRUE(f.load("SetupAccessibilityPage")) << f.view.errors().toStdString();
+        f.view.click(c.control);
+        EXPECT_EQ(f.model.step(), c.to);
+    }
+    ViewFixture f;
+    f.model.setStep(SetupStep::accessibility);
+    ASSERT_TRUE(f.load("SetupAccessibilityPage")) << f.view.errors().toStdString();
+    f.view.click("setupGuideLink");
+    EXPECT_EQ(f.docsOpened, 1);
+    EXPECT_EQ(f.model.step(), SetupStep::accessibility);
+    f.view.click("setupGrantAccess");
+    f.view.settle();
+    f.view.click("setupStillNotWorking");
+    EXPECT_EQ(f.model.step(), SetupStep::help);
+}
+
+TEST(SystemSwitch, NeverTakesAClick)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load("import QtQuick\nimport Parlavent\nItem { width: 60; height: 40; property int taps: 0\n"
+                          "  TapHandler { onTapped: parent.taps++ }\n"
+                          "  SystemSwitch { objectName: \"switch\"; demonstrates: true } }"))
+        << view.errors().toStdString();
+    view.click("switch");
+    EXPECT_EQ(view.rootObject()->property("taps").toInt(), 1);  // the click reached the view behind
+    EXPECT_FALSE(view.property("switch", "isOn").toBool());
+}
+
+TEST(SetupDonePage, ShowsTheShortcutAndStartAtLoginAndChecksTheShortcutItemOff)
+{
+    ViewFixture f;
+    f.model.setStep(SetupStep::done);
+    // In a loader, so that the page can leave.
+    ASSERT_TRUE(f.view.load("import QtQuick\nimport Parlavent\nItem { id: root; required property QtObject model;"
+                            " width: 720; height: 480; Loader { objectName: \"pageLoader\"; anchors.fill: parent;"
+                            " sourceComponent: SetupDonePage { model: root.model } } }",
+                            {{"model", QVariant::fromValue(&f.model)}}))
+        << f.view.errors().toStdString();
+    EXPECT_EQ(f.view.text("setup.done"), "You’re all set");
+    EXPECT_EQ(f.onboarding.visited, QSet<QString>{"shortcuts"});
+    EXPECT_EQ(f.announcements,
+              QStringList{"You’re all set. Select text anywhere and press your shortcut, and Parlavent will check it for you."});
+    EXPECT_EQ(f.model.donePage()->keycaps(), (QStringList{"Ctrl", "Shift", "Super", "D"}));
+    EXPECT_EQ(f.view.find("doneKeycaps")->childItems().size(), 5);  // four keycaps and the repeater
+    EXPECT_TRUE(f.launchAtLogin.isPolling());  // followed while shown
+
+    EXPECT_FALSE(f.view.property("doneLaunchSwitch", "checked").toBool());
+    f.view.click("doneLaunchSwitch");
+    EXPECT_EQ(f.loginStatus, LoginItemStatus::enabled);
+    EXPECT_TRUE(f.view.property("doneLaunchSwitch", "checked").toBool());
+
+    f.loginRefused = true;  // the desktop refuses: the switch snaps back and the detail says so
+    f.view.click("doneLaunchSwitch");
+    f.view.settle();
+    EXPECT_TRUE(f.view.property("doneLaunchSwitch", "checked").toBool());
+    EXPECT_EQ(f.view.text("doneLaunchDetail"),
+              "The startup entry couldn’t be changed. You can set it in your desktop’s startup applications.");
+
+    f.view.findObject("pageLoader")->setProperty("active", false);
+    f.view.settle();
+    EXPECT_FALSE(f.launchAtLogin.isPolling());
+}
+
+TEST(SetupDonePage, DoneAndTryItInWriteFinishWithTheMascotsFrame)
+{
+    for (const char* button : {"setup.finish", "setup.tryInWrite"}) {
+        SCOPED_TRACE(button);
+        ViewFixture f;
+        f.model.setStep(SetupStep::done);
+        ASSERT_TRUE(f.load("SetupView")) << f.view.errors().toStdString();
+        f.view.click(button);
+        ASSERT_EQ(f.finishes.size(), 1u);
+        ASSERT_TRUE(f.finishes[0]);
+        EXPECT_EQ(f.finishes[0]->size(), QSizeF(112, 112));
+        EXPECT_EQ(f.write.shows, QString(button) == "setup.tryInWrite" ? 1 : 0);
+    }
+    ViewFixture f;
+    f.model.setStep(SetupStep::done);
+    ASSERT_TRUE(f.load("SetupView")) << f.view.errors().toStdString();
+    f.view.pressKey(Qt::Key_Return);  // Return is Done
+    EXPECT_EQ(f.finishes.size(), 1u);
+    EXPECT_EQ(f.write.shows, 0);
+}
+
+TEST(SetupDonePage, KeycapsOfTheCheckShortcut)
+{
+    EXPECT_EQ(setup_done::keycaps(std::nullopt), QStringList{});
+    EXPECT_EQ(setup_done::shortcutLabel(std::nullopt), "");
+    EXPECT_EQ(setup_done::keycaps(QKeyCombination(Qt::AltModifier | Qt::ControlModifier, Qt::Key_F5)),
+              (QStringList{"Ctrl", "Alt", "F5"}));
+    EXPECT_EQ(setup_done::shortcutLabel(QKeyCombination(Qt::ControlModifier | Qt::MetaModifier, Qt::Key_K)), "Ctrl+Super+K");
+}
+
+TEST(SetupHelloPage, GetStartedWaitsForTheRiseExceptOnReturn)
+{
+    ViewFixture f;
+    f.model.setStep(SetupStep::hello);
+    f.model.hello()->setStartedAt(f.view.clock.uptime());  // the entry starts now
+    ASSERT_TRUE(f.load("SetupHelloPage")) << f.view.errors().toStdString();
+    EXPECT_FALSE(f.model.hello()->risen());
+    f.view.click("setup.getStarted");
+    EXPECT_EQ(f.model.step(), SetupStep::hello);  // not yet risen: the click does nothing
+
+    f.view.clock.advance(std::chrono::milliseconds(5150));
+    f.view.settle();
+    EXPECT_TRUE(f.model.hello()->risen());
+    f.view.click("setup.getStarted");
+    EXPECT_EQ(f.model.step(), SetupStep::demos);
+
+    f.model.setStep(SetupStep::hello);
+    ViewFixture early;
+    early.model.setStep(SetupStep::hello);
+    ASSERT_TRUE(early.load("SetupHelloPage")) << early.view.errors().toStdString();
+    early.view.pressKey(Qt::Key_Return);  // Return is attached from the start
+    EXPECT_EQ(early.model.step(), SetupStep::demos);
+}
+
+// The pages as a person sees them, light and dark. With PARLAVENT_RENDER_DIR set the pictures are
+// written there (docs/ui holds the ones in the documentation).
+TEST(SetupView, RendersThePagesLightAndDark)
+{
+    QmlMotion::setDrawsStillEverywhere(true);
+    const QString folder = qEnvironmentVariable("PARLAVENT_RENDER_DIR");
+    struct Page {
+        const char* name;
+        SetupStep step;
+        bool requested;
+    };
+    for (const Page& page : std::vector<Page>{{"hello", SetupStep::hello, false},
+                                              {"demos", SetupStep::demos, false},
+                                              {"accessibility", SetupStep::accessibility, false},
+                                              {"accessibility-waiting", SetupStep::accessibility, true},
+                                              {"done", SetupStep::done, false}}) {
+        SCOPED_TRACE(page.name);
+        ViewFixture f;
+        f.model.setStep(page.step);
+        if (page.requested)
+            f.accessibility.requestAccess();
+        ASSERT_TRUE(f.load("SetupView")) << f.view.errors().toStdString();
+        f.view.settle();
+        for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+            f.view.setColorScheme(scheme);
+            const QImage image = f.view.grab();
+            ASSERT_FALSE(image.isNull());
+            if (!folder.isEmpty())
+                image.save(
+                    QStringLiteral("%1/setup-%2-%3.png").arg(folder, page.name, scheme == ColorScheme::dark ? "dark" : "light"));
+        }
+    }
+    QmlMotion::setDrawsStillEverywhere(false);
+}
+
+TEST(SetupDemosPage, TabsMarksNextAndContinue)
+{
+    ViewFixture f;
+    f.model.setStep(SetupStep::demos);
+    ASSERT_TRUE(f.load("SetupDemosPage")) << f.view.errors().toStdString();
+    SetupDemosPageModel& demos = *f.model.demosPage();
+    const auto tab = [&demos](int raw) { return demos.tabs().at(raw).toMap(); };
+    EXPECT_EQ(tab(0).value("value").toString(), "Current");
+    EXPECT_EQ(tab(1).value("value").toString(), "Not opened yet");
+    EXPECT_EQ(f.view.text("setupDemoCounter"), "1 of 6");
+    EXPECT_EQ(f.view.text("setup.next"), "Next");
+
+    f.view.pressKey(Qt::Key_Return);  // Next: Check is current and opened, Auto-check is not done
+    EXPECT_EQ(f.model.demo(), SetupDemo::check);
+    EXPECT_EQ(tab(0).value("value").toString(), "");
+    EXPECT_EQ(f.demoSpeechStops, 1);
+
+    f.model.markDemoDone(SetupDemo::check);
+    EXPECT_EQ(tab(1).value("value").toString(), "Done");  // done and current
+    f.view.click("setup.demo.1");  // the current tab: speech stops, nothing else changes
+    EXPECT_EQ(f.demoSpeechStops, 2);
+    EXPECT_EQ(f.model.demo(), SetupDemo::check);
+
+    f.onboarding.demo = false;
+    f.view.click("setup.demo.5");
+    f.view.settle();
+    EXPECT_EQ(f.view.text("setupDemoCounter"), "6 of 6");
+    EXPECT_EQ(f.view.text("setup.next"), "Continue");
+    EXPECT_TRUE(f.view.text("setupDemoInstruction").startsWith("**Click the badge"));
+    f.view.click("setup.next");
+    EXPECT_EQ(f.model.step(), SetupStep::signIn);
+    EXPECT_TRUE(f.onboarding.demoRan());  // Continue counts as a demo run
+}
+
+TEST(SetupDemosPage, TabsThatDoNotFitBreakIntoTwoRowsOfThree)
+{
+    for (const int width : {900, 300}) {
+        ViewFixture f;
+        ASSERT_TRUE(f.view.load("SetupDemosPage", {{"model", QVariant::fromValue(&f.model)}, {"width", width}, {"height", 480}}))
+            << f.view.errors().toStdString();
+        const auto top = [&f](int raw) { return f.view.geometry(f.view.find(QStringLiteral("setup.demo.%1").arg(raw))).top(); };
+        EXPECT_EQ(top(2), top(0)) << width;
+        EXPECT_EQ(top(3) > top(0), width == 300) << width;
+        EXPECT_EQ(top(5), top(3)) << width;
+    }
+}
+
+TEST(SetupDemosPage, CatalogueOrderAndRawValues)
+{
+    EXPECT_EQ(setup_demos::all().size(), 6u);
+    for (int raw = 0; raw < 6; ++raw)
+        EXPECT_EQ(setup_demos::raw(*setup_demos::fromRaw(raw)), raw);
+    EXPECT_FALSE(setup_demos::fromRaw(-1));
+    EXPECT_FALSE(setup_demos::fromRaw(6));
+    EXPECT_EQ(setup_demos::title(SetupDemo::underlines), "Auto-check");
+    EXPECT_EQ(setup_demos::tabValue(true, true, true), "Done");
+    EXPECT_EQ(setup_demos::tabValue(false, true, false), "");
+}
+
+TEST(DemoCard, LongTextWrapsInItsColumnAndTheCardGrows)
+{
+    ViewHarness shortCard;
+    ASSERT_TRUE(shortCard.load("DemoCard", {{"caption", "Summary"}, {"text", "One line."}})) << shortCard.errors().toStdString();
+    ViewHarness longCard;
+    ASSERT_TRUE(
+        longCard.load("DemoCard", {{"caption", "Summary"}, {"text", QString("A longer summary that goes on. ").repeated(6)}}))
+        << longCard.errors().toStdString();
+    EXPECT_EQ(longCard.root()->implicitWidth(), shortCard.root()->implicitWidth());
+    EXPECT_GT(longCard.root()->implicitHeight(), shortCard.root()->implicitHeight() + 30);
+    EXPECT_EQ(longCard.find("demoCardText")->width(), 250);
+    EXPECT_FALSE(longCard.find("demoCardText")->property("truncated").toBool());
+}
+
+TEST(HelloEntryOverlay, TheMascotGreetsFromTheHelloPagesPlaceAndThePlateStaysHiddenUntilItGrows)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load("HelloEntryOverlay", {{"width", 720}, {"height", 480}})) << view.errors().toStdString();
+    EXPECT_EQ(view.geometry(view.find("helloEntryMark")).topLeft(), QPointF(294, 61));
+    QQuickItem* plate = view.find("helloPlate");
+    EXPECT_EQ(plate->opacity(), 0.0);  // invisible on the mascot's square until 1.15 s
+    EXPECT_EQ(plate->size(), QSizeF(132, 132));
+    view.rootObject()->setProperty("plateHidden", true);
+    EXPECT_FALSE(plate->isVisible());
 }

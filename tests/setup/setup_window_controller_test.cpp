@@ -8,17 +8,28 @@
 
 namespace {
 
+struct RecordingOverlay final : HelloOverlay {
+    explicit RecordingOverlay(QStringList& events) : log(events) {}
+    void hidePlate() override { log << "plate hidden"; }
+    void close() override { log << "closed"; }
+    QStringList& log;
+};
+
 struct ControllerFixture : SetupFixture {
+    bool composited = false;
+    int soundStarts = 0;
+    QStringList overlayEvents;
     FakeSetupWindow* window = nullptr;
     int windowsMade = 0;
     int speechStops = 0;
     std::optional<QRectF> statusItem;
+    std::optional<QRectF> screenArea;
     std::vector<std::pair<QRectF, QRectF>> flights;
     QuickSetupWindowController controller{{
         .isReady = [] { return true; },
         .modelServices = [this] { return services(); },
         .onboarding = &onboarding,
-        .isTrusted = [this] { return trusted; },
+        .isTrusted = [this] { return desktopSwitch.enabled; },
         .makeWindow = [this](SetupModel&, SetupWindowActions&,
                              QuickSetupWindowController::WindowCallbacks callbacks) -> std::unique_ptr<SetupWindowHost> {
             ++windowsMade;
@@ -28,8 +39,15 @@ struct ControllerFixture : SetupFixture {
         },
         .stopSpeech = [this] { ++speechStops; },
         .statusItemFrame = [this] { return statusItem; },
+        .screenArea = [this] { return screenArea; },
         .fly = [this](const QRectF& from, const QRectF& to) { flights.emplace_back(from, to); },
-        .showAccessibilityGuide = [this] { ++guides; },
+        .clock = &clock,
+        .startHelloSounds = [this] { ++soundStarts; },
+        .makeHelloOverlay = [this](SetupWindowHost&) -> std::unique_ptr<HelloOverlay> {
+            if (!composited)
+                return nullptr;
+            return std::make_unique<RecordingOverlay>(overlayEvents);
+        },
     }};
 
     // The launch decision runs once the model's refresh has read the account.
@@ -59,7 +77,7 @@ TEST(SetupWindowController, TheLaunchDecidesOnceFromTrustHelloAndSignIn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ControllerFixture f;
-        f.trusted = c.trusted;
+        f.desktopSwitch.enabled = c.trusted;
         f.onboarding.hello = c.helloShown;
         if (c.signedIn)
             f.storeSession();
@@ -81,7 +99,7 @@ TEST(SetupWindowController, ShowRaisesTheOpenWindowAtTheStep)
     ControllerFixture f;
     f.controller.show(SetupStep::signIn);
     ASSERT_TRUE(f.window);
-    EXPECT_EQ(f.guides, 1);  // access is off: the guide shows beside Setup
+    EXPECT_EQ(f.guides, 0);  // the Accessibility page offers the guide; opening shows none
     f.controller.show(SetupStep::hello);
     EXPECT_EQ(f.windowsMade, 1);
     EXPECT_EQ(f.window->raises, 2);
@@ -156,8 +174,15 @@ TEST(SetupWindowController, FinishingFliesTheMascotToTheTrayIcon)
     ControllerFixture f;
     f.controller.show(SetupStep::done);
     f.controller.finish(QRectF(294, 61, 132, 132));
-    EXPECT_TRUE(f.flights.empty());  // no tray icon known: the window only closes
+    EXPECT_TRUE(f.flights.empty());  // no tray icon and no screen known: the window only closes
     EXPECT_EQ(f.controller.window(), nullptr);
+
+    f.screenArea = QRectF(0, 30, 1600, 970);  // the tray gives no place: the screen's top-right corner
+    f.controller.show(SetupStep::done);
+    f.controller.finish(QRectF(294, 61, 132, 132));
+    ASSERT_EQ(f.flights.size(), 1u);
+    EXPECT_EQ(f.flights[0].second, QRectF(1584, 30, 16, 16));
+    f.flights.clear();
 
     f.statusItem = QRectF(1000, 0, 24, 24);
     f.controller.show(SetupStep::done);
@@ -165,4 +190,41 @@ TEST(SetupWindowController, FinishingFliesTheMascotToTheTrayIcon)
     ASSERT_EQ(f.flights.size(), 1u);
     EXPECT_EQ(f.flights[0].first, QRectF(394, 111, 132, 132));
     EXPECT_EQ(f.flights[0].second, QRectF(1004, 4, 16, 16));
+}
+
+TEST(SetupWindowController, ANewWindowAtHelloEntersAndOthersShowAtOnce)
+{
+    ControllerFixture f;
+    f.composited = true;
+    f.controller.show(SetupStep::hello);
+    ASSERT_TRUE(f.window);
+    EXPECT_TRUE(f.window->concealed);
+    EXPECT_EQ(f.soundStarts, 1);
+    EXPECT_EQ(f.controller.model().hello()->startedAt(), f.clock.uptime());
+    f.clock.advance(std::chrono::milliseconds(1650));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.window->concealed);
+    EXPECT_TRUE(f.window->key);
+    EXPECT_EQ(f.overlayEvents, QStringList{"plate hidden"});
+
+    f.controller.show(SetupStep::hello);  // an open window is only raised
+    EXPECT_EQ(f.soundStarts, 1);
+
+    ControllerFixture other;
+    other.composited = true;
+    other.controller.show(SetupStep::signIn);
+    EXPECT_FALSE(other.window->concealed);
+    EXPECT_EQ(other.soundStarts, 0);
+    EXPECT_TRUE(other.overlayEvents.isEmpty());
+}
+
+TEST(SetupWindowController, ClosingDuringTheEntryRemovesTheOverlay)
+{
+    ControllerFixture f;
+    f.composited = true;
+    f.controller.show(SetupStep::hello);
+    f.clock.advance(std::chrono::milliseconds(300));
+    f.window->close();
+    EXPECT_EQ(f.overlayEvents, (QStringList{"plate hidden", "closed"}));
+    EXPECT_EQ(f.controller.window(), nullptr);
 }

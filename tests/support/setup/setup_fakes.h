@@ -5,7 +5,6 @@
 #include "navigation/setup_window_controller.h"
 #include "setup/onboarding_progress.h"
 #include "setup/quick_setup_window_controller.h"
-#include "setup/setup_ai_services.h"
 #include "support/common/call_log.h"
 
 class FakeOnboarding final : public OnboardingProgress {
@@ -38,45 +37,6 @@ public:
     bool demoTakesPress = false;
 };
 
-// The Setup window's AI services: a catalog the test sets, activations recorded.
-class FakeSetupAIServices final : public SetupAIServices {
-public:
-    QCoro::Task<> load() override
-    {
-        ++loads;
-        co_return;
-    }
-    const CloudProviderCatalogSnapshot& catalog() const override { return snapshot; }
-    QCoro::Task<> activate(QString providerID, QString modelID) override
-    {
-        activations.push_back(providerID + "/" + modelID);
-        if (failActivation)
-            failed.insert(providerID);
-        else
-            failed.remove(providerID);
-        Q_EMIT changed();
-        co_return;
-    }
-    bool activationFailed(const QString& providerID) const override { return failed.contains(providerID); }
-
-    // One provider of the catalog: selected or not, connected or not.
-    void addProvider(const QString& id, bool selected, bool connected)
-    {
-        ProviderConnectionView view;
-        view.provider.id = id;
-        view.selected = selected;
-        if (connected)
-            view.connection = ConnectionSummary{};
-        snapshot.providers.push_back(view);
-    }
-
-    CloudProviderCatalogSnapshot snapshot;
-    int loads = 0;
-    std::vector<QString> activations;
-    bool failActivation = false;
-    QSet<QString> failed;
-};
-
 // One Setup window: visible and key as the test says; closing it tells the controller.
 class FakeSetupWindow final : public SetupWindowHost {
 public:
@@ -91,6 +51,16 @@ public:
         key = true;
         ++raises;
     }
+    void conceal() override
+    {
+        visible = true;
+        concealed = true;
+    }
+    void reveal() override
+    {
+        concealed = false;
+        raise();
+    }
     void close() override
     {
         visible = false;
@@ -104,5 +74,6 @@ public:
     bool visible = false;
     bool key = false;
     int raises = 0;
+    bool concealed = false;
     QPointF origin{100, 50};
 };

@@ -1,0 +1,133 @@
+import QtQuick
+import QtQuick.Layouts
+import Parlavent
+
+// The demos step: six tabs (current, opened and done marks), the stage of the current demo, its
+// instruction line, the counter and Next (Continue on the last). The marks live in the setup
+// model, so they stay while the window is open.
+SetupPage {
+    id: page
+    required property QtObject model
+    readonly property var demos: model.demosPage
+
+    title: qsTr("See what it does")
+    detail: qsTr("Six short demos on examples. Try as many as you like.")
+    screen: "demos"
+    focus: true
+    Keys.onReturnPressed: demos.advance()
+    Keys.onEnterPressed: demos.advance()
+
+    footer: [
+        Item { Layout.fillWidth: true },
+        Text {
+            objectName: "setupDemoCounter"
+            Layout.rightMargin: 4
+            text: page.demos.counter
+            font: Typography.tabularDigitsFont(11)
+            color: Colors.textTertiary
+            textFormat: Text.PlainText
+        },
+        ReviewButtonStyle {
+            objectName: "setup.next"
+            text: page.demos.isLast ? qsTr("Continue") : qsTr("Next")
+            size: "setup"
+            isProminent: true
+            onClicked: page.demos.advance()
+        }
+    ]
+
+    // One row when the six fit, else two rows of three (Auto-check to Rewrite first): the two
+    // halves flow onto one line or two.
+    Flow {
+        objectName: "setupDemoTabs"
+        width: parent.width
+        spacing: 4
+        Repeater {
+            model: 2
+            Row {
+                id: half
+                required property int index
+                spacing: 4
+                Repeater {
+                    model: 3
+                    DemoTab {
+                        required property int index
+                        raw: half.index * 3 + index
+                    }
+                }
+            }
+        }
+    }
+
+    component DemoTab: Item {
+        id: tab
+        property int raw
+        readonly property var modelData: page.demos.tabs[raw]
+        objectName: "setup.demo." + modelData.raw
+        implicitWidth: tabRow.implicitWidth + 16
+        implicitHeight: tabRow.implicitHeight + 6
+        Accessible.role: Accessible.Button
+        Accessible.name: modelData.title
+        Accessible.description: modelData.value
+        Accessible.onPressAction: page.demos.selectDemo(modelData.raw)
+
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: tab.modelData.current ? Colors.accent : tab.modelData.done ? Colors.controlFill : "transparent"
+        }
+        HoverWash { cornerRadius: 10 }
+        Row {
+            id: tabRow
+            anchors.centerIn: parent
+            spacing: 3
+            readonly property color ink: tab.modelData.current ? Colors.onAccent
+                : tab.modelData.done ? Colors.textPrimary : Colors.textTertiary
+            SymbolIcon {
+                visible: tab.modelData.done
+                anchors.verticalCenter: parent.verticalCenter
+                name: "checkmark"
+                size: 8
+                weight: Font.Black
+                color: tabRow.ink
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: tab.modelData.title
+                font: Typography.font(10.5, Font.DemiBold)
+                color: tabRow.ink
+                textFormat: Text.PlainText
+            }
+            UnseenDot {
+                objectName: "unseenDot"
+                anchors.verticalCenter: parent.verticalCenter
+                opacity: tab.modelData.opened ? 0 : 1
+            }
+        }
+        TapHandler { onTapped: page.demos.selectDemo(tab.modelData.raw) }
+    }
+
+    Item {
+        objectName: "setupDemoStage"
+        width: parent.width
+        height: 176 + 24
+        CardBackground {
+            radius: 10
+            fill: Colors.sectionFill
+            borderColor: Colors.separator
+        }
+    }
+    Text {
+        objectName: "setupDemoInstruction"
+        width: parent.width
+        topPadding: Typography.linePadding(1.5, 12)
+        bottomPadding: topPadding
+        text: page.demos.instruction
+        font: Typography.font(12)
+        color: Colors.textSecondary
+        wrapMode: Text.Wrap
+        textFormat: Text.MarkdownText
+        lineHeightMode: Text.FixedHeight
+        lineHeight: Typography.lineHeight(1.5, 12)
+    }
+}

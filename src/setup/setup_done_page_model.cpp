@@ -1,0 +1,99 @@
+#include "setup/setup_done_page_model.h"
+
+#include "navigation/settings_navigator.h"
+#include "platform/hotkey_center.h"
+#include "settings/launch_at_login.h"
+#include "setup/onboarding_progress.h"
+
+namespace setup_done {
+
+QStringList keycaps(std::optional<QKeyCombination> shortcut)
+{
+    if (!shortcut)
+        return {};
+    QStringList caps;
+    const Qt::KeyboardModifiers modifiers = shortcut->keyboardModifiers();
+    const std::pair<Qt::KeyboardModifier, const char*> names[] = {
+        {Qt::ControlModifier, "Ctrl"}, {Qt::AltModifier, "Alt"}, {Qt::ShiftModifier, "Shift"}, {Qt::MetaModifier, "Super"}};
+    for (const auto& [modifier, name] : names)
+        if (modifiers & modifier)
+            caps.append(QString::fromLatin1(name));
+    // The key alone, as the display text ends with it.
+    caps.append(HotkeyCenter::displayText(QKeyCombination(shortcut->key())));
+    return caps;
+}
+
+QString shortcutLabel(std::optional<QKeyCombination> shortcut)
+{
+    return shortcut ? HotkeyCenter::displayText(*shortcut) : QString();
+}
+
+QString launchDetail(LoginItemStatus status, bool changeFailed)
+{
+    if (status == LoginItemStatus::requiresApproval)
+        return QObject::tr("Turn Parlavent on in your desktop’s startup applications.");
+    if (changeFailed)
+        return QObject::tr("The startup entry couldn’t be changed. You can set it in your desktop’s startup applications.");
+    return QObject::tr("Automatically start Parlavent when you log in to this computer.");
+}
+
+QString announcement()
+{
+    return QObject::tr("You’re all set") + QStringLiteral(". ")
+        + QObject::tr("Select text anywhere and press your shortcut, and Parlavent will check it for you.");
+}
+
+}  // namespace setup_done
+
+SetupDonePageModel::SetupDonePageModel(Services services, QObject* parent) : QObject(parent), m_services(std::move(services))
+{
+    if (LaunchAtLoginViewModel* launch = m_services.launchAtLogin) {
+        connect(launch, &LaunchAtLoginViewModel::statusChanged, this, &SetupDonePageModel::launchChanged);
+        connect(launch, &LaunchAtLoginViewModel::changeFailedChanged, this, &SetupDonePageModel::launchChanged);
+    }
+}
+
+std::optional<QKeyCombination> SetupDonePageModel::shortcut() const
+{
+    return m_services.checkShortcut ? m_services.checkShortcut() : std::nullopt;
+}
+
+bool SetupDonePageModel::launchEnabled() const
+{
+    return m_services.launchAtLogin && m_services.launchAtLogin->isEnabled();
+}
+
+QString SetupDonePageModel::launchDetail() const
+{
+    const LaunchAtLoginViewModel* launch = m_services.launchAtLogin;
+    return setup_done::launchDetail(launch ? launch->status() : LoginItemStatus::disabled, launch && launch->changeFailed());
+}
+
+void SetupDonePageModel::appear()
+{
+    m_services.onboarding.markTabVisited(SettingsTab::shortcuts);
+    if (m_services.announce)
+        m_services.announce(setup_done::announcement());
+    Q_EMIT shortcutChanged();  // the shortcut may have been changed since the page last showed
+    if (m_services.launchAtLogin && !std::exchange(m_observing, true))
+        m_services.launchAtLogin->beginObserving();
+}
+
+void SetupDonePageModel::disappear()
+{
+    if (m_services.launchAtLogin && std::exchange(m_observing, false))
+        m_services.launchAtLogin->endObserving();
+}
+
+void SetupDonePageModel::setLaunchEnabled(bool enabled)
+{
+    if (m_services.launchAtLogin)
+        m_services.launchAtLogin->setEnabled(enabled);
+    Q_EMIT launchChanged();  // a refused change snaps the switch back
+}
+
+void SetupDonePageModel::openWriteSample()
+{
+    if (m_services.openWriteSample)
+        m_services.openWriteSample();
+}

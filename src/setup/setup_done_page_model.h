@@ -1,0 +1,73 @@
+#pragma once
+// What the Setup window's done page shows and does: the check shortcut as keycaps, start at login
+// with its detail line, and the two ways out ("Done", "Try It in Write"). Seeing the shortcut here
+// counts as the getting-started checklist's shortcut item. The texts are pure functions
+// (`setup_done::`). Main thread only.
+
+#include "platform/login_item.h"
+
+#include <QKeyCombination>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class LaunchAtLoginViewModel;
+class OnboardingProgress;
+
+namespace setup_done {
+
+// One keycap per modifier (Ctrl, Alt, Shift, Super, in that order) and one for the key; none
+// without a shortcut.
+QStringList keycaps(std::optional<QKeyCombination> shortcut);
+// What assistive software reads for the keycaps: the shortcut's display text, empty for none.
+QString shortcutLabel(std::optional<QKeyCombination> shortcut);
+// The line under "Run on startup".
+QString launchDetail(LoginItemStatus status, bool changeFailed);
+// Announced when the page appears: the title and the body.
+QString announcement();
+
+}  // namespace setup_done
+
+class SetupDonePageModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList keycaps READ keycaps NOTIFY shortcutChanged)
+    Q_PROPERTY(QString shortcutLabel READ shortcutLabel NOTIFY shortcutChanged)
+    Q_PROPERTY(bool launchEnabled READ launchEnabled NOTIFY launchChanged)
+    Q_PROPERTY(QString launchDetail READ launchDetail NOTIFY launchChanged)
+public:
+    struct Services {
+        OnboardingProgress& onboarding;
+        // None until the app has wired it.
+        LaunchAtLoginViewModel* launchAtLogin = nullptr;
+        std::function<std::optional<QKeyCombination>()> checkShortcut;
+        // Opens Write with the first sample draft.
+        std::function<void()> openWriteSample;
+        std::function<void(const QString&)> announce;
+    };
+
+    explicit SetupDonePageModel(Services services, QObject* parent = nullptr);
+
+    QStringList keycaps() const { return setup_done::keycaps(shortcut()); }
+    QString shortcutLabel() const { return setup_done::shortcutLabel(shortcut()); }
+    bool launchEnabled() const;
+    QString launchDetail() const;
+
+    // The page came on screen: the shortcut item is checked off, the page announced, and start at
+    // login followed (re-read every second) until it leaves.
+    Q_INVOKABLE void appear();
+    Q_INVOKABLE void disappear();
+    Q_INVOKABLE void setLaunchEnabled(bool enabled);
+    Q_INVOKABLE void openWriteSample();
+
+Q_SIGNALS:
+    void shortcutChanged();
+    void launchChanged();
+
+private:
+    std::optional<QKeyCombination> shortcut() const;
+
+    Services m_services;
+    bool m_observing = false;
+};
