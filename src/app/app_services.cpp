@@ -147,8 +147,13 @@ void AppServices::wireSetup()
         },
         .launchAtLogin = &m_settings.launchAtLogin,
         .checkShortcut = [this] { return m_desktop.shortcuts.shortcut(ShortcutName::readSelection); },
-        // The sample drafts come with the Write window; until then Write opens with a new draft.
-        .openWriteSample = [this] { m_write.window.show(); },
+        // Write opens at its first sample draft.
+        .openWriteSample =
+            [this] {
+                m_write.window.show(std::nullopt);
+                if (WriteWindowModel* model = m_write.window.model())
+                    model->openFirstSample();
+            },
         .announce = [this](const QString& text) { m_desktop.announcer.post(text); },
     });
 }

@@ -46,7 +46,7 @@ struct SetupFixture : AccountSessionFixture {
     // The window's AI services over cloud operations of their own, signed out until a test signs
     // them in (activating the hosted service then fails).
     CloudOperationsFixture cloudOps{true};
-    CloudAIPanelViewModel cloudAI{cloudOps.cloud, {.account = &account}};
+    CloudAIPanelViewModel cloudAI{cloudOps.cloud, {.account = &account, .openAccountSettings = {}, .openURL = {}}};
     int guides = 0;
     int docsOpened = 0;
     // The done page's: start at login as the desktop answers, Write, the check shortcut.
@@ -74,7 +74,7 @@ struct SetupFixture : AccountSessionFixture {
                 .openAccessibilityDocs = [this] { ++docsOpened; },
                 .launchAtLogin = &launchAtLogin,
                 .checkShortcut = [this] { return checkShortcut; },
-                .openWriteSample = [this] { write.show(); },
+                .openWriteSample = [this] { write.show(std::nullopt); },
                 .announce = [this](const QString& text) { announcements << text; },
                 .stopSpeech = [this] { ++demoSpeechStops; }};
     }
