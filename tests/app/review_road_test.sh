@@ -179,6 +179,10 @@ road() {
     fi
 }
 
+# The road of the review popup alone: the inline features, which follow the editors on their own,
+# stay off (their own tests follow a field).
+mkdir -p "$XDG_CONFIG_HOME/parlavent"
+echo '{"inlineOn": false, "autoCheckDefaultSettled": true, "predictOn": false}' >"$XDG_CONFIG_HOME/parlavent/defaults.json"
 "$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
 pid=$!
 sign_in_road_sign_in "$work/app.log" "$pid"

@@ -98,7 +98,7 @@ click_named "Continue"
 wait_named "You’re all set"
 shot done
 click_named "Try It in Write"
-sign_in_road_wait_for "$log" "write: no Write window yet"
+sign_in_road_wait_for "$log" "Write window shown"
 for _ in $(seq 50); do accessible extents "$pid" "You’re all set" >/dev/null 2>&1 || break; sleep 0.1; done
 if accessible extents "$pid" "You’re all set" >/dev/null 2>&1; then echo "FAIL: Setup stayed open"; exit 1; fi
 echo "ok: Try It in Write closed Setup and opened Write"
