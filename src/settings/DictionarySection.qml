@@ -12,7 +12,16 @@ Column {
 
     visible: model.shown
     spacing: 7
-    Component.onCompleted: model.panelShown()
+    // The panel's model comes after the panel is made (the window sets it): told once it is there.
+    property bool toldShown: false
+    function tellShown() {
+        if (model && !toldShown) {
+            toldShown = true
+            model.panelShown()
+        }
+    }
+    onModelChanged: tellShown()
+    Component.onCompleted: tellShown()
 
     Rectangle {
         width: section.width
@@ -201,7 +210,7 @@ Column {
                     id: list
                     x: 12
                     width: parent.width - 24
-                    readonly property var rows: section.model.rows
+                    readonly property var rows: section.model ? section.model.rows : []
                     height: rows.length > 8 ? 280 : rows.length * 34 + Math.max(0, rows.length - 1)
                     ScrollBar.vertical.policy: rows.length > 8 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                     Column {

@@ -46,9 +46,9 @@ Column {
                 height: Math.max(note.implicitHeight, relaunch.height)
                 Text {
                     id: note
-                    objectName: panel.model.askingRelaunch ? "general.language.ask" : "general.language.next"
+                    objectName: panel.model && panel.model.askingRelaunch ? "general.language.ask" : "general.language.next"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - (panel.model.askingRelaunch ? later.width + relaunch.width + 20 : 0)
+                    width: parent.width - (panel.model && panel.model.askingRelaunch ? later.width + relaunch.width + 20 : 0)
                     text: panel.model.languageNote
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -95,6 +95,7 @@ Column {
                 color: Colors.separator
             }
             SettingsSwitchRow {
+                id: launchRow
                 objectName: "general.launchAtLogin"
                 title: qsTr("Run on startup")
                 detail: panel.model.launchAtLoginDetail
@@ -103,8 +104,19 @@ Column {
                 Accessible.role: Accessible.Grouping
                 Accessible.name: title
                 Accessible.description: panel.model.launchesAtLogin ? qsTr("On") : qsTr("Off")
-                Component.onCompleted: panel.model.launchAtLoginShown()
-                Component.onDestruction: panel.model.launchAtLoginHidden()
+                property bool toldShown: false
+                function tellShown() {
+                    if (panel.model && !toldShown) {
+                        toldShown = true
+                        panel.model.launchAtLoginShown()
+                    }
+                }
+                Connections {
+                    target: panel
+                    function onModelChanged() { launchRow.tellShown() }
+                }
+                Component.onCompleted: tellShown()
+                Component.onDestruction: if (panel.model && toldShown) panel.model.launchAtLoginHidden()
             }
         }
     }

@@ -12,8 +12,17 @@ Column {
     // What a card shows once the model is gone (while the view is taken down).
     readonly property var noCard: ({name: "", title: "", detail: "", keycaps: [], recording: false, label: "",
                                     message: "", lead: "", chips: [], linksToProfile: false})
-    Component.onCompleted: model.panelShown()
-    Component.onDestruction: if (model) model.panelHidden()
+    // The panel's model comes after the panel is made (the window sets it): told once it is there.
+    property bool toldShown: false
+    function tellShown() {
+        if (model && !toldShown) {
+            toldShown = true
+            model.panelShown()
+        }
+    }
+    onModelChanged: tellShown()
+    Component.onCompleted: tellShown()
+    Component.onDestruction: if (model && toldShown) model.panelHidden()
 
     // A card per shortcut, kept while its content changes (a click between press and release
     // must still land on the card it began on).

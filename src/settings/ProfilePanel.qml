@@ -13,8 +13,17 @@ Column {
     property QtObject dictionary
 
     spacing: 14
-    Component.onCompleted: profiles.panelShown()
-    Component.onDestruction: profiles.panelHidden()
+    // The panel's model comes after the panel is made (the window sets it): told once it is there.
+    property bool toldShown: false
+    function tellShown() {
+        if (profiles && !toldShown) {
+            toldShown = true
+            profiles.panelShown()
+        }
+    }
+    onProfilesChanged: tellShown()
+    Component.onCompleted: tellShown()
+    Component.onDestruction: if (profiles && toldShown) profiles.panelHidden()
 
     // The profile bar.
     Column {
