@@ -71,7 +71,6 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                .capture = m_capture,
                .review = m_review})
 {
-    motion::setUiClock(&m_desktop.clock);
     m_inline.onAssistantStarted = [this](InlineAssistant& assistant) { m_overlays.follow(assistant); };
     m_updates.updater.startSchedule();
     wireSettings();
@@ -179,10 +178,7 @@ void AppServices::wireWrite()
     });
 }
 
-AppServices::~AppServices()
-{
-    motion::setUiClock(nullptr);
-}
+AppServices::~AppServices() = default;
 
 // Where a press leads: the windows of the subsystems built after selection capture.
 PressRouterTargets AppServices::pressRouterTargets()

@@ -23,6 +23,7 @@
 #include "app/translate_wiring.h"
 #include "app/updates_wiring.h"
 #include "app/write_wiring.h"
+#include "ui/motion.h"
 
 class AppServices {
 public:
@@ -44,6 +45,14 @@ private:
     void showSelectionService(SelectionAction action, const SelectionContext& context);
 
     DesktopPorts m_desktop;
+    // The views' clock is the desktop's from here on until every member below is gone: a window
+    // still fading out while they go asks it.
+    struct UiClock {
+        explicit UiClock(Clock& clock) { motion::setUiClock(&clock); }
+        ~UiClock() { motion::setUiClock(nullptr); }
+        UiClock(const UiClock&) = delete;
+        UiClock& operator=(const UiClock&) = delete;
+    } m_uiClock{m_desktop.clock};
     UpdatesWiring m_updates;
     InlineWiring m_inline;
     OverlaysWiring m_overlays;
