@@ -5,7 +5,8 @@ import Parlavent
 // sidebar beside the page of the steps between, and the close control over everything. While it
 // shows, it keeps the accessibility switch watched, refreshes the setup state, reloads the AI
 // services when the account changes, and returns from help to Accessibility once access is on.
-Rectangle {
+// A focus scope: the window gives it the focus, which goes on to the page shown (its keys, Return).
+FocusScope {
     id: view
     required property QtObject model
     required property QtObject actions
@@ -15,8 +16,12 @@ Rectangle {
 
     implicitWidth: 720
     implicitHeight: 480
-    color: Colors.windowBackground
     focus: true
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.windowBackground
+    }
 
     Component.onCompleted: {
         closeShown = true
