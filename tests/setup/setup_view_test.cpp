@@ -194,6 +194,18 @@ TEST(SetupView, ShowsTheSidebarBesideTheStepsBetweenAndReturnsFromHelp)
     EXPECT_EQ(f.closes, 1);
 }
 
+// The window gives the view the focus when it shows; Return must still reach the page inside.
+TEST(SetupView, ReturnOnTheHelloPageGetsStartedWhenTheWindowFocusesTheView)
+{
+    ViewFixture f;
+    f.model.setStep(SetupStep::hello);
+    ASSERT_TRUE(f.load("SetupView")) << f.view.errors().toStdString();
+    f.view.root()->forceActiveFocus();
+    f.view.pressKey(Qt::Key_Return);
+    f.view.settle();
+    EXPECT_EQ(f.model.step(), SetupStep::demos);
+}
+
 TEST(SetupAccessibilityPage, FirstLookWaitingAndGrantedAsTheSwitchTurnsOn)
 {
     ViewFixture f;
