@@ -65,16 +65,21 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         if (spots.erase(m_assistant->target()->app.bundleIdentifier) > 0)
             m_needs.settings.setReadingSpots(spots);
     };
-    m_overlays = std::make_unique<InlineOverlays>(std::move(services));
-    m_following = QObject::connect(&assistant, &InlineAssistant::sessionChanged, m_overlays.get(), [this] { sessionChanged(); });
-    m_mouse = std::make_unique<X11MouseMonitor>();
-    m_overlays->listen(*m_mouse);
+    m_services.emplace(std::move(services));
+    m_following = QObject::connect(&assistant, &InlineAssistant::sessionChanged, &assistant, [this] { sessionChanged(); });
     sessionChanged();
 }
 
 void OverlaysWiring::sessionChanged()
 {
     EditorSession* session = m_assistant->session();
+    if (!m_overlays) {
+        if (session == nullptr)
+            return;
+        m_overlays = std::make_unique<InlineOverlays>(std::move(*m_services));
+        m_mouse = std::make_unique<X11MouseMonitor>();
+        m_overlays->listen(*m_mouse);
+    }
     m_overlays->follow(session);
     if (session == nullptr)
         return;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CloudWiring;
 class MouseMonitor;
@@ -29,7 +30,9 @@ public:
     explicit OverlaysWiring(OverlaysNeeds needs);
     ~OverlaysWiring();
 
-    // Follows the assistant's sessions from now on; later calls do nothing.
+    // Follows the assistant's sessions from now on; later calls do nothing. The overlays (their
+    // windows, and the mouse monitor) are made when the assistant first attaches to a field: an
+    // idle app makes no window.
     void follow(InlineAssistant& assistant);
     InlineOverlays* overlays() { return m_overlays.get(); }
 
@@ -39,6 +42,7 @@ private:
     OverlaysNeeds m_needs;
     OverlaySpots m_spots;
     InlineAssistant* m_assistant = nullptr;
+    std::optional<InlineOverlaysServices> m_services;
     std::unique_ptr<InlineOverlays> m_overlays;
     std::unique_ptr<MouseMonitor> m_mouse;
     QMetaObject::Connection m_following;
