@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
 
 namespace {
 
@@ -65,13 +64,6 @@ int main(int argc, char** argv)
     const auto best = bench_ratio::runBestOfEach(argc, argv);
     if (!best)
         return 1;
-    const double shortPair = bench_ratio::bestOf(*best, "conflictDiffShort");
-    const double longPair = bench_ratio::bestOf(*best, "conflictDiffLong");
-    if (shortPair <= 0 || longPair <= 0) {
-        std::printf("conflict diff: both benchmarks must run to compute the ratio\n");
-        return 1;
-    }
-    const double ratio = longPair / shortPair;
-    std::printf("conflict diff, 100,000 units / 10,000 units (best of each): %.2f (target at most %.1f)\n", ratio, targetRatio);
-    return ratio <= targetRatio ? 0 : 1;
+    return bench_ratio::reportRatio(*best, "conflictDiffLong", "conflictDiffShort", "conflict diff",
+                                    "conflict diff, 100,000 units / 10,000 units", targetRatio);
 }

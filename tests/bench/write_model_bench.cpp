@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
 
 namespace {
 
@@ -58,14 +57,6 @@ int main(int argc, char** argv)
     const auto best = bench_ratio::runBestOfEach(argc, argv);
     if (!best)
         return 1;
-    const double few = bench_ratio::bestOf(*best, "sectionsFewDrafts");
-    const double many = bench_ratio::bestOf(*best, "sectionsManyDrafts");
-    if (few <= 0 || many <= 0) {
-        std::printf("write model: both benchmarks must run to compute the ratio\n");
-        return 1;
-    }
-    const double ratio = many / few;
-    std::printf("sidebar sections with a search, 2,000 drafts / 200 drafts (best of each): %.2f (target at most %.1f)\n", ratio,
-                targetRatio);
-    return ratio <= targetRatio ? 0 : 1;
+    return bench_ratio::reportRatio(*best, "sectionsManyDrafts", "sectionsFewDrafts", "write model",
+                                    "sidebar sections with a search, 2,000 drafts / 200 drafts", targetRatio);
 }
