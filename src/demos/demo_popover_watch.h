@@ -1,0 +1,39 @@
+#pragma once
+// Closes a demo's popover the way a popover closes: on a mouse press anywhere in the app outside
+// the popover, or when the app stops being the active one. It watches; it grabs nothing.
+
+#include <QObject>
+#include <QPointer>
+#include <QWindow>
+#include <QtQml/qqmlregistration.h>
+
+class DemoPopoverWatch final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QWindow* popover READ popover WRITE setPopover NOTIFY popoverChanged)
+    Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
+public:
+    explicit DemoPopoverWatch(QObject* parent = nullptr);
+    ~DemoPopoverWatch() override;
+
+    QWindow* popover() const { return m_popover; }
+    void setPopover(QWindow* popover);
+    bool isActive() const { return m_active; }
+    void setActive(bool active);
+
+signals:
+    void popoverChanged();
+    void activeChanged();
+    // A press outside the popover, or the app lost the focus.
+    void dismissed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void follow(bool on);
+
+    QPointer<QWindow> m_popover;
+    bool m_active = false;
+    bool m_following = false;
+};

@@ -1,0 +1,32 @@
+#include "demos/feature_demos.h"
+
+#include "demos/demo_scripts.h"
+
+QVariantMap QmlFeatureDemos::predictions() const
+{
+    return DemoScript::predictions().toVariant();
+}
+
+QVariantMap QmlFeatureDemos::autoCheck(const QString& source) const
+{
+    return (source.isEmpty() ? DemoScript::autoCheck(CheckSources{}) : DemoScript::autoCheck(source)).toVariant();
+}
+
+QVariantMap QmlFeatureDemos::selectionPill() const
+{
+    return DemoScript::selectionPill().toVariant();
+}
+
+QVariantMap QmlFeatureDemos::surroundingContext() const
+{
+    return DemoScript::surroundingContext().toVariant();
+}
+
+QVariantMap QmlFeatureDemos::shortcut(const QString& name, const QStringList& keys, const QString& profile) const
+{
+    if (name == QLatin1String("translateSelection"))
+        return DemoScript::translateShortcut(keys, profile).toVariant();
+    if (name == QLatin1String("pronounceSelection"))
+        return DemoScript::pronounceShortcut(keys).toVariant();
+    return DemoScript::checkShortcut(keys, profile).toVariant();
+}
