@@ -40,7 +40,7 @@ Item {
             const parts = []
             for (let i = 0; i < root.scriptParts.length; ++i) {
                 const part = root.scriptParts[i]
-                parts.push({ view: views.itemAt(i).view, at: part.at, anchor: part.anchor, zoom: part.zoom, tracks: part.tracks })
+                parts.push({ type: part.type, view: views.itemAt(i).view, at: part.at, anchor: part.anchor, zoom: part.zoom, tracks: part.tracks })
             }
             return parts
         }

@@ -14,7 +14,7 @@ void DemoBadgeState::setCount(int count)
         return;
     m_count = count;
     m_badge->setState(count < 0 ? InlineBadgeModel::State{} : InlineBadgeModel::State::issues(count));
-    emit countChanged();
+    Q_EMIT countChanged();
 }
 
 QObject* DemoBadgeState::badge() const

@@ -22,7 +22,7 @@ public:
     QObject* badge() const;
     QObject* grip() const;
 
-signals:
+Q_SIGNALS:
     void countChanged();
 
 private:

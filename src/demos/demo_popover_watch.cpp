@@ -15,7 +15,7 @@ void DemoPopoverWatch::setPopover(QWindow* popover)
     if (popover == m_popover)
         return;
     m_popover = popover;
-    emit popoverChanged();
+    Q_EMIT popoverChanged();
 }
 
 void DemoPopoverWatch::setActive(bool active)
@@ -24,7 +24,7 @@ void DemoPopoverWatch::setActive(bool active)
         return;
     m_active = active;
     follow(active);
-    emit activeChanged();
+    Q_EMIT activeChanged();
 }
 
 void DemoPopoverWatch::follow(bool on)
@@ -36,7 +36,7 @@ void DemoPopoverWatch::follow(bool on)
         qApp->installEventFilter(this);
         connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (m_active && state != Qt::ApplicationActive)
-                emit dismissed();
+                Q_EMIT dismissed();
         });
     } else {
         qApp->removeEventFilter(this);
@@ -48,6 +48,6 @@ bool DemoPopoverWatch::eventFilter(QObject* watched, QEvent* event)
 {
     // Every window sees the press once as a window event; items see it again after that.
     if (m_active && event->type() == QEvent::MouseButtonPress && watched->isWindowType() && watched != m_popover.data())
-        emit dismissed();
+        Q_EMIT dismissed();
     return false;
 }

@@ -21,7 +21,7 @@ public:
     bool isActive() const { return m_active; }
     void setActive(bool active);
 
-signals:
+Q_SIGNALS:
     void popoverChanged();
     void activeChanged();
     // A press outside the popover, or the app lost the focus.
