@@ -11,7 +11,6 @@ Column {
     property bool highlightsChanges: true
     readonly property var cards: DemoPictures.cards(original, replacements, scope)
 
-    implicitWidth: 500
     leftPadding: 10
     rightPadding: 10
     bottomPadding: 10

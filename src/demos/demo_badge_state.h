@@ -3,14 +3,12 @@
 // every flag off. They answer nothing: clicks and the menu do nothing.
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 class InlineBadgeModel;
 class OverlayGrip;
 
-class DemoBadgeState final : public QObject {
+class DemoBadgeState : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(int count READ count WRITE setCount NOTIFY countChanged)
     Q_PROPERTY(QObject* badge READ badge CONSTANT)
     Q_PROPERTY(QObject* grip READ grip CONSTANT)

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 // The eight-line dictionary of "record", "the" and "schedule", parsed once for the process (safe
 // from any thread).
@@ -23,8 +22,6 @@ QVariantList demoCards(const QString& original, const QStringList& replacements,
 
 class QmlDemoPictures final : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(DemoPictures)
-    QML_SINGLETON
 public:
     using QObject::QObject;
     // `scope`: "sentence" or "wholeSelection".

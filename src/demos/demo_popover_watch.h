@@ -5,11 +5,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QWindow>
-#include <QtQml/qqmlregistration.h>
 
-class DemoPopoverWatch final : public QObject {
+class DemoPopoverWatch : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(QWindow* popover READ popover WRITE setPopover NOTIFY popoverChanged)
     Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
 public:

@@ -5,12 +5,9 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 class QmlFeatureDemos final : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(FeatureDemos)
-    QML_SINGLETON
 public:
     using QObject::QObject;
     Q_INVOKABLE QVariantMap predictions() const;
@@ -22,3 +19,7 @@ public:
     // keycap labels of the shortcut as recorded (none when it is not set).
     Q_INVOKABLE QVariantMap shortcut(const QString& name, const QStringList& keys, const QString& profile) const;
 };
+
+// Makes the demos' C++ types known to QML (FeatureDemos, DemoPictures, DemoBadgeState,
+// DemoPopoverWatch); call once before any view loads.
+void registerDemoQmlTypes();

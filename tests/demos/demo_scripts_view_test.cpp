@@ -106,10 +106,12 @@ TEST(DemoScripts, SizesLoopsPartsAndSummaries)
         EXPECT_EQ(c.script.parts.first().view.type, QStringLiteral("DemoTextField"));
         EXPECT_TRUE(c.script.summary.startsWith(QStringLiteral("Demo: ")));
         // Everything that appears in the loop is gone before it ends.
-        for (const auto& part : c.script.parts)
-            for (const Track& track : part.tracks)
+        for (const auto& part : c.script.parts) {
+            for (const Track& track : part.tracks) {
                 if (!track.keys.isEmpty())
                     EXPECT_LE(track.keys.last().t, c.script.loop);
+            }
+        }
     }
 }
 
@@ -245,11 +247,12 @@ TEST(DemoScripts, PlayerShape)
     EXPECT_EQ(script.value("loop").toDouble(), 11);
     const QVariantList parts = script.value("parts").toList();
     ASSERT_EQ(parts.size(), 12);
-    const QVariantMap reading = parts[6].toMap();
+    const QVariantMap reading = parts[5].toMap();
     EXPECT_EQ(reading.value("type").toString(), "DemoReading");
     EXPECT_EQ(reading.value("properties").toMap().value("stage").toString(), "asking");
     EXPECT_EQ(reading.value("zoom").toDouble(), 0.7);
     const QVariantMap track = reading.value("tracks").toList().first().toMap();
     EXPECT_EQ(track.value("property").toString(), "opacity");
-    EXPECT_EQ(track.value("keys").toList().first().toList(), (QVariantList{5.65, 0.0}));
+    EXPECT_EQ(track.value("keys").toList().first().toList(), (QVariantList{5.65, 0.0}));  // from 5.65 s, on at once
+    EXPECT_EQ(track.value("keys").toList()[1].toList(), (QVariantList{5.65, 1.0}));
 }
