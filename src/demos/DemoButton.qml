@@ -77,6 +77,7 @@ Item {
     }
     DemoPopoverWatch {
         popover: popover
+        anchor: button
         active: button.isOpen
         onDismissed: button.isOpen = false
     }

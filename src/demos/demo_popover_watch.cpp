@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QQuickWindow>
 
 DemoPopoverWatch::DemoPopoverWatch(QObject* parent) : QObject(parent) {}
 
@@ -16,6 +17,14 @@ void DemoPopoverWatch::setPopover(QWindow* popover)
         return;
     m_popover = popover;
     Q_EMIT popoverChanged();
+}
+
+void DemoPopoverWatch::setAnchor(QQuickItem* anchor)
+{
+    if (anchor == m_anchor)
+        return;
+    m_anchor = anchor;
+    Q_EMIT anchorChanged();
 }
 
 void DemoPopoverWatch::setActive(bool active)
@@ -47,7 +56,13 @@ void DemoPopoverWatch::follow(bool on)
 bool DemoPopoverWatch::eventFilter(QObject* watched, QEvent* event)
 {
     // Every window sees the press once as a window event; items see it again after that.
-    if (m_active && event->type() == QEvent::MouseButtonPress && watched->isWindowType() && watched != m_popover.data())
-        Q_EMIT dismissed();
+    if (!m_active || event->type() != QEvent::MouseButtonPress || !watched->isWindowType() || watched == m_popover.data())
+        return false;
+    if (m_anchor && watched == m_anchor->window()) {
+        const QPointF at = static_cast<QMouseEvent*>(event)->scenePosition();
+        if (m_anchor->contains(m_anchor->mapFromScene(at)))
+            return false;
+    }
+    Q_EMIT dismissed();
     return false;
 }

@@ -108,8 +108,9 @@ TEST(DemoScripts, SizesLoopsPartsAndSummaries)
         // Everything that appears in the loop is gone before it ends.
         for (const auto& part : c.script.parts) {
             for (const Track& track : part.tracks) {
-                if (!track.keys.isEmpty())
+                if (!track.keys.isEmpty()) {
                     EXPECT_LE(track.keys.last().t, c.script.loop);
+                }
             }
         }
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QQuickWindow>
 
 namespace {
@@ -28,6 +29,14 @@ const char* buttonSource = R"(
             script: () => { parent.builds += 1; return FeatureDemos.shortcut("readSelection", ["Super", "C"], "Work") }
         }
     })";
+
+// Points at the button: the cursor too, so the events a window sends when another one shows or
+// hides find the pointer where the test put it.
+void pointAt(ViewHarness& view, QQuickItem* item)
+{
+    QCursor::setPos(view.window()->mapToGlobal(item->mapToScene(QPointF(6, 6)).toPoint()));
+    view.hover(item, QPointF(6, 6));
+}
 
 QQuickWindow* popoverOf(ViewHarness& view)
 {
@@ -136,7 +145,7 @@ TEST(DemoViews, ButtonOpensOnHoverAndClosesWhenThePointerLeaves)
     EXPECT_EQ(button->size(), QSizeF(12, 12));
     EXPECT_EQ(view.property("demoButtonWash", "opacity").toDouble(), 0);
 
-    view.hover(button);
+    pointAt(view, button);
     view.settle();
     EXPECT_TRUE(button->property("isHovered").toBool());
     EXPECT_TRUE(button->property("isOpen").toBool());
@@ -148,14 +157,16 @@ TEST(DemoViews, ButtonOpensOnHoverAndClosesWhenThePointerLeaves)
     EXPECT_EQ(popover->width(), 568);
     EXPECT_EQ(popover->height(), 366 + 8);
 
-    view.hoverAway();
+    QCursor::setPos(view.window()->mapToGlobal(QPoint(190, 55)));
+    view.hover(view.root(), QPointF(190, 55));
     view.settle();
     EXPECT_FALSE(button->property("isHovered").toBool());
     EXPECT_FALSE(button->property("isOpen").toBool());
     EXPECT_FALSE(popover->isVisible());
 
     // A click opens it without hover, and builds the script anew.
-    view.click(button);
+    QCursor::setPos(view.window()->mapToGlobal(button->mapToScene(QPointF(6, 6)).toPoint()));
+    view.click(button, QPointF(6, 6));
     view.settle();
     EXPECT_TRUE(button->property("isOpen").toBool());
     EXPECT_EQ(view.root()->property("builds").toInt(), 2);
@@ -166,7 +177,7 @@ TEST(DemoViews, EscapeClosesButLeavesTheHighlight)
     ViewHarness view;
     ASSERT_TRUE(view.load(buttonSource)) << view.errors().toStdString();
     QQuickItem* button = view.find("button");
-    view.hover(button);
+    pointAt(view, button);
     view.settle();
     ASSERT_TRUE(button->property("isOpen").toBool());
     view.pressKey(Qt::Key_Escape);
