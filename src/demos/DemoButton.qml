@@ -95,13 +95,18 @@ Item {
         color: "transparent"
         width: frame.implicitWidth
         height: frame.implicitHeight + arrowHeight
-        x: anchorPoint.x - width / 2
+        // Centred under the button, but kept on its screen; the arrow stays under the button.
+        x: {
+            const centred = anchorPoint.x - width / 2
+            const left = button.Screen.virtualX
+            return Math.max(left, Math.min(centred, left + button.Screen.width - width))
+        }
         y: anchorPoint.y
         visible: button.isOpen
 
         Canvas {
             objectName: "demoPopoverArrow"
-            x: (popover.width - 18) / 2
+            x: Math.max(10, Math.min(popover.anchorPoint.x - popover.x - 9, popover.width - 28))
             width: 18
             height: popover.arrowHeight + 1
             readonly property color fill: Colors.windowBackground
