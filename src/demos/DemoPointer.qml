@@ -14,13 +14,13 @@ Canvas {
         for (const point of points)
             context.lineTo(point[0], point[1])
         context.closePath()
-        context.fillStyle = "#000000"
+        context.fillStyle = Colors.rgb(0x000000)
         context.fill()
         context.lineWidth = 1.3
         context.lineJoin = "round"
         context.lineCap = "butt"
         context.miterLimit = 10
-        context.strokeStyle = "#FFFFFF"
+        context.strokeStyle = Colors.rgb(0xFFFFFF)
         context.stroke()
     }
 }
