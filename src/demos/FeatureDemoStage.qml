@@ -7,6 +7,8 @@ import Parlavent
 Item {
     id: root
     property var script: ({ width: 0, height: 0, loop: 0, summary: "", parts: [] })
+    // The moment of the loop a still drawing shows (renders of the demos).
+    property real stillTime: 0
     readonly property var scriptParts: script.parts || []
 
     implicitWidth: stage.implicitWidth
@@ -28,6 +30,12 @@ Item {
         }
     }
 
+    Binding {
+        target: stage
+        property: "time"
+        value: root.stillTime
+        when: Motion.drawsStill
+    }
     DemoStage {
         id: stage
         objectName: "featureDemoStage"
