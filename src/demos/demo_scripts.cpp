@@ -110,8 +110,9 @@ DemoScript selectionShortcut(const SelectionShortcut& demo)
     const QPointF onStage(24 + 0.7 * demo.click.x(), 80 + 0.7 * demo.click.y());
     DemoScript script{QSizeF(520, 314), x + 7.25, {}, demo.summary};
     script.parts << field(472, 46, {24, 24})
-                 << DemoScript::selectionHighlight(demo.original, {37, 38},
-                                                   {visible(0.5, x + 2.45), Track{Track::Property::reveal, {{0.7, 0}, {1.6, 1}}, false}})
+                 << DemoScript::selectionHighlight(
+                        demo.original, {37, 38},
+                        {visible(0.5, x + 2.45), Track{Track::Property::reveal, {{0.7, 0}, {1.6, 1}}, false}})
                  << line(demo.original, {38, 39}, {visible(0, x + 2.45)})
                  << line(demo.replacement, {38, 39}, {visible(x + 2.45, x + 6.95)});
     script.parts << keyParts;
@@ -141,14 +142,10 @@ QVariantList keysVariant(const QList<Key>& keys)
 QString propertyName(Track::Property property)
 {
     switch (property) {
-    case Track::Property::opacity:
-        return QStringLiteral("opacity");
-    case Track::Property::x:
-        return QStringLiteral("x");
-    case Track::Property::y:
-        return QStringLiteral("y");
-    case Track::Property::reveal:
-        return QStringLiteral("reveal");
+    case Track::Property::opacity: return QStringLiteral("opacity");
+    case Track::Property::x: return QStringLiteral("x");
+    case Track::Property::y: return QStringLiteral("y");
+    case Track::Property::reveal: return QStringLiteral("reveal");
     }
     return QStringLiteral("opacity");
 }
@@ -224,7 +221,9 @@ DemoScript DemoScript::predictions()
     QList<Key> caretKeys = typing;
     caretKeys << Key{5, w1 + wb} << Key{6.6, textWidth(t3)} << Key{9.7, 0};
 
-    DemoScript script{QSizeF(520, 150), 10, {},
+    DemoScript script{QSizeF(520, 150),
+                      10,
+                      {},
                       demoText("Demo: you type and pause, and the next words appear after the caret in blue. Tab "
                                "takes a word, Shift-Tab the rest, and typing on ignores them.")};
     script.parts << field(472, 46, {24, 24})
@@ -233,8 +232,7 @@ DemoScript DemoScript::predictions()
                           {opacity({{tg, 0}, {tg + 0.12, 1}, {5, 1}, {5, 0}})})
                  << line(t2, {38, 39}, {visible(5, 6.6)})
                  << ghost(QStringLiteral("Thursday morning."), {38 + w1 + 2 + wb, 39}, {visible(5, 6.6)})
-                 << line(t3, {38, 39}, {visible(6.6, 9.7)})
-                 << caret({38, 38}, {Track{Track::Property::x, caretKeys, true}})
+                 << line(t3, {38, 39}, {visible(6.6, 9.7)}) << caret({38, 38}, {Track{Track::Property::x, caretKeys, true}})
                  << caption(demoText("Type, then pause after a space."), 100, 0, te + 0.6)
                  << caption(demoText("The next words appear after the caret, in blue."), 100, tg, 4.9)
                  << caption(demoText("Tab takes a word."), 100, 5, 6.5)
@@ -257,31 +255,37 @@ DemoScript DemoScript::autoCheck(const QString& sourceLabel)
     const QList<Key> typing = typingKeys(s, 0.06);
     const double mid = 38 + a + u / 2;
 
-    DemoScript script{QSizeF(520, 232), 10, {},
+    DemoScript script{QSizeF(520, 232),
+                      10,
+                      {},
                       demoText("Demo: you type and pause, and a mistake gets underlined. Clicking the underline "
                                "shows the fix, and Accept puts it in.")};
-    script.parts
-        << field(390, 46, {24, 24})
-        << line(s, {38, 39}, {visible(0, 6.8), Track{Track::Property::reveal, scaled(typing, w), true}})
-        << line(s2, {38, 39}, {visible(6.8, 9.7)})
-        << caret({38, 38},
-                 {Track{Track::Property::x, typing, true},
-                  opacity({{0, 0}, {0.4, 1}, {3.0, 0}, {3.5, 1}, {4.0, 0}, {4.5, 1}, {4.9, 0}}, true)})
-        << part(QStringLiteral("DemoUnderline"), {{"underlineWidth", u}}, {38 + a, 55.5}, {visible(3.9, 6.8)})
-        << part(QStringLiteral("DemoBadge"), {{"count", -1}}, {422, 47}, {}, leading)
-        << part(QStringLiteral("DemoCheckingBadge"), {}, {422, 47}, {visible(2.9, 3.9)}, leading)
-        << part(QStringLiteral("DemoBadge"), {{"count", 1}}, {422, 47}, {visible(3.9, 6.8)}, leading)
-        << part(QStringLiteral("DemoMarkCard"),
-                {{"original", QStringLiteral("have send")},
-                 {"replacement", QStringLiteral("have sent")},
-                 {"appName", QStringLiteral("Mail")},
-                 {"source", sourceLabel}},
-                {38 + a - 22, 84}, {visible(5.1, 6.75)}, topLeading, 0.8)
-        << pointer({{4.2, 330, 200}, {4.9, mid, 48}, {5.5, mid, 48}, {6.2, 38 + a + 18, 150}, {6.7, 38 + a + 18, 150}, {7.5, 360, 210}},
-                   4.2, 7.6)
-        << caption(demoText("Type as you always do."), 206, 0, 2.7)
-        << caption(demoText("Pause, and Parlavent checks the paragraph."), 206, 2.8, 4.7)
-        << caption(demoText("Click an underline to see the fix, then Accept."), 206, 4.8, 9.7);
+    script.parts << field(390, 46, {24, 24})
+                 << line(s, {38, 39}, {visible(0, 6.8), Track{Track::Property::reveal, scaled(typing, w), true}})
+                 << line(s2, {38, 39}, {visible(6.8, 9.7)})
+                 << caret({38, 38},
+                          {Track{Track::Property::x, typing, true},
+                           opacity({{0, 0}, {0.4, 1}, {3.0, 0}, {3.5, 1}, {4.0, 0}, {4.5, 1}, {4.9, 0}}, true)})
+                 << part(QStringLiteral("DemoUnderline"), {{"underlineWidth", u}}, {38 + a, 55.5}, {visible(3.9, 6.8)})
+                 << part(QStringLiteral("DemoBadge"), {{"count", -1}}, {422, 47}, {}, leading)
+                 << part(QStringLiteral("DemoCheckingBadge"), {}, {422, 47}, {visible(2.9, 3.9)}, leading)
+                 << part(QStringLiteral("DemoBadge"), {{"count", 1}}, {422, 47}, {visible(3.9, 6.8)}, leading)
+                 << part(QStringLiteral("DemoMarkCard"),
+                         {{"original", QStringLiteral("have send")},
+                          {"replacement", QStringLiteral("have sent")},
+                          {"appName", QStringLiteral("Mail")},
+                          {"source", sourceLabel}},
+                         {38 + a - 22, 84}, {visible(5.1, 6.75)}, topLeading, 0.8)
+                 << pointer({{4.2, 330, 200},
+                             {4.9, mid, 48},
+                             {5.5, mid, 48},
+                             {6.2, 38 + a + 18, 150},
+                             {6.7, 38 + a + 18, 150},
+                             {7.5, 360, 210}},
+                            4.2, 7.6)
+                 << caption(demoText("Type as you always do."), 206, 0, 2.7)
+                 << caption(demoText("Pause, and Parlavent checks the paragraph."), 206, 2.8, 4.7)
+                 << caption(demoText("Click an underline to see the fix, then Accept."), 206, 4.8, 9.7);
     return script;
 }
 
@@ -289,20 +293,25 @@ DemoScript DemoScript::selectionPill()
 {
     const QString s = QStringLiteral("Te env\u00EDo el contrato ma\u00F1ana por la ma\u00F1ana.");
     const double w = textWidth(s);
-    DemoScript script{QSizeF(520, 314), 9, {},
+    DemoScript script{QSizeF(520, 314),
+                      9,
+                      {},
                       demoText("Demo: selecting text with the mouse shows the pill beside it. Translate shows the "
                                "translation, and the speaker reads the text aloud.")};
     Part lastCaption = caption(demoText("Press Translate, or %1 to hear it read aloud."), 290, 3.1, 8.5);
     lastCaption.view.properties.insert(QStringLiteral("symbol"), QStringLiteral("speaker.wave.2"));
     script.parts << field(472, 76, {24, 20})
-                 << selectionHighlight(s, {37, 57}, {visible(0.6, 8.5), Track{Track::Property::reveal, {{0.8, 0}, {1.8, 1}}, false}})
+                 << selectionHighlight(s, {37, 57},
+                                       {visible(0.6, 8.5), Track{Track::Property::reveal, {{0.8, 0}, {1.8, 1}}, false}})
                  << line(s, {38, 58}) << pill({w + 39, 53}, 2.05, 3.1)
                  << part(QStringLiteral("DemoTranslate"),
                          {{"original", s},
                           {"translations", QStringList{QStringLiteral("I\u2019ll send you the contract tomorrow morning.")}},
                           {"hasProfile", false}},
                          {24, 104}, {visible(3.1, 8.5)}, topLeading, 0.7)
-                 << pointer({{0.3, 40, 66}, {0.8, 40, 66}, {1.8, w + 38, 66}, {2.6, w - 43, 40}, {3.3, w - 43, 40}, {4.1, 470, 230}}, 0.3, 4.2)
+                 << pointer(
+                        {{0.3, 40, 66}, {0.8, 40, 66}, {1.8, w + 38, 66}, {2.6, w - 43, 40}, {3.3, w - 43, 40}, {4.1, 470, 230}},
+                        0.3, 4.2)
                  << caption(demoText("Select text with the mouse."), 290, 0, 1.95)
                  << caption(demoText("The pill appears beside it."), 290, 2.05, 3.0) << lastCaption;
     return script;
@@ -314,9 +323,12 @@ DemoScript DemoScript::surroundingContext()
     const double p = textWidth(QStringLiteral("\u00BFMe mandas el "));
     const double r = textWidth(QStringLiteral("PR"));
     const auto reading = [](const char* stage, QList<Track> tracks) {
-        return part(QStringLiteral("DemoReading"), {{"stage", QString::fromLatin1(stage)}}, {24, 80}, std::move(tracks), topLeading, 0.7);
+        return part(QStringLiteral("DemoReading"), {{"stage", QString::fromLatin1(stage)}}, {24, 80}, std::move(tracks),
+                    topLeading, 0.7);
     };
-    DemoScript script{QSizeF(520, 330), 11, {},
+    DemoScript script{QSizeF(520, 330),
+                      11,
+                      {},
                       demoText("Demo: a word in a message gets its usual meaning, then the meaning it has in that sentence.")};
     script.parts << field(472, 46, {24, 24})
                  << selectionHighlight(QStringLiteral("PR"), {p + 37, 38},
@@ -343,14 +355,19 @@ DemoScript DemoScript::checkShortcut(const QStringList& keys, const QString& pro
     const QString original = QStringLiteral("Please revert back to me if any change is required.");
     const QString replacement = QStringLiteral("Let me know if anything needs changing.");
     return selectionShortcut(
-        {original, replacement,
+        {original,
+         replacement,
          DemoView{QStringLiteral("DemoReview"),
                   {{"scope", QStringLiteral("sentence")},
                    {"original", original},
                    {"proposals", QStringList{replacement}},
                    {"profile", profile}}},
-         {53, 130}, demoText("Accept each change, or skip it."),
-         demoText("Demo: select text and press %1, then accept or skip each change.").arg(joined(keys)), keys,
+         {53, 130},
+         demoText("Accept each change, or skip it."),
+         keys.isEmpty() ? demoText("Demo: select text and choose %1 in the system tray, then accept or skip each change.")
+                              .arg(menuTitle(QStringLiteral("readSelection")))
+                        : demoText("Demo: select text and press %1, then accept or skip each change.").arg(joined(keys)),
+         keys,
          QStringLiteral("readSelection")});
 }
 
@@ -359,14 +376,19 @@ DemoScript DemoScript::translateShortcut(const QStringList& keys, const QString&
     const QString original = QStringLiteral("\u00BFMe puedes enviar el contrato antes del viernes?");
     const QString replacement = QStringLiteral("Could you send me the contract before Friday?");
     return selectionShortcut(
-        {original, replacement,
+        {original,
+         replacement,
          DemoView{QStringLiteral("DemoTranslate"),
                   {{"original", original},
                    {"translations", QStringList{replacement, QStringLiteral("Please send me the contract by Friday.")}},
                    {"hasProfile", true},
                    {"profile", profile}}},
-         {78, 187}, demoText("Pick a translation, and it replaces your selection."),
-         demoText("Demo: select text and press %1, then pick a translation to replace it.").arg(joined(keys)), keys,
+         {78, 187},
+         demoText("Pick a translation, and it replaces your selection."),
+         keys.isEmpty() ? demoText("Demo: select text and choose %1 in the system tray, then pick a translation to replace it.")
+                              .arg(menuTitle(QStringLiteral("translateSelection")))
+                        : demoText("Demo: select text and press %1, then pick a translation to replace it.").arg(joined(keys)),
+         keys,
          QStringLiteral("translateSelection")});
 }
 
@@ -379,11 +401,19 @@ DemoScript DemoScript::pronounceShortcut(const QStringList& keys)
     const QVariantList words = demoPronouncedWords(selection);
     auto [keyParts, x] = keyPresses(keys, 1.9);
     const auto pronounce = [&](int lit, QList<Track> tracks) {
-        return part(QStringLiteral("DemoPronounce"), {{"words", words}, {"lit", lit}}, {24, 80}, std::move(tracks), topLeading, 0.7);
+        return part(QStringLiteral("DemoPronounce"), {{"words", words}, {"lit", lit}}, {24, 80}, std::move(tracks), topLeading,
+                    0.7);
     };
 
-    DemoScript script{QSizeF(520, 314), x + 6.25, {},
-                      demoText("Demo: select words and press %1 to see how each one sounds. Play reads them aloud.").arg(joined(keys))};
+    DemoScript script{
+        QSizeF(520, 314),
+        x + 6.25,
+        {},
+        keys.isEmpty()
+            ? demoText("Demo: select words and choose %1 in the system tray to see how each one "
+                       "sounds. Play reads them aloud.")
+                  .arg(menuTitle(QStringLiteral("pronounceSelection")))
+            : demoText("Demo: select words and press %1 to see how each one sounds. Play reads them aloud.").arg(joined(keys))};
     script.parts << field(472, 46, {24, 24})
                  << selectionHighlight(selection, {p + 37, 38},
                                        {visible(0.5, x + 5.15), Track{Track::Property::reveal, {{0.7, 0}, {1.6, 1}}, false}})
@@ -413,9 +443,11 @@ QVariantMap DemoScript::toVariant() const
     for (const Part& p : parts) {
         QVariantList tracks;
         for (const Track& track : p.tracks)
-            tracks << QVariantMap{{"property", propertyName(track.property)}, {"keys", keysVariant(track.keys)}, {"steps", track.steps}};
-        partList << QVariantMap{{"type", p.view.type}, {"properties", p.view.properties}, {"at", p.at},
-                                {"anchor", p.anchor},  {"zoom", p.zoom},                   {"tracks", tracks}};
+            tracks << QVariantMap{
+                {"property", propertyName(track.property)}, {"keys", keysVariant(track.keys)}, {"steps", track.steps}};
+        partList << QVariantMap{{"type", p.view.type}, {"properties", p.view.properties},
+                                {"at", p.at},          {"anchor", p.anchor},
+                                {"zoom", p.zoom},      {"tracks", tracks}};
     }
     return {{"width", size.width()}, {"height", size.height()}, {"loop", loop}, {"summary", summary}, {"parts", partList}};
 }

@@ -26,7 +26,8 @@ double frame(const DemoScript& script, double at)
 void onePartScript(benchmark::State& state)
 {
     for (auto _ : state) {
-        DemoScript script{QSizeF(520, 150), 10, {DemoScript::caption(QStringLiteral("Tab takes a word."), 100, 5, 6.5)}, QString()};
+        DemoScript script{
+            QSizeF(520, 150), 10, {DemoScript::caption(QStringLiteral("Tab takes a word."), 100, 5, 6.5)}, QString()};
         benchmark::DoNotOptimize(frame(script, 5.5));
     }
 }
@@ -50,6 +51,6 @@ int main(int argc, char** argv)
     const auto best = bench_ratio::runBestOfEach(argc, argv);
     if (!best)
         return 1;
-    return bench_ratio::reportRatio(*best, "longestScript", "onePartScript", "demo script",
-                                    "demo script, longest / one part", targetRatio);
+    return bench_ratio::reportRatio(*best, "longestScript", "onePartScript", "demo script", "demo script, longest / one part",
+                                    targetRatio);
 }

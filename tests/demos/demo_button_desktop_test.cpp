@@ -68,7 +68,8 @@ TEST(DemoButtonDesktop, HoverShowsThePopoverAndLeavingRemovesIt)
 
     // The popover is drawn on screen: its panel is not one flat colour.
     QTest::qWait(300);
-    const QImage shot = popover->screen()->grabWindow(0, popover->x(), popover->y(), popover->width(), popover->height()).toImage();
+    const QImage shot =
+        popover->screen()->grabWindow(0, popover->x(), popover->y(), popover->width(), popover->height()).toImage();
     ASSERT_FALSE(shot.isNull());
     const QString out = QDir::temp().filePath(QStringLiteral("demo_button_popover.png"));
     shot.save(out);

@@ -1,9 +1,9 @@
 #include "demos/demo_pictures.h"
 #include "demos/demo_scripts.h"
 
-#include <gtest/gtest.h>
-
 #include <QVariantMap>
+
+#include <gtest/gtest.h>
 
 using demo::Key;
 using demo::Track;
@@ -118,9 +118,10 @@ TEST(DemoScripts, SizesLoopsPartsAndSummaries)
 
 TEST(DemoScripts, CaptionsAbutWithoutOverlapping)
 {
-    for (const DemoScript& script : {DemoScript::predictions(), DemoScript::autoCheck(CheckSources{}), DemoScript::selectionPill(),
-                                     DemoScript::surroundingContext(), DemoScript::checkShortcut({"Super", "C"}, "Work"),
-                                     DemoScript::translateShortcut({}, "Work"), DemoScript::pronounceShortcut({"Super", "P"})}) {
+    for (const DemoScript& script :
+         {DemoScript::predictions(), DemoScript::autoCheck(CheckSources{}), DemoScript::selectionPill(),
+          DemoScript::surroundingContext(), DemoScript::checkShortcut({"Super", "C"}, "Work"),
+          DemoScript::translateShortcut({}, "Work"), DemoScript::pronounceShortcut({"Super", "P"})}) {
         SCOPED_TRACE(script.summary.toStdString());
         const auto all = captions(script);
         ASSERT_GE(all.size(), 3);
@@ -176,6 +177,9 @@ TEST(DemoScripts, ShortcutCaptionsNameTheKeysOrTheMenuCommand)
     const DemoScript check = DemoScript::checkShortcut({"Ctrl", "Alt", "C"}, "Work");
     EXPECT_EQ(text(check, 1), "Press CtrlAltC.");
     EXPECT_EQ(check.summary, "Demo: select text and press CtrlAltC, then accept or skip each change.");
+    EXPECT_EQ(DemoScript::pronounceShortcut({}).summary,
+              "Demo: select words and choose Pronounce Selection in the system tray to see how each one sounds. Play reads "
+              "them aloud.");
     // The caption of a shortcut that is not set ends at 3.6 s (check) and 3.5 s (pronounce).
     EXPECT_NEAR(opacityKeys(captions(DemoScript::checkShortcut({}, "W"))[1]).last().t, 3.7, 1e-9);
     EXPECT_NEAR(opacityKeys(captions(DemoScript::pronounceShortcut({}))[1]).last().t, 3.6, 1e-9);

@@ -1,10 +1,10 @@
 #include "support/ui/view_harness.h"
 #include "ui/qml_motion.h"
 
-#include <gtest/gtest.h>
-
 #include <QCursor>
 #include <QQuickWindow>
+
+#include <gtest/gtest.h>
 
 namespace {
 // Every picture of a script is made: each part has a size (a caret is 1.5 wide, a field 472).
@@ -103,10 +103,11 @@ TEST(DemoViews, KeysShowTheirPressedCount)
 TEST(DemoViews, PicturesShowTheirCounts)
 {
     ViewHarness review;
-    ASSERT_TRUE(review.load("DemoReview", {{"scope", "wholeSelection"},
-                                           {"original", "Hi"},
-                                           {"proposals", QStringList{}},
-                                           {"profile", QString(200, QLatin1Char('W'))}}))
+    ASSERT_TRUE(review.load("DemoReview",
+                            {{"scope", "wholeSelection"},
+                             {"original", "Hi"},
+                             {"proposals", QStringList{}},
+                             {"profile", QString(200, QLatin1Char('W'))}}))
         << review.errors().toStdString();
     EXPECT_EQ(review.text("demoReviewCount"), "0 proposals \u00B7");
     EXPECT_EQ(review.root()->width(), 502);
@@ -114,10 +115,9 @@ TEST(DemoViews, PicturesShowTheirCounts)
     EXPECT_TRUE(review.findAll("demoCard").isEmpty());
 
     ViewHarness translate;
-    ASSERT_TRUE(translate.load("DemoTranslate", {{"original", "Hola"},
-                                                 {"translations", QStringList{"Hi", "Hello", "Hey"}},
-                                                 {"hasProfile", true},
-                                                 {"profile", "Work"}}))
+    ASSERT_TRUE(translate.load(
+        "DemoTranslate",
+        {{"original", "Hola"}, {"translations", QStringList{"Hi", "Hello", "Hey"}}, {"hasProfile", true}, {"profile", "Work"}}))
         << translate.errors().toStdString();
     EXPECT_EQ(translate.text("demoTranslateCount"), "3 proposals \u00B7");
     const auto cards = translate.findAll("demoCard");
@@ -131,7 +131,8 @@ TEST(DemoViews, PicturesShowTheirCounts)
     EXPECT_EQ(readOnly.text("demoTranslation"), "Hi");
 
     ViewHarness pronounce;
-    ASSERT_TRUE(pronounce.load("DemoPronounce", {{"words", QVariantList{QVariantMap{{"text", "the"}, {"hasIpa", false}}}}, {"lit", 3}}));
+    ASSERT_TRUE(
+        pronounce.load("DemoPronounce", {{"words", QVariantList{QVariantMap{{"text", "the"}, {"hasIpa", false}}}}, {"lit", 3}}));
     EXPECT_EQ(pronounce.text("demoWordCount"), "1 word");
     EXPECT_EQ(pronounce.property("demoPlay", "text").toString(), "Stop");  // a lit index past the words still reads
 }
