@@ -159,6 +159,23 @@ void SetupModel::markDemoRan()
     m_services.onboarding.markDemoRan();
 }
 
+std::optional<QKeyCombination> SetupModel::checkShortcut() const
+{
+    return m_services.checkShortcut ? m_services.checkShortcut() : std::nullopt;
+}
+
+void SetupModel::speak(const QString& text) const
+{
+    if (m_services.speak)
+        m_services.speak(text);
+}
+
+void SetupModel::stopSpeech() const
+{
+    if (m_services.stopSpeech)
+        m_services.stopSpeech();
+}
+
 bool SetupModel::isSignedIn() const
 {
     return m_services.account.status().isSignedIn();
