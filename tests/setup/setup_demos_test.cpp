@@ -1,3 +1,5 @@
+#include "platform/hotkey_center.h"
+#include "settings/shortcut_status.h"
 #include "setup/demos/check_demo_model.h"
 #include "setup/demos/predict_demo_model.h"
 #include "setup/demos/rewrite_demo_model.h"

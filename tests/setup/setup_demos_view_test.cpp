@@ -1,6 +1,8 @@
+#include "setup/quick_setup_window_controller.h"
 #include "setup/setup_model.h"
 #include "setup_fixture.h"
 #include "support/ui/view_harness.h"
+#include "ui/qml_motion.h"
 
 #include <QQuickItem>
 
@@ -9,7 +11,10 @@
 namespace {
 
 // The demos page over the setup model, with a speaker that records what it was asked to read.
+// Views draw still, so cards show at once.
 struct DemosPageFixture : SetupFixture {
+    DemosPageFixture() { QmlMotion::setDrawsStillEverywhere(true); }
+    ~DemosPageFixture() { QmlMotion::setDrawsStillEverywhere(false); }
     QStringList spoken;
     SetupModel model{[this] {
         SetupModel::Services s = services();
@@ -32,7 +37,7 @@ struct DemosPageFixture : SetupFixture {
                 return false;
         return item != nullptr;
     }
-    QString tabValue(SetupDemo demo) const
+    QString tabValue(SetupDemo demo)
     {
         return model.demosPage()->tabs().at(int(demo)).toMap().value("value").toString();
     }
@@ -139,17 +144,18 @@ TEST(SetupDemosView, PredictTakesWordsWithTabAndShiftTabThenLetsTabMoveOn)
     QQuickItem* field = f.view.find("setup.demo.predict");
     ASSERT_TRUE(field);
     EXPECT_TRUE(field->hasActiveFocus());
-    EXPECT_TRUE(f.view.text("setupDemoReply").contains("launch, I <font"));
+    EXPECT_EQ(f.view.text("setupDemoGhost"), "really appreciate it.");
     f.view.pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(f.done(SetupDemo::predict));
-    EXPECT_TRUE(f.view.text("setupDemoReply").startsWith("Thanks for all your help with the launch, I really appreciate it."));
+    EXPECT_EQ(f.view.text("setupDemoReply"), "Thanks for all your help with the launch, I really appreciate it.");
+    EXPECT_EQ(f.view.text("setupDemoGhost"), "");
     EXPECT_FALSE(f.shows("setup.demo.takeWord"));
 
     f.view.click("setup.demo.5");
     f.view.click("setup.demo.4");
     f.view.settle();
     f.view.click("setup.demo.takeRest");  // the buttons work without the focus
-    EXPECT_TRUE(f.view.text("setupDemoReply").contains("appreciate it.<font"));
+    EXPECT_EQ(f.view.text("setupDemoGhost"), "");
 }
 
 TEST(SetupDemosView, SummarizeBadgeClickShowsTheSummary)
@@ -162,4 +168,43 @@ TEST(SetupDemosView, SummarizeBadgeClickShowsTheSummary)
     EXPECT_TRUE(f.shows("setupDemoSummaryCard"));
     EXPECT_EQ(f.tabValue(SetupDemo::summarize), "Done");
     EXPECT_EQ(f.view.text("setup.next"), "Continue");
+}
+
+// Each demo once the user has acted (its card or result showing), as a person sees it in the
+// Setup window, light and dark. With PARLAVENT_RENDER_DIR set the pictures are written there
+// (docs/ui holds the ones in the documentation).
+TEST(SetupDemosView, RendersEveryDemoLightAndDark)
+{
+    const QString folder = qEnvironmentVariable("PARLAVENT_RENDER_DIR");
+    struct Demo {
+        const char* name;
+        SetupDemo demo;
+        const char* act;  // the control to click, if any
+    };
+    for (const Demo& demo : std::vector<Demo>{{"underlines", SetupDemo::underlines, "setup.demo.mark"},
+                                              {"check", SetupDemo::check, "setup.demo.keys"},
+                                              {"rewrite", SetupDemo::rewrite, "setup.demo.pill.rewrite"},
+                                              {"translate", SetupDemo::translate, "setup.demo.pill.translate"},
+                                              {"predict", SetupDemo::predict, "setup.demo.takeWord"},
+                                              {"summarize", SetupDemo::summarize, "setup.demo.badge"}}) {
+        SCOPED_TRACE(demo.name);
+        DemosPageFixture f;
+        f.model.setStep(SetupStep::demos);
+        f.model.setDemo(demo.demo);
+        SetupWindowActions actions{[] {}, [](std::optional<QRectF>) {}};
+        ASSERT_TRUE(f.view.load("SetupView", {{"model", QVariant::fromValue(&f.model)},
+                                              {"actions", QVariant::fromValue<QObject*>(&actions)}}))
+            << f.view.errors().toStdString();
+        f.view.settle();
+        f.view.click(demo.act);
+        f.view.settle();
+        for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+            f.view.setColorScheme(scheme);
+            const QImage image = f.view.grab();
+            ASSERT_FALSE(image.isNull());
+            if (!folder.isEmpty())
+                image.save(QStringLiteral("%1/setup-demo-%2-%3.png")
+                               .arg(folder, demo.name, scheme == ColorScheme::dark ? "dark" : "light"));
+        }
+    }
 }

@@ -27,15 +27,29 @@ Item {
             activeFocusOnTab: true
             Keys.onPressed: event => event.accepted = demo.handleKey(event.key, event.modifiers, event.text)
             Component.onCompleted: forceActiveFocus()
-            Text {
-                objectName: "setupDemoReply"
-                textFormat: Text.StyledText
-                font: Typography.font(12.5)
-                color: Colors.textPrimary
-                readonly property color ghost: Qt.alpha(Colors.teal, 0.6)
-                text: escaped(demo.typedRun) + "<font color=\"" + ghost + "\">" + escaped(demo.ghostRun) + "</font>"
-                function escaped(s) {
-                    return s.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+            // The typed words and those taken, then the ghost words still offered.
+            Row {
+                TextMetrics {
+                    id: typedWidth
+                    font: Typography.font(12.5)
+                    text: demo.typedRun
+                }
+                Text {
+                    objectName: "setupDemoReply"
+                    // The advance keeps a trailing space between the two runs.
+                    width: typedWidth.advanceWidth
+                    text: demo.typedRun
+                    font: Typography.font(12.5)
+                    color: Colors.textPrimary
+                    textFormat: Text.PlainText
+                }
+                Text {
+                    objectName: "setupDemoGhost"
+                    text: demo.ghostRun
+                    font: Typography.font(12.5)
+                    color: Colors.teal
+                    opacity: 0.6
+                    textFormat: Text.PlainText
                 }
             }
         }

@@ -21,8 +21,15 @@ Item {
         // One line whatever the width: the sentence never wraps.
         Row {
             objectName: "setupDemoSentence"
+            TextMetrics {
+                id: beforeWidth
+                font: Typography.font(12.5)
+                text: demo.before
+            }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                // The advance keeps the trailing space before the word.
+                width: beforeWidth.advanceWidth
                 text: demo.before
                 font: Typography.font(12.5)
                 color: Colors.textPrimary

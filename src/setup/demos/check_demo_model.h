@@ -11,9 +11,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
-class CheckDemoModel final : public SetupDemoState {
+class CheckDemoModel : public SetupDemoState {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(bool fixed READ fixed NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)

@@ -7,9 +7,8 @@
 
 #include <QStringList>
 
-class PredictDemoModel final : public SetupDemoState {
+class PredictDemoModel : public SetupDemoState {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(int taken READ taken NOTIFY changed)
     Q_PROPERTY(QString typedRun READ typedRun NOTIFY changed)
     Q_PROPERTY(QString ghostRun READ ghostRun NOTIFY changed)

@@ -10,9 +10,8 @@
 
 #include <optional>
 
-class RewriteDemoModel final : public SetupDemoState {
+class RewriteDemoModel : public SetupDemoState {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(int choice READ choice NOTIFY changed)
     Q_PROPERTY(bool replaced READ replaced NOTIFY changed)

@@ -1,17 +1,16 @@
 #pragma once
 // What every demo on the Setup window's demos page shares: the setup model it reports to. Each
-// demo view makes its own state object, so a demo made current again starts afresh while the
-// model keeps its marks. Main thread only.
+// demo view makes its own state object (a QML type, registered with the setup model's first
+// making), so a demo made current again starts afresh while the model keeps its marks. Main
+// thread only.
 
 #include "setup/setup_model.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 class SetupDemoState : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
     // The SetupModel, set once by the view that makes the state.
     Q_PROPERTY(QObject* setup READ setupObject WRITE setSetupObject NOTIFY setupChanged)
 public:
@@ -33,3 +32,6 @@ protected:
 private:
     QPointer<SetupModel> m_setup;
 };
+
+// Registers the demos' state types with the QML module; once is enough.
+void registerSetupDemoQmlTypes();

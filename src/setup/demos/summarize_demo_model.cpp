@@ -3,6 +3,7 @@
 SummarizeDemoModel::SummarizeDemoModel(QObject* parent) : SetupDemoState(parent)
 {
     m_badge.setState({InlineBadgeModel::Kind::focused});
+    m_badge.setAppName(QStringLiteral("Slack"));  // the chat the field imitates
 }
 
 QStringList SummarizeDemoModel::chatLines()

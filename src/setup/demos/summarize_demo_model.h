@@ -7,9 +7,8 @@
 #include "overlays/overlay_grip.h"
 #include "setup/demos/setup_demo_state.h"
 
-class SummarizeDemoModel final : public SetupDemoState {
+class SummarizeDemoModel : public SetupDemoState {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QObject* badge READ badge CONSTANT)
     Q_PROPERTY(QObject* grip READ grip CONSTANT)

@@ -5,9 +5,8 @@
 
 #include "setup/demos/setup_demo_state.h"
 
-class TranslateDemoModel final : public SetupDemoState {
+class TranslateDemoModel : public SetupDemoState {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString sentence READ sentence CONSTANT)
     Q_PROPERTY(QString translation READ translation CONSTANT)

@@ -9,9 +9,8 @@
 
 #include <optional>
 
-class UnderlinesDemoModel final : public SetupDemoState {
+class UnderlinesDemoModel : public SetupDemoState {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(bool fixed READ fixed NOTIFY changed)
     Q_PROPERTY(bool cardOpen READ cardOpen NOTIFY changed)
     Q_PROPERTY(QString issueID READ issueID NOTIFY changed)
