@@ -19,8 +19,7 @@ struct DemoFixture : SetupFixture {
         s.speak = [this](const QString& text) { spoken << text; };
         return s;
     }()};
-    template <typename Demo>
-    std::unique_ptr<Demo> make()
+    template <typename Demo> std::unique_ptr<Demo> make()
     {
         auto demo = std::make_unique<Demo>();
         demo->setSetup(&model);

@@ -37,10 +37,7 @@ struct DemosPageFixture : SetupFixture {
                 return false;
         return item != nullptr;
     }
-    QString tabValue(SetupDemo demo)
-    {
-        return model.demosPage()->tabs().at(int(demo)).toMap().value("value").toString();
-    }
+    QString tabValue(SetupDemo demo) { return model.demosPage()->tabs().at(int(demo)).toMap().value("value").toString(); }
     bool done(SetupDemo demo) const { return model.demosDone().contains(demo); }
 };
 
@@ -192,8 +189,8 @@ TEST(SetupDemosView, RendersEveryDemoLightAndDark)
         f.model.setStep(SetupStep::demos);
         f.model.setDemo(demo.demo);
         SetupWindowActions actions{[] {}, [](std::optional<QRectF>) {}};
-        ASSERT_TRUE(f.view.load("SetupView", {{"model", QVariant::fromValue(&f.model)},
-                                              {"actions", QVariant::fromValue<QObject*>(&actions)}}))
+        ASSERT_TRUE(f.view.load("SetupView",
+                                {{"model", QVariant::fromValue(&f.model)}, {"actions", QVariant::fromValue<QObject*>(&actions)}}))
             << f.view.errors().toStdString();
         f.view.settle();
         f.view.click(demo.act);

@@ -33,12 +33,18 @@ Item {
             }
         }
 
+        // The card keeps to the stage: scaled down from its top-leading corner when the room
+        // under the note is shorter than the card.
         DemoReveal {
+            id: cardRoom
             width: parent.width
+            height: Math.max(0, root.height - y)
             shown: demo.shown && !demo.fixed
             ReviewCard {
                 objectName: "setupDemoReviewCard"
                 width: parent.width
+                scale: implicitHeight > 0 ? Math.min(1, cardRoom.height / implicitHeight) : 1
+                transformOrigin: Item.TopLeft
                 card: demo.card
                 proposals: true
                 style: "trial"

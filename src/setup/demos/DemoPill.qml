@@ -26,11 +26,14 @@ Item {
             objectName: "setup.demo.pill.rewrite"
             visible: pill.offersRewrite
             title: qsTr("Rewrite")
+            // Apart from the demo tab of the same title.
+            spoken: qsTr("Rewrite Selection")
             onActivated: pill.rewrite()
         }
         PillAction {
             objectName: "setup.demo.pill.translate"
             title: qsTr("Translate")
+            spoken: qsTr("Translate Selection")
             onActivated: pill.translate()
         }
         PillAction {
@@ -44,12 +47,13 @@ Item {
     component PillAction: Item {
         id: action
         property string title
+        property string spoken: title
         property string symbol: ""
         signal activated()
         implicitWidth: (symbol.length > 0 ? icon.width : label.implicitWidth) + 14
         implicitHeight: 20
         Accessible.role: Accessible.Button
-        Accessible.name: title
+        Accessible.name: spoken
         Accessible.onPressAction: action.activated()
         Text {
             id: label

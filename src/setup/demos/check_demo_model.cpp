@@ -40,8 +40,8 @@ QString CheckDemoModel::keysLabel(std::optional<QKeyCombination> shortcut)
 QVariantMap CheckDemoModel::card() const
 {
     // One whole-selection proposal, its changes marked.
-    return suggestionCardMap(SuggestionRow{.id = QUuid(), .index = 0, .suggestion = proposal()}, true, 1, std::nullopt,
-                             QString(), QString());
+    return suggestionCardMap(SuggestionRow{.id = QUuid(), .index = 0, .suggestion = proposal()}, true, 1, std::nullopt, QString(),
+                             QString());
 }
 
 QStringList CheckDemoModel::keycaps() const
