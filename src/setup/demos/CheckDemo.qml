@@ -33,8 +33,7 @@ Item {
             }
         }
 
-        // The card keeps to the stage: scaled down from its top-leading corner when the room
-        // under the note is shorter than the card.
+        // The card keeps to the stage, scaled down from its top-leading corner.
         DemoReveal {
             id: cardRoom
             width: parent.width
@@ -42,8 +41,10 @@ Item {
             shown: demo.shown && !demo.fixed
             ReviewCard {
                 objectName: "setupDemoReviewCard"
-                width: parent.width
-                scale: implicitHeight > 0 ? Math.min(1, cardRoom.height / implicitHeight) : 1
+                // Laid out wider and drawn at 0.7, as wide as the note; smaller still when even
+                // that does not fit under it.
+                width: parent.width / 0.7
+                scale: implicitHeight > 0 ? Math.min(0.7, cardRoom.height / implicitHeight) : 0.7
                 transformOrigin: Item.TopLeft
                 card: demo.card
                 proposals: true
