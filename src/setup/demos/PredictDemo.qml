@@ -36,6 +36,8 @@ Item {
                 }
                 Text {
                     objectName: "setupDemoReply"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     // The advance keeps a trailing space between the two runs.
                     width: typedWidth.advanceWidth
                     text: demo.typedRun
