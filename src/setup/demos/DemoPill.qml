@@ -50,7 +50,7 @@ Item {
         property string spoken: title
         property string symbol: ""
         signal activated()
-        implicitWidth: (symbol.length > 0 ? icon.width : label.implicitWidth) + 14
+        implicitWidth: symbol.length > 0 ? 26 : label.implicitWidth + 14
         implicitHeight: 20
         Accessible.role: Accessible.Button
         Accessible.name: spoken
