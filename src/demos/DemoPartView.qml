@@ -6,9 +6,9 @@ import Parlavent
 Loader {
     id: partView
     property var spec: ({})
-    readonly property var pictures: ["DemoTextField", "DemoLine", "DemoGhost", "DemoCaret", "DemoSelection", "DemoUnderline",
+    readonly property var pictures: ["DemoTextField", "DemoLine", "DemoGhost", "DemoCaret", "DemoHighlight", "DemoUnderline",
         "DemoCaption", "DemoPointer", "DemoCheckingBadge", "DemoKeys", "DemoReview", "DemoCards", "DemoTranslate",
-        "DemoReading", "DemoPronounce", "DemoBadge", "DemoPill", "DemoMarkCard"]
+        "DemoReading", "DemoPronounce", "DemoBadge", "DemoSelectionPill", "DemoMarkCard"]
 
     Component.onCompleted: {
         if (pictures.indexOf(spec.type) >= 0)

@@ -67,7 +67,7 @@ Part caret(QPointF at, QList<Track> tracks)
 // The selection pill with empty actions.
 Part pill(QPointF at, double from, double to)
 {
-    return part(QStringLiteral("DemoPill"), {}, at, {visible(from, to)}, bottomTrailing);
+    return part(QStringLiteral("DemoSelectionPill"), {}, at, {visible(from, to)}, bottomTrailing);
 }
 
 QList<Key> scaled(QList<Key> keys, double by)
@@ -179,7 +179,7 @@ QList<Key> DemoScript::typingKeys(const QString& text, double step)
 
 Part DemoScript::selectionHighlight(const QString& text, QPointF at, QList<Track> tracks)
 {
-    return part(QStringLiteral("DemoSelection"), {{"selectionWidth", textWidth(text) + 2}}, at, std::move(tracks));
+    return part(QStringLiteral("DemoHighlight"), {{"selectionWidth", textWidth(text) + 2}}, at, std::move(tracks));
 }
 
 DemoScript::KeyPresses DemoScript::keyPresses(const QStringList& keys, double start)
