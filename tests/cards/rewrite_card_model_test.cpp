@@ -4,14 +4,15 @@
 // translation requests, superseded requests, reports and focus.
 #include "cards/rewrite_card_model.h"
 
+#include "cards/inline_card_direction.h"
 #include "profiles/profile_store.h"
 #include "support/cloud/cloud_operations_fixture.h"
 #include "support/cloud/hosted/fake_check_replies.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/review/review_fakes.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -23,14 +24,7 @@ namespace {
 
 bool loopUntil(const std::function<bool()>& done)
 {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done() && elapsed.elapsed() < 10'000) {
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
+    return QTest::qWaitFor(done, 10'000);
 }
 
 QString element(int id, const QString& replacement)
@@ -214,27 +208,35 @@ TEST(InlineRewriteCardModel, AStreamThatBreaksOffKeepsItsOptionsAndOffersARetry)
     EXPECT_EQ(rig.announcer.texts().last(), "Couldn\u2019t finish this check");
 }
 
-TEST(InlineRewriteCardModel, RewriteFailuresChooseTheirRetryAndOffers)
+TEST(InlineRewriteCardModel, FailuresChooseTheirRetryAndOffers)
 {
     struct Row {
         const char* name;
+        Kind kind;
         FakeReply reply;
         std::optional<AccountTier> tier;
         bool retry;
         bool upgrade;
         bool contact;
     };
+    const FakeReply credits = FakeHostedService::refusal(402, "credits_exhausted");
     const std::vector<Row> rows{
-        {"server error", FakeHostedService::refusal(500, "oops"), AccountTier::free, true, false, false},
-        {"credits, free plan", FakeHostedService::refusal(402, "credits_exhausted"), AccountTier::free, false, true, false},
-        {"credits, signed out tier", FakeHostedService::refusal(402, "credits_exhausted"), std::nullopt, false, true, false},
-        {"credits, paid plan", FakeHostedService::refusal(402, "credits_exhausted"), AccountTier::paid, false, false, true},
+        {"rewrite: server error", Kind::rewrite, FakeHostedService::refusal(500, "oops"), AccountTier::free, true, false, false},
+        {"rewrite: credits, free plan", Kind::rewrite, credits, AccountTier::free, false, true, false},
+        {"rewrite: credits, signed out tier", Kind::rewrite, credits, std::nullopt, false, true, false},
+        {"rewrite: credits, paid plan", Kind::rewrite, credits, AccountTier::paid, false, false, true},
+        {"translate: rate limited", Kind::translate, FakeHostedService::refusal(429, "rate_limited"), std::nullopt, true, false,
+         false},
+        {"translate: too long", Kind::translate, FakeHostedService::json(400, {{"error", "text_too_long"}}), std::nullopt, false,
+         false, false},
+        {"translate: credits, no tier anywhere", Kind::translate, credits, std::nullopt, false, false, false},
+        {"translate: credits, paid account", Kind::translate, credits, AccountTier::paid, false, false, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        CardRig rig(Kind::rewrite);
+        CardRig rig(row.kind, QStringLiteral("Bonjour tout le monde"));
         rig.tier = row.tier;
-        rig.f.hosted.enqueue("rewrite", row.reply);
+        rig.f.hosted.enqueue(row.kind == Kind::rewrite ? "rewrite" : "translate", row.reply);
         InlineRewriteCardModel& model = rig.started();
         EXPECT_EQ(model.phase().kind, CardPhase::failure);
         EXPECT_EQ(model.canRetry(), row.retry);
@@ -244,13 +246,15 @@ TEST(InlineRewriteCardModel, RewriteFailuresChooseTheirRetryAndOffers)
     }
 }
 
-TEST(InlineRewriteCardModel, ASignedOutRewriteAsksForASignIn)
+TEST(InlineRewriteCardModel, SignedOutCardsAskForASignIn)
 {
     CardRig rig(Kind::rewrite, QStringLiteral("The cat sat on the mat."), 3, false);
     InlineRewriteCardModel& model = rig.started();
     EXPECT_EQ(model.phase().kind, CardPhase::failure);
     EXPECT_TRUE(model.needsSignIn());
     EXPECT_TRUE(rig.f.hosted.requests("rewrite").isEmpty());
+    CardRig translate(Kind::translate, QStringLiteral("Bonjour"), 1, false);
+    EXPECT_TRUE(translate.started().needsSignIn());
 }
 
 TEST(InlineRewriteCardModel, AWholeAnswerOfNothingNewEndsEmpty)
@@ -332,37 +336,6 @@ TEST(InlineRewriteCardModel, AnEqualTranslationRequestReusesItsKeyAndAChosenTarg
     EXPECT_TRUE(rig.store.recentTranslateTargets().contains("de"));
 }
 
-TEST(InlineRewriteCardModel, TranslateFailuresChooseTheirRetryAndOffers)
-{
-    struct Row {
-        const char* name;
-        FakeReply reply;
-        std::optional<AccountTier> tier;
-        bool retry;
-        bool upgrade;
-        bool contact;
-    };
-    const std::vector<Row> rows{
-        {"rate limited", FakeHostedService::refusal(429, "rate_limited"), std::nullopt, true, false, false},
-        {"too long", FakeHostedService::json(400, {{"error", "text_too_long"}}), std::nullopt, false, false, false},
-        {"credits, no tier anywhere", FakeHostedService::refusal(402, "credits_exhausted"), std::nullopt, false, false, false},
-        {"credits, paid account", FakeHostedService::refusal(402, "credits_exhausted"), AccountTier::paid, false, false, true},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CardRig rig(Kind::translate, QStringLiteral("Bonjour"));
-        rig.tier = row.tier;
-        rig.f.hosted.enqueue("translate", row.reply);
-        InlineRewriteCardModel& model = rig.started();
-        EXPECT_EQ(model.phase().kind, CardPhase::failure);
-        EXPECT_EQ(model.canRetry(), row.retry);
-        EXPECT_EQ(model.offersUpgrade(), row.upgrade);
-        EXPECT_EQ(model.offersContact(), row.contact);
-    }
-    CardRig signedOut(Kind::translate, QStringLiteral("Bonjour"), 1, false);
-    EXPECT_TRUE(signedOut.started().needsSignIn());
-}
-
 TEST(InlineRewriteCardModel, ACancelledRequestDropsItsLateArrivals)
 {
     CardRig rig(Kind::translate, QStringLiteral("Bonjour"), 2);
@@ -433,4 +406,62 @@ TEST(InlineRewriteCardModel, AReportedOptionGoesAndTheLastOneClosesTheCard)
     EXPECT_TRUE(loopUntil([&] { return rig.closes == 1; }));
     EXPECT_TRUE(model.options().empty());
     EXPECT_EQ(model.reporter(), nullptr);
+}
+
+TEST(InlineCardDirection, TheMenusCompareBaseLanguagesAndKeepTheSourceOutOfTheTargets)
+{
+    CardRig rig(Kind::translate, QStringLiteral("Bonjour"), 1);
+    rig.store.setYourLanguage(QStringLiteral("pt"));
+    rig.store.setRecentTranslateTargets({"pt-BR", "de", "it"});
+    rig.store.setWritingLanguage(QStringLiteral("fr"));
+    const QStringList voices{"fr", "de", "en", "es"};
+    InlineCardDirection direction(*rig.model, [voices] { return voices; });
+    EXPECT_FALSE(direction.takesClicks());  // nothing on screen yet
+    EXPECT_TRUE(direction.fromPending());
+    EXPECT_EQ(direction.makeMenu(InlineCardDirection::Side::into), nullptr);
+
+    rig.f.hosted.enqueue("translate", translationStream({"Olá"}, "fr", "pt"));
+    rig.started();
+    EXPECT_TRUE(direction.takesClicks());
+    EXPECT_EQ(direction.fromName(), "French");
+    EXPECT_EQ(direction.intoName(), "Portuguese");
+    using Row = InlineCardDirection::Row;
+    // Portuguese once, as the default; the recent pt-BR is dropped; French is the source.
+    EXPECT_EQ(direction.intoRows(),
+              (std::vector<Row>{{"Portuguese", "default", "pt", true, true},
+                                {"German", "recent", "de", false, true},
+                                {"Italian", "recent", "it", false, true},
+                                {"French", "", "fr", false, false}}));
+    EXPECT_EQ(direction.fromRows().front(), (Row{"French", "detected", "fr", true, true}));
+    // Other languages: the voices' languages by name; the source's is disabled only for the target.
+    const std::vector<Row> others = direction.otherLanguageRows(QStringLiteral("fr-CA"));
+    ASSERT_EQ(others.size(), 4u);
+    EXPECT_EQ(others[0].title, "English");
+    EXPECT_EQ(others[2].title, "German");
+    EXPECT_FALSE(others[1].enabled);  // French
+    for (const Row& row : direction.otherLanguageRows(std::nullopt))
+        EXPECT_TRUE(row.enabled);
+
+    // A chosen source of en-US checks the row of English; choosing translates again.
+    int retries = 0;
+    rig.model->onRetry = [&] { ++retries; };
+    direction.choose(InlineCardDirection::Side::from, QStringLiteral("en-US"));
+    EXPECT_EQ(rig.model->source(), "en-US");
+    EXPECT_EQ(retries, 1);
+    EXPECT_EQ(direction.fromName(), "English (United States)");
+    for (const Row& row : direction.fromRows())
+        EXPECT_EQ(row.checked, row.tag == u"en" || row.tag.startsWith(u"en-")) << row.tag.toStdString();
+    direction.choose(InlineCardDirection::Side::into, QStringLiteral("pt"));  // the row already checked
+    EXPECT_EQ(retries, 2);
+}
+
+TEST(InlineCardDirection, AnUndetectedSourceReadsUnknown)
+{
+    CardRig rig(Kind::translate, QStringLiteral("Bonjour"), 1);
+    rig.f.hosted.enqueue("translate", translationStream({"Hello"}, "und", "en"));
+    rig.started();
+    InlineCardDirection direction(*rig.model, {});
+    EXPECT_EQ(direction.fromName(), "Unknown");
+    EXPECT_EQ(direction.fromAccessibleName(), "From Unknown. Choose the language the text is in");
+    EXPECT_EQ(direction.intoAccessibleName(), "Into English. Choose the language to translate into");
 }
