@@ -65,7 +65,7 @@ void ProblemReportWindow::show(const AppProblemReport& report, const QString& ap
 
     auto* panel = new SuggestionsPanel;
     panel->setTitle(QStringLiteral("Parlavent"));
-    auto* model = new ProblemReportModel(report, appName, m_inputs.reports, panel);
+    auto* model = new ProblemReportModel(report, appName, m_inputs.reports);
     model->onClose = [self] {
         if (self)
             self->close(true);
@@ -75,6 +75,8 @@ void ProblemReportWindow::show(const AppProblemReport& report, const QString& ap
                                  {{QStringLiteral("model"), QVariant::fromValue<QObject*>(model)}}, error);
     if (!m_rootView)
         qCWarning(lcProblemReportWindow) << "show: the view did not load:" << error;
+    // The view goes with its panel before the model it reads (children go in order).
+    model->setParent(panel);
     const QSizeF fitting = m_rootView ? QSizeF(m_rootView->implicitWidth(), m_rootView->implicitHeight()) : QSizeF(400, 120);
     panel->setContentSize(fitting.toSize());
     panel->setResizable(false);
@@ -115,11 +117,12 @@ void ProblemReportWindow::show(const AppProblemReport& report, const QString& ap
 
 void ProblemReportWindow::activeWindowChanged()
 {
+    // Between two windows X11 briefly has none active: only a known app counts.
     const auto front = m_inputs.workspace.frontmostApplication();
-    if (front && front->processIdentifier == m_inputs.ownProcessId)
+    if (!front || front->processIdentifier == m_inputs.ownProcessId)
         return;
     // Until the panel has had the focus, the reported app is still the one in front.
-    if (!m_hadFocus && front && m_returnTo && front->processIdentifier == m_returnTo->processIdentifier)
+    if (!m_hadFocus && m_returnTo && front->processIdentifier == m_returnTo->processIdentifier)
         return;
     qCInfo(lcProblemReportWindow) << "Problem report closed: another app became active";
     close(false);
