@@ -34,9 +34,10 @@ Suggestion proposal(const QString& text, std::optional<QString> label = std::nul
 // A card whose AI source answers when the test opens its gate: the groups stream, then the
 // answer (or the failure) returns.
 struct CardViewRig {
-    explicit CardViewRig(Kind kind = Kind::rewrite)
+    explicit CardViewRig(Kind kind = Kind::rewrite, QString text = QStringLiteral("The cat sat on the mat."),
+                         qint64 variations = 3)
     {
-        store.setVariationCount(store.defaultProfile().id, 3);
+        store.setVariationCount(store.defaultProfile().id, variations);
         InlineRewriteCardModel::Services services;
         services.store = &store;
         services.suggestions = [this](SuggestionRequest, CheckObservers observers,
@@ -60,8 +61,9 @@ struct CardViewRig {
         services.announcer = &announcer;
         services.clock = &clock;
         services.accountTier = [this] { return tier; };
-        model = std::make_unique<InlineRewriteCardModel>(kind, SuggestionRange{0, 23}, QStringLiteral("The cat sat on the mat."),
-                                                         QStringLiteral("Mousepad"), QStringLiteral("en"), services);
+        services.catalogSnapshot = [this]() -> QCoro::Task<CloudProviderCatalogSnapshot> { co_return snapshot; };
+        model = std::make_unique<InlineRewriteCardModel>(kind, SuggestionRange{0, text.size()}, text, QStringLiteral("Mousepad"),
+                                                         QStringLiteral("en"), services);
         RewriteCardViewModel::Services viewServices;
         viewServices.pasteboard = &pasteboard;
         viewServices.announcer = &announcer;
@@ -94,6 +96,7 @@ struct CardViewRig {
     std::vector<std::vector<Suggestion>> groups;
     std::exception_ptr failure;
     std::optional<AccountTier> tier;
+    CloudProviderCatalogSnapshot snapshot;  // no AI source set up
     std::vector<QUrl> opened;
     int closes = 0;
     std::unique_ptr<InlineRewriteCardModel> model;
@@ -279,4 +282,19 @@ TEST_F(RewriteCardView, TheReportPanelSendsItsNoteAndThanks)
     view.settle();
     EXPECT_TRUE(view.find("problemReportThanks")->isVisible());
     EXPECT_FALSE(view.find("problemReportSend")->isVisible());
+}
+
+TEST_F(RewriteCardView, TheStatusLineNamesTheSourceAndALongWait)
+{
+    CardViewRig rig(Kind::rewrite, QString(1000, QLatin1Char('a')), 6);
+    ProviderConnectionView anthropic;
+    anthropic.provider.name = QStringLiteral("Anthropic");
+    anthropic.selected = true;
+    rig.snapshot.providers = {anthropic};
+    rig.groups = {{proposal("b")}};
+    rig.model->run();
+    ASSERT_TRUE(rig.load());
+    EXPECT_EQ(rig.view.text("rewriteStatus"), "Rewriting with Anthropic\u2026 This can take up to a minute.");
+    rig.answer();
+    EXPECT_FALSE(rig.view.find("rewriteStatus")->isVisible());
 }
