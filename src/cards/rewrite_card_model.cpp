@@ -77,6 +77,7 @@ void InlineRewriteCardModel::reset()
     m_options.clear();
     m_answer.reset();
     m_vacant = 0;
+    m_timers.cancelAll();  // a linger of the request before must not cut this one's short
     m_isArriving = false;
     m_brokeOff = false;
     m_arrivals = 0;
