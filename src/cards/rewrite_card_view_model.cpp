@@ -164,6 +164,11 @@ QVariantList RewriteCardViewModel::rows() const
         m_model->isArriving() ? std::nullopt : std::optional<qsizetype>(qsizetype(options.size()));
     const QString speaking = speakingText();
     const auto& reporter = m_model->reporter();
+    // The voices are listed once for all the rows.
+    const std::optional<VoiceChoice> voices = m_services.voices ? std::optional(m_services.voices()) : std::nullopt;
+    const auto missing = [&](const QString& text) {
+        return voices ? missingVoiceNote(text, m_model->language(), *voices).value_or(QString()) : QString();
+    };
     for (std::size_t i = 0; i < options.size(); ++i) {
         const auto& option = options[i];
         const Suggestion& suggestion = option.suggestion;
@@ -178,7 +183,7 @@ QVariantList RewriteCardViewModel::rows() const
             {QStringLiteral("identifier"), QStringLiteral("rewrite.option.%1").arg(i)},
             {QStringLiteral("speaking"), !speaking.isEmpty() && speaking == suggestion.replacement},
             {QStringLiteral("speakLabel"), viewText("Read option %1 aloud").arg(i + 1)},
-            {QStringLiteral("speakMissing"), missingVoice(suggestion.replacement, m_model->language()).value_or(QString())},
+            {QStringLiteral("speakMissing"), missing(suggestion.replacement)},
             {QStringLiteral("offersReport"), m_model->answer().has_value()},
         };
         const auto problem = m_model->problems().constFind(option.id);
