@@ -213,7 +213,6 @@ Item {
                                     text: qsTr("Selected").toUpperCase()
                                     font.family: Typography.monospacedFont(8.5).family
                                     font.pixelSize: Typography.monospacedFont(8.5).pixelSize
-                                    font.pointSize: Typography.monospacedFont(8.5).pointSize
                                     font.letterSpacing: 0.85
                                     color: Colors.teal
                                 }
