@@ -19,30 +19,6 @@ QString translated(const char* source)
     return QCoreApplication::translate("Predictions", source);
 }
 
-bool isLineSeparator(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x0A:
-    case 0x0B:
-    case 0x0C:
-    case 0x0D:
-    case 0x85:
-    case 0x2028:
-    case 0x2029: return true;
-    default: return false;
-    }
-}
-
-// The last line of the text: what follows its last line separator.
-QString lastLine(const QString& text)
-{
-    for (qsizetype index = text.size(); index > 0; --index) {
-        if (isLineSeparator(text[index - 1]))
-            return text.mid(index);
-    }
-    return text;
-}
-
 const QColor lightGhost(62, 230, 255);
 const QColor darkGhost(10, 111, 132);
 constexpr double ghostAlpha = 0.6;
@@ -121,7 +97,7 @@ void PredictionController::update(const PredictionField& field)
         return;
     if (!gatesPass(field) || !wantsPrediction(before, after))
         return;
-    m_pending.start([this, waitEnds = *m_waitEnds, line = lastLine(before), before, generation = m_asking](
+    m_pending.start([this, waitEnds = *m_waitEnds, line = predictionLine(before), before, generation = m_asking](
                         std::stop_token token) { return askAfterPause(waitEnds, line, before, generation, token); });
 }
 
