@@ -6,6 +6,7 @@
 
 #include "model/inline_block.h"
 #include "overlays/inline_layout.h"
+#include "platform/mouse_monitor.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -42,13 +43,6 @@ struct AppContext {
 // Whether the pill may be offered for the app.
 bool appAllowed(const App& app, const AppContext& context);
 
-// A pointer's shape: its name when the desktop's cursor theme gives one, its image size and hot
-// spot.
-struct PointerShape {
-    QString name;
-    QSize size;
-    QPointF hotSpot;
-};
 // Whether the pointer is the text I-beam: by its name ("xterm", "text", "ibeam", "vertical-text"),
 // else by its image's proportions against the reference I-beams (any size).
 bool isTextPointer(const std::optional<PointerShape>& pointer);

@@ -33,19 +33,19 @@ TEST(SelectionPillRules, OnlyOrdinaryAppsGetThePill)
 TEST(SelectionPillRules, TheIBeamIsKnownByNameOrByItsProportions)
 {
     struct Case {
-        std::optional<rules::PointerShape> pointer;
+        std::optional<PointerShape> pointer;
         bool beam;
     };
     const std::vector<Case> cases{
         {std::nullopt, false},
-        {rules::PointerShape{u"xterm"_qs, {}, {}}, true},
-        {rules::PointerShape{u"text"_qs, {}, {}}, true},
-        {rules::PointerShape{u"left_ptr"_qs, QSize(24, 24), QPointF(3, 2)}, false},
-        {rules::PointerShape{{}, QSize(8, 16), QPointF(4, 8)}, true},
-        {rules::PointerShape{{}, QSize(16, 32), QPointF(8, 16)}, true},  // twice the size
-        {rules::PointerShape{{}, QSize(16, 8), QPointF(8, 4)}, true},  // for vertical text
-        {rules::PointerShape{{}, QSize(0, 16), QPointF(0, 8)}, false},
-        {rules::PointerShape{{}, QSize(8, 16), QPointF(1, 1)}, false},
+        {PointerShape{u"xterm"_qs, {}, {}}, true},
+        {PointerShape{u"text"_qs, {}, {}}, true},
+        {PointerShape{u"left_ptr"_qs, QSize(24, 24), QPointF(3, 2)}, false},
+        {PointerShape{{}, QSize(8, 16), QPointF(4, 8)}, true},
+        {PointerShape{{}, QSize(16, 32), QPointF(8, 16)}, true},  // twice the size
+        {PointerShape{{}, QSize(16, 8), QPointF(8, 4)}, true},  // for vertical text
+        {PointerShape{{}, QSize(0, 16), QPointF(0, 8)}, false},
+        {PointerShape{{}, QSize(8, 16), QPointF(1, 1)}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(rules::isTextPointer(c.pointer), c.beam) << (c.pointer ? c.pointer->name.toStdString() : "none");
