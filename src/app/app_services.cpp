@@ -72,6 +72,13 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                .review = m_review})
 {
     m_inline.onAssistantStarted = [this](InlineAssistant& assistant) { m_overlays.follow(assistant); };
+    m_overlays.cardsNeeds = [this] {
+        return CardsNeeds{.desktop = m_desktop,
+                          .cloud = m_cloud,
+                          .profiles = m_profiles,
+                          .translate = m_translate,
+                          .onboarding = m_setup.onboarding};
+    };
     m_updates.updater.startSchedule();
     wireSettings();
     wireSetup();

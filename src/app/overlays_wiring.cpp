@@ -18,6 +18,7 @@ OverlaysWiring::OverlaysWiring(OverlaysNeeds needs) : m_needs(needs), m_spots(ne
 
 OverlaysWiring::~OverlaysWiring()
 {
+    m_cards.reset();
     m_mouse.reset();
     QObject::disconnect(m_following);
     if (m_assistant != nullptr && m_assistant->session() != nullptr)
@@ -47,11 +48,15 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     services.appID = [this] { return m_assistant->target() ? m_assistant->target()->app.bundleIdentifier : QString(); };
     services.preferredLanguages = [] { return preferredLanguages(); };
     services.hasWindowLayer = [] { return Layers::shared().hasWindowLayer(); };
-    // Stand-ins until the inline cards land.
-    services.openIssue = [](const InlineIssue& issue, const QRectF&) {
-        qCInfo(lcOverlaysWiring).noquote() << "Card stand-in: an underline was clicked, a" << issue.categoryName() << "issue";
+    services.openIssue = [this](const InlineIssue& issue, const QRectF& rect) {
+        if (m_cards && m_assistant->session() != nullptr)
+            m_cards->openForMark(issue.id, *m_assistant->session(), rect);
     };
-    services.openIssues = [](const QRectF&) { qCInfo(lcOverlaysWiring) << "Card stand-in: the badge's issues were asked for"; };
+    services.openIssues = [this](const QRectF& rect) {
+        if (m_cards && m_assistant->session() != nullptr)
+            m_cards->openIssues(*m_assistant->session(), rect);
+    };
+    services.closeCard = [this] { return m_cards && m_cards->close(); };
     services.trackMenu = [](QMenu* menu) { MenuTracker::track(menu, Layers::Kind::badgeMenu, Layers::shared()); };
     services.pause = [this] { m_needs.settings.pauseForAnHour(m_needs.desktop.clock.now()); };
     services.reportProblem = [](const QRectF&) { qCInfo(lcOverlaysWiring) << "Report stand-in: a problem report was asked for"; };
@@ -78,14 +83,56 @@ void OverlaysWiring::sessionChanged()
             return;
         m_overlays = std::make_unique<InlineOverlays>(std::move(*m_services));
         m_mouse = std::make_unique<X11MouseMonitor>();
+        makeCards();
         m_overlays->listen(*m_mouse);
     }
+    if (m_cards)
+        m_cards->follow(session);
     m_overlays->follow(session);
     if (session == nullptr)
         return;
     session->onChange = [this, session] {
-        if (m_assistant->session() == session)
-            m_overlays->refresh(*session);
+        if (m_assistant->session() != session)
+            return;
+        m_overlays->refresh(*session);
+        if (m_cards)
+            m_cards->refresh(session->visibleIssues(), *session);
     };
     m_overlays->refresh(*session);
+}
+
+void OverlaysWiring::makeCards()
+{
+    Accessibility* accessibility = m_needs.desktop.accessibilityPort();
+    if (!cardsNeeds || accessibility == nullptr)
+        return;
+    auto appName = [this] {
+        const auto& target = m_assistant->target();
+        if (!target)
+            return QString();
+        return target->app.localizedName.isEmpty() ? target->app.bundleIdentifier : target->app.localizedName;
+    };
+    m_cards = std::make_unique<InlineCards>(inlineCardsServices(cardsNeeds(), *accessibility, appName, m_mouse.get()));
+    m_cards->onStepMark = [this](int step) { stepMark(step); };
+}
+
+// The card of the previous or next underline, against its first line.
+void OverlaysWiring::stepMark(int step)
+{
+    EditorSession* session = m_assistant->session();
+    if (session == nullptr || !m_cards || !m_cards->markID())
+        return;
+    const std::vector<InlineIssue> issues = session->visibleIssues();
+    const auto at = std::ranges::find(issues, *m_cards->markID(), &InlineIssue::id);
+    if (at == issues.end())
+        return;
+    const qsizetype target = qsizetype(at - issues.begin()) + step;
+    if (target < 0 || target >= qsizetype(issues.size()))
+        return;
+    const QUuid id = issues[std::size_t(target)].id;
+    for (const InlineOverlays::MarkSpot& spot : m_overlays->marked())
+        if (spot.id == id) {
+            m_cards->openForMark(id, *session, spot.rect);
+            return;
+        }
 }

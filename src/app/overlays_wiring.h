@@ -1,8 +1,10 @@
 #pragma once
 // The inline overlays: made once the inline assistant runs, they follow its editor sessions,
-// redrawing on every change a session reports and hiding when it ends. Cards are still to come:
-// a click on an underline or on the badge's count is logged by a stand-in.
+// redrawing on every change a session reports and hiding when it ends. They own the inline cards:
+// a click on an underline opens its card, a click on the badge's count the issues card, and every
+// refresh lets the open card follow the text.
 
+#include "app/cards_wiring.h"
 #include "overlays/inline_overlays.h"
 #include "overlays/overlay_spots.h"
 
@@ -35,9 +37,15 @@ public:
     // idle app makes no window.
     void follow(InlineAssistant& assistant);
     InlineOverlays* overlays() { return m_overlays.get(); }
+    InlineCards* cards() { return m_cards.get(); }
+
+    // What the cards reach in the subsystems built after the overlays; set once they are built.
+    std::function<CardsNeeds()> cardsNeeds;
 
 private:
     void sessionChanged();
+    void makeCards();
+    void stepMark(int step);
 
     OverlaysNeeds m_needs;
     OverlaySpots m_spots;
@@ -45,5 +53,6 @@ private:
     std::optional<InlineOverlaysServices> m_services;
     std::unique_ptr<InlineOverlays> m_overlays;
     std::unique_ptr<MouseMonitor> m_mouse;
+    std::unique_ptr<InlineCards> m_cards;
     QMetaObject::Connection m_following;
 };
