@@ -5,17 +5,38 @@
 #include "app/layers.h"
 #include "app/profiles_wiring.h"
 #include "app/translate_wiring.h"
+#include "cloud/hosted/auto_check_source.h"
+#include "inline/inline_settings.h"
 #include "model/language_tags.h"
+#include "selection_actions/check_start.h"
 #include "setup/onboarding_progress.h"
 
-InlineCardsServices inlineCardsServices(const CardsNeeds& needs, Accessibility& accessibility, std::function<QString()> appName,
-                                        MouseMonitor* mouse)
+#include <QGuiApplication>
+
+InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOverlaySide& overlays)
 {
     CloudWiring& cloud = needs.cloud;
     OnboardingProgress& onboarding = needs.onboarding;
+    InlineSettings& settings = overlays.settings;
+    DesktopPorts& desktop = needs.desktop;
+    auto app = overlays.app;
+    auto appName = [app] {
+        const std::optional<RunningApplication> running = app();
+        if (!running)
+            return QString();
+        return running->localizedName.isEmpty() ? running->bundleIdentifier : running->localizedName;
+    };
+    // A field checked with Check Now offers checking as you type where it could run.
+    auto offersAutoCheck = [&cloud, &settings, &desktop, app](const EditorSession& session) -> QCoro::Task<bool> {
+        const CheckSources sources = CheckSources::make(co_await cloud.operations().catalogSnapshot());
+        if (!CheckStart::offersAutoCheck(sources.cloud, app(), settings, desktop.clock.now(), QGuiApplication::desktopFileName())
+            || !CheckStart::isLanguageOffered(session.text(), cloud.offeredLanguages().check(), desktop.languageRecognizer))
+            co_return false;
+        co_return settings.shouldOfferAutoCheck();
+    };
     return InlineCardsServices{
         .clock = needs.desktop.clock,
-        .accessibility = accessibility,
+        .accessibility = overlays.accessibility,
         .secureInput = needs.desktop.secureInput,
         // The desktop's key tap joins here once it lands; until then cards take the mouse only.
         .makeKeyTap = [] { return std::unique_ptr<KeyTap>(); },
@@ -25,12 +46,14 @@ InlineCardsServices inlineCardsServices(const CardsNeeds& needs, Accessibility& 
                 return std::function<void()>([layer] { Layers::shared().pop(layer); });
             },
         .appName = std::move(appName),
-        .mouse = mouse,
+        .mouse = overlays.mouse,
         .dictionary = &needs.profiles.dictionaryStore(),
         .reports = cloud.reportServices(),
         .announcer = &needs.desktop.announcer,
         .catalogSnapshot = [&cloud] { return cloud.operations().catalogSnapshot(); },
         .preferredLanguages = [] { return preferredLanguages(); },
+        .offersAutoCheck = offersAutoCheck,
+        .turnOnAutoCheck = [&settings] { settings.chooseAutoCheck(true, AutoCheckSource::strip); },
         .markSawSuggestion = [&onboarding] { onboarding.markSawSuggestion(); },
         .speaker = &needs.translate.speaker(),
     };

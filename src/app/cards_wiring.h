@@ -8,6 +8,8 @@
 #include <functional>
 
 class CloudWiring;
+class InlineSettings;
+struct RunningApplication;
 class MouseMonitor;
 class OnboardingProgress;
 class ProfilesWiring;
@@ -22,6 +24,12 @@ struct CardsNeeds {
     OnboardingProgress& onboarding;
 };
 
-// `appName` names the followed app; `mouse` is the overlays' monitor of the left button.
-InlineCardsServices inlineCardsServices(const CardsNeeds& needs, Accessibility& accessibility, std::function<QString()> appName,
-                                        MouseMonitor* mouse);
+// What the overlays give: the followed app, their monitor of the left button, inline settings.
+struct CardsOverlaySide {
+    Accessibility& accessibility;
+    InlineSettings& settings;
+    std::function<std::optional<RunningApplication>()> app;
+    MouseMonitor* mouse = nullptr;
+};
+
+InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOverlaySide& overlays);

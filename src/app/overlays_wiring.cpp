@@ -106,13 +106,12 @@ void OverlaysWiring::makeCards()
     Accessibility* accessibility = m_needs.desktop.accessibilityPort();
     if (!cardsNeeds || accessibility == nullptr)
         return;
-    auto appName = [this] {
+    auto app = [this] {
         const auto& target = m_assistant->target();
-        if (!target)
-            return QString();
-        return target->app.localizedName.isEmpty() ? target->app.bundleIdentifier : target->app.localizedName;
+        return target ? std::optional(target->app) : std::nullopt;
     };
-    m_cards = std::make_unique<InlineCards>(inlineCardsServices(cardsNeeds(), *accessibility, appName, m_mouse.get()));
+    m_cards = std::make_unique<InlineCards>(inlineCardsServices(
+        cardsNeeds(), {.accessibility = *accessibility, .settings = m_needs.settings, .app = app, .mouse = m_mouse.get()}));
     m_cards->onStepMark = [this](int step) { stepMark(step); };
 }
 

@@ -53,7 +53,6 @@ InlineCardFrame {
                 }
             }
             DictionaryAddedLine {
-                objectName: "addedAfterRows"
                 visible: parent.hasAdded && parent.added.index >= (card.model ? card.model.rows.length : 0)
                 width: card.cardWidth - 2 - 18
                 label: parent.added.label || ""
