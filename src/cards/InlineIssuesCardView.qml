@@ -28,10 +28,12 @@ InlineCardFrame {
             readonly property var added: card.model ? card.model.addedLine : ({})
             readonly property bool hasAdded: added.word !== undefined
 
+            // By count, so rows stay (with their hover and fades) while the model changes.
             Repeater {
-                model: card.model ? card.model.rows : []
+                model: card.model ? card.model.rows.length : 0
                 delegate: Column {
-                    required property var modelData
+                    required property int index
+                    readonly property var modelData: card.model.rows[index] || ({})
                     width: card.cardWidth - 2 - 18
                     spacing: 7
                     DictionaryAddedLine {

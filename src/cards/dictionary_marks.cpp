@@ -1,6 +1,7 @@
 #include "cards/dictionary_marks.h"
 
 #include "common/icu_text.h"
+#include "model/language_names.h"
 #include "model/personal_dictionary.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ QString undoLabel(const QString& word)
 QString fullMessage()
 {
     return QCoreApplication::translate("DictionaryMarks", "Your dictionary holds %1 words. Remove one in Settings.")
-        .arg(QLocale().toString(qlonglong(PersonalDictionary::sizeLimit)));
+        .arg(QLocale(interfaceLocale()).toString(qlonglong(PersonalDictionary::sizeLimit)));
 }
 
 }  // namespace dictionary_marks

@@ -53,12 +53,12 @@ struct InlineCardsServices {
     DictionaryStore* dictionary = nullptr;
     SuggestionReporter::Services reports;
     Announcer* announcer = nullptr;
-    std::function<QCoro::Task<CloudProviderCatalogSnapshot>()> catalogSnapshot;
+    std::function<QCoro::Task<CloudProviderCatalogSnapshot>()> catalogSnapshot = {};  // none: no source line
     // The user's languages, first preferred first.
     std::function<QStringList()> preferredLanguages = [] { return QStringList(); };
     // Whether the issues card of a field checked with Check Now offers auto-check for its app
     // (the source, the app and the languages allow it, and the offer is still due).
-    std::function<QCoro::Task<bool>(const EditorSession&)> offersAutoCheck;
+    std::function<QCoro::Task<bool>(const EditorSession&)> offersAutoCheck = {};  // none: never
     std::function<void()> turnOnAutoCheck = [] {};
     std::function<void()> markSawSuggestion = [] {};
     // Read-aloud of a fix; speech a card started ends with the card.

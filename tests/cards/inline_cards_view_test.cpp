@@ -22,7 +22,7 @@ using Key = InlineKeyTap::Key;
 namespace {
 
 struct CardsBench {
-    CardsBench()
+    explicit CardsBench(QString language = u"en"_qs, QStringList preferred = {u"en-US"_qs})
         : cards(InlineCardsServices{
             .clock = fixture.clock,
             .accessibility = fixture.desktop,
@@ -45,14 +45,16 @@ struct CardsBench {
                     return QList<PanelScreen>{{{0, 0, 1440, 900}, {0, 30, 1440, 870}, 1}};
                 },
             .dictionary = &dictionary,
-            .reports = {.signedIn = [] { return true; }},
+            .reports = {.signedIn = [] { return true; }, .send = {}, .announcer = nullptr, .clock = nullptr},
+            .preferredLanguages = [this] { return preferredLanguages; },
         })
     {
-        fixture.answerWith({[](const InlineCheckRequest&) {
+        preferredLanguages = std::move(preferred);
+        fixture.answerWith({[language](const InlineCheckRequest&) {
             InlineEdit recieve = EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs);
             InlineEdit teh = EditorSessionFixture::edit(10, u"teh"_qs, u"the"_qs);
             recieve.spelling = teh.spelling = true;
-            return EditorSessionFixture::edits({recieve, teh});
+            return EditorSessionFixture::edits({recieve, teh}, language);
         }});
         session = fixture.makeSession();
         session->attach(std::nullopt);
@@ -66,6 +68,7 @@ struct CardsBench {
     std::vector<InlineIssue> issues() const { return session->visibleIssues(); }
     void refresh() { cards.refresh(session->visibleIssues(), *session); }
 
+    QStringList preferredLanguages;
     EditorSessionFixture fixture;
     InMemoryDefaults defaults;
     DictionaryStore dictionary{defaults};
@@ -167,8 +170,9 @@ TEST(InlineCards, RefreshRules)
         each.change(bench);
         bench.refresh();
         EXPECT_EQ(bench.cards.isOpen(), each.staysOpen) << each.name;
-        if (std::string(each.name) == "the same issues")
+        if (std::string(each.name) == "the same issues") {
             EXPECT_EQ(changes, 0);
+        }
     }
 }
 
@@ -250,6 +254,43 @@ TEST(InlineCards, ClosingByAnotherOverlayOrAnotherSession)
     bench.cards.openIssues(*bench.session, badge);
     EXPECT_TRUE(bench.cards.isOpen());
     EXPECT_FALSE(bench.cards.keys().isRunning());
+}
+
+TEST(InlineCards, TheCardNamesALanguageOnlyWhenItIsNotTheUsers)
+{
+    struct Case {
+        QString language;
+        QStringList preferred;
+        std::optional<QString> named;
+    };
+    const std::vector<Case> cases = {
+        {u"fr"_qs, {u"en-US"_qs}, u"fr"_qs},
+        {u"en"_qs, {u"en-GB"_qs}, std::nullopt},
+        {u"de"_qs, {}, u"de"_qs},  // no languages listed: English
+    };
+    for (const Case& each : cases) {
+        CardsBench bench(each.language, each.preferred);
+        bench.cards.openIssues(*bench.session, badge);
+        ASSERT_TRUE(bench.cards.issues());
+        EXPECT_EQ(bench.cards.issues()->language(), each.named) << each.language.toStdString();
+    }
+}
+
+TEST(InlineCards, EscapeClosesAnOpenReportBeforeTheCard)
+{
+    CardsBench bench;
+    bench.cards.openIssues(*bench.session, badge);
+    InlineIssuesCardModel* model = bench.cards.issues();
+    ASSERT_TRUE(model->issues()[0].answer);
+    model->reportRow(0);
+    ASSERT_TRUE(model->reporter());
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Down));  // the report takes the keys
+    EXPECT_EQ(model->focusedID(), model->issues()[0].id);
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Escape));
+    EXPECT_TRUE(bench.cards.isOpen());
+    EXPECT_FALSE(model->reporter());
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Escape));
+    EXPECT_FALSE(bench.cards.isOpen());
 }
 
 TEST(CardPanelPlacement, BelowAboveAndShifted)

@@ -270,3 +270,20 @@ TEST(IssuesCardModel, AutoCheckOfferAlwaysTellsTheOwner)
     EXPECT_EQ(turnedOn, 1);
     EXPECT_EQ(bench.model.autoCheckOffer(), InlineIssuesCardModel::AutoCheckOffer::turnedOn);
 }
+
+TEST(IssuesCardModel, RowsNameTheirProblems)
+{
+    const InlineIssue a = issue(0, u"aa"_qs), b = issue(5, u"bb"_qs);
+    ModelBench bench({a, b});
+    bench.model.setProblem(a.id, ReviewCardProblem{ReviewCardProblem::Kind::writeRefused, std::nullopt});
+    bench.model.setProblem(b.id, ReviewCardProblem{ReviewCardProblem::Kind::stale, std::nullopt});
+    const QVariantList rows = bench.model.rows();
+    EXPECT_EQ(rows[0].toMap()[u"problem"_qs].toString(), u"writeRefused"_qs);
+    EXPECT_EQ(rows[0].toMap()[u"problemText"_qs].toString(), u"Couldn’t write to the app."_qs);
+    EXPECT_EQ(rows[1].toMap()[u"problemText"_qs].toString(), u"This text changed — the fix no longer fits."_qs);
+    EXPECT_EQ(rows[1].toMap()[u"identifier"_qs].toString(), u"inline.issue.1"_qs);
+    EXPECT_EQ(rows[1].toMap()[u"fullMessage"_qs].toString(), u"Your dictionary holds 1,000 words. Remove one in Settings."_qs);
+    EXPECT_EQ(bench.model.title(), u"2 things in this message"_qs);
+    bench.model.setLanguage(u"fr"_qs);
+    EXPECT_EQ(bench.model.detail(), u"French · Mousepad"_qs);
+}

@@ -76,7 +76,6 @@ TEST(IssuesCardViews, RowsCountFromZeroAndSpeakFromOne)
     EXPECT_FALSE(third->findChild<QQuickItem*>(u"focusedPart"_qs)->isVisible());
     bench.view.click(third);
     EXPECT_EQ(bench.model.focusedID(), bench.model.issues()[2].id);
-    third = bench.view.find(u"inline.issue.2"_qs);  // the rows are drawn again
     EXPECT_TRUE(third->findChild<QQuickItem*>(u"focusedPart"_qs)->isVisible());
 }
 
