@@ -4,7 +4,9 @@
 #include "app/desktop_wiring.h"
 #include "app/layers.h"
 #include "app/profiles_wiring.h"
+#include "app/settings_opener.h"
 #include "app/translate_wiring.h"
+#include "capture/accessibility_writer.h"
 #include "cloud/hosted/auto_check_source.h"
 #include "inline/inline_settings.h"
 #include "model/language_tags.h"
@@ -56,5 +58,15 @@ InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOver
         .turnOnAutoCheck = [&settings] { settings.chooseAutoCheck(true, AutoCheckSource::strip); },
         .markSawSuggestion = [&onboarding] { onboarding.markSawSuggestion(); },
         .speaker = &needs.translate.speaker(),
+        .replace = [writer = needs.writer](qint64 location, qint64 length, QString oldText, QString replacement,
+                                           AXElement element) -> QCoro::Task<WriteResult> {
+            AccessibilityWriter* accessibilityWriter = writer ? writer() : nullptr;
+            if (accessibilityWriter == nullptr)
+                co_return WriteResult::writeError(AXError::apiDisabled);
+            co_return co_await accessibilityWriter->replace(location, length, std::move(oldText), std::move(replacement),
+                                                            std::move(element));
+        },
+        .openSettings = [&opener = needs.settings](SettingsTab tab) { opener.openSettings(tab); },
+        .startSignIn = [&cloud](bool reauthenticate) { cloud.account.startSignIn(reauthenticate); },
     };
 }

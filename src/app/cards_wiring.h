@@ -7,7 +7,9 @@
 
 #include <functional>
 
+class AccessibilityWriter;
 class CloudWiring;
+class SettingsOpener;
 class InlineSettings;
 struct RunningApplication;
 class MouseMonitor;
@@ -22,6 +24,8 @@ struct CardsNeeds {
     ProfilesWiring& profiles;
     TranslateWiring& translate;
     OnboardingProgress& onboarding;
+    SettingsOpener& settings;
+    std::function<AccessibilityWriter*()> writer;
 };
 
 // What the overlays give: the followed app, their monitor of the left button, inline settings.

@@ -5,6 +5,8 @@
 // refresh lets the open card follow the text.
 
 #include "app/cards_wiring.h"
+#include "cards/report_problem_window.h"
+#include "cards/rewrite_card_factory.h"
 #include "overlays/inline_overlays.h"
 #include "overlays/overlay_spots.h"
 
@@ -14,10 +16,13 @@
 #include <memory>
 #include <optional>
 
+class AccessibilityWriter;
 class CloudWiring;
 class MouseMonitor;
 class InlineAssistant;
 class InlineSettings;
+class ProfileStore;
+class Speaker;
 struct DesktopPorts;
 
 struct OverlaysNeeds {
@@ -25,6 +30,11 @@ struct OverlaysNeeds {
     InlineSettings& settings;
     // Built later than the overlays wiring; reached only once the assistant runs.
     std::function<CloudWiring&()> cloud;
+    // What the rewrite and translate cards and the problem report reach, built later too.
+    std::function<ProfileStore&()> profiles;
+    std::function<Speaker&()> speaker;
+    std::function<AccessibilityWriter*()> writer;
+    std::function<void()> markSawSuggestion;
 };
 
 class OverlaysWiring {
@@ -38,6 +48,10 @@ public:
     void follow(InlineAssistant& assistant);
     InlineOverlays* overlays() { return m_overlays.get(); }
     InlineCards* cards() { return m_cards.get(); }
+    // The badge menu's report-a-problem panel, made on first use.
+    ProblemReportWindow& problemReports();
+    // Makes the rewrite pill's rewrite and translate cards.
+    const RewriteCardFactory& rewriteCards() const { return m_rewriteCards; }
 
     // What the cards reach in the subsystems built after the overlays; set once they are built.
     std::function<CardsNeeds()> cardsNeeds;
@@ -46,6 +60,9 @@ private:
     void sessionChanged();
     void makeCards();
     void stepMark(int step);
+    // The badge menu's "Report a Problem…": the followed app's report, beside the badge.
+    void reportProblem(const QRectF& badge);
+    RewriteCardFactory::Services rewriteCardServices();
 
     OverlaysNeeds m_needs;
     OverlaySpots m_spots;
@@ -55,4 +72,6 @@ private:
     std::unique_ptr<MouseMonitor> m_mouse;
     std::unique_ptr<InlineCards> m_cards;
     QMetaObject::Connection m_following;
+    std::unique_ptr<ProblemReportWindow> m_problemReports;
+    RewriteCardFactory m_rewriteCards;
 };

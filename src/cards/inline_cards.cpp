@@ -130,6 +130,71 @@ void InlineCards::showAccepted(std::vector<EditorSession::AcceptedFix> fixes, qs
     });
 }
 
+void InlineCards::openRewrite(RewriteCard card, const AXElement& element, const QRectF& anchor)
+{
+    close();
+    if (!card.model)
+        return;
+    m_rewrite = std::move(card.model);
+    InlineRewriteCardModel& model = *m_rewrite;
+    QPointer<InlineCards> self(this);
+    QPointer<InlineRewriteCardModel> weak(&model);
+    model.onAccept = [self, weak, element](const InlineRewriteCardModel::Option& option) {
+        if (!self || !weak || weak->isWriting() || !self->m_services.replace)
+            return;
+        weak->setWriting(true);
+        const SuggestionRange selection = weak->selection();
+        const QString original = weak->original();
+        const QString app = weak->appName();
+        auto replace = self->m_services.replace;
+        self->m_tasks.start([self, weak, replace, selection, original, option, element, app](std::stop_token) -> QCoro::Task<> {
+            const WriteResult result =
+                co_await replace(selection.location, selection.length, original, option.suggestion.replacement, element);
+            if (weak) {
+                weak->setWriting(false);
+                switch (result.kind()) {
+                case WriteResult::Kind::writeError:
+                    weak->setProblem(option.id, ReviewCardProblem{ReviewCardProblem::Kind::writeRefused, app});
+                    break;
+                case WriteResult::Kind::stale:
+                    weak->setProblem(option.id, ReviewCardProblem{ReviewCardProblem::Kind::stale, {}});
+                    break;
+                case WriteResult::Kind::success:
+                    if (self)
+                        self->close();
+                    break;
+                }
+            }
+            if (self)
+                self->scheduleRefit();
+        });
+    };
+    model.onClose = [self] {
+        if (self)
+            self->close();
+    };
+    model.onChange = [self] {
+        if (self)
+            self->scheduleRefit();
+    };
+    model.onEditProfiles = [self] {
+        if (!self)
+            return;
+        self->close();
+        self->m_services.openSettings(SettingsTab::profile);
+    };
+    model.onSignIn = [self, weak] {
+        const bool reauthenticate = weak && weak->signInEnded();
+        if (!self)
+            return;
+        self->close();
+        self->m_services.openSettings(SettingsTab::account);
+        self->m_services.startSignIn(reauthenticate);
+    };
+    show(u"InlineRewriteCardView"_qs, {{u"card"_qs, QVariant::fromValue<QObject*>(card.view)}}, anchor);
+    model.run();
+}
+
 // ---- The issues model ----
 
 InlineIssuesCardModel* InlineCards::makeIssuesModel(EditorSession& session)
@@ -302,12 +367,32 @@ void InlineCards::startAutoCheckOffer()
 void InlineCards::handle(Key key)
 {
     InlineIssuesCardModel* model = m_issues;
-    if (model != nullptr && model->reporter() && model->reporter()->phase().kind != SuggestionReporter::Phase::Case::refused) {
-        const std::shared_ptr<SuggestionReporter> reporter = model->reporter();
+    const std::shared_ptr<SuggestionReporter> reporter = model != nullptr && model->reporter() ? model->reporter()
+        : m_rewrite                                                                            ? m_rewrite->reporter()
+                                                                                               : nullptr;
+    if (reporter && reporter->phase().kind != SuggestionReporter::Phase::Case::refused) {
         if (key == Key::close) {
-            if (reporter->isOpen())
-                model->setReporter(nullptr);
+            if (reporter->isOpen()) {
+                if (model != nullptr)
+                    model->setReporter(nullptr);
+                if (m_rewrite)
+                    m_rewrite->setReporter(nullptr);
+            }
             reporter->finish();
+        }
+        scheduleRefit();
+        return;
+    }
+    if (m_rewrite) {
+        switch (key) {
+        case Key::up: m_rewrite->moveFocus(-1); break;
+        case Key::down: m_rewrite->moveFocus(1); break;
+        case Key::accept:
+            if (const auto option = m_rewrite->focusedOption())
+                m_rewrite->onAccept(*option);
+            break;
+        case Key::close: close(); break;
+        default: break;
         }
         scheduleRefit();
         return;
@@ -386,6 +471,14 @@ void InlineCards::refresh(const std::vector<InlineIssue>& issues, EditorSession&
         if (m_markID && model->focusedID() != m_markID)
             close();
     }
+    if (m_rewrite) {
+        // The card follows its selection; its own write moves it.
+        const auto& caret = session.caret();
+        const bool same =
+            caret && caret->location == m_rewrite->selection().location && caret->length == m_rewrite->selection().length;
+        if (!same && !m_rewrite->isWriting())
+            close();
+    }
 }
 
 // ---- The panel ----
@@ -435,7 +528,7 @@ void InlineCards::scheduleRefit()
     m_refitPending = true;
     QTimer::singleShot(0, this, [this] {
         m_refitPending = false;
-        if (m_panel && (m_issues || m_badgeCard))
+        if (m_panel && (m_issues || m_rewrite || m_badgeCard))
             m_panel->fit(m_anchor, m_services.screens());
     });
 }
@@ -478,9 +571,15 @@ bool InlineCards::close()
     m_editsAtAccepted.reset();
     if (m_clickMonitor)
         disconnect(std::exchange(m_clickMonitor, {}));
+    // The models go once the panel has faded out: its view reads them until then.
     if (m_issues)
-        m_issues->deleteLater();
+        QTimer::singleShot(CardPanel::fadeOut + std::chrono::milliseconds(200), m_issues.data(), &QObject::deleteLater);
     m_issues = nullptr;
+    if (m_rewrite) {
+        InlineRewriteCardModel* leaving = m_rewrite.release();
+        leaving->onAccept = [](const InlineRewriteCardModel::Option&) {};
+        QTimer::singleShot(CardPanel::fadeOut + std::chrono::milliseconds(200), leaving, &QObject::deleteLater);
+    }
     m_markID.reset();
     m_badgeCard = false;
     CardPanel::dismiss(std::move(m_panel));

@@ -12,9 +12,11 @@
 #include "cards/card_panel.h"
 #include "cards/inline_issues_card_model.h"
 #include "cards/inline_key_tap.h"
+#include "cards/rewrite_card_factory.h"
 #include "common/task_scope.h"
 #include "inline/editor_session.h"
 #include "model/provider_catalog.h"
+#include "navigation/settings_navigator.h"
 #include "ui/panel_placement.h"
 
 #include <QCoro/QCoroTask>
@@ -63,6 +65,12 @@ struct InlineCardsServices {
     std::function<void()> markSawSuggestion = [] {};
     // Read-aloud of a fix; speech a card started ends with the card.
     Speaker* speaker = nullptr;
+    // The rewrite card's write over the selection it was made for.
+    std::function<QCoro::Task<WriteResult>(qint64 location, qint64 length, QString oldText, QString replacement,
+                                           AXElement element)>
+        replace = {};
+    std::function<void(SettingsTab)> openSettings = [](SettingsTab) {};
+    std::function<void(bool reauthenticate)> startSignIn = [](bool) {};
     // The views; tests may load stand-ins.
     CardPanel::LoadView loadView = CardPanel::loadSharedView;
 };
@@ -82,6 +90,8 @@ public:
     // Nothing opens (and the open card closes) when no visible issue has the id.
     void openForMark(const QUuid& id, EditorSession& session, const QRectF& anchor);
     void showAccepted(std::vector<EditorSession::AcceptedFix> fixes, qsizetype count, EditorSession& session);
+    // The rewrite or translate card of a selection of `element`, made by the rewrite side's factory.
+    void openRewrite(RewriteCard card, const AXElement& element, const QRectF& anchor);
     // After every refresh of the overlays, with the issues they underline.
     void refresh(const std::vector<InlineIssue>& issues, EditorSession& session);
     void handle(InlineKeyTap::Key key);
@@ -90,6 +100,7 @@ public:
 
     bool isOpen() const { return m_panel != nullptr; }
     InlineIssuesCardModel* issues() const { return m_issues; }
+    InlineRewriteCardModel* rewrite() const { return m_rewrite.get(); }
     const std::optional<QUuid>& markID() const { return m_markID; }
     bool isBadgeCard() const { return m_badgeCard; }
     CardPanel* panel() const { return m_panel.get(); }
@@ -122,6 +133,7 @@ private:
     std::function<void()> m_layerOut;
     std::unique_ptr<CardPanel> m_panel;
     QPointer<InlineIssuesCardModel> m_issues;
+    std::unique_ptr<InlineRewriteCardModel> m_rewrite;
     InlineKeyTap m_keys;
     QMetaObject::Connection m_clickMonitor;
     bool m_badgeCard = false;

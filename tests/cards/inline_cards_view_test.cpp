@@ -6,6 +6,7 @@
 #include "cards/inline_cards.h"
 #include "overlays/overlay_panel.h"
 #include "profiles/dictionary_store.h"
+#include "profiles/profile_store.h"
 #include "support/common/run_task.h"
 #include "support/inline/editor_session_fixture.h"
 #include "support/platform/in_memory_defaults.h"
@@ -290,6 +291,41 @@ TEST(InlineCards, EscapeClosesAnOpenReportBeforeTheCard)
     EXPECT_TRUE(bench.cards.isOpen());
     EXPECT_FALSE(model->reporter());
     EXPECT_FALSE(bench.tap->type(Qt::Key_Escape));
+    EXPECT_FALSE(bench.cards.isOpen());
+}
+
+TEST(InlineCards, TheRewriteCardFollowsItsSelection)
+{
+    CardsBench bench;
+    InMemoryDefaults defaults;
+    ProfileStore store{defaults, [] { return QStringList{u"en-US"_qs}; }};
+    // A client the service refused: the card opens on its failure and sends nothing.
+    const RewriteCardFactory factory([&store] {
+        RewriteCardFactory::Services services;
+        services.model.store = &store;
+        services.clientRefused = [] { return true; };
+        return services;
+    });
+    const auto open = [&] {
+        bench.cards.openRewrite(factory.make(InlineRewriteCardModel::Kind::rewrite, {2, 7}, u"recieve"_qs, u"Notes"_qs, {}),
+                                bench.fixture.field.element(), badge);
+    };
+    bench.fixture.field.setSelection({2, 7});
+    bench.session->selectionChanged();
+    open();
+    ASSERT_TRUE(bench.cards.rewrite());
+    ASSERT_TRUE(bench.cards.panel()->view());
+    EXPECT_TRUE(bench.tap->isRunning());
+    bench.refresh();
+    EXPECT_TRUE(bench.cards.isOpen());
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Backspace));  // taken, and does nothing here
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Escape));
+    EXPECT_FALSE(bench.cards.isOpen());
+
+    open();
+    bench.fixture.field.setSelection({0, 1});
+    bench.session->selectionChanged();
+    bench.refresh();
     EXPECT_FALSE(bench.cards.isOpen());
 }
 
