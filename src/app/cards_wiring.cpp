@@ -40,8 +40,7 @@ InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOver
         .clock = needs.desktop.clock,
         .accessibility = overlays.accessibility,
         .secureInput = needs.desktop.secureInput,
-        // The desktop's key tap joins here once it lands; until then cards take the mouse only.
-        .makeKeyTap = [] { return std::unique_ptr<KeyTap>(); },
+        .makeKeyTap = desktop.makeKeyTap,
         .registerLayer =
             [](std::function<void()> close) {
                 Layers::LayerRef layer = Layers::shared().push(Layers::Kind::inlineCard, std::move(close));

@@ -5,11 +5,13 @@
 #include "app/layers.h"
 #include "app/web_links.h"
 #include "capture/accessibility_writer.h"
+#include "capture/ax_attributes.h"
 #include "common/logging.h"
 #include "inline/editor_session.h"
 #include "inline/inline_assistant.h"
 #include "inline/inline_settings.h"
 #include "model/language_tags.h"
+#include "overlays/prediction_ghost.h"
 #include "platform/linux/x11_mouse_monitor.h"
 #include "platform/linux/x11_window_compositing.h"
 #include "platform/operating_system.h"
@@ -17,11 +19,17 @@
 #include "speech/speaker.h"
 #include "speech/voice_choice.h"
 #include "translate/reading_frame.h"
+#include "ui/current_appearance.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 
 PARLAVENT_LOGGER(lcOverlaysWiring, "InlineOverlays")
+
+namespace {
+// Tab's X key code on the evdev keymaps of X servers, whatever the layout.
+constexpr int tabKeyCode = 23;
+}  // namespace
 
 OverlaysWiring::OverlaysWiring(OverlaysNeeds needs)
     : m_needs(needs), m_spots(needs.settings.defaults()), m_rewriteCards([this] { return rewriteCardServices(); })
@@ -31,6 +39,7 @@ OverlaysWiring::OverlaysWiring(OverlaysNeeds needs)
 OverlaysWiring::~OverlaysWiring()
 {
     m_cards.reset();
+    m_predictions.reset();
     m_mouse.reset();
     QObject::disconnect(m_following);
     if (m_assistant != nullptr && m_assistant->session() != nullptr)
@@ -97,20 +106,111 @@ void OverlaysWiring::sessionChanged()
         m_mouse = std::make_unique<X11MouseMonitor>();
         makeCards();
         m_overlays->listen(*m_mouse);
+        makePredictions();
     }
     if (m_cards)
         m_cards->follow(session);
     m_overlays->follow(session);
-    if (session == nullptr)
+    if (session == nullptr) {
+        m_predictions->hide(false);
         return;
+    }
     session->onChange = [this, session] {
         if (m_assistant->session() != session)
             return;
         m_overlays->refresh(*session);
         if (m_cards)
             m_cards->refresh(session->visibleIssues(), *session);
+        m_predictions->update(predictionField(*session));
     };
     m_overlays->refresh(*session);
+    m_predictions->update(predictionField(*session));
+}
+
+PredictionField OverlaysWiring::predictionField(EditorSession& session) const
+{
+    Accessibility* accessibility = m_needs.desktop.accessibilityPort();
+    const auto& target = m_assistant->target();
+    const UpdateRequired& updateRequired = m_needs.cloud().updateRequired;
+    return PredictionField{
+        .session = &session,
+        .text = session.text(),
+        .caret = session.caret(),
+        .appID = target ? target->app.bundleIdentifier : QString(),
+        .oversized = session.isOversized(),
+        .clientRefused = updateRequired.isOutdated(),
+        .composing = accessibility != nullptr && axMarkedTextInProgress(*accessibility, session.element()),
+    };
+}
+
+// The prediction reaches the followed session through the assistant: a session that has ended
+// answers nothing.
+void OverlaysWiring::makePredictions()
+{
+    DesktopPorts& desktop = m_needs.desktop;
+    m_predictionKeys = desktop.makeKeyTap();
+    m_ghost = std::make_unique<PredictionGhost>();
+    PredictionServices services{
+        .settings = m_needs.settings, .clock = desktop.clock, .keys = *m_predictionKeys, .view = *m_ghost};
+    services.ask = [this](PredictRequest request) { return m_needs.cloud().operations().predict(std::move(request)); };
+    services.hostedOn = m_needs.predictOn;
+    services.ownKeyOn = m_needs.predictOwnKeyOn;
+    services.secureInputOn = [&desktop] { return desktop.secureInput.isEnabled(); };
+    services.onlyPillsOpen = [] {
+        return std::ranges::all_of(Layers::shared().stack(), [](const auto& layer) { return Layers::isPillKind(layer->kind()); });
+    };
+    services.steering = m_needs.steering;
+    services.languages = [this]() -> std::optional<QStringList> {
+        CloudWiring& cloud = m_needs.cloud();
+        cloud.refreshOfferedLanguages();
+        return normalizedLanguageTags(cloud.offeredLanguages().check(), 10);
+    };
+    services.caretSpot = [this](qint64 location, const QString& text) -> std::optional<EditorGeometry::CaretSpot> {
+        EditorSession* session = m_assistant->session();
+        return session ? session->geometry().caretSpot(location, text) : std::nullopt;
+    };
+    services.visibleFrame = [this]() -> std::optional<QRectF> {
+        EditorSession* session = m_assistant->session();
+        return session ? session->geometry().visibleFrame() : std::nullopt;
+    };
+    services.liveCaret = [this]() -> std::optional<qint64> {
+        EditorSession* session = m_assistant->session();
+        Accessibility* accessibility = m_needs.desktop.accessibilityPort();
+        if (session == nullptr || accessibility == nullptr)
+            return std::nullopt;
+        const auto live =
+            axRangeValue(accessibility->copyAttribute(session->element(), AXAttribute::selectedTextRange).toOptional());
+        if (!live)
+            return std::nullopt;
+        const TextSpace space = session->chromiumTextMap();
+        return mapRangeFromLive(*live, space.text, space.editorIndex).location;
+    };
+    services.write = [this](qint64 location, QString text) -> QCoro::Task<bool> {
+        EditorSession* session = m_assistant->session();
+        AccessibilityWriter* writer = m_needs.writer();
+        Accessibility* accessibility = m_needs.desktop.accessibilityPort();
+        if (session == nullptr || writer == nullptr || accessibility == nullptr)
+            co_return false;
+        const AXElement element = session->element();
+        const WriteResult result = co_await writer->replace(location, 0, QString(), text, element);
+        if (result.kind() != WriteResult::Kind::success || m_assistant->session() != session)
+            co_return false;
+        // The caret after the inserted text, in the field's own offsets.
+        const TextSpace space = session->chromiumTextMap();
+        const AXRange caret = mapRangeToLive(AXRange{location + text.size(), 0}, space.editorIndex);
+        accessibility->setAttribute(element, AXAttribute::selectedTextRange, caret);
+        co_return true;
+    };
+    services.postTab = [&desktop] { desktop.keyPoster.postKeystroke(tabKeyCode, Qt::NoModifier); };
+    services.announce = [&desktop](const QString& text, std::function<bool()> still) {
+        desktop.announcer.post(text, std::move(still));
+    };
+    services.darkAppearance = [] { return CurrentAppearance::instance().colorScheme() == ColorScheme::dark; };
+    m_predictions = std::make_unique<PredictionController>(std::move(services));
+    m_predictions->onQuiet = [this] {
+        if (EditorSession* session = m_assistant->session())
+            m_overlays->refresh(*session);
+    };
 }
 
 void OverlaysWiring::makeCards()

@@ -7,8 +7,10 @@
 #include "app/cards_wiring.h"
 #include "cards/report_problem_window.h"
 #include "cards/rewrite_card_factory.h"
+#include "model/suggestion_request.h"
 #include "overlays/inline_overlays.h"
 #include "overlays/overlay_spots.h"
+#include "overlays/prediction_controller.h"
 
 #include <QMetaObject>
 
@@ -18,6 +20,8 @@
 
 class AccessibilityWriter;
 class CloudWiring;
+class EditorSession;
+class PredictionGhost;
 class MouseMonitor;
 class InlineAssistant;
 class InlineSettings;
@@ -30,11 +34,16 @@ struct OverlaysNeeds {
     InlineSettings& settings;
     // Built later than the overlays wiring; reached only once the assistant runs.
     std::function<CloudWiring&()> cloud;
-    // What the rewrite and translate cards and the problem report reach, built later too.
+    // What the rewrite and translate cards, the problem report and predictions reach, built later
+    // too; predictions also need the default profile's steering and the predictions switches of
+    // the hosted service and of an own key.
     std::function<ProfileStore&()> profiles;
     std::function<Speaker&()> speaker;
-    std::function<AccessibilityWriter*()> writer;
+    std::function<AccessibilityWriter*()> writer = [] { return nullptr; };
     std::function<void()> markSawSuggestion;
+    std::function<SuggestionSteeringContext()> steering = [] { return SuggestionSteeringContext{}; };
+    std::function<bool()> predictOn = [] { return false; };
+    std::function<bool()> predictOwnKeyOn = [] { return false; };
 };
 
 class OverlaysWiring {
@@ -63,6 +72,8 @@ private:
     // The badge menu's "Report a Problem…": the followed app's report, beside the badge.
     void reportProblem(const QRectF& badge);
     RewriteCardFactory::Services rewriteCardServices();
+    void makePredictions();
+    PredictionField predictionField(EditorSession& session) const;
 
     OverlaysNeeds m_needs;
     OverlaySpots m_spots;
@@ -71,6 +82,9 @@ private:
     std::unique_ptr<InlineOverlays> m_overlays;
     std::unique_ptr<MouseMonitor> m_mouse;
     std::unique_ptr<InlineCards> m_cards;
+    std::unique_ptr<KeyTap> m_predictionKeys;
+    std::unique_ptr<PredictionGhost> m_ghost;
+    std::unique_ptr<PredictionController> m_predictions;
     QMetaObject::Connection m_following;
     std::unique_ptr<ProblemReportWindow> m_problemReports;
     RewriteCardFactory m_rewriteCards;
