@@ -69,13 +69,21 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     services.appID = [this] { return m_assistant->target() ? m_assistant->target()->app.bundleIdentifier : QString(); };
     services.preferredLanguages = [] { return preferredLanguages(); };
     services.hasWindowLayer = [] { return Layers::shared().hasWindowLayer(); };
+    // A prediction gives its keys back before a card opens: both take Escape, and the desktop
+    // grants one key to one tap.
     services.openIssue = [this](const InlineIssue& issue, const QRectF& rect) {
-        if (m_cards && m_assistant->session() != nullptr)
-            m_cards->openForMark(issue.id, *m_assistant->session(), rect);
+        if (!m_cards || m_assistant->session() == nullptr)
+            return;
+        if (m_predictions)
+            m_predictions->hide(false);
+        m_cards->openForMark(issue.id, *m_assistant->session(), rect);
     };
     services.openIssues = [this](const QRectF& rect) {
-        if (m_cards && m_assistant->session() != nullptr)
-            m_cards->openIssues(*m_assistant->session(), rect);
+        if (!m_cards || m_assistant->session() == nullptr)
+            return;
+        if (m_predictions)
+            m_predictions->hide(false);
+        m_cards->openIssues(*m_assistant->session(), rect);
     };
     services.closeCard = [this] { return m_cards && m_cards->close(); };
     services.trackMenu = [](QMenu* menu) { MenuTracker::track(menu, Layers::Kind::badgeMenu, Layers::shared()); };
