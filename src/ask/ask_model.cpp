@@ -10,6 +10,7 @@
 #include "platform/pasteboard.h"
 #include "profiles/profile_store.h"
 #include "review/announcer.h"
+#include "speech/speaker.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -67,6 +68,8 @@ AskModel::AskModel(QString text, bool reading, bool canReplace, bool canInsert, 
         m_services.send = unsent;
     if (!m_services.preferredLanguages)
         m_services.preferredLanguages = [] { return preferredLanguages(); };
+    if (m_services.speaker)
+        connect(m_services.speaker, &Speaker::speakingTextChanged, this, &AskModel::speakingChanged);
 }
 
 AskModel::~AskModel() = default;
@@ -570,6 +573,29 @@ void AskModel::reset()
     assign(m_writeProblem, std::optional<QString>());
     m_reportOn.reset();
     setReporter(nullptr);
+}
+
+void AskModel::speak(const QString& text)
+{
+    if (!m_services.speaker)
+        return;
+    if (m_services.speaker->speakingText() == text)
+        m_services.speaker->stop();
+    else
+        m_services.speaker->speak(text);
+}
+
+QString AskModel::speakingText() const
+{
+    return m_services.speaker ? m_services.speaker->speakingText().value_or(QString()) : QString();
+}
+
+void AskModel::openOffer(const QString& offer)
+{
+    const std::function<void()>& open = offer == QLatin1String("upgrade") ? m_services.openUpgrade : m_services.openContact;
+    if (open)
+        open();
+    close();
 }
 
 void AskModel::close()

@@ -26,6 +26,7 @@ class Announcer;
 class CloudOperations;
 class Pasteboard;
 class ProfileStore;
+class Speaker;
 
 class AskModel final : public InlineAskModel {
     Q_OBJECT
@@ -62,6 +63,11 @@ class AskModel final : public InlineAskModel {
     Q_PROPERTY(QString suggestedWriteName READ suggestedWriteName NOTIFY changed)
     Q_PROPERTY(bool canReport READ canReport NOTIFY changed)
     Q_PROPERTY(QObject* reporter READ reporterObject NOTIFY changed)
+    // The open report is about a declined or off-topic ask (the question area shows it), not about
+    // an answer (the answer area does).
+    Q_PROPERTY(bool reportsRefusal READ reportsRefusal NOTIFY changed)
+    // What the one read-aloud service is reading; empty when it is quiet.
+    Q_PROPERTY(QString speakingText READ speakingText NOTIFY speakingChanged)
 
 public:
     struct Failure {
@@ -111,11 +117,15 @@ public:
         ProfileStore* store = nullptr;  // the default profile and the reading language
         Pasteboard* pasteboard = nullptr;
         Announcer* announcer = nullptr;
+        Speaker* speaker = nullptr;  // none: reading aloud does nothing
         SuggestionReporter::Services reports;
         // The signed-in account's tier; none when signed out.
         std::function<std::optional<AccountTier>()> tier;
         // The user's languages, most preferred first.
         std::function<QStringList()> preferredLanguages;
+        // Open the upgrade page and the contact mail for more use.
+        std::function<void()> openUpgrade;
+        std::function<void()> openContact;
     };
 
     static constexpr qsizetype draftLimit = AskRequest::questionLimit;
@@ -187,6 +197,15 @@ public:
     void reset();
     void cancelTask() override;
 
+    // Reads the text aloud, or stops when it is the one being read.
+    Q_INVOKABLE void speak(const QString& text);
+    QString speakingText() const;
+    // Announces a view's message (a failure's title, a cover's text).
+    Q_INVOKABLE void announceText(const QString& text) { announce(text); }
+
+    // A failure's offer ("upgrade" or "contact"): opens its page, then asks the host to close.
+    Q_INVOKABLE void openOffer(const QString& offer);
+
     // The close button and the covers' ways out.
     Q_INVOKABLE void close();
     Q_INVOKABLE void signIn();
@@ -209,6 +228,7 @@ public:
     QString writeProblemText() const { return m_writeProblem.value_or(QString()); }
     QString suggestedWriteName() const;
     QObject* reporterObject() const { return m_reporter.get(); }
+    bool reportsRefusal() const { return m_reporter && m_reporter->kind() == SuggestionReporter::Kind::declinedAsk; }
 
     // The request an ask of these words or this preset sends.
     AskRequest request(const std::optional<QString>& words, const std::optional<AskPreset>& preset) const;
@@ -221,6 +241,7 @@ Q_SIGNALS:
     // An observed field changed.
     void changed();
     void draftChanged();
+    void speakingChanged();
 
 private:
     bool isCurrent(const std::stop_token& token) const;

@@ -3,9 +3,9 @@
 // scripted here; one ask goes through the fake hosted service in its real wire format.
 #include "ask/ask_model.h"
 
-#include "common/async.h"
 #include "platform/settings_keys.h"
 #include "profiles/profile_store.h"
+#include "support/ask/scripted_sends.h"
 #include "support/cloud/cloud_operations_fixture.h"
 #include "support/common/call_log.h"
 #include "support/common/loop_until.h"
@@ -21,52 +21,6 @@ using AskCase = AskError::Case;
 using test_support::loopUntil;
 
 namespace {
-
-// Every ask waits until the test answers it: events first, then an answer or an error.
-struct ScriptedSends {
-    struct Call {
-        AskRequest request;
-        AskClient::OnEvent onEvent;
-        AsyncEvent gate;
-        std::optional<AskAnswer> answer;
-        std::optional<AskError> error;
-        bool otherError = false;
-    };
-
-    AskModel::Send send()
-    {
-        return [this](AskRequest request, AskClient::OnEvent onEvent, std::stop_token token) -> QCoro::Task<AskAnswer> {
-            auto call = std::make_shared<Call>();
-            call->request = std::move(request);
-            call->onEvent = std::move(onEvent);
-            calls.push_back(call);
-            co_await call->gate.wait(token);
-            if (call->otherError)
-                throw std::runtime_error("socket");
-            if (call->error)
-                throw *call->error;
-            co_return *call->answer;
-        };
-    }
-    Call& last() { return *calls.back(); }
-    void events(std::initializer_list<AskEvent> events)
-    {
-        for (const AskEvent& event : events)
-            last().onEvent(event);
-    }
-    void answer(AskAnswer answer)
-    {
-        last().answer = std::move(answer);
-        last().gate.set();
-    }
-    void fail(AskError error)
-    {
-        last().error = std::move(error);
-        last().gate.set();
-    }
-
-    std::vector<std::shared_ptr<Call>> calls;
-};
 
 struct AskRig {
     enum class Mode { ownText, reading, chat };
