@@ -3,6 +3,8 @@
 #include "app/cloud_wiring.h"
 #include "app/desktop_wiring.h"
 #include "app/layers.h"
+#include "app/web_links.h"
+#include "capture/accessibility_writer.h"
 #include "common/logging.h"
 #include "inline/editor_session.h"
 #include "inline/inline_assistant.h"
@@ -10,11 +12,21 @@
 #include "model/language_tags.h"
 #include "platform/linux/x11_mouse_monitor.h"
 #include "platform/linux/x11_window_compositing.h"
+#include "platform/operating_system.h"
+#include "profiles/profile_store.h"
+#include "speech/speaker.h"
+#include "speech/voice_choice.h"
 #include "translate/reading_frame.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
 
 PARLAVENT_LOGGER(lcOverlaysWiring, "InlineOverlays")
 
-OverlaysWiring::OverlaysWiring(OverlaysNeeds needs) : m_needs(needs), m_spots(needs.settings.defaults()) {}
+OverlaysWiring::OverlaysWiring(OverlaysNeeds needs)
+    : m_needs(needs), m_spots(needs.settings.defaults()), m_rewriteCards([this] { return rewriteCardServices(); })
+{
+}
 
 OverlaysWiring::~OverlaysWiring()
 {
@@ -54,7 +66,7 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     services.openIssues = [](const QRectF&) { qCInfo(lcOverlaysWiring) << "Card stand-in: the badge's issues were asked for"; };
     services.trackMenu = [](QMenu* menu) { MenuTracker::track(menu, Layers::Kind::badgeMenu, Layers::shared()); };
     services.pause = [this] { m_needs.settings.pauseForAnHour(m_needs.desktop.clock.now()); };
-    services.reportProblem = [](const QRectF&) { qCInfo(lcOverlaysWiring) << "Report stand-in: a problem report was asked for"; };
+    services.reportProblem = [this](const QRectF& badge) { reportProblem(badge); };
     services.hasOtherSpots = [this] {
         return m_assistant->target() && m_needs.settings.readingSpots().contains(m_assistant->target()->app.bundleIdentifier);
     };
@@ -88,4 +100,97 @@ void OverlaysWiring::sessionChanged()
             m_overlays->refresh(*session);
     };
     m_overlays->refresh(*session);
+}
+
+ProblemReportWindow& OverlaysWiring::problemReports()
+{
+    if (!m_problemReports) {
+        CloudWiring& cloud = m_needs.cloud();
+        const CloudOperations operations = cloud.operations();
+        m_problemReports = std::make_unique<ProblemReportWindow>(ProblemReportWindow::Inputs{
+            .workspace = m_needs.desktop.workspace,
+            .ownProcessId = QCoreApplication::applicationPid(),
+            .registerLayer = [](std::function<void()> close) -> std::function<void()> {
+                Layers::LayerRef layer = Layers::shared().push(Layers::Kind::reportForm, std::move(close));
+                return [layer] { Layers::shared().pop(layer); };
+            },
+            .reports = {.deliver =
+                            [operations](AppProblemReport report) { return operations.sendProblemReport(std::move(report)); },
+                        .announcer = &m_needs.desktop.announcer,
+                        .clock = &m_needs.desktop.clock},
+        });
+    }
+    return *m_problemReports;
+}
+
+void OverlaysWiring::reportProblem(const QRectF& badge)
+{
+    if (m_assistant == nullptr || !m_assistant->target())
+        return;
+    const InlineAssistant::Target& target = *m_assistant->target();
+    const OperatingSystemTexts system = currentOperatingSystemTexts();
+    AppProblemReport report;
+    report.app = target.app.bundleIdentifier;
+    report.appVersion = target.version == u"?" ? QStringLiteral("unknown") : reportableToken(target.version);
+    report.os = system.os;
+    report.osBuild = system.osBuild;
+    report.tested = false;  // no app is known to be tested yet
+    report.tier = m_assistant->probe().tier;
+    if (m_assistant->probe().failure)
+        report.failure = nameOf(*m_assistant->probe().failure);
+    if (AccessibilityWriter* writer = m_needs.writer ? m_needs.writer() : nullptr) {
+        const auto& route = writer->lastWriteRoute();
+        if (route && route->processIdentifier == target.app.processIdentifier)
+            report.route = route->route;
+    }
+    const QString name = target.app.localizedName.isEmpty() ? target.app.bundleIdentifier : target.app.localizedName;
+    problemReports().show(report, name, target.app, badge);
+}
+
+RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
+{
+    CloudWiring& cloud = m_needs.cloud();
+    const CloudOperations operations = cloud.operations();
+    DesktopPorts& desktop = m_needs.desktop;
+    Speaker& speaker = m_needs.speaker();
+    AccountViewModel& account = cloud.account;
+    RewriteCardFactory::Services services;
+    services.model = {
+        .store = &m_needs.profiles(),
+        .suggestions =
+            [operations](SuggestionRequest request, CheckObservers observers, std::stop_token token) {
+                return operations.suggestions(std::move(request), std::move(observers), std::move(token));
+            },
+        .catalogSnapshot = [operations] { return operations.catalogSnapshot(); },
+        .translate =
+            [operations](TranslationRequest request, QUuid key, TranslateClient::OnArrival arrived, std::stop_token token) {
+                return operations.translate(std::move(request), key, std::move(arrived), std::move(token));
+            },
+        .preferredLanguages = [] { return preferredLanguages(); },
+        .accountTier = [&account]() -> std::optional<AccountTier> {
+            const AccountStatus status = account.status();
+            const AccountSummary* summary = status.summary();
+            return summary ? std::optional(summary->tier) : std::nullopt;
+        },
+        .markSawSuggestion = m_needs.markSawSuggestion ? m_needs.markSawSuggestion : [] {},
+        .announcer = &desktop.announcer,
+        .clock = &desktop.clock,
+        .reports = cloud.reportServices(),
+    };
+    services.view = {
+        .speaker = &speaker,
+        .voices = [&speaker] { return speaker.voiceChoice(); },
+        .pasteboard = &desktop.pasteboard,
+        .announcer = &desktop.announcer,
+        .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+        .upgradeLink = web_links::upgradeURL(),
+        .contactLink = web_links::moreUseMailURL(),
+        .refusalMessage = [operations]() -> std::optional<QString> {
+            const auto refusal = operations.floor().state();
+            return refusal ? std::optional(refusal->message) : std::nullopt;
+        },
+        .spokenLanguages = [&speaker] { return spokenLanguages(speaker.synthesizer().voices()); },
+    };
+    services.clientRefused = [&cloud] { return cloud.updateRequired.isOutdated(); };
+    return services;
 }

@@ -3,6 +3,8 @@
 // redrawing on every change a session reports and hiding when it ends. Cards are still to come:
 // a click on an underline or on the badge's count is logged by a stand-in.
 
+#include "cards/report_problem_window.h"
+#include "cards/rewrite_card_factory.h"
 #include "overlays/inline_overlays.h"
 #include "overlays/overlay_spots.h"
 
@@ -12,10 +14,13 @@
 #include <memory>
 #include <optional>
 
+class AccessibilityWriter;
 class CloudWiring;
 class MouseMonitor;
 class InlineAssistant;
 class InlineSettings;
+class ProfileStore;
+class Speaker;
 struct DesktopPorts;
 
 struct OverlaysNeeds {
@@ -23,6 +28,11 @@ struct OverlaysNeeds {
     InlineSettings& settings;
     // Built later than the overlays wiring; reached only once the assistant runs.
     std::function<CloudWiring&()> cloud;
+    // What the rewrite and translate cards and the problem report reach, built later too.
+    std::function<ProfileStore&()> profiles;
+    std::function<Speaker&()> speaker;
+    std::function<AccessibilityWriter*()> writer;
+    std::function<void()> markSawSuggestion;
 };
 
 class OverlaysWiring {
@@ -35,9 +45,16 @@ public:
     // idle app makes no window.
     void follow(InlineAssistant& assistant);
     InlineOverlays* overlays() { return m_overlays.get(); }
+    // The badge menu's report-a-problem panel, made on first use.
+    ProblemReportWindow& problemReports();
+    // Makes the rewrite pill's rewrite and translate cards.
+    const RewriteCardFactory& rewriteCards() const { return m_rewriteCards; }
 
 private:
     void sessionChanged();
+    // The badge menu's "Report a Problem…": the followed app's report, beside the badge.
+    void reportProblem(const QRectF& badge);
+    RewriteCardFactory::Services rewriteCardServices();
 
     OverlaysNeeds m_needs;
     OverlaySpots m_spots;
@@ -46,4 +63,6 @@ private:
     std::unique_ptr<InlineOverlays> m_overlays;
     std::unique_ptr<MouseMonitor> m_mouse;
     QMetaObject::Connection m_following;
+    std::unique_ptr<ProblemReportWindow> m_problemReports;
+    RewriteCardFactory m_rewriteCards;
 };
