@@ -66,6 +66,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                 .cloud = m_cloud,
                 .capture = m_capture,
                 .translate = m_translate}),
+      m_ask({.desktop = m_desktop, .cloud = m_cloud, .profiles = m_profiles, .translate = m_translate, .review = m_review}),
       m_shell({.channel = channel,
                .launchRequest = std::move(launchRequest),
                .desktop = m_desktop,
