@@ -156,8 +156,8 @@ struct ModelsDesktop {
     FakeInlineSettings inlineSettings;
     RecordingAnnouncer announcer;
     CloudAIPanelViewModel panel{cloud, services()};
+    SettingsFixture settings;  // the Settings window's model, gone after its view
     ViewHarness view;
-    SettingsFixture settings{&view.clock};
 
     CloudAIPanelViewModel::Services services()
     {
@@ -219,9 +219,15 @@ struct Dialog {
         const QPoint point = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point);
     }
+    QString text(const QString& name) const
+    {
+        QQuickItem* found = item(name);
+        return found ? found->property("text").toString() : QStringLiteral("(none)");
+    }
     void type(const QString& name, const QString& text) const
     {
         click(name);
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);  // over what the field holds ("https://")
         for (const QChar c : text)  // typed key by key (the text is ASCII)
             QTest::keyClick(window, c.toLatin1());
     }
@@ -318,8 +324,10 @@ TEST(ModelsPanelDesktop, ANewUserPastesAKeyPicksAModelThenAddsAndRemovesAService
     dialog.type("customService.id", "local");
     dialog.type("customService.name", "Local Llama");
     dialog.type("customService.apiRoot", d.service.openAIBaseURL().toString());
-    dialog.type("customService.models", "llama3");
-    ASSERT_TRUE(d.until([&] { return dialog.item("customService.save")->isEnabled(); }));
+    dialog.type("customService.models", "llama3 | Llama 3");
+    ASSERT_TRUE(d.until([&] { return dialog.item("customService.save")->isEnabled(); }))
+        << dialog.text("customService.id").toStdString() << " | " << dialog.text("customService.name").toStdString() << " | "
+        << dialog.text("customService.apiRoot").toStdString() << " | " << dialog.text("customService.models").toStdString();
     dialog.click("customService.save");
     ASSERT_TRUE(d.until([&] { return d.shown("models.row.local") && !dialogWindow->isVisible(); }));
     EXPECT_EQ(d.text("models.name.local"), "Local Llama");
