@@ -1,9 +1,10 @@
 // The AI services panel in the Settings window on the test desktop, used as a new user would:
 // signed in through the browser, they open the OpenAI row, paste a key from the clipboard, pick its
-// model, and see the "Checking with" card name it; then they add a service on this machine and
-// remove it again. The cloud operations are the app's own, against the fake account service as a
-// program, with its OpenAI-format service on 127.0.0.1 standing in for OpenAI itself; the
-// clipboard belongs to another program (xclip) and Ctrl+V goes through the X server (xdotool).
+// model, and see the "Checking with" card name it, and the next check goes there; then they add a
+// service on this machine, pick one of its models in the menu, and remove it again. The cloud
+// operations are the app's own, against the fake account service as a program, with its
+// OpenAI-format service on 127.0.0.1 standing in for OpenAI itself; the clipboard belongs to
+// another program (xclip) and Ctrl+V goes through the X server (xdotool).
 #include "cloud/account/loopback_listener.h"
 #include "cloud/net/redirect_safe_transports.h"
 #include "cloud/providers/key_check.h"
@@ -18,8 +19,10 @@
 #include "support/review/review_fakes.h"
 #include "support/settings/settings_fixture.h"
 #include "support/ui/view_harness.h"
+#include "ui/menu_anchor.h"
 
 #include <QGuiApplication>
+#include <QMenu>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -28,6 +31,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/prctl.h>
 
 #include <variant>
 
@@ -47,6 +53,8 @@ public:
             return;
         key = QStringLiteral("sk-local-%1").arg(QRandomGenerator::global()->generate());
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        // Ends with this test program, also when it crashes: the port stays free for the next run.
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_process.start(program,
                         {QString::number(port), QStringLiteral("--fix"), QStringLiteral("teh"), QStringLiteral("the"),
                          QStringLiteral("--openai"), QString::number(port + 1), key});
@@ -228,8 +236,12 @@ struct Dialog {
     {
         click(name);
         QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);  // over what the field holds ("https://")
-        for (const QChar c : text)  // typed key by key (the text is ASCII)
-            QTest::keyClick(window, c.toLatin1());
+        for (const QChar c : text) {  // typed key by key (the text is ASCII)
+            if (c == u'\n')
+                QTest::keyClick(window, Qt::Key_Return);
+            else
+                QTest::keyClick(window, c.toLatin1());
+        }
     }
 };
 
@@ -242,11 +254,12 @@ bool signIn(CloudOperations& cloud)
     return !visits.isEmpty() && waitForCondition([&] { return runTask(cloud.hasAccountSession()); });
 }
 
-TEST(ModelsPanelDesktop, ANewUserPastesAKeyPicksAModelThenAddsAndRemovesAService)
+TEST(ModelsPanelDesktop, ANewUserPastesAKeyActivatesItThenAddsPicksAndRemovesAService)
 {
     ModelsDesktop d;
     ASSERT_TRUE(d.service.isRunning())
-        << "PARLAVENT_FAKE_ACCOUNT_SERVICE and PARLAVENT_LOCAL_SERVICES_PORT name the fake service";
+        << "PARLAVENT_FAKE_ACCOUNT_SERVICE and PARLAVENT_LOCAL_SERVICES_PORT name the fake service\n"
+        << d.service.served().toStdString();
     ASSERT_TRUE(signIn(d.cloud)) << d.service.served().toStdString();
     ASSERT_TRUE(d.open()) << d.view.errors().toStdString();
     EXPECT_EQ(d.text("models.checkingWithTitle"), "Parlavent Engine");
@@ -324,7 +337,8 @@ TEST(ModelsPanelDesktop, ANewUserPastesAKeyPicksAModelThenAddsAndRemovesAService
     dialog.type("customService.id", "local");
     dialog.type("customService.name", "Local Llama");
     dialog.type("customService.apiRoot", d.service.openAIBaseURL().toString());
-    dialog.type("customService.models", "llama3 | Llama 3");
+    EXPECT_EQ(dialog.text("customService.privacyLine"), "Your text and key will go to 127.0.0.1, on this Mac.");
+    dialog.type("customService.models", "llama3 | Llama 3\nqwen3 | Qwen 3");
     ASSERT_TRUE(d.until([&] { return dialog.item("customService.save")->isEnabled(); }))
         << dialog.text("customService.id").toStdString() << " | " << dialog.text("customService.name").toStdString() << " | "
         << dialog.text("customService.apiRoot").toStdString() << " | " << dialog.text("customService.models").toStdString();
@@ -333,6 +347,21 @@ TEST(ModelsPanelDesktop, ANewUserPastesAKeyPicksAModelThenAddsAndRemovesAService
     EXPECT_EQ(d.text("models.name.local"), "Local Llama");
     ASSERT_EQ(d.cloud.configurationOrDefault().customProviders.size(), 1u);
 
+    // A service on this machine needs no key: its two models are offered in a real menu.
+    d.click("models.modelMenu.local");
+    auto* anchor = qobject_cast<MenuAnchor*>(d.view.property("models.modelMenu.local", "menuAnchor").value<QObject*>());
+    ASSERT_TRUE(anchor);
+    ASSERT_TRUE(d.until([&] { return anchor->openMenu() && anchor->openMenu()->isVisible(); }));
+    QMenu* menu = anchor->openMenu();
+    const QList<QAction*> choices = menu->actions();
+    ASSERT_EQ(choices.size(), 2);
+    EXPECT_EQ(choices[0]->text(), "Llama 3");
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(choices[1]).center());
+    ASSERT_TRUE(d.until([&] { return d.text("models.checkingWithTitle") == u"Qwen 3"; }))
+        << d.text("models.checkingWithTitle").toStdString();
+    EXPECT_TRUE(d.shown("models.active.local"));
+    EXPECT_FALSE(d.shown("models.active.openai"));
+
     d.click("models.edit.local");
     ASSERT_TRUE(d.until([&] { return dialogWindow->isVisible() && dialog.item("customService.remove"); }));
     dialog.click("customService.remove");
@@ -340,8 +369,8 @@ TEST(ModelsPanelDesktop, ANewUserPastesAKeyPicksAModelThenAddsAndRemovesAService
     dialog.click("customService.confirmRemoveButton");
     ASSERT_TRUE(d.until([&] { return !d.shown("models.row.local") && !dialogWindow->isVisible(); }));
     EXPECT_TRUE(d.cloud.configurationOrDefault().customProviders.empty());
-    // OpenAI still checks.
-    EXPECT_EQ(d.text("models.checkingWithTitle"), "GPT-4o mini");
+    // The removed service ran the checks: the account's service takes over.
+    EXPECT_EQ(d.text("models.checkingWithTitle"), "Parlavent Engine");
 }
 
 }  // namespace
