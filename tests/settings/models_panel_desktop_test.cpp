@@ -337,7 +337,7 @@ TEST(ModelsPanelDesktop, ANewUserPastesAKeyActivatesItThenAddsPicksAndRemovesASe
     dialog.type("customService.id", "local");
     dialog.type("customService.name", "Local Llama");
     dialog.type("customService.apiRoot", d.service.openAIBaseURL().toString());
-    EXPECT_EQ(dialog.text("customService.privacyLine"), "Your text and key will go to 127.0.0.1, on this Mac.");
+    EXPECT_EQ(dialog.text("customService.privacyLine"), "Your text and key will go to 127.0.0.1, on this computer.");
     dialog.type("customService.models", "llama3 | Llama 3\nqwen3 | Qwen 3");
     ASSERT_TRUE(d.until([&] { return dialog.item("customService.save")->isEnabled(); }))
         << dialog.text("customService.id").toStdString() << " | " << dialog.text("customService.name").toStdString() << " | "
