@@ -165,54 +165,59 @@ std::optional<QImage> DraftImagesModel::thumbnail(const QString& path, qint64 ma
     return image;
 }
 
-namespace {
+QCoro::Task<std::optional<QByteArray>> DraftImagesModel::downloaded(QString imageID, QUuid draft) const
+{
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = co_await m_parts.download(imageID, lowerID(draft));
+    } catch (...) {
+        qCInfo(lcDraftImages) << "download: image could not be downloaded";
+    }
+    co_return bytes;
+}
 
-struct DecodeFailure {};
-
-}  // namespace
+bool DraftImagesModel::keep(const QString& file, const QUuid& draft, const QByteArray& bytes) const
+{
+    try {
+        draft_files::makeFolder(m_parts.store->imagesFolder(draft));
+        draft_files::write(file, bytes);
+        return true;
+    } catch (const DraftFileError&) {
+        return false;
+    }
+}
 
 QCoro::Task<> DraftImagesModel::load(QString imageID, QUuid draft, qint64 pixels, QString imageKey)
 {
     const std::shared_ptr<bool> alive = m_alive;
     const std::optional<QString> file = m_parts.store->imageFile(imageID, draft);
-    if (!file) {
-        m_failed.insert(imageKey);
-        finishLoad(imageKey);
-        co_return;
-    }
-    try {
-        if (!draft_files::exists(*file)) {
-            const QByteArray bytes = co_await m_parts.download(imageID, lowerID(draft));
-            if (!*alive)
-                co_return;
-            draft_files::makeFolder(m_parts.store->imagesFolder(draft));
-            draft_files::write(*file, bytes);
-        }
-        const std::optional<QImage> decoded =
-            co_await QtConcurrent::run([path = *file, pixels] { return thumbnail(path, pixels); });
+    bool present = file && draft_files::exists(*file);
+    if (file && !present) {
+        const std::optional<QByteArray> bytes = co_await downloaded(imageID, draft);
         if (!*alive)
             co_return;
-        if (!decoded)
-            throw DecodeFailure{};
-        m_shown.insert(imageKey, Shown{*decoded, pixels});
-    } catch (const DecodeFailure&) {
+        present = bytes && keep(*file, draft, *bytes);
+    }
+    std::optional<QImage> decoded;
+    if (present) {
+        // Made before it is awaited: a temporary with captures in the awaited expression is
+        // destroyed twice by GCC 12.
+        QFuture<std::optional<QImage>> decoding = QtConcurrent::run([path = *file, pixels] { return thumbnail(path, pixels); });
+        decoded = co_await decoding;
         if (!*alive)
             co_return;
         // Only a copy the account already holds may go: an unsent image is the only copy there is.
-        if (!m_parts.store->unsentImages(draft).contains(imageID.toLower())) {
+        if (!decoded && !m_parts.store->unsentImages(draft).contains(imageID.toLower())) {
             try {
                 draft_files::remove(*file);
             } catch (const DraftFileError&) {
             }
         }
-        qCInfo(lcDraftImages) << "load: image does not decode";
-        m_failed.insert(imageKey);
-    } catch (...) {
-        if (!*alive)
-            co_return;
-        qCInfo(lcDraftImages) << "load: image could not be loaded";
-        m_failed.insert(imageKey);
     }
+    if (decoded)
+        m_shown.insert(imageKey, Shown{*decoded, pixels});
+    else
+        m_failed.insert(imageKey);
     finishLoad(imageKey);
 }
 
@@ -260,18 +265,10 @@ QCoro::Task<std::optional<QByteArray>> DraftImagesModel::imageData(QString image
         co_return std::nullopt;
     if (std::optional<QByteArray> stored = draft_files::read(*file))
         co_return stored;
-    QByteArray bytes;
-    try {
-        bytes = co_await m_parts.download(imageID, lowerID(draft));
-    } catch (...) {
-        co_return std::nullopt;
-    }
-    try {
-        draft_files::makeFolder(m_parts.store->imagesFolder(draft));
-        draft_files::write(*file, bytes);
-    } catch (const DraftFileError&) {
-        // Copied all the same.
-    }
+    const std::optional<QByteArray> bytes = co_await downloaded(imageID, draft);
+    // Copied even when it cannot be kept on this computer.
+    if (bytes)
+        keep(*file, draft, *bytes);
     co_return bytes;
 }
 

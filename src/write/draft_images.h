@@ -105,6 +105,10 @@ Q_SIGNALS:
     void imagesChanged(const QUuid& draft);
 
 private:
+    // The account's copy; none on any failure.
+    QCoro::Task<std::optional<QByteArray>> downloaded(QString imageID, QUuid draft) const;
+    // Stores downloaded bytes; false when they could not be written.
+    bool keep(const QString& file, const QUuid& draft, const QByteArray& bytes) const;
     QCoro::Task<> load(QString imageID, QUuid draft, qint64 pixels, QString key);
     void finishLoad(const QString& key);
 

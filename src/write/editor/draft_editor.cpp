@@ -59,6 +59,7 @@ DraftTextView* DraftEditorCoordinator::makeView(const DraftEditor& editor, QWidg
     setImages(editor, view);
     if (editor.onImagesLeftOut)
         m_onImagesLeftOut = editor.onImagesLeftOut;
+    view->onLinkedImageAway = editor.onLinkedImageAway;
     view->onImagesLeftOut = [this](const QString& message) { m_onImagesLeftOut(message); };
     view->onFormat = [controller = m_controller](Markdown::Command command) {
         if (controller)

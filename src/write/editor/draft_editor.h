@@ -61,6 +61,8 @@ struct DraftEditor {
     DraftImagesModel* images = nullptr;
     // What a paste left out, as one message (DraftArrival::imagesLeftOut).
     std::function<void(const QString&)> onImagesLeftOut = {};
+    // Where a linked image's result goes once its editor has gone (the saved draft).
+    DraftTextView::LinkedImageAway onLinkedImageAway = {};
 };
 
 class DraftEditorCoordinator final : public QObject {

@@ -52,6 +52,11 @@ public:
     DraftImagesModel* images = nullptr;
     // What a paste left out, in one message for the host to show.
     std::function<void(const QString&)> onImagesLeftOut;
+    // A linked image's result when its view has gone or shows another draft by then: its entry
+    // with its size, or none when it failed (its placeholder line should go).
+    using LinkedImageAway =
+        std::function<void(const QUuid& draft, const QString& imageID, const std::optional<DraftImage>& entry)>;
+    LinkedImageAway onLinkedImageAway;
 
     // ---- Copy and paste ----
     // The clipboard type of a copied selection with images: its source text and image entries.

@@ -316,37 +316,45 @@ QCoro::Task<> DraftTextView::fetchLinkedImage(QPointer<DraftTextView> view, QStr
     if (!model)
         co_return;
     const QPointer<DraftImagesModel> images(model);
+    // Where the result goes when the view has gone or shows another draft by then.
+    const auto away = view->onLinkedImageAway;
+    std::optional<QByteArray> bytes;
+    std::optional<DraftImageRefusal::Case> refused;
+    try {
+        bytes = co_await model->fetchLink(link);
+    } catch (const DraftImageRefusal& refusal) {
+        refused = refusal.kind();
+    } catch (...) {
+    }
+    if (!images)
+        co_return;
     enum class Outcome { stored, failed, tooLarge, off, full };
     Outcome outcome = Outcome::failed;
-    std::optional<DraftImagesModel::Prepared> prepared;
-    try {
-        const QByteArray bytes = co_await model->fetchLink(link);
-        if (!images)
-            co_return;
-        prepared = DraftImagesModel::prepare(bytes);
-        if (!prepared) {
-            outcome = Outcome::failed;
-        } else if (prepared->data.size() > maxImageBytes) {
-            outcome = Outcome::tooLarge;
-        } else {
-            images->saveImage(prepared->data, imageID, draft);
-            outcome = Outcome::stored;
-        }
-    } catch (const DraftImageRefusal& refusal) {
-        switch (refusal.kind()) {
+    std::optional<DraftImagesModel::Prepared> prepared = bytes ? DraftImagesModel::prepare(*bytes) : std::nullopt;
+    if (refused) {
+        switch (*refused) {
         case DraftImageRefusal::Case::tooLarge: outcome = Outcome::tooLarge; break;
         case DraftImageRefusal::Case::off: outcome = Outcome::off; break;
         case DraftImageRefusal::Case::full: outcome = Outcome::full; break;
         case DraftImageRefusal::Case::notAnImage: outcome = Outcome::failed; break;
         }
-    } catch (...) {
-        outcome = Outcome::failed;
+    } else if (prepared && prepared->data.size() > maxImageBytes) {
+        outcome = Outcome::tooLarge;
+    } else if (prepared) {
+        try {
+            images->saveImage(prepared->data, imageID, draft);
+            outcome = Outcome::stored;
+        } catch (const DraftFileError&) {
+        }
     }
-    if (!images)
-        co_return;
     images->setPreparing(imageID, draft, false);
-    if (!view || view->draftID != draft)
+    const std::optional<DraftImage> entry =
+        outcome == Outcome::stored ? std::optional(DraftImage{imageID, prepared->width, prepared->height}) : std::nullopt;
+    if (!view || view->draftID != draft) {
+        if (away)
+            away(draft, imageID, entry);
         co_return;
+    }
     const std::optional<qsizetype> position = view->imagePosition(imageID);
     if (!position)
         co_return;
@@ -362,7 +370,7 @@ QCoro::Task<> DraftTextView::fetchLinkedImage(QPointer<DraftTextView> view, QStr
         QTextCursor image(view->document());
         image.setPosition(int(*position));
         image.setPosition(int(*position + 1), QTextCursor::KeepAnchor);
-        image.setCharFormat(DraftImageAttachment{DraftImage{imageID, prepared->width, prepared->height}, draft}.format());
+        image.setCharFormat(DraftImageAttachment{entry, draft}.format());
     } else {
         const Markdown::Range selection = view->selectedRange();
         view->deleteImageLine(*position, 1);
