@@ -21,6 +21,10 @@ QByteArray picture(int width, int height, const char* format = "PNG", bool alpha
     return testPicture(width, height, format, alpha);
 }
 
+// A GIF of one pixel: Qt reads GIF but does not write it.
+const QByteArray tinyGIF = QByteArray::fromHex("47494638396101000100800000000000ffffff21f904010000"
+                                               "00002c00000000010001000002024401003b");
+
 QString newImageID()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -111,7 +115,10 @@ TEST(DraftImagesModel, LoadsOncePerImageAndServesTheCacheWhileItIsLargeEnough)
     ASSERT_TRUE(small.image);
     EXPECT_EQ(small.image->width(), 200);
     // A larger request gives the small image at once and loads again from the file.
-    const DraftImagesModel::Display larger = loaded(f.model, id, f.draft, 2000);
+    bool ready = false;
+    EXPECT_EQ(f.model.image(id, f.draft, 400, 300, 2000, [&] { ready = true; }).image->width(), 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ready; }, 5000));
+    const DraftImagesModel::Display larger = f.model.image(id, f.draft, 400, 300, 2000, {});
     ASSERT_TRUE(larger.image);
     EXPECT_EQ(larger.image->size(), QSize(400, 300));
     EXPECT_EQ(f.downloads.size(), 1);
@@ -184,11 +191,11 @@ TEST(DraftImagePreparation, DownscalesToTheLongestSideAndKeepsOnlyOpaqueJPEG)
     EXPECT_EQ(std::pair(photo->width, photo->height), (std::pair<qint64, qint64>(1920, 2560)));
     EXPECT_EQ(DraftImagesModel::mimeType(photo->data), "image/jpeg");
 
-    for (const QByteArray& source : {picture(30, 20, "PNG"), picture(30, 20, "GIF"), picture(30, 20, "PNG", true)}) {
+    for (const QByteArray& source : {picture(30, 20, "PNG"), tinyGIF, picture(30, 20, "BMP"), picture(30, 20, "PNG", true)}) {
         const auto other = DraftImagesModel::prepare(source);
         ASSERT_TRUE(other);
         EXPECT_EQ(DraftImagesModel::mimeType(other->data), "image/png");
-        EXPECT_EQ(other->width, 30);
+        EXPECT_EQ(other->width, source == tinyGIF ? 1 : 30);
     }
     EXPECT_FALSE(DraftImagesModel::prepare("no picture"));
     EXPECT_FALSE(DraftImagesModel::prepare({}));
@@ -219,7 +226,7 @@ TEST(DraftCopy, WritesPlainTextHTMLAndRichTextWithTheImagesThatCanBeFound)
     const QString missing = newImageID();
     const QString third = newImageID();
     f.model.saveImage(picture(1280, 720), first, f.draft);
-    f.model.saveImage(picture(10, 10, "GIF"), third, f.draft);
+    f.model.saveImage(tinyGIF, third, f.draft);
     const QString image = QString(QChar(0xFFFC));
     const QString text = u"Tom & \"Jerry\" <3 it's\n\n"_qs + image + u"\nx"_qs + image + u"y\n"_qs + image + u'\n' + image;
     const std::vector<std::optional<DraftImage>> entries{DraftImage{first, 1280, 720}, std::nullopt,
@@ -227,7 +234,8 @@ TEST(DraftCopy, WritesPlainTextHTMLAndRichTextWithTheImagesThatCanBeFound)
     SimulatedPasteboard pasteboard;
     runTask(f.model.copyHTML(text, entries, f.draft, pasteboard));
 
-    EXPECT_EQ(flavour(pasteboard, "text/plain"), QByteArray("Tom & \"Jerry\" <3 it's\n\nxy"));
+    // Only the lines that hold nothing but an image go.
+    EXPECT_EQ(flavour(pasteboard, "text/plain"), u"Tom & \"Jerry\" <3 it's\n\nx\uFFFCy"_qs.toUtf8());
     const QString html = QString::fromUtf8(flavour(pasteboard, "text/html"));
     EXPECT_TRUE(html.startsWith(
         "<div>Tom &amp; &quot;Jerry&quot; &lt;3 it's</div><div><br></div><div><img src=\"data:image/png;base64,"));

@@ -5,6 +5,9 @@
 #include "support/write/draft_editor_harness.h"
 #include "support/write/draft_images_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
 
