@@ -285,3 +285,25 @@ TEST(DraftPasteSources, PlacesImageLinesByVisibleCharacters)
     for (const auto& [markdown, plain, placed] : cases)
         EXPECT_EQ(DraftPaste::placeImages(markdown, plain), placed) << markdown.toStdString();
 }
+
+TEST(DraftCopyAndPaste, ALinkedImageThatArrivesAfterItsEditorWentGoesToTheHost)
+{
+    PasteFixture f;
+    auto editor = f.editor(QString(), true);
+    std::optional<std::pair<QString, std::optional<DraftImage>>> arrived;
+    const QUuid draft = editor->draftID;
+    editor->view->onLinkedImageAway = [&](const QUuid& from, const QString& id, const std::optional<DraftImage>& entry) {
+        EXPECT_EQ(from, draft);
+        arrived.emplace(id, entry);
+    };
+    editor->view->pasteContent(*html(u"<img src=\"https://example.com/a.png\">"_qs));
+    const QString id = editor->modelImages.at(0)->id;
+    editor.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arrived.has_value(); }, 5000));
+    EXPECT_EQ(arrived->first, id);
+    EXPECT_EQ(arrived->second, (std::optional<DraftImage>(DraftImage{id, 64, 48})));
+    EXPECT_FALSE(f.model.isPreparing(id, draft));
+    // Opened again with its entry still without a size, the draft takes the size from the file.
+    DraftEditorHarness reopened(image, true, {DraftImage{id, 0, 0}}, &f.model, draft);
+    EXPECT_EQ(reopened.modelImages, (std::vector<std::optional<DraftImage>>{DraftImage{id, 64, 48}}));
+}
