@@ -140,6 +140,7 @@ void AppServices::wireSetup()
         .accessibility = [this] { return m_capture.accessibilityOnboarding(); },
         .showAccessibilityGuide = [this] { m_capture.showAccessibilityGuide(); },
         .stopSpeech = [this] { m_translate.stopSpeech(); },
+        .speak = [this](const QString& text) { m_translate.speaker().speak(text); },
         .statusItemFrame = [this]() -> std::optional<QRectF> {
             const std::optional<QRect> frame = m_shell.statusItem.frame();
             return frame ? std::optional<QRectF>(*frame) : std::nullopt;
