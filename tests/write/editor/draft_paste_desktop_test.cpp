@@ -41,9 +41,10 @@ protected:
     void offer(const QString& type, const QByteArray& data)
     {
         TearDown();
-        m_owner.start(
-            QStringLiteral("xclip"),
-            {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"), type, QStringLiteral("-i")});
+        // -quiet keeps it in the foreground, so that it ends with the test.
+        m_owner.start(QStringLiteral("xclip"),
+                      {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                       type, QStringLiteral("-i")});
         ASSERT_TRUE(m_owner.waitForStarted(3000));
         m_owner.write(data);
         m_owner.closeWriteChannel();
