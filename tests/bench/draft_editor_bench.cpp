@@ -7,8 +7,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 namespace {
 
 constexpr double targetRatio = 2.0;
@@ -58,14 +56,6 @@ int main(int argc, char** argv)
     const auto best = bench_ratio::runBestOfEach(argc, argv);
     if (!best)
         return 1;
-    const double shortDraft = bench_ratio::bestOf(*best, "keystrokeShortDraft");
-    const double longDraft = bench_ratio::bestOf(*best, "keystrokeLongDraft");
-    if (shortDraft <= 0 || longDraft <= 0) {
-        std::printf("draft editor: both benchmarks must run to compute the ratio\n");
-        return 1;
-    }
-    const double ratio = longDraft / shortDraft;
-    std::printf("draft editor keystroke, 100,000 units / 1,000 units (best of each): %.2f (target at most %.1f)\n", ratio,
-                targetRatio);
-    return ratio <= targetRatio ? 0 : 1;
+    return bench_ratio::reportRatio(*best, "keystrokeLongDraft", "keystrokeShortDraft", "draft editor",
+                                    "draft editor keystroke, 100,000 units / 1,000 units", targetRatio);
 }
