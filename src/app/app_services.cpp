@@ -15,7 +15,8 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                 .desktop = m_desktop,
                 .cloud = [this]() -> CloudWiring& { return m_cloud; },
                 .profiles = [this]() -> ProfileStore& { return m_profiles.profileStore(); },
-                .writer = [this] { return m_capture.writer(); }}),
+                .writer = [this] { return m_capture.writer(); },
+                .writes = [this] { return &m_capture.writes; }}),
       m_overlays({.desktop = m_desktop, .settings = m_inline.settings, .cloud = [this]() -> CloudWiring& { return m_cloud; }}),
       m_settings(
           {.loginItem = m_desktop.loginItem, .shortcuts = m_desktop.shortcuts, .defaults = m_desktop.defaults}),  // no window yet
