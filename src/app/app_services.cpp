@@ -17,7 +17,16 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                 .profiles = [this]() -> ProfileStore& { return m_profiles.profileStore(); },
                 .writer = [this] { return m_capture.writer(); },
                 .writes = [this] { return &m_capture.writes; }}),
-      m_overlays({.desktop = m_desktop, .settings = m_inline.settings, .cloud = [this]() -> CloudWiring& { return m_cloud; }}),
+      m_overlays({.desktop = m_desktop,
+                  .settings = m_inline.settings,
+                  .cloud = [this]() -> CloudWiring& { return m_cloud; },
+                  .profiles = [this]() -> ProfileStore& { return m_profiles.profileStore(); },
+                  .speaker = [this]() -> Speaker& { return m_translate.speaker(); },
+                  .writer = [this] { return m_capture.writer(); },
+                  .markSawSuggestion = [this] { m_setup.onboarding.markSawSuggestion(); },
+                  .steering = [this] { return m_profiles.profileStore().defaultProfile().steeringContext(); },
+                  .predictOn = [this] { return m_inline.settings.predictOn(); },
+                  .predictOwnKeyOn = [this] { return m_inline.settings.predictOwnKeyOn(); }}),
       m_settings(
           {.loginItem = m_desktop.loginItem, .shortcuts = m_desktop.shortcuts, .defaults = m_desktop.defaults}),  // no window yet
       m_setup({.defaults = m_desktop.defaults, .workspace = m_desktop.workspace}),  // linked in wireSetup
@@ -73,6 +82,15 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                .review = m_review})
 {
     m_inline.onAssistantStarted = [this](InlineAssistant& assistant) { m_overlays.follow(assistant); };
+    m_overlays.cardsNeeds = [this] {
+        return CardsNeeds{.desktop = m_desktop,
+                          .cloud = m_cloud,
+                          .profiles = m_profiles,
+                          .translate = m_translate,
+                          .onboarding = m_setup.onboarding,
+                          .settings = m_settings.opener,
+                          .writer = [this] { return m_capture.writer(); }};
+    };
     m_updates.updater.startSchedule();
     wireSettings();
     wireSetup();
