@@ -32,7 +32,7 @@ void CaptureWiring::connectAccessibility(Accessibility& accessibility)
     trust.setSource(&*m_accessibilityOnboarding);
     m_accessibilityGuide.emplace(m_desktop.clock, Layers::shared(), *m_accessibilityOnboarding, m_setup);
     m_writer.emplace(AccessibilityWriter::Ports{accessibility, m_desktop.pasteboard, m_desktop.keyPoster, m_desktop.workspace,
-                                                m_desktop.clock});
+                                                m_desktop.clock, &writes});
     router.setAccessibility(&accessibility);
     servicesProvider.setAccessibility(&accessibility);
 }

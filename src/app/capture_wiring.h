@@ -9,6 +9,7 @@
 #include "capture/copy_to_read.h"
 #include "capture/hotkey_press_router.h"
 #include "capture/services_provider.h"
+#include "capture/write_activity.h"
 #include "app/accessibility_guide_alone.h"
 #include "app/accessibility_trust_relay.h"
 #include "app/desktop_wiring.h"
@@ -58,6 +59,8 @@ private:
     std::optional<AccessibilityWriter> m_writer;
 
 public:
+    // Our own writes into other apps' text that are under way, for the inline assistant.
+    WriteActivity writes;
     AccessibilityTrustRelay trust;
     CopyToRead copyToRead;
     ShortcutPressRouter router;

@@ -67,6 +67,7 @@ void InlineWiring::startAssistant()
         .makeSession = [this](const AXElement& element, ParagraphMemory& memory) { return makeSession(element, memory); },
         .reportProbe =
             [this](const InlineProbeOutcome& outcome) { appResults.record(probeReport(outcome, currentOperatingSystemTexts())); },
+        .writes = m_needs.writes(),
     });
     m_assistant->start();
     onAssistantStarted(*m_assistant);

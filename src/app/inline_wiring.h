@@ -14,6 +14,7 @@
 #include <optional>
 
 class AccessibilityWriter;
+class WriteActivity;
 class CloudWiring;
 class ProfileStore;
 struct DesktopPorts;
@@ -25,6 +26,7 @@ struct InlineNeeds {
     std::function<CloudWiring&()> cloud;
     std::function<ProfileStore&()> profiles;
     std::function<AccessibilityWriter*()> writer;
+    std::function<WriteActivity*()> writes = [] { return nullptr; };
 };
 
 struct InlineWiring {

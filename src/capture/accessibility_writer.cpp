@@ -3,6 +3,7 @@
 #include "capture/ax_attributes.h"
 #include "capture/marked_keystroke.h"
 #include "capture/pasteboard_loan.h"
+#include "capture/write_activity.h"
 #include "common/clock.h"
 #include "common/icu_text.h"
 #include "common/logging.h"
@@ -86,7 +87,8 @@ bool AccessibilityWriter::liveTextMatches(const QString& expected, qint64 locati
         bool matches = false;
         if (const auto value = axStringAttribute(ax, element, AXAttribute::value)) {
             const QString live = textAtRange(*value, location, length).value_or(QString());
-            matches = icu_text::canonicallyEqual(live, expected) && (!expectedValueLength || value->size() == *expectedValueLength);
+            matches =
+                icu_text::canonicallyEqual(live, expected) && (!expectedValueLength || value->size() == *expectedValueLength);
         } else {
             const auto live = axTextOfRange(ax, element, location, length);
             if (!live)
@@ -184,8 +186,8 @@ WriteResult AccessibilityWriter::insertBelow(const QString& answer, std::optiona
     }
 
     // The text before the point, unless the point splits a surrogate pair.
-    const bool splitsPair = point > 0 && point < text->size() && text->at(point - 1).isHighSurrogate()
-                            && text->at(point).isLowSurrogate();
+    const bool splitsPair =
+        point > 0 && point < text->size() && text->at(point - 1).isHighSurrogate() && text->at(point).isLowSurrogate();
     const QStringView before = splitsPair ? QStringView() : QStringView(*text).first(point);
     const QString inserted = icu_text::trimmed(before).isEmpty() ? answer : QStringLiteral("\n") + answer;
 
@@ -277,6 +279,7 @@ QCoro::Task<bool> AccessibilityWriter::becomesFrontmost(const AXElement& element
 QCoro::Task<WriteResult> AccessibilityWriter::write(qint64 location, qint64 length, QString oldText, QString replacement,
                                                     AXElement element, Road road)
 {
+    const WriteActivity::Scope underWay(m_ports.activity);
     Accessibility& ax = m_ports.accessibility;
     const auto before = axStringAttribute(ax, element, AXAttribute::value);
     if (!before)
@@ -366,9 +369,8 @@ QCoro::Task<bool> AccessibilityWriter::rangeReadsSelected(AXRange expected, cons
     }
 }
 
-QCoro::Task<AccessibilityWriter::PasteOutcome> AccessibilityWriter::paste(QString fix, AXRange range,
-                                                                          std::optional<AXRange> liveRange, QString before,
-                                                                          AXElement element)
+QCoro::Task<AccessibilityWriter::PasteOutcome>
+AccessibilityWriter::paste(QString fix, AXRange range, std::optional<AXRange> liveRange, QString before, AXElement element)
 {
     Accessibility& ax = m_ports.accessibility;
     Clock& clock = m_ports.clock;
@@ -402,8 +404,8 @@ QCoro::Task<AccessibilityWriter::PasteOutcome> AccessibilityWriter::paste(QStrin
     for (;;) {
         // An X11 app fetches the fix when it handles the keystroke, from our event loop: reading
         // its text meanwhile would block both sides, so the text is read once the fix is fetched.
-        const auto value = m_ports.pasteboard.contentFetched() ? axStringAttribute(ax, element, AXAttribute::value)
-                                                                : std::nullopt;
+        const auto value =
+            m_ports.pasteboard.contentFetched() ? axStringAttribute(ax, element, AXAttribute::value) : std::nullopt;
         if (value) {
             const QString folded = foldTypography(*value);
             const auto landedText = textAtRange(folded, range.location, foldedFix.size());

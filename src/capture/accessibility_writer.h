@@ -21,6 +21,7 @@ class Clock;
 class KeyPoster;
 class Pasteboard;
 class Workspace;
+class WriteActivity;
 
 class AccessibilityWriter {
 public:
@@ -30,6 +31,8 @@ public:
         KeyPoster& keys;
         Workspace& workspace;
         Clock& clock;
+        // Told while a write that waits on the event loop (replace) is under way.
+        WriteActivity* activity = nullptr;
     };
 
     // What a paste came to.
@@ -84,8 +87,7 @@ private:
     QCoro::Task<bool> becomesFrontmost(const AXElement& element);
     std::optional<QList<qint64>> liveOffsetTable(const AXElement& element, const QString& text);
     void putBack(std::optional<AXRange> saved, const AXElement& element);
-    QCoro::Task<bool> directWriteTaken(const QString& replacement, qint64 location, qint64 valueLength,
-                                       const AXElement& element);
+    QCoro::Task<bool> directWriteTaken(const QString& replacement, qint64 location, qint64 valueLength, const AXElement& element);
     QCoro::Task<bool> rangeReadsSelected(AXRange expected, const AXElement& element);
 
     Ports m_ports;

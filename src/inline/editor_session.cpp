@@ -193,7 +193,7 @@ void EditorSession::textChanged()
             m_failed.clear();
             m_paragraphLanguages.clear();
             m_settledSelection.reset();
-            onChange();
+            notifyChange();
             return;
         }
         read = axValueText(ax, m_element);
@@ -221,7 +221,7 @@ void EditorSession::textChanged()
     readCaret();
     m_settledSelection.reset();
     scheduleCheck();
-    onChange();
+    notifyChange();
 }
 
 void EditorSession::trimToParagraphs()
@@ -280,7 +280,7 @@ void EditorSession::selectionChanged()
     readCaret();
     m_settledSelection.reset();
     m_selectionTimer.cancelAll();
-    onChange();
+    notifyChange();
     if (m_caret && m_caret->length >= 1) {
         m_selectionTimer.start([this](std::stop_token token) -> QCoro::Task<> {
             co_await m_services.clock.sleep(selectionSettles, token);
@@ -290,13 +290,39 @@ void EditorSession::selectionChanged()
     }
 }
 
+void EditorSession::notifyChange()
+{
+    if (m_held) {
+        m_heldWork.change = true;
+        return;
+    }
+    onChange();
+}
+
+void EditorSession::setHeld(bool held)
+{
+    if (std::exchange(m_held, held) == held || held)
+        return;
+    const HeldWork work = std::exchange(m_heldWork, {});
+    if (work.selection)
+        settleSelection();
+    if (work.check)
+        checkPass(false);
+    if (work.change)
+        onChange();
+}
+
 void EditorSession::settleSelection()
 {
+    if (m_held) {
+        m_heldWork.selection = true;
+        return;
+    }
     const auto range = readSelectedRange();
     if (!range || range->length <= 0 || range->location + range->length > m_text.size() || !tier2())
         return;
     m_settledSelection = SuggestionRange{range->location, range->length};
-    onChange();
+    notifyChange();
 }
 
 TextSpace EditorSession::chromiumTextMap()
@@ -311,7 +337,7 @@ QCoro::Task<> EditorSession::refreshLoop(std::stop_token token)
     for (;;) {
         co_await m_services.clock.sleep(refreshEvery, token);
         throwIfCancelled(token);
-        onChange();
+        notifyChange();
     }
 }
 

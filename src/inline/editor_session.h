@@ -133,6 +133,10 @@ public:
     void textChanged();
     void selectionChanged();
     void detach();
+    // While held (one of our own writes is under way), the session reads nothing of the field:
+    // refreshes, checks and a settling selection wait, and run once it is released.
+    void setHeld(bool held);
+    bool isHeld() const { return m_held; }
     TextSpace chromiumTextMap();
 
     // ---- Checking ----
@@ -231,6 +235,8 @@ private:
                                                       const InlineIssue::ChangedSpan& span);
     void trimToParagraphs();
     void settleSelection();
+    // onChange, or noted for the release while held.
+    void notifyChange();
     void setChecking(bool checking);
     void cancelPass();
     QCoro::Task<> runPass(PassInputs inputs, std::stop_token token);
@@ -260,6 +266,12 @@ private:
     QSet<QString> m_failed;
     qint64 m_userEdits = 0;
     bool m_isAccepting = false;
+    bool m_held = false;
+    struct HeldWork {
+        bool change = false;
+        bool check = false;
+        bool selection = false;
+    } m_heldWork;
     std::optional<QString> m_written;
     std::optional<AXRange> m_caret;
     std::optional<SuggestionRange> m_settledSelection;

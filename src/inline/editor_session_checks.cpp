@@ -52,7 +52,7 @@ void EditorSession::setChecking(bool checking)
         throwIfCancelled(token);
         if (m_isChecking) {
             m_showsChecking = true;
-            onChange();
+            notifyChange();
         }
     });
 }
@@ -93,6 +93,10 @@ QCoro::Task<> EditorSession::waitThenCheck(Duration wait, std::stop_token token)
 
 void EditorSession::checkPass(bool force)
 {
+    if (m_held) {
+        m_heldWork.check = true;
+        return;
+    }
     const bool outdated = m_services.updateRequired != nullptr && m_services.updateRequired->isOutdated();
     if (outdated || m_isOversized || secureInputOn())
         return;
@@ -126,7 +130,7 @@ void EditorSession::checkPass(bool force)
         m_services.refreshOfferedLanguages();
     inputs.languages = languagesNow();
     setChecking(true);
-    onChange();
+    notifyChange();
     m_pass.restart([this, inputs = std::move(inputs)](std::stop_token token) { return runPass(inputs, token); });
 }
 
@@ -149,7 +153,7 @@ QCoro::Task<> EditorSession::runPass(PassInputs inputs, std::stop_token token)
     if (inputs.force)
         m_checkedNow = !m_failure && !visibleIssues().empty();
     setChecking(false);
-    onChange();
+    notifyChange();
     const bool queued = std::exchange(m_queued, false);
     if (m_services.shared.backoffUntil != inputs.backoffSnapshot || queued)
         checkPass(false);
@@ -249,7 +253,7 @@ void EditorSession::fileAnswer(std::vector<InlineIssue> issues, std::optional<Pa
     else
         m_paragraphLanguages.remove(paragraph);
     m_memory.remember(std::move(filed), language, paragraph, inputs.steering, inputs.languages);
-    onChange();
+    notifyChange();
 }
 
 void EditorSession::checkNow()
@@ -262,7 +266,7 @@ void EditorSession::checkNow()
     setChecking(false);
     m_keys.clear();
     checkPass(true);
-    onChange();
+    notifyChange();
 }
 
 bool EditorSession::tier2()

@@ -31,7 +31,7 @@ QCoro::Task<WriteResult> EditorSession::accept(InlineIssue issue)
                     std::erase_if(*entry, [&](const InlineIssue& each) { return each.id == issue.id; });
             }
         }
-        onChange();
+        notifyChange();
         break;
     }
     case WriteResult::Kind::stale: dropStale(issue); break;
@@ -90,7 +90,7 @@ void EditorSession::dropStale(const InlineIssue& issue)
         }
     }
     scheduleCheck();
-    onChange();
+    notifyChange();
 }
 
 QCoro::Task<EditorSession::AcceptAllResult> EditorSession::acceptAll(std::vector<InlineIssue> issues)
@@ -153,5 +153,5 @@ void EditorSession::skip(const InlineIssue& issue)
     m_skipped.insert(key);
     for (auto entry = m_results.begin(); entry != m_results.end(); ++entry)
         std::erase_if(*entry, [&](const InlineIssue& each) { return skipKey(each) == key; });
-    onChange();
+    notifyChange();
 }

@@ -1,6 +1,7 @@
 #include "inline/inline_assistant.h"
 
 #include "capture/ax_attributes.h"
+#include "capture/write_activity.h"
 #include "common/clock.h"
 #include "common/logging.h"
 #include "inline/editor_session.h"
@@ -41,6 +42,11 @@ void InlineAssistant::start()
             dropTarget();
         }
     });
+    if (m_services.writes != nullptr) {
+        connect(m_services.writes, &WriteActivity::began, this, &InlineAssistant::holdForWrite);
+        // Once the writer has returned: its caller sees the outcome before the session reads on.
+        connect(m_services.writes, &WriteActivity::settled, this, &InlineAssistant::resumeAfterWrite, Qt::QueuedConnection);
+    }
     connect(&m_services.settings, &InlineSettings::changed, this, &InlineAssistant::settingsChanged);
     connect(&m_services.settings, &InlineSettings::ownKeyInUseChanged, this, &InlineAssistant::settingsChanged);
     scheduleLapse();
@@ -60,8 +66,44 @@ bool InlineAssistant::anyActive(const QString& bundleIdentifier) const
     return checksActive(bundleIdentifier) || m_services.settings.predictionsActive(bundleIdentifier, m_services.clock.now());
 }
 
+// Our own write into the app waits on the event loop, and the app answers the bus slowly while
+// it takes the write in (a paste fetches the fix from our loop): reading it now would stall the
+// write past its watch and read the text half written.
+void InlineAssistant::holdForWrite()
+{
+    if (!m_held)
+        m_held.emplace();
+    if (m_session)
+        m_session->setHeld(true);
+}
+
+void InlineAssistant::resumeAfterWrite()
+{
+    if (!m_held || (m_services.writes != nullptr && m_services.writes->isBusy()))
+        return;
+    HeldWork work = std::move(*m_held);
+    m_held.reset();
+    const auto followed = [this] { return m_target ? std::optional(m_target->app.processIdentifier) : std::nullopt; };
+    const auto before = followed();
+    if (work.decide)
+        appActivated();
+    else if (work.focus)
+        focusChanged(work.focused);
+    // The notices of an app no longer followed are past.
+    if (followed() == before) {
+        for (const auto& [element, notification] : work.notices)
+            notified(element, notification);
+    }
+    if (m_session)
+        m_session->setHeld(false);
+}
+
 void InlineAssistant::appActivated()
 {
+    if (m_held) {
+        m_held->decide = true;
+        return;
+    }
     decide(m_services.workspace.frontmostApplication());
 }
 
@@ -152,6 +194,12 @@ QCoro::Task<> InlineAssistant::lookAgainLater(qint64 processId, std::stop_token 
 
 void InlineAssistant::notified(const AXElement& element, const QString& notification)
 {
+    if (m_held) {
+        std::erase_if(m_held->notices,
+                      [&](const auto& notice) { return notice.first == element && notice.second == notification; });
+        m_held->notices.emplace_back(element, notification);
+        return;
+    }
     if (notification == AXNotification::focusedUIElementChanged) {
         if (axRole(m_services.accessibility, element) == AXRole::window)
             focusChanged();
@@ -179,6 +227,11 @@ void InlineAssistant::focusChanged(const std::optional<AXElement>& given)
 {
     if (!m_target)
         return;
+    if (m_held) {
+        m_held->focus = true;
+        m_held->focused = given;
+        return;
+    }
     Accessibility& ax = m_services.accessibility;
     const auto element = given ? given : axElementAttribute(ax, m_target->element, AXAttribute::focusedUIElement);
     if (m_session && element && m_session->element() == *element)

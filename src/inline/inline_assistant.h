@@ -28,11 +28,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class AccessibilitySwitch;
 class Clock;
 class EditorSession;
 class InlineSettings;
+class WriteActivity;
 
 struct InlineAssistantServices {
     Accessibility& accessibility;
@@ -49,6 +52,8 @@ struct InlineAssistantServices {
     // The session for a focused editor, over the app's remembered answers.
     std::function<std::unique_ptr<EditorSession>(const AXElement&, ParagraphMemory&)> makeSession;
     std::function<void(const InlineProbeOutcome&)> reportProbe = [](const InlineProbeOutcome&) {};
+    // Our own writes under way: the followed app is read only once they are over.
+    WriteActivity* writes = nullptr;
 };
 
 class InlineAssistant : public QObject {
@@ -117,6 +122,8 @@ private:
     QCoro::Task<> lookAgainLater(qint64 processId, std::stop_token token);
     InlineProbeOutcome outcome(std::optional<InlineDemotion> failure, Duration tier1) const;
     Duration now() const;
+    void holdForWrite();
+    void resumeAfterWrite();
 
     InlineAssistantServices m_services;
     std::optional<Target> m_target;
@@ -132,6 +139,14 @@ private:
         Duration at;
     };
     std::optional<Ended> m_lastEnded;
+    // While one of our own writes is under way: what came meanwhile, done once it is over.
+    struct HeldWork {
+        bool decide = false;
+        bool focus = false;
+        std::optional<AXElement> focused;
+        std::vector<std::pair<AXElement, QString>> notices;
+    };
+    std::optional<HeldWork> m_held;
     // Last, so that their tasks end before the fields they use.
     TaskScope m_source;
     TaskScope m_lapsing;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks in a row with the keyboard alone, on the desktop: the app (built with the account service
 # and the hosted API on 127.0.0.1) is signed in from the tray; in each editor three pairs of lines
-# are checked one after the other, each pair with two fixes that Return accepts in turn. After the
+# are checked one after the other, each pair with two fixes that Return accepts in turn, while
+# checking as you type follows the editor. After the
 # first Return the popup still has the keyboard (the second Return accepts the second fix, no line
 # break reaches the text); after the second the list is empty and the editor has it again. The
 # editor's text, read back over AT-SPI, holds exactly the fixes accepted so far, and one Ctrl+Z
@@ -179,10 +180,11 @@ road() {
     fi
 }
 
-# The road of the review popup alone: the inline features, which follow the editors on their own,
-# stay off (their own tests follow a field).
+# Checking as you type is on, as for a user who took its offer, and predictions are at their
+# default: the inline assistant follows each editor on its own while the popup reads the selection
+# and writes the fixes.
 mkdir -p "$XDG_CONFIG_HOME/parlavent"
-echo '{"inlineOn": false, "autoCheckDefaultSettled": true, "predictOn": false}' >"$XDG_CONFIG_HOME/parlavent/defaults.json"
+echo '{"inlineOn": true}' >"$XDG_CONFIG_HOME/parlavent/defaults.json"
 "$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
 pid=$!
 sign_in_road_sign_in "$work/app.log" "$pid"

@@ -2,9 +2,9 @@
 // selected in our Qt test app and in a GTK editor, after characters outside the BMP, and the check
 // starts on the selection read over the accessibility bus; Copy to Read takes a selection through
 // the clipboard and gives the user's clipboard back, after a late copy of the app's too.
+#include "capture/ax_attributes.h"
 #include "capture/copy_to_read.h"
 #include "capture/hotkey_press_router.h"
-#include "capture/ax_attributes.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/x11_hotkey_center.h"
 #include "platform/linux/x11_key_poster.h"
@@ -44,7 +44,10 @@ protected:
             .closeReviewPopup = [] {},
             .readOwnSelection = [] { return std::optional<SelectionContext>(); },
             .showSetup = [this](SetupStep) { misses << "setup"; },
-            .showWrite = [this](const std::optional<DraftArrival>& arrival) { misses << QStringLiteral("write %1").arg(arrival ? int(arrival->kind) : -1); },
+            .showWrite =
+                [this](const std::optional<DraftArrival>& arrival) {
+                    misses << QStringLiteral("write %1").arg(arrival ? int(arrival->kind) : -1);
+                },
             .showTranslate = [](const SelectionContext&) {},
             .showPronounce = [](const SelectionContext&) {},
             .showTranslateEmpty = [](std::optional<qint64>, const QRectF&) {},
@@ -106,10 +109,7 @@ protected:
         EXPECT_FALSE(context->viaCopy || context->viaServices);
     }
 
-    std::unique_ptr<TargetApp> startMousepad(QTemporaryDir& home)
-    {
-        return TargetApp::mousepad(home, noteText);
-    }
+    std::unique_ptr<TargetApp> startMousepad(QTemporaryDir& home) { return TargetApp::mousepad(home, noteText); }
 
     std::optional<AXElement> editorView(TargetApp& target)
     {
@@ -189,6 +189,33 @@ TEST_F(SelectionCaptureDesktopTest, OnlyTheAppsOwnLateCopyIsPutBack)
               }),
               "copied words");
     EXPECT_EQ(afterTheWait([&] { changes([] { xclip({QStringLiteral("-i")}, "another app's"); }); }), "another app's");
+}
+
+// Probing for secure input grabs the keyboard for a moment: keys the user types meanwhile still
+// reach the app in front, all of them and in order.
+TEST_F(SelectionCaptureDesktopTest, KeysTypedWhileSecureInputIsProbedReachTheAppInFront)
+{
+    const QString program = qEnvironmentVariable("PARLAVENT_TEXT_APP");
+    ASSERT_FALSE(program.isEmpty());
+    TargetApp target(program, {QStringLiteral("--area"), QString()}, {});
+    ASSERT_TRUE(waitForCondition([&] { return target.lines.contains(QStringLiteral("ready")); }));
+    bringForward(target.process.processId());
+    target.process.write("focus area\n");
+    QTest::qWait(200);
+
+    const QString typed = QStringLiteral("each key of this line reaches the field while the probe runs");
+    QProcess typing;
+    typing.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("4"), typed});
+    ASSERT_TRUE(typing.waitForStarted());
+    int probes = 0;
+    while (typing.state() != QProcess::NotRunning) {
+        EXPECT_FALSE(secureInput.isEnabled());
+        ++probes;
+        QCoreApplication::processEvents();
+    }
+    EXPECT_GT(probes, 10);
+    EXPECT_TRUE(waitForCondition([&] { return target.reported(QStringLiteral("area")) == typed; }, 5000))
+        << target.reported(QStringLiteral("area")).value_or(QString()).toStdString();
 }
 
 // The GTK editor in front, with the note open.

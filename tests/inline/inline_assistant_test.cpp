@@ -1,5 +1,6 @@
 #include "inline/inline_assistant.h"
 
+#include "capture/write_activity.h"
 #include "inline/stored_inline_settings.h"
 #include "support/inline/editor_session_fixture.h"
 #include "support/inline/inline_fakes.h"
@@ -38,6 +39,7 @@ struct AssistantFixture : EditorSessionFixture {
                     return std::make_unique<EditorSession>(element, memory, services());
                 },
             .reportProbe = [this](const InlineProbeOutcome& outcome) { reports.push_back(outcome); },
+            .writes = &writes,
         });
     }
     void deliver()
@@ -56,6 +58,7 @@ struct AssistantFixture : EditorSessionFixture {
     bool source = true;
     std::optional<bool> ownKey;
     std::vector<InlineProbeOutcome> reports;
+    WriteActivity writes;
     std::unique_ptr<InlineAssistant> assistant;
 };
 
@@ -82,6 +85,46 @@ TEST(InlineAssistant, followsTheFocusedEditorAndEndsTheSessionWhenFocusLeaves)
     // Focus on the window itself reads the focused element afresh.
     f.desktop.focus(f.field);
     f.desktop.post(f.window, AXNotification::focusedUIElementChanged);
+    f.deliver();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    EXPECT_EQ(f.assistant->session()->element(), f.field.element());
+}
+
+// Our own write waits on the event loop while the app takes it in: meanwhile nothing of the app
+// is read (the reads would stall the write and see the text half written), and once the write is
+// over the assistant catches up with what came in between.
+TEST(InlineAssistant, readsNothingOfTheAppWhileOurOwnWriteIsUnderWayAndCatchesUpAfter)
+{
+    AssistantFixture f;
+    f.assistant->start();
+    ASSERT_NE(f.assistant->session(), nullptr);
+
+    // The field changes under a write: the session keeps the text it had.
+    auto write = std::make_optional<WriteActivity::Scope>(&f.writes);
+    f.desktop.clearReads();
+    f.field.setText(u"Hello there, friend."_qs);
+    f.desktop.post(f.field, AXNotification::valueChanged);
+    f.deliver();
+    f.clock.advance(2s);
+    f.deliver();
+    EXPECT_EQ(f.desktop.reads(f.field), QStringList());
+    EXPECT_EQ(f.assistant->session()->text(), u"Hello there."_qs);
+    write.reset();
+    f.deliver();
+    EXPECT_EQ(f.assistant->session()->text(), u"Hello there, friend."_qs);
+
+    // The app comes back to the front (the popup hands the keyboard back) as the write begins.
+    f.workspace.active = f.workspace.launch({777, u"org.example.Other"_qs, u"Other"_qs, {}});
+    Q_EMIT f.workspace.activeWindowChanged();
+    ASSERT_EQ(f.assistant->session(), nullptr);
+    write.emplace(&f.writes);
+    f.desktop.clearReads();
+    f.workspace.active = f.workspace.windowList[0].id;
+    Q_EMIT f.workspace.activeWindowChanged();
+    f.deliver();
+    EXPECT_EQ(f.desktop.reads(f.field), QStringList());
+    EXPECT_EQ(f.assistant->session(), nullptr);
+    write.reset();
     f.deliver();
     ASSERT_NE(f.assistant->session(), nullptr);
     EXPECT_EQ(f.assistant->session()->element(), f.field.element());

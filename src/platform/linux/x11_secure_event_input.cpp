@@ -21,8 +21,9 @@ bool X11SecureEventInput::isEnabled()
 {
     if (!d->display)
         return false;
-    const int status = XGrabKeyboard(d->display, DefaultRootWindow(d->display), False, GrabModeAsync, GrabModeAsync,
-                                     CurrentTime);
+    // A synchronous keyboard grab queues the keys pressed while it lasts, and releasing it hands
+    // them on to their window; an asynchronous one would swallow them.
+    const int status = XGrabKeyboard(d->display, DefaultRootWindow(d->display), False, GrabModeAsync, GrabModeSync, CurrentTime);
     if (status == GrabSuccess) {
         XUngrabKeyboard(d->display, CurrentTime);
         XFlush(d->display);
