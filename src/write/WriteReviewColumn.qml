@@ -3,19 +3,33 @@ import Parlavent
 
 // The review column beside a draft: the manual check's progress, failure, cards or clean result,
 // or, while no manual check is shown, the issues Auto-check found as the user typed. `column` is
-// the column's model (WriteReviewColumnModel); the card keys are decided there.
-Item {
+// the column's model (WriteReviewColumnModel); the card keys are decided there, for the focused
+// card while the column has the keyboard focus. A rule separates it from the draft.
+FocusScope {
     id: root
     property QtObject column: null
     readonly property bool autoCheck: column !== null && column.autoCheck
     readonly property string content: column ? column.content : ""
 
     objectName: "writeReviewColumn"
-    implicitWidth: 320
+    implicitWidth: 321
     implicitHeight: 480
+    focus: true
+
+    Keys.onPressed: event => {
+        if (column && column.focusedCardIndex >= 0)
+            event.accepted = column.handleKey(event.key, column.focusedCardIndex)
+    }
+
+    Rectangle {
+        width: 1
+        height: parent.height
+        color: Colors.separator
+    }
 
     Column {
         anchors.fill: parent
+        anchors.leftMargin: 1
         spacing: 0
 
         Item {

@@ -56,6 +56,7 @@ protected:
                 return choice;
             },
         .buildViews = [](WriteWindow&, WriteWindowModel&) {},
+        .checking = {},
     }};
 
     // The drafts folder cannot be written: a file stands where it goes.
