@@ -5,11 +5,14 @@ import Parlavent
 // FormatBar object.
 Column {
     id: top
-    required property var bar
+    property QtObject bar: null
 
-    FormatBar {
-        width: top.width
-        bar: top.bar
+    Repeater {
+        model: top.bar ? 1 : 0
+        FormatBar {
+            width: top.width
+            bar: top.bar
+        }
     }
     Rectangle {
         width: top.width

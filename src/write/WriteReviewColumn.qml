@@ -3,9 +3,9 @@ import Parlavent
 
 // The review column beside a draft: the manual check's progress, failure, cards or clean result,
 // or, while no manual check is shown, the issues Auto-check found as the user typed. `column` is
-// the column's model (WriteReviewColumnModel); the card keys are decided there, for the focused
-// card while the column has the keyboard focus. A rule separates it from the draft.
-FocusScope {
+// the column's model (WriteReviewColumnModel); the card keys are decided there (the Write window
+// hands it the keys of the focused card). A rule separates it from the draft.
+Item {
     id: root
     property QtObject column: null
     readonly property bool autoCheck: column !== null && column.autoCheck
@@ -14,12 +14,6 @@ FocusScope {
     objectName: "writeReviewColumn"
     implicitWidth: 321
     implicitHeight: 480
-    focus: true
-
-    Keys.onPressed: event => {
-        if (column && column.focusedCardIndex >= 0)
-            event.accepted = column.handleKey(event.key, column.focusedCardIndex)
-    }
 
     Rectangle {
         width: 1

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -259,8 +260,6 @@ void WriteWindow::setFocusedCard(int index)
     m_column->setFocusedCardIndex(index);
     if (index >= 0 && isVisible()) {
         m_reviewView->setFocus();
-        if (QQuickItem* root = m_reviewView->rootObject())
-            root->forceActiveFocus();
     }
 }
 
@@ -278,11 +277,23 @@ void WriteWindow::escape()
     close();
 }
 
+bool WriteWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_reviewView && event->type() == QEvent::KeyPress && m_column && m_column->focusedCardIndex() >= 0) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
+            if (m_column->handleKey(key->key(), m_column->focusedCardIndex()))
+                return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void WriteWindow::mountReviewColumn()
 {
     m_reviewView = makeView(QStringLiteral("WriteReviewColumn"), {});
     m_reviewView->setFixedWidth(reviewColumnWidth);
     m_reviewView->setFocusPolicy(Qt::StrongFocus);
+    m_reviewView->installEventFilter(this);
     m_reviewPlace->addWidget(m_reviewView);
     m_reviewView->hide();
 }

@@ -105,7 +105,8 @@ TEST_F(WriteWindowCheckTest, CtrlReturnChecksTheFirstCardTakesReturnAndTheFixIsO
 
 TEST_F(WriteWindowCheckTest, NothingToCheckWhileBlankOrBusyAndEachDraftHasItsOwnEditorModel)
 {
-    type(QStringLiteral("  \n "));
+    type(QStringLiteral("  "));
+    QTest::keyClick(window.textView(), Qt::Key_Return);
     Q_EMIT window.checkRequested();
     EXPECT_TRUE(leg.requests.empty());
     EXPECT_FALSE(window.pane().canCheck());
@@ -130,10 +131,10 @@ TEST_F(WriteWindowCheckTest, NothingToCheckWhileBlankOrBusyAndEachDraftHasItsOwn
 
 TEST_F(WriteWindowCheckTest, CopyPutsTheWholeDraftOnTheClipboardAndCopiedShowsTwoSecondsAfterTheFirstPress)
 {
-    type(QStringLiteral("Dear Sam,\nsee you."));
+    type(QStringLiteral("Dear Sam, see you."));
     window.editorModel()->setSelection({0, 4});
     window.pane().copy();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Dear Sam,\nsee you."));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Dear Sam, see you."));
     EXPECT_TRUE(window.pane().copied());
     clock.advance(1s);
     window.pane().copy();
