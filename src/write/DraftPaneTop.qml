@@ -7,10 +7,10 @@ Column {
     id: top
     property QtObject bar: null
 
-    Repeater {
-        model: top.bar ? 1 : 0
-        FormatBar {
-            width: top.width
+    Loader {
+        width: top.width
+        active: top.bar !== null
+        sourceComponent: FormatBar {
             bar: top.bar
         }
     }

@@ -73,12 +73,14 @@ WriteWindow::WriteWindow(WriteWindowModel& model, Checking checking, QWidget* pa
     m_pane = new DraftPaneModel(*m_checking.clock, m_checking.copy, this);
     m_formatBar = new FormatBar(this);
     m_formatBar->perform = [this](Markdown::Command command) { m_controller.apply(command); };
-    QQuickWidget* top = makeView(QStringLiteral("DraftPaneTop"), {{QStringLiteral("bar"), QVariant::fromValue<QObject*>(m_formatBar)}});
+    QQuickWidget* top =
+        makeView(QStringLiteral("DraftPaneTop"), {{QStringLiteral("bar"), QVariant::fromValue<QObject*>(m_formatBar)}});
     followImplicitHeight(top);
     pane->addWidget(top);
     pane->addLayout(m_bannerPlace);
     pane->addLayout(m_editorPlace, 1);
-    QQuickWidget* bar = makeView(QStringLiteral("DraftPaneBar"), {{QStringLiteral("pane"), QVariant::fromValue<QObject*>(m_pane)}});
+    QQuickWidget* bar =
+        makeView(QStringLiteral("DraftPaneBar"), {{QStringLiteral("pane"), QVariant::fromValue<QObject*>(m_pane)}});
     followImplicitHeight(bar);
     pane->addWidget(bar);
     mountReviewColumn();

@@ -1,13 +1,13 @@
 // The Write window's QML views over a view model of a real Write model.
 
+#include "capture/accessibility_onboarding.h"
+#include "navigation/setup_window_controller.h"
 #include "support/common/manual_clock.h"
 #include "support/common/test_files.h"
 #include "support/drafts/drafts_fakes.h"
 #include "support/platform/in_memory_defaults.h"
-#include "support/review/review_fakes.h"
-#include "capture/accessibility_onboarding.h"
-#include "navigation/setup_window_controller.h"
 #include "support/platform/simulated_accessibility_switch.h"
+#include "support/review/review_fakes.h"
 #include "support/ui/view_harness.h"
 #include "write/write_view_model.h"
 
@@ -171,19 +171,21 @@ TEST_F(WriteViewsTest, TheAccessibilityCardShowsWhileAccessIsMissingAndOpensSetu
         bool consumeShortcutPress() override { return false; }
     } setup;
     SimulatedAccessibilitySwitch accessibilitySwitch;
-    AccessibilityOnboardingViewModel accessibility(accessibilitySwitch, [] { return true; }, [](const QString&) {});
+    AccessibilityOnboardingViewModel accessibility(
+        accessibilitySwitch, [] { return true; }, [](const QString&) {});
     std::optional<WriteViewModel> withCard;
-    withCard.emplace(model, WriteViewModel::Services{.clock = &clock,
-                                                     .title = {},
-                                                     .syncNote = {},
-                                                     .recentlyDeleted = {},
-                                                     .conflict = {},
-                                                     .resolve = {},
-                                                     .syncsDrafts = {},
-                                                     .announcer = nullptr,
-                                                     .zone = QTimeZone::utc(),
-                                                     .accessibility = &accessibility,
-                                                     .setup = &setup});
+    withCard.emplace(model,
+                     WriteViewModel::Services{.clock = &clock,
+                                              .title = {},
+                                              .syncNote = {},
+                                              .recentlyDeleted = {},
+                                              .conflict = {},
+                                              .resolve = {},
+                                              .syncsDrafts = {},
+                                              .announcer = nullptr,
+                                              .zone = QTimeZone::utc(),
+                                              .accessibility = &accessibility,
+                                              .setup = &setup});
     EXPECT_EQ(accessibility.observerCount(), 1);  // polled while the window lives
     ASSERT_TRUE(view.load(QStringLiteral("DraftBanners"), {{"model", QVariant::fromValue<QObject*>(&*withCard)}, {"width", 700}}))
         << view.errors().toStdString();
