@@ -1,6 +1,7 @@
 #include "app/accessibility_guide_alone.h"
 
 #include "app/layers.h"
+#include "navigation/setup_window_controller.h"
 #include "ui/qml_engine.h"
 
 #include <QGuiApplication>
@@ -13,7 +14,7 @@ constexpr qreal aloneCardWidth = 400;
 
 AccessibilityGuideAlone::AccessibilityGuideAlone(Clock& clock, Layers& layers, AccessibilityOnboardingViewModel& access,
                                                  SetupWindowController& setup)
-    : m_access(access), m_statusRow(access, setup), m_guide(clock, hooks(layers))
+    : m_access(access), m_statusRow(access, setup), m_guide(clock, hooks(layers, setup))
 {
 }
 
@@ -22,10 +23,10 @@ AccessibilityGuideAlone::~AccessibilityGuideAlone()
     m_guide.close();
 }
 
-AccessibilityGuide::Hooks AccessibilityGuideAlone::hooks(Layers& layers)
+AccessibilityGuide::Hooks AccessibilityGuideAlone::hooks(Layers& layers, SetupWindowController& setup)
 {
     return {
-        .waits = [] { return true; },  // Setup's pages do not follow it yet: the user closes the card
+        .waits = [&setup] { return setup.isWaitingForAccessibility(); },
         .pushLayer =
             [this, &layers](std::function<void()> close) {
                 Layers::LayerRef layer = layers.push(Layers::Kind::accessibilityGuide, std::move(close));
@@ -44,20 +45,17 @@ AccessibilityGuide::Hooks AccessibilityGuideAlone::hooks(Layers& layers)
                 }
                 return AccessibilityGuide::quickPanel(*m_engine, guide, &m_statusRow);
             },
-        .setupFrame = [] { return std::optional<QRectF>(); },
+        .setupFrame = [&setup] { return setup.visibleFrame(); },
         .screenArea = []() -> std::optional<QRectF> {
             const QScreen* screen = QGuiApplication::primaryScreen();
             return screen ? std::optional(QRectF(screen->availableGeometry())) : std::nullopt;
         },
-        .bringSetupForward = [] {},
+        .bringSetupForward = [&setup] { setup.bringForward(); },
         .cardWidth = aloneCardWidth,
     };
 }
 
 void AccessibilityGuideAlone::show()
 {
-    // Without Setup to give the manual way, a settings pane that could not be opened must not
-    // keep the guide away: its own steps show where the switch is.
-    m_access.setDeepLinkFailed(false);
     m_guide.show(m_access);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The accessibility guide on its own, until Setup's Accessibility page hosts it: its card in a
-// floating panel near the bottom right of the screen, with the permission's status row under it.
-// Setup shows it when it opens at a step that leads to access while access is off (a shortcut, a
-// tray command) and from its help page; its "Turn On for Me" turns the desktop's switch on through
-// the trust model, and it closes itself shortly after access is on. Main thread only.
+// The accessibility guide beside the Setup window: its card in a floating panel at Setup's bottom
+// right (the screen's, while Setup is closed), with the permission's status row under it. Setup's
+// Accessibility page shows it while access is off (Setup opens there after a shortcut or a tray
+// command) and its help page shows it again; its "Turn On for Me" turns the desktop's switch on
+// through the trust model. It closes itself shortly after access is on, or as soon as Setup no
+// longer waits for access. Main thread only.
 
 #include "capture/accessibility_guide.h"
 #include "capture/accessibility_status_row.h"
@@ -27,7 +28,7 @@ public:
     AccessibilityGuide& guide() { return m_guide; }
 
 private:
-    AccessibilityGuide::Hooks hooks(Layers& layers);
+    AccessibilityGuide::Hooks hooks(Layers& layers, SetupWindowController& setup);
 
     AccessibilityOnboardingViewModel& m_access;
     AccessibilityStatusRowModel m_statusRow;

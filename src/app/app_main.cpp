@@ -5,6 +5,7 @@
 #include "app/relaunch.h"
 #include "app/single_instance.h"
 #include "common/logging.h"
+#include "demos/feature_demos.h"
 #include "mascot/animated_mark_item.h"
 #include "platform/linux/app_image.h"
 #include "ui/qml_engine.h"
@@ -39,6 +40,7 @@ int runApp(int argc, char** argv, InstanceChannel& channel, const InstanceReques
 
     initBundledResources();
     registerMascotQmlTypes();  // before any view loads
+    registerDemoQmlTypes();
     AppServices services(channel, launchRequest);
     services.start();
 

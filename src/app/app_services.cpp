@@ -16,7 +16,16 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                 .cloud = [this]() -> CloudWiring& { return m_cloud; },
                 .profiles = [this]() -> ProfileStore& { return m_profiles.profileStore(); },
                 .writer = [this] { return m_capture.writer(); }}),
-      m_overlays({.desktop = m_desktop, .settings = m_inline.settings, .cloud = [this]() -> CloudWiring& { return m_cloud; }}),
+      m_overlays({.desktop = m_desktop,
+                  .settings = m_inline.settings,
+                  .cloud = [this]() -> CloudWiring& { return m_cloud; },
+                  .profiles = [this]() -> ProfileStore& { return m_profiles.profileStore(); },
+                  .speaker = [this]() -> Speaker& { return m_translate.speaker(); },
+                  .writer = [this] { return m_capture.writer(); },
+                  .markSawSuggestion = [this] { m_setup.onboarding.markSawSuggestion(); },
+                  .steering = [this] { return m_profiles.profileStore().defaultProfile().steeringContext(); },
+                  .predictOn = [this] { return m_inline.settings.predictOn(); },
+                  .predictOwnKeyOn = [this] { return m_inline.settings.predictOwnKeyOn(); }}),
       m_settings(
           {.loginItem = m_desktop.loginItem, .shortcuts = m_desktop.shortcuts, .defaults = m_desktop.defaults}),  // no window yet
       m_setup({.defaults = m_desktop.defaults, .workspace = m_desktop.workspace}),  // linked in wireSetup
@@ -142,6 +151,7 @@ void AppServices::wireSetup()
         .accessibility = [this] { return m_capture.accessibilityOnboarding(); },
         .showAccessibilityGuide = [this] { m_capture.showAccessibilityGuide(); },
         .stopSpeech = [this] { m_translate.stopSpeech(); },
+        .speak = [this](const QString& text) { m_translate.speaker().speak(text); },
         .statusItemFrame = [this]() -> std::optional<QRectF> {
             const std::optional<QRect> frame = m_shell.statusItem.frame();
             return frame ? std::optional<QRectF>(*frame) : std::nullopt;

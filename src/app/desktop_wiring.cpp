@@ -9,6 +9,7 @@
 DesktopPorts::DesktopPorts()
     : clock(Clock::system()), shortcuts(defaults), keyPoster(clock), announcer(clock, [](const QString&) {})
 {
+    makeKeyTap = [this]() -> std::unique_ptr<KeyTap> { return std::make_unique<X11KeyTap>(keyPoster.postedKeys()); };
 }
 
 void DesktopPorts::connectBus()

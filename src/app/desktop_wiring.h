@@ -14,12 +14,15 @@
 #include "platform/linux/secret_service_keychain.h"
 #include "platform/linux/x11_hotkey_center.h"
 #include "platform/linux/x11_key_poster.h"
+#include "platform/linux/x11_key_tap.h"
 #include "platform/linux/x11_pasteboard.h"
 #include "platform/linux/x11_secure_event_input.h"
 #include "platform/linux/x11_workspace.h"
 #include "platform/linux/xdg_autostart_login_item.h"
 #include "review/announcer.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 struct DesktopPorts {
@@ -41,6 +44,9 @@ struct DesktopPorts {
     // The front app, its clipboard and keys: selection capture and write-back share them.
     X11Pasteboard pasteboard;
     X11KeyPoster keyPoster;
+    // A key tap for each overlay that takes keys from the app in front (a prediction, an inline
+    // card): each holds its own grabs and lets the keys that keyPoster posts pass.
+    std::function<std::unique_ptr<KeyTap>()> makeKeyTap;
     X11Workspace workspace;
     X11SecureEventInput secureInput;
     QtScreens readingScreens;

@@ -3,21 +3,42 @@
 #include "app/cloud_wiring.h"
 #include "app/desktop_wiring.h"
 #include "app/layers.h"
+#include "app/web_links.h"
+#include "capture/accessibility_writer.h"
+#include "capture/ax_attributes.h"
 #include "common/logging.h"
 #include "inline/editor_session.h"
 #include "inline/inline_assistant.h"
 #include "inline/inline_settings.h"
 #include "model/language_tags.h"
+#include "overlays/prediction_ghost.h"
 #include "platform/linux/x11_mouse_monitor.h"
 #include "platform/linux/x11_window_compositing.h"
+#include "platform/operating_system.h"
+#include "profiles/profile_store.h"
+#include "speech/speaker.h"
+#include "speech/voice_choice.h"
 #include "translate/reading_frame.h"
+#include "ui/current_appearance.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
 
 PARLAVENT_LOGGER(lcOverlaysWiring, "InlineOverlays")
 
-OverlaysWiring::OverlaysWiring(OverlaysNeeds needs) : m_needs(needs), m_spots(needs.settings.defaults()) {}
+namespace {
+// Tab's X key code on the evdev keymaps of X servers, whatever the layout.
+constexpr int tabKeyCode = 23;
+}  // namespace
+
+OverlaysWiring::OverlaysWiring(OverlaysNeeds needs)
+    : m_needs(needs), m_spots(needs.settings.defaults()), m_rewriteCards([this] { return rewriteCardServices(); })
+{
+}
 
 OverlaysWiring::~OverlaysWiring()
 {
+    m_predictions.reset();
     m_mouse.reset();
     QObject::disconnect(m_following);
     if (m_assistant != nullptr && m_assistant->session() != nullptr)
@@ -54,7 +75,7 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     services.openIssues = [](const QRectF&) { qCInfo(lcOverlaysWiring) << "Card stand-in: the badge's issues were asked for"; };
     services.trackMenu = [](QMenu* menu) { MenuTracker::track(menu, Layers::Kind::badgeMenu, Layers::shared()); };
     services.pause = [this] { m_needs.settings.pauseForAnHour(m_needs.desktop.clock.now()); };
-    services.reportProblem = [](const QRectF&) { qCInfo(lcOverlaysWiring) << "Report stand-in: a problem report was asked for"; };
+    services.reportProblem = [this](const QRectF& badge) { reportProblem(badge); };
     services.hasOtherSpots = [this] {
         return m_assistant->target() && m_needs.settings.readingSpots().contains(m_assistant->target()->app.bundleIdentifier);
     };
@@ -79,13 +100,198 @@ void OverlaysWiring::sessionChanged()
         m_overlays = std::make_unique<InlineOverlays>(std::move(*m_services));
         m_mouse = std::make_unique<X11MouseMonitor>();
         m_overlays->listen(*m_mouse);
+        makePredictions();
     }
     m_overlays->follow(session);
-    if (session == nullptr)
+    if (session == nullptr) {
+        m_predictions->hide(false);
         return;
+    }
     session->onChange = [this, session] {
-        if (m_assistant->session() == session)
-            m_overlays->refresh(*session);
+        if (m_assistant->session() != session)
+            return;
+        m_overlays->refresh(*session);
+        m_predictions->update(predictionField(*session));
     };
     m_overlays->refresh(*session);
+    m_predictions->update(predictionField(*session));
+}
+
+PredictionField OverlaysWiring::predictionField(EditorSession& session) const
+{
+    Accessibility* accessibility = m_needs.desktop.accessibilityPort();
+    const auto& target = m_assistant->target();
+    const UpdateRequired& updateRequired = m_needs.cloud().updateRequired;
+    return PredictionField{
+        .session = &session,
+        .text = session.text(),
+        .caret = session.caret(),
+        .appID = target ? target->app.bundleIdentifier : QString(),
+        .oversized = session.isOversized(),
+        .clientRefused = updateRequired.isOutdated(),
+        .composing = accessibility != nullptr && axMarkedTextInProgress(*accessibility, session.element()),
+    };
+}
+
+// The prediction reaches the followed session through the assistant: a session that has ended
+// answers nothing.
+void OverlaysWiring::makePredictions()
+{
+    DesktopPorts& desktop = m_needs.desktop;
+    m_predictionKeys = desktop.makeKeyTap();
+    m_ghost = std::make_unique<PredictionGhost>();
+    PredictionServices services{
+        .settings = m_needs.settings, .clock = desktop.clock, .keys = *m_predictionKeys, .view = *m_ghost};
+    services.ask = [this](PredictRequest request) { return m_needs.cloud().operations().predict(std::move(request)); };
+    services.hostedOn = m_needs.predictOn;
+    services.ownKeyOn = m_needs.predictOwnKeyOn;
+    services.secureInputOn = [&desktop] { return desktop.secureInput.isEnabled(); };
+    services.onlyPillsOpen = [] {
+        return std::ranges::all_of(Layers::shared().stack(), [](const auto& layer) { return Layers::isPillKind(layer->kind()); });
+    };
+    services.steering = m_needs.steering;
+    services.languages = [this]() -> std::optional<QStringList> {
+        CloudWiring& cloud = m_needs.cloud();
+        cloud.refreshOfferedLanguages();
+        return normalizedLanguageTags(cloud.offeredLanguages().check(), 10);
+    };
+    services.caretSpot = [this](qint64 location, const QString& text) -> std::optional<EditorGeometry::CaretSpot> {
+        EditorSession* session = m_assistant->session();
+        return session ? session->geometry().caretSpot(location, text) : std::nullopt;
+    };
+    services.visibleFrame = [this]() -> std::optional<QRectF> {
+        EditorSession* session = m_assistant->session();
+        return session ? session->geometry().visibleFrame() : std::nullopt;
+    };
+    services.liveCaret = [this]() -> std::optional<qint64> {
+        EditorSession* session = m_assistant->session();
+        Accessibility* accessibility = m_needs.desktop.accessibilityPort();
+        if (session == nullptr || accessibility == nullptr)
+            return std::nullopt;
+        const auto live =
+            axRangeValue(accessibility->copyAttribute(session->element(), AXAttribute::selectedTextRange).toOptional());
+        if (!live)
+            return std::nullopt;
+        const TextSpace space = session->chromiumTextMap();
+        return mapRangeFromLive(*live, space.text, space.editorIndex).location;
+    };
+    services.write = [this](qint64 location, QString text) -> QCoro::Task<bool> {
+        EditorSession* session = m_assistant->session();
+        AccessibilityWriter* writer = m_needs.writer();
+        Accessibility* accessibility = m_needs.desktop.accessibilityPort();
+        if (session == nullptr || writer == nullptr || accessibility == nullptr)
+            co_return false;
+        const AXElement element = session->element();
+        const WriteResult result = co_await writer->replace(location, 0, QString(), text, element);
+        if (result.kind() != WriteResult::Kind::success || m_assistant->session() != session)
+            co_return false;
+        // The caret after the inserted text, in the field's own offsets.
+        const TextSpace space = session->chromiumTextMap();
+        const AXRange caret = mapRangeToLive(AXRange{location + text.size(), 0}, space.editorIndex);
+        accessibility->setAttribute(element, AXAttribute::selectedTextRange, caret);
+        co_return true;
+    };
+    services.postTab = [&desktop] { desktop.keyPoster.postKeystroke(tabKeyCode, Qt::NoModifier); };
+    services.announce = [&desktop](const QString& text, std::function<bool()> still) {
+        desktop.announcer.post(text, std::move(still));
+    };
+    services.darkAppearance = [] { return CurrentAppearance::instance().colorScheme() == ColorScheme::dark; };
+    m_predictions = std::make_unique<PredictionController>(std::move(services));
+    m_predictions->onQuiet = [this] {
+        if (EditorSession* session = m_assistant->session())
+            m_overlays->refresh(*session);
+    };
+}
+
+ProblemReportWindow& OverlaysWiring::problemReports()
+{
+    if (!m_problemReports) {
+        CloudWiring& cloud = m_needs.cloud();
+        const CloudOperations operations = cloud.operations();
+        m_problemReports = std::make_unique<ProblemReportWindow>(ProblemReportWindow::Inputs{
+            .workspace = m_needs.desktop.workspace,
+            .ownProcessId = QCoreApplication::applicationPid(),
+            .registerLayer = [](std::function<void()> close) -> std::function<void()> {
+                Layers::LayerRef layer = Layers::shared().push(Layers::Kind::reportForm, std::move(close));
+                return [layer] { Layers::shared().pop(layer); };
+            },
+            .reports = {.deliver =
+                            [operations](AppProblemReport report) { return operations.sendProblemReport(std::move(report)); },
+                        .announcer = &m_needs.desktop.announcer,
+                        .clock = &m_needs.desktop.clock},
+        });
+    }
+    return *m_problemReports;
+}
+
+void OverlaysWiring::reportProblem(const QRectF& badge)
+{
+    if (m_assistant == nullptr || !m_assistant->target())
+        return;
+    const InlineAssistant::Target& target = *m_assistant->target();
+    const OperatingSystemTexts system = currentOperatingSystemTexts();
+    AppProblemReport report;
+    report.app = target.app.bundleIdentifier;
+    report.appVersion = target.version == u"?" ? QStringLiteral("unknown") : reportableToken(target.version);
+    report.os = system.os;
+    report.osBuild = system.osBuild;
+    report.tested = false;  // no app is known to be tested yet
+    report.tier = m_assistant->probe().tier;
+    if (m_assistant->probe().failure)
+        report.failure = nameOf(*m_assistant->probe().failure);
+    if (AccessibilityWriter* writer = m_needs.writer ? m_needs.writer() : nullptr) {
+        const auto& route = writer->lastWriteRoute();
+        if (route && route->processIdentifier == target.app.processIdentifier)
+            report.route = route->route;
+    }
+    const QString name = target.app.localizedName.isEmpty() ? target.app.bundleIdentifier : target.app.localizedName;
+    problemReports().show(report, name, target.app, badge);
+}
+
+RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
+{
+    CloudWiring& cloud = m_needs.cloud();
+    const CloudOperations operations = cloud.operations();
+    DesktopPorts& desktop = m_needs.desktop;
+    Speaker& speaker = m_needs.speaker();
+    AccountViewModel& account = cloud.account;
+    RewriteCardFactory::Services services;
+    services.model = {
+        .store = &m_needs.profiles(),
+        .suggestions =
+            [operations](SuggestionRequest request, CheckObservers observers, std::stop_token token) {
+                return operations.suggestions(std::move(request), std::move(observers), std::move(token));
+            },
+        .catalogSnapshot = [operations] { return operations.catalogSnapshot(); },
+        .translate =
+            [operations](TranslationRequest request, QUuid key, TranslateClient::OnArrival arrived, std::stop_token token) {
+                return operations.translate(std::move(request), key, std::move(arrived), std::move(token));
+            },
+        .preferredLanguages = [] { return preferredLanguages(); },
+        .accountTier = [&account]() -> std::optional<AccountTier> {
+            const AccountStatus status = account.status();
+            const AccountSummary* summary = status.summary();
+            return summary ? std::optional(summary->tier) : std::nullopt;
+        },
+        .markSawSuggestion = m_needs.markSawSuggestion ? m_needs.markSawSuggestion : [] {},
+        .announcer = &desktop.announcer,
+        .clock = &desktop.clock,
+        .reports = cloud.reportServices(),
+    };
+    services.view = {
+        .speaker = &speaker,
+        .voices = [&speaker] { return speaker.voiceChoice(); },
+        .pasteboard = &desktop.pasteboard,
+        .announcer = &desktop.announcer,
+        .openURL = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+        .upgradeLink = web_links::upgradeURL(),
+        .contactLink = web_links::moreUseMailURL(),
+        .refusalMessage = [operations]() -> std::optional<QString> {
+            const auto refusal = operations.floor().state();
+            return refusal ? std::optional(refusal->message) : std::nullopt;
+        },
+        .spokenLanguages = [&speaker] { return spokenLanguages(speaker.synthesizer().voices()); },
+    };
+    services.clientRefused = [&cloud] { return cloud.updateRequired.isOutdated(); };
+    return services;
 }

@@ -3,8 +3,12 @@
 // redrawing on every change a session reports and hiding when it ends. Cards are still to come:
 // a click on an underline or on the badge's count is logged by a stand-in.
 
+#include "cards/report_problem_window.h"
+#include "cards/rewrite_card_factory.h"
+#include "model/suggestion_request.h"
 #include "overlays/inline_overlays.h"
 #include "overlays/overlay_spots.h"
+#include "overlays/prediction_controller.h"
 
 #include <QMetaObject>
 
@@ -12,10 +16,15 @@
 #include <memory>
 #include <optional>
 
+class AccessibilityWriter;
 class CloudWiring;
+class EditorSession;
+class PredictionGhost;
 class MouseMonitor;
 class InlineAssistant;
 class InlineSettings;
+class ProfileStore;
+class Speaker;
 struct DesktopPorts;
 
 struct OverlaysNeeds {
@@ -23,6 +32,16 @@ struct OverlaysNeeds {
     InlineSettings& settings;
     // Built later than the overlays wiring; reached only once the assistant runs.
     std::function<CloudWiring&()> cloud;
+    // What the rewrite and translate cards, the problem report and predictions reach, built later
+    // too; predictions also need the default profile's steering and the predictions switches of
+    // the hosted service and of an own key.
+    std::function<ProfileStore&()> profiles;
+    std::function<Speaker&()> speaker;
+    std::function<AccessibilityWriter*()> writer = [] { return nullptr; };
+    std::function<void()> markSawSuggestion;
+    std::function<SuggestionSteeringContext()> steering = [] { return SuggestionSteeringContext{}; };
+    std::function<bool()> predictOn = [] { return false; };
+    std::function<bool()> predictOwnKeyOn = [] { return false; };
 };
 
 class OverlaysWiring {
@@ -35,9 +54,18 @@ public:
     // idle app makes no window.
     void follow(InlineAssistant& assistant);
     InlineOverlays* overlays() { return m_overlays.get(); }
+    // The badge menu's report-a-problem panel, made on first use.
+    ProblemReportWindow& problemReports();
+    // Makes the rewrite pill's rewrite and translate cards.
+    const RewriteCardFactory& rewriteCards() const { return m_rewriteCards; }
 
 private:
     void sessionChanged();
+    // The badge menu's "Report a Problem…": the followed app's report, beside the badge.
+    void reportProblem(const QRectF& badge);
+    RewriteCardFactory::Services rewriteCardServices();
+    void makePredictions();
+    PredictionField predictionField(EditorSession& session) const;
 
     OverlaysNeeds m_needs;
     OverlaySpots m_spots;
@@ -45,5 +73,10 @@ private:
     std::optional<InlineOverlaysServices> m_services;
     std::unique_ptr<InlineOverlays> m_overlays;
     std::unique_ptr<MouseMonitor> m_mouse;
+    std::unique_ptr<KeyTap> m_predictionKeys;
+    std::unique_ptr<PredictionGhost> m_ghost;
+    std::unique_ptr<PredictionController> m_predictions;
     QMetaObject::Connection m_following;
+    std::unique_ptr<ProblemReportWindow> m_problemReports;
+    RewriteCardFactory m_rewriteCards;
 };

@@ -48,7 +48,8 @@ QuickSetupWindowController::Hooks SetupWiring::hooks()
                     .checkShortcut = m_links.checkShortcut,
                     .openWriteSample = m_links.openWriteSample,
                     .announce = m_links.announce,
-                    .stopSpeech = m_links.stopSpeech};
+                    .stopSpeech = m_links.stopSpeech,
+                    .speak = m_links.speak};
             },
         .onboarding = &onboarding,
         .isTrusted =

@@ -42,6 +42,7 @@ struct SetupLinks {
     std::function<AccessibilityOnboardingViewModel*()> accessibility;
     std::function<void()> showAccessibilityGuide;
     std::function<void()> stopSpeech;
+    std::function<void(const QString&)> speak;
     std::function<std::optional<QRectF>()> statusItemFrame;
     // The done page's.
     LaunchAtLoginViewModel* launchAtLogin = nullptr;

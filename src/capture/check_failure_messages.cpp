@@ -35,31 +35,30 @@ QString cloudCheckFailureMessage(const std::exception_ptr& error, const std::opt
     if (cloud && cloud->kind() == Case::clientOutdated)
         return failureText("Update Parlavent");
     if (!cloud || !providerName)
-        return failureText("Couldn’t finish this check");
+        return CheckSources::failedTitle();
     const QString& p = *providerName;
     switch (cloud->kind()) {
     case Case::rateLimited: return failureText("Too many requests to %1. Wait a moment, then try again.").arg(p);
     case Case::busy: return failureText("%1 is busy. Try again soon.").arg(p);
     case Case::ownKeySignedOut:
-        return cloud->ended() ? failureText("Your sign-in ended. Sign in again to use your own key.")
-                              : failureText("Sign in to use your own key");
-    case Case::creditsExhausted: return failureText("Today’s credits are used up");
+        return cloud->ended() ? CheckSources::ownKeySignInEndedTitle() : CheckSources::ownKeySignInTitle();
+    case Case::creditsExhausted: return CheckSources::creditsUsedTitle();
     case Case::inlinePaused: return CheckSources::autoCheckPausedDetail(cloud->resetsAt());
     case Case::noKey: return failureText("%1 isn’t connected.").arg(p);
     case Case::invalidKey: return failureText("%1 didn’t accept your key.").arg(p);
     case Case::billing: return failureText("Your %1 credit has run out").arg(p);
     case Case::modelNotFound: return failureText("%1 doesn’t offer this model.").arg(p);
     case Case::network: return failureText("Couldn’t reach %1. Check your connection and try again.").arg(p);
-    case Case::signedOut: return failureText("Sign in to check with Parlavent");
-    case Case::signInEnded: return failureText("Your sign-in on this computer ended");
-    case Case::tooLong: return failureText("Too long to check");
+    case Case::signedOut: return CheckSources::signInTitle();
+    case Case::signInEnded: return CheckSources::signInEndedTitle();
+    case Case::tooLong: return CheckSources::tooLongTitle();
     case Case::declined: return failureText("This text wasn’t checked");
     case Case::providersUnreadable: return failureText("Couldn’t read your AI service settings");
     case Case::clientOutdated: return failureText("Update Parlavent");
     case Case::alreadyAnswered:
     case Case::adapterFailure: break;
     }
-    return failureText("Couldn’t finish this check");
+    return CheckSources::failedTitle();
 }
 
 std::optional<QString> cloudCheckFailureDetail(const std::exception_ptr& error, const std::optional<QString>& providerName)

@@ -38,6 +38,14 @@ QString predictionBeforeText(const QString& text)
     return isOnlyWhiteSpace(suffix) ? QString() : suffix;
 }
 
+QString predictionLine(const QString& before)
+{
+    qsizetype lineStart = before.size();
+    while (lineStart > 0 && !isLineBreak(before[lineStart - 1]))
+        --lineStart;
+    return before.mid(lineStart);
+}
+
 bool wantsPrediction(const QString& before, const QString& after)
 {
     qsizetype restOfLine = 0;
@@ -49,10 +57,7 @@ bool wantsPrediction(const QString& before, const QString& after)
     if (before.isEmpty() || (before.back() != QChar(0x0020) && before.back() != QChar(0x00A0)))
         return false;
 
-    qsizetype lineStart = before.size();
-    while (lineStart > 0 && !isLineBreak(before[lineStart - 1]))
-        --lineStart;
-    return icu_text::splitAtWhiteSpace(QStringView(before).mid(lineStart)).size() >= 3;
+    return icu_text::splitAtWhiteSpace(predictionLine(before)).size() >= 3;
 }
 
 QString cutAtSentenceEnd(const QString& text)

@@ -37,6 +37,8 @@ struct PredictReply {
 QString suffixUTF16(const QString& text, qsizetype limit);
 // The last 500 units, or empty when they are only white space.
 QString predictionBeforeText(const QString& text);
+// The last line of the text before the caret: what follows its last line break.
+QString predictionLine(const QString& before);
 // Only at the end of a line, after a space, on a line of at least three words.
 bool wantsPrediction(const QString& before, const QString& after);
 // At most eight words, ending after the first one that ends a sentence, joined by single spaces.

@@ -6,6 +6,8 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QSize>
+#include <QString>
 
 #include <chrono>
 #include <optional>
@@ -20,12 +22,22 @@ struct MouseButtonEvent {
     friend bool operator==(const MouseButtonEvent&, const MouseButtonEvent&) = default;
 };
 
+// The pointer's shape as the desktop shows it: the cursor theme's name for it when it has one
+// ("xterm", "left_ptr"), its image's size and hot spot in pixels.
+struct PointerShape {
+    QString name;
+    QSize size;
+    QPointF hotSpot;
+};
+
 class MouseMonitor : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
     // False when the desktop does not grant it: nothing is reported then.
     virtual bool start() = 0;
+    // The pointer's shape now; none when the desktop does not tell.
+    virtual std::optional<PointerShape> pointerShape() { return std::nullopt; }
 
 Q_SIGNALS:
     void leftButton(const MouseButtonEvent& event);

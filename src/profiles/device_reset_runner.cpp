@@ -29,7 +29,7 @@ void DeviceResetRunner::runIfNeeded(Defaults& defaults, const QString& draftsFol
         defaults.write(SettingKeys::resetProvidersOnNextLaunch, true);
         if (!pendingIDs.isEmpty())
             defaults.write(SettingKeys::resetProvidersPendingIDs, pendingIDs);
-        qCInfo(lcDeviceReset) << "Reset this Mac after signing out";
+        qCInfo(lcDeviceReset) << "Reset this computer after signing out";
     }
     if (defaults.read(SettingKeys::resetProvidersOnNextLaunch))
         m_tasks.start([this, &defaults](std::stop_token) { return clearProviderKeys(defaults); });

@@ -12,7 +12,7 @@ Item {
     readonly property string title: ownKey ? (ended ? qsTr("Your sign-in ended. Sign in again to use your own key.")
                                                     : qsTr("Sign in to use your own key"))
                                            : qsTr("Your AI writing companion")
-    readonly property string detail: ownKey ? qsTr("Your key stays on this Mac. You can use it again once you sign in, for free.")
+    readonly property string detail: ownKey ? qsTr("Your key stays on this computer. You can use it again once you sign in, for free.")
                                             : ended ? qsTr("Your sign-in ended. Sign in again, and Parlavent starts here, in this card.")
                                                     : qsTr("Sign in and Parlavent starts here.")
     signal signIn()

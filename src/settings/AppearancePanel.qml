@@ -22,7 +22,7 @@ Card {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - options.width - 16
             title: qsTr("Appearance")
-            detail: qsTr("Follow your Mac\u2019s setting, or pin Parlavent to light or dark.")
+            detail: qsTr("Follow your desktop\u2019s setting, or pin Parlavent to light or dark.")
         }
         Row {
             id: options

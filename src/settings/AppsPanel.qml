@@ -27,6 +27,8 @@ Column {
         property string detail
         property bool checked
         property string tooltip
+        // The feature's demo, a function that builds its script.
+        property var demo
         signal toggled(bool on)
         width: panel.width - 34
         implicitHeight: Math.max(text.implicitHeight, toggle.implicitHeight)
@@ -36,6 +38,11 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             title: row.title
             detail: row.detail
+            DemoButton {
+                objectName: row.objectName + ".demo"
+                feature: row.title
+                script: row.demo
+            }
         }
         SettingsSwitch {
             id: toggle
@@ -51,6 +58,7 @@ Column {
     PanelCard {
         SwitchRow {
             objectName: "apps.autoCheck"
+            demo: () => FeatureDemos.autoCheck(panel.model.checkSource)
             title: qsTr("Auto-check")
             detail: qsTr("Grammar, spelling and tone, checked as you type. Off,\u00A0Check\u00A0Now\u00A0still\u00A0checks.")
             checked: panel.model.autoCheckOn
@@ -63,6 +71,7 @@ Column {
             spacing: 8
             SwitchRow {
                 objectName: "apps.predictions"
+                demo: () => FeatureDemos.predictions()
                 title: qsTr("Predict as you type")
                 detail: panel.model.predictDetail
                 checked: panel.model.predictionsOn
@@ -91,6 +100,7 @@ Column {
         visible: panel.model.hasAppSwitches
         SwitchRow {
             objectName: "apps.pill"
+            demo: () => FeatureDemos.selectionPill()
             title: qsTr("Pill on selected text")
             detail: qsTr("Translate and Read aloud beside what you select with the mouse. Nothing is sent until you press one.")
             checked: panel.model.pillOn
@@ -102,6 +112,7 @@ Column {
         objectName: "apps.surroundingContextCard"
         SwitchRow {
             objectName: "apps.surroundingContext"
+            demo: () => FeatureDemos.surroundingContext()
             title: qsTr("Include surrounding context")
             detail: qsTr("Sends the full sentence for better accuracy.")
             checked: panel.model.explainAround

@@ -50,6 +50,11 @@ Column {
                         width: parent.width - recorder.width - 16
                         title: card.modelData.title
                         detail: card.modelData.detail
+                        DemoButton {
+                            objectName: "shortcuts.demo." + card.modelData.name
+                            feature: card.modelData.title
+                            script: () => FeatureDemos.shortcut(card.modelData.name, card.modelData.demoKeys, card.modelData.profileName)
+                        }
                     }
                     Item {
                         id: recorder

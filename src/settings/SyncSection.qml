@@ -59,7 +59,7 @@ Column {
             SettingsSwitchRow {
                 objectName: "syncProfilesRow"
                 title: qsTr("Writing profiles")
-                detail: qsTr("Each Mac keeps its own default.")
+                detail: qsTr("Each computer keeps its own default.")
                 checked: section.model.syncsProfiles
                 onToggled: on => section.model.syncsProfiles = on
             }
@@ -92,7 +92,7 @@ Column {
         x: 2
         width: section.width - 4
         wrapMode: Text.Wrap
-        text: qsTr("Turn one off to keep it on this Mac only.")
+        text: qsTr("Turn one off to keep it on this computer only.")
         font: Typography.font(11)
         color: Colors.textMuted
     }

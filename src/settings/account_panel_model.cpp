@@ -45,11 +45,11 @@ QString AccountPanelModel::detail() const
     switch (phase()) {
     case 0:
         return m_account.status().hasEnded()
-            ? settings::tr("Your sign-in ended. Nothing on this Mac was deleted.")
+            ? settings::tr("Your sign-in ended. Nothing on this computer was deleted.")
             : settings::tr("Free: 1,000 credits a day for every feature. Your profiles and drafts sync across your devices.");
     case 1: return settings::tr("This updates when you\u2019re done.");
     case 2: return settings::tr("Sign in on the page that opened, then copy its code and paste it here.");
-    case 3: return settings::tr("Nothing changed on this Mac. Start again when you\u2019re ready.");
+    case 3: return settings::tr("Nothing changed on this computer. Start again when you\u2019re ready.");
     default: return {};
     }
 }

@@ -1,5 +1,6 @@
 #include "settings/apps_panel_model.h"
 
+#include "cloud/check_sources.h"
 #include "common/clock.h"
 #include "common/logging.h"
 #include "inline/stored_inline_settings.h"
@@ -42,6 +43,12 @@ void AppsPanelModel::setCatalog(const CloudProviderCatalogSnapshot& catalog)
         return;
     m_catalog = catalog;
     Q_EMIT changed();
+}
+
+QString AppsPanelModel::checkSource() const
+{
+    const CheckSources sources = CheckSources::make(m_catalog);
+    return sources.cloud ? sources.shortLabel() : QString();
 }
 
 std::optional<QString> AppsPanelModel::ownKeyProviderName(const CloudProviderCatalogSnapshot& catalog)

@@ -62,6 +62,8 @@ class AppsPanelModel : public QObject {
     Q_PROPERTY(QVariantList appsOff READ appsOff NOTIFY changed)
     Q_PROPERTY(bool surroundingContextRequested READ surroundingContextRequested NOTIFY rowToLightChanged)
     Q_PROPERTY(double ringOpacity READ ringOpacity NOTIFY ringOpacityChanged)
+    // The check source as the auto-check demo's card names it; empty when none is set up.
+    Q_PROPERTY(QString checkSource READ checkSource NOTIFY changed)
 public:
     struct Services {
         InlineSettings* inlineSettings = nullptr;
@@ -82,6 +84,7 @@ public:
 
     // The catalog of AI services the predictions line follows.
     void setCatalog(const CloudProviderCatalogSnapshot& catalog);
+    QString checkSource() const;
     // The selected own-key provider's name: the first selected entry that is not the hosted service.
     static std::optional<QString> ownKeyProviderName(const CloudProviderCatalogSnapshot& catalog);
 

@@ -156,6 +156,9 @@ QVariantList HotkeyPanelModel::cards() const
             {QStringLiteral("lead"), QCoreApplication::translate("shortcuts", card.lead)},
             {QStringLiteral("chips"), chips},
             {QStringLiteral("linksToProfile"), card.name == ShortcutName::readSelection},
+            // What the card's demo shows: the keys as recorded (none when not set), the profile.
+            {QStringLiteral("demoKeys"), shortcut ? shortcuts::shortcutKeycaps(*shortcut) : QStringList{}},
+            {QStringLiteral("profileName"), store.defaultProfile().name},
         });
     }
     return cards;

@@ -160,15 +160,15 @@ int accountPhase(const AccountStatus& status)
 
 QString signOutMessage(bool profilesUnsynced, qint64 draftsOnlyHere, bool syncsDrafts, bool dictionaryPending)
 {
-    QStringList pieces{tr("This deletes your profiles, drafts, keys and settings from this Mac and starts Parlavent "
+    QStringList pieces{tr("This deletes your profiles, drafts, keys and settings from this computer and starts Parlavent "
                           "afresh. What\u2019s in your account comes back when you sign in again.")};
     if (dictionaryPending || profilesUnsynced)
         pieces << tr("Some changes haven\u2019t reached your account and will be lost.");
     if (draftsOnlyHere >= 1) {
         const QString count = QLocale().toString(draftsOnlyHere);
         pieces << (syncsDrafts
-                       ? tr("%1 drafts haven\u2019t reached your account. Signing out deletes them from this Mac.").arg(count)
-                       : tr("Write sync is off, so your %1 drafts are only on this Mac. Signing out deletes them.").arg(count));
+                       ? tr("%1 drafts haven\u2019t reached your account. Signing out deletes them from this computer.").arg(count)
+                       : tr("Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.").arg(count));
     }
     return pieces.join(QLatin1Char(' '));
 }

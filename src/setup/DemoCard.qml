@@ -42,6 +42,8 @@ Item {
         Text {
             objectName: "demoCardText"
             width: parent.width
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             text: card.text
             font: Typography.font(12)
             color: Colors.textPrimary

@@ -116,6 +116,54 @@ SetupPage {
             fill: Colors.sectionFill
             borderColor: Colors.separator
         }
+        // A new demo view for every change of the current demo, so each starts afresh; the
+        // current one chosen again keeps its state.
+        Loader {
+            id: stage
+            objectName: "setupDemoStageView"
+            x: 12
+            y: 12
+            width: parent.width - 24
+            height: 176
+            focus: true
+            sourceComponent: [underlines, check, rewrite, translate, predict, summarize][page.demos.current]
+            onLoaded: {
+                arrival.target = item
+                arrival.restart()
+            }
+        }
+        NumberAnimation {
+            id: arrival
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: Motion.drawsStill ? 0 : 160
+            easing.type: Easing.OutQuad
+        }
+        Component {
+            id: underlines
+            UnderlinesDemo { setup: page.model }
+        }
+        Component {
+            id: check
+            CheckDemo { setup: page.model }
+        }
+        Component {
+            id: rewrite
+            RewriteDemo { setup: page.model }
+        }
+        Component {
+            id: translate
+            TranslateDemo { setup: page.model }
+        }
+        Component {
+            id: predict
+            PredictDemo { setup: page.model }
+        }
+        Component {
+            id: summarize
+            SummarizeDemo { setup: page.model }
+        }
     }
     Text {
         objectName: "setupDemoInstruction"

@@ -99,6 +99,13 @@ QVariantList HelloPageModel::revealStops(double reveal) const
     return {opaque, clear};
 }
 
+void HelloPageModel::setStartedAt(std::optional<std::chrono::milliseconds> at)
+{
+    m_startedAt = at;
+    if (m_played && !m_settled)
+        appear();
+}
+
 void HelloPageModel::appear()
 {
     m_tasks.restart([this](std::stop_token token) { return run(token); });

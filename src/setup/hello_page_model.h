@@ -62,7 +62,9 @@ public:
 
     // The latest entry's start on the clock's continuous time.
     std::optional<std::chrono::milliseconds> startedAt() const { return m_startedAt; }
-    void setStartedAt(std::optional<std::chrono::milliseconds> at) { m_startedAt = at; }
+    // A page already on screen (the window's view is built before its entry starts) times its
+    // rise afresh from the new start, so the headline settles only once it has written itself in.
+    void setStartedAt(std::optional<std::chrono::milliseconds> at);
 
     // [[{text, marked}, …], …]
     QVariantList lines() const;

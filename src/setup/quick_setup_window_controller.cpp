@@ -125,6 +125,19 @@ bool QuickSetupWindowController::isWaitingForAccessibility()
     return (step == SetupStep::accessibility || step == SetupStep::help) && !model().accessibilityGranted();
 }
 
+std::optional<QRectF> QuickSetupWindowController::visibleFrame() const
+{
+    if (!m_window || !m_window->isVisible())
+        return std::nullopt;
+    return m_window->frame();
+}
+
+void QuickSetupWindowController::bringForward()
+{
+    if (m_window && m_window->isVisible())
+        m_window->raise();
+}
+
 QRectF QuickSetupWindowController::flightTarget(const QRectF& statusItem)
 {
     return {statusItem.center() - QPointF(8, 8), QSizeF(16, 16)};

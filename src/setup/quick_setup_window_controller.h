@@ -97,8 +97,9 @@ public:
     bool consumeShortcutPress() override;
     // After "parlavent://signed-in": true when the Setup window took the user back.
     bool returnAfterSignIn();
-    // The window shows the Accessibility or Help step while access is off.
-    bool isWaitingForAccessibility();
+    bool isWaitingForAccessibility() override;
+    std::optional<QRectF> visibleFrame() const override;
+    void bringForward() override;
 
     SetupModel& model();
     SetupWindowHost* window() const { return m_window.get(); }

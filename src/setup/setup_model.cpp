@@ -2,6 +2,7 @@
 
 #include "cloud/providers/provider_registry.h"
 #include "common/logging.h"
+#include "setup/demos/setup_demo_state.h"
 #include "setup/onboarding_progress.h"
 
 #include <algorithm>
@@ -89,6 +90,7 @@ SetupModel::SetupModel(Services services, QObject* parent)
     connect(this, &SetupModel::stepChanged, this, &SetupModel::moodChanged);
     connect(this, &SetupModel::demoChanged, this, &SetupModel::moodChanged);
     connect(this, &SetupModel::demosDoneChanged, this, &SetupModel::moodChanged);
+    registerSetupDemoQmlTypes();  // before the demos page loads
 }
 
 SetupModel::~SetupModel() = default;
@@ -157,6 +159,23 @@ void SetupModel::markDemoDone(SetupDemo demo)
 void SetupModel::markDemoRan()
 {
     m_services.onboarding.markDemoRan();
+}
+
+std::optional<QKeyCombination> SetupModel::checkShortcut() const
+{
+    return m_services.checkShortcut ? m_services.checkShortcut() : std::nullopt;
+}
+
+void SetupModel::speak(const QString& text) const
+{
+    if (m_services.speak)
+        m_services.speak(text);
+}
+
+void SetupModel::stopSpeech() const
+{
+    if (m_services.stopSpeech)
+        m_services.stopSpeech();
 }
 
 bool SetupModel::isSignedIn() const

@@ -83,6 +83,8 @@ public:
         std::function<void(const QString&)> announce = {};
         // Stops the read-aloud service (a demo may have started it).
         std::function<void()> stopSpeech = {};
+        // Reads a demo's sample aloud, or stops it when it is the text being read.
+        std::function<void(const QString&)> speak = {};
     };
 
     explicit SetupModel(Services services, QObject* parent = nullptr);
@@ -104,6 +106,10 @@ public:
     void markDemoDone(SetupDemo demo);
     // The getting-started flag that a demo ran, without completing one (Continue).
     void markDemoRan();
+    // What the demos reach: the check shortcut they show, and the read-aloud service.
+    std::optional<QKeyCombination> checkShortcut() const;
+    void speak(const QString& text) const;
+    void stopSpeech() const;
 
     bool isSignedIn() const;
     bool accessibilityGranted() const;

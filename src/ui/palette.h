@@ -46,6 +46,7 @@ QColor srgbColor(quint32 rgb, double alpha = 1.0);
     X(separator, 0xE1E4EA, 1.0, 0x30374B, 1.0)                                                                                   \
     X(panelSeparator, 0xE1E4EA, 1.0, 0x30374B, 1.0)                                                                              \
     X(sidebarSelection, 0xE3E8F4, 1.0, 0x262D40, 1.0)                                                                            \
+    X(selectedText, 0xB4D7FF, 1.0, 0x3A5F8C, 1.0)                                                                                \
     X(sidebarHover, 0xECEFF5, 1.0, 0x1A1F2D, 1.0)                                                                                \
     X(hoverWash, 0x000000, 0.055, 0xFFFFFF, 0.07)                                                                                \
     X(textPrimary, 0x18213F, 1.0, 0xEDEFF5, 1.0)                                                                                 \

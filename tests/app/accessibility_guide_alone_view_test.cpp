@@ -73,7 +73,27 @@ TEST(AccessibilityGuideAlone, ShowsTheCardWithTheStatusRowAndTurnsTheSwitchOn)
     EXPECT_TRUE(desk.layers.stack().empty());
 }
 
-TEST(AccessibilityGuideAlone, ShowsAgainAfterTheSettingsPaneFailedToOpen)
+TEST(AccessibilityGuideAlone, SitsAtSetupsCornerAndClosesWhenSetupStopsWaiting)
+{
+    GuideAloneDesk desk;
+    desk.setup.frame = QRectF(100, 80, 700, 500);
+    desk.alone.show();
+    desk.run(1s);
+    ASSERT_NE(desk.alone.guide().panel(), nullptr);
+    // At Setup's bottom right, inside its frame.
+    const QRectF placed = desk.alone.guide().panel()->frame();
+    EXPECT_GT(placed.right(), 700);
+    EXPECT_LT(placed.right(), 800);
+    EXPECT_GT(placed.top(), 80);
+    EXPECT_LT(placed.bottom(), 580);
+
+    desk.setup.waitsForAccessibility = false;  // the user left the Accessibility page
+    desk.run(500ms);
+    EXPECT_FALSE(desk.alone.guide().isRunning());
+    EXPECT_TRUE(desk.layers.stack().empty());
+}
+
+TEST(AccessibilityGuideAlone, StaysAwayOnceTheSettingsPaneFailedToOpen)
 {
     GuideAloneDesk desk;
     desk.accessibilitySwitch.desktopAllowsRequest = false;
@@ -83,6 +103,8 @@ TEST(AccessibilityGuideAlone, ShowsAgainAfterTheSettingsPaneFailedToOpen)
     EXPECT_TRUE(desk.access.deepLinkFailed());
     desk.alone.guide().close();
 
-    desk.alone.show();  // the next shortcut press
-    EXPECT_TRUE(desk.alone.guide().isRunning());
+    // Setup's page now shows the failure and the desktop's own way; the guide does not cover it.
+    desk.alone.show();
+    EXPECT_FALSE(desk.alone.guide().isRunning());
+    EXPECT_TRUE(desk.access.deepLinkFailed());
 }

@@ -3,7 +3,8 @@
 # service on 127.0.0.1) starts with a fresh configuration folder and opens the Setup window at its
 # hello step by itself (the test desktop has no compositing manager, so the window shows at once,
 # without the entry's overlay); the user presses Get Started once it has risen, goes on to the
-# sign-in page, signs in there in the browser, goes on to the Accessibility step, turns the
+# demos page, plays the six demos there (pressing the real check shortcut on the check demo), goes
+# on to the sign-in page, signs in there in the browser, goes on to the Accessibility step, turns the
 # desktop's accessibility switch on with "Grant Access…" (read back from the bus with busctl),
 # continues to the done page and finishes with "Try It in Write". A second launch does not open
 # Setup again.
@@ -68,7 +69,36 @@ shot hello
 click_named "Get Started"  # hello → demos, once the button has risen (5.15 s)
 wait_named "See what it does"
 shot demos
-click_named "Summarize"  # the last demo's tab, whose button is Continue
+# The six demos, with the mouse and the keyboard; the check demo takes the real check shortcut.
+click_named "tommorow"  # the underlined word opens its card
+click_named "Accept"
+wait_named "tomorrow"
+click_named "Next"
+wait_named "Their going to send the report tomorrow, i will forward it too you."
+xdotool key ctrl+shift+super+d  # taken by Setup while the check demo shows: the card, not a check
+wait_named "Accept"
+shot demo-check-card
+click_named "Accept"
+wait_named "They’re going to send the report tomorrow. I will forward it to you."
+click_named "Next"
+click_named "Rewrite Selection"
+click_named "Try another"
+click_named "Replace"
+wait_named "Can you send me the file before the call? I need it there."
+click_named "Next"
+click_named "Translate Selection"
+wait_named "Can we move the meeting to Thursday afternoon?"
+click_named "Next"
+wait_named "Thanks for all your help with the launch, "
+xdotool key Tab  # the reply field has the focus: one word
+wait_named "Thanks for all your help with the launch, I "
+xdotool key shift+Tab  # the rest
+wait_named "Thanks for all your help with the launch, I really appreciate it."
+click_named "Next"
+click_named "Parlavent in Slack"  # the badge in the message box
+wait_named "Launch on the 14th without the import step; import moves to the next release."
+shot demo-summary
+echo "ok: the six demos played, the check demo with the real shortcut"
 click_named "Continue"  # demos → sign in
 wait_named "Sign In…"
 shot sign-in

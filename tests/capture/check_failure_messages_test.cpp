@@ -1,5 +1,6 @@
 #include "capture/check_failure_messages.h"
 
+#include "cloud/check_sources.h"
 #include "common/async.h"
 #include "model/cloud_check_error.h"
 
@@ -51,6 +52,16 @@ TEST(CheckFailureMessages, NameTheServiceAndSayWhatToDo)
         EXPECT_EQ(cloudCheckFailureMessage(row.error, row.provider), row.message);
         EXPECT_EQ(cloudCheckFailureDetail(row.error, row.provider), row.detail);
     }
+}
+
+// The views offer signing in by the title they are given: an ended sign-in must read as one.
+TEST(CheckFailureMessages, AnEndedSignInIsRecognisedAsOne)
+{
+    const auto ended = cloudCheckFailureMessage(cloudError(CloudCheckError::Case::signInEnded), QStringLiteral("Parlavent"));
+    EXPECT_TRUE(CheckSources::isSignInEnded(ended));
+    const auto ownKey = cloudCheckFailureMessage(std::make_exception_ptr(CloudCheckError::ownKeySignedOut(true)),
+                                                 QStringLiteral("OpenAI"));
+    EXPECT_TRUE(CheckSources::isSignInEnded(ownKey));
 }
 
 TEST(CheckFailureMessages, UsedUpCreditsKeepTheirDetailWithoutAProvider)

@@ -42,7 +42,7 @@ TEST(ReviewViewTexts, ProblemsAndSignInWordings)
     const SignInCardTexts endedOwnKey = signInCardTexts(true, true);
     EXPECT_FALSE(endedOwnKey.showsFeatures);
     EXPECT_EQ(endedOwnKey.primary, "Sign In Again");
-    EXPECT_EQ(endedOwnKey.spoken(), "Your sign-in ended. Sign in again to use your own key. Your key stays on this Mac. "
+    EXPECT_EQ(endedOwnKey.spoken(), "Your sign-in ended. Sign in again to use your own key. Your key stays on this computer. "
                                     "You can use it again once you sign in, for free.");
     EXPECT_TRUE(signInCardTexts(true, false).showsFeatures);
 }

@@ -315,7 +315,7 @@ TEST(CustomProviderForm, EditingShowsTheStoredTextsAndRefusalsNameTheAddress)
     form->setBaseURL("http://192.168.77.1/v1");  // plain HTTP off this machine
     EXPECT_TRUE(form->addressChangesOrigin());
     runTask(form->save());
-    EXPECT_EQ(form->refusal(), "HTTP is only for a service on this Mac. Use https://.");
+    EXPECT_EQ(form->refusal(), "HTTP is only for a service on this computer. Use https://.");
     EXPECT_EQ(f.cloud.cloud.configurationOrDefault().customProviders[0].baseURL, stored.baseURL);
 
     bool dismissed = false;

@@ -249,9 +249,9 @@ TEST(CustomServiceForm, PrivacyLineNamesTheHostAsWritten)
         std::optional<QString> line;
     };
     const Case cases[] = {
-        {"http://LocalHost:11434/v1", "Your text and key will go to LocalHost, on this Mac."},
-        {"https://[::1]:8080/v1", "Your text and key will go to [::1], on this Mac."},
-        {"http://127.0.0.2/", "Your text and key will go to 127.0.0.2, on this Mac."},
+        {"http://LocalHost:11434/v1", "Your text and key will go to LocalHost, on this computer."},
+        {"https://[::1]:8080/v1", "Your text and key will go to [::1], on this computer."},
+        {"http://127.0.0.2/", "Your text and key will go to 127.0.0.2, on this computer."},
         {"https://192.168.1.20/v1", "Your text and key will go to 192.168.1.20, on your local network."},
         {"https://user@Gateway.Example.com:8443/v1?x=1", "Your text and key will go to Gateway.Example.com."},
         {"https://", std::nullopt},
@@ -281,8 +281,8 @@ TEST(CustomServiceForm, KeyResetNoteAndRefusals)
     const std::optional<CustomProviderDefinition> local = definition("l", "http://localhost");
     EXPECT_TRUE(addressChangesOrigin(local, "http://localhost:443"));
 
-    const QString httpOnly = "HTTP is only for a service on this Mac. Use https://.";
-    const QString general = "Check the AI service’s details and its address: HTTPS, or HTTP on this Mac.";
+    const QString httpOnly = "HTTP is only for a service on this computer. Use https://.";
+    const QString general = "Check the AI service’s details and its address: HTTPS, or HTTP on this computer.";
     EXPECT_EQ(refusalText(QUrl("http://192.168.1.20/v1")), httpOnly);
     EXPECT_EQ(refusalText(QUrl("http://LOCALHOST:1/v1")), general);
     EXPECT_EQ(refusalText(QUrl("http://[::1]/v1")), general);

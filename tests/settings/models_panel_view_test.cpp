@@ -164,7 +164,7 @@ TEST(ModelsView, TheCustomServiceFormEnablesAddOnlyForAValidDefinition)
     p.type("customService.id", "gateway");
     p.type("customService.name", "Gateway");
     p.type("customService.apiRoot", "http://localhost:11434/v1");
-    EXPECT_EQ(p.view.text("customService.privacyLine"), "Your text and key will go to localhost, on this Mac.");
+    EXPECT_EQ(p.view.text("customService.privacyLine"), "Your text and key will go to localhost, on this computer.");
     form->setModels("llama3 | Llama 3");
     p.view.settle();
     EXPECT_TRUE(p.view.property("customService.save", "enabled").toBool());

@@ -16,6 +16,7 @@
 #include "support/ui/view_harness.h"
 #include "ui/qml_motion.h"
 
+#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -149,6 +150,32 @@ TEST(ShortcutsPanel, ARefusalHidesTheProblemUntilRestoreDefaults)
 
     t.view.click("shortcuts.restoreDefaults");
     EXPECT_TRUE(t.message(check).startsWith("Your desktop didn\u2019t give")) << "the problem shows again";
+}
+
+// Each card's demo is built at every opening from the shortcut as recorded then: its keys, or
+// none (the choose-in-the-tray caption) when it is not set.
+TEST(ShortcutsPanel, EachCardsDemoShowsTheShortcutRecordedNow)
+{
+    ShortcutsFixture t;
+    const QString check = ShortcutName::readSelection;
+    t.center.setShortcut(check, std::nullopt);
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    QQuickItem* demo = t.view.find("shortcuts.demo." + check);
+    ASSERT_TRUE(demo);
+    const auto summary = [&] {
+        QJSValue script = demo->property("script").value<QJSValue>();
+        return script.call().toVariant().toMap().value("summary").toString();
+    };
+    EXPECT_EQ(summary(), "Demo: select text and choose Check Selection in the system tray, then accept or skip each change.");
+
+    t.view.click("shortcuts.recorder." + check);
+    t.view.pressKey(Qt::Key_K, ctrlShiftSuper);
+    ASSERT_EQ(t.center.shortcut(check), QKeyCombination(ctrlShiftSuper, Qt::Key_K));
+    t.view.settle();
+    EXPECT_EQ(summary(),
+              "Demo: select text and press " + shortcuts::shortcutKeycaps(QKeyCombination(ctrlShiftSuper, Qt::Key_K)).join("")
+                  + ", then accept or skip each change.");
+    EXPECT_TRUE(t.view.find("shortcuts.demo." + ShortcutName::pronounceSelection));
 }
 
 struct ProfileViewFixture {

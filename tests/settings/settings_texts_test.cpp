@@ -104,16 +104,16 @@ TEST(SettingsTexts, TheAccountRowAndPhaseFollowTheStatus)
 
 TEST(SettingsTexts, TheSignOutMessageNamesWhatWouldBeLost)
 {
-    const QString first = "This deletes your profiles, drafts, keys and settings from this Mac and starts Parlavent "
+    const QString first = "This deletes your profiles, drafts, keys and settings from this computer and starts Parlavent "
                           "afresh. What\u2019s in your account comes back when you sign in again.";
     const QString unsynced = "Some changes haven\u2019t reached your account and will be lost.";
     EXPECT_EQ(settings::signOutMessage(false, 0, true, false), first);
     EXPECT_EQ(settings::signOutMessage(false, 0, false, false), first);
     EXPECT_EQ(settings::signOutMessage(false, 0, true, true), first + " " + unsynced);
     EXPECT_EQ(settings::signOutMessage(true, 2, true, false),
-              first + " " + unsynced + " 2 drafts haven\u2019t reached your account. Signing out deletes them from this Mac.");
+              first + " " + unsynced + " 2 drafts haven\u2019t reached your account. Signing out deletes them from this computer.");
     EXPECT_EQ(settings::signOutMessage(false, 3, false, false),
-              first + " Write sync is off, so your 3 drafts are only on this Mac. Signing out deletes them.");
+              first + " Write sync is off, so your 3 drafts are only on this computer. Signing out deletes them.");
 
     EXPECT_FALSE(settings::signOutIsDestructive({}));
     EXPECT_FALSE(settings::signOutIsDestructive(lossesOf(false, {}, false, false)));

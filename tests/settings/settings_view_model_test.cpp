@@ -100,7 +100,7 @@ TEST(AccountPanel, ThePhasesAndTheirTexts)
     EXPECT_EQ(panel->title(), "Sign in to Parlavent");
     f.account.apply(AccountStatus::signedOut(true));
     EXPECT_EQ(panel->title(), "Sign in again");
-    EXPECT_EQ(panel->detail(), "Your sign-in ended. Nothing on this Mac was deleted.");
+    EXPECT_EQ(panel->detail(), "Your sign-in ended. Nothing on this computer was deleted.");
     f.account.apply(
         AccountStatus::signingIn(attemptOf(AccountSignInAttempt::Mode::browser, AccountSignInAttempt::Status::failed)));
     EXPECT_EQ(panel->phase(), 3);

@@ -230,6 +230,23 @@ TEST(HelloPageModel, RisesAt515AfterTheEntryAndAtOnceWhenLate)
     }
 }
 
+// The window's view, and so the page, is built just before the entry starts.
+TEST(HelloPageModel, AnEntryStartedAfterThePageAppearedTimesTheRise)
+{
+    ManualClock clock;
+    clock.advance(20s);
+    HelloPageModel page(&clock);
+    page.appear();
+    clock.advance(50ms);
+    page.setStartedAt(clock.uptime());
+    clock.advance(5150ms - 1ms);
+    EXPECT_FALSE(page.settled());
+    clock.advance(1ms);
+    ASSERT_TRUE(page.risen() && page.settled());
+    EXPECT_DOUBLE_EQ(hello::lineReveal(page.elapsed(), 1), 1.0);
+    EXPECT_DOUBLE_EQ(hello::emphasis(page.elapsed(), 1), 1.0);
+}
+
 TEST(HelloPageModel, APageThatLeavesEarlyNeverRises)
 {
     ManualClock clock;

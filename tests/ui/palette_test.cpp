@@ -52,7 +52,7 @@ TEST(Palette, FixedColoursAreTheSameInBothAppearances)
 
 TEST(Palette, HasSeventySixNamedTokensThatRoundTrip)
 {
-    EXPECT_EQ(paletteTokenCount, 76);
+    EXPECT_EQ(paletteTokenCount, 77);
     std::set<QString> names;
     for (int i = 0; i < paletteTokenCount; ++i) {
         const QString name = paletteTokenName(PaletteToken(i));

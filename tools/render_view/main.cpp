@@ -5,6 +5,7 @@
 // drawn still (no motion), at rest (no pointer over them), on the window background of each
 // appearance.
 #include "common/clock.h"
+#include "demos/feature_demos.h"
 #include "platform/appearance.h"
 #include "ui/current_appearance.h"
 #include "ui/motion.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
     qputenv("QT_SCALE_FACTOR", scale);
     QApplication app(argc, argv);
     motion::setUiClock(&Clock::system());
+    registerDemoQmlTypes();
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(1);

@@ -1,6 +1,7 @@
 #include "platform/linux/x11_hotkey_center.h"
 
 #include "common/logging.h"
+#include "platform/linux/x11_keys.h"
 #include "platform/linux/xkb_keymap.h"
 
 #include <QSocketNotifier>
@@ -8,7 +9,6 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
-#include <X11/keysym.h>
 #include <xcb/xcb.h>
 
 #include <map>
@@ -16,35 +16,6 @@
 PARLAVENT_LOGGER(lcX11Hotkeys, "HotkeyCenter")
 
 namespace {
-// The X keysym of a Qt key: a character key types its small letter (Qt names a letter by its
-// capital: Ö, É, Я), found by that character in every layout group; the rest are the function and
-// editing keys a shortcut may use.
-KeySym keysymForKey(Qt::Key key)
-{
-    if (key >= 0x20 && key < Qt::Key_Escape)
-        return KeySym(XkbKeymap::keysymOfCharacter(QChar::toLower(char32_t(key))));
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
-        return XK_F1 + (key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Return: return XK_Return;
-    case Qt::Key_Enter: return XK_KP_Enter;
-    case Qt::Key_Tab: return XK_Tab;
-    case Qt::Key_Escape: return XK_Escape;
-    case Qt::Key_Backspace: return XK_BackSpace;
-    case Qt::Key_Delete: return XK_Delete;
-    case Qt::Key_Insert: return XK_Insert;
-    case Qt::Key_Home: return XK_Home;
-    case Qt::Key_End: return XK_End;
-    case Qt::Key_PageUp: return XK_Page_Up;
-    case Qt::Key_PageDown: return XK_Page_Down;
-    case Qt::Key_Left: return XK_Left;
-    case Qt::Key_Right: return XK_Right;
-    case Qt::Key_Up: return XK_Up;
-    case Qt::Key_Down: return XK_Down;
-    default: return NoSymbol;
-    }
-}
-
 constexpr uint8_t badAccess = 10;
 }  // namespace
 
@@ -55,8 +26,7 @@ struct X11HotkeyCenter::Private {
     int xkbEventBase = -1;
     std::optional<XkbKeymap> keymap;
     std::optional<std::string> keymapText;  // none until first read
-    unsigned altMask = 0, superMask = 0;
-    QList<unsigned> lockVariants;  // every combination of the lock modifiers, none included
+    X11ModifierMasks masks;
     struct Grabbed {
         KeyCode keyCode;
         unsigned mask;
@@ -65,7 +35,7 @@ struct X11HotkeyCenter::Private {
     std::map<int, Grabbed> grabs;  // by QKeyCombination::toCombined()
     std::map<KeyCode, int> pressed;  // key code held down → its combination
 
-    unsigned relevantMask() const { return ControlMask | ShiftMask | altMask | superMask; }
+    unsigned relevantMask() const { return masks.relevant(); }
 
     std::optional<Grabbed> resolve(QKeyCombination shortcut) const
     {
@@ -82,16 +52,16 @@ struct X11HotkeyCenter::Private {
         if (modifiers & Qt::ShiftModifier)
             mask |= ShiftMask;
         if (modifiers & Qt::AltModifier) {
-            if (altMask == 0)
+            if (masks.alt == 0)
                 return std::nullopt;
-            mask |= altMask;
+            mask |= masks.alt;
         }
         if (modifiers & Qt::MetaModifier) {
-            if (superMask == 0)
+            if (masks.super == 0)
                 return std::nullopt;
-            mask |= superMask;
+            mask |= masks.super;
         }
-        return Grabbed{KeyCode(*keyCode), mask, lockVariants};
+        return Grabbed{KeyCode(*keyCode), mask, masks.lockVariants};
     }
 
     // Sends one request per lock variant and collects the errors; true when none failed.
@@ -122,24 +92,7 @@ struct X11HotkeyCenter::Private {
         if (keymapText && text == *keymapText)
             return false;
         keymapText = std::move(text);
-        altMask = XkbKeysymToModifiers(display, XK_Alt_L);
-        superMask = XkbKeysymToModifiers(display, XK_Super_L);
-        QList<unsigned> locks{LockMask};
-        for (const KeySym lock : {KeySym(XK_Num_Lock), KeySym(XK_Scroll_Lock)}) {
-            const unsigned mask = XkbKeysymToModifiers(display, lock);
-            if (mask != 0 && !locks.contains(mask))
-                locks.append(mask);
-        }
-        lockVariants.clear();
-        for (unsigned subset = 0; subset < (1u << locks.size()); ++subset) {
-            unsigned variant = 0;
-            for (qsizetype bit = 0; bit < locks.size(); ++bit) {
-                if (subset & (1u << bit))
-                    variant |= locks[bit];
-            }
-            if (!lockVariants.contains(variant))
-                lockVariants.append(variant);
-        }
+        masks = X11ModifierMasks::read(display);
         return true;
     }
 

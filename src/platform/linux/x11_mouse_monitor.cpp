@@ -8,6 +8,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+#include <X11/extensions/Xfixes.h>
 #include <X11/extensions/record.h>
 
 PARLAVENT_LOGGER(lcMouseMonitor, "MouseMonitor")
@@ -30,6 +31,22 @@ struct X11MouseMonitor::Recording {
             XCloseDisplay(data);
         if (control != nullptr)
             XCloseDisplay(control);
+    }
+};
+
+struct X11MouseMonitor::CursorReader {
+    Display* display = nullptr;
+    bool hasFixes = false;
+
+    CursorReader() : display(XOpenDisplay(nullptr))
+    {
+        int eventBase = 0, errorBase = 0;
+        hasFixes = display != nullptr && XFixesQueryExtension(display, &eventBase, &errorBase);
+    }
+    ~CursorReader()
+    {
+        if (display != nullptr)
+            XCloseDisplay(display);
     }
 };
 
@@ -57,6 +74,24 @@ X11MouseMonitor::X11MouseMonitor(QObject* parent)
 }
 
 X11MouseMonitor::~X11MouseMonitor() = default;
+
+std::optional<PointerShape> X11MouseMonitor::pointerShape()
+{
+    if (!m_cursor)
+        m_cursor = std::make_unique<CursorReader>();
+    if (!m_cursor->hasFixes)
+        return std::nullopt;
+    XFixesCursorImage* image = XFixesGetCursorImage(m_cursor->display);
+    if (image == nullptr)
+        return std::nullopt;
+    PointerShape shape{
+        .name = image->name != nullptr ? QString::fromLatin1(image->name) : QString(),
+        .size = QSize(image->width, image->height),
+        .hotSpot = QPointF(image->xhot, image->yhot),
+    };
+    XFree(image);
+    return shape;
+}
 
 bool X11MouseMonitor::start()
 {

@@ -135,7 +135,7 @@ Rectangle {
         }
         Text {
             width: column.width
-            text: qsTr("Any OpenAI- or Anthropic-compatible service, over HTTPS, or HTTP on this Mac, such as Ollama.")
+            text: qsTr("Any OpenAI- or Anthropic-compatible service, over HTTPS, or HTTP on this computer, such as Ollama.")
             font: Typography.font(11)
             color: Colors.textSecondary
             wrapMode: Text.Wrap
@@ -337,7 +337,7 @@ Rectangle {
             }
             Text {
                 width: parent.width
-                text: qsTr("Its details and saved key are deleted from this Mac.")
+                text: qsTr("Its details and saved key are deleted from this computer.")
                 font: Typography.font(11)
                 color: Colors.textSecondary
                 wrapMode: Text.Wrap

@@ -432,7 +432,7 @@ std::optional<QString> privacyLine(const QString& address)
         return std::nullopt;
     const QString host = writtenHost(trimmed(address), *url);
     if (isThisMachine(host))
-        return text("Your text and key will go to %1, on this Mac.").arg(host);
+        return text("Your text and key will go to %1, on this computer.").arg(host);
     if (isPrivateAddressLiteral(host))
         return text("Your text and key will go to %1, on your local network.").arg(host);
     return text("Your text and key will go to %1.").arg(host);
@@ -451,8 +451,8 @@ bool addressChangesOrigin(const std::optional<CustomProviderDefinition>& existin
 QString refusalText(const std::optional<QUrl>& baseURL)
 {
     if (baseURL && baseURL->scheme().toLower() == u"http" && !isThisMachine(baseURL->host()))
-        return text("HTTP is only for a service on this Mac. Use https://.");
-    return text("Check the AI service\u2019s details and its address: HTTPS, or HTTP on this Mac.");
+        return text("HTTP is only for a service on this computer. Use https://.");
+    return text("Check the AI service\u2019s details and its address: HTTPS, or HTTP on this computer.");
 }
 
 QString idTakenText()

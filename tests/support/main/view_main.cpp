@@ -1,5 +1,6 @@
 // Entry point of the view test executables: views load offscreen, drawn by the software backend.
 #include "common/clock.h"
+#include "demos/feature_demos.h"
 #include "mascot/animated_mark_item.h"
 #include "ui/motion.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     motion::setUiClock(&Clock::system());  // tests that need another one set their own
     registerMascotQmlTypes();
+    registerDemoQmlTypes();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -13,3 +13,12 @@ void clickAt(QPoint at, unsigned button)
     XTestFakeButtonEvent(display, button, 0, 0);
     XCloseDisplay(display);
 }
+
+void moveTo(QPoint at)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return;
+    XTestFakeMotionEvent(display, -1, at.x(), at.y(), 0);
+    XCloseDisplay(display);
+}

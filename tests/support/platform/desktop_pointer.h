@@ -5,3 +5,5 @@
 
 // Moves the pointer to `at` (screen pixels) and clicks the button (1 left, 3 right).
 void clickAt(QPoint at, unsigned button = 1);
+// Moves the pointer to `at` without a click.
+void moveTo(QPoint at);

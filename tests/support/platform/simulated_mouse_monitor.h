@@ -6,6 +6,8 @@
 class SimulatedMouseMonitor final : public MouseMonitor {
 public:
     bool start() override { return granted; }
+    std::optional<PointerShape> pointerShape() override { return shape; }
     void report(const MouseButtonEvent& event) { Q_EMIT leftButton(event); }
     bool granted = true;
+    std::optional<PointerShape> shape;
 };

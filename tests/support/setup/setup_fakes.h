@@ -32,9 +32,14 @@ public:
     void show(SetupStep step) override { shownAt.push_back(step); }
     void showIfNeeded() override { log << "setup.showIfNeeded"; }
     bool consumeShortcutPress() override { return demoTakesPress; }
+    bool isWaitingForAccessibility() override { return waitsForAccessibility; }
+    std::optional<QRectF> visibleFrame() const override { return frame; }
+    void bringForward() override { log << "setup.bringForward"; }
     CallLog& log;
     std::vector<SetupStep> shownAt;
     bool demoTakesPress = false;
+    bool waitsForAccessibility = true;
+    std::optional<QRectF> frame;
 };
 
 // One Setup window: visible and key as the test says; closing it tells the controller.

@@ -1,0 +1,47 @@
+#pragma once
+// Makes the rewrite and translate card of a selection for the card controller: the model with the
+// app's services, and the view model its view reads (a child of the model). The controller sets
+// the model's actions (onAccept, onClose, onChange, onEditProfiles, onSignIn), shows the view
+// `InlineRewriteCardView` with `card` set to the view model, and then calls `model->run()`; its
+// Up and Down keys call `moveFocus`, Return `onAccept` with `focusedOption()`.
+
+#include "cards/rewrite_card_model.h"
+#include "cards/rewrite_card_view_model.h"
+
+#include <functional>
+#include <memory>
+
+struct RewriteCard {
+    std::unique_ptr<InlineRewriteCardModel> model;
+    RewriteCardViewModel* view = nullptr;  // owned by the model
+};
+
+class RewriteCardFactory {
+public:
+    struct Services {
+        InlineRewriteCardModel::Services model;
+        RewriteCardViewModel::Services view;
+        // The service has refused this client version.
+        std::function<bool()> clientRefused = [] { return false; };
+    };
+
+    // The services are asked for each card (the app builds some of them late).
+    explicit RewriteCardFactory(std::function<Services()> services) : m_services(std::move(services)) {}
+
+    // `language`: the language recorded for the paragraph that holds the selection, if any.
+    RewriteCard make(InlineRewriteCardModel::Kind kind, SuggestionRange selection, const QString& text, const QString& appName,
+                     const std::optional<QString>& language) const
+    {
+        Services services = m_services();
+        RewriteCard card;
+        card.model =
+            std::make_unique<InlineRewriteCardModel>(kind, selection, text, appName, language, std::move(services.model));
+        card.view = new RewriteCardViewModel(*card.model, std::move(services.view), card.model.get());
+        if (services.clientRefused())
+            card.model->refuseClient();
+        return card;
+    }
+
+private:
+    std::function<Services()> m_services;
+};

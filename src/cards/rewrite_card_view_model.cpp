@@ -1,0 +1,312 @@
+#include "cards/rewrite_card_view_model.h"
+
+#include "platform/pasteboard.h"
+#include "profiles/profile_store.h"
+#include "review/announcer.h"
+#include "review/suggestion_diff.h"
+#include "review/suggestions_view_model.h"
+#include "speech/speaker.h"
+#include "speech/voice_choice.h"
+#include "ui/menu_anchor.h"
+
+#include <QCoreApplication>
+#include <QVariantMap>
+
+namespace {
+
+QString viewText(const char* text)
+{
+    return QCoreApplication::translate("InlineRewriteCard", text);
+}
+
+QString reportView(const SuggestionReporter& reporter)
+{
+    if (reporter.isOpen())
+        return QStringLiteral("reasons");
+    if (reporter.phase().kind == SuggestionReporter::Phase::Case::sent)
+        return QStringLiteral("thanks");
+    return {};
+}
+
+}  // namespace
+
+QString rewriteOptionAccessibleLabel(qsizetype index, std::optional<qsizetype> total, const std::optional<QString>& label,
+                                     const QString& replacement)
+{
+    QString text = StreamingCopy::optionLabel(index, total);
+    if (label)
+        text += QStringLiteral(", ") + *label;
+    return text + QStringLiteral(": ") + replacement;
+}
+
+bool copyOption(const InlineRewriteCardModel::Option& option, Pasteboard& pasteboard)
+{
+    return pasteboard.write({PasteboardItem{{PasteboardType::plainText, option.suggestion.replacement.toUtf8()}}});
+}
+
+RewriteCardViewModel::RewriteCardViewModel(InlineRewriteCardModel& model, Services services, QObject* parent)
+    : QObject(parent), m_model(&model), m_services(std::move(services)), m_direction(model, m_services.spokenLanguages)
+{
+    connect(&model, &InlineRewriteCardModel::changed, this, &RewriteCardViewModel::changed);
+    if (m_services.speaker)
+        connect(m_services.speaker, &Speaker::speakingTextChanged, this, &RewriteCardViewModel::changed);
+}
+
+QString RewriteCardViewModel::statusText() const
+{
+    const bool translate = isTranslate();
+    QString text;
+    if (m_model->isArriving())
+        text = translate ? viewText("Translating the rest\u2026") : viewText("Checking the rest\u2026");
+    else if (translate)
+        text = viewText("Translating with Parlavent");
+    else if (m_model->sources().cloud)
+        text = viewText("Rewriting with %1\u2026").arg(m_model->sources().cloud->provider);
+    else
+        text = viewText("Rewriting\u2026");
+    if (m_model->phase().kind == InlineRewriteCardModel::Phase::Case::loading && m_model->takesLonger())
+        text = viewText("%1 This can take up to a minute.").arg(text);
+    return text;
+}
+
+QString RewriteCardViewModel::face() const
+{
+    const auto& phase = m_model->phase();
+    if (phase.isFailure() && phase.title == CheckSources::updateTitle())
+        return QStringLiteral("update");
+    if (m_model->needsSignIn())
+        return QStringLiteral("signIn");
+    return QStringLiteral("main");
+}
+
+QString RewriteCardViewModel::updateMessage() const
+{
+    return m_services.refusalMessage().value_or(QString());
+}
+
+int RewriteCardViewModel::phaseGroup() const
+{
+    switch (m_model->phase().kind) {
+    case InlineRewriteCardModel::Phase::Case::empty: return 1;
+    case InlineRewriteCardModel::Phase::Case::failure: return 2;
+    default: return 0;
+    }
+}
+
+QString RewriteCardViewModel::failureDetail() const
+{
+    const auto& phase = m_model->phase();
+    if (phase.detail && !phase.detail->isEmpty())
+        return *phase.detail;
+    if (phase.detail)
+        return {};
+    return CheckSources::failureText(phase.title).value_or(QString());
+}
+
+QString RewriteCardViewModel::offer() const
+{
+    if (m_model->offersUpgrade())
+        return QStringLiteral("upgrade");
+    if (m_model->offersContact())
+        return QStringLiteral("contact");
+    if (m_model->canRetry())
+        return QStringLiteral("retry");
+    return {};
+}
+
+void RewriteCardViewModel::runOffer()
+{
+    const QString which = offer();
+    if (which == u"retry") {
+        m_model->onRetry();
+        return;
+    }
+    if (which.isEmpty())
+        return;
+    m_services.openURL(which == u"upgrade" ? m_services.upgradeLink : m_services.contactLink);
+    m_model->onClose();
+}
+
+QString RewriteCardViewModel::speakingText() const
+{
+    return m_services.speaker && m_services.speaker->speakingText() ? *m_services.speaker->speakingText() : QString();
+}
+
+std::optional<QString> RewriteCardViewModel::voiceLanguage() const
+{
+    if (!isTranslate())
+        return m_model->language();
+    return m_model->source() ? m_model->source() : m_model->detected();
+}
+
+std::optional<QString> RewriteCardViewModel::missingVoice(const QString& text, const std::optional<QString>& language) const
+{
+    if (!m_services.voices)
+        return std::nullopt;
+    return missingVoiceNote(text, language, m_services.voices());
+}
+
+bool RewriteCardViewModel::selectedSpeaking() const
+{
+    return !speakingText().isEmpty() && speakingText() == m_model->original();
+}
+
+QString RewriteCardViewModel::selectedMissingVoice() const
+{
+    return missingVoice(m_model->original(), voiceLanguage()).value_or(QString());
+}
+
+QVariantList RewriteCardViewModel::rows() const
+{
+    QVariantList rows;
+    const auto& options = m_model->options();
+    const std::optional<qsizetype> total =
+        m_model->isArriving() ? std::nullopt : std::optional<qsizetype>(qsizetype(options.size()));
+    const QString speaking = speakingText();
+    const auto& reporter = m_model->reporter();
+    // The voices are listed once for all the rows.
+    const std::optional<VoiceChoice> voices = m_services.voices ? std::optional(m_services.voices()) : std::nullopt;
+    const auto missing = [&](const QString& text) {
+        return voices ? missingVoiceNote(text, m_model->language(), *voices).value_or(QString()) : QString();
+    };
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const auto& option = options[i];
+        const Suggestion& suggestion = option.suggestion;
+        QVariantMap row{
+            {QStringLiteral("kind"), QStringLiteral("option")},
+            {QStringLiteral("index"), int(i)},
+            {QStringLiteral("text"), suggestion.replacement},
+            {QStringLiteral("label"), suggestion.label.value_or(QString())},
+            {QStringLiteral("focused"), qsizetype(i) == m_model->focusedIndex()},
+            {QStringLiteral("accessibleLabel"),
+             rewriteOptionAccessibleLabel(qsizetype(i), total, suggestion.label, suggestion.replacement)},
+            {QStringLiteral("identifier"), QStringLiteral("rewrite.option.%1").arg(i)},
+            {QStringLiteral("speaking"), !speaking.isEmpty() && speaking == suggestion.replacement},
+            {QStringLiteral("speakLabel"), viewText("Read option %1 aloud").arg(i + 1)},
+            {QStringLiteral("speakMissing"), missing(suggestion.replacement)},
+            {QStringLiteral("offersReport"), m_model->answer().has_value()},
+        };
+        const auto problem = m_model->problems().constFind(option.id);
+        row.insert(QStringLiteral("problem"), problem == m_model->problems().cend() ? QString() : problem->message());
+        QString view;
+        QString message;
+        if (reporter && reporter->rowID() == option.id) {
+            view = reportView(*reporter);
+            message = reporter->phase().message;
+            if (reporter->phase().kind == SuggestionReporter::Phase::Case::refused)
+                row.insert(QStringLiteral("refusal"), message);
+        }
+        row.insert(QStringLiteral("reportView"), view);
+        row.insert(QStringLiteral("reportMessage"), message);
+        rows << row;
+    }
+    const qsizetype count = std::max<qsizetype>(m_model->rowCount(), qsizetype(options.size()));
+    for (qsizetype index = qsizetype(options.size()); index < count; ++index) {
+        const bool first = index == qsizetype(options.size());
+        rows << QVariantMap{
+            {QStringLiteral("kind"), QStringLiteral("placeholder")},
+            {QStringLiteral("index"), int(index)},
+            {QStringLiteral("text"), m_model->original()},
+            {QStringLiteral("focused"), index == m_model->focusedIndex()},
+            // Only the first placeholder is announced, and only while the card is busy.
+            {QStringLiteral("exposed"), first && busy()},
+            {QStringLiteral("accessibleLabel"), first && busy() ? statusText() : QString()},
+            {QStringLiteral("fadeDelay"), int(50 * (m_model->rowCount() - index - 1))},
+        };
+    }
+    return rows;
+}
+
+std::optional<InlineRewriteCardModel::Option> RewriteCardViewModel::optionAt(int index) const
+{
+    const auto& options = m_model->options();
+    if (index < 0 || index >= int(options.size()))
+        return std::nullopt;
+    return options[std::size_t(index)];
+}
+
+void RewriteCardViewModel::focus(int index)
+{
+    if (optionAt(index))
+        m_model->setFocusedIndex(index);
+}
+
+void RewriteCardViewModel::accept(int index)
+{
+    if (const auto option = optionAt(index))
+        m_model->onAccept(*option);
+}
+
+void RewriteCardViewModel::copy(int index)
+{
+    const auto option = optionAt(index);
+    if (!option || !m_services.pasteboard)
+        return;
+    // The clipboard can stay another program's: say so on the row instead of "Copied".
+    if (!copyOption(*option, *m_services.pasteboard)) {
+        m_model->setProblem(option->id, ReviewCardProblem{ReviewCardProblem::Kind::notCopied, std::nullopt});
+        return;
+    }
+    m_model->setProblem(option->id, std::nullopt);
+    if (m_services.announcer)
+        m_services.announcer->post(viewText("Copied"));
+}
+
+void RewriteCardViewModel::speak(int index)
+{
+    if (const auto option = optionAt(index); option && m_services.speaker)
+        m_services.speaker->speak(option->suggestion.replacement, m_model->language());
+}
+
+void RewriteCardViewModel::speakSelected()
+{
+    if (m_services.speaker)
+        m_services.speaker->speak(m_model->original(), voiceLanguage());
+}
+
+void RewriteCardViewModel::report(int index)
+{
+    if (const auto option = optionAt(index))
+        m_model->report(*option);
+}
+
+void RewriteCardViewModel::openProfileMenu(QObject* anchor, const QString& menuTitle)
+{
+    const QPointer<InlineRewriteCardModel> model = m_model;
+    popUpProfileMenu(
+        anchor, menuTitle, profileMenuChoices(m_model->store(), m_model->profile().id),
+        [model](const QString& id) {
+            if (!model)
+                return;
+            if (const auto profile = model->store().profile(QUuid::fromString(id)))
+                model->rewriteAgain(*profile);
+        },
+        [model] {
+            if (model)
+                model->onEditProfiles();
+        });
+}
+
+void RewriteCardViewModel::openFromMenu(QObject* anchor)
+{
+    if (auto* menuAnchor = qobject_cast<MenuAnchor*>(anchor))
+        m_direction.showMenu(InlineCardDirection::Side::from, *menuAnchor);
+}
+
+void RewriteCardViewModel::openIntoMenu(QObject* anchor)
+{
+    if (auto* menuAnchor = qobject_cast<MenuAnchor*>(anchor))
+        m_direction.showMenu(InlineCardDirection::Side::into, *menuAnchor);
+}
+
+void RewriteCardViewModel::announceSignIn()
+{
+    if (m_services.announcer)
+        m_services.announcer->post(signInCardTexts(signInEnded(), signInOwnKey()).spoken());
+}
+
+void RewriteCardViewModel::announce(const QString& text)
+{
+    if (m_services.announcer)
+        m_services.announcer->post(text);
+}

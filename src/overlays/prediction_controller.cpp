@@ -1,0 +1,287 @@
+#include "overlays/prediction_controller.h"
+
+#include "common/clock.h"
+#include "common/logging.h"
+#include "inline/inline_settings.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QLocale>
+
+#include <cmath>
+
+PARLAVENT_LOGGER(lcPredictions, "InlineAssistant")
+
+namespace {
+
+QString translated(const char* source)
+{
+    return QCoreApplication::translate("Predictions", source);
+}
+
+const QColor lightGhost(62, 230, 255);
+const QColor darkGhost(10, 111, 132);
+constexpr double ghostAlpha = 0.6;
+constexpr qreal roomWithoutFrame = 400;
+
+}  // namespace
+
+PredictionController::PredictionController(PredictionServices services)
+    : m_services(std::move(services)), m_keys(m_services.keys), m_pending(lcPredictions), m_writes(lcPredictions)
+{
+    m_keys.onKey = [this](PredictionKeyTap::Key key) { handleKey(key); };
+}
+
+PredictionController::~PredictionController()
+{
+    m_keys.stop();
+}
+
+void PredictionController::update(const PredictionField& field)
+{
+    if (!m_field || m_field->session != field.session) {
+        hide(false);
+        m_dropped = 0;
+        m_escapes = 0;
+        m_quietUntil.reset();
+        m_seen.reset();
+        m_waitEnds.reset();
+    }
+    m_field = field;
+    if (m_writing)
+        return;
+    const auto& caret = field.caret;
+    if (m_seen && m_seen->text == field.text && m_seen->caret && caret && caret->length == 0 && caret->location == *m_seen->caret)
+        return;
+    // The first change looked at in a field never counts as typing.
+    const bool typed = m_seen && m_seen->text != field.text;
+    m_seen = Seen{field.text, caret ? std::optional(caret->location) : std::nullopt};
+    if (typed)
+        m_waitEnds = m_services.clock.uptime() + typingPause;
+
+    if (!caret) {
+        hide(m_shown.has_value());
+        return;
+    }
+    if (caret->location > field.text.size())
+        return;
+    const qint64 at = caret->location;
+    if (caret->length != 0 || (at > 0 && at < field.text.size() && field.text[at].isLowSurrogate())) {
+        hide(m_shown.has_value());
+        return;
+    }
+    const QString before = field.text.left(at);
+    const QString after = field.text.mid(at);
+
+    if (m_shown) {
+        if (before.startsWith(m_shown->base)) {
+            const QString typedSince = before.mid(m_shown->base.size());
+            if (m_shown->full.startsWith(typedSince)) {
+                const QString remainder = m_shown->full.mid(typedSince.size());
+                if (remainder.isEmpty()) {
+                    hide(false);
+                } else {
+                    m_shown->rest = remainder;
+                    if (!draw(remainder, at, field.text))
+                        hide(false);
+                }
+                return;
+            }
+        }
+        hide(true);
+    }
+
+    m_pending.cancelAll();
+    ++m_asking;
+    if (!m_waitEnds || *m_waitEnds <= m_services.clock.uptime())
+        return;
+    if (!gatesPass(field) || !wantsPrediction(before, after))
+        return;
+    m_pending.start([this, waitEnds = *m_waitEnds, line = predictionLine(before), before, generation = m_asking](
+                        std::stop_token token) { return askAfterPause(waitEnds, line, before, generation, token); });
+}
+
+bool PredictionController::gatesPass(const PredictionField& field) const
+{
+    return m_services.settings.predictionsActive(field.appID, m_services.clock.now()) && !field.clientRefused && !field.oversized
+        && !m_services.secureInputOn() && !field.composing && m_escapes < escapesBeforeOff
+        && !(m_quietUntil && *m_quietUntil > m_services.clock.now()) && m_services.onlyPillsOpen();
+}
+
+QCoro::Task<> PredictionController::askAfterPause(std::chrono::milliseconds waitEnds, QString line, QString before,
+                                                  qint64 generation, std::stop_token token)
+{
+    const auto wait = waitEnds - m_services.clock.uptime();
+    if (wait > std::chrono::milliseconds(0))
+        co_await m_services.clock.sleep(wait, token);
+    const auto askStarted = m_services.clock.uptime();
+    PredictRequest request{
+        .text = suffixUTF16(line, 1000),
+        .before = predictionBeforeText(before.left(before.size() - line.size())),
+        .steering = m_services.steering(),
+        .languages = m_services.languages(),
+        .hostedOn = m_services.hostedOn(),
+        .ownKeyOn = m_services.ownKeyOn(),
+    };
+    const PredictReply reply = co_await m_services.ask(std::move(request));
+    // A change or a hide since the ask makes its reply worthless; so does a late one.
+    if (reply.kind != PredictReply::Kind::words || reply.words.isEmpty() || m_asking != generation)
+        co_return;
+    if (m_services.clock.uptime() - askStarted > replyLimit || !m_field || !gatesPass(*m_field))
+        co_return;
+    const auto& caret = m_field->caret;
+    if (!caret || caret->length != 0 || caret->location > m_field->text.size() || m_field->text.left(caret->location) != before)
+        co_return;
+    m_shown = Shown{before, reply.words, reply.words};
+    if (!draw(reply.words, caret->location, m_field->text)) {
+        m_shown.reset();
+        co_return;
+    }
+    if (!m_keys.start()) {
+        hide(false);
+        co_return;
+    }
+    const QString words = reply.words;
+    m_services.announce(translated("Suggestion: ") + words, [this, words] { return m_shown && m_shown->full == words; });
+}
+
+QString PredictionController::fitText(const QString& text, const QFont& font, qreal room)
+{
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    QString taken;
+    bool first = true;
+    for (const QString& word : text.split(u' ')) {
+        const QString candidate = first ? word : taken + u' ' + word;
+        if (metrics.horizontalAdvance(candidate) > room)
+            break;
+        taken = candidate;
+        first = false;
+    }
+    return taken.trimmed();
+}
+
+QColor PredictionController::ghostColour(const std::optional<QColor>& textColour, bool darkAppearance)
+{
+    bool light = darkAppearance;
+    if (textColour && textColour->isValid()) {
+        const QColor rgb = textColour->toRgb();
+        light = 0.2126 * rgb.redF() + 0.7152 * rgb.greenF() + 0.0722 * rgb.blueF() > 0.5;
+    }
+    QColor colour = light ? lightGhost : darkGhost;
+    colour.setAlphaF(ghostAlpha);
+    return colour;
+}
+
+bool PredictionController::draw(const QString& text, qint64 caret, const QString& sessionText)
+{
+    const auto spot = m_services.caretSpot ? m_services.caretSpot(caret, sessionText) : std::nullopt;
+    if (!spot)
+        return false;
+    QFont font;
+    if (spot->font) {
+        font = *spot->font;
+    } else {
+        font = QFont();
+        font.setPointSizeF(std::max(std::round(spot->rect.height() * 0.78), 9.0));
+    }
+    const auto visible = m_services.visibleFrame();
+    const qreal limit = visible ? visible->right() : spot->rect.right() + roomWithoutFrame;
+    const QString fitted = fitText(text, font, limit - spot->rect.right());
+    if (fitted.isEmpty())
+        return false;
+    const QFontMetricsF metrics(font);
+    const qreal width = std::ceil(metrics.horizontalAdvance(fitted));
+    const qreal height = std::max(spot->rect.height(), std::ceil(metrics.height()));
+    m_services.view.show(fitted, font, ghostColour(spot->colour, m_services.darkAppearance()),
+                         QRectF(spot->rect.right(), spot->rect.center().y() - height / 2, width, height));
+    return true;
+}
+
+void PredictionController::hide(bool dismissed)
+{
+    m_heldKey.reset();
+    m_pending.cancelAll();
+    ++m_asking;
+    m_keys.stop();
+    if (m_services.view.isVisible())
+        m_services.view.hide();
+    if (!m_shown)
+        return;
+    m_shown.reset();
+    if (!dismissed) {
+        m_dropped = 0;
+        return;
+    }
+    if (++m_dropped >= discardsBeforeQuiet) {
+        m_quietUntil = m_services.clock.now().addSecs(quietFor.count());
+        m_dropped = 0;
+        onQuiet();
+    } else if (m_escapes == escapesBeforeOff) {
+        onQuiet();
+    }
+}
+
+void PredictionController::handleKey(PredictionKeyTap::Key key)
+{
+    if (m_writing) {
+        m_heldKey = key;
+        return;
+    }
+    const auto location = m_shown && m_field && m_services.liveCaret ? m_services.liveCaret() : std::nullopt;
+    if (!location) {
+        hide(false);
+        return;
+    }
+    QString text;
+    switch (key) {
+    case PredictionKeyTap::Key::word: text = PredictReply::firstWord(m_shown->rest); break;
+    case PredictionKeyTap::Key::all: text = m_shown->rest; break;
+    case PredictionKeyTap::Key::pass:
+        hide(false);
+        m_services.postTab();
+        return;
+    case PredictionKeyTap::Key::drop:
+        ++m_escapes;
+        hide(true);
+        return;
+    }
+    const QString remainder = m_shown->rest.mid(text.size());
+    m_dropped = 0;
+    if (remainder.isEmpty())
+        hide(false);
+    else
+        m_shown->rest = remainder;
+    m_writing = true;
+    if (m_services.view.isVisible())
+        m_services.view.hide();
+    m_writes.start([this, location = *location, text, session = m_field->session](std::stop_token token) -> QCoro::Task<> {
+        const bool written = co_await m_services.write(location, text);
+        throwIfCancelled(token);
+        writeDone(written, session);
+    });
+}
+
+void PredictionController::writeDone(bool written, const void* session)
+{
+    m_writing = false;
+    if (!written || !m_field || m_field->session != session) {
+        hide(false);
+        return;
+    }
+    // The insertion's own change is not typing; the rest is drawn again after the new caret then.
+    m_seen.reset();
+    if (const auto held = std::exchange(m_heldKey, std::nullopt))
+        handleKey(*held);
+}
+
+std::optional<QString> PredictionController::quietNote() const
+{
+    if (m_quietUntil && *m_quietUntil > m_services.clock.now())
+        return translated("Predictions are paused here until ")
+            + QLocale().toString(m_quietUntil->toLocalTime().time(), QLocale::ShortFormat);
+    if (m_escapes >= escapesBeforeOff)
+        return translated("Predictions are off in this field");
+    return std::nullopt;
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Parlavent
+
+// Translate: a Spanish sentence selected on a page, with the pill on it. Translate shows the
+// English card; the selection and the pill stay.
+Item {
+    id: root
+    required property QtObject setup
+    implicitHeight: field.implicitHeight
+
+    TranslateDemoModel {
+        id: demo
+        setup: root.setup
+    }
+
+    DemoField {
+        id: field
+        width: parent.width
+        label: qsTr("A page you’re reading")
+        DemoSelection {
+            objectName: "setupDemoSentence"
+            text: demo.sentence
+        }
+    }
+
+    DemoPill {
+        anchors.right: field.right
+        anchors.rightMargin: 40
+        y: -12
+        offersRewrite: false
+        onTranslate: demo.translate()
+        onReadAloud: demo.readAloud()
+    }
+
+    DemoReveal {
+        x: 70
+        y: 66
+        shown: demo.shown
+        DemoCard {
+            objectName: "setupDemoTranslationCard"
+            caption: qsTr("Spanish → English")
+            text: demo.translation
+        }
+    }
+}

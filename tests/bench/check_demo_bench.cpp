@@ -1,0 +1,120 @@
+// Time from a press of the check shortcut, taken by the Setup window on the check demo, to the
+// window's first painted frame with the review card, against a minimal QML window with one Text
+// shown from nothing. Each measurement runs in a fresh process of its own (this program, started
+// with --child). Target: at most 2 × the minimal window.
+#include "bench/bench_child.h"
+#include "common/clock.h"
+#include "mascot/animated_mark_item.h"
+#include "setup/quick_setup_window.h"
+#include "setup/setup_fixture.h"
+#include "support/platform/simulated_workspace.h"
+#include "ui/motion.h"
+
+#include <QApplication>
+#include <QQuickItem>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
+
+namespace {
+
+QQuickItem* findItem(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+int measureCheckDemo()
+{
+    SetupFixture f;
+    SimulatedWorkspace workspace;
+    QQuickWindow* shown = nullptr;
+    SetupModel* setup = nullptr;
+    QuickSetupWindowController controller({
+        .isReady = [] { return true; },
+        .modelServices = [&f] { return f.services(); },
+        .onboarding = &f.onboarding,
+        .isTrusted = [] { return false; },
+        .makeWindow = [&](SetupModel& model, SetupWindowActions& actions,
+                          QuickSetupWindowController::WindowCallbacks callbacks) -> std::unique_ptr<SetupWindowHost> {
+            setup = &model;
+            auto window = QuickSetupWindow::make(workspace, model, actions, std::move(callbacks));
+            shown = window ? window->quickWindow() : nullptr;
+            return window;
+        },
+        .stopSpeech = {},
+        .statusItemFrame = {},
+        .fly = {},
+    });
+    controller.show(SetupStep::demos);
+    if (!shown || !setup || !bench_child::waitFor(shown, &QQuickWindow::frameSwapped))
+        return 2;
+    setup->setDemo(SetupDemo::check);
+    if (!bench_child::waitFor(shown, &QQuickWindow::frameSwapped))
+        return 2;
+
+    QElapsedTimer timer;
+    timer.start();
+    // Without a window manager the window may never become active; the press is then counted as
+    // the controller would count it.
+    if (!controller.consumeShortcutPress())
+        setup->setShortcutPresses(setup->shortcutPresses() + 1);
+    if (!bench_child::waitFor(shown, &QQuickWindow::frameSwapped))
+        return 2;
+    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+    QQuickItem* card = findItem(shown->contentItem(), QStringLiteral("setupDemoReviewCard"));
+    if (!card || !card->isVisible())
+        return 2;
+    std::printf("%.3f\n", elapsed);
+    return 0;
+}
+
+int measureMinimal()
+{
+    return bench_child::measureMinimalWindow([] {
+        auto window = std::make_unique<QQuickWindow>();
+        window->resize(QuickSetupWindow::size);
+        return window;
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (const auto child = bench_child::childKind(argc, argv)) {
+        QApplication app(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        motion::setUiClock(&Clock::system());
+        if (*child == "check") {
+            registerMascotQmlTypes();  // as the app does at start-up
+            return measureCheckDemo();
+        }
+        return measureMinimal();
+    }
+    QCoreApplication app(argc, argv);
+    const auto best = bench_child::bestAgainstMinimal(QStringLiteral("check"), 7);
+    if (!best) {
+        std::fprintf(stderr, "check demo: a measurement failed\n");
+        return 2;
+    }
+    const double demo = best->window;
+    const double minimal = best->minimal;
+    const double ratio = demo / minimal;
+    std::printf("check demo (shortcut press to the first frame with the card, best of 7, %s)\n",
+                qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "X11");
+    std::printf("  minimal QML window  %.2f ms\n", minimal);
+    std::printf("  check demo card     %.2f ms\n", demo);
+    std::printf("  check demo / minimal = %.2f (target <= 2)\n", ratio);
+    if (ratio > 2)
+        std::fprintf(stderr, "check demo: target missed\n");
+    return ratio <= 2 ? 0 : 1;
+}

@@ -1,0 +1,300 @@
+// The rewrite and translate card's view offscreen: the loading placeholders and status line, the
+// options in their focused and rest forms with their accessibility labels, the failure box and
+// its one offer, the update and sign-in faces, the selected text's fold, the translate card's
+// chips; and the report-a-problem panel's view.
+#include "cards/report_problem_model.h"
+#include "cards/rewrite_card_view_model.h"
+#include "common/task_scope.h"
+#include "profiles/profile_store.h"
+#include "support/platform/in_memory_defaults.h"
+#include "support/platform/simulated_pasteboard.h"
+#include "support/review/review_fakes.h"
+#include "support/ui/view_harness.h"
+#include "ui/qml_motion.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCardViewTest, "test.cardview")
+
+using Kind = InlineRewriteCardModel::Kind;
+
+Suggestion proposal(const QString& text, std::optional<QString> label = std::nullopt)
+{
+    Suggestion suggestion;
+    suggestion.replacement = text;
+    suggestion.label = std::move(label);
+    return suggestion;
+}
+
+// A card whose AI source answers when the test opens its gate: the groups stream, then the
+// answer (or the failure) returns.
+struct CardViewRig {
+    explicit CardViewRig(Kind kind = Kind::rewrite, QString text = QStringLiteral("The cat sat on the mat."),
+                         qint64 variations = 3)
+    {
+        store.setVariationCount(store.defaultProfile().id, variations);
+        InlineRewriteCardModel::Services services;
+        services.store = &store;
+        services.suggestions = [this](SuggestionRequest, CheckObservers observers,
+                                      std::stop_token) -> QCoro::Task<SuggestionResponse> {
+            co_await gate->wait();
+            for (const auto& group : groups)
+                observers.suggestions(group);
+            if (failure)
+                std::rethrow_exception(failure);
+            SuggestionResponse response;
+            response.answer = SuggestionReport::ParlaventAnswer{QStringLiteral("req-1"), SuggestionReport::Endpoint::check};
+            co_return response;
+        };
+        services.translate = [this](TranslationRequest, QUuid, TranslateClient::OnArrival arrived,
+                                    std::stop_token) -> QCoro::Task<TranslationResult> {
+            co_await gate->wait();
+            TranslationResult result{QStringLiteral("fr"), QStringLiteral("en"), {QStringLiteral("Hello")}, {}, {}, {}};
+            arrived(QStringLiteral("Hello"));
+            co_return result;
+        };
+        services.announcer = &announcer;
+        services.clock = &clock;
+        services.accountTier = [this] { return tier; };
+        services.catalogSnapshot = [this]() -> QCoro::Task<CloudProviderCatalogSnapshot> { co_return snapshot; };
+        model = std::make_unique<InlineRewriteCardModel>(kind, SuggestionRange{0, text.size()}, text, QStringLiteral("Mousepad"),
+                                                         QStringLiteral("en"), services);
+        RewriteCardViewModel::Services viewServices;
+        viewServices.pasteboard = &pasteboard;
+        viewServices.announcer = &announcer;
+        viewServices.openURL = [this](const QUrl& url) { opened.push_back(url); };
+        viewServices.upgradeLink = QUrl(QStringLiteral("https://example.com/pricing"));
+        card = new RewriteCardViewModel(*model, viewServices, model.get());
+        model->onClose = [this] { ++closes; };
+    }
+
+    bool load()
+    {
+        if (!view.load(QStringLiteral("InlineRewriteCardView"), {{"card", QVariant::fromValue<QObject*>(card)}})) {
+            ADD_FAILURE() << view.errors().toStdString();
+            return false;
+        }
+        return true;
+    }
+    void answer()
+    {
+        gate->set();
+        view.settle();
+    }
+
+    InMemoryDefaults defaults;
+    ProfileStore store{defaults, [] { return QStringList{"en"}; }};
+    ManualClock clock;
+    RecordingAnnouncer announcer;
+    SimulatedPasteboard pasteboard;
+    std::shared_ptr<AsyncEvent> gate = std::make_shared<AsyncEvent>();
+    std::vector<std::vector<Suggestion>> groups;
+    std::exception_ptr failure;
+    std::optional<AccountTier> tier;
+    CloudProviderCatalogSnapshot snapshot;  // no AI source set up
+    std::vector<QUrl> opened;
+    int closes = 0;
+    std::unique_ptr<InlineRewriteCardModel> model;
+    RewriteCardViewModel* card = nullptr;
+    ViewHarness view;
+};
+
+class RewriteCardView : public ::testing::Test {
+protected:
+    void SetUp() override { QmlMotion::setDrawsStillEverywhere(true); }
+    void TearDown() override { QmlMotion::setDrawsStillEverywhere(false); }
+};
+
+}  // namespace
+
+TEST_F(RewriteCardView, LoadingShowsPlaceholdersThenTheOptionsTakeTheirPlaces)
+{
+    CardViewRig rig;
+    rig.groups = {{proposal("A cat sat on the mat.", QStringLiteral("Shorter"))}, {proposal("The cat was on the mat.")}};
+    rig.model->run();
+    ASSERT_TRUE(rig.load());
+    EXPECT_EQ(rig.view.text("rewriteStatus"), "Rewriting\u2026");
+    EXPECT_TRUE(rig.view.find("rewriteStatus")->isVisible());
+    ASSERT_TRUE(rig.view.find("rewrite.placeholder.0"));
+    EXPECT_TRUE(rig.view.find("rewrite.placeholder.2"));
+    // Only the first placeholder is announced, with the status line.
+    EXPECT_EQ(rig.card->rows()[0].toMap()["accessibleLabel"].toString(), "Rewriting\u2026");
+    EXPECT_TRUE(rig.card->rows()[0].toMap()["exposed"].toBool());
+    EXPECT_FALSE(rig.card->rows()[1].toMap()["exposed"].toBool());
+    EXPECT_FALSE(rig.view.find("rewriteProfileSwitch")->isEnabled());
+
+    rig.answer();
+    EXPECT_FALSE(rig.view.find("rewriteStatus")->isVisible());
+    EXPECT_TRUE(rig.view.find("rewriteProfileSwitch")->isEnabled());
+    QQuickItem* first = rig.view.find("rewrite.option.0");
+    QQuickItem* second = rig.view.find("rewrite.option.1");
+    ASSERT_TRUE(first && second);
+    const QVariantMap row0 = rig.card->rows()[0].toMap();
+    EXPECT_EQ(row0["accessibleLabel"].toString(), "Option 1 of 2, Shorter: A cat sat on the mat.");
+    EXPECT_EQ(row0["speakLabel"].toString(), "Read option 1 aloud");
+    EXPECT_TRUE(rig.view.findAll("rewriteActions").size() >= 1);
+    // A click on the row at rest focuses it and replaces nothing.
+    int accepted = 0;
+    rig.model->onAccept = [&](const InlineRewriteCardModel::Option&) { ++accepted; };
+    rig.view.click(second);
+    EXPECT_EQ(rig.model->focusedIndex(), 1);
+    EXPECT_EQ(accepted, 0);
+    rig.view.click(rig.view.find("replaceButton"));
+    EXPECT_EQ(accepted, 0);  // the first row's bar is hidden now
+    rig.card->accept(1);
+    EXPECT_EQ(accepted, 1);
+}
+
+TEST_F(RewriteCardView, CopyPutsExactlyTheTextOnTheClipboardAndSaysSo)
+{
+    CardViewRig rig;
+    rig.groups = {{proposal("A cat sat.")}};
+    rig.model->run();
+    rig.gate->set();
+    ASSERT_TRUE(rig.load());
+    rig.card->copy(0);
+    ASSERT_EQ(rig.pasteboard.items().size(), 1);
+    EXPECT_EQ(rig.pasteboard.items()[0],
+              (SimulatedPasteboard::DeclaredItem{{PasteboardType::plainText, QByteArray("A cat sat.")}}));
+    EXPECT_EQ(rig.announcer.texts().last(), "Copied");
+    EXPECT_EQ(rig.closes, 0);
+    rig.pasteboard.refuseWrites = true;
+    rig.card->copy(0);
+    EXPECT_FALSE(rig.card->rows()[0].toMap()["problem"].toString().isEmpty());
+}
+
+TEST_F(RewriteCardView, TheFailureBoxOffersOneWayOn)
+{
+    struct Row {
+        const char* name;
+        CloudCheckError error;
+        std::optional<AccountTier> tier;
+        QString button;
+    };
+    const std::vector<Row> rows{
+        {"credits on the free plan", CloudCheckError::creditsExhausted({}), AccountTier::free, "Upgrade to Velto \u2197"},
+        {"credits on the paid plan", CloudCheckError::creditsExhausted({}), AccountTier::paid, "Need more? Contact us"},
+        {"network", CloudCheckError(CloudCheckError::Case::network), std::nullopt, "Try again"},
+        {"too long", CloudCheckError(CloudCheckError::Case::tooLong), std::nullopt, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CardViewRig rig;
+        rig.failure = std::make_exception_ptr(row.error);
+        rig.tier = row.tier;
+        rig.model->run();
+        rig.gate->set();
+        ASSERT_TRUE(rig.load());
+        ASSERT_EQ(rig.card->phaseGroup(), 2);
+        EXPECT_EQ(rig.view.text("rewriteFailureTitle"), rig.model->phase().title);
+        QQuickItem* button = rig.view.find("rewriteOffer");
+        const bool shown = button != nullptr && button->isVisible();
+        EXPECT_EQ(shown ? button->property("text").toString() : QString(), row.button);
+        if (shown && row.button.startsWith("Upgrade")) {
+            rig.view.click(button);
+            EXPECT_EQ(rig.opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.com/pricing"))});
+            EXPECT_EQ(rig.closes, 1);
+        }
+    }
+}
+
+TEST_F(RewriteCardView, TheSelectedTextFoldsAndOpens)
+{
+    CardViewRig rig;
+    ASSERT_TRUE(rig.load());
+    QQuickItem* line = rig.view.find("rewrite.selected");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(rig.view.property("rewriteSelectedText", "maximumLineCount").toInt(), 1);
+    rig.view.click(line);
+    EXPECT_EQ(rig.view.property("rewriteSelectedText", "maximumLineCount").toInt(), 6);
+    EXPECT_TRUE(rig.view.root()->property("selectedOpen").toBool());
+}
+
+TEST_F(RewriteCardView, UpdateAndSignInTakeThePlaceOfTheContent)
+{
+    CardViewRig update;
+    update.model->refuseClient();
+    ASSERT_TRUE(update.load());
+    EXPECT_TRUE(update.view.find("rewriteUpdateCard")->isVisible());
+    EXPECT_FALSE(update.view.find("rewriteProfileSwitch")->isVisible());
+    EXPECT_FALSE(update.view.find("rewriteStatus")->isVisible());
+
+    CardViewRig signIn;
+    signIn.failure = std::make_exception_ptr(CloudCheckError(CloudCheckError::Case::signedOut));
+    signIn.model->run();
+    signIn.gate->set();
+    ASSERT_TRUE(signIn.load());
+    EXPECT_EQ(signIn.card->face(), "signIn");
+    EXPECT_TRUE(signIn.view.find("rewriteSignInCard")->isVisible());
+    EXPECT_FALSE(signIn.announcer.texts().isEmpty());
+}
+
+TEST_F(RewriteCardView, TheTranslateCardNamesItsDirection)
+{
+    CardViewRig rig(Kind::translate);
+    rig.model->run();
+    ASSERT_TRUE(rig.load());
+    EXPECT_EQ(rig.view.text("rewriteStatus"), "Translating with Parlavent");
+    EXPECT_FALSE(rig.view.find("rewriteTitle")->isVisible());
+    EXPECT_FALSE(rig.view.find("rewriteDirection")->isEnabled());
+    rig.answer();
+    EXPECT_EQ(rig.view.text("directionFromText"), "French");
+    EXPECT_EQ(rig.view.text("directionIntoText"), "English");
+    EXPECT_TRUE(rig.view.find("rewriteDirection")->isEnabled());
+    EXPECT_EQ(rig.card->fromAccessibleName(), "From French. Choose the language the text is in");
+}
+
+TEST_F(RewriteCardView, TheReportPanelSendsItsNoteAndThanks)
+{
+    ManualClock clock;
+    RecordingAnnouncer announcer;
+    TaskScope sends(lcCardViewTest);
+    std::vector<AppProblemReport> delivered;
+    ProblemReportModel::Services services;
+    services.deliver = [&](AppProblemReport report) -> QCoro::Task<> {
+        delivered.push_back(report);
+        co_return;
+    };
+    services.announcer = &announcer;
+    services.clock = &clock;
+    services.sends = &sends;
+    AppProblemReport report;
+    report.app = QStringLiteral("org.xfce.mousepad");
+    report.appVersion = QStringLiteral("0.6.1");
+    report.os = QStringLiteral("Debian GNU/Linux 12");
+    ProblemReportModel model(report, QStringLiteral("Mousepad"), services);
+    ViewHarness view;
+    ASSERT_TRUE(view.load(QStringLiteral("ProblemReportView"), {{"model", QVariant::fromValue<QObject*>(&model)}}))
+        << view.errors().toStdString();
+    EXPECT_EQ(view.text("problemReportTitle"), "Report a problem in Mousepad");
+    EXPECT_TRUE(view.find("problemReportNote")->hasActiveFocus());
+    for (const char key : std::string("Lines jump"))
+        QTest::keyClick(view.window(), key);
+    EXPECT_EQ(model.note(), "Lines jump");
+    view.pressKey(Qt::Key_Return);
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0].note, "Lines jump");
+    view.settle();
+    EXPECT_TRUE(view.find("problemReportThanks")->isVisible());
+    EXPECT_FALSE(view.find("problemReportSend")->isVisible());
+}
+
+TEST_F(RewriteCardView, TheStatusLineNamesTheSourceAndALongWait)
+{
+    CardViewRig rig(Kind::rewrite, QString(1000, QLatin1Char('a')), 6);
+    ProviderConnectionView anthropic;
+    anthropic.provider.name = QStringLiteral("Anthropic");
+    anthropic.selected = true;
+    rig.snapshot.providers = {anthropic};
+    rig.groups = {{proposal("b")}};
+    rig.model->run();
+    ASSERT_TRUE(rig.load());
+    EXPECT_EQ(rig.view.text("rewriteStatus"), "Rewriting with Anthropic\u2026 This can take up to a minute.");
+    rig.answer();
+    EXPECT_FALSE(rig.view.find("rewriteStatus")->isVisible());
+}
