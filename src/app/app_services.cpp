@@ -66,6 +66,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                 .cloud = m_cloud,
                 .capture = m_capture,
                 .translate = m_translate}),
+      m_ask({.desktop = m_desktop, .cloud = m_cloud, .profiles = m_profiles, .translate = m_translate, .review = m_review}),
       m_shell({.channel = channel,
                .launchRequest = std::move(launchRequest),
                .desktop = m_desktop,
@@ -81,6 +82,15 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                .review = m_review})
 {
     m_inline.onAssistantStarted = [this](InlineAssistant& assistant) { m_overlays.follow(assistant); };
+    m_overlays.cardsNeeds = [this] {
+        return CardsNeeds{.desktop = m_desktop,
+                          .cloud = m_cloud,
+                          .profiles = m_profiles,
+                          .translate = m_translate,
+                          .onboarding = m_setup.onboarding,
+                          .settings = m_settings.opener,
+                          .writer = [this] { return m_capture.writer(); }};
+    };
     m_updates.updater.startSchedule();
     wireSettings();
     wireSetup();

@@ -9,6 +9,7 @@
 // port and the Services on the bus are made or published once launching finishes, which the
 // start-up task awaits right after it installs the status item.
 
+#include "app/ask_wiring.h"
 #include "app/capture_wiring.h"
 #include "app/cloud_wiring.h"
 #include "app/desktop_wiring.h"
@@ -65,5 +66,6 @@ private:
     CaptureWiring m_capture;
     TranslateWiring m_translate;
     ReviewWiring m_review;
+    AskWiring m_ask;
     ShellWiring m_shell;
 };

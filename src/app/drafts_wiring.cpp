@@ -56,6 +56,19 @@ DraftSyncEngine& DraftsWiring::engine()
     return *m_engine;
 }
 
+DraftImagesModel::Parts DraftsWiring::imagesParts()
+{
+    // The cloud operations are built after this wiring: reached only when an image is asked for.
+    return {.store = &store,
+            .uploads = &images,
+            .download =
+                [this](QString imageID, QString draftID) {
+                    return m_needs.cloudOperations().downloadImage(std::move(imageID), std::move(draftID));
+                },
+            .fetchLink = [this](QString link) { return m_needs.cloudOperations().fetchImageLink(std::move(link)); },
+            .onRetryUpload = [this] { [[maybe_unused]] QCoro::Task<> pass = engine().sync(); }};
+}
+
 bool DraftsWiring::QuitPort::hasPendingPush() const
 {
     return m_wiring.m_engine && m_wiring.m_engine->hasPendingPush();

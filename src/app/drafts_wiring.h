@@ -6,6 +6,7 @@
 
 #include "drafts/draft_sync_engine.h"
 #include "profiles/profile_sync_engine.h"
+#include "write/draft_images.h"
 #include "write/write_services.h"
 
 #include <optional>
@@ -50,6 +51,8 @@ public:
     DraftStore store{folder};
     DraftSyncStore syncStore{folder};
     DraftImageUploads images;
+    // The editor's view of the drafts' images: files, markers, upload states and display images.
+    DraftImagesModel imagesModel{imagesParts()};
     QuitPort sync{*this};
 
     // What the profile sync and the sign-out reach of the drafts: one pass of their sync, the
@@ -59,6 +62,8 @@ public:
     std::function<QStringList()> notInAccount;
 
 private:
+    DraftImagesModel::Parts imagesParts();
+
     DraftsNeeds m_needs;
     std::optional<DraftSyncEngine> m_engine;
 };

@@ -38,6 +38,7 @@ OverlaysWiring::OverlaysWiring(OverlaysNeeds needs)
 
 OverlaysWiring::~OverlaysWiring()
 {
+    m_cards.reset();
     m_predictions.reset();
     m_mouse.reset();
     QObject::disconnect(m_following);
@@ -68,11 +69,23 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     services.appID = [this] { return m_assistant->target() ? m_assistant->target()->app.bundleIdentifier : QString(); };
     services.preferredLanguages = [] { return preferredLanguages(); };
     services.hasWindowLayer = [] { return Layers::shared().hasWindowLayer(); };
-    // Stand-ins until the inline cards land.
-    services.openIssue = [](const InlineIssue& issue, const QRectF&) {
-        qCInfo(lcOverlaysWiring).noquote() << "Card stand-in: an underline was clicked, a" << issue.categoryName() << "issue";
+    // A prediction gives its keys back before a card opens: both take Escape, and the desktop
+    // grants one key to one tap.
+    services.openIssue = [this](const InlineIssue& issue, const QRectF& rect) {
+        if (!m_cards || m_assistant->session() == nullptr)
+            return;
+        if (m_predictions)
+            m_predictions->hide(false);
+        m_cards->openForMark(issue.id, *m_assistant->session(), rect);
     };
-    services.openIssues = [](const QRectF&) { qCInfo(lcOverlaysWiring) << "Card stand-in: the badge's issues were asked for"; };
+    services.openIssues = [this](const QRectF& rect) {
+        if (!m_cards || m_assistant->session() == nullptr)
+            return;
+        if (m_predictions)
+            m_predictions->hide(false);
+        m_cards->openIssues(*m_assistant->session(), rect);
+    };
+    services.closeCard = [this] { return m_cards && m_cards->close(); };
     services.trackMenu = [](QMenu* menu) { MenuTracker::track(menu, Layers::Kind::badgeMenu, Layers::shared()); };
     services.pause = [this] { m_needs.settings.pauseForAnHour(m_needs.desktop.clock.now()); };
     services.reportProblem = [this](const QRectF& badge) { reportProblem(badge); };
@@ -99,9 +112,12 @@ void OverlaysWiring::sessionChanged()
             return;
         m_overlays = std::make_unique<InlineOverlays>(std::move(*m_services));
         m_mouse = std::make_unique<X11MouseMonitor>();
+        makeCards();
         m_overlays->listen(*m_mouse);
         makePredictions();
     }
+    if (m_cards)
+        m_cards->follow(session);
     m_overlays->follow(session);
     if (session == nullptr) {
         m_predictions->hide(false);
@@ -111,6 +127,8 @@ void OverlaysWiring::sessionChanged()
         if (m_assistant->session() != session)
             return;
         m_overlays->refresh(*session);
+        if (m_cards)
+            m_cards->refresh(session->visibleIssues(), *session);
         m_predictions->update(predictionField(*session));
     };
     m_overlays->refresh(*session);
@@ -201,6 +219,41 @@ void OverlaysWiring::makePredictions()
         if (EditorSession* session = m_assistant->session())
             m_overlays->refresh(*session);
     };
+}
+
+void OverlaysWiring::makeCards()
+{
+    Accessibility* accessibility = m_needs.desktop.accessibilityPort();
+    if (!cardsNeeds || accessibility == nullptr)
+        return;
+    auto app = [this] {
+        const auto& target = m_assistant->target();
+        return target ? std::optional(target->app) : std::nullopt;
+    };
+    m_cards = std::make_unique<InlineCards>(inlineCardsServices(
+        cardsNeeds(), {.accessibility = *accessibility, .settings = m_needs.settings, .app = app, .mouse = m_mouse.get()}));
+    m_cards->onStepMark = [this](int step) { stepMark(step); };
+}
+
+// The card of the previous or next underline, against its first line.
+void OverlaysWiring::stepMark(int step)
+{
+    EditorSession* session = m_assistant->session();
+    if (session == nullptr || !m_cards || !m_cards->markID())
+        return;
+    const std::vector<InlineIssue> issues = session->visibleIssues();
+    const auto at = std::ranges::find(issues, *m_cards->markID(), &InlineIssue::id);
+    if (at == issues.end())
+        return;
+    const qsizetype target = qsizetype(at - issues.begin()) + step;
+    if (target < 0 || target >= qsizetype(issues.size()))
+        return;
+    const QUuid id = issues[std::size_t(target)].id;
+    for (const InlineOverlays::MarkSpot& spot : m_overlays->marked())
+        if (spot.id == id) {
+            m_cards->openForMark(id, *session, spot.rect);
+            return;
+        }
 }
 
 ProblemReportWindow& OverlaysWiring::problemReports()

@@ -1,8 +1,10 @@
 #pragma once
 // The inline overlays: made once the inline assistant runs, they follow its editor sessions,
-// redrawing on every change a session reports and hiding when it ends. Cards are still to come:
-// a click on an underline or on the badge's count is logged by a stand-in.
+// redrawing on every change a session reports and hiding when it ends. They own the inline cards:
+// a click on an underline opens its card, a click on the badge's count the issues card, and every
+// refresh lets the open card follow the text.
 
+#include "app/cards_wiring.h"
 #include "cards/report_problem_window.h"
 #include "cards/rewrite_card_factory.h"
 #include "model/suggestion_request.h"
@@ -54,13 +56,19 @@ public:
     // idle app makes no window.
     void follow(InlineAssistant& assistant);
     InlineOverlays* overlays() { return m_overlays.get(); }
+    InlineCards* cards() { return m_cards.get(); }
     // The badge menu's report-a-problem panel, made on first use.
     ProblemReportWindow& problemReports();
     // Makes the rewrite pill's rewrite and translate cards.
     const RewriteCardFactory& rewriteCards() const { return m_rewriteCards; }
 
+    // What the cards reach in the subsystems built after the overlays; set once they are built.
+    std::function<CardsNeeds()> cardsNeeds;
+
 private:
     void sessionChanged();
+    void makeCards();
+    void stepMark(int step);
     // The badge menu's "Report a Problem…": the followed app's report, beside the badge.
     void reportProblem(const QRectF& badge);
     RewriteCardFactory::Services rewriteCardServices();
@@ -73,6 +81,7 @@ private:
     std::optional<InlineOverlaysServices> m_services;
     std::unique_ptr<InlineOverlays> m_overlays;
     std::unique_ptr<MouseMonitor> m_mouse;
+    std::unique_ptr<InlineCards> m_cards;
     std::unique_ptr<KeyTap> m_predictionKeys;
     std::unique_ptr<PredictionGhost> m_ghost;
     std::unique_ptr<PredictionController> m_predictions;

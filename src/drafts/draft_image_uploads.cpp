@@ -29,11 +29,12 @@ std::optional<DraftImageUploads::Upload> DraftImageUploads::upload(const QString
 void DraftImageUploads::markUpload(const QString& imageName, const QUuid& draft, const Upload& state)
 {
     m_uploads.insert(key(imageName, draft), state);
-    Q_EMIT changed();
+    Q_EMIT changed(draft);
 }
 
 void DraftImageUploads::clearUpload(const QString& imageName, const QUuid& draft)
 {
-    if (m_uploads.remove(key(imageName, draft)) > 0)
-        Q_EMIT changed();
+    // Also after an upload that had no state: its unsent marker is gone.
+    m_uploads.remove(key(imageName, draft));
+    Q_EMIT changed(draft);
 }

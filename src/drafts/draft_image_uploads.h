@@ -34,8 +34,8 @@ public:
     std::function<std::optional<qint64>()> freeStorage = [] { return std::optional<qint64>(); };
 
 Q_SIGNALS:
-    // "ParlaventDraftImagesDidChange": an upload state changed.
-    void changed();
+    // "ParlaventDraftImagesDidChange": an upload state of the draft's images changed.
+    void changed(const QUuid& draft);
 
 private:
     QHash<QString, Upload> m_uploads;

@@ -16,8 +16,6 @@ bool isOffered(AskPreset preset, bool reading)
     return preset == AskPreset::reply || preset == AskPreset::continue_ || preset == AskPreset::summarize;
 }
 
-constexpr qsizetype questionLimit = 500;
-
 }  // namespace
 
 std::optional<AskError> AskRequest::validate() const
@@ -41,10 +39,14 @@ std::optional<AskError> AskRequest::validate() const
         return AskError(AskError::Case::nothingToAsk);
     if (preset && !isOffered(*preset, reading))
         return AskError(AskError::Case::nothingToAsk);
-    const qsizetype textLimit = (reading && preset == AskPreset::summarize) ? 20000 : 4000;
-    if (text.size() > textLimit || questionTooLong)
+    if (text.size() > textLimit() || questionTooLong)
         return AskError(AskError::Case::tooLong);
     return std::nullopt;
+}
+
+qsizetype AskRequest::textLimit() const
+{
+    return (reading && preset == AskPreset::summarize) ? 20000 : 4000;
 }
 
 void to_json(Json& out, const ChatMessage& message)

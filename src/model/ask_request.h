@@ -82,6 +82,9 @@ struct AskRequest {
     // Nothing when the request may be sent, else nothingToAsk or tooLong. Both paths of Ask apply
     // it before anything is sent.
     std::optional<AskError> validate() const;
+    // The most UTF-16 units `text` may hold: a summary of read text takes more than the rest.
+    qsizetype textLimit() const;
+    static constexpr qsizetype questionLimit = 500;
 
     friend bool operator==(const AskRequest&, const AskRequest&) = default;
 };

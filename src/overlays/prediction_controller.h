@@ -50,7 +50,7 @@ struct PredictionServices {
     Clock& clock;
     KeyTap& keys;
     PredictionView& view;
-    std::function<QCoro::Task<PredictReply>(PredictRequest)> ask;
+    std::function<QCoro::Task<PredictReply>(PredictRequest)> ask = {};
     // The predictions switches of the hosted service and of an own key.
     std::function<bool()> hostedOn = [] { return true; };
     std::function<bool()> ownKeyOn = [] { return false; };
@@ -61,12 +61,12 @@ struct PredictionServices {
     // The offered languages, after a refresh when one is due.
     std::function<std::optional<QStringList>()> languages = [] { return std::nullopt; };
     // The followed field's geometry.
-    std::function<std::optional<EditorGeometry::CaretSpot>(qint64 location, const QString& text)> caretSpot;
+    std::function<std::optional<EditorGeometry::CaretSpot>(qint64 location, const QString& text)> caretSpot = {};
     std::function<std::optional<QRectF>()> visibleFrame = [] { return std::nullopt; };
     // The field's live caret, in the session's text; none when it cannot be read.
-    std::function<std::optional<qint64>()> liveCaret;
+    std::function<std::optional<qint64>()> liveCaret = {};
     // Inserts the text at the location and puts the caret after it; true when written.
-    std::function<QCoro::Task<bool>(qint64 location, QString text)> write;
+    std::function<QCoro::Task<bool>(qint64 location, QString text)> write = {};
     // Sends the app a Tab of our own (after the keys were given back).
     std::function<void()> postTab = [] {};
     // Announces the text to assistive technologies while `still` holds.

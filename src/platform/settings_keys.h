@@ -162,6 +162,9 @@ inline const SettingKey<QString> readingProfileID{
     .name = QStringLiteral("readingProfileID"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
 inline const SettingKey<bool> readingExplainOpen{
     .name = QStringLiteral("readingExplainOpen"), .defaultValue = true, .keptOnReset = false, .loggable = true};
+// The chat summaries' default style: "topics", "gist", "todos" or "people".
+inline const SettingKey<QString> summaryStyle{
+    .name = QStringLiteral("summaryStyle"), .defaultValue = {}, .keptOnReset = false, .loggable = true};
 // Written by earlier versions only: removed at every start.
 inline const SettingKey<bool> rulesTurnedOff{
     .name = QStringLiteral("rulesTurnedOff"), .defaultValue = false, .keptOnReset = false, .loggable = true};
@@ -232,7 +235,7 @@ inline const auto all = std::tie(
     appLanguageReopenSettings, readSelectionShortcut, translateSelectionShortcut, pronounceSelectionShortcut, interfaceLanguage,
     writingProfiles, writingProfilesUnreadable, defaultWritingProfileID, appearanceSetting, writingLanguage, yourLanguage,
     recentTranslateTargets, readingExplainAround, syncWritingProfiles, syncDrafts, draftSyncAccount, newDrafts, profileSyncBase,
-    readingLanguage, readingProfileID, readingExplainOpen, rulesTurnedOff, personalDictionary, personalDictionaryUnreadable,
+    readingLanguage, readingProfileID, readingExplainOpen, summaryStyle, rulesTurnedOff, personalDictionary, personalDictionaryUnreadable,
     resetOnNextLaunch, resetProvidersOnNextLaunch, resetProvidersPendingIDs, offeredCheckLanguages, offeredCheckLanguagesAskedAt,
     ownKeysEnabled, copyReadNoteShown, updaterAutomaticChecks, updaterLastCheck, readingWindowSpots, readingWindowSize,
     inlineBadgeSpots, inlinePillSpots, inlineProbeReports, inlineProbeReportsPending, draftSwitches, writeSamplesOffered, writeWindowFrame);

@@ -2,13 +2,10 @@
 // the write-back into the editor model) in a draft of 100,000 UTF-16 units against one of 1,000,
 // in the same run. Exits non-zero when the long draft's keystroke takes more than twice as long.
 
+#include "bench_draft_editor.h"
 #include "bench_ratio.h"
-#include "write/editor/draft_editor.h"
 
 #include <QApplication>
-
-#include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -30,49 +27,13 @@ QString draftOfSize(qsizetype size)
     return text.left(size);
 }
 
-// An editor as the Write window makes it, with the model's text kept in a string.
-struct BenchEditor {
-    explicit BenchEditor(qsizetype size) : text(draftOfSize(size))
-    {
-        const DraftEditor inputs{
-            .bindings = {.text = [this] { return text; },
-                         .setText = [this](const QString& t) { text = t; },
-                         .images = [] { return std::vector<std::optional<DraftImage>>{}; },
-                         .setImages = [](const auto&) {},
-                         .selection = [this] { return selection; },
-                         .setSelection = [this](Markdown::Range range) { selection = range; }},
-            .draftID = QUuid::createUuid(),
-            .markdown = true,
-            .marked = {},
-            .issues = {},
-            .controller = &controller,
-            .onCutAtLimit = [] {},
-        };
-        coordinator = std::make_unique<DraftEditorCoordinator>(inputs);
-        view.reset(coordinator->makeView(inputs));
-        view->resize(700, 600);
-        // The caret in the middle of the paragraph at the middle of the draft.
-        const qsizetype found = text.indexOf(QStringLiteral("goes on for"), text.size() / 2);
-        view->setSelectedRange({found >= 0 ? found : text.size() / 2, 0});
-    }
-
-    QString text;
-    Markdown::Range selection;
-    DraftEditorController controller;
-    std::unique_ptr<DraftEditorCoordinator> coordinator;
-    std::unique_ptr<DraftTextView> view;
-};
-
 void keystroke(benchmark::State& state, qsizetype size)
 {
-    BenchEditor editor(size);
-    for (auto _ : state) {
-        editor.view->insertText(QStringLiteral("x"));
-        state.PauseTiming();
-        editor.view->deleteBackward();
-        state.ResumeTiming();
-    }
-    benchmark::DoNotOptimize(editor.text.size());
+    BenchDraftEditor editor(draftOfSize(size));
+    // The caret in the middle of the paragraph at the middle of the draft.
+    const qsizetype found = editor.text.indexOf(QStringLiteral("goes on for"), editor.text.size() / 2);
+    editor.view->setSelectedRange({found >= 0 ? found : editor.text.size() / 2, 0});
+    editor.timeKeystrokes(state);
 }
 
 void keystrokeShortDraft(benchmark::State& state)
@@ -95,14 +56,6 @@ int main(int argc, char** argv)
     const auto best = bench_ratio::runBestOfEach(argc, argv);
     if (!best)
         return 1;
-    const double shortDraft = bench_ratio::bestOf(*best, "keystrokeShortDraft");
-    const double longDraft = bench_ratio::bestOf(*best, "keystrokeLongDraft");
-    if (shortDraft <= 0 || longDraft <= 0) {
-        std::printf("draft editor: both benchmarks must run to compute the ratio\n");
-        return 1;
-    }
-    const double ratio = longDraft / shortDraft;
-    std::printf("draft editor keystroke, 100,000 units / 1,000 units (best of each): %.2f (target at most %.1f)\n", ratio,
-                targetRatio);
-    return ratio <= targetRatio ? 0 : 1;
+    return bench_ratio::reportRatio(*best, "keystrokeLongDraft", "keystrokeShortDraft", "draft editor",
+                                    "draft editor keystroke, 100,000 units / 1,000 units", targetRatio);
 }

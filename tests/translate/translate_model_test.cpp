@@ -6,12 +6,12 @@
 #include "platform/settings_keys.h"
 #include "profiles/profile_store.h"
 #include "support/cloud/cloud_operations_fixture.h"
+#include "support/common/loop_until.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_pasteboard.h"
 #include "support/review/review_fakes.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -20,20 +20,9 @@
 using State = TranslateModel::State::Case;
 using TranslateCase = TranslateError::Case;
 
-namespace {
+using test_support::loopUntil;
 
-// Runs the event loop until `done` holds or 10 s have passed.
-bool loopUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done() && elapsed.elapsed() < 10'000) {
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
+namespace {
 
 QByteArray translateData(const Json& value)
 {

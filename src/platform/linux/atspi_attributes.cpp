@@ -55,55 +55,8 @@ QString roleName(AtspiAccessible* object)
     const AtspiRole role = atspi_accessible_get_role(object, &error);
     if (takeError(error) != AXError::success)
         return {};
-    switch (role) {
-    case ATSPI_ROLE_APPLICATION: return AXRole::application;
-    case ATSPI_ROLE_FRAME:
-    case ATSPI_ROLE_WINDOW:
-    case ATSPI_ROLE_DIALOG:
-    case ATSPI_ROLE_ALERT:
-    case ATSPI_ROLE_FILE_CHOOSER: return AXRole::window;
-    case ATSPI_ROLE_TEXT:
-    case ATSPI_ROLE_ENTRY:
-    case ATSPI_ROLE_PASSWORD_TEXT:
-    case ATSPI_ROLE_EDITBAR:
-    case ATSPI_ROLE_TERMINAL:
-    case ATSPI_ROLE_DOCUMENT_TEXT:
-        // Qt marks only its multi-line fields, GTK both kinds; the browsers give a <textarea> the
-        // entry role with the multi-line state.
-        if (role == ATSPI_ROLE_PASSWORD_TEXT || hasState(object, ATSPI_STATE_SINGLE_LINE)
-            || !hasState(object, ATSPI_STATE_MULTI_LINE))
-            return AXRole::textField;
-        return AXRole::textArea;
-    case ATSPI_ROLE_SPIN_BUTTON: return AXRole::textField;
-    case ATSPI_ROLE_STATIC:
-    case ATSPI_ROLE_LABEL:
-    case ATSPI_ROLE_CAPTION: return AXRole::staticText;
-    case ATSPI_ROLE_DOCUMENT_WEB: return AXRole::webArea;
-    case ATSPI_ROLE_COMBO_BOX: return AXRole::comboBox;
-    case ATSPI_ROLE_TOOL_BAR: return AXRole::toolbar;
-    case ATSPI_ROLE_MENU:
-    case ATSPI_ROLE_POPUP_MENU: return AXRole::menu;
-    case ATSPI_ROLE_MENU_BAR: return AXRole::menuBar;
-    case ATSPI_ROLE_MENU_ITEM:
-    case ATSPI_ROLE_CHECK_MENU_ITEM:
-    case ATSPI_ROLE_RADIO_MENU_ITEM: return AXRole::menuItem;
-    case ATSPI_ROLE_PUSH_BUTTON:
-    case ATSPI_ROLE_TOGGLE_BUTTON: return AXRole::button;
-    case ATSPI_ROLE_PANEL:
-    case ATSPI_ROLE_FILLER:
-        // A top-level element of an app is one of its windows whatever its role (Qt gives plain
-        // widget windows the filler role).
-        return isTopLevel(object) ? AXRole::window : AXRole::group;
-    case ATSPI_ROLE_SECTION:
-    case ATSPI_ROLE_PARAGRAPH:
-        // An editable element of a page (contenteditable) is the field the user writes in.
-        if (hasState(object, ATSPI_STATE_EDITABLE) && hasState(object, ATSPI_STATE_FOCUSABLE))
-            return hasState(object, ATSPI_STATE_SINGLE_LINE) ? AXRole::textField : AXRole::textArea;
-        return AXRole::group;
-    case ATSPI_ROLE_FORM:
-    case ATSPI_ROLE_LANDMARK: return AXRole::group;
-    default: return AXRole::unknown;
-    }
+    return axRoleName(
+        role, [object](AtspiStateType state) { return hasState(object, state); }, [object] { return isTopLevel(object); });
 }
 
 // --- Readers ---
@@ -378,6 +331,58 @@ const QHash<QString, Reader>& readers()
 }
 
 }  // namespace
+
+QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& hasState, const std::function<bool()>& isTopLevel)
+{
+    switch (role) {
+    case ATSPI_ROLE_APPLICATION: return AXRole::application;
+    case ATSPI_ROLE_FRAME:
+    case ATSPI_ROLE_WINDOW:
+    case ATSPI_ROLE_DIALOG:
+    case ATSPI_ROLE_ALERT:
+    case ATSPI_ROLE_FILE_CHOOSER: return AXRole::window;
+    case ATSPI_ROLE_TEXT:
+    case ATSPI_ROLE_ENTRY:
+    case ATSPI_ROLE_PASSWORD_TEXT:
+    case ATSPI_ROLE_EDITBAR:
+    case ATSPI_ROLE_TERMINAL:
+    case ATSPI_ROLE_DOCUMENT_TEXT:
+        // Qt marks only its multi-line fields, GTK both kinds; the browsers give a <textarea> the
+        // entry role with the multi-line state.
+        if (role == ATSPI_ROLE_PASSWORD_TEXT || hasState(ATSPI_STATE_SINGLE_LINE) || !hasState(ATSPI_STATE_MULTI_LINE))
+            return AXRole::textField;
+        return AXRole::textArea;
+    case ATSPI_ROLE_SPIN_BUTTON: return AXRole::textField;
+    case ATSPI_ROLE_STATIC:
+    case ATSPI_ROLE_LABEL:
+    case ATSPI_ROLE_CAPTION: return AXRole::staticText;
+    case ATSPI_ROLE_DOCUMENT_WEB: return AXRole::webArea;
+    case ATSPI_ROLE_COMBO_BOX: return AXRole::comboBox;
+    case ATSPI_ROLE_TOOL_BAR: return AXRole::toolbar;
+    case ATSPI_ROLE_MENU:
+    case ATSPI_ROLE_POPUP_MENU: return AXRole::menu;
+    case ATSPI_ROLE_MENU_BAR: return AXRole::menuBar;
+    case ATSPI_ROLE_MENU_ITEM:
+    case ATSPI_ROLE_CHECK_MENU_ITEM:
+    case ATSPI_ROLE_RADIO_MENU_ITEM: return AXRole::menuItem;
+    case ATSPI_ROLE_PUSH_BUTTON:
+    case ATSPI_ROLE_TOGGLE_BUTTON: return AXRole::button;
+    case ATSPI_ROLE_PANEL:
+    case ATSPI_ROLE_FILLER:
+        // A top-level element of an app is one of its windows whatever its role (Qt gives plain
+        // widget windows the filler role).
+        return isTopLevel() ? AXRole::window : AXRole::group;
+    case ATSPI_ROLE_SECTION:
+    case ATSPI_ROLE_PARAGRAPH:
+        // An editable element of a page (contenteditable) is the field the user writes in.
+        if (hasState(ATSPI_STATE_EDITABLE) && hasState(ATSPI_STATE_FOCUSABLE))
+            return hasState(ATSPI_STATE_SINGLE_LINE) ? AXRole::textField : AXRole::textArea;
+        return AXRole::group;
+    case ATSPI_ROLE_FORM:
+    case ATSPI_ROLE_LANDMARK: return AXRole::group;
+    default: return AXRole::unknown;
+    }
+}
 
 AXResult<AXValue> AtSpiAttributes::read(const AXElement& element, const QString& attribute) const
 {

@@ -7,9 +7,17 @@
 
 #include <QString>
 
+#include <atspi/atspi-constants.h>
+
+#include <functional>
+
 class AtSpiEventHub;
 class AtSpiReadCache;
 class LinuxAccessibility;
+
+// The port's role name of an AT-SPI role. `hasState` and `isTopLevel` (the element is a child of
+// its application) are asked only for the roles that depend on them.
+QString axRoleName(AtspiRole role, const std::function<bool(AtspiStateType)>& hasState, const std::function<bool()>& isTopLevel);
 
 class AtSpiAttributes {
 public:

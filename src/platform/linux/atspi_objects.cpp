@@ -30,6 +30,11 @@ QString busOf(AtspiAccessible* object)
     return base != nullptr && base->app != nullptr ? QString::fromUtf8(base->app->bus_name) : QString();
 }
 
+QString objectPathOf(AtspiAccessible* object)
+{
+    return QString::fromUtf8(object->parent.path);
+}
+
 QString wrapIdentity(AtspiAccessible* object)
 {
     const auto* base = reinterpret_cast<const AtspiObject*>(object);
@@ -185,7 +190,7 @@ AXElement focusedBelow(AtspiAccessible* root, const AXElement& lastNamed, bool n
 {
     AtspiAccessible* named = nativeOf(lastNamed);
     const bool namedHolds = named != nullptr
-                            && (isSearchable(named, ATSPI_STATE_FOCUSED) || (namedLostItLast && !hasState(named, ATSPI_STATE_DEFUNCT)));
+        && (isSearchable(named, ATSPI_STATE_FOCUSED) || (namedLostItLast && !hasState(named, ATSPI_STATE_DEFUNCT)));
     const int namedRank = namedHolds ? focusRank(named) : StateSearch::rankCount;
     if (namedRank == 0)
         return lastNamed;

@@ -51,6 +51,8 @@ inline AtspiAccessible* nativeOf(const AXElement& element)
 
 // The bus name of the app that owns the object.
 QString busOf(AtspiAccessible* object);
+// The object's path on its app's bus.
+QString objectPathOf(AtspiAccessible* object);
 inline QString busOf(const AXElement& element)
 {
     return busOf(nativeOf(element));

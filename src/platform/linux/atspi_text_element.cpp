@@ -107,11 +107,6 @@ ChromiumSelectionNotebook& chromiumSelections()
     return notebook;
 }
 
-QString objectPathOf(AtspiAccessible* object)
-{
-    return QString::fromUtf8(object->parent.path);
-}
-
 template <class Holds> bool readsBack(Holds&& holds)
 {
     for (int attempt = 0; attempt < readBackTries; ++attempt) {

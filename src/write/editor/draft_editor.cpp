@@ -2,6 +2,7 @@
 
 #include "common/icu_text.h"
 #include "model/suggestion_request.h"
+#include "write/draft_images.h"
 #include "write/editor/draft_image_attachment.h"
 #include "write/editor/draft_style.h"
 
@@ -55,6 +56,11 @@ DraftTextView* DraftEditorCoordinator::makeView(const DraftEditor& editor, QWidg
     view->setFont(DraftStyle::bodyFont());
     view->document()->setDefaultFont(DraftStyle::bodyFont());
     view->draftID = editor.draftID;
+    setImages(editor, view);
+    if (editor.onImagesLeftOut)
+        m_onImagesLeftOut = editor.onImagesLeftOut;
+    view->onLinkedImageAway = editor.onLinkedImageAway;
+    view->onImagesLeftOut = [this](const QString& message) { m_onImagesLeftOut(message); };
     view->onFormat = [controller = m_controller](Markdown::Command command) {
         if (controller)
             controller->apply(command);
@@ -84,23 +90,58 @@ DraftTextView* DraftEditorCoordinator::makeView(const DraftEditor& editor, QWidg
     return view;
 }
 
+void DraftEditorCoordinator::setImages(const DraftEditor& editor, DraftTextView* view)
+{
+    if (m_images == editor.images)
+        return;
+    if (m_images)
+        disconnect(m_images, nullptr, this, nullptr);
+    m_images = editor.images;
+    view->images = editor.images;
+    // Any draft's images changing redraws: a fragment's images may have just arrived.
+    if (m_images) {
+        connect(m_images, &DraftImagesModel::imagesChanged, this, [this] {
+            if (m_view)
+                m_view->viewport()->update();
+        });
+    }
+}
+
 void DraftEditorCoordinator::load(const DraftEditor& editor)
 {
     const QString text = editor.bindings.text();
     m_view->draftID = editor.draftID;
-    m_view->setText(text, alignImages(editor.bindings.images(), text));
+    std::vector<std::optional<DraftImage>> entries = alignImages(editor.bindings.images(), text);
+    // A linked image stored after its editor had gone left its entry without a size: the file
+    // has it, unless the image is still being fetched.
+    bool sized = false;
+    for (std::optional<DraftImage>& entry : entries) {
+        if (!m_images || !entry || entry->width > 0 || m_images->isPreparing(entry->id, editor.draftID))
+            continue;
+        if (const std::optional<QSize> size = m_images->storedSize(entry->id, editor.draftID)) {
+            entry->width = size->width();
+            entry->height = size->height();
+            sized = true;
+        }
+    }
+    m_view->setText(text, entries);
+    if (sized)
+        m_bindings.setImages(entries);
 }
 
 void DraftEditorCoordinator::update(const DraftEditor& editor)
 {
     m_onCutAtLimit = editor.onCutAtLimit ? editor.onCutAtLimit : [] {};
+    m_onImagesLeftOut = editor.onImagesLeftOut ? editor.onImagesLeftOut : [](const QString&) {};
     if (!m_view)
         return;
+    setImages(editor, m_view);
     m_controller = editor.controller;
     if (m_controller)
         m_controller->textView = m_view;
     m_bindings = editor.bindings;
-    const QString modelText = m_bindings.text();
+    // The view holds every line break as "\n": a draft written with CR LF is the same text.
+    const QString modelText = DraftTextView::documentForm(m_bindings.text());
     const QString viewText = m_view->text();
     bool reload = viewText != modelText && !icu_text::canonicallyEqual(viewText, modelText);
     if (!reload && viewText.contains(QChar(0xFFFC)))

@@ -5,9 +5,10 @@
 // edits in Markdown drafts, and tints edited ranges and focused issues. DraftEditorController is
 // the handle through which code outside the editor edits the text, with undo.
 
-#include "model/draft_image.h"
-#include "write/editor/draft_text_view.h"
 #include "drafts/markdown.h"
+#include "model/draft_image.h"
+#include "write/draft_images.h"
+#include "write/editor/draft_text_view.h"
 
 #include <QObject>
 #include <QPointer>
@@ -56,6 +57,12 @@ struct DraftEditor {
     std::vector<DraftIssueMark> issues;
     DraftEditorController* controller = nullptr;
     std::function<void()> onCutAtLimit;
+    // The drafts' images (display, new images, upload state); none: images stay placeholders.
+    DraftImagesModel* images = nullptr;
+    // What a paste left out, as one message (DraftArrival::imagesLeftOut).
+    std::function<void(const QString&)> onImagesLeftOut = {};
+    // Where a linked image's result goes once its editor has gone (the saved draft).
+    DraftTextView::LinkedImageAway onLinkedImageAway = {};
 };
 
 class DraftEditorCoordinator final : public QObject {
@@ -77,6 +84,7 @@ public:
     std::function<void()> beep;
 
 private:
+    void setImages(const DraftEditor& editor, DraftTextView* view);
     void load(const DraftEditor& editor);
     void textDidChange();
     void selectionDidChange();
@@ -87,5 +95,7 @@ private:
     bool m_isSyncing = false;
     QPointer<DraftEditorController> m_controller;
     std::function<void()> m_onCutAtLimit = [] {};
+    std::function<void(const QString&)> m_onImagesLeftOut = [](const QString&) {};
+    QPointer<DraftImagesModel> m_images;
     QPointer<DraftTextView> m_view;
 };

@@ -103,6 +103,19 @@ std::optional<Markdown::Span::Style> DraftStyle::markOf(const QTextCharFormat& f
     return Markdown::Span::Style{Markdown::Span::Style::Case(value & 0xFF), 0, (value & 0x100) != 0};
 }
 
+std::vector<Markdown::Span> DraftStyle::stylingSpans(QStringView paragraph)
+{
+    if (paragraph.size() <= inlineStylingLimit)
+        return Markdown::spans(paragraph);
+    std::vector<Markdown::Span> spans;
+    for (qsizetype at = 0; at < paragraph.size();) {
+        const Markdown::LineBounds line = Markdown::lineBounds(paragraph, at);
+        Markdown::lineSpans({line.start, line.contentEnd - line.start}, paragraph, spans);
+        at = line.end;
+    }
+    return spans;
+}
+
 std::vector<QTextCharFormat> DraftStyle::characterFormats(QStringView paragraph, bool markdown, ColorScheme scheme)
 {
     const QTextCharFormat body = attributes(bodyFont(), scheme);
@@ -114,7 +127,7 @@ std::vector<QTextCharFormat> DraftStyle::characterFormats(QStringView paragraph,
         for (qsizetype i = range.location; i < range.end() && i < paragraph.size(); ++i)
             change(formats[size_t(i)]);
     };
-    for (const Markdown::Span& span : Markdown::spans(paragraph)) {
+    for (const Markdown::Span& span : stylingSpans(paragraph)) {
         switch (span.style.kind) {
         case Style::box:
         case Style::mark:

@@ -4,9 +4,9 @@
 // in the text and carry the mark property, by which the text view shows them as a box, a bullet,
 // a blank or nothing.
 
+#include "drafts/markdown.h"
 #include "platform/appearance.h"
 #include "ui/palette.h"
-#include "drafts/markdown.h"
 
 #include <QFont>
 #include <QTextCharFormat>
@@ -54,6 +54,11 @@ public:
     // applied in the order the reader gives them, a later span's property replacing an earlier
     // one's.
     static std::vector<QTextCharFormat> characterFormats(QStringView paragraph, bool markdown, ColorScheme scheme);
+    // The inline patterns (bold, italic, strikethrough, code, links) backtrack over unclosed
+    // markers with the square of a paragraph's length, and a paragraph is restyled at every
+    // keystroke: a longer paragraph shows its line marks alone.
+    static constexpr qsizetype inlineStylingLimit = 4000;
+    static std::vector<Markdown::Span> stylingSpans(QStringView paragraph);
     // Per-unit formats as runs of equal formats.
     static QList<QTextLayout::FormatRange> runsOf(const std::vector<QTextCharFormat>& formats);
 

@@ -2,6 +2,7 @@
 
 #include "ui/palette.h"
 #include "ui/symbol_image_provider.h"
+#include "write/draft_images.h"
 #include "write/editor/draft_image_attachment.h"
 #include "write/editor/draft_image_object.h"
 #include "write/editor/draft_style.h"
@@ -80,6 +81,8 @@ DraftTextView::DraftTextView(QWidget* parent) : QTextEdit(parent)
     connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
         m_dirtyFrom = m_dirtyFrom < 0 ? position : std::min<qsizetype>(m_dirtyFrom, position);
         m_dirtyTo = std::max<qsizetype>(m_dirtyTo, position + added);
+        if (!m_quietEdit)
+            ++m_editSerial;
         followTextChange(position, removed, added);
     });
 }
@@ -169,11 +172,21 @@ void DraftTextView::setSelectedRange(Markdown::Range range)
     setTextCursor(cursor);
 }
 
-void DraftTextView::setText(const QString& text, const std::vector<std::optional<DraftImage>>& images)
+QString DraftTextView::documentForm(QString text)
+{
+    // The document breaks its blocks at each of these, and at a CR LF pair once.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (const QChar c : {QChar(u'\r'), paragraphSeparator, QChar(0xFDD0), QChar(0xFDD1)})
+        text.replace(c, u'\n');
+    return text;
+}
+
+void DraftTextView::setText(const QString& source, const std::vector<std::optional<DraftImage>>& images)
 {
     // Loading is no edit: nothing of it can be undone, and the history before it is gone (undoing
     // local edits over a newer copy would corrupt it).
     document()->setUndoRedoEnabled(false);
+    const QString text = documentForm(source);
     setPlainText(text);
     size_t index = 0;
     for (qsizetype i = text.indexOf(imageCharacter); i >= 0; i = text.indexOf(imageCharacter, i + 1), ++index) {
@@ -190,30 +203,36 @@ void DraftTextView::setText(const QString& text, const std::vector<std::optional
     document()->setUndoRedoEnabled(true);
 }
 
-bool DraftTextView::changeText(Markdown::Range range, const QString& replacement)
+bool DraftTextView::changeText(Markdown::Range range, const QString& text, const std::vector<std::optional<DraftImage>>* entries)
 {
     if (range.location < 0 || range.end() > textLength())
         return false;
+    const QString replacement = documentForm(text);
     if (shouldChange && !shouldChange(range, replacement))
         return false;
     // A plain insertion stays one undo command, so that typing merges into one undo step as it
-    // does in any text field; a replacement or an insertion with images is one group.
+    // does in any text field; a replacement or an insertion with images is one group. The cursor
+    // is at the edit before the group opens: undo puts the caret back where the group began.
     const bool grouped = range.length > 0 || replacement.contains(imageCharacter);
     QTextCursor cursor(document());
+    cursor.setPosition(int(range.location));
     if (grouped)
         cursor.beginEditBlock();
-    cursor.setPosition(int(range.location));
     cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
     // Inserted text never takes the format of an image before it.
     cursor.insertText(replacement, QTextCharFormat());
-    if (replacement.contains(imageCharacter)) {
-        // An image character without an attachment draws as an unavailable image.
-        for (qsizetype i = replacement.indexOf(imageCharacter); i >= 0; i = replacement.indexOf(imageCharacter, i + 1)) {
-            QTextCursor image(document());
-            image.setPosition(int(range.location + i));
-            image.setPosition(int(range.location + i + 1), QTextCursor::KeepAnchor);
-            image.setCharFormat(DraftImageAttachment{}.format());
+    size_t index = 0;
+    for (qsizetype i = replacement.indexOf(imageCharacter); i >= 0; i = replacement.indexOf(imageCharacter, i + 1), ++index) {
+        // An image character without an entry draws as an unavailable image.
+        DraftImageAttachment attachment;
+        if (entries && index < entries->size()) {
+            attachment.entry = (*entries)[index];
+            attachment.draftID = draftID;
         }
+        QTextCursor image(document());
+        image.setPosition(int(range.location + i));
+        image.setPosition(int(range.location + i + 1), QTextCursor::KeepAnchor);
+        image.setCharFormat(attachment.format());
     }
     settleParagraphLooks(!grouped);
     if (grouped)
@@ -230,6 +249,7 @@ void DraftTextView::settleParagraphLooks(bool joinPreviousEdit)
     m_dirtyFrom = m_dirtyTo = -1;
     bool joined = false;
     QTextCursor cursor(document());
+    cursor.setPosition(block.position());
     for (; block.isValid(); block = block.next()) {
         const DraftStyle::ParagraphLook look = DraftStyle::paragraphLook(block.text(), m_isMarkdown);
         QTextBlockFormat format = block.blockFormat();
@@ -594,17 +614,6 @@ void DraftTextView::inputMethodEvent(QInputMethodEvent* event)
     event->accept();
 }
 
-void DraftTextView::insertFromMimeData(const QMimeData* source)
-{
-    if (!source || !source->hasText() || isReadOnly())
-        return;
-    const QString pasted = source->text();
-    const Markdown::Range target = selectedRange();
-    if (changeText(target, pasted))
-        setSelectedRange({target.location + pasted.size(), 0});
-    ensureCursorVisible();
-}
-
 bool DraftTextView::toggleCheckbox(qsizetype position)
 {
     const auto mark = markAt(position);
@@ -630,23 +639,58 @@ QRectF characterRect(const QTextBlock& block, QPointF blockOrigin, qsizetype sta
 
 }  // namespace
 
+void DraftTextView::clickImage(qsizetype position)
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(int(position + 1));
+    const auto attachment = DraftImageAttachment::from(cursor.charFormat());
+    if (images && attachment && attachment->entry && attachment->draftID) {
+        const DraftImage& entry = *attachment->entry;
+        if (images->hasFailed(entry.id, *attachment->draftID)) {
+            // The next draw loads it again.
+            images->clearFailure(entry.id, *attachment->draftID);
+            viewport()->update();
+        } else if (images->upload(entry.id, *attachment->draftID)) {
+            images->retryUpload(entry.id, *attachment->draftID);
+        }
+    }
+    setFocus();
+    setSelectedRange({position, 1});
+}
+
 void DraftTextView::mousePressEvent(QMouseEvent* event)
 {
-    if (m_isMarkdown) {
-        const QPointF point = event->position() + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
-        const int hit = document()->documentLayout()->hitTest(point, Qt::FuzzyHit);
+    const QPointF point = event->position() + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const int hit = document()->documentLayout()->hitTest(point, Qt::FuzzyHit);
+    // The character next to the hit whose own rectangle holds the point, when `wanted` takes it.
+    const auto under = [&](const auto& wanted) -> std::optional<qsizetype> {
         for (const qsizetype candidate : {qsizetype(hit) - 1, qsizetype(hit)}) {
-            const auto mark = markAt(candidate);
-            if (!mark || mark->kind != Markdown::Span::Style::box)
+            if (candidate < 0 || candidate >= textLength() || !wanted(candidate))
                 continue;
             const QTextBlock block = document()->findBlock(int(candidate));
             const QPointF origin = document()->documentLayout()->blockBoundingRect(block).topLeft();
             const qsizetype inBlock = candidate - block.position();
-            if (characterRect(block, origin, inBlock, inBlock + 1).contains(point)) {
-                toggleCheckbox(candidate);
-                event->accept();
-                return;
-            }
+            if (characterRect(block, origin, inBlock, inBlock + 1).contains(point))
+                return candidate;
+        }
+        return std::nullopt;
+    };
+    if (event->button() == Qt::LeftButton) {
+        if (const auto image = under([&](qsizetype at) { return characterAt(at) == imageCharacter; })) {
+            clickImage(*image);
+            event->accept();
+            return;
+        }
+    }
+    if (m_isMarkdown) {
+        const auto box = under([&](qsizetype at) {
+            const auto mark = markAt(at);
+            return mark && mark->kind == Markdown::Span::Style::box;
+        });
+        if (box) {
+            toggleCheckbox(*box);
+            event->accept();
+            return;
         }
     }
     QTextEdit::mousePressEvent(event);

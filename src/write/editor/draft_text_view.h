@@ -9,18 +9,23 @@
 // Every change goes one way (changeText): the host is asked first (shouldChange, the length
 // limit), then the document changes in one undo step, and textChanged tells the host.
 
-#include "model/draft_image.h"
-#include "platform/appearance.h"
 #include "drafts/markdown.h"
+#include "model/draft_image.h"
+#include "model/html_paste.h"
+#include "platform/appearance.h"
 
+#include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QTextEdit>
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class DraftHighlighter;
+class DraftImagesModel;
 
 // One issue of the draft's check, drawn as an underline.
 struct DraftIssueMark {
@@ -42,6 +47,45 @@ public:
     std::optional<QUuid> draftID;
     std::function<void(Markdown::Command)> onFormat;
     std::function<void()> onImagesChanged;
+    // The drafts' images: files, markers and display images. Without it images draw as
+    // placeholders and a paste brings no new image.
+    DraftImagesModel* images = nullptr;
+    // What a paste left out, in one message for the host to show.
+    std::function<void(const QString&)> onImagesLeftOut;
+    // A linked image's result when its view has gone or shows another draft by then: its entry
+    // with its size, or none when it failed (its placeholder line should go).
+    using LinkedImageAway =
+        std::function<void(const QUuid& draft, const QString& imageID, const std::optional<DraftImage>& entry)>;
+    LinkedImageAway onLinkedImageAway;
+
+    // ---- Copy and paste ----
+    // The clipboard type of a copied selection with images: its source text and image entries.
+    static inline const QString fragmentType = QStringLiteral("application/x-com.tessivan.parlavent.draft-fragment");
+    struct Fragment {
+        QUuid draft;
+        QString text;  // U+FFFC included
+        std::vector<std::optional<DraftImage>> images;  // one per U+FFFC of `text`
+        friend bool operator==(const Fragment&, const Fragment&) = default;
+    };
+    static QByteArray encodeFragment(const Fragment& fragment);
+    static std::optional<Fragment> decodeFragment(const QByteArray& data);
+    static constexpr qsizetype maxImages = 50;
+    static constexpr qsizetype maxImageBytes = 10'485'760;
+    // The clipboard content of a copy, a cut or a drag of the selection.
+    std::unique_ptr<QMimeData> selectionContent() const;
+    // The paste order: a fragment of a draft, image files or data, rich text or HTML as
+    // Markdown, then plain text.
+    void pasteContent(const QMimeData& content);
+    // A fragment that still matches the content's plain text; its images' files are copied
+    // when it comes from another draft.
+    std::optional<Fragment> pasteFragment(const QMimeData& content);
+    // Inserts text with image entries at the selection, each image on a line of its own.
+    void insertWithImages(QString text, const std::vector<std::optional<DraftImage>>& entries);
+    // Inserts text whose image lines take the given new images in order: prepared, stored and
+    // counted against the limits; linked ones fetched afterwards.
+    void insertImages(const QString& text, const QList<DraftPaste::Image>& pasted, int left);
+    // Fetches a linked image and puts it in its placeholder (or removes the placeholder).
+    static QCoro::Task<> fetchLinkedImage(QPointer<DraftTextView> view, QString imageID, QString link, QUuid draft);
 
     const std::vector<DraftIssueMark>& issueMarks() const { return m_issueMarks; }
     void setIssueMarks(std::vector<DraftIssueMark> marks);
@@ -61,8 +105,13 @@ public:
     void setText(const QString& text, const std::vector<std::optional<DraftImage>>& images = {});
 
     // Changes the text the view's way: asks shouldChange, replaces, tells didChangeText. False
-    // when refused or out of range.
-    bool changeText(Markdown::Range range, const QString& replacement);
+    // when refused or out of range. Every U+FFFC of the replacement gets the next of `entries`
+    // (when given) as its image.
+    bool changeText(Markdown::Range range, const QString& replacement,
+                    const std::vector<std::optional<DraftImage>>* entries = nullptr);
+    // Text as the document holds it: every line break ("\r\n", "\r", U+2029 and the frame
+    // marks the document breaks at) is one "\n".
+    static QString documentForm(QString text);
 
     // Inserts typed text at the selection (or `replacement`), following the typing rules.
     void insertText(const QString& typed, std::optional<Markdown::Range> replacement = std::nullopt);
@@ -91,11 +140,17 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void reportLeftOut(qsizetype leftOut, bool tooLarge, bool full, bool off = false);
+    // The character of the first image attachment with this id.
+    std::optional<qsizetype> imagePosition(const QString& imageID) const;
+    void clickImage(qsizetype position);
     void selectionMoved();
     void followTextChange(qsizetype position, qsizetype removed, qsizetype added);
     // Sets the paragraphs' line heights and indents where they differ, joined to the last edit.
@@ -114,6 +169,11 @@ private:
     qsizetype m_dirtyFrom = -1;
     qsizetype m_dirtyTo = -1;
     DraftHighlighter* m_highlighter = nullptr;
+    // Counts the document's changes, so that a linked image's result can tell whether its paste
+    // is still the last undo step (the result's own change does not count).
+    quint64 m_editSerial = 0;
+    quint64 m_pasteSerial = 0;
+    bool m_quietEdit = false;
     // The source text, kept in step with the document (see followTextChange).
     mutable QString m_text;
     mutable bool m_textValid = false;

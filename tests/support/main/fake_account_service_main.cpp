@@ -8,8 +8,8 @@
 // stream); no fix otherwise.
 // Translations: each asked variation is the text behind "[target N] " (target "de" when none
 // was chosen), streamed one by one; a text that starts with "Guten" is already in German.
-// --openai: also an OpenAI-compatible chat-completions service on plain HTTP at that port of
-// 127.0.0.1 (as a local model server is), which takes only the bearer key KEY.
+// --openai: also an OpenAI-compatible chat-completions service (with its models listing) on plain
+// HTTP at that port of 127.0.0.1 (as a local model server is), which takes only the bearer key KEY.
 // --drafts: the account holds two drafts, the first with an image ("Trip plan" and "Shopping");
 // a POST to /fake/drafts/<id>/trash (no token) moves one to the account's trash, as another
 // client would. The drafts' ids are printed.
@@ -110,6 +110,13 @@ TestHttpServer::Script openAICompatibleAnswer(const QByteArray& raw, const Scrip
     if (request.method == "POST" && request.path == "/v1/chat/completions") {
         const Json body = Json::parse(request.body.begin(), request.body.end(), nullptr, false);
         return FakeProviderServer::script(fake_openai::stream(twoPieces(fix.replyFor(promptSentences(body)))));
+    }
+    if (request.method == "GET" && request.path == "/v1/models") {  // the listing a key check asks for
+        FakeReply models;
+        models.headers = {{"Content-Type", "application/json"}};
+        models.pieces = {
+            R"({"object":"list","data":[{"id":"gpt-4o-mini","object":"model","created":1700000000,"owned_by":"system"}]})"};
+        return FakeProviderServer::script(models);
     }
     return FakeProviderServer::script(fake_openai::error(404, "invalid_request_error", "\"unknown_url\""));
 }

@@ -1,3 +1,4 @@
+#include "support/write/draft_editor_harness.h"
 #include "write/editor/draft_editor.h"
 #include "write/editor/draft_image_attachment.h"
 
@@ -20,59 +21,6 @@ QString linesOfSize(qsizetype size)
         text += QString(99, u'a') + u'\n';
     return text.left(size);
 }
-
-// The Write window's side of an editor: the editor model's values, the controller, one window.
-class DraftEditorHarness {
-public:
-    explicit DraftEditorHarness(const QString& text, bool markdown = true, std::vector<std::optional<DraftImage>> images = {})
-        : modelText(text), modelImages(std::move(images))
-    {
-        coordinator = std::make_unique<DraftEditorCoordinator>(editor(markdown));
-        coordinator->beep = [this] { ++beeps; };
-        view = coordinator->makeView(editor(markdown), &window);
-        coordinator->update(editor(markdown));
-        window.resize(640, 480);
-        view->resize(640, 480);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        view->setFocus();
-        (void)QTest::qWaitForWindowActive(&window);
-    }
-
-    DraftEditor editor(bool markdown = true)
-    {
-        return DraftEditor{
-            .bindings = {.text = [this] { return modelText; },
-                         .setText = [this](const QString& text) { modelText = text, ++textWrites; },
-                         .images = [this] { return modelImages; },
-                         .setImages = [this](const auto& images) { modelImages = images; },
-                         .selection = [this] { return modelSelection; },
-                         .setSelection = [this](Markdown::Range range) { modelSelection = range; }},
-            .draftID = draftID,
-            .markdown = markdown,
-            .marked = {},
-            .issues = {},
-            .controller = &controller,
-            .onCutAtLimit = [this] { ++cuts; },
-        };
-    }
-
-    void type(const QString& keys) { QTest::keyClicks(view, keys); }
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(view, key, modifiers); }
-    void caret(qsizetype at) { view->setSelectedRange({at, 0}); }
-
-    QString modelText;
-    std::vector<std::optional<DraftImage>> modelImages;
-    Markdown::Range modelSelection;
-    int textWrites = 0;
-    int beeps = 0;
-    int cuts = 0;
-    QUuid draftID = QUuid::createUuid();
-    DraftEditorController controller;
-    QWidget window;
-    std::unique_ptr<DraftEditorCoordinator> coordinator;
-    DraftTextView* view = nullptr;
-};
 
 TEST(DraftEditor, MakingTheViewLoadsWithoutWritingBack)
 {
@@ -394,3 +342,31 @@ TEST(DraftEditor, TintsSkipRangesPastTheEnd)
 }
 
 }  // namespace
+
+TEST(DraftEditor, WindowsLineBreaksKeepTheImagesThroughLoadEditAndSave)
+{
+    const DraftImage picture{QStringLiteral("0b9c4d3e-6a1f-4c2d-9e8f-1a2b3c4d5e6f"), 40, 30};
+    DraftEditorHarness editor(u"x\r\n\uFFFC\r\ny"_qs, true, {picture});
+    EXPECT_EQ(editor.view->text(), u"x\n\uFFFC\ny"_qs);
+    EXPECT_EQ(imageEntries(*editor.view->document()), (std::vector<std::optional<DraftImage>>{picture}));
+    // The same text for the host: no reload, so the history stays.
+    editor.caret(editor.view->text().size());
+    editor.type(QStringLiteral("z"));
+    editor.modelText = u"x\r\n\uFFFC\r\nyz"_qs;
+    editor.coordinator->update(editor.editor());
+    EXPECT_TRUE(editor.view->document()->isUndoAvailable());
+    editor.type(QStringLiteral("!"));
+    EXPECT_EQ(editor.modelText, u"x\n\uFFFC\nyz!"_qs);
+    EXPECT_EQ(editor.modelImages, (std::vector<std::optional<DraftImage>>{picture}));
+}
+
+TEST(DraftEditor, UndoOfAGroupedEditPutsTheCaretBackAtTheEdit)
+{
+    DraftEditorHarness editor(QString(40, u'a') + u"\nhello world"_qs);
+    editor.view->setSelectedRange({47, 5});
+    editor.controller.apply(Markdown::Command{Markdown::Command::bold});
+    ASSERT_EQ(editor.modelText.right(11), u"**world**"_qs.prepend(u"o "_qs));
+    editor.view->undo();
+    EXPECT_EQ(editor.modelText.right(11), u"hello world"_qs);
+    EXPECT_GE(editor.view->textCursor().position(), 47);
+}

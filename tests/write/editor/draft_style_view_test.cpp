@@ -115,6 +115,17 @@ TEST(DraftStyle, InlineRuns)
     EXPECT_EQ(quotedLink.formats[3].foreground().color(), colour(DraftStyle::linkColor()));
 }
 
+TEST(DraftStyle, AParagraphPastTheLimitShowsItsLineMarksAlone)
+{
+    const QString filler = QString(DraftStyle::inlineStylingLimit, u'a');
+    const StyledText within(u"- **b** "_qs + QString(DraftStyle::inlineStylingLimit - 8, u'a'));
+    EXPECT_TRUE(allOf(within.of("b"), [](const QTextCharFormat& f) { return f.fontWeight() == QFont::Bold; }));
+    const StyledText past(u"- **b** "_qs + filler);
+    EXPECT_EQ(DraftStyle::markOf(past.formats[0]), Style{Style::bullet});
+    EXPECT_TRUE(allOf(past.of("**b**"),
+                      [](const QTextCharFormat& f) { return f.fontWeight() != QFont::Bold && !DraftStyle::markOf(f); }));
+}
+
 TEST(DraftStyle, ImageLinesTakeTheImagesHeight)
 {
     EXPECT_EQ(DraftStyle::paragraphLook(u"\uFFFC", true).lineHeight, std::nullopt);

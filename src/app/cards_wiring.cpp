@@ -1,0 +1,71 @@
+#include "app/cards_wiring.h"
+
+#include "app/cloud_wiring.h"
+#include "app/desktop_wiring.h"
+#include "app/layers.h"
+#include "app/profiles_wiring.h"
+#include "app/settings_opener.h"
+#include "app/translate_wiring.h"
+#include "capture/accessibility_writer.h"
+#include "cloud/hosted/auto_check_source.h"
+#include "inline/inline_settings.h"
+#include "model/language_tags.h"
+#include "selection_actions/check_start.h"
+#include "setup/onboarding_progress.h"
+
+#include <QGuiApplication>
+
+InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOverlaySide& overlays)
+{
+    CloudWiring& cloud = needs.cloud;
+    OnboardingProgress& onboarding = needs.onboarding;
+    InlineSettings& settings = overlays.settings;
+    DesktopPorts& desktop = needs.desktop;
+    auto app = overlays.app;
+    auto appName = [app] {
+        const std::optional<RunningApplication> running = app();
+        if (!running)
+            return QString();
+        return running->localizedName.isEmpty() ? running->bundleIdentifier : running->localizedName;
+    };
+    // A field checked with Check Now offers checking as you type where it could run.
+    auto offersAutoCheck = [&cloud, &settings, &desktop, app](const EditorSession& session) -> QCoro::Task<bool> {
+        const CheckSources sources = CheckSources::make(co_await cloud.operations().catalogSnapshot());
+        if (!CheckStart::offersAutoCheck(sources.cloud, app(), settings, desktop.clock.now(), QGuiApplication::desktopFileName())
+            || !CheckStart::isLanguageOffered(session.text(), cloud.offeredLanguages().check(), desktop.languageRecognizer))
+            co_return false;
+        co_return settings.shouldOfferAutoCheck();
+    };
+    return InlineCardsServices{
+        .clock = needs.desktop.clock,
+        .accessibility = overlays.accessibility,
+        .secureInput = needs.desktop.secureInput,
+        .makeKeyTap = desktop.makeKeyTap,
+        .registerLayer =
+            [](std::function<void()> close) {
+                Layers::LayerRef layer = Layers::shared().push(Layers::Kind::inlineCard, std::move(close));
+                return std::function<void()>([layer] { Layers::shared().pop(layer); });
+            },
+        .appName = std::move(appName),
+        .mouse = overlays.mouse,
+        .dictionary = &needs.profiles.dictionaryStore(),
+        .reports = cloud.reportServices(),
+        .announcer = &needs.desktop.announcer,
+        .catalogSnapshot = [&cloud] { return cloud.operations().catalogSnapshot(); },
+        .preferredLanguages = [] { return preferredLanguages(); },
+        .offersAutoCheck = offersAutoCheck,
+        .turnOnAutoCheck = [&settings] { settings.chooseAutoCheck(true, AutoCheckSource::strip); },
+        .markSawSuggestion = [&onboarding] { onboarding.markSawSuggestion(); },
+        .speaker = &needs.translate.speaker(),
+        .replace = [writer = needs.writer](qint64 location, qint64 length, QString oldText, QString replacement,
+                                           AXElement element) -> QCoro::Task<WriteResult> {
+            AccessibilityWriter* accessibilityWriter = writer ? writer() : nullptr;
+            if (accessibilityWriter == nullptr)
+                co_return WriteResult::writeError(AXError::apiDisabled);
+            co_return co_await accessibilityWriter->replace(location, length, std::move(oldText), std::move(replacement),
+                                                            std::move(element));
+        },
+        .openSettings = [&opener = needs.settings](SettingsTab tab) { opener.openSettings(tab); },
+        .startSignIn = [&cloud](bool reauthenticate) { cloud.account.startSignIn(reauthenticate); },
+    };
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The inline cards' services: what the card controller, which the overlays own, reaches in the
+// subsystems built after the overlays (the dictionary, reports, speech, onboarding, the AI
+// source) and on the desktop (the key tap, secure input, the overlay registry).
+
+#include "cards/inline_cards.h"
+
+#include <functional>
+
+class AccessibilityWriter;
+class CloudWiring;
+class SettingsOpener;
+class InlineSettings;
+struct RunningApplication;
+class MouseMonitor;
+class OnboardingProgress;
+class ProfilesWiring;
+class TranslateWiring;
+struct DesktopPorts;
+
+struct CardsNeeds {
+    DesktopPorts& desktop;
+    CloudWiring& cloud;
+    ProfilesWiring& profiles;
+    TranslateWiring& translate;
+    OnboardingProgress& onboarding;
+    SettingsOpener& settings;
+    std::function<AccessibilityWriter*()> writer;
+};
+
+// What the overlays give: the followed app, their monitor of the left button, inline settings.
+struct CardsOverlaySide {
+    Accessibility& accessibility;
+    InlineSettings& settings;
+    std::function<std::optional<RunningApplication>()> app;
+    MouseMonitor* mouse = nullptr;
+};
+
+InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOverlaySide& overlays);

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Parlavent
+
+// A symbol in a 24-point square that takes clicks on its whole area, with a wash while hovered.
+Item {
+    id: button
+    property string symbol
+    property string label
+    property string help: ""
+    signal clicked()
+
+    implicitWidth: 24
+    implicitHeight: 24
+    opacity: enabled ? 1 : 0.5
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Accessible.onPressAction: button.clicked()
+
+    HoverWash {
+        anchors.fill: parent
+        cornerRadius: 5
+    }
+    SymbolIcon {
+        anchors.centerIn: parent
+        name: button.symbol
+        size: 11.5
+        weight: Font.Medium
+        color: Colors.textSecondary
+    }
+    TapHandler {
+        onTapped: button.clicked()
+    }
+    ToolTip.visible: help.length > 0 && hover.hovered
+    ToolTip.text: help
+    HoverHandler {
+        id: hover
+    }
+}

@@ -1,0 +1,188 @@
+import QtQuick
+import QtQuick.Layouts
+import Parlavent
+
+// Where the user asks, read from its model (an AskModel): after a declined or off-topic question
+// the explanation with its report (or the report itself), then the field with its send button
+// and, before the first question, the mode's presets.
+Column {
+    id: area
+    property QtObject model
+    property var frame
+    readonly property QtObject reporter: model ? model.reporter : null
+    readonly property bool refusalReport: reporter !== null && model.reportsRefusal
+    readonly property bool busy: model !== null && (model.phaseName === "waiting" || model.phaseName === "streaming")
+    readonly property bool blank: !model || model.draft.trim().length === 0
+    readonly property var presets: !model || model.chatMode ? []
+                                   : model.reading ? [["summarize", qsTr("Summarize"), "list.bullet.rectangle"],
+                                                      ["simplify", qsTr("Explain simply"), "lightbulb"],
+                                                      ["example", qsTr("Give an example"), "textformat.abc"]]
+                                   : [["reply", qsTr("Write a reply"), "arrowshape.turn.up.left"],
+                                      ["continue", qsTr("Continue"), "pencil.line"],
+                                      ["summarize", qsTr("Summarize"), "list.bullet.rectangle"]]
+    readonly property alias field: field
+
+    spacing: 6
+
+    // The refusal: its report's reasons, its thanks, or the explanation.
+    Rectangle {
+        objectName: "askRefusalReasons"
+        visible: area.refusalReport && area.reporter.isOpen
+        width: area.width
+        height: visible ? reasons.implicitHeight + 24 : 0
+        radius: 8
+        color: Colors.sectionFill
+        border.color: Colors.separator
+        ReportReasons {
+            id: reasons
+            x: 12
+            y: 12
+            width: parent.width - 24
+            reporter: parent.visible ? area.reporter : null
+            showsKeys: true
+            onCancel: area.model.closeReport()
+        }
+    }
+    ReportThanks {
+        visible: area.refusalReport && !area.reporter.isOpen && area.reporter.phaseName === "sent"
+        width: area.width
+        text: area.reporter ? area.reporter.phaseMessage : ""
+    }
+    Column {
+        visible: area.model !== null && area.model.problem.length > 0 && !(area.refusalReport
+                 && (area.reporter.isOpen || area.reporter.phaseName === "sent"))
+        width: area.width
+        spacing: 4
+        RowLayout {
+            width: parent.width
+            spacing: 8
+            Text {
+                objectName: "askProblem"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: area.model ? area.model.problem : ""
+                font: Typography.font(11.5)
+                color: Colors.danger
+            }
+            QuietReportButton {
+                objectName: "askProblemReport"
+                visible: area.model !== null && area.model.canReport
+                title: qsTr("Report…")
+                onAction: area.model.report()
+            }
+        }
+        ReportNotice {
+            visible: area.reporter !== null && area.reporter.phaseName === "refused"
+            width: parent.width
+            text: area.reporter ? area.reporter.phaseMessage : ""
+        }
+    }
+
+    // The field, its presets and the send button.
+    Rectangle {
+        width: area.width
+        height: fieldStack.implicitHeight + 10
+        radius: 12
+        color: Colors.fieldBackground
+        border.color: Colors.controlBorder
+
+        GridLayout {
+            id: fieldStack
+            x: 10
+            y: 5
+            width: parent.width - 15
+            columns: area.model && area.model.hasAsked ? 2 : 1
+            rowSpacing: 4
+            columnSpacing: 6
+
+            AskField {
+                id: field
+                objectName: "askField"
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignBottom
+                text: area.model ? area.model.draft : ""
+                placeholder: !area.model ? "" : area.model.chatMode ? qsTr("Ask about this chat…")
+                             : area.model.hasAsked ? qsTr("Ask something else…")
+                             : area.model.reading ? qsTr("Ask about what you selected…")
+                             : qsTr("Ask AI to do anything with your text…")
+                label: !area.model ? "" : area.model.chatMode ? qsTr("Ask about this chat")
+                       : area.model.reading ? qsTr("Ask about the selection") : qsTr("Ask about your text")
+                moves: function (step) { return area.model.move(step) }
+                onEdited: (text) => { area.model.draft = text }
+                onSubmitted: area.model.submit()
+                onFirstAction: area.model.primaryAction()
+                onEscaped: area.model.dismiss()
+            }
+            RowLayout {
+                visible: area.model !== null && !area.model.hasAsked
+                Layout.fillWidth: true
+                spacing: 2
+                Repeater {
+                    model: area.model && !area.model.hasAsked ? area.presets : []
+                    delegate: Item {
+                        required property var modelData
+                        objectName: "askPreset_" + modelData[0]
+                        implicitWidth: chip.implicitWidth + 12
+                        implicitHeight: 24
+                        enabled: !area.busy
+                        opacity: area.busy || !area.blank ? 0.5 : 1
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData[1]
+                        HoverWash { anchors.fill: parent; cornerRadius: 6 }
+                        Row {
+                            id: chip
+                            x: 6
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 4
+                            SymbolIcon { name: modelData[2]; size: 11; color: Colors.textSecondary }
+                            Text { text: modelData[1]; font: Typography.font(11, Font.Medium); color: Colors.textSecondary }
+                        }
+                        TapHandler { onTapped: area.model.quickNamed(modelData[0]) }
+                    }
+                }
+                Item { Layout.fillWidth: true }
+                SendButton { }
+            }
+            SendButton {
+                visible: area.model !== null && area.model.hasAsked
+                Layout.alignment: Qt.AlignBottom
+            }
+        }
+    }
+
+    component SendButton: Item {
+        objectName: "askSend"
+        implicitWidth: 28
+        implicitHeight: 28
+        enabled: area.busy || !area.blank
+        opacity: area.busy ? 1 : area.blank ? 0.35 : 1
+        Accessible.role: Accessible.Button
+        Accessible.name: area.busy ? qsTr("Stop") : qsTr("Ask")
+        Accessible.onPressAction: send()
+        function send() {
+            if (area.busy)
+                area.model.stop()
+            else
+                area.model.submit()
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 14
+            color: area.busy ? Colors.controlFill : Colors.textPrimary
+        }
+        ReviewSpinner {
+            anchors.centerIn: parent
+            visible: area.model !== null && area.model.phaseName === "waiting"
+            isBusy: visible
+        }
+        SymbolIcon {
+            anchors.centerIn: parent
+            visible: !(area.model !== null && area.model.phaseName === "waiting")
+            name: area.busy ? "stop.fill" : "arrow.up"
+            size: area.busy ? 10 : 12
+            weight: Font.Bold
+            color: area.busy ? Colors.textPrimary : Colors.panelBackground
+        }
+        TapHandler { onTapped: parent.send() }
+    }
+}

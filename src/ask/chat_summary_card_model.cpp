@@ -1,0 +1,353 @@
+#include "ask/chat_summary_card_model.h"
+
+#include "common/logging.h"
+#include "platform/defaults.h"
+#include "platform/settings_keys.h"
+#include "profiles/profile_store.h"
+#include "review/announcer.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+PARLAVENT_LOGGER(lcChatSummary, "ChatSummary")
+
+namespace {
+
+QString chatText(const char* text)
+{
+    return QCoreApplication::translate("ChatSummary", text);
+}
+
+qsizetype pickLimit(ChatPick pick)
+{
+    switch (pick) {
+    case ChatPick::last50: return 50;
+    case ChatPick::last100: return 100;
+    case ChatPick::last200: return 200;
+    default: return 0;
+    }
+}
+
+bool isAsking(const AskModel& model)
+{
+    return model.phase().kind == AskModel::Phase::Case::waiting || model.phase().kind == AskModel::Phase::Case::streaming;
+}
+
+}  // namespace
+
+ChatSummaryCardModel::ChatSummaryCardModel(QString appName, QString bundleID, Services services, QObject* parent)
+    : ChatSummaryModel(parent), m_appName(std::move(appName)), m_bundleID(std::move(bundleID)), m_services(std::move(services)),
+      m_lookUp(lcChatSummary), m_agreeing(lcChatSummary), m_reads(lcChatSummary)
+{
+    const std::optional<QString> stored =
+        m_services.defaults ? m_services.defaults->stored(SettingKeys::summaryStyle) : std::nullopt;
+    m_style = m_defaultStyle =
+        stored ? json::fromRawValue<SummaryStyle>(*stored).value_or(SummaryStyle::topics) : SummaryStyle::topics;
+    m_language = m_services.store ? m_services.store->readingLanguage() : QStringLiteral("en");
+
+    m_summary = m_services.makeAsk ? m_services.makeAsk() : nullptr;
+    m_follow = m_services.makeAsk ? m_services.makeAsk() : nullptr;
+    const QPointer<ChatSummaryCardModel> self(this);
+    const auto conversation = [self]() -> std::optional<Conversation> { return self ? self->conversation() : std::nullopt; };
+    const auto language = [self, store = m_services.store] {
+        if (self)
+            return self->m_language;
+        return store ? store->readingLanguage() : QStringLiteral("en");
+    };
+    for (AskModel* ask : {m_summary.get(), m_follow.get()}) {
+        ask->conversation = conversation;
+        ask->chatLanguage = language;
+    }
+    m_summary->style = [self]() -> std::optional<SummaryStyle> { return self ? std::optional(self->m_style) : std::nullopt; };
+
+    if (m_services.lookUp)
+        m_lookUp.start([self, lookUp = m_services.lookUp](std::stop_token) -> QCoro::Task<> {
+            const LookUp found = co_await lookUp();
+            if (!self)
+                co_return;
+            self->m_ownKeyName = found.ownKeyName;
+            self->m_providerKnown = true;
+            Q_EMIT self->changed();
+            if (found.agreed) {
+                self->m_noticeWaiting = false;
+                if (self->started && !self->m_closed) {
+                    self->start();
+                    co_return;
+                }
+            }
+            self->callChange();
+        });
+}
+
+ChatSummaryCardModel::~ChatSummaryCardModel() = default;
+
+void ChatSummaryCardModel::callChange()
+{
+    Q_EMIT changed();
+    if (onChange)
+        onChange();
+}
+
+void ChatSummaryCardModel::announce(const QString& text)
+{
+    if (m_services.announcer)
+        m_services.announcer->post(text);
+}
+
+void ChatSummaryCardModel::setTicked(bool ticked)
+{
+    if (m_ticked == ticked)
+        return;
+    m_ticked = ticked;
+    callChange();
+}
+
+void ChatSummaryCardModel::setPicking(bool picking)
+{
+    if (m_picking == picking)
+        return;
+    m_picking = picking;
+    callChange();
+}
+
+// ---- Reading and summarising ----
+
+void ChatSummaryCardModel::start()
+{
+    m_reading = true;
+    callChange();
+    if (!m_services.readChat)
+        return;
+    const QPointer<ChatSummaryCardModel> self(this);
+    m_reads.start([self, readChat = m_services.readChat](std::stop_token token) -> QCoro::Task<> {
+        std::optional<ChatRead> read = co_await readChat();
+        if (!self || token.stop_requested())
+            co_return;
+        self->m_reading = false;
+        if (!read) {
+            self->m_unreadable = true;
+            self->callChange();
+            co_return;
+        }
+        self->m_read = std::move(read);
+        const auto picks = self->m_read->picks();
+        self->m_pick = picks.isEmpty() ? ChatPick::last50 : picks.front().first;
+        self->summarize();
+    });
+}
+
+void ChatSummaryCardModel::summarize()
+{
+    m_follow->reset();
+    const std::optional<Conversation> chat = conversation();
+    m_tooShort = !chat || chat->messages.size() < shortestMessages || totalLength(chat->messages) < shortestLength;
+    if (m_tooShort)
+        m_summary->cancelTask();
+    else
+        m_summary->ask(std::nullopt, AskPreset::summarizeChat);
+    callChange();
+}
+
+void ChatSummaryCardModel::choosePick(ChatPick pick)
+{
+    if (pick == m_pick || isAsking(*m_summary))
+        return;
+    m_pick = pick;
+    summarize();
+}
+
+void ChatSummaryCardModel::chooseStyle(SummaryStyle style)
+{
+    if (style == m_style || isAsking(*m_summary))
+        return;
+    m_style = style;
+    summarize();
+}
+
+void ChatSummaryCardModel::makeStyleDefault()
+{
+    m_defaultStyle = m_style;
+    if (m_services.defaults)
+        m_services.defaults->write(SettingKeys::summaryStyle, json::rawValue(m_style));
+    Q_EMIT changed();
+    announce(chatText("%1 is the default now").arg(styleLabel(m_style)));
+}
+
+void ChatSummaryCardModel::pickLanguage(const QString& code)
+{
+    m_picking = false;
+    if (code != m_language) {
+        m_language = code;
+        if (m_services.defaults)
+            m_services.defaults->write(SettingKeys::readingLanguage, code);
+        if (m_read && !m_noticeWaiting) {
+            summarize();
+            return;
+        }
+    }
+    callChange();
+}
+
+void ChatSummaryCardModel::acceptNotice()
+{
+    if (!m_providerKnown || !m_noticeWaiting || !m_ticked || m_saving)
+        return;
+    m_saving = true;
+    m_saveFailed = false;
+    callChange();
+    const QPointer<ChatSummaryCardModel> self(this);
+    m_agreeing.start([self, agree = m_services.agree](std::stop_token) -> QCoro::Task<> {
+        const bool recorded = agree ? co_await agree(consentVersion) : false;
+        if (!self || self->m_closed)
+            co_return;
+        self->m_saving = false;
+        if (recorded) {
+            self->m_noticeWaiting = false;
+            self->start();
+            co_return;
+        }
+        self->m_saveFailed = true;
+        self->announce(chatText("Couldn’t save your agreement, so nothing was sent."));
+        self->callChange();
+    });
+}
+
+void ChatSummaryCardModel::escape()
+{
+    if (m_picking) {
+        m_picking = false;
+        callChange();
+    } else if (m_follow->reporter()) {
+        m_follow->dismiss();
+    } else if (m_summary->reporter()) {
+        // A refused summary's report closes before the card, as the follow-ups' does.
+        m_summary->dismiss();
+    } else if (onClose) {
+        onClose();
+    }
+}
+
+void ChatSummaryCardModel::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    m_reads.cancelAll();
+    m_summary->cancelTask();
+    m_follow->cancelTask();
+    if (onClose)
+        onClose();
+}
+
+// ---- Values for the card ----
+
+std::optional<Conversation> ChatSummaryCardModel::conversation() const
+{
+    if (!m_read)
+        return std::nullopt;
+    return conversationOf(*m_read, m_pick);
+}
+
+QString ChatSummaryCardModel::pickLabel(ChatPick pick)
+{
+    switch (pick) {
+    case ChatPick::unread: return chatText("Since unread");
+    case ChatPick::mine: return chatText("Since your last message");
+    default: return chatText("Last %1").arg(pickLimit(pick));
+    }
+}
+
+QString ChatSummaryCardModel::styleLabel(SummaryStyle style)
+{
+    switch (style) {
+    case SummaryStyle::topics: return chatText("By topic");
+    case SummaryStyle::gist: return chatText("Gist");
+    case SummaryStyle::todos: return chatText("To-dos");
+    case SummaryStyle::people: return chatText("Who said what");
+    }
+    return {};
+}
+
+QString ChatSummaryCardModel::titleOf(ChatPick pick, qsizetype count) const
+{
+    const bool tookAll = pickLimit(pick) > 0 && count < pickLimit(pick);
+    return (tookAll ? chatText("On screen") : pickLabel(pick)) + QStringLiteral(" \u00B7 ") + QString::number(count);
+}
+
+QString ChatSummaryCardModel::scopeTitle() const
+{
+    return m_read ? titleOf(m_pick, m_read->pickCount(m_pick)) : pickLabel(m_pick);
+}
+
+bool ChatSummaryCardModel::canReadMore() const
+{
+    return m_read && pickLimit(m_pick) > 0 && m_read->pickCount(m_pick) < pickLimit(m_pick);
+}
+
+QList<ChatSummaryCardModel::ScopeChoice> ChatSummaryCardModel::scopeChoices() const
+{
+    QList<ScopeChoice> choices;
+    if (!m_read)
+        return choices;
+    const auto offered = m_read->picks();
+    const auto isOffered = [&](ChatPick pick) {
+        return std::any_of(offered.begin(), offered.end(), [pick](const auto& entry) { return entry.first == pick; });
+    };
+    for (ChatPick pick : {ChatPick::unread, ChatPick::mine, ChatPick::last50, ChatPick::last100, ChatPick::last200}) {
+        if (isOffered(pick)) {
+            choices.append({pick, titleOf(pick, m_read->pickCount(pick)), std::nullopt});
+        } else if (pick == ChatPick::unread) {
+            choices.append({pick, pickLabel(pick), chatText("No unread line")});
+        } else if (pick == ChatPick::mine) {
+            QString reason;
+            switch (m_read->mineAbsence()) {
+            case MineAbsence::nothingAfter: reason = chatText("Nothing after it"); break;
+            case MineAbsence::noneYet: reason = chatText("None here yet"); break;
+            case MineAbsence::notOnScreen: reason = chatText("Not on screen"); break;
+            }
+            choices.append({pick, pickLabel(pick), reason});
+        }
+    }
+    return choices;
+}
+
+QString ChatSummaryCardModel::chatLine() const
+{
+    const std::optional<Conversation> chat = conversation();
+    const qsizetype sent = chat ? chat->messages.size() : 0;
+    const qsizetype total = m_read ? m_read->pickCount(m_pick) : sent;
+    const QString count = sent < total ? chatText("%1 of %2 messages").arg(sent).arg(total) : chatText("%1 messages").arg(sent);
+    if (m_read && m_read->title())
+        return *m_read->title() + QStringLiteral(" \u00B7 ") + count;
+    return count;
+}
+
+std::optional<QString> ChatSummaryCardModel::readNote() const
+{
+    const std::optional<Conversation> chat = conversation();
+    if (!m_read || !chat || chat->messages.isEmpty())
+        return std::nullopt;
+    const qsizetype sent = chat->messages.size();
+    const qsizetype total = m_read->pickCount(m_pick);
+    if (sent >= total)
+        return std::nullopt;
+    const ChatMessage& oldest = chat->messages.front();
+    QString text = oldest.text;
+    if (text.size() > 48)
+        text = text.left(48).trimmed() + QChar(0x2026);
+    const QString sender = oldest.from.isEmpty() ? QString(QChar(0x2026)) : oldest.from;
+    return chatText("%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”")
+        .arg(total)
+        .arg(sent)
+        .arg(sender, text);
+}
+
+QString ChatSummaryCardModel::noticeText() const
+{
+    if (m_ownKeyName)
+        return chatText("Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.")
+            .arg(m_appName, *m_ownKeyName);
+    return chatText(
+               "Summarize sends the messages on screen in %1, with their senders’ names, to Parlavent’s AI to write the summary.")
+        .arg(m_appName);
+}

@@ -1,0 +1,587 @@
+#include "cards/inline_cards.h"
+
+#include "capture/ax_attributes.h"
+#include "cards/inline_issue_texts.h"
+#include "common/clock.h"
+#include "common/logging.h"
+#include "model/language_names.h"
+#include "model/language_tags.h"
+#include "model/personal_dictionary.h"
+#include "platform/mouse_monitor.h"
+#include "platform/secure_event_input.h"
+#include "profiles/dictionary_store.h"
+#include "review/announcer.h"
+#include "speech/speaker.h"
+
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QQuickItem>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+
+PARLAVENT_LOGGER(lcInlineCards, "InlineCards")
+
+using Key = InlineKeyTap::Key;
+
+InlineCards::InlineCards(InlineCardsServices services, QObject* parent)
+    : QObject(parent), m_services(std::move(services)), m_keys(m_services.makeKeyTap), m_acceptedTimer(lcInlineCards),
+      m_tasks(lcInlineCards)
+{
+    QPointer<InlineCards> self(this);
+    m_keys.onKey = [self](Key key) {
+        if (self)
+            self->handle(key);
+    };
+    if (m_services.speaker != nullptr)
+        connect(m_services.speaker, &Speaker::speakingTextChanged, this, [this] {
+            if (m_panel && m_panel->view())
+                m_panel->view()->setProperty("speakingText", m_services.speaker->speakingText().value_or(QString()));
+        });
+}
+
+InlineCards::~InlineCards()
+{
+    close();
+}
+
+void InlineCards::follow(EditorSession* session)
+{
+    if (m_session && m_session->session == session)
+        return;
+    close();
+    if (m_session)
+        m_session->session = nullptr;  // every action handed out for it now does nothing
+    m_session.reset();
+    if (session != nullptr)
+        m_session = std::make_shared<SessionRef>(SessionRef{session});
+}
+
+// ---- Opening ----
+
+void InlineCards::openIssues(EditorSession& session, const QRectF& anchor)
+{
+    close();
+    follow(&session);
+    m_issues = makeIssuesModel(session);
+    m_editsAtOpen = session.userEdits();
+    m_keys.keys = {Key::up, Key::down, Key::accept, Key::skip, Key::close, Key::acceptAll, Key::turnOnAutoCheck};
+    setComposingTest();
+    QPointer<InlineIssuesCardModel> model = m_issues;
+    m_keys.asksAutoCheck = [model] {
+        if (!model || model->autoCheckOffer() != InlineIssuesCardModel::AutoCheckOffer::asking)
+            return false;
+        return !model->reporter() || model->reporter()->phase().kind == SuggestionReporter::Phase::Case::refused;
+    };
+    show(u"InlineIssuesCardView"_qs, {{u"model"_qs, QVariant::fromValue<QObject*>(m_issues)}}, anchor);
+    m_services.markSawSuggestion();
+    if (session.checkedNow())
+        startAutoCheckOffer();
+}
+
+void InlineCards::openForMark(const QUuid& id, EditorSession& session, const QRectF& anchor)
+{
+    close();
+    follow(&session);
+    InlineIssuesCardModel* model = makeIssuesModel(session);
+    const auto& list = model->issues();
+    const auto found = std::ranges::find(list, id, &InlineIssue::id);
+    if (found == list.end()) {
+        delete model;
+        return;
+    }
+    const QString summary = inline_issue_texts::summary(*found);
+    model->setFocusedID(id);
+    m_issues = model;
+    m_markID = id;
+    m_editsAtOpen = session.userEdits();
+    m_keys.keys = {Key::close, Key::markAccept, Key::markUp, Key::markDown};
+    setComposingTest();
+    show(u"InlineMarkCardView"_qs, {{u"model"_qs, QVariant::fromValue<QObject*>(m_issues)}}, anchor);
+    m_services.markSawSuggestion();
+    if (m_services.announcer != nullptr)
+        m_services.announcer->post(summary);
+}
+
+void InlineCards::showAccepted(std::vector<EditorSession::AcceptedFix> fixes, qsizetype count, EditorSession& session)
+{
+    const QRectF anchor = m_anchor;
+    close();
+    follow(&session);
+    m_badgeCard = true;
+    m_keys.keys = {Key::close};
+    m_editsAtAccepted = session.userEdits();
+    const QString text = inline_issue_texts::acceptedText(count);
+    show(u"InlineAcceptedView"_qs,
+         {{u"count"_qs, int(count)}, {u"text"_qs, text}, {u"undoLabel"_qs, inline_issue_texts::undoAcceptedLabel(count)}},
+         anchor);
+    m_acceptedFixes = std::move(fixes);
+    if (m_panel && m_panel->view())
+        connect(m_panel->view(), SIGNAL(undo()), this, SLOT(undoAccepted()));
+    if (m_services.announcer != nullptr)
+        m_services.announcer->post(text);
+    QPointer<InlineCards> self(this);
+    m_acceptedTimer.restart([self, &clock = m_services.clock](std::stop_token token) -> QCoro::Task<> {
+        co_await clock.sleep(acceptedHold, token);
+        throwIfCancelled(token);
+        if (self)
+            self->close();
+    });
+}
+
+void InlineCards::openRewrite(RewriteCard card, const AXElement& element, const QRectF& anchor)
+{
+    close();
+    if (!card.model)
+        return;
+    m_rewrite = std::move(card.model);
+    InlineRewriteCardModel& model = *m_rewrite;
+    QPointer<InlineCards> self(this);
+    QPointer<InlineRewriteCardModel> weak(&model);
+    model.onAccept = [self, weak, element](const InlineRewriteCardModel::Option& option) {
+        if (!self || !weak || weak->isWriting() || !self->m_services.replace)
+            return;
+        weak->setWriting(true);
+        const SuggestionRange selection = weak->selection();
+        const QString original = weak->original();
+        const QString app = weak->appName();
+        auto replace = self->m_services.replace;
+        self->m_tasks.start([self, weak, replace, selection, original, option, element, app](std::stop_token) -> QCoro::Task<> {
+            const WriteResult result =
+                co_await replace(selection.location, selection.length, original, option.suggestion.replacement, element);
+            if (weak) {
+                weak->setWriting(false);
+                switch (result.kind()) {
+                case WriteResult::Kind::writeError:
+                    weak->setProblem(option.id, ReviewCardProblem{ReviewCardProblem::Kind::writeRefused, app});
+                    break;
+                case WriteResult::Kind::stale:
+                    weak->setProblem(option.id, ReviewCardProblem{ReviewCardProblem::Kind::stale, {}});
+                    break;
+                case WriteResult::Kind::success:
+                    if (self)
+                        self->close();
+                    break;
+                }
+            }
+            if (self)
+                self->scheduleRefit();
+        });
+    };
+    model.onClose = [self] {
+        if (self)
+            self->close();
+    };
+    model.onChange = [self] {
+        if (self)
+            self->scheduleRefit();
+    };
+    model.onEditProfiles = [self] {
+        if (!self)
+            return;
+        self->close();
+        self->m_services.openSettings(SettingsTab::profile);
+    };
+    model.onSignIn = [self, weak] {
+        const bool reauthenticate = weak && weak->signInEnded();
+        if (!self)
+            return;
+        self->close();
+        self->m_services.openSettings(SettingsTab::account);
+        self->m_services.startSignIn(reauthenticate);
+    };
+    show(u"InlineRewriteCardView"_qs, {{u"card"_qs, QVariant::fromValue<QObject*>(card.view)}}, anchor);
+    model.run();
+}
+
+// ---- The issues model ----
+
+InlineIssuesCardModel* InlineCards::makeIssuesModel(EditorSession& session)
+{
+    const std::vector<InlineIssue> issues = session.visibleIssues();
+    auto* model = new InlineIssuesCardModel(issues, m_services.appName(), {m_services.clock, m_services.reports}, this);
+    // No app has been tested with inline checking yet: every card carries the beta mark.
+    model->setBeta(true);
+
+    // The card names the language only when it is not the user's.
+    if (!issues.empty() && issues.front().language) {
+        const auto base = [](const InlineIssue& issue) {
+            return issue.language ? std::optional(baseLanguageCode(*issue.language)) : std::nullopt;
+        };
+        const std::optional<QString> first = base(issues.front());
+        const bool same = std::ranges::all_of(issues, [&](const InlineIssue& issue) { return base(issue) == first; });
+        const QString mine = firstLanguage(QString(), m_services.preferredLanguages()).value_or(u"en"_qs);
+        if (same && baseLanguageCode(mine) != *first)
+            model->setLanguage(*first);
+    }
+    wireIssuesModel(*model);
+    if (m_services.catalogSnapshot) {
+        QPointer<InlineIssuesCardModel> weak(model);
+        m_tasks.start([weak, snapshot = m_services.catalogSnapshot](std::stop_token token) -> QCoro::Task<> {
+            const CloudProviderCatalogSnapshot catalog = co_await snapshot();
+            throwIfCancelled(token);
+            if (weak)
+                weak->setSources(CheckSources::make(catalog));
+        });
+    }
+    return model;
+}
+
+void InlineCards::wireIssuesModel(InlineIssuesCardModel& model)
+{
+    QPointer<InlineCards> self(this);
+    QPointer<InlineIssuesCardModel> weak(&model);
+    const std::weak_ptr<SessionRef> ref = m_session;
+    const auto followed = [ref]() -> EditorSession* {
+        const auto held = ref.lock();
+        return held ? held->session : nullptr;
+    };
+    const QString app = model.appName();
+
+    model.onAccept = [self, weak, followed, app](const InlineIssue& issue) {
+        EditorSession* session = followed();
+        if (session == nullptr || !weak || !self || weak->isWriting())
+            return;
+        weak->setWriting(true);
+        self->m_tasks.start([self, weak, followed, session, issue, app](std::stop_token) -> QCoro::Task<> {
+            const WriteResult result = co_await session->accept(issue);
+            if (!weak)
+                co_return;
+            weak->setWriting(false);
+            switch (result.kind()) {
+            case WriteResult::Kind::writeError:
+                weak->setProblem(issue.id, ReviewCardProblem{ReviewCardProblem::Kind::writeRefused, app});
+                break;
+            case WriteResult::Kind::stale:
+                weak->setProblem(issue.id, ReviewCardProblem{ReviewCardProblem::Kind::stale, {}});
+                break;
+            case WriteResult::Kind::success: weak->setProblem(issue.id, std::nullopt); break;
+            }
+            if (self)
+                self->scheduleRefit();
+        });
+    };
+    model.onAcceptAll = [self, weak, followed, app] {
+        EditorSession* session = followed();
+        if (session == nullptr || !weak || !self || !weak->offersAcceptAll())
+            return;
+        weak->setWriting(true);
+        std::vector<InlineIssue> fixes = weak->acceptAllFixes();
+        self->m_tasks.start([self, weak, followed, session, fixes, app](std::stop_token) -> QCoro::Task<> {
+            const EditorSession::AcceptAllResult result = co_await session->acceptAll(fixes);
+            if (weak)
+                weak->setWriting(false);
+            if (!result.failed) {
+                if (!result.accepted.empty() && self && followed() == session)
+                    self->showAccepted(result.accepted, qsizetype(result.accepted.size()), *session);
+                co_return;
+            }
+            if (!weak)
+                co_return;
+            weak->setProblem(result.failed->id, ReviewCardProblem{ReviewCardProblem::Kind::writeRefused, app});
+            weak->setFocusedID(result.failed->id);
+            if (self)
+                self->scheduleRefit();
+        });
+    };
+    model.onSkip = [followed](const InlineIssue& issue) {
+        if (EditorSession* session = followed())
+            session->skip(issue);
+    };
+    DictionaryStore* dictionary = m_services.dictionary;
+    model.onAddToDictionary = [self, followed, dictionary](const InlineIssue& issue) {
+        if (dictionary == nullptr)
+            return DictionaryStore::AddOutcome::notAWord;
+        const DictionaryStore::AddOutcome outcome = dictionary->add(issue.original);
+        if (EditorSession* session = followed())
+            session->onChange();  // its issues go through the dictionary again
+        if (self)
+            self->scheduleRefit();
+        return outcome;
+    };
+    model.onUndoAdd = [self, followed, dictionary](const QString& word) {
+        if (dictionary == nullptr)
+            return;
+        const DictionaryMatcher& words = dictionary->matcher();
+        if (const std::optional<QString> stored = PersonalDictionary::entry(word, words.words(), words.keys()))
+            dictionary->change(*stored, false);
+        if (EditorSession* session = followed())
+            session->onChange();
+        if (self)
+            self->scheduleRefit();
+    };
+    model.onAddedEnd = [self, weak] {
+        if (!self || !weak || self->m_issues != weak)
+            return;
+        if (weak->issues().empty())
+            self->close();
+        else
+            self->scheduleRefit();
+    };
+    model.onClose = [self] {
+        if (self)
+            self->close();
+    };
+    model.onReportChange = [self] {
+        if (self)
+            self->scheduleRefit();
+    };
+}
+
+void InlineCards::setComposingTest()
+{
+    const std::weak_ptr<SessionRef> ref = m_session;
+    Accessibility* accessibility = &m_services.accessibility;
+    m_keys.isComposing = [ref, accessibility] {
+        const auto held = ref.lock();
+        return held && held->session != nullptr && axMarkedTextInProgress(*accessibility, held->session->element());
+    };
+}
+
+void InlineCards::startAutoCheckOffer()
+{
+    if (!m_services.offersAutoCheck)
+        return;
+    QPointer<InlineCards> self(this);
+    QPointer<InlineIssuesCardModel> model = m_issues;
+    const std::weak_ptr<SessionRef> ref = m_session;
+    m_tasks.start([self, model, ref, offers = m_services.offersAutoCheck](std::stop_token token) -> QCoro::Task<> {
+        const auto held = ref.lock();
+        if (!held || held->session == nullptr)
+            co_return;
+        const bool offered = co_await offers(*held->session);
+        throwIfCancelled(token);
+        if (!self || !model || self->m_issues != model || held->session == nullptr || !held->session->checkedNow() || !offered)
+            co_return;
+        model->onTurnOnAutoCheck = [self] {
+            if (self)
+                self->m_services.turnOnAutoCheck();
+        };
+        model->setAutoCheckOffer(InlineIssuesCardModel::AutoCheckOffer::asking);
+    });
+}
+
+// ---- Keys and refreshes ----
+
+void InlineCards::handle(Key key)
+{
+    InlineIssuesCardModel* model = m_issues;
+    const std::shared_ptr<SuggestionReporter> reporter = model != nullptr && model->reporter() ? model->reporter()
+        : m_rewrite                                                                            ? m_rewrite->reporter()
+                                                                                               : nullptr;
+    if (reporter && reporter->phase().kind != SuggestionReporter::Phase::Case::refused) {
+        if (key == Key::close) {
+            if (reporter->isOpen()) {
+                if (model != nullptr)
+                    model->setReporter(nullptr);
+                if (m_rewrite)
+                    m_rewrite->setReporter(nullptr);
+            }
+            reporter->finish();
+        }
+        scheduleRefit();
+        return;
+    }
+    if (m_rewrite) {
+        switch (key) {
+        case Key::up: m_rewrite->moveFocus(-1); break;
+        case Key::down: m_rewrite->moveFocus(1); break;
+        case Key::accept:
+            if (const auto option = m_rewrite->focusedOption())
+                m_rewrite->onAccept(*option);
+            break;
+        case Key::close: close(); break;
+        default: break;
+        }
+        scheduleRefit();
+        return;
+    }
+    if (model != nullptr) {
+        const InlineIssue* focused = model->focusedIssue();
+        switch (key) {
+        case Key::up: model->moveFocus(-1); break;
+        case Key::down: model->moveFocus(1); break;
+        case Key::accept:
+        case Key::markAccept:
+            if (focused != nullptr)
+                model->onAccept(InlineIssue(*focused));
+            break;
+        case Key::skip:
+            if (focused != nullptr)
+                model->onSkip(InlineIssue(*focused));
+            break;
+        case Key::close: close(); break;
+        case Key::markUp:
+            if (onStepMark)
+                onStepMark(-1);
+            break;
+        case Key::markDown:
+            if (onStepMark)
+                onStepMark(1);
+            break;
+        case Key::acceptAll:
+            if (!m_markID)
+                model->onAcceptAll();
+            break;
+        case Key::turnOnAutoCheck:
+            if (model->autoCheckOffer() == InlineIssuesCardModel::AutoCheckOffer::asking)
+                model->takeAutoCheckOffer();
+            break;
+        }
+    } else if (key == Key::close && m_badgeCard) {
+        close();
+    }
+    scheduleRefit();
+}
+
+void InlineCards::refresh(const std::vector<InlineIssue>& issues, EditorSession& session)
+{
+    if (session.userEdits() != m_editsAtOpen && m_issues) {
+        close();
+        return;
+    }
+    if (m_editsAtAccepted && *m_editsAtAccepted != session.userEdits()) {
+        close();
+        return;
+    }
+    if (m_markID) {
+        const bool present = std::ranges::any_of(issues, [&](const InlineIssue& issue) { return issue.id == *m_markID; });
+        const auto& selection = session.settledSelection();
+        if (!present || (selection && selection->length > 0)) {
+            close();
+            return;
+        }
+    }
+    if (InlineIssuesCardModel* model = m_issues) {
+        std::vector<InlineIssue> kept;
+        for (const InlineIssue& issue : issues) {
+            const auto problem = model->problems().constFind(issue.id);
+            if (problem == model->problems().cend() || problem->kind != ReviewCardProblem::Kind::stale)
+                kept.push_back(issue);
+        }
+        if (kept != model->issues()) {
+            model->setIssues(std::move(kept));
+            scheduleRefit();
+        }
+        if (model->issues().empty() && !model->added()) {
+            close();
+            return;
+        }
+        if (m_markID && model->focusedID() != m_markID)
+            close();
+    }
+    if (m_rewrite) {
+        // The card follows its selection; its own write moves it.
+        const auto& caret = session.caret();
+        const bool same =
+            caret && caret->location == m_rewrite->selection().location && caret->length == m_rewrite->selection().length;
+        if (!same && !m_rewrite->isWriting())
+            close();
+    }
+}
+
+// ---- The panel ----
+
+void InlineCards::show(const QString& view, const QVariantMap& properties, const QRectF& anchor)
+{
+    m_anchor = anchor;
+    QPointer<InlineCards> self(this);
+    m_layerOut = m_services.registerLayer([self] {
+        if (self)
+            self->close();
+    });
+    m_panel = std::make_unique<CardPanel>(view, properties, m_services.loadView);
+    if (QQuickItem* item = m_panel->view()) {
+        connect(item, &QQuickItem::implicitWidthChanged, this, &InlineCards::scheduleRefit);
+        connect(item, &QQuickItem::implicitHeightChanged, this, &InlineCards::scheduleRefit);
+        if (item->metaObject()->indexOfSignal("speakRow(int)") >= 0)
+            connect(item, SIGNAL(speakRow(int)), this, SLOT(speakRow(int)));
+    }
+    m_panel->fit(m_anchor, m_services.screens());
+    m_panel->fadeInFront();
+    // With secure input on (a password field), the card works with the mouse only.
+    if (!m_services.secureInput.isEnabled())
+        m_keys.start();
+    if (m_services.mouse != nullptr)
+        m_clickMonitor = connect(m_services.mouse, &MouseMonitor::leftButton, this, [this](const MouseButtonEvent& event) {
+            if (event.down)
+                mouseDown(event.at);
+        });
+}
+
+void InlineCards::mouseDown(QPointF at)
+{
+    const QPointF point = panelPointsFromAccessibility(QRectF(at, QSizeF()), m_services.screens()).topLeft();
+    // A press on a window of ours (the card, the badge) is not one in another app.
+    for (const QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible() && !window->flags().testFlag(Qt::WindowTransparentForInput)
+            && window->geometry().contains(point.toPoint()))
+            return;
+    close();
+}
+
+void InlineCards::scheduleRefit()
+{
+    if (m_refitPending)
+        return;
+    m_refitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refitPending = false;
+        if (m_panel && (m_issues || m_rewrite || m_badgeCard))
+            m_panel->fit(m_anchor, m_services.screens());
+    });
+}
+
+void InlineCards::undoAccepted()
+{
+    const std::vector<EditorSession::AcceptedFix> fixes = std::move(m_acceptedFixes);
+    const std::weak_ptr<SessionRef> ref = m_session;
+    close();
+    const auto held = ref.lock();
+    if (!held || held->session == nullptr)
+        return;
+    EditorSession* session = held->session;
+    // The write runs to its end even when the session is followed no more.
+    m_tasks.start([session, ref, fixes](std::stop_token) -> QCoro::Task<> {
+        const auto still = ref.lock();
+        if (still && still->session == session)
+            co_await session->undoAccepted(fixes);
+    });
+}
+
+void InlineCards::speakRow(int row)
+{
+    if (!m_issues || m_services.speaker == nullptr || row < 0 || row >= int(m_issues->issues().size()))
+        return;
+    const InlineIssue& issue = m_issues->issues()[std::size_t(row)];
+    m_services.speaker->speak(inline_issue_texts::newSentence(issue), issue.language);
+}
+
+bool InlineCards::close()
+{
+    const bool wasOpen = m_panel != nullptr;
+    if (wasOpen && m_services.speaker != nullptr)
+        m_services.speaker->stop();
+    if (m_layerOut)
+        std::exchange(m_layerOut, {})();
+    m_keys.stop();
+    m_keys.keys = InlineKeyTap::anyCardKeys();
+    m_acceptedTimer.cancelAll();
+    m_editsAtAccepted.reset();
+    if (m_clickMonitor)
+        disconnect(std::exchange(m_clickMonitor, {}));
+    // The models go once the panel has faded out: its view reads them until then.
+    if (m_issues)
+        QTimer::singleShot(CardPanel::fadeOut + std::chrono::milliseconds(200), m_issues.data(), &QObject::deleteLater);
+    m_issues = nullptr;
+    if (m_rewrite) {
+        InlineRewriteCardModel* leaving = m_rewrite.release();
+        leaving->onAccept = [](const InlineRewriteCardModel::Option&) {};
+        QTimer::singleShot(CardPanel::fadeOut + std::chrono::milliseconds(200), leaving, &QObject::deleteLater);
+    }
+    m_markID.reset();
+    m_badgeCard = false;
+    CardPanel::dismiss(std::move(m_panel));
+    return wasOpen;
+}

@@ -1,0 +1,148 @@
+#pragma once
+// The controller of the card that opens over another app during inline checking: the issues card
+// (a click on the badge), the card of one underline, and the accepted line after accept all. At
+// most one card is open; every opening closes the open one first. It builds the card's model,
+// wires its actions to the editor session and the personal dictionary, shows the card in a panel
+// that never takes the focus, gives the card its keys through the key tap, and closes the card
+// when the text under it changes, on a click in another app, or when another overlay opens.
+//
+// The followed session is held weakly: when the overlays follow another session (or none), the
+// controller closes its card and every action it handed out does nothing more. Main thread only.
+
+#include "cards/card_panel.h"
+#include "cards/inline_issues_card_model.h"
+#include "cards/inline_key_tap.h"
+#include "cards/rewrite_card_factory.h"
+#include "common/task_scope.h"
+#include "inline/editor_session.h"
+#include "model/provider_catalog.h"
+#include "navigation/settings_navigator.h"
+#include "ui/panel_placement.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Accessibility;
+class Announcer;
+class Clock;
+class DictionaryStore;
+class MouseMonitor;
+class SecureEventInput;
+class Speaker;
+
+struct InlineCardsServices {
+    Clock& clock;
+    Accessibility& accessibility;
+    SecureEventInput& secureInput;
+    InlineKeyTap::MakeTap makeKeyTap;
+    // Registers the open card as the inline card overlay with its close action (closing every
+    // overlay registered before); gives the function that takes the entry out again.
+    std::function<std::function<void()>(std::function<void()> close)> registerLayer = [](std::function<void()>) {
+        return std::function<void()>([] {});
+    };
+    // The followed app's name (its desktop entry id without one).
+    std::function<QString()> appName = [] { return QString(); };
+    std::function<QList<PanelScreen>()> screens = [] { return desktopPanelScreens(); };
+    // The left button anywhere on the desktop: a press outside our windows closes the card.
+    MouseMonitor* mouse = nullptr;
+    DictionaryStore* dictionary = nullptr;
+    SuggestionReporter::Services reports;
+    Announcer* announcer = nullptr;
+    std::function<QCoro::Task<CloudProviderCatalogSnapshot>()> catalogSnapshot = {};  // none: no source line
+    // The user's languages, first preferred first.
+    std::function<QStringList()> preferredLanguages = [] { return QStringList(); };
+    // Whether the issues card of a field checked with Check Now offers auto-check for its app
+    // (the source, the app and the languages allow it, and the offer is still due).
+    std::function<QCoro::Task<bool>(const EditorSession&)> offersAutoCheck = {};  // none: never
+    std::function<void()> turnOnAutoCheck = [] {};
+    std::function<void()> markSawSuggestion = [] {};
+    // Read-aloud of a fix; speech a card started ends with the card.
+    Speaker* speaker = nullptr;
+    // The rewrite card's write over the selection it was made for.
+    std::function<QCoro::Task<WriteResult>(qint64 location, qint64 length, QString oldText, QString replacement,
+                                           AXElement element)>
+        replace = {};
+    std::function<void(SettingsTab)> openSettings = [](SettingsTab) {};
+    std::function<void(bool reauthenticate)> startSignIn = [](bool) {};
+    // The views; tests may load stand-ins.
+    CardPanel::LoadView loadView = CardPanel::loadSharedView;
+};
+
+class InlineCards : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds acceptedHold{5000};
+
+    explicit InlineCards(InlineCardsServices services, QObject* parent = nullptr);
+    ~InlineCards() override;
+
+    // The session the overlays follow; another one (or none) closes the card.
+    void follow(EditorSession* session);
+
+    void openIssues(EditorSession& session, const QRectF& anchor);
+    // Nothing opens (and the open card closes) when no visible issue has the id.
+    void openForMark(const QUuid& id, EditorSession& session, const QRectF& anchor);
+    void showAccepted(std::vector<EditorSession::AcceptedFix> fixes, qsizetype count, EditorSession& session);
+    // The rewrite or translate card of a selection of `element`, made by the rewrite side's factory.
+    void openRewrite(RewriteCard card, const AXElement& element, const QRectF& anchor);
+    // After every refresh of the overlays, with the issues they underline.
+    void refresh(const std::vector<InlineIssue>& issues, EditorSession& session);
+    void handle(InlineKeyTap::Key key);
+    // Closes whatever card is open; true when one was.
+    bool close();
+
+    bool isOpen() const { return m_panel != nullptr; }
+    InlineIssuesCardModel* issues() const { return m_issues; }
+    InlineRewriteCardModel* rewrite() const { return m_rewrite.get(); }
+    const std::optional<QUuid>& markID() const { return m_markID; }
+    bool isBadgeCard() const { return m_badgeCard; }
+    CardPanel* panel() const { return m_panel.get(); }
+    InlineKeyTap& keys() { return m_keys; }
+    const QRectF& anchor() const { return m_anchor; }
+
+    // Moves to the previous (-1) or next (+1) underline; set by the overlays.
+    std::function<void(int)> onStepMark;
+
+private Q_SLOTS:
+    void speakRow(int row);
+    void undoAccepted();
+
+private:
+    struct SessionRef {
+        EditorSession* session = nullptr;
+    };
+
+    InlineIssuesCardModel* makeIssuesModel(EditorSession& session);
+    void wireIssuesModel(InlineIssuesCardModel& model);
+    void setComposingTest();
+    void show(const QString& view, const QVariantMap& properties, const QRectF& anchor);
+    void scheduleRefit();
+    void startAutoCheckOffer();
+    void mouseDown(QPointF at);
+    EditorSession* session() const { return m_session ? m_session->session : nullptr; }
+
+    InlineCardsServices m_services;
+    std::shared_ptr<SessionRef> m_session;
+    std::function<void()> m_layerOut;
+    std::unique_ptr<CardPanel> m_panel;
+    QPointer<InlineIssuesCardModel> m_issues;
+    std::unique_ptr<InlineRewriteCardModel> m_rewrite;
+    InlineKeyTap m_keys;
+    QMetaObject::Connection m_clickMonitor;
+    bool m_badgeCard = false;
+    std::optional<QUuid> m_markID;
+    qint64 m_editsAtOpen = 0;
+    std::optional<qint64> m_editsAtAccepted;
+    std::vector<EditorSession::AcceptedFix> m_acceptedFixes;
+    QRectF m_anchor;
+    bool m_refitPending = false;
+    TaskScope m_acceptedTimer;
+    TaskScope m_tasks;
+};

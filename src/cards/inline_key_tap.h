@@ -1,0 +1,55 @@
+#pragma once
+// The keys of an open inline card. The card's panel never takes the focus, so the app beneath
+// keeps its caret; while a card is open this tap takes the few card keys from that app (arrows,
+// Return, Backspace, Escape and some Super chords), hands each to the card controller and keeps
+// it from the app. Every other key, and every card key the open card does not take now, reaches
+// the app unchanged. Super stands for the spec's Command and Alt for its Option, as in the
+// shortcuts. Main thread only.
+
+#include "platform/key_tap.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+
+class InlineKeyTap {
+public:
+    enum class Key { up, down, accept, skip, close, markAccept, markUp, markDown, acceptAll, turnOnAutoCheck };
+
+    using MakeTap = std::function<std::unique_ptr<KeyTap>()>;
+
+    // The desktop's tap is made at the first start.
+    explicit InlineKeyTap(MakeTap makeTap);
+    ~InlineKeyTap();
+    InlineKeyTap(const InlineKeyTap&) = delete;
+    InlineKeyTap& operator=(const InlineKeyTap&) = delete;
+
+    static const std::set<Key>& anyCardKeys();
+
+    // Starts taking the card keys; does nothing while running. When the desktop refuses the tap
+    // the card works with the mouse alone (logged; the next start tries again).
+    void start();
+    void stop();
+    bool isRunning() const;
+
+    // Whether the open card takes the key right now.
+    bool takes(Key key) const;
+    // The card key of a key and its modifiers; only Shift, Control, Alt and Super count, and
+    // they must match exactly.
+    static std::optional<Key> keyFor(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    // What the tap decides for one key event (delivering a taken press to onKey).
+    KeyTapVerdict handle(const TappedKey& event);
+
+    std::function<void(Key)> onKey;
+    std::set<Key> keys = anyCardKeys();
+    // The app's field is composing text with an input method: its Super chords stay its own.
+    std::function<bool()> isComposing = [] { return false; };
+    // The open card offers to turn on auto-check.
+    std::function<bool()> asksAutoCheck = [] { return false; };
+
+private:
+    MakeTap m_makeTap;
+    std::unique_ptr<KeyTap> m_tap;
+    bool m_running = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// A draft editor as the Write window makes it, with the editor model's text kept in a string, for
+// the benchmarks that time keystrokes.
+
+#include "write/editor/draft_editor.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+struct BenchDraftEditor {
+    explicit BenchDraftEditor(QString draft) : text(std::move(draft))
+    {
+        const DraftEditor inputs{
+            .bindings = {.text = [this] { return text; },
+                         .setText = [this](const QString& t) { text = t; },
+                         .images = [] { return std::vector<std::optional<DraftImage>>{}; },
+                         .setImages = [](const auto&) {},
+                         .selection = [this] { return selection; },
+                         .setSelection = [this](Markdown::Range range) { selection = range; }},
+            .draftID = QUuid::createUuid(),
+            .markdown = true,
+            .marked = {},
+            .issues = {},
+            .controller = &controller,
+            .onCutAtLimit = [] {},
+        };
+        coordinator = std::make_unique<DraftEditorCoordinator>(inputs);
+        view.reset(coordinator->makeView(inputs));
+        view->resize(700, 600);
+    }
+
+    // Times one typed character at the caret a turn; taking it back again is not timed.
+    void timeKeystrokes(benchmark::State& state)
+    {
+        for (auto _ : state) {
+            view->insertText(QStringLiteral("x"));
+            state.PauseTiming();
+            view->deleteBackward();
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(text.size());
+    }
+
+    QString text;
+    Markdown::Range selection;
+    DraftEditorController controller;
+    std::unique_ptr<DraftEditorCoordinator> coordinator;
+    std::unique_ptr<DraftTextView> view;
+};

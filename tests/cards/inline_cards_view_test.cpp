@@ -1,0 +1,351 @@
+// The inline card controller over a simulated field: opening the issues and mark cards, the
+// refresh rules that close them, the card keys, accept all's line with its undo, and where the
+// panel goes.
+
+#include "cards/card_panel.h"
+#include "cards/inline_cards.h"
+#include "overlays/overlay_panel.h"
+#include "profiles/dictionary_store.h"
+#include "profiles/profile_store.h"
+#include "support/common/run_task.h"
+#include "support/inline/editor_session_fixture.h"
+#include "support/platform/in_memory_defaults.h"
+#include "support/platform/simulated_key_tap.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using Key = InlineKeyTap::Key;
+
+namespace {
+
+struct CardsBench {
+    explicit CardsBench(QString language = u"en"_qs, QStringList preferred = {u"en-US"_qs})
+        : cards(InlineCardsServices{
+            .clock = fixture.clock,
+            .accessibility = fixture.desktop,
+            .secureInput = fixture.secure,
+            .makeKeyTap =
+                [this] {
+                    auto made = std::make_unique<SimulatedKeyTap>();
+                    tap = made.get();
+                    return made;
+                },
+            .registerLayer =
+                [this](std::function<void()> close) {
+                    ++layers;
+                    layerClose = std::move(close);
+                    return std::function<void()>([this] { --layers; });
+                },
+            .appName = [] { return u"Notes"_qs; },
+            .screens =
+                [] {
+                    return QList<PanelScreen>{{{0, 0, 1440, 900}, {0, 30, 1440, 870}, 1}};
+                },
+            .dictionary = &dictionary,
+            .reports = {.signedIn = [] { return true; }, .send = {}, .announcer = nullptr, .clock = nullptr},
+            .preferredLanguages = [this] { return preferredLanguages; },
+        })
+    {
+        preferredLanguages = std::move(preferred);
+        fixture.answerWith({[language](const InlineCheckRequest&) {
+            InlineEdit recieve = EditorSessionFixture::edit(2, u"recieve"_qs, u"receive"_qs);
+            InlineEdit teh = EditorSessionFixture::edit(10, u"teh"_qs, u"the"_qs);
+            recieve.spelling = teh.spelling = true;
+            return EditorSessionFixture::edits({recieve, teh}, language);
+        }});
+        session = fixture.makeSession();
+        session->attach(std::nullopt);
+        fixture.type(*session, u"I recieve teh letter."_qs);
+        fixture.field.setSelection({0, 0});
+        session->selectionChanged();
+        fixture.clock.advance(2s);
+        cards.follow(session.get());
+    }
+
+    std::vector<InlineIssue> issues() const { return session->visibleIssues(); }
+    void refresh() { cards.refresh(session->visibleIssues(), *session); }
+
+    QStringList preferredLanguages;
+    EditorSessionFixture fixture;
+    InMemoryDefaults defaults;
+    DictionaryStore dictionary{defaults};
+    SimulatedKeyTap* tap = nullptr;
+    int layers = 0;
+    std::function<void()> layerClose;
+    std::unique_ptr<EditorSession> session;
+    InlineCards cards;
+};
+
+const QRectF badge(600, 400, 20, 20);
+
+}  // namespace
+
+TEST(InlineCards, TheIssuesCardOpensOverTheFieldWithItsKeys)
+{
+    CardsBench bench;
+    ASSERT_EQ(bench.issues().size(), 2u);
+    bench.cards.openIssues(*bench.session, badge);
+    ASSERT_TRUE(bench.cards.isOpen());
+    ASSERT_TRUE(bench.cards.panel()->view());
+    EXPECT_EQ(bench.layers, 1);
+    InlineIssuesCardModel* model = bench.cards.issues();
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(model->isBeta());
+    EXPECT_EQ(model->appName(), u"Notes"_qs);
+    EXPECT_FALSE(model->language());  // English, as the user's
+
+    // Below the badge, 8 points down, 556 wide.
+    const QRectF frame = bench.cards.panel()->window().frame();
+    EXPECT_EQ(frame.left(), 600);
+    EXPECT_EQ(frame.top(), 428);
+    EXPECT_EQ(frame.width(), 556);
+
+    ASSERT_TRUE(bench.tap && bench.tap->isRunning());
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Down));
+    EXPECT_EQ(model->focusedID(), bench.issues()[1].id);
+    EXPECT_TRUE(bench.tap->type(Qt::Key_A));
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Escape));
+    EXPECT_FALSE(bench.cards.isOpen());
+    EXPECT_FALSE(bench.tap->isRunning());
+    EXPECT_EQ(bench.layers, 0);
+}
+
+TEST(InlineCards, ReturnAcceptsTheFocusedFixAndTheRefreshDropsIt)
+{
+    CardsBench bench;
+    bench.cards.openIssues(*bench.session, badge);
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Return));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bench.fixture.writes.empty(); }, 1000));
+    bench.session->textChanged();
+    EXPECT_EQ(bench.fixture.field.text(), u"I receive teh letter."_qs);
+    bench.refresh();
+    ASSERT_TRUE(bench.cards.isOpen());
+    ASSERT_EQ(bench.cards.issues()->issues().size(), 1u);
+    EXPECT_EQ(bench.cards.issues()->issues()[0].original, u"teh"_qs);
+}
+
+TEST(InlineCards, RefreshRules)
+{
+    struct Case {
+        const char* name;
+        bool mark;
+        std::function<void(CardsBench&)> change;
+        bool staysOpen;
+    };
+    const std::vector<Case> cases = {
+        {"the same issues", false, [](CardsBench&) {}, true},
+        {"the user typed", false, [](CardsBench& b) { b.fixture.type(*b.session, u"I recieve teh letter!"_qs); }, false},
+        {"the user typed, mark card", true, [](CardsBench& b) { b.fixture.type(*b.session, u"I recieve teh letters."_qs); },
+         false},
+        {"the user selected text, mark card", true,
+         [](CardsBench& b) {
+             b.fixture.field.setSelection({0, 1});
+             b.session->selectionChanged();
+             b.fixture.clock.advance(1s);
+         },
+         false},
+        {"another issue skipped, mark card", true, [](CardsBench& b) { b.session->skip(b.issues()[1]); }, true},
+        {"the marked issue skipped", true, [](CardsBench& b) { b.session->skip(b.issues()[0]); }, false},
+        {"every issue skipped", false,
+         [](CardsBench& b) {
+             for (const InlineIssue& each : b.issues())
+                 b.session->skip(each);
+         },
+         false},
+    };
+    for (const Case& each : cases) {
+        CardsBench bench;
+        const std::vector<InlineIssue> before = bench.issues();
+        if (each.mark)
+            bench.cards.openForMark(before[0].id, *bench.session, badge);
+        else
+            bench.cards.openIssues(*bench.session, badge);
+        ASSERT_TRUE(bench.cards.isOpen()) << each.name;
+        InlineIssuesCardModel* model = bench.cards.issues();
+        int changes = 0;
+        QObject::connect(model, &InlineIssuesCardModel::changed, [&] { ++changes; });
+        each.change(bench);
+        bench.refresh();
+        EXPECT_EQ(bench.cards.isOpen(), each.staysOpen) << each.name;
+        if (std::string(each.name) == "the same issues") {
+            EXPECT_EQ(changes, 0);
+        }
+    }
+}
+
+TEST(InlineCards, AnUnknownMarkLeavesNoCard)
+{
+    CardsBench bench;
+    bench.cards.openIssues(*bench.session, badge);
+    bench.cards.openForMark(QUuid::createUuid(), *bench.session, badge);
+    EXPECT_FALSE(bench.cards.isOpen());
+    EXPECT_EQ(bench.layers, 0);
+
+    bench.cards.openForMark(bench.issues()[1].id, *bench.session, badge);
+    ASSERT_TRUE(bench.cards.isOpen());
+    EXPECT_EQ(bench.cards.issues()->focusedID(), bench.issues()[1].id);
+    // A mark card takes no accept all; Super+Return accepts its fix.
+    EXPECT_TRUE(bench.tap->type(Qt::Key_Return, Qt::MetaModifier | Qt::ShiftModifier));
+    EXPECT_TRUE(bench.tap->type(Qt::Key_Return));
+    int steps = 0;
+    bench.cards.onStepMark = [&](int step) { steps += step; };
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Down, Qt::MetaModifier | Qt::AltModifier));
+    EXPECT_EQ(steps, 1);
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Return, Qt::MetaModifier));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bench.fixture.writes.empty(); }, 1000));
+    EXPECT_EQ(bench.fixture.writes[0].oldText, u"teh"_qs);
+}
+
+TEST(InlineCards, AcceptAllLeavesAnUndoableLineForFiveSeconds)
+{
+    CardsBench bench;
+    bench.cards.openIssues(*bench.session, badge);
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Return, Qt::MetaModifier | Qt::ShiftModifier));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bench.cards.isBadgeCard(); }, 1000));
+    EXPECT_EQ(bench.fixture.field.text(), u"I receive the letter."_qs);
+    EXPECT_EQ(bench.cards.panel()->view()->property("text").toString(), u"2 fixes accepted"_qs);
+    EXPECT_EQ(bench.cards.panel()->window().frame().topLeft(), QPointF(600, 428));  // at the badge still
+    bench.fixture.clock.advance(4999ms);
+    EXPECT_TRUE(bench.cards.isOpen());
+    bench.fixture.clock.advance(1ms);
+    EXPECT_FALSE(bench.cards.isOpen());
+
+    // Again, and Undo within the 5 seconds puts both words back.
+    CardsBench again;
+    again.cards.openIssues(*again.session, badge);
+    again.cards.issues()->acceptAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again.cards.isBadgeCard(); }, 1000));
+    QMetaObject::invokeMethod(again.cards.panel()->view(), "undo");
+    EXPECT_FALSE(again.cards.isOpen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again.fixture.field.text() == u"I recieve teh letter."_qs; }, 1000));
+}
+
+TEST(InlineCards, AddingAWordTakesItsUnderlineAway)
+{
+    CardsBench bench;
+    bench.cards.openIssues(*bench.session, badge);
+    InlineIssuesCardModel* model = bench.cards.issues();
+    model->addRowToDictionary(1);
+    EXPECT_TRUE(bench.dictionary.matcher().matches(u"teh"_qs));
+    EXPECT_EQ(model->added(), (InlineIssuesCardModel::Added{u"teh"_qs, 1, true}));
+    bench.fixture.dictionary = bench.dictionary.matcher();
+    bench.refresh();
+    ASSERT_EQ(model->issues().size(), 1u);
+    model->undoAdd();
+    EXPECT_FALSE(bench.dictionary.matcher().matches(u"teh"_qs));
+}
+
+TEST(InlineCards, ClosingByAnotherOverlayOrAnotherSession)
+{
+    CardsBench bench;
+    bench.cards.openIssues(*bench.session, badge);
+    bench.layerClose();
+    EXPECT_FALSE(bench.cards.isOpen());
+
+    bench.cards.openIssues(*bench.session, badge);
+    bench.cards.follow(nullptr);
+    EXPECT_FALSE(bench.cards.isOpen());
+
+    // With secure input on, the card opens without keys.
+    bench.fixture.secure.enabled = true;
+    bench.cards.openIssues(*bench.session, badge);
+    EXPECT_TRUE(bench.cards.isOpen());
+    EXPECT_FALSE(bench.cards.keys().isRunning());
+}
+
+TEST(InlineCards, TheCardNamesALanguageOnlyWhenItIsNotTheUsers)
+{
+    struct Case {
+        QString language;
+        QStringList preferred;
+        std::optional<QString> named;
+    };
+    const std::vector<Case> cases = {
+        {u"fr"_qs, {u"en-US"_qs}, u"fr"_qs},
+        {u"en"_qs, {u"en-GB"_qs}, std::nullopt},
+        {u"de"_qs, {}, u"de"_qs},  // no languages listed: English
+    };
+    for (const Case& each : cases) {
+        CardsBench bench(each.language, each.preferred);
+        bench.cards.openIssues(*bench.session, badge);
+        ASSERT_TRUE(bench.cards.issues());
+        EXPECT_EQ(bench.cards.issues()->language(), each.named) << each.language.toStdString();
+    }
+}
+
+TEST(InlineCards, EscapeClosesAnOpenReportBeforeTheCard)
+{
+    CardsBench bench;
+    bench.cards.openIssues(*bench.session, badge);
+    InlineIssuesCardModel* model = bench.cards.issues();
+    ASSERT_TRUE(model->issues()[0].answer);
+    model->reportRow(0);
+    ASSERT_TRUE(model->reporter());
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Down));  // the report takes the keys
+    EXPECT_EQ(model->focusedID(), model->issues()[0].id);
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Escape));
+    EXPECT_TRUE(bench.cards.isOpen());
+    EXPECT_FALSE(model->reporter());
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Escape));
+    EXPECT_FALSE(bench.cards.isOpen());
+}
+
+TEST(InlineCards, TheRewriteCardFollowsItsSelection)
+{
+    CardsBench bench;
+    InMemoryDefaults defaults;
+    ProfileStore store{defaults, [] { return QStringList{u"en-US"_qs}; }};
+    // A client the service refused: the card opens on its failure and sends nothing.
+    const RewriteCardFactory factory([&store] {
+        RewriteCardFactory::Services services;
+        services.model.store = &store;
+        services.clientRefused = [] { return true; };
+        return services;
+    });
+    const auto open = [&] {
+        bench.cards.openRewrite(factory.make(InlineRewriteCardModel::Kind::rewrite, {2, 7}, u"recieve"_qs, u"Notes"_qs, {}),
+                                bench.fixture.field.element(), badge);
+    };
+    bench.fixture.field.setSelection({2, 7});
+    bench.session->selectionChanged();
+    open();
+    ASSERT_TRUE(bench.cards.rewrite());
+    ASSERT_TRUE(bench.cards.panel()->view());
+    EXPECT_TRUE(bench.tap->isRunning());
+    bench.refresh();
+    EXPECT_TRUE(bench.cards.isOpen());
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Backspace));  // taken, and does nothing here
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Escape));
+    EXPECT_FALSE(bench.cards.isOpen());
+
+    open();
+    bench.fixture.field.setSelection({0, 1});
+    bench.session->selectionChanged();
+    bench.refresh();
+    EXPECT_FALSE(bench.cards.isOpen());
+}
+
+TEST(CardPanelPlacement, BelowAboveAndShifted)
+{
+    const QList<PanelScreen> screens = {{{0, 0, 1440, 900}, {0, 30, 1440, 840}, 1}};
+    struct Case {
+        const char* name;
+        QRectF anchor;
+        QPointF expected;
+    };
+    const std::vector<Case> cases = {
+        {"below", {100, 200, 20, 20}, {100, 228}},
+        {"above near the bottom", {100, 800, 20, 20}, {100, 800 - 8 - 100}},
+        {"shifted from the right edge", {1400, 200, 20, 20}, {1440 - 300, 228}},
+        {"no screen meets it: the main one", {3000, 200, 20, 20}, {1440 - 300, 228}},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(cardPanelOrigin(each.anchor, {300, 100}, screens), each.expected) << each.name;
+    // Without screens the anchor bounds the card.
+    const QRectF alone(50, 60, 10, 10);
+    EXPECT_EQ(cardPanelOrigin(alone, {300, 100}, {}), panelOrigin(alone, {300, 100}, alone));
+}

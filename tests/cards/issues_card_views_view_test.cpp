@@ -1,0 +1,167 @@
+// The issues card's views offscreen: the rows and their states, accept all, the added word's line,
+// the mark card and the accepted line.
+
+#include "cards/inline_issues_card_model.h"
+#include "support/ui/view_harness.h"
+#include "ui/qml_motion.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+InlineIssue issue(qint64 location, const QString& original, const QString& replacement, bool spelling = true)
+{
+    InlineIssue made;
+    made.id = QUuid::createUuid();
+    made.range = {location, original.size()};
+    made.original = original;
+    made.replacement = replacement;
+    made.before = u"I "_qs;
+    made.after = u" it."_qs;
+    made.spelling = spelling;
+    made.answer = SuggestionReport::ParlaventAnswer{u"r1"_qs, SuggestionReport::Endpoint::inline_};
+    return made;
+}
+
+struct ViewBench {
+    explicit ViewBench(std::vector<InlineIssue> list)
+        : model(std::move(list), u"Mousepad"_qs, InlineIssuesCardModel::Services{.clock = clock, .reports = {}})
+    {
+        QmlMotion::setDrawsStillEverywhere(true);
+    }
+    ~ViewBench() { QmlMotion::setDrawsStillEverywhere(false); }
+
+    bool load(const char* type)
+    {
+        // On a tall stage, as the panel grows with the card.
+        const QString stage = u"import QtQuick\nimport Parlavent\nItem { width: 600; height: 900\n"
+                              "property QtObject model\n%1 { objectName: \"card\"; model: parent.model } }"_qs;
+        return view.load(stage.arg(QString::fromUtf8(type)), {{u"model"_qs, QVariant::fromValue<QObject*>(&model)}});
+    }
+    bool shows(const QString& name) const
+    {
+        QQuickItem* item = view.find(name);
+        return item != nullptr && item->isVisible();
+    }
+
+    ManualClock clock;
+    InlineIssuesCardModel model;
+    ViewHarness view;
+};
+
+}  // namespace
+
+TEST(IssuesCardViews, RowsCountFromZeroAndSpeakFromOne)
+{
+    ViewBench bench(
+        {issue(2, u"recieve"_qs, u"receive"_qs), issue(10, u"teh"_qs, u"the"_qs, false), issue(20, u"there"_qs, u"their"_qs)});
+    ASSERT_TRUE(bench.load("InlineIssuesCardView")) << bench.view.errors().toStdString();
+    EXPECT_EQ(bench.view.find(u"card"_qs)->width(), 556);
+    EXPECT_EQ(bench.view.text(u"cardTitle"_qs), u"3 things in this message"_qs);
+    EXPECT_EQ(bench.view.text(u"cardDetail"_qs), u"Mousepad"_qs);
+    QQuickItem* first = bench.view.find(u"inline.issue.0"_qs);
+    QQuickItem* third = bench.view.find(u"inline.issue.2"_qs);
+    ASSERT_TRUE(first && third);
+    EXPECT_FALSE(bench.view.find(u"inline.issue.3"_qs));
+    const QVariantList rows = bench.model.rows();
+    EXPECT_EQ(rows[0].toMap()[u"label"_qs].toString(), u"Spelling 1 of 3: replace recieve with receive"_qs);
+    EXPECT_EQ(rows[1].toMap()[u"label"_qs].toString(), u"Grammar 2 of 3: replace teh with the"_qs);
+    EXPECT_EQ(rows[2].toMap()[u"readLabel"_qs].toString(), u"Read fix 3 aloud"_qs);
+
+    // Only the focused row shows its buttons; a click on another row moves the focus.
+    EXPECT_TRUE(first->findChild<QQuickItem*>(u"focusedPart"_qs)->isVisible());
+    EXPECT_FALSE(third->findChild<QQuickItem*>(u"focusedPart"_qs)->isVisible());
+    bench.view.click(third);
+    EXPECT_EQ(bench.model.focusedID(), bench.model.issues()[2].id);
+    EXPECT_TRUE(third->findChild<QQuickItem*>(u"focusedPart"_qs)->isVisible());
+}
+
+TEST(IssuesCardViews, AcceptAllShowsForSeparateFixesOnly)
+{
+    InlineIssue a = issue(0, u"hello"_qs, u"Hello"_qs), overlapping = issue(2, u"llo w"_qs, u"llo, w"_qs),
+                b = issue(10, u"there"_qs, u"their"_qs);
+    ViewBench single({a, overlapping});
+    ASSERT_TRUE(single.load("InlineIssuesCardView"));
+    EXPECT_FALSE(single.shows(u"Accept all"_qs));
+
+    ViewBench bench({a, overlapping, b});
+    ASSERT_TRUE(bench.load("InlineIssuesCardView"));
+    EXPECT_EQ(bench.view.text(u"cardTitle"_qs), u"3 things in this message"_qs);
+    ASSERT_TRUE(bench.shows(u"Accept all"_qs));
+    EXPECT_EQ(bench.view.property(u"Accept all"_qs, "text").toString(), u"Accept all 2"_qs);
+    int accepted = 0;
+    bench.model.onAcceptAll = [&] { ++accepted; };
+    bench.view.click(u"Accept all"_qs);
+    EXPECT_EQ(accepted, 1);
+    bench.model.setWriting(true);
+    EXPECT_FALSE(bench.shows(u"Accept all"_qs));
+}
+
+TEST(IssuesCardViews, TheAddedWordStandsWhereItsIssueWas)
+{
+    const InlineIssue a = issue(0, u"recieve"_qs, u"receive"_qs), b = issue(10, u"teh"_qs, u"the"_qs);
+    ViewBench bench({a, b});
+    ASSERT_TRUE(bench.load("InlineIssuesCardView"));
+    EXPECT_TRUE(bench.shows(u"dictionaryAddLabel"_qs));
+    bench.model.onAddToDictionary = [](const InlineIssue&) { return DictionaryStore::AddOutcome::added; };
+    bench.model.addRowToDictionary(0);
+    bench.model.setIssues({b});
+    bench.view.settle();
+    QList<QQuickItem*> lines = bench.view.findAll(u"dictionaryAddedLine"_qs);
+    QQuickItem* shown = nullptr;
+    for (QQuickItem* line : lines)
+        if (line->isVisible())
+            shown = line;
+    ASSERT_TRUE(shown);
+    EXPECT_LT(bench.view.geometry(shown).top(), bench.view.geometry(bench.view.find(u"inline.issue.0"_qs)).top());
+    EXPECT_TRUE(shown->findChild<QQuickItem*>(u"dictionaryUndo"_qs)->isVisible());
+
+    // Already in the dictionary: no Undo; at an index past the rows, after them.
+    bench.model.setAdded(InlineIssuesCardModel::Added{u"recieve"_qs, 1, false});
+    bench.view.settle();
+    shown = nullptr;
+    for (QQuickItem* line : bench.view.findAll(u"dictionaryAddedLine"_qs))
+        if (line->isVisible())
+            shown = line;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->objectName(), u"dictionaryAddedLine"_qs);
+    EXPECT_GT(bench.view.geometry(shown).top(), bench.view.geometry(bench.view.find(u"inline.issue.0"_qs)).bottom());
+    EXPECT_FALSE(shown->findChild<QQuickItem*>(u"dictionaryUndo"_qs)->isVisible());
+}
+
+TEST(IssuesCardViews, MarkCardShowsTheFocusedFixAlone)
+{
+    const InlineIssue a = issue(0, u"recieve"_qs, u"receive"_qs), b = issue(10, u"teh"_qs, u"the"_qs);
+    ViewBench bench({a, b});
+    bench.model.setFocusedID(b.id);
+    ASSERT_TRUE(bench.load("InlineMarkCardView")) << bench.view.errors().toStdString();
+    EXPECT_EQ(bench.view.find(u"card"_qs)->width(), 340);
+    EXPECT_TRUE(bench.view.find(u"inline.issue.1"_qs));
+    EXPECT_FALSE(bench.view.find(u"inline.issue.0"_qs));
+    EXPECT_FALSE(bench.shows(u"dictionaryAddLabel"_qs));
+    int closed = 0;
+    bench.model.onClose = [&] { ++closed; };
+    bench.view.click(u"markClose"_qs);
+    EXPECT_EQ(closed, 1);
+
+    bench.model.setFocusedID(QUuid::createUuid());
+    EXPECT_FALSE(bench.shows(u"inline.issue.1"_qs));
+    EXPECT_TRUE(bench.shows(u"markClose"_qs));
+}
+
+TEST(IssuesCardViews, AcceptedLineOffersUndo)
+{
+    QmlMotion::setDrawsStillEverywhere(true);
+    ViewHarness view;
+    ASSERT_TRUE(view.load(u"InlineAcceptedView"_qs, {{u"count"_qs, 2}, {u"text"_qs, u"2 fixes accepted"_qs}}))
+        << view.errors().toStdString();
+    EXPECT_EQ(view.root()->width(), 260);
+    EXPECT_EQ(view.text(u"acceptedText"_qs), u"2 fixes accepted"_qs);
+    QSignalSpy undone(view.root(), SIGNAL(undo()));
+    view.click(u"acceptedUndo"_qs);
+    EXPECT_EQ(undone.count(), 1);
+    QmlMotion::setDrawsStillEverywhere(false);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Sends for an Ask model that wait until the test answers them: events first (through the
+// call's callback), then an answer or an error.
+
+#include "ask/ask_model.h"
+#include "common/async.h"
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+struct ScriptedSends {
+    struct Call {
+        AskRequest request;
+        AskClient::OnEvent onEvent;
+        AsyncEvent gate;
+        std::optional<AskAnswer> answer;
+        std::optional<AskError> error;
+        bool otherError = false;
+    };
+
+    AskModel::Send send()
+    {
+        return [this](AskRequest request, AskClient::OnEvent onEvent, std::stop_token token) -> QCoro::Task<AskAnswer> {
+            auto call = std::make_shared<Call>();
+            call->request = std::move(request);
+            call->onEvent = std::move(onEvent);
+            calls.push_back(call);
+            co_await call->gate.wait(token);
+            if (call->otherError)
+                throw std::runtime_error("socket");
+            if (call->error)
+                throw *call->error;
+            co_return *call->answer;
+        };
+    }
+    Call& last() { return *calls.back(); }
+    void events(std::initializer_list<AskEvent> events)
+    {
+        for (const AskEvent& event : events)
+            last().onEvent(event);
+    }
+    void answer(AskAnswer answer)
+    {
+        last().answer = std::move(answer);
+        last().gate.set();
+    }
+    void fail(AskError error)
+    {
+        last().error = std::move(error);
+        last().gate.set();
+    }
+
+    std::vector<std::shared_ptr<Call>> calls;
+};

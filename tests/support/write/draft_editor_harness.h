@@ -1,0 +1,69 @@
+#pragma once
+// The Write window's side of a draft editor in tests: the editor model's values, the controller,
+// an optional images model and one shown window.
+
+#include "write/draft_images.h"
+#include "write/editor/draft_editor.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+class DraftEditorHarness {
+public:
+    explicit DraftEditorHarness(const QString& text, bool markdown = true, std::vector<std::optional<DraftImage>> entries = {},
+                                DraftImagesModel* imagesModel = nullptr, QUuid draft = QUuid::createUuid())
+        : modelText(text), modelImages(std::move(entries)), draftID(draft), images(imagesModel)
+    {
+        coordinator = std::make_unique<DraftEditorCoordinator>(editor(markdown));
+        coordinator->beep = [this] { ++beeps; };
+        view = coordinator->makeView(editor(markdown), &window);
+        coordinator->update(editor(markdown));
+        window.resize(640, 480);
+        view->resize(640, 480);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        view->setFocus();
+        (void)QTest::qWaitForWindowActive(&window);
+    }
+
+    DraftEditor editor(bool markdown = true)
+    {
+        return DraftEditor{
+            .bindings = {.text = [this] { return modelText; },
+                         .setText = [this](const QString& text) { modelText = text, ++textWrites; },
+                         .images = [this] { return modelImages; },
+                         .setImages = [this](const auto& images) { modelImages = images; },
+                         .selection = [this] { return modelSelection; },
+                         .setSelection = [this](Markdown::Range range) { modelSelection = range; }},
+            .draftID = draftID,
+            .markdown = markdown,
+            .marked = {},
+            .issues = {},
+            .controller = &controller,
+            .onCutAtLimit = [this] { ++cuts; },
+            .images = images,
+            .onImagesLeftOut = [this](const QString& message) { leftOut << message; },
+        };
+    }
+
+    void type(const QString& keys) { QTest::keyClicks(view, keys); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(view, key, modifiers); }
+    void caret(qsizetype at) { view->setSelectedRange({at, 0}); }
+
+    QString modelText;
+    std::vector<std::optional<DraftImage>> modelImages;
+    Markdown::Range modelSelection;
+    int textWrites = 0;
+    int beeps = 0;
+    int cuts = 0;
+    QUuid draftID;
+    DraftImagesModel* images = nullptr;
+    QStringList leftOut;
+    DraftEditorController controller;
+    QWidget window;
+    std::unique_ptr<DraftEditorCoordinator> coordinator;
+    DraftTextView* view = nullptr;
+};
