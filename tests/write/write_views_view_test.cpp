@@ -169,6 +169,9 @@ TEST_F(WriteViewsTest, TheAccessibilityCardShowsWhileAccessIsMissingAndOpensSetu
         void show(SetupStep step) override { shownAt.push_back(step); }
         void showIfNeeded() override {}
         bool consumeShortcutPress() override { return false; }
+        bool isWaitingForAccessibility() override { return false; }
+        std::optional<QRectF> visibleFrame() const override { return std::nullopt; }
+        void bringForward() override {}
     } setup;
     SimulatedAccessibilitySwitch accessibilitySwitch;
     AccessibilityOnboardingViewModel accessibility(
