@@ -100,7 +100,9 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                                           .profiles = m_profiles,
                                           .inlineChecking = m_inline,
                                           .review = m_review,
-                                          .onboarding = m_setup.onboarding});
+                                          .onboarding = m_setup.onboarding,
+                                          .settings = m_settings.opener,
+                                          .updater = m_updates.updater});
     wireWrite();
 }
 
@@ -196,6 +198,8 @@ void AppServices::wireWrite()
                 return ax ? ax->applicationElement(QCoreApplication::applicationPid()) : AXElement{};
             },
         .signedIn = [this] { return m_cloud.account.status().summary() != nullptr; },
+        .accessibility = [this] { return m_capture.accessibilityOnboarding(); },
+        .setup = m_setup.window,
     });
 }
 

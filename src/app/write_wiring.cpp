@@ -6,12 +6,14 @@
 #include "app/inline_wiring.h"
 #include "app/profiles_wiring.h"
 #include "app/review_wiring.h"
+#include "app/settings_opener.h"
 #include "model/language_tags.h"
 #include "platform/hotkey_center.h"
 #include "platform/workspace.h"
 #include "profiles/profile_store.h"
 #include "setup/onboarding_progress.h"
 #include "write/auto_check.h"
+#include "write/sample_drafts.h"
 #include "write/write_window.h"
 
 #include <QPointer>
@@ -49,6 +51,8 @@ void WriteWiring::wire(WriteNeeds needs)
     Workspace& workspace = needs.workspace;
     HotkeyCenter& shortcuts = needs.shortcuts;
     const std::function<bool()> signedIn = needs.signedIn;
+    const std::function<AccessibilityOnboardingViewModel*()> accessibility = needs.accessibility;
+    SetupWindowController& setup = needs.setup;
     window.wire({
         .store = &drafts.store,
         .defaults = &needs.defaults,
@@ -70,7 +74,7 @@ void WriteWiring::wire(WriteNeeds needs)
         .ownElement = needs.ownElement,
         .askClose = {},
         .buildViews =
-            [&drafts, &clock, &announcer, signedIn](WriteWindow& shown, WriteWindowModel&) {
+            [&drafts, &clock, &announcer, signedIn, accessibility, &setup](WriteWindow& shown, WriteWindowModel&) {
                 DraftSyncEngine& engine = drafts.engine();
                 WriteViewModel* views = shown.mountViews({
                     .clock = &clock,
@@ -87,11 +91,39 @@ void WriteWiring::wire(WriteNeeds needs)
                     .resolve = [&engine](const QUuid& id, DraftSyncEngine::Answer answer) { engine.resolve(id, answer); },
                     .syncsDrafts = [&engine] { return engine.shouldSync(); },
                     .announcer = &announcer,
+                    .zone = QTimeZone::systemTimeZone(),
+                    .accessibility = accessibility ? accessibility() : nullptr,
+                    .setup = &setup,
                 });
                 QObject::connect(&engine, &DraftSyncEngine::statesChanged, views, &WriteViewModel::syncStateChanged);
                 QObject::connect(&engine, &DraftSyncEngine::statusChanged, views, &WriteViewModel::syncStateChanged);
             },
+        .checking =
+            {
+                .makeEditor =
+                    [this](const Draft& draft, bool autoCheckOn, ParagraphMemory& memory) {
+                        return makeEditor(draft.text, sample_drafts::contains(draft.id), autoCheckOn, memory);
+                    },
+                .setUpColumn = [this](WriteReviewColumnModel& column) { setUpColumn(column); },
+                .profiles = [profiles = needs.profiles] { return &profiles(); },
+                .copy = {},
+                .clock = &clock,
+            },
     });
+}
+
+void WriteWiring::setUpColumn(WriteReviewColumnModel& column)
+{
+    WriteCheckNeeds& needs = *check;
+    SettingsOpener& settings = needs.settings;
+    CloudWiring& cloud = needs.cloud;
+    AppUpdater& updater = needs.updater;
+    column.onEditProfiles = [&settings](const QUuid&) { settings.openSettings(SettingsTab::profile); };
+    column.onSignIn = [&settings, &cloud](bool ended) {
+        settings.openSettings(SettingsTab::account);
+        cloud.account.startSignIn(ended);
+    };
+    column.onUpdate = [&updater] { updater.checkForUpdates(); };
 }
 
 std::unique_ptr<ManualInputViewModel> WriteWiring::makeEditor(const QString& text, bool isSample, bool autoCheckOn,

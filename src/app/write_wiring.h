@@ -10,7 +10,9 @@
 #include <memory>
 #include <optional>
 
+class AccessibilityOnboardingViewModel;
 class Announcer;
+class AppUpdater;
 class Clock;
 class CloudWiring;
 class Defaults;
@@ -21,6 +23,8 @@ class ParagraphMemory;
 class ProfileStore;
 class ProfilesWiring;
 class ReviewWiring;
+class SettingsOpener;
+class SetupWindowController;
 class SystemSleep;
 class Workspace;
 struct DesktopPorts;
@@ -37,6 +41,9 @@ struct WriteNeeds {
     std::function<SystemSleep&()> sleep;
     std::function<AXElement()> ownElement;
     std::function<bool()> signedIn;
+    // None until launching has connected the accessibility switch.
+    std::function<AccessibilityOnboardingViewModel*()> accessibility;
+    SetupWindowController& setup;
 };
 
 // What checking in Write reaches in the subsystems built after the Write wiring.
@@ -47,6 +54,8 @@ struct WriteCheckNeeds {
     InlineWiring& inlineChecking;
     ReviewWiring& review;
     OnboardingProgress& onboarding;
+    SettingsOpener& settings;
+    AppUpdater& updater;
 };
 
 struct WriteWiring {
@@ -63,4 +72,6 @@ struct WriteWiring {
     // whole at once); `memory` is the window's typing memory. Needs `check`.
     std::unique_ptr<ManualInputViewModel> makeEditor(const QString& text, bool isSample, bool autoCheckOn,
                                                      ParagraphMemory& memory);
+    // The review column's ways out: Settings at the profiles, sign-in, the update.
+    void setUpColumn(WriteReviewColumnModel& column);
 };

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Parlavent
 
 // The notices above the draft, top to bottom: the deleted draft with Undo, a failed save with
-// "Try Again", the draft's sync note and why text arrived. Each shows only while it has something
-// to say; the stack is as tall as what it shows.
+// "Try Again", the draft's sync note, why text arrived, and the card that says other apps are out
+// of reach without Accessibility access. Each shows only while it has something to say; the stack
+// is as tall as what it shows.
 Item {
     id: banners
     // A WriteViewModel.
@@ -168,6 +169,55 @@ Item {
                         color: Colors.tealWashText
                         wrapMode: Text.Wrap
                     }
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "accessibilityCard"
+            visible: !banners.model.accessibilityGranted
+            width: parent.width
+            height: visible ? accessColumn.implicitHeight + 22 : 0
+            radius: 7
+            color: Colors.panelBackground
+            border.color: Colors.separator
+            Accessible.role: Accessible.Grouping
+            Column {
+                id: accessColumn
+                x: 12
+                y: 11
+                width: parent.width - 24
+                Row {
+                    spacing: 8
+                    bottomPadding: 5
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 7
+                        height: 7
+                        radius: 3.5
+                        color: Colors.warning
+                    }
+                    Text {
+                        text: qsTr("Other apps are out of reach")
+                        font: Typography.font(12, Font.DemiBold)
+                        color: Colors.textPrimary
+                    }
+                }
+                Text {
+                    width: parent.width
+                    bottomPadding: 9
+                    text: qsTr("You can still check text here.")
+                    font: Typography.font(11)
+                    color: Colors.textSecondary
+                    wrapMode: Text.Wrap
+                }
+                ReviewButtonStyle {
+                    objectName: "grantAccess"
+                    isProminent: true
+                    size: "small"
+                    text: qsTr("Grant Access…")
+                    Accessible.description: qsTr("Opens the setup window, which asks the desktop for Accessibility access.")
+                    onClicked: banners.model.grantAccess()
                 }
             }
         }

@@ -3,7 +3,8 @@ import Parlavent
 
 // The review column beside a draft: the manual check's progress, failure, cards or clean result,
 // or, while no manual check is shown, the issues Auto-check found as the user typed. `column` is
-// the column's model (WriteReviewColumnModel); the card keys are decided there.
+// the column's model (WriteReviewColumnModel); the card keys are decided there (the Write window
+// hands it the keys of the focused card). A rule separates it from the draft.
 Item {
     id: root
     property QtObject column: null
@@ -11,11 +12,18 @@ Item {
     readonly property string content: column ? column.content : ""
 
     objectName: "writeReviewColumn"
-    implicitWidth: 320
+    implicitWidth: 321
     implicitHeight: 480
+
+    Rectangle {
+        width: 1
+        height: parent.height
+        color: Colors.separator
+    }
 
     Column {
         anchors.fill: parent
+        anchors.leftMargin: 1
         spacing: 0
 
         Item {

@@ -119,6 +119,13 @@ Rectangle {
                             }
                         }
                         Text {
+                            objectName: "rowConflict"
+                            visible: row.modelData.changedTwice
+                            text: qsTr("Changed in two places")
+                            font: Typography.font(11, Font.Medium)
+                            color: Colors.warning
+                        }
+                        Text {
                             objectName: "rowLine"
                             width: parent.width
                             visible: text.length > 0

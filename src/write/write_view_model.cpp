@@ -1,7 +1,9 @@
 #include "write/write_view_model.h"
 
+#include "capture/accessibility_onboarding.h"
 #include "common/clock.h"
 #include "model/draft_arrival.h"
+#include "navigation/setup_window_controller.h"
 #include "review/announcer.h"
 #include "ui/typography.h"
 #include "write/draft_conflict_diff.h"
@@ -29,9 +31,29 @@ WriteViewModel::WriteViewModel(WriteWindowModel& model, Services services, QObje
     connect(&m_model, &WriteWindowModel::isUndoingChanged, this, &WriteViewModel::deletedChanged);
     connect(&m_model, &WriteWindowModel::saveFailureChanged, this, &WriteViewModel::saveFailureChanged);
     connect(&m_model, &WriteWindowModel::arrivalChanged, this, &WriteViewModel::arrivalChanged);
+    if ((m_accessibility = m_services.accessibility)) {
+        connect(m_accessibility, &AccessibilityTrust::changed, this, &WriteViewModel::accessibilityChanged);
+        // Polled every second while missing, as long as the window shows the card's state.
+        m_accessibility->beginObserving();
+    }
 }
 
-WriteViewModel::~WriteViewModel() = default;
+WriteViewModel::~WriteViewModel()
+{
+    if (m_accessibility)
+        m_accessibility->endObserving();
+}
+
+bool WriteViewModel::accessibilityGranted() const
+{
+    return !m_services.accessibility || (m_accessibility && m_accessibility->isGranted());
+}
+
+void WriteViewModel::grantAccess()
+{
+    if (m_services.setup)
+        m_services.setup->show(SetupStep::signIn);
+}
 
 QString WriteViewModel::titleOf(const Draft& draft) const
 {
@@ -58,7 +80,8 @@ QVariantList WriteViewModel::sections() const
                             {QStringLiteral("title"), titleOf(draft)},
                             {QStringLiteral("line"), line},
                             {QStringLiteral("date"), draft_dates::label(draft.modified, now, m_services.zone, QLocale())},
-                            {QStringLiteral("selected"), draft.id == m_model.currentID()}});
+                            {QStringLiteral("selected"), draft.id == m_model.currentID()},
+                            {QStringLiteral("changedTwice"), m_services.conflict && m_services.conflict(draft.id).has_value()}});
         }
         result.push_back(QVariantMap{{QStringLiteral("title"), section.title}, {QStringLiteral("rows"), rows}});
     }

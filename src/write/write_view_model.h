@@ -8,14 +8,17 @@
 #include "write/write_window_model.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimeZone>
 #include <QVariantList>
 
 #include <functional>
 #include <memory>
 
+class AccessibilityOnboardingViewModel;
 class Announcer;
 class Clock;
+class SetupWindowController;
 
 class WriteViewModel final : public QObject {
     Q_OBJECT
@@ -48,6 +51,7 @@ class WriteViewModel final : public QObject {
     Q_PROPERTY(bool deletedLoadFailed READ deletedLoadFailed NOTIFY recentlyDeletedChanged)
     Q_PROPERTY(QVariantList deletedRows READ deletedRows NOTIFY recentlyDeletedChanged)
     Q_PROPERTY(QString deletedResult READ deletedResult NOTIFY recentlyDeletedChanged)
+    Q_PROPERTY(bool accessibilityGranted READ accessibilityGranted NOTIFY accessibilityChanged)
 public:
     struct Services {
         Clock* clock = nullptr;  // required
@@ -65,6 +69,10 @@ public:
         // Speaks the deleted-draft banner's line when it shows or changes; none: silent.
         Announcer* announcer = nullptr;
         QTimeZone zone = QTimeZone::systemTimeZone();
+        // The Accessibility permission, observed while the window lives; none: taken as granted.
+        AccessibilityOnboardingViewModel* accessibility = nullptr;
+        // Where "Grant Access…" leads.
+        SetupWindowController* setup = nullptr;
     };
 
     WriteViewModel(WriteWindowModel& model, Services services, QObject* parent = nullptr);
@@ -103,6 +111,8 @@ public:
     bool deletedLoadFailed() const;
     QVariantList deletedRows() const;
     QString deletedResult() const;
+    // Without it other apps are out of reach: the Accessibility card shows.
+    bool accessibilityGranted() const;
 
     Q_INVOKABLE void select(const QString& id);
     Q_INVOKABLE void deleteDraft(const QString& id);
@@ -120,8 +130,14 @@ public:
     Q_INVOKABLE void loadDeleted();
     Q_INVOKABLE void restoreDeleted(const QString& id);
     Q_INVOKABLE void deleteForever(const QString& id);
-    // Tells the views to refresh what depends on the sync state (notes).
-    void syncStateChanged() { Q_EMIT syncNoteChanged(); }
+    // The Accessibility card's "Grant Access…": the Setup window, at the step before Accessibility.
+    Q_INVOKABLE void grantAccess();
+    // Tells the views to refresh what depends on the sync state (notes, the rows' conflict line).
+    void syncStateChanged()
+    {
+        Q_EMIT syncNoteChanged();
+        Q_EMIT draftsChanged();
+    }
 
 Q_SIGNALS:
     void draftsChanged();
@@ -132,6 +148,7 @@ Q_SIGNALS:
     void arrivalChanged();
     void syncNoteChanged();
     void recentlyDeletedChanged();
+    void accessibilityChanged();
 
 private:
     QString titleOf(const Draft& draft) const;
@@ -151,4 +168,5 @@ private:
     bool m_showsSidebar = true;
     std::unique_ptr<RecentlyDeleted> m_recentlyDeleted;
     mutable std::optional<Marked> m_marked;
+    QPointer<AccessibilityOnboardingViewModel> m_accessibility;
 };

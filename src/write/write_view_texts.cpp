@@ -1,6 +1,9 @@
 #include "write/write_view_texts.h"
 
+#include "ui/key_names.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace write_texts {
 
@@ -53,6 +56,44 @@ QString saveFailureDetail(DraftSaveFailure failure)
 {
     return failure == DraftSaveFailure::outOfSpace ? tr("It stays open here, and saves once there’s room.")
                                                    : tr("It stays open here, and saves with your next change.");
+}
+
+QString lengthHint(qint64 count, qint64 limit, bool selection)
+{
+    const QLocale locale;
+    const QString hint = locale.toString(count) + QStringLiteral(" / ") + locale.toString(limit);
+    return selection ? tr("Selection · ") + hint : hint;
+}
+
+QString lengthHintLabel(qint64 count, qint64 limit)
+{
+    const QLocale locale;
+    return tr("%1 of %2 characters").arg(locale.toString(count), locale.toString(limit));
+}
+
+QString overLimitLine(qint64 limit)
+{
+    return tr("One check takes about %1 characters.").arg(QLocale().toString(limit));
+}
+
+QString checkFirstTitle(qint64 length)
+{
+    return tr("Check the first %1").arg(QLocale().toString(length));
+}
+
+QString selectLessText(bool hasSelection)
+{
+    return hasSelection ? tr("or select less") : tr("or select the part you want checked");
+}
+
+QString checkTitle(bool hasSelection)
+{
+    return hasSelection ? tr("Check selection") : tr("Check draft");
+}
+
+QString checkHelp(bool hasSelection)
+{
+    return checkTitle(hasSelection) + QStringLiteral(" · ") + key_names::commandReturn();
 }
 
 }  // namespace write_texts

@@ -26,4 +26,16 @@ QString undoLabel(const QString& title);
 QString saveFailureTitle(DraftSaveFailure failure);
 QString saveFailureDetail(DraftSaveFailure failure);
 
+// The draft pane's length hint: "N / L", after "Selection · " for a selection, in the user's
+// locale; and what a screen reader says of it.
+QString lengthHint(qint64 count, qint64 limit, bool selection);
+QString lengthHintLabel(qint64 count, qint64 limit);
+// The notice over the limit: its line, the button that checks the first part, and the way out.
+QString overLimitLine(qint64 limit);
+QString checkFirstTitle(qint64 length);
+QString selectLessText(bool hasSelection);
+// The check button's title and its tooltip with the window's check key.
+QString checkTitle(bool hasSelection);
+QString checkHelp(bool hasSelection);
+
 }  // namespace write_texts

@@ -2,11 +2,14 @@
 
 #include "common/logging.h"
 #include "ui/qml_engine.h"
+#include "write/auto_check.h"
+#include "write/editor/format_bar.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -18,7 +21,25 @@
 
 PARLAVENT_LOGGER(lcWriteViews, "WriteWindow")
 
-WriteWindow::WriteWindow(WriteWindowModel& model, QWidget* parent) : QWidget(parent), m_model(model)
+namespace {
+
+// The column and its rule on the leading side.
+constexpr int reviewColumnWidth = 321;
+
+// A view as tall as its QML content wants.
+void followImplicitHeight(QQuickWidget* view)
+{
+    if (QQuickItem* root = view->rootObject()) {
+        const auto follow = [view, root] { view->setFixedHeight(int(std::ceil(root->implicitHeight()))); };
+        QObject::connect(root, &QQuickItem::implicitHeightChanged, view, follow);
+        follow();
+    }
+}
+
+}  // namespace
+
+WriteWindow::WriteWindow(WriteWindowModel& model, Checking checking, QWidget* parent)
+    : QWidget(parent), m_model(model), m_checking(std::move(checking))
 {
     setWindowTitle(QCoreApplication::translate("Write", "Write"));
     setMinimumSize(760, 480);
@@ -39,22 +60,46 @@ WriteWindow::WriteWindow(WriteWindowModel& model, QWidget* parent) : QWidget(par
     auto* paneRow = new QHBoxLayout;
     paneRow->setSpacing(0);
     column->addLayout(paneRow, 1);
+    auto* pane = new QVBoxLayout;
+    pane->setSpacing(0);
+    paneRow->addLayout(pane, 1);
+    m_bannerPlace = new QVBoxLayout;
+    m_bannerPlace->setSpacing(0);
     m_editorPlace = new QVBoxLayout;
-    m_editorPlace->setContentsMargins(16, 8, 16, 8);
-    paneRow->addLayout(m_editorPlace, 1);
+    m_editorPlace->setContentsMargins(0, 0, 0, 0);
     m_reviewPlace = new QVBoxLayout;
     paneRow->addLayout(m_reviewPlace);
 
+    m_pane = new DraftPaneModel(*m_checking.clock, m_checking.copy, this);
+    m_formatBar = new FormatBar(this);
+    m_formatBar->perform = [this](Markdown::Command command) { m_controller.apply(command); };
+    QQuickWidget* top =
+        makeView(QStringLiteral("DraftPaneTop"), {{QStringLiteral("bar"), QVariant::fromValue<QObject*>(m_formatBar)}});
+    followImplicitHeight(top);
+    pane->addWidget(top);
+    pane->addLayout(m_bannerPlace);
+    pane->addLayout(m_editorPlace, 1);
+    QQuickWidget* bar =
+        makeView(QStringLiteral("DraftPaneBar"), {{QStringLiteral("pane"), QVariant::fromValue<QObject*>(m_pane)}});
+    followImplicitHeight(bar);
+    pane->addWidget(bar);
+    mountReviewColumn();
+
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(escape, &QShortcut::activated, this, &WriteWindow::escape);
     auto* newDraft = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     connect(newDraft, &QShortcut::activated, this, [this] { m_model.newDraft(); });
     for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* check = new QShortcut(QKeySequence(Qt::CTRL | key), this);
         connect(check, &QShortcut::activated, this, &WriteWindow::checkRequested);
     }
+    connect(this, &WriteWindow::checkRequested, m_pane, &DraftPaneModel::check);
 
     connect(&m_model, &WriteWindowModel::loaded, this, &WriteWindow::openDraft);
+    connect(&m_model, &WriteWindowModel::underlinesOnChanged, this, [this] {
+        if (m_editorModel && m_editorModel->typingMarks())
+            m_editorModel->typingMarks()->setOn(m_model.underlinesOn());
+    });
     openDraft(m_model.currentDraft());
 }
 
@@ -62,31 +107,35 @@ WriteWindow::~WriteWindow()
 {
     // The text view goes with the window; the coordinator must not outlive its bindings' owner.
     m_coordinator.reset();
+    m_pane->setDraft(nullptr);
+    delete m_column;
+}
+
+Markdown::Range WriteWindow::selection() const
+{
+    return m_editorModel ? m_editorModel->selection() : Markdown::Range{};
+}
+
+bool WriteWindow::showsReview() const
+{
+    return m_editorModel && (m_editorModel->hasChecked() || m_editorModel->showsTypingCards());
 }
 
 DraftEditor WriteWindow::editor()
 {
+    ManualInputViewModel* draft = m_editorModel.get();
+    const int focused = m_column ? m_column->focusedCardIndex() : -1;
     return DraftEditor{
-        .bindings = {.text = [this] { return m_text; },
-                     .setText =
-                         [this](const QString& text) {
-                             m_text = text;
-                             m_model.textChanged(m_text, m_images);
-                         },
-                     .images = [this] { return m_images; },
-                     .setImages =
-                         [this](const DraftImages& images) {
-                             if (images == m_images)
-                                 return;
-                             m_images = images;
-                             m_model.textChanged(m_text, m_images);
-                         },
-                     .selection = [this] { return m_selection; },
-                     .setSelection = [this](Markdown::Range range) { m_selection = range; }},
+        .bindings = {.text = [draft] { return draft->text(); },
+                     .setText = [draft](const QString& text) { draft->setText(text); },
+                     .images = [draft] { return draft->images(); },
+                     .setImages = [draft](const DraftImages& images) { draft->setImages(images); },
+                     .selection = [draft] { return draft->selection(); },
+                     .setSelection = [draft](Markdown::Range range) { draft->setSelection(range); }},
         .draftID = m_draftID,
         .markdown = m_markdown,
-        .marked = {},
-        .issues = {},
+        .marked = draft->editedRanges(),
+        .issues = draft->issueMarks(focused >= 0 ? std::optional<qsizetype>(focused) : std::nullopt),
         .controller = &m_controller,
         .onCutAtLimit = [this] { m_model.setArrival(DraftArrival::cutAtLimit()); },
     };
@@ -96,13 +145,57 @@ void WriteWindow::openDraft(const Draft& draft)
 {
     const bool hadFocus = m_view && m_view->hasFocus();
     m_draftID = draft.id;
-    m_text = draft.text;
-    m_images = draft.images;
-    m_selection = {};
     m_markdown = draft.format == Draft::Format::markdown;
-    // A text view, coordinator and undo history of its own for every draft.
+
+    // The text view and the column let go of the old editor model before it goes.
+    m_coordinator.reset();
     if (m_view)
         m_view->deleteLater();
+    m_pane->setDraft(nullptr);
+    if (m_column) {
+        m_column->deleteLater();
+        m_column = nullptr;
+    }
+    m_shownState.reset();
+    m_shownCount = 0;
+
+    if (m_checking.makeEditor) {
+        m_editorModel = m_checking.makeEditor(draft, m_model.underlinesOn(), m_typingMemory);
+    } else {
+        ManualInputServices services;
+        services.profile = [](const std::optional<QUuid>&) { return WritingProfile(); };
+        m_editorModel = std::make_unique<ManualInputViewModel>(draft.text, std::move(services));
+    }
+    ManualInputViewModel& model = *m_editorModel;
+    model.setImages(draft.images);
+    model.setMarkdown(m_markdown);
+    model.setProfile(draft.profileID ? std::optional(QUuid::fromString(*draft.profileID)) : std::nullopt);
+    model.onTextChange = [this] {
+        if (m_editorModel)
+            m_model.textChanged(m_editorModel->text(), m_editorModel->images());
+    };
+    model.onProfileChange = [this] {
+        if (m_editorModel)
+            m_model.profileChanged(m_editorModel->profileID());
+    };
+    // Fixes go through the text view, as undoable edits that pass its change checks.
+    model.replaceText = [this](Markdown::Range range, const QString& text) { return m_controller.replaceText(range, text); };
+    connect(&model, &ManualInputViewModel::changed, this, &WriteWindow::followEditor);
+
+    m_column = new WriteReviewColumnModel(model, m_checking.profiles ? m_checking.profiles() : nullptr);
+    if (m_checking.setUpColumn)
+        m_checking.setUpColumn(*m_column);
+    connect(m_column, &WriteReviewColumnModel::changed, this, &WriteWindow::scheduleEditorUpdate);
+    connect(m_column, &WriteReviewColumnModel::changed, this, [this] {
+        // With no card left to focus, the keys go back to the text.
+        if (m_column && m_column->focusedCardIndex() < 0 && m_reviewView->hasFocus() && m_view)
+            m_view->setFocus();
+    });
+    if (QQuickItem* root = m_reviewView->rootObject())
+        root->setProperty("column", QVariant::fromValue<QObject*>(m_column));
+    m_pane->setDraft(&model);
+
+    // A text view, coordinator and undo history of its own for every draft.
     const DraftEditor made = editor();
     m_coordinator = std::make_unique<DraftEditorCoordinator>(made);
     m_view = m_coordinator->makeView(made, this);
@@ -110,8 +203,101 @@ void WriteWindow::openDraft(const Draft& draft)
     m_view->setObjectName(QStringLiteral("write.draft"));
     m_editorPlace->addWidget(m_view);
     m_coordinator->update(made);
+    followEditor();
     if (hadFocus || draft.text.trimmed().isEmpty())
         m_view->setFocus();
+}
+
+void WriteWindow::scheduleEditorUpdate()
+{
+    if (m_updateQueued)
+        return;
+    m_updateQueued = true;
+    QMetaObject::invokeMethod(this, &WriteWindow::updateEditor, Qt::QueuedConnection);
+}
+
+void WriteWindow::updateEditor()
+{
+    m_updateQueued = false;
+    if (m_coordinator && m_editorModel)
+        m_coordinator->update(editor());
+}
+
+void WriteWindow::followEditor()
+{
+    if (!m_editorModel)
+        return;
+    scheduleEditorUpdate();
+    const ManualInputViewModel& draft = *m_editorModel;
+    m_reviewView->setVisible(showsReview());
+
+    const QString& text = draft.text();
+    const qsizetype caret = draft.selection().location;
+    m_formatBar->setHeadingLevel(caret <= text.size() ? Markdown::lineMarkAtCaret(text, caret) : std::nullopt);
+
+    // A check that becomes ready with suggestions focuses its first card; removing cards keeps
+    // the focused one, or the last when it went.
+    const SuggestionsDisplayState& state = draft.displayState();
+    const std::size_t count = draft.suggestions().size();
+    const bool stateChanged = m_shownState != state;
+    const bool countChanged = count != m_shownCount;
+    m_shownState = state;
+    m_shownCount = count;
+    if (!state.isReady()) {
+        if (stateChanged && m_column && !draft.showsTypingCards())
+            m_column->setFocusedCardIndex(-1);
+        return;
+    }
+    if (stateChanged) {
+        if (count > 0 && m_column->focusedCardIndex() < 0)
+            setFocusedCard(0);
+    } else if (countChanged) {
+        const int focused = m_column->focusedCardIndex();
+        setFocusedCard(count < 1 || focused < 0 ? -1 : std::min(int(count) - 1, focused));
+    }
+}
+
+void WriteWindow::setFocusedCard(int index)
+{
+    m_column->setFocusedCardIndex(index);
+    if (index >= 0 && isVisible()) {
+        m_reviewView->setFocus();
+    }
+}
+
+void WriteWindow::escape()
+{
+    if (m_column && m_reviewView->hasFocus() && m_column->focusedCardIndex() >= 0
+        && m_column->handleKey(Qt::Key_Escape, m_column->focusedCardIndex()))
+        return;
+    if (m_editorModel && m_editorModel->hasChecked()) {
+        m_editorModel->clearCheck();
+        if (m_view)
+            m_view->setFocus();
+        return;
+    }
+    close();
+}
+
+bool WriteWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_reviewView && event->type() == QEvent::KeyPress && m_column && m_column->focusedCardIndex() >= 0) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
+            if (m_column->handleKey(key->key(), m_column->focusedCardIndex()))
+                return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WriteWindow::mountReviewColumn()
+{
+    m_reviewView = makeView(QStringLiteral("WriteReviewColumn"), {});
+    m_reviewView->setFixedWidth(reviewColumnWidth);
+    m_reviewView->setFocusPolicy(Qt::StrongFocus);
+    m_reviewView->installEventFilter(this);
+    m_reviewPlace->addWidget(m_reviewView);
+    m_reviewView->hide();
 }
 
 void WriteWindow::closeEvent(QCloseEvent* event)
@@ -134,14 +320,18 @@ void WriteWindow::changeEvent(QEvent* event)
 
 QQuickWidget* WriteWindow::makeView(const QString& type)
 {
+    return makeView(type, {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_viewModel)}});
+}
+
+QQuickWidget* WriteWindow::makeView(const QString& type, const QVariantMap& properties)
+{
     auto* widget = new QQuickWidget(&sharedQmlEngine(), this);
     widget->setResizeMode(QQuickWidget::SizeRootObjectToView);
     widget->setObjectName(type);
     auto* component = new QQmlComponent(&sharedQmlEngine(), widget);
     component->setData(QStringLiteral("import Parlavent\n%1 {}\n").arg(type).toUtf8(),
                        QUrl(QStringLiteral("qrc:/write/%1.qml").arg(type)));
-    QObject* root =
-        component->createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_viewModel)}});
+    QObject* root = component->createWithInitialProperties(properties);
     if (!root) {
         qCWarning(lcWriteViews) << "write: a view did not load:" << component->errorString();
         return widget;
@@ -164,15 +354,12 @@ WriteViewModel* WriteWindow::mountViews(WriteViewModel::Services services)
             [this, sidebar] { sidebar->setVisible(m_viewModel->showsSidebar()); });
 
     // The toolbar (with its Auto-check question) and the banners take the height they show.
-    for (const QString& type : {QStringLiteral("WriteToolbar"), QStringLiteral("DraftBanners")}) {
-        QQuickWidget* view = makeView(type);
-        m_abovePanePlace->addWidget(view);
-        if (QQuickItem* root = view->rootObject()) {
-            const auto follow = [view, root] { view->setFixedHeight(int(std::ceil(root->implicitHeight()))); };
-            connect(root, &QQuickItem::implicitHeightChanged, view, follow);
-            follow();
-        }
-    }
+    QQuickWidget* toolbar = makeView(QStringLiteral("WriteToolbar"));
+    followImplicitHeight(toolbar);
+    m_abovePanePlace->addWidget(toolbar);
+    QQuickWidget* banners = makeView(QStringLiteral("DraftBanners"));
+    followImplicitHeight(banners);
+    m_bannerPlace->addWidget(banners);
 
     connect(m_viewModel, &WriteViewModel::syncNoteChanged, this, &WriteWindow::followConflict, Qt::QueuedConnection);
     connect(m_viewModel, &WriteViewModel::draftsChanged, this, &WriteWindow::followConflict, Qt::QueuedConnection);

@@ -1,11 +1,16 @@
 #pragma once
-// The Write window: a Widgets window whose middle is the open draft's text view, with places
-// around it where the views mount (the sidebar on the leading side, the toolbar and the banners
-// above the draft, the review column on the trailing side). Each draft opened gets its own text
-// view, editor coordinator and undo history. Escape and the close button ask the controller
-// first; Ctrl+N makes a new draft and Ctrl+Return asks for a check. Main thread only.
+// The Write window: a Widgets window whose middle is the open draft's pane (the format bar, the
+// banners, the draft's text view and the bar with the check, Copy and the length hint), with the
+// sidebar on the leading side, the toolbar above and the review column on the trailing side while
+// there is something to review. Each draft opened gets its own editor model (with its Auto-check
+// engine), text view, editor coordinator and undo history. Escape ends a shown check, else asks
+// the controller before closing; Ctrl+N makes a new draft and Ctrl+Return checks. Main thread only.
 
+#include "inline/paragraph_memory.h"
+#include "write/draft_pane_model.h"
 #include "write/editor/draft_editor.h"
+#include "write/write_editor_model.h"
+#include "write/write_review_column_model.h"
 #include "write/write_view_model.h"
 #include "write/write_window_model.h"
 
@@ -15,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class FormatBar;
 class QBoxLayout;
 class QDialog;
 class QQuickWidget;
@@ -22,21 +28,42 @@ class QQuickWidget;
 class WriteWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit WriteWindow(WriteWindowModel& model, QWidget* parent = nullptr);
+    // How the window checks its drafts.
+    struct Checking {
+        // The editor model of a loaded draft, with its Auto-check engine over the window's typing
+        // memory; none: an editor model that shows the draft and does not check it.
+        std::function<std::unique_ptr<ManualInputViewModel>(const Draft&, bool autoCheckOn, ParagraphMemory&)> makeEditor;
+        // Hooks the review column's model up (Settings, sign-in, update); none: left as made.
+        std::function<void(WriteReviewColumnModel&)> setUpColumn;
+        // The review column's "Check again with" profiles; none: the menu is empty.
+        std::function<ProfileStore*()> profiles;
+        // Copies the whole draft; none: its text without the image lines.
+        DraftPaneModel::Copy copy;
+        Clock* clock = nullptr;  // required: how long "Copied" shows
+    };
+
+    WriteWindow(WriteWindowModel& model, Checking checking, QWidget* parent = nullptr);
     ~WriteWindow() override;
 
     WriteWindowModel& model() const { return m_model; }
     DraftTextView* textView() const { return m_view; }
     DraftEditorController& editorController() { return m_controller; }
+    // The open draft's editor model, the draft pane's bar and the review column's model.
+    ManualInputViewModel* editorModel() const { return m_editorModel.get(); }
+    DraftPaneModel& pane() { return *m_pane; }
+    WriteReviewColumnModel* column() const { return m_column; }
+    // Whether the review column shows: a manual check is shown, or Auto-check has cards.
+    bool showsReview() const;
     // The open draft's selection in UTF-16 units.
-    Markdown::Range selection() const { return m_selection; }
+    Markdown::Range selection() const;
 
     // Puts the sidebar, the toolbar and the banners around the draft, over a view model the
     // window owns; the model it made.
     WriteViewModel* mountViews(WriteViewModel::Services services);
     WriteViewModel* viewModel() const { return m_viewModel; }
-    // A view of the Parlavent module with the view model as its `model`.
+    // A view of the Parlavent module with the view model as its `model`, or with `properties`.
     QQuickWidget* makeView(const QString& type);
+    QQuickWidget* makeView(const QString& type, const QVariantMap& properties);
 
     // Where the views go.
     QBoxLayout* sidebarPlace() const { return m_sidebarPlace; }
@@ -48,12 +75,17 @@ public:
     std::function<void()> willClose;
     std::function<void()> becameActive;
 
+    // Escape: closes an open report, else ends the shown check, else closes the window.
+    void escape();
+
 Q_SIGNALS:
     // Ctrl+Return: check the draft or its selection.
     void checkRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The review column's keys go to its focused card first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -61,15 +93,30 @@ private:
     // The conflict sheet shows while the open draft has one and goes only once it is resolved.
     void followConflict();
     DraftEditor editor();
+    void mountReviewColumn();
+    // The editor follows the editor model's marks once per turn of the event loop.
+    void scheduleEditorUpdate();
+    void updateEditor();
+    // After every change of the editor model: the review column, the card focus, the format bar.
+    void followEditor();
+    void setFocusedCard(int index);
 
     WriteWindowModel& m_model;
+    Checking m_checking;
     DraftEditorController m_controller;
-    // The open draft as the editor holds it.
+    ParagraphMemory m_typingMemory;
     QUuid m_draftID;
-    QString m_text;
-    DraftImages m_images;
-    Markdown::Range m_selection;
     bool m_markdown = true;
+    std::unique_ptr<ManualInputViewModel> m_editorModel;
+    // The check as last seen, for the card focus.
+    std::optional<SuggestionsDisplayState> m_shownState;
+    std::size_t m_shownCount = 0;
+    bool m_updateQueued = false;
+    DraftPaneModel* m_pane = nullptr;
+    WriteReviewColumnModel* m_column = nullptr;
+    FormatBar* m_formatBar = nullptr;
+    QQuickWidget* m_reviewView = nullptr;
+    QBoxLayout* m_bannerPlace = nullptr;
     std::unique_ptr<DraftEditorCoordinator> m_coordinator;
     QPointer<DraftTextView> m_view;
     QBoxLayout* m_editorPlace = nullptr;

@@ -68,7 +68,10 @@ void WriteWindowController::build(const std::optional<DraftArrival>& arrival)
     if (!m_services.offersSamplesNow || m_services.offersSamplesNow())
         m_model->offerSamples();
 
-    auto* window = new WriteWindow(*m_model);
+    WriteWindow::Checking checking = m_services.checking;
+    if (!checking.clock)
+        checking.clock = m_services.clock;
+    auto* window = new WriteWindow(*m_model, std::move(checking));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->shouldClose = [this] { return windowShouldClose(); };
     window->willClose = [this] { windowWillClose(); };

@@ -58,6 +58,8 @@ public:
         std::function<CloseChoice(QWidget* window, const CloseAlert&)> askClose;
         // Builds the window's content around the model (the views); none: the editor alone.
         std::function<void(WriteWindow&, WriteWindowModel&)> buildViews;
+        // How the window checks its drafts; its clock defaults to `clock`.
+        WriteWindow::Checking checking;
     };
 
     // Not wired yet: wire() gives the services before the first show.

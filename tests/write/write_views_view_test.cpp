@@ -1,9 +1,12 @@
 // The Write window's QML views over a view model of a real Write model.
 
+#include "capture/accessibility_onboarding.h"
+#include "navigation/setup_window_controller.h"
 #include "support/common/manual_clock.h"
 #include "support/common/test_files.h"
 #include "support/drafts/drafts_fakes.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/platform/simulated_accessibility_switch.h"
 #include "support/review/review_fakes.h"
 #include "support/ui/view_harness.h"
 #include "write/write_view_model.h"
@@ -159,6 +162,51 @@ TEST_F(WriteViewsTest, SaveFailureAndArrivalBanners)
               DraftArrival::nothingSelected().message());
 }
 
+TEST_F(WriteViewsTest, TheAccessibilityCardShowsWhileAccessIsMissingAndOpensSetupAtSignIn)
+{
+    struct RecordingSetup final : SetupWindowController {
+        std::vector<SetupStep> shownAt;
+        void show(SetupStep step) override { shownAt.push_back(step); }
+        void showIfNeeded() override {}
+        bool consumeShortcutPress() override { return false; }
+        bool isWaitingForAccessibility() override { return false; }
+        std::optional<QRectF> visibleFrame() const override { return std::nullopt; }
+        void bringForward() override {}
+    } setup;
+    SimulatedAccessibilitySwitch accessibilitySwitch;
+    AccessibilityOnboardingViewModel accessibility(
+        accessibilitySwitch, [] { return true; }, [](const QString&) {});
+    std::optional<WriteViewModel> withCard;
+    withCard.emplace(model,
+                     WriteViewModel::Services{.clock = &clock,
+                                              .title = {},
+                                              .syncNote = {},
+                                              .recentlyDeleted = {},
+                                              .conflict = {},
+                                              .resolve = {},
+                                              .syncsDrafts = {},
+                                              .announcer = nullptr,
+                                              .zone = QTimeZone::utc(),
+                                              .accessibility = &accessibility,
+                                              .setup = &setup});
+    EXPECT_EQ(accessibility.observerCount(), 1);  // polled while the window lives
+    ASSERT_TRUE(view.load(QStringLiteral("DraftBanners"), {{"model", QVariant::fromValue<QObject*>(&*withCard)}, {"width", 700}}))
+        << view.errors().toStdString();
+    ASSERT_TRUE(shows(QStringLiteral("accessibilityCard")));
+    EXPECT_GT(view.root()->implicitHeight(), 0);
+    tap("grantAccess");
+    EXPECT_EQ(setup.shownAt, std::vector<SetupStep>{SetupStep::signIn});
+
+    accessibilitySwitch.enabled = true;
+    accessibility.refreshTrust();
+    view.settle();
+    EXPECT_FALSE(shows(QStringLiteral("accessibilityCard")));
+    EXPECT_EQ(view.root()->implicitHeight(), 0);
+    view.load(QStringLiteral("Item"));
+    withCard.reset();
+    EXPECT_EQ(accessibility.observerCount(), 0);
+}
+
 TEST_F(WriteViewsTest, AutoCheckStaysOffUntilTurnOnAndCancelOrEscapeChangeNothing)
 {
     load("WriteToolbar");
@@ -256,6 +304,26 @@ TEST_F(WriteViewsTest, RecentlyDeletedLoadsFailsAndTriesAgain)
     tap("restore");
     EXPECT_EQ(view.text("deletedResult"), QStringLiteral("Restored “Old note”"));
     EXPECT_TRUE(shows("deletedEmpty"));
+}
+
+TEST_F(WriteViewsTest, ARowSaysChangedInTwoPlacesWhileItsSyncStateHoldsAConflict)
+{
+    load("WriteSidebar");
+    const auto conflictLines = [this] {
+        int shown = 0;
+        for (QQuickItem* line : view.findAll(QStringLiteral("rowConflict")))
+            shown += line->isVisible() ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(conflictLines(), 0);
+    theirs = RemoteDraft{};
+    views.syncStateChanged();
+    view.settle();
+    EXPECT_EQ(conflictLines(), 3);  // this fixture's account copy stands beside every draft
+    theirs.reset();
+    views.syncStateChanged();
+    view.settle();
+    EXPECT_EQ(conflictLines(), 0);
 }
 
 TEST_F(WriteViewsTest, TheConflictViewMarksBothSidesAndReturnKeepsBoth)

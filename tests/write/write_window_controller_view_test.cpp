@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,6 +57,7 @@ protected:
                 return choice;
             },
         .buildViews = [](WriteWindow&, WriteWindowModel&) {},
+        .checking = {},
     }};
 
     // The drafts folder cannot be written: a file stands where it goes.

@@ -4,7 +4,8 @@
 // the token endpoint, the grant, never a code, a token or a text. Runs until it is ended.
 //   parlavent_fake_account_service PORT [--fix WRONG RIGHT] [--openai PORT KEY] [--drafts]
 // --fix: the checks (hosted, and own-key ones) answer every sentence that holds WRONG with the
-// sentence with RIGHT in its place, streamed in two pieces; no fix otherwise.
+// sentence with RIGHT in its place, streamed in two pieces (whole when the check asks for no
+// stream); no fix otherwise.
 // Translations: each asked variation is the text behind "[target N] " (target "de" when none
 // was chosen), streamed one by one; a text that starts with "Guten" is already in German.
 // --openai: also an OpenAI-compatible chat-completions service (with its models listing) on plain
@@ -174,6 +175,9 @@ int main(int argc, char** argv)
             for (const CheckTargets::Target& target : CheckTargets(text, body.value("scope", "") == "whole", false).targets)
                 sentences.push_back(target.text);
         }
+        // A check that asks for no stream (Write's) is answered whole, as the service does.
+        if (!body.is_object() || !body.value("stream", false))
+            return fake_hosted::checkWhole(hosted, fix.replyFor(sentences));
         return fake_hosted::checkStream(hosted, twoPieces(fix.replyFor(sentences)));
     });
     hosted.route(QStringLiteral("translate"),

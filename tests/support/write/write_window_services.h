@@ -25,5 +25,6 @@ struct PlainWriteWindow {
                                       .translateShortcut = {},
                                       .ownElement = {},
                                       .askClose = {},
-                                      .buildViews = {}}};
+                                      .buildViews = {},
+                                      .checking = {}}};
 };

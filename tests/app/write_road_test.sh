@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# Checking in Write, on the desktop: the app (built with the account service and the hosted API on
+# 127.0.0.1) is signed in from the tray; the check shortcut with nothing selected opens Write with
+# its note. A sentence typed with a mistake is checked with Ctrl+Return, and Return accepts the fix
+# from the review column, which has the keyboard; a second sentence is checked and its fix accepted
+# with the mouse on the card's Accept button. The draft's text, read back over AT-SPI, holds the
+# fixes, and the text view has the keyboard again: one Ctrl+Z takes the last fix back whole.
+#   write_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
+#   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
+# Failures leave the screen in the build folder (write_road_failure.png).
+set -euo pipefail
+if [[ -z ${DISPLAY:-} ]]; then
+    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
+    exit 0
+fi
+for tool in xdotool curl gdbus import /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
+done
+: "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../support/app/sign_in_road.sh"
+editor_text() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py" "$@"; }
+
+# The draft's text: the app's text element named "Draft".
+draft_text() {
+    /usr/bin/python3 -W ignore - "$1" <<'PY'
+import sys
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+
+def find(element, depth=0):
+    if depth > 40:
+        return None
+    try:
+        if element.get_name() == "Draft" and element.get_text_iface() is not None:
+            return element
+        count = element.get_child_count()
+    except gi.repository.GLib.Error:
+        return None
+    for index in range(count):
+        child = element.get_child_at_index(index)
+        found = find(child, depth + 1) if child is not None else None
+        if found is not None:
+            return found
+    return None
+
+pid = int(sys.argv[1])
+desktop = Atspi.get_desktop(0)
+for index in range(desktop.get_child_count()):
+    app = desktop.get_child_at_index(index)
+    try:
+        if app is None or app.get_process_id() != pid:
+            continue
+    except gi.repository.GLib.Error:
+        continue
+    draft = find(app)
+    if draft is not None:
+        print(Atspi.Text.get_text(draft, 0, Atspi.Text.get_character_count(draft)))
+        sys.exit(0)
+sys.exit(1)
+PY
+}
+
+wrong="sentense" right="sentence"
+first="The first $wrong is here."
+second=" A second $wrong follows."
+
+sign_in_road_begin write_road_failure.png
+SIGN_IN_ROAD_SERVICE_ARGS=(--fix "$wrong" "$right")
+sign_in_road_accessibility true
+sign_in_road_start_service "$work"
+sign_in_road_use_test_browser "$work"
+
+count() { grep -c -- "$1" "$work/app.log" || true; }
+active_pid() { xdotool getactivewindow getwindowpid 2>/dev/null || echo 0; }
+
+# Waits until the log has more lines with the text than before.
+wait_for_more() {
+    local text="$1" before="$2" tries="${3:-100}"
+    for _ in $(seq "$tries"); do
+        [[ $(count "$text") -gt $before ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: no new '$text'"
+    return 1
+}
+
+# Waits until the draft holds the expected text.
+expect_text() {
+    local expected="$1" read=""
+    for _ in $(seq 50); do
+        read="$(draft_text "$pid" 2>/dev/null || true)"
+        [[ $read == "$expected" ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: the draft holds:"; echo "$read"; echo "expected:"; echo "$expected"
+    return 1
+}
+
+# Ctrl+Return checks the draft; the fake service finds one mistake.
+check_draft() {
+    local checks
+    checks=$(count "Manual input detection complete")
+    xdotool key --clearmodifiers ctrl+Return
+    wait_for_more "Manual input detection complete" "$checks" 150
+    grep "Manual input detection complete" "$work/app.log" | tail -1 | grep -q "1 suggestion(s)" \
+        || { echo "FAIL: the check did not find the one mistake"; return 1; }
+    sleep 0.5  # the column settles
+}
+
+# Checking only: the inline features, which follow any field on their own, stay off.
+mkdir -p "$XDG_CONFIG_HOME/parlavent"
+echo '{"inlineOn": false, "autoCheckDefaultSettled": true, "predictOn": false}' >"$XDG_CONFIG_HOME/parlavent/defaults.json"
+"$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
+pid=$!
+sign_in_road_sign_in "$work/app.log" "$pid"
+xdotool key Escape  # the tray panel
+sleep 0.5
+
+# Nothing is selected anywhere: the check shortcut opens Write, which has the keyboard.
+shown=$(count "Write window shown")
+xdotool key --clearmodifiers ctrl+shift+super+d
+wait_for_more "Write window shown" "$shown" 100
+for _ in $(seq 50); do [[ $(active_pid) == "$pid" ]] && break; sleep 0.1; done
+[[ $(active_pid) == "$pid" ]] || { echo "FAIL: Write is not in front"; exit 1; }
+for _ in $(seq 100); do draft_text "$pid" >/dev/null 2>&1 && break; sleep 0.1; done
+expect_text ""
+echo "ok: Write opened"
+
+# The keyboard: Return on the focused card writes the fix.
+xdotool type --delay 30 "$first"
+expect_text "$first"
+check_draft
+accepted=$(count "Manual input: accepted suggestion")
+xdotool key Return
+wait_for_more "Manual input: accepted suggestion" "$accepted"
+expect_text "${first//$wrong/$right}"
+echo "ok: accepted with Return"
+
+# The text view has the keyboard again; the mouse accepts the next fix.
+xdotool key --clearmodifiers ctrl+End
+xdotool type --delay 30 "$second"
+expect_text "${first//$wrong/$right}$second"
+check_draft
+read -r x y w h < <(editor_text extents "$pid" "Accept") || { echo "FAIL: no Accept button on screen"; exit 1; }
+accepted=$(count "Manual input: accepted suggestion")
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+wait_for_more "Manual input: accepted suggestion" "$accepted"
+fixed="${first//$wrong/$right}${second//$wrong/$right}"
+expect_text "$fixed"
+echo "ok: accepted with the mouse"
+
+# The last fix is one step of the draft's undo.
+sleep 0.3
+xdotool key --clearmodifiers ctrl+z
+expect_text "${first//$wrong/$right}$second"
+echo "ok: one undo"
+echo "PASS"

@@ -1,0 +1,147 @@
+// Checking inside the Write window, offscreen: the pane's bar and Ctrl+Return start the check of
+// the open draft's editor model, the review column shows and takes the keys for its first card,
+// fixes go through the text view as undoable edits, and Escape ends the shown check.
+
+#include "support/common/manual_clock.h"
+#include "support/platform/in_memory_defaults.h"
+#include "support/write/manual_check_fakes.h"
+#include "write/write_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QQuickWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace test_support;
+using namespace std::chrono_literals;
+
+class WriteWindowCheckTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    DraftStore store{dir.path() + QStringLiteral("/Drafts")};
+    InMemoryDefaults defaults;
+    ManualClock clock;
+    FakeCheckLeg leg;
+    int editorsMade = 0;
+    WriteWindowModel model{store, defaults, clock, WriteWindowModel::Sync{}};
+    WriteWindow window{model,
+                       {.makeEditor =
+                            [this](const Draft& draft, bool, ParagraphMemory&) {
+                                ++editorsMade;
+                                return std::make_unique<ManualInputViewModel>(draft.text, manualCheckServices(leg, clock));
+                            },
+                        .setUpColumn = {},
+                        .profiles = {},
+                        .copy = {},
+                        .clock = &clock}};
+
+    void SetUp() override
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    QQuickWidget* reviewView() const { return window.findChild<QQuickWidget*>(QStringLiteral("WriteReviewColumn")); }
+    void type(const QString& text)
+    {
+        window.textView()->setFocus();
+        QTest::keyClicks(window.textView(), text);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(WriteWindowCheckTest, CtrlReturnChecksTheFirstCardTakesReturnAndTheFixIsOneUndoStep)
+{
+    type(QStringLiteral("Thes are wrds."));
+    ASSERT_EQ(window.editorModel()->text(), QStringLiteral("Thes are wrds."));
+    EXPECT_FALSE(reviewView()->isVisible());
+
+    leg.next = answered(
+        {fix(0, QStringLiteral("Thes"), QStringLiteral("These")), fix(9, QStringLiteral("wrds"), QStringLiteral("words"))});
+    QTest::keyClick(window.textView(), Qt::Key_Return, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(leg.requests.size(), 1U);
+    EXPECT_EQ(leg.requests[0].text, QStringLiteral("Thes are wrds."));
+    EXPECT_EQ(window.textView()->text(), QStringLiteral("Thes are wrds."));  // no line break typed
+    ASSERT_TRUE(reviewView()->isVisible());
+    EXPECT_EQ(window.column()->focusedCardIndex(), 0);
+    EXPECT_TRUE(reviewView()->hasFocus());
+
+    // Return accepts the focused card; the next one keeps the focus and the keys.
+    QTest::keyClick(reviewView(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.textView()->text(), QStringLiteral("These are wrds."));
+    EXPECT_EQ(window.editorModel()->text(), QStringLiteral("These are wrds."));
+    EXPECT_EQ(window.column()->focusedCardIndex(), 0);
+    EXPECT_TRUE(reviewView()->hasFocus());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.currentDraft().text, QStringLiteral("These are wrds."));
+
+    // Delete skips the last card: nothing is focused and the text has the keys again.
+    QTest::keyClick(reviewView(), Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.column()->focusedCardIndex(), -1);
+    EXPECT_TRUE(window.textView()->hasFocus());
+    EXPECT_EQ(window.textView()->text(), QStringLiteral("These are wrds."));
+
+    // The fix was one step of the text's own undo.
+    QTest::keyClick(window.textView(), Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.editorModel()->text(), QStringLiteral("Thes are wrds."));
+
+    // Escape ends the shown check and keeps the window.
+    ASSERT_TRUE(window.editorModel()->hasChecked());
+    window.escape();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.editorModel()->hasChecked());
+    EXPECT_FALSE(reviewView()->isVisible());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(WriteWindowCheckTest, NothingToCheckWhileBlankOrBusyAndEachDraftHasItsOwnEditorModel)
+{
+    type(QStringLiteral("  "));
+    QTest::keyClick(window.textView(), Qt::Key_Return);
+    Q_EMIT window.checkRequested();
+    EXPECT_TRUE(leg.requests.empty());
+    EXPECT_FALSE(window.pane().canCheck());
+
+    type(QStringLiteral("Some text."));
+    leg.held.holds = true;
+    Q_EMIT window.checkRequested();
+    Q_EMIT window.checkRequested();  // a check runs: the second does nothing
+    EXPECT_EQ(leg.requests.size(), 1U);
+    EXPECT_TRUE(window.pane().busy());
+
+    ManualInputViewModel* first = window.editorModel();
+    const int made = editorsMade;
+    model.newDraft();
+    EXPECT_EQ(editorsMade, made + 1);
+    EXPECT_NE(window.editorModel(), first);
+    EXPECT_TRUE(window.editorModel()->text().isEmpty());
+    EXPECT_EQ(window.pane().draft(), window.editorModel());
+    EXPECT_FALSE(reviewView()->isVisible());
+    leg.held.release();
+}
+
+TEST_F(WriteWindowCheckTest, CopyPutsTheWholeDraftOnTheClipboardAndCopiedShowsTwoSecondsAfterTheFirstPress)
+{
+    type(QStringLiteral("Dear Sam, see you."));
+    window.editorModel()->setSelection({0, 4});
+    window.pane().copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Dear Sam, see you."));
+    EXPECT_TRUE(window.pane().copied());
+    clock.advance(1s);
+    window.pane().copy();
+    clock.advance(1s);
+    EXPECT_FALSE(window.pane().copied());  // the first press's two seconds
+    clock.advance(1s);
+    EXPECT_FALSE(window.pane().copied());
+}
+
+}  // namespace
