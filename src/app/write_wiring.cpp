@@ -108,6 +108,7 @@ void WriteWiring::wire(WriteNeeds needs)
                 .profiles = [profiles = needs.profiles] { return &profiles(); },
                 .copy = {},
                 .clock = &clock,
+                .images = &drafts.imagesModel,
             },
     });
 }

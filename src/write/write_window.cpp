@@ -138,6 +138,8 @@ DraftEditor WriteWindow::editor()
         .issues = draft->issueMarks(focused >= 0 ? std::optional<qsizetype>(focused) : std::nullopt),
         .controller = &m_controller,
         .onCutAtLimit = [this] { m_model.setArrival(DraftArrival::cutAtLimit()); },
+        .images = m_checking.images,
+        .onImagesLeftOut = [this](const QString& note) { m_model.setArrival(DraftArrival::imagesLeftOut(note)); },
     };
 }
 

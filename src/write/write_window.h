@@ -40,6 +40,8 @@ public:
         // Copies the whole draft; none: its text without the image lines.
         DraftPaneModel::Copy copy;
         Clock* clock = nullptr;  // required: how long "Copied" shows
+        // The drafts' images (display, pasted images, upload state); none: placeholders only.
+        DraftImagesModel* images = nullptr;
     };
 
     WriteWindow(WriteWindowModel& model, Checking checking, QWidget* parent = nullptr);
