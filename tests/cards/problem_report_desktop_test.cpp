@@ -68,6 +68,8 @@ protected:
         window->show(report, QStringLiteral("Mousepad"), app, QRectF(300, 200, 20, 20));
         SuggestionsPanel* panel = window->panel();
         EXPECT_TRUE(panel && QTest::qWaitForWindowActive(panel, 5000));
+        // The panel's view takes the keys once its content holds the focus.
+        EXPECT_TRUE(panel && QTest::qWaitFor([panel] { return panel->activeFocusItem() != nullptr; }, 5000));
         return panel;
     }
 
