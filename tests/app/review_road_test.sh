@@ -47,20 +47,6 @@ sign_in_road_accessibility true
 sign_in_road_start_service "$work"
 sign_in_road_use_test_browser "$work"
 
-count() { grep -c -- "$1" "$work/app.log" || true; }
-active_pid() { xdotool getactivewindow getwindowpid 2>/dev/null || echo 0; }
-
-# Waits until the log has more lines with the text than before.
-wait_for_more() {
-    local text="$1" before="$2" tries="${3:-100}"
-    for _ in $(seq "$tries"); do
-        [[ $(count "$text") -gt $before ]] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: no new '$text'"
-    return 1
-}
-
 # The editor on a new file, in front.
 open_editor() {
     local kind="$1"
@@ -115,22 +101,22 @@ select_pair() {
 # keyboard.
 check_line() {
     local checks
-    checks=$(count "Detection complete")
+    checks=$(sign_in_road_log_count "Detection complete")
     xdotool key --clearmodifiers ctrl+shift+super+d
-    wait_for_more "Detection complete" "$checks" 150
+    sign_in_road_wait_for_more "Detection complete" "$checks" 150
     grep "Detection complete" "$work/app.log" | tail -1 | grep -q "2 suggestion(s) streamed" \
         || { echo "FAIL: the two fixes were not streamed"; return 1; }
-    for _ in $(seq 50); do [[ $(active_pid) == "$pid" ]] && break; sleep 0.1; done
-    [[ $(active_pid) == "$pid" ]] || { echo "FAIL: the popup does not have the keyboard"; return 1; }
+    for _ in $(seq 50); do [[ $(sign_in_road_active_pid) == "$pid" ]] && break; sleep 0.1; done
+    [[ $(sign_in_road_active_pid) == "$pid" ]] || { echo "FAIL: the popup does not have the keyboard"; return 1; }
     sleep 0.5  # the first card settles
 }
 
 # Return on the focused card: the model takes it.
 accept() {
     local accepted
-    accepted=$(count "Suggestions popup: accepted suggestion")
+    accepted=$(sign_in_road_log_count "Suggestions popup: accepted suggestion")
     xdotool key Return
-    wait_for_more "Suggestions popup: accepted suggestion" "$accepted"
+    sign_in_road_wait_for_more "Suggestions popup: accepted suggestion" "$accepted"
 }
 
 # Waits until the editor (or, for Firefox, the clipboard) holds the expected text.
@@ -155,7 +141,7 @@ road() {
         accept
         # The popup keeps the keyboard with the second card; the first fix is in, nothing else.
         sleep 0.3
-        [[ $(active_pid) == "$pid" ]] || { echo "FAIL: $kind check $pair: the popup lost the keyboard after a fix"; return 1; }
+        [[ $(sign_in_road_active_pid) == "$pid" ]] || { echo "FAIL: $kind check $pair: the popup lost the keyboard after a fix"; return 1; }
         if [[ $kind == firefox ]]; then
             expect_text "$kind" "${lines[$first]//$wrong/$right}"$'\n'"${lines[$second]}"
         else
@@ -168,8 +154,8 @@ road() {
             expect_text "$kind" "$(text_with "$second")"
         fi
         # The list is empty: the popup has gone and the editor has the keyboard again.
-        for _ in $(seq 30); do [[ $(active_pid) == "$editor" ]] && break; sleep 0.1; done
-        [[ $(active_pid) == "$editor" ]] || { echo "FAIL: $kind check $pair: the editor did not get the keyboard back"; return 1; }
+        for _ in $(seq 30); do [[ $(sign_in_road_active_pid) == "$editor" ]] && break; sleep 0.1; done
+        [[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: $kind check $pair: the editor did not get the keyboard back"; return 1; }
         echo "ok: $kind check $pair"
     done
     # The last fix, written once the editor had the keyboard back, is one step of its undo.

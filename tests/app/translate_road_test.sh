@@ -25,17 +25,6 @@ sign_in_road_begin translate_road_failure.png
 sign_in_road_start_service "$work"
 sign_in_road_use_test_browser "$work"
 
-count() { grep -c -- "$1" "$work/app.log" || true; }
-active_pid() { xdotool getactivewindow getwindowpid 2>/dev/null || echo 0; }
-wait_for_more() {
-    local text="$1" before="$2"
-    for _ in $(seq 150); do
-        [[ $(count "$text") -gt $before ]] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: no new '$text'"
-    return 1
-}
 expect_text() {
     local expected="$1" read=""
     for _ in $(seq 50); do
@@ -74,19 +63,19 @@ expect_text $'Good morning, team.\nGuten Morgen.'
 # The first line: the card streams the proposals and has the keyboard.
 xdotool key --clearmodifiers ctrl+Home shift+End
 sleep 0.3
-ended=$(count "Translation ended: ready")
+ended=$(sign_in_road_log_count "Translation ended: ready")
 xdotool key --clearmodifiers ctrl+shift+super+t
-wait_for_more "Translation ended: ready" "$ended"
+sign_in_road_wait_for_more "Translation ended: ready" "$ended" 150
 grep "Translation ended: ready" "$work/app.log" | tail -1 | grep -q "3 variation(s)" \
     || { echo "FAIL: the three proposals did not arrive"; exit 1; }
-for _ in $(seq 50); do [[ $(active_pid) == "$pid" ]] && break; sleep 0.1; done
-[[ $(active_pid) == "$pid" ]] || { echo "FAIL: the card does not have the keyboard"; exit 1; }
+for _ in $(seq 50); do [[ $(sign_in_road_active_pid) == "$pid" ]] && break; sleep 0.1; done
+[[ $(sign_in_road_active_pid) == "$pid" ]] || { echo "FAIL: the card does not have the keyboard"; exit 1; }
 sleep 0.5
 xdotool key Down Return
 chosen="[de 2] Good morning, team."
 expect_text "$chosen"$'\nGuten Morgen.'
-for _ in $(seq 30); do [[ $(active_pid) == "$editor" ]] && break; sleep 0.1; done
-[[ $(active_pid) == "$editor" ]] || { echo "FAIL: mousepad did not get the keyboard back"; exit 1; }
+for _ in $(seq 30); do [[ $(sign_in_road_active_pid) == "$editor" ]] && break; sleep 0.1; done
+[[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: mousepad did not get the keyboard back"; exit 1; }
 # The replacement is selected: typing takes its place, the rest stays.
 xdotool type --delay 50 "Hi"
 expect_text $'Hi\nGuten Morgen.'
@@ -95,9 +84,9 @@ echo "ok: replaced with the second proposal"
 # The second line is German already: the card says so and lists nothing.
 xdotool key --clearmodifiers ctrl+End Up Home shift+End
 sleep 0.3
-ended=$(count "Translation ended: failed")
+ended=$(sign_in_road_log_count "Translation ended: failed")
 xdotool key --clearmodifiers ctrl+shift+super+t
-wait_for_more "Translation ended: failed" "$ended"
+sign_in_road_wait_for_more "Translation ended: failed" "$ended" 150
 xdotool key Escape
 expect_text $'Hi\nGuten Morgen.'
 echo "ok: text already in the target is left alone"

@@ -72,20 +72,6 @@ sign_in_road_accessibility true
 sign_in_road_start_service "$work"
 sign_in_road_use_test_browser "$work"
 
-count() { grep -c -- "$1" "$work/app.log" || true; }
-active_pid() { xdotool getactivewindow getwindowpid 2>/dev/null || echo 0; }
-
-# Waits until the log has more lines with the text than before.
-wait_for_more() {
-    local text="$1" before="$2" tries="${3:-100}"
-    for _ in $(seq "$tries"); do
-        [[ $(count "$text") -gt $before ]] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: no new '$text'"
-    return 1
-}
-
 # Waits until the draft holds the expected text.
 expect_text() {
     local expected="$1" read=""
@@ -101,9 +87,9 @@ expect_text() {
 # Ctrl+Return checks the draft; the fake service finds one mistake.
 check_draft() {
     local checks
-    checks=$(count "Manual input detection complete")
+    checks=$(sign_in_road_log_count "Manual input detection complete")
     xdotool key --clearmodifiers ctrl+Return
-    wait_for_more "Manual input detection complete" "$checks" 150
+    sign_in_road_wait_for_more "Manual input detection complete" "$checks" 150
     grep "Manual input detection complete" "$work/app.log" | tail -1 | grep -q "1 suggestion(s)" \
         || { echo "FAIL: the check did not find the one mistake"; return 1; }
     sleep 0.5  # the column settles
@@ -119,11 +105,11 @@ xdotool key Escape  # the tray panel
 sleep 0.5
 
 # Nothing is selected anywhere: the check shortcut opens Write, which has the keyboard.
-shown=$(count "Write window shown")
+shown=$(sign_in_road_log_count "Write window shown")
 xdotool key --clearmodifiers ctrl+shift+super+d
-wait_for_more "Write window shown" "$shown" 100
-for _ in $(seq 50); do [[ $(active_pid) == "$pid" ]] && break; sleep 0.1; done
-[[ $(active_pid) == "$pid" ]] || { echo "FAIL: Write is not in front"; exit 1; }
+sign_in_road_wait_for_more "Write window shown" "$shown" 100
+for _ in $(seq 50); do [[ $(sign_in_road_active_pid) == "$pid" ]] && break; sleep 0.1; done
+[[ $(sign_in_road_active_pid) == "$pid" ]] || { echo "FAIL: Write is not in front"; exit 1; }
 for _ in $(seq 100); do draft_text "$pid" >/dev/null 2>&1 && break; sleep 0.1; done
 expect_text ""
 echo "ok: Write opened"
@@ -132,9 +118,9 @@ echo "ok: Write opened"
 xdotool type --delay 30 "$first"
 expect_text "$first"
 check_draft
-accepted=$(count "Manual input: accepted suggestion")
+accepted=$(sign_in_road_log_count "Manual input: accepted suggestion")
 xdotool key Return
-wait_for_more "Manual input: accepted suggestion" "$accepted"
+sign_in_road_wait_for_more "Manual input: accepted suggestion" "$accepted"
 expect_text "${first//$wrong/$right}"
 echo "ok: accepted with Return"
 
@@ -144,9 +130,9 @@ xdotool type --delay 30 "$second"
 expect_text "${first//$wrong/$right}$second"
 check_draft
 read -r x y w h < <(editor_text extents "$pid" "Accept") || { echo "FAIL: no Accept button on screen"; exit 1; }
-accepted=$(count "Manual input: accepted suggestion")
+accepted=$(sign_in_road_log_count "Manual input: accepted suggestion")
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
-wait_for_more "Manual input: accepted suggestion" "$accepted"
+sign_in_road_wait_for_more "Manual input: accepted suggestion" "$accepted"
 fixed="${first//$wrong/$right}${second//$wrong/$right}"
 expect_text "$fixed"
 echo "ok: accepted with the mouse"

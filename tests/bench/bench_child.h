@@ -102,4 +102,32 @@ inline std::optional<BestOpenings> bestAgainstMinimal(const QString& kind, int r
     return best;
 }
 
+// What a report of openings against the minimal window names.
+struct Report {
+    const char* name;  // the benchmark, in failures and the title: "setup open"
+    const char* timed;  // from where to where: "show(hello) to first painted frame"
+    const char* window;  // the window's line: "Setup window"
+    const char* ratio;  // the ratio's line: "Setup"
+    double target;
+};
+// Runs the best of `rounds` openings of `kind` against the minimal window and prints them with
+// their ratio. The benchmark's exit status: 0 within the target, 1 missed, 2 a measurement failed.
+inline int reportAgainstMinimal(const QString& kind, int rounds, const Report& report)
+{
+    const auto best = bestAgainstMinimal(kind, rounds);
+    if (!best) {
+        std::fprintf(stderr, "%s: a measurement failed\n", report.name);
+        return 2;
+    }
+    const double ratio = best->window / best->minimal;
+    std::printf("%s (%s, best of %d, %s)\n", report.name, report.timed, rounds,
+                qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "X11");
+    std::printf("  minimal QML window  %.2f ms\n", best->minimal);
+    std::printf("  %-19s %.2f ms\n", report.window, best->window);
+    std::printf("  %s / minimal = %.2f (target <= %g)\n", report.ratio, ratio, report.target);
+    if (ratio > report.target)
+        std::fprintf(stderr, "%s: target missed\n", report.name);
+    return ratio <= report.target ? 0 : 1;
+}
+
 }  // namespace bench_child

@@ -101,20 +101,10 @@ int main(int argc, char** argv)
         return measureMinimal();
     }
     QCoreApplication app(argc, argv);
-    const auto best = bench_child::bestAgainstMinimal(QStringLiteral("check"), 7);
-    if (!best) {
-        std::fprintf(stderr, "check demo: a measurement failed\n");
-        return 2;
-    }
-    const double demo = best->window;
-    const double minimal = best->minimal;
-    const double ratio = demo / minimal;
-    std::printf("check demo (shortcut press to the first frame with the card, best of 7, %s)\n",
-                qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "X11");
-    std::printf("  minimal QML window  %.2f ms\n", minimal);
-    std::printf("  check demo card     %.2f ms\n", demo);
-    std::printf("  check demo / minimal = %.2f (target <= 2)\n", ratio);
-    if (ratio > 2)
-        std::fprintf(stderr, "check demo: target missed\n");
-    return ratio <= 2 ? 0 : 1;
+    return bench_child::reportAgainstMinimal(QStringLiteral("check"), 7,
+                                             {.name = "check demo",
+                                              .timed = "shortcut press to the first frame with the card",
+                                              .window = "check demo card",
+                                              .ratio = "check demo",
+                                              .target = 2});
 }

@@ -56,20 +56,10 @@ int main(int argc, char** argv)
         return *child == "settings" ? measureSettings() : measureMinimal();
     }
     QCoreApplication app(argc, argv);
-    const auto best = bench_child::bestAgainstMinimal(QStringLiteral("settings"), 5);
-    if (!best) {
-        std::fprintf(stderr, "settings open: a measurement failed\n");
-        return 2;
-    }
-    const double settings = best->window;
-    const double minimal = best->minimal;
-    const double ratio = settings / minimal;
-    std::printf("settings open (openSettings to the Account tab's first painted frame, best of 5, %s)\n",
-                qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "X11");
-    std::printf("  minimal QML window  %.2f ms\n", minimal);
-    std::printf("  Settings window     %.2f ms\n", settings);
-    std::printf("  Settings / minimal = %.2f (target <= 3)\n", ratio);
-    if (ratio > 3)
-        std::fprintf(stderr, "settings open: target missed\n");
-    return ratio <= 3 ? 0 : 1;
+    return bench_child::reportAgainstMinimal(QStringLiteral("settings"), 5,
+                                             {.name = "settings open",
+                                              .timed = "openSettings to the Account tab's first painted frame",
+                                              .window = "Settings window",
+                                              .ratio = "Settings",
+                                              .target = 3});
 }

@@ -72,20 +72,10 @@ int main(int argc, char** argv)
         return measureMinimal();
     }
     QCoreApplication app(argc, argv);
-    const auto best = bench_child::bestAgainstMinimal(QStringLiteral("setup"), 7);
-    if (!best) {
-        std::fprintf(stderr, "setup open: a measurement failed\n");
-        return 2;
-    }
-    const double setup = best->window;
-    const double minimal = best->minimal;
-    const double ratio = setup / minimal;
-    std::printf("setup open (show(hello) to first painted frame, best of 7, %s)\n",
-                qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "X11");
-    std::printf("  minimal QML window  %.2f ms\n", minimal);
-    std::printf("  Setup window        %.2f ms\n", setup);
-    std::printf("  Setup / minimal = %.2f (target <= 3)\n", ratio);
-    if (ratio > 3)
-        std::fprintf(stderr, "setup open: target missed\n");
-    return ratio <= 3 ? 0 : 1;
+    return bench_child::reportAgainstMinimal(QStringLiteral("setup"), 7,
+                                             {.name = "setup open",
+                                              .timed = "show(hello) to first painted frame",
+                                              .window = "Setup window",
+                                              .ratio = "Setup",
+                                              .target = 3});
 }

@@ -63,6 +63,24 @@ sign_in_road_wait_for() {
     return 1
 }
 
+# How many lines of the app's log (WORK/app.log) hold the text (fixed string).
+sign_in_road_log_count() { grep -c -- "$1" "$work/app.log" || true; }
+
+# Waits until the app's log has more lines with the text than BEFORE; 100 tries of 0.1 s unless told.
+#   sign_in_road_wait_for_more TEXT BEFORE [TRIES]
+sign_in_road_wait_for_more() {
+    local text="$1" before="$2" tries="${3:-100}"
+    for _ in $(seq "$tries"); do
+        [[ $(sign_in_road_log_count "$text") -gt $before ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: no new '$text'"
+    return 1
+}
+
+# The process of the active window; 0 when none.
+sign_in_road_active_pid() { xdotool getactivewindow getwindowpid 2>/dev/null || echo 0; }
+
 # Starts the fake account service, with the options in the array SIGN_IN_ROAD_SERVICE_ARGS when
 # set; its requests go to WORK/service.log.
 sign_in_road_start_service() {
