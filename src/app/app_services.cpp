@@ -189,6 +189,7 @@ void AppServices::wireWrite()
         .clock = m_desktop.clock,
         .profiles = [this]() -> ProfileStore& { return m_profiles.profileStore(); },
         .workspace = m_desktop.workspace,
+        .pasteboard = m_desktop.pasteboard,
         .shortcuts = m_desktop.shortcuts,
         .announcer = m_desktop.announcer,
         .sleep = [this]() -> SystemSleep& { return m_profiles.systemSleep(); },

@@ -109,6 +109,7 @@ void WriteWiring::wire(WriteNeeds needs)
                 .copy = {},
                 .clock = &clock,
                 .images = &drafts.imagesModel,
+                .pasteboard = &needs.pasteboard,
             },
     });
 }

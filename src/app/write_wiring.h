@@ -19,6 +19,7 @@ class Defaults;
 class DraftsWiring;
 class HotkeyCenter;
 class OnboardingProgress;
+class Pasteboard;
 class ParagraphMemory;
 class ProfileStore;
 class ProfilesWiring;
@@ -36,6 +37,7 @@ struct WriteNeeds {
     Clock& clock;
     std::function<ProfileStore&()> profiles;
     Workspace& workspace;
+    Pasteboard& pasteboard;  // Copy of a whole draft
     HotkeyCenter& shortcuts;
     Announcer& announcer;
     std::function<SystemSleep&()> sleep;

@@ -39,7 +39,7 @@ void followImplicitHeight(QQuickWidget* view)
 }  // namespace
 
 WriteWindow::WriteWindow(WriteWindowModel& model, Checking checking, QWidget* parent)
-    : QWidget(parent), m_model(model), m_checking(std::move(checking))
+    : QWidget(parent), m_model(model), m_checking(std::move(checking)), m_copies(lcWriteViews)
 {
     setWindowTitle(QCoreApplication::translate("Write", "Write"));
     setMinimumSize(760, 480);
@@ -70,7 +70,14 @@ WriteWindow::WriteWindow(WriteWindowModel& model, Checking checking, QWidget* pa
     m_reviewPlace = new QVBoxLayout;
     paneRow->addLayout(m_reviewPlace);
 
-    m_pane = new DraftPaneModel(*m_checking.clock, m_checking.copy, this);
+    DraftPaneModel::Copy copy = m_checking.copy;
+    if (!copy && m_checking.images && m_checking.pasteboard)
+        copy = [this](const QString& text, const DraftImages& images) {
+            m_copies.start([this, text, images, draft = m_draftID](std::stop_token) {
+                return m_checking.images->copyHTML(text, images, draft, *m_checking.pasteboard);
+            });
+        };
+    m_pane = new DraftPaneModel(*m_checking.clock, std::move(copy), this);
     m_formatBar = new FormatBar(this);
     m_formatBar->perform = [this](Markdown::Command command) { m_controller.apply(command); };
     QQuickWidget* top =

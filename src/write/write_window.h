@@ -6,6 +6,7 @@
 // engine), text view, editor coordinator and undo history. Escape ends a shown check, else asks
 // the controller before closing; Ctrl+N makes a new draft and Ctrl+Return checks. Main thread only.
 
+#include "common/task_scope.h"
 #include "inline/paragraph_memory.h"
 #include "write/draft_pane_model.h"
 #include "write/editor/draft_editor.h"
@@ -22,6 +23,7 @@
 
 class FormatBar;
 class QBoxLayout;
+class Pasteboard;
 class QDialog;
 class QQuickWidget;
 
@@ -37,11 +39,13 @@ public:
         std::function<void(WriteReviewColumnModel&)> setUpColumn;
         // The review column's "Check again with" profiles; none: the menu is empty.
         std::function<ProfileStore*()> profiles;
-        // Copies the whole draft; none: its text without the image lines.
+        // Copies the whole draft; none: through `images` to `pasteboard` (text, HTML and RTF with
+        // the pictures), or without them its text without the image lines.
         DraftPaneModel::Copy copy;
         Clock* clock = nullptr;  // required: how long "Copied" shows
         // The drafts' images (display, pasted images, upload state); none: placeholders only.
         DraftImagesModel* images = nullptr;
+        Pasteboard* pasteboard = nullptr;
     };
 
     WriteWindow(WriteWindowModel& model, Checking checking, QWidget* parent = nullptr);
@@ -127,4 +131,5 @@ private:
     QBoxLayout* m_reviewPlace = nullptr;
     WriteViewModel* m_viewModel = nullptr;
     QPointer<QDialog> m_conflictSheet;
+    TaskScope m_copies;  // last: its copies end before the members they read
 };
