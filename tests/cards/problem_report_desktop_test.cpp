@@ -92,7 +92,9 @@ TEST_F(ProblemReportDesktopTest, EscapeClosesAndGivesTheFocusBack)
     EXPECT_TRUE(QTest::qWaitFor([&] { return frontPid() == QCoreApplication::applicationPid(); }, 5000));
     EXPECT_EQ(layers.stack().size(), 1u);
     QTest::keyClick(panel, Qt::Key_Escape);
-    EXPECT_EQ(window->panel(), nullptr);
+    // With the desktop's accessibility on, Qt hands each key to the accessibility registry first
+    // and delivers it when the registry answers: keys arrive a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->panel() == nullptr; }, 5000));
     EXPECT_TRUE(layers.stack().empty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return frontPid() == pid; }, 5000));
 }
@@ -104,7 +106,7 @@ TEST_F(ProblemReportDesktopTest, ASentReportClosesTwoSecondsLaterWithTheFocusBac
     for (const char key : std::string("Lines jump"))
         QTest::keyClick(panel, key);
     QTest::keyClick(panel, Qt::Key_Return);
-    ASSERT_EQ(delivered.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delivered.size() == 1u; }, 5000));
     EXPECT_EQ(delivered[0].note, "Lines jump");
     EXPECT_NE(window->panel(), nullptr);
     clock.advance(std::chrono::seconds(2));
