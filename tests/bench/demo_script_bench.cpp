@@ -47,6 +47,8 @@ BENCHMARK(longestScript)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);  // text is measured with the system font
     const auto best = bench_ratio::runBestOfEach(argc, argv);
     if (!best)
