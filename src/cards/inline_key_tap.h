@@ -3,8 +3,7 @@
 // keeps its caret; while a card is open this tap takes the few card keys from that app (arrows,
 // Return, Backspace, Escape and some Super chords), hands each to the card controller and keeps
 // it from the app. Every other key, and every card key the open card does not take now, reaches
-// the app unchanged. Super stands for the spec's Command and Alt for its Option, as in the
-// shortcuts. Main thread only.
+// the app unchanged. The card chords use Super and Alt, as the shortcuts do. Main thread only.
 
 #include "platform/key_tap.h"
 

@@ -5,13 +5,13 @@ import Parlavent
 // pictures can be made.
 Loader {
     id: partView
-    property var spec: ({})
+    property var part: ({})
     readonly property var pictures: ["DemoTextField", "DemoLine", "DemoGhost", "DemoCaret", "DemoHighlight", "DemoUnderline",
         "DemoCaption", "DemoPointer", "DemoCheckingBadge", "DemoKeys", "DemoReview", "DemoCards", "DemoTranslate",
         "DemoReading", "DemoPronounce", "DemoBadge", "DemoSelectionPill", "DemoMarkCard"]
 
     Component.onCompleted: {
-        if (pictures.indexOf(spec.type) >= 0)
-            setSource(Qt.resolvedUrl(spec.type + ".qml"), spec.properties || {})
+        if (pictures.indexOf(part.type) >= 0)
+            setSource(Qt.resolvedUrl(part.type + ".qml"), part.properties || {})
     }
 }

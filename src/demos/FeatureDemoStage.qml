@@ -23,7 +23,7 @@ Item {
             required property int index
             readonly property Component view: Component {
                 DemoPartView {
-                    spec: root.scriptParts[holder.index]
+                    part: root.scriptParts[holder.index]
                 }
             }
             visible: false
