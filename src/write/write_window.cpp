@@ -243,7 +243,13 @@ void WriteWindow::followEditor()
         return;
     scheduleEditorUpdate();
     const ManualInputViewModel& draft = *m_editorModel;
-    m_reviewSlide->setShown(showsReview());
+    const bool reviewing = showsReview();
+    m_reviewSlide->setShown(reviewing);
+    // The column is going: its cards let go of the keyboard, which goes back to the text.
+    if (!reviewing && m_column && m_column->focusedCardIndex() >= 0)
+        m_column->setFocusedCardIndex(-1);
+    if (!reviewing && m_reviewView->hasFocus() && m_view)
+        m_view->setFocus();
 
     const QString& text = draft.text();
     const qsizetype caret = draft.selection().location;

@@ -25,8 +25,9 @@ editor_text() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py"
 
 # The draft over AT-SPI: `draft_probe text PID` prints the text of the app's element named
 # "Draft"; `draft_probe word PID WORD` the screen box "X Y WIDTH HEIGHT" of WORD's first
-# occurrence in it; `draft_probe ending PID END` the box of the first showing element whose name
-# ends with END (an Auto-check card).
+# occurrence in it; `draft_probe ending PID END` the box of the first showing element of the Write
+# window whose name ends with END (an Auto-check card); `draft_probe press PID END` presses that
+# element through its accessible action (a toolbar switch, a button of a panel).
 draft_probe() {
     /usr/bin/python3 -W ignore - "$@" <<'PY'
 import sys
@@ -40,6 +41,9 @@ def find(element, matches, depth=0):
     try:
         if matches(element):
             return element
+        # What does not show holds nothing to find (and walking it is slow).
+        if depth > 0 and not element.get_state_set().contains(Atspi.StateType.SHOWING):
+            return None
         count = element.get_child_count()
     except gi.repository.GLib.Error:
         return None
@@ -62,17 +66,24 @@ for index in range(desktop.get_child_count()):
             continue
     except gi.repository.GLib.Error:
         continue
-    if command == "ending":
-        end = sys.argv[3]
-        card = find(app, lambda e: e.get_name().endswith(end) and e.get_state_set().contains(Atspi.StateType.SHOWING))
-        if card is None:
-            continue
-        box = Atspi.Component.get_extents(card, Atspi.CoordType.SCREEN)
-        print(box.x, box.y, box.width, box.height)
-        sys.exit(0)
     draft = find(app, is_draft)
     if draft is None:
         continue
+    if command in ("ending", "press"):
+        # Within the Write window: Settings may be open beside it.
+        end = sys.argv[3]
+        window = draft
+        while window.get_parent() is not None and window.get_parent().get_role() != Atspi.Role.APPLICATION:
+            window = window.get_parent()
+        found = find(window, lambda e: e.get_name().endswith(end) and e.get_state_set().contains(Atspi.StateType.SHOWING))
+        if found is None:
+            sys.exit(1)
+        if command == "press":
+            Atspi.Action.do_action(found, 0)
+            sys.exit(0)
+        box = Atspi.Component.get_extents(found, Atspi.CoordType.SCREEN)
+        print(box.x, box.y, box.width, box.height)
+        sys.exit(0)
     text = Atspi.Text.get_text(draft, 0, Atspi.Text.get_character_count(draft))
     if command == "text":
         print(text)
@@ -183,17 +194,15 @@ echo "ok: one undo"
 typed="Auto-check finds this $wrong too."
 xdotool key --clearmodifiers ctrl+n
 expect_text ""
-read -r x y w h < <(draft_probe ending "$pid" "Auto-check") || { echo "FAIL: no Auto-check switch"; exit 1; }
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
-for _ in $(seq 50); do draft_probe ending "$pid" "Turn On" >/dev/null 2>&1 && break; sleep 0.1; done
-read -r x y w h < <(draft_probe ending "$pid" "Turn On") || { echo "FAIL: Auto-check did not ask to turn on"; exit 1; }
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+draft_probe press "$pid" "Auto-check" || { echo "FAIL: no Auto-check switch"; exit 1; }
+for _ in $(seq 30); do draft_probe press "$pid" "Turn On" && break; sleep 0.2; done \
+    || { echo "FAIL: Auto-check did not ask to turn on"; exit 1; }
 sleep 0.3
 read -r x y w h < <(editor_text extents "$pid" "Draft") || { echo "FAIL: no draft on screen"; exit 1; }
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 answered=$(sign_in_road_log_count "Inline request answered")
 xdotool type --delay 30 "$typed"
-paused=$(date +%s%N)
+paused=$(date +%s%3N)
 expect_text "$typed"
 sign_in_road_wait_for_more "Inline request answered" "$answered" 100
 card=""
@@ -205,9 +214,12 @@ done
 read -r x y w h < <(draft_probe word "$pid" "$wrong") || { echo "FAIL: the mistake is not in the draft"; exit 1; }
 for _ in $(seq 20); do underlined "$x" "$y" "$w" "$h" && break; sleep 0.1; done
 underlined "$x" "$y" "$w" "$h" || { echo "FAIL: the mistake is not underlined"; exit 1; }
-waited=$((($(date +%s%N) - paused) / 1000000))
-((waited <= 4000)) || { echo "FAIL: the underline took ${waited} ms after the pause"; exit 1; }
-echo "ok: Auto-check underlined the mistake and shows its card (${waited} ms)"
+# The app's answer, by its log's clock: the marks follow it at once (the probes above are slow).
+answered_at="$(grep "Inline request answered" "$work/app.log" | tail -1 | cut -c1-23)"
+waited=$(($(date -d "$answered_at" +%s%3N) - paused))
+# Within 2 s of the pause for a person; the sanitizers and a busy machine get a second more.
+((waited <= 3000)) || { echo "FAIL: Auto-check answered ${waited} ms after the pause"; exit 1; }
+echo "ok: Auto-check underlined the mistake ${waited} ms after the pause and shows its card"
 
 read -r x y w h <<<"$card"
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
