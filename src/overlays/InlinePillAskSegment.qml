@@ -33,47 +33,38 @@ Item {
             weight: Font.DemiBold
             color: Colors.askGradient[0]
         }
-        // The word in the gradient, leading to trailing.
-        Canvas {
+        // The word in the gradient, leading to trailing: each letter takes the gradient's colour
+        // at its middle.
+        Text {
             id: word
             objectName: "askWord"
-            anchors.verticalCenter: parent.verticalCenter
-            readonly property font face: Typography.font(12, Font.Bold)
+            readonly property string caption: qsTr("Ask")
             readonly property var stops: Colors.askGradient
-            readonly property string cssFont: (face.bold ? "bold " : "")
-                                             + (face.pointSize > 0 ? face.pointSize + "pt " : face.pixelSize + "px ")
-                                             + "\"" + face.family + "\""
-            implicitWidth: metrics.wordWidth
-            implicitHeight: metrics.height
-            width: implicitWidth
-            height: implicitHeight
-            onStopsChanged: requestPaint()
-            onWidthChanged: requestPaint()
-            Connections {
-                target: segment
-                function onDimmedChanged() { word.requestPaint() }
+            anchors.verticalCenter: parent.verticalCenter
+            font: Typography.font(12, Font.Bold)
+            color: Colors.textSecondary
+            textFormat: segment.dimmed ? Text.PlainText : Text.StyledText
+            text: segment.dimmed ? caption : painted(caption, stops)
+
+            function mixed(from, to, t) {
+                return Qt.rgba(from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t, 1)
             }
-            onPaint: {
-                const context = getContext("2d")
-                context.reset()
-                context.font = cssFont
-                if (segment.dimmed) {
-                    context.fillStyle = Colors.textSecondary
-                } else {
-                    const gradient = context.createLinearGradient(0, 0, width, 0)
-                    gradient.addColorStop(0, stops[0])
-                    gradient.addColorStop(0.5, stops[1])
-                    gradient.addColorStop(1, stops[2])
-                    context.fillStyle = gradient
+            function colourAt(t, stops) {
+                return t < 0.5 ? mixed(stops[0], stops[1], t * 2) : mixed(stops[1], stops[2], (t - 0.5) * 2)
+            }
+            function painted(text, stops) {
+                const whole = Math.max(1, metrics.advanceWidth(text))
+                let out = ""
+                for (let i = 0; i < text.length; ++i) {
+                    const middle = metrics.advanceWidth(text.slice(0, i)) + metrics.advanceWidth(text[i]) / 2
+                    const colour = colourAt(Math.min(1, middle / whole), stops)
+                    out += "<font color=\"" + colour + "\">" + text[i].replace("&", "&amp;").replace("<", "&lt;") + "</font>"
                 }
-                context.textBaseline = "alphabetic"
-                context.fillText(metrics.text, 0, metrics.ascent)
+                return out
             }
             FontMetrics {
                 id: metrics
-                readonly property string text: qsTr("Ask")
-                readonly property real wordWidth: Math.ceil(advanceWidth(text))
-                font: word.face
+                font: word.font
             }
         }
     }

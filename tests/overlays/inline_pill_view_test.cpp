@@ -55,6 +55,7 @@ TEST(InlinePillView, OffersAskRewriteTranslateAndReadAloud)
         EXPECT_TRUE(rig.shows(segment)) << segment;
     EXPECT_EQ(rig.title("pillRewrite"), u"Rewrite"_qs);
     EXPECT_EQ(rig.title("pillSpeak"), QString());
+    EXPECT_TRUE(rig.view.text(u"askWord"_qs).startsWith(u"<font color="_qs));  // each letter in the gradient
     EXPECT_EQ(rig.label("pillAsk"), u"Ask AI about the selection"_qs);
     EXPECT_EQ(rig.label("pillRewrite"), u"Rewrite the selection"_qs);
     EXPECT_EQ(rig.label("pillSpeak"), u"Read the selection aloud"_qs);
@@ -79,6 +80,7 @@ TEST(InlinePillView, WhileTheSpeakerReadsTheRestIsDimmedAndReadAloudIsStop)
     EXPECT_EQ(rig.title("pillSpeak"), u"Stop"_qs);
     EXPECT_EQ(rig.label("pillSpeak"), u"Stop reading"_qs);
     EXPECT_FALSE(rig.view.find(u"askStars"_qs)->isVisible());
+    EXPECT_EQ(rig.view.text(u"askWord"_qs), u"Ask"_qs);  // in the soft text colour, not the gradient
     const QQuickItem* rewrite = rig.view.find(u"pillRewrite"_qs);
     EXPECT_FALSE(rewrite->findChild<QQuickItem*>(u"pillSymbol"_qs)->isVisible());
     EXPECT_EQ(rewrite->findChild<QQuickItem*>(u"pillTitle"_qs)->property("color").value<QColor>(), QColor(0x47, 0x4E, 0x6A));
@@ -106,22 +108,23 @@ TEST(InlinePillView, ABusyPillTakesNoClicksAndAPillWithoutAskOrRewriteOffersTheR
     EXPECT_TRUE(bare.shows("pillSpeak"));
 }
 
-TEST(InlinePillView, TheGripSlidesInOnHoverAndTheViewLiftsWhileDragged)
+TEST(InlinePillView, TheGripsRoomWidensTheViewAndItsLiftGrowsIt)
 {
     PillRig rig;
-    int rooms = 0;
-    rig.grip.onRoom = [&] { ++rooms; };
     ASSERT_TRUE(rig.load()) << rig.view.errors().toStdString();
-    const double width = rig.view.root()->implicitWidth();
-    rig.view.hover(rig.view.find(u"pillTranslate"_qs));
+    const double segments = rig.view.find(u"pillSegments"_qs)->implicitWidth();
+    rig.grip.reset();
+    EXPECT_EQ(rig.view.root()->implicitWidth(), segments);
+    EXPECT_FALSE(rig.view.find(u"pillGrip"_qs)->isVisible());
+    rig.grip.hover(true);
     EXPECT_TRUE(rig.grip.isShown());
-    EXPECT_EQ(rooms, 1);
-    EXPECT_EQ(rig.view.root()->implicitWidth(), width + 12);
+    EXPECT_EQ(rig.view.root()->implicitWidth(), segments + 12);
     EXPECT_TRUE(rig.view.find(u"pillGrip"_qs)->isVisible());
+    EXPECT_EQ(rig.view.find(u"pillBackground"_qs)->x(), 0);
     rig.grip.setDragging(true);
     rig.grip.lift();
-    EXPECT_EQ(rig.view.root()->implicitWidth(), width + 12 + 12);
-    EXPECT_EQ(rig.view.find(u"pillBackground"_qs)->x(), 0);
+    EXPECT_EQ(rig.view.root()->implicitWidth(), segments + 12 + 12);
+    EXPECT_TRUE(rig.grip.isLifted());
 }
 
 TEST(DragAreaView, DrawsItsAreaInTheAppearancesTeal)
