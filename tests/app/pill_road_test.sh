@@ -51,7 +51,7 @@ done
 [[ -n $window ]] || { echo "FAIL: mousepad did not open"; cat "$work/editor.log"; exit 1; }
 xdotool windowactivate --sync "$window"
 for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
-[[ "$(editor_text text "$editor")" == "$original"$'\n' ]] || { echo "FAIL: mousepad holds another text"; exit 1; }
+[[ "$(editor_text text "$editor")" == "$original" ]] || { echo "FAIL: mousepad holds another text"; exit 1; }
 sleep 1  # the assistant follows the field
 
 # The words, selected with the mouse from their first letter to their last.
@@ -103,10 +103,10 @@ expect_text() {
     echo "FAIL: mousepad holds:"; echo "$read"; echo "expected:"; echo "$expected"
     return 1
 }
-expect_text "$rewritten"$'\n'
+expect_text "$rewritten"
 echo "ok: the option replaced the words"
 [[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: mousepad lost the keyboard"; exit 1; }
 xdotool key --clearmodifiers ctrl+z
-expect_text "$original"$'\n'
+expect_text "$original"
 echo "ok: one undo takes it back"
 echo "PASS"

@@ -58,6 +58,13 @@ struct OverlaysFixture {
         return made;
     }
 
+    // The left button on a panel, at a screen point.
+    static void mouse(OverlayPanel& panel, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, at - panel.frame().topLeft(), at, Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(&panel, &event);
+    }
+
     // The user selects a range; it settles a moment later.
     void select(AXRange range)
     {
@@ -219,11 +226,9 @@ TEST(InlineOverlays, TheBadgeDraggedOntoTheFieldSnapsToAnEdgeAndStaysThere)
 {
     OverlaysFixture f;
     f.overlays.refresh(*f.session);
-    OverlayPanel& panel = f.overlays.badgePanel();
     const QPointF start = f.overlays.badgeRect().center();
     const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at - panel.frame().topLeft(), at, Qt::LeftButton, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(&panel, &event);
+        OverlaysFixture::mouse(f.overlays.badgePanel(), type, at, buttons);
     };
     send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     send(QEvent::MouseMove, start + QPointF(-100, 0), Qt::LeftButton);
@@ -346,11 +351,9 @@ TEST(InlineOverlays, ThePillDraggedBelowTheSelectionStaysThereForTheApp)
     OverlaysFixture f;
     f.select({2, 7});
     f.overlays.refresh(*f.session);
-    OverlayPanel& panel = f.overlays.pillPanel();
     const QPointF start = f.overlays.pillRect().center();
     const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at - panel.frame().topLeft(), at, Qt::LeftButton, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(&panel, &event);
+        OverlaysFixture::mouse(f.overlays.pillPanel(), type, at, buttons);
     };
     send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     send(QEvent::MouseMove, start + QPointF(0, 10), Qt::LeftButton);
