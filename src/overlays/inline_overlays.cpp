@@ -467,8 +467,19 @@ void InlineOverlays::withdraw(std::function<void()> after)
     });
 }
 
+// A panel hidden while it is dragged hears no release: its drag ends here.
+void InlineOverlays::dropDrag(Floating which)
+{
+    if (m_dragged != which)
+        return;
+    m_dragged.reset();
+    QGuiApplication::restoreOverrideCursor();
+    m_dragArea.dismiss();
+}
+
 void InlineOverlays::hideBadge()
 {
+    dropDrag(Floating::badge);
     m_badgeGrip.reset();
     m_badge->hide();
 }
@@ -557,6 +568,7 @@ void InlineOverlays::showPill(const QRectF& frame)
 
 void InlineOverlays::hidePill()
 {
+    dropDrag(Floating::pill);
     m_pillGrip.reset();
     if (auto out = std::exchange(m_pillLayerOut, nullptr))
         out();

@@ -212,6 +212,7 @@ private:
     std::optional<QRectF> dragBounds(Floating which) const;
     void letGo(Floating which, const QRectF& frame);
     void settle(Floating which, const QRectF& rect);
+    void dropDrag(Floating which);
     void hideBadge();
 
     InlineOverlaysServices m_services;

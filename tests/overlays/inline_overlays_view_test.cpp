@@ -376,4 +376,12 @@ TEST(InlineOverlays, ThePillDraggedBelowTheSelectionStaysThereForTheApp)
     f.select({10, 3});
     f.overlays.refresh(*f.session);
     EXPECT_EQ(f.overlays.pillRect().top(), 156 + 4);
+    // A pill put away in the middle of a drag ends the drag: the pointer and the area go back.
+    const QPointF again = f.overlays.pillRect().center();
+    send(QEvent::MouseButtonPress, again, Qt::LeftButton);
+    send(QEvent::MouseMove, again + QPointF(0, 10), Qt::LeftButton);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    f.overlays.hideAll();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(f.overlays.dragArea().isShown());
 }
