@@ -1,7 +1,10 @@
 #include "overlays/inline_overlays.h"
 #include "overlays/overlay_panel.h"
 #include "overlays/overlay_spots.h"
+#include "platform/language_recognizer.h"
+#include "speech/speaker.h"
 #include "support/inline/editor_session_fixture.h"
+#include "support/platform/fake_speech_synthesizer.h"
 #include "support/platform/in_memory_defaults.h"
 
 #include <QCursor>
@@ -52,6 +55,7 @@ struct OverlaysFixture {
         };
         made.onlyPillsOpen = [this] { return !otherOverlay; };
         made.askAboutSelection = [this](const PillSelection& selection) { asked << selection.text; };
+        made.speaker = [this] { return &speaker; };
         made.openRewrite = [this](const PillSelection& selection, bool translate) {
             rewrites.push_back({selection.text, translate});
         };
@@ -81,6 +85,9 @@ struct OverlaysFixture {
     }
 
     EditorSessionFixture fixture{u""_qs};
+    FixedLanguageRecognizer english{LanguageHypothesis{u"en"_qs, 0.9}};
+    FakeSpeechSynthesizer synthesizer{{{.identifier = u"us"_qs, .name = u"us"_qs, .language = u"en-US"_qs}}};
+    Speaker speaker{synthesizer, english, [] { return QStringList{u"en-US"_qs}; }};
     InMemoryDefaults defaults;
     OverlaySpots spots;
     InlineOverlays overlays;
@@ -384,4 +391,29 @@ TEST(InlineOverlays, ThePillDraggedBelowTheSelectionStaysThereForTheApp)
     f.overlays.hideAll();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(f.overlays.dragArea().isShown());
+}
+
+TEST(InlineOverlays, ThePillReadsTheSelectionAloudUntilItChanges)
+{
+    OverlaysFixture f;
+    f.select({2, 7});
+    f.overlays.refresh(*f.session);
+    f.overlays.pillModel().speak();
+    ASSERT_EQ(f.synthesizer.spoken.size(), 1u);
+    EXPECT_EQ(f.speaker.speakingText(), u"recieve"_qs);
+    EXPECT_TRUE(f.overlays.pillModel().speaking());  // the pill offers Stop
+    // The same selection keeps reading; another one stops it.
+    const int stops = f.synthesizer.stops;
+    f.overlays.refresh(*f.session);
+    EXPECT_EQ(f.synthesizer.stops, stops);
+    f.select({10, 3});
+    f.overlays.refresh(*f.session);
+    EXPECT_EQ(f.synthesizer.stops, stops + 1);
+    EXPECT_FALSE(f.speaker.speakingText());
+    EXPECT_FALSE(f.overlays.pillModel().speaking());
+    // Stop stops whatever the speaker reads.
+    f.speaker.speak(u"Elsewhere"_qs);
+    EXPECT_TRUE(f.overlays.pillModel().speaking());
+    f.overlays.pillModel().speak();
+    EXPECT_FALSE(f.speaker.speakingText());
 }
