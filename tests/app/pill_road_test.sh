@@ -18,7 +18,7 @@ done
 : "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
-editor_text() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py" "$@"; }
+source "$here/../support/app/editor_road.sh"
 shot="$(dirname "$PARLAVENT_LOCAL_SERVICES_APP")/pill_road_pill.png"
 
 original="Our plan is ready for the team."
@@ -39,19 +39,7 @@ xdotool key Escape  # the tray panel
 
 # mousepad on a one-line file, in front.
 printf '%s\n' "$original" >"$work/note.txt"
-mkdir -p "$work/home"
-HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 \
-    mousepad --disable-server "$work/note.txt" >"$work/editor.log" 2>&1 &
-editor=$!
-window=""
-for _ in $(seq 600); do
-    window=$(xdotool search --pid "$editor" --onlyvisible 2>/dev/null | tail -1) && [[ -n $window ]] && break
-    sleep 0.1
-done
-[[ -n $window ]] || { echo "FAIL: mousepad did not open"; cat "$work/editor.log"; exit 1; }
-xdotool windowactivate --sync "$window"
-for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
-[[ "$(editor_text text "$editor")" == "$original" ]] || { echo "FAIL: mousepad holds another text"; exit 1; }
+editor_road_open_mousepad "$work/note.txt"
 sleep 1  # the assistant follows the field
 
 # The words, selected with the mouse from their first letter to their last.
@@ -93,20 +81,10 @@ echo "ok: the rewrite card shows the options"
 read -r rx ry rw rh <<<"$replace"
 xdotool mousemove "$((rx + rw / 2))" "$((ry + rh / 2))" click 1
 
-expect_text() {
-    local expected="$1" read=""
-    for _ in $(seq 50); do
-        read="$(editor_text text "$editor")"
-        [[ $read == "$expected" ]] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: mousepad holds:"; echo "$read"; echo "expected:"; echo "$expected"
-    return 1
-}
-expect_text "$rewritten"
+editor_road_expect_text "$rewritten"
 echo "ok: the option replaced the words"
 [[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: mousepad lost the keyboard"; exit 1; }
 xdotool key --clearmodifiers ctrl+z
-expect_text "$original"
+editor_road_expect_text "$original"
 echo "ok: one undo takes it back"
 echo "PASS"
