@@ -20,7 +20,7 @@ Item {
     // The summary's cover decides before the follow-ups'.
     readonly property QtObject coverModel: !summary ? null
                                            : summary.coverName.length > 0 ? summary
-                                           : follow.coverName.length > 0 ? follow : null
+                                           : follow && follow.coverName.length > 0 ? follow : null
     readonly property string cover: coverModel ? coverModel.coverName : ""
     readonly property bool picking: model !== null && model.picking
     readonly property bool showsContent: model !== null && cover.length === 0 && !picking

@@ -110,7 +110,8 @@ public:
     bool providerKnown() const override { return m_providerKnown; }
     bool noticeWaiting() const override { return m_noticeWaiting; }
     void start() override;
-    void close() override;
+    // The card's close button, "Not Now" and the covers' way out.
+    Q_INVOKABLE void close() override;
 
     // --- Fields ---
     AskModel& summaryAsk() const { return *m_summary; }

@@ -32,14 +32,7 @@ struct CardDesk {
     explicit CardDesk(ChatSummaryCardModel::LookUp found = {std::nullopt, true}, bool holdLookUp = false)
     {
         ChatSummaryCardModel::Services services;
-        services.makeAsk = [this] {
-            AskModel::Services ask;
-            ask.send = sends.send();
-            ask.store = &store;
-            ask.announcer = &announcer;
-            ask.reports.signedIn = [] { return true; };
-            return std::make_unique<AskModel>(QString(), true, false, false, ask);
-        };
+        services.makeAsk = [this] { return readingAsk(sends, &store, &announcer); };
         services.lookUp = [this, found, holdLookUp]() -> QCoro::Task<ChatSummaryCardModel::LookUp> {
             if (holdLookUp)
                 co_await lookUpGate.wait({});
