@@ -320,3 +320,16 @@ TEST(ChatSummaryCardView, TheSummarysCoverDecidesBeforeTheFollowUps)
     EXPECT_TRUE(desk.shown("chatSummaryUpdate"));
     EXPECT_FALSE(desk.shown("chatSummarySignIn"));
 }
+
+TEST(ChatSummaryCardView, NotNowClosesTheCardAndSendsNothing)
+{
+    CardDesk desk({std::nullopt, false});
+    ASSERT_TRUE(desk.show()) << desk.view.errors().toStdString();
+    EXPECT_EQ(desk.view.text("chatSummaryNoticeText"),
+              "Summarize sends the messages on screen in Telegram, with their "
+              "senders’ names, to Parlavent’s AI to write the summary.");
+    desk.view.click("chatSummaryNotNow");
+    EXPECT_TRUE(desk.model->isClosed());
+    EXPECT_EQ(desk.log, QStringList{"close"});
+    EXPECT_TRUE(desk.sends.calls.empty());
+}
