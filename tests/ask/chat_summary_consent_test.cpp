@@ -1,13 +1,17 @@
-// The chat summary's consent on the account: the look-up of the AI source and of the agreement
-// through the real cloud operations against the fake account service on 127.0.0.1, the agreement
-// recorded there, and a refresh that outlasts its limit.
+// The chat summary against the fakes on 127.0.0.1 through the real cloud operations: the look-up
+// of the AI source and of the agreement on the account, the agreement recorded there, a refresh
+// that outlasts its limit, and the summary and a follow-up asked of the hosted service.
 #include "ask/chat_summary_card_model.h"
 #include "support/cloud/cloud_operations_fixture.h"
+#include "support/cloud/hosted/fake_ask_reply.h"
+#include "support/common/loop_until.h"
 #include "support/common/run_task.h"
 
 #include <QJsonArray>
 
 #include <gtest/gtest.h>
+
+using test_support::loopUntil;
 
 namespace {
 
@@ -109,4 +113,43 @@ TEST(ChatSummaryConsent, ARefreshThatOutlastsItsLimitCountsAsNotAgreed)
     // The late refresh ends unheard.
     refreshed.set();
     EXPECT_TRUE(refreshEnded);
+}
+
+TEST(ChatSummaryConsent, AnAgreedAccountGetsItsSummaryAndFollowUpsFromTheHostedService)
+{
+    ConsentDesk desk;
+    desk.signedIn(QStringLiteral("2026-12-02"));
+    desk.hosted.route(
+        "ask", [](const ReceivedRequest& request) { return fake_hosted::askAnswer(FakeHostedService::jsonBody(request)); });
+    ChatSummaryCardModel::Services services;
+    services.makeAsk = [&] {
+        AskModel::Services ask;
+        ask.send = AskModel::cloudSend(desk.cloud);
+        return std::make_unique<AskModel>(QString(), true, false, false, ask);
+    };
+    services.lookUp = [&] { return ChatSummaryCardModel::lookUpSource(desk.source()); };
+    services.readChat = []() -> QCoro::Task<std::optional<ChatRead>> {
+        QList<ChatMessage> messages;
+        for (int i = 0; i < 6; ++i)
+            messages << ChatMessage{QStringLiteral("Ann"), std::nullopt,
+                                    QStringLiteral("Message %1 about the launch, long enough to sum up.").arg(i)};
+        co_return ChatRead(ChatSite::telegram, QStringLiteral("Crew"), messages, std::nullopt, true, false);
+    };
+    ChatSummaryCardModel model(QStringLiteral("Telegram"), QStringLiteral("org.telegram.desktop"), services);
+    ASSERT_TRUE(loopUntil([&] { return model.providerKnown(); }));
+    EXPECT_FALSE(model.noticeWaiting());
+    model.started = true;
+    model.start();
+    const auto ended = [](const AskModel& ask) {
+        return ask.phase().kind == AskModel::Phase::Case::done || ask.phase().kind == AskModel::Phase::Case::failed;
+    };
+    ASSERT_TRUE(loopUntil([&] { return ended(model.summaryAsk()); }));
+    EXPECT_EQ(model.summaryAsk().answer(), "Summary of 6 messages.") << model.summaryAsk().failureTitle().toStdString();
+    model.followAsk().setDraft(QStringLiteral("Who ships?"));
+    model.followAsk().submit();
+    ASSERT_TRUE(loopUntil([&] { return ended(model.followAsk()); }));
+    EXPECT_EQ(model.followAsk().answer(), "Answer: Who ships?");
+    const auto sent = desk.hosted.requests("ask");
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(FakeHostedService::jsonBody(sent[0]).value("preset", std::string()), "summarize_chat");
 }

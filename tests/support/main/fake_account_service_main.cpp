@@ -18,6 +18,7 @@
 // client would. The drafts' ids are printed.
 #include "model/check_targets.h"
 #include "support/cloud/account/fake_account_service.h"
+#include "support/cloud/hosted/fake_ask_reply.h"
 #include "support/cloud/hosted/fake_check_replies.h"
 #include "support/cloud/hosted/fake_draft_account.h"
 #include "support/cloud/providers/fake_openai_server.h"
@@ -77,35 +78,6 @@ FakeReply translateAnswer(const Json& body)
     }
     events << FakeHostedService::event(
         "done", QByteArray::fromStdString(Json{{"source", "en"}, {"target", target}, {"receipt", "road"}}.dump()));
-    return FakeHostedService::events(events);
-}
-
-FakeReply askAnswer(const Json& body)
-{
-    std::string answer;
-    std::string kind = "reply";
-    if (body.contains("conversation") && body["conversation"].is_object()
-        && body["conversation"].value("messages", Json::array()).is_array()) {
-        answer = "Summary of " + std::to_string(body["conversation"]["messages"].size()) + " messages.";
-    } else {
-        std::string question = body.value("preset", std::string());
-        const Json messages = body.value("messages", Json::array());
-        if (messages.is_array() && !messages.empty() && messages[0].is_object()
-            && messages[0].value("content", Json()).is_string())
-            question = messages[0]["content"].get<std::string>();
-        answer = "Answer: " + question;
-        if (body.value("purpose", std::string()) != "read" && !body.value("text", std::string()).empty())
-            kind = "edit";
-    }
-    // Two pieces, split at a space so that no character is cut.
-    const std::size_t middle = answer.find(' ', answer.size() / 2);
-    const std::string first = answer.substr(0, middle == std::string::npos ? answer.size() : middle);
-    const std::string rest = middle == std::string::npos ? std::string() : answer.substr(middle);
-    QList<QByteArray> events{FakeHostedService::event("kind", QByteArray::fromStdString(Json{{"kind", kind}}.dump())),
-                             FakeHostedService::event("delta", QByteArray::fromStdString(Json{{"text", first}}.dump()))};
-    if (!rest.empty())
-        events << FakeHostedService::event("delta", QByteArray::fromStdString(Json{{"text", rest}}.dump()));
-    events << FakeHostedService::event("done", QByteArray("{}"));
     return FakeHostedService::events(events);
 }
 
@@ -215,7 +187,7 @@ int main(int argc, char** argv)
     hosted.route(QStringLiteral("translate"),
                  [](const ReceivedRequest& request) { return translateAnswer(FakeHostedService::jsonBody(request)); });
     hosted.route(QStringLiteral("ask"),
-                 [](const ReceivedRequest& request) { return askAnswer(FakeHostedService::jsonBody(request)); });
+                 [](const ReceivedRequest& request) { return fake_hosted::askAnswer(FakeHostedService::jsonBody(request)); });
     FakeDraftAccount draftAccount;
     if (drafts) {
         const QString trip = QStringLiteral("3f2504e0-4f89-41d3-9a0c-0305e82c3301");
