@@ -267,7 +267,10 @@ void ChatSummaryCardModel::acceptNotice()
     callChange();
     const QPointer<ChatSummaryCardModel> self(this);
     m_agreeing.start([self, agree = m_services.agree](std::stop_token) -> QCoro::Task<> {
-        const bool recorded = agree ? co_await agree(consentVersion) : false;
+        // Not a conditional expression: g++ 12 destroys a co_await's temporaries twice there.
+        bool recorded = false;
+        if (agree)
+            recorded = co_await agree(consentVersion);
         if (!self || self->m_closed)
             co_return;
         self->m_saving = false;
