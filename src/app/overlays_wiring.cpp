@@ -113,6 +113,19 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     services.askAboutSelection = [this](const PillSelection& selection) { askAboutSelection(selection); };
     services.openRewrite = [this](const PillSelection& selection, bool translate) { openRewrite(selection, translate); };
     services.speaker = [this] { return &m_needs.speaker(); };
+    services.signedIn = [this] {
+        // The summary points into the status: keep the status alive while reading it.
+        const AccountStatus status = m_needs.cloud().account.status();
+        return status.summary() != nullptr;
+    };
+    services.chatReadable = [this, appID = services.appID](const AXElement& focused) {
+        return chatSummaries.readable && chatSummaries.readable(appID(), focused);
+    };
+    services.summarizeChat = [this, appID = services.appID, appName = services.appName](const AXElement& focused,
+                                                                                        const QRectF& near) {
+        if (chatSummaries.open)
+            chatSummaries.open(appName(), appID(), focused, near);
+    };
     m_services.emplace(std::move(services));
     m_following = QObject::connect(&assistant, &InlineAssistant::sessionChanged, &assistant, [this] { sessionChanged(); });
     sessionChanged();

@@ -69,6 +69,12 @@ public:
     std::function<void(const QString& text, bool canInsert, const AXElement& in, AXRange range, const QRectF& near,
                        const QString& bundleID)>
         askAboutOwnText;
+    // The badge menu's chat summary (Ask sits above the overlays); not offered until set.
+    struct ChatSummaries {
+        std::function<bool(const QString& appID, const AXElement& focused)> readable;
+        std::function<void(const QString& appName, const QString& appID, const AXElement& focused, const QRectF& near)> open;
+    };
+    ChatSummaries chatSummaries;
 
 private:
     void sessionChanged();

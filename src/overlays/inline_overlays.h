@@ -18,6 +18,7 @@
 #include "overlays/overlay_drag_area.h"
 #include "overlays/overlay_grip.h"
 #include "overlays/overlay_placement.h"
+#include "platform/accessibility.h"
 #include "ui/panel_placement.h"
 
 #include <QObject>
@@ -95,6 +96,11 @@ struct InlineOverlaysServices {
     std::function<void(const PillSelection&, bool translate)> openRewrite = [](const PillSelection&, bool) {};
     // The shared read-aloud service, made on first use; none: the pill cannot read aloud.
     std::function<Speaker*()> speaker = [] { return nullptr; };
+    // Chat summaries: signed in to the account; whether the followed field shows an open chat
+    // that a chat reader knows; the summary card for that chat, near the badge.
+    std::function<bool()> signedIn = [] { return false; };
+    std::function<bool(const AXElement&)> chatReadable = [](const AXElement&) { return false; };
+    std::function<void(const AXElement&, const QRectF&)> summarizeChat = [](const AXElement&, const QRectF&) {};
 };
 
 class InlineOverlays : public QObject {
