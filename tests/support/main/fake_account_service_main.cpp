@@ -6,8 +6,13 @@
 // --fix: the checks (hosted, and own-key ones) answer every sentence that holds WRONG with the
 // sentence with RIGHT in its place, streamed in two pieces (whole when the check asks for no
 // stream), and a paragraph checked while typing with one edit per WRONG; no fix otherwise.
+// Rewrites: each asked variation is the selection behind "[rewrite N] ", streamed as the model's
+// reply in pieces.
 // Translations: each asked variation is the text behind "[target N] " (target "de" when none
 // was chosen), streamed one by one; a text that starts with "Guten" is already in German.
+// Asks: a chat summary answers "Summary of N messages."; any other ask answers "Answer: " and the
+// question (or the preset), as an edit of the text asked about when there is one, else as a reply;
+// each answer streamed in two pieces.
 // --openai: also an OpenAI-compatible chat-completions service (with its models listing) on plain
 // HTTP at that port of 127.0.0.1 (as a local model server is), which takes only the bearer key KEY.
 // --drafts: the account holds two drafts, the first with an image ("Trip plan" and "Shopping");
@@ -15,6 +20,7 @@
 // client would. The drafts' ids are printed.
 #include "model/check_targets.h"
 #include "support/cloud/account/fake_account_service.h"
+#include "support/cloud/hosted/fake_ask_reply.h"
 #include "support/cloud/hosted/fake_check_replies.h"
 #include "support/cloud/hosted/fake_draft_account.h"
 #include "support/cloud/providers/fake_openai_server.h"
@@ -69,6 +75,20 @@ struct ScriptedFix {
 QStringList twoPieces(const QString& text)
 {
     return {text.left(text.size() / 2), text.mid(text.size() / 2)};
+}
+
+// The hosted rewrite answer: the asked variations of the whole selection, one stream piece each.
+FakeReply rewriteAnswer(const FakeHostedService& hosted, const Json& body)
+{
+    const QString text = QString::fromStdString(body.value("text", std::string()));
+    const int variations = std::clamp(body.value("variations", 1), 1, 10);
+    QStringList pieces;
+    for (int n = 1; n <= variations; ++n) {
+        const Json option{{"id", n - 1}, {"replacement", QStringLiteral("[rewrite %1] %2").arg(n).arg(text).toStdString()}};
+        pieces << (n == 1 ? QStringLiteral("[") : QStringLiteral(",")) + QString::fromStdString(option.dump());
+    }
+    pieces << QStringLiteral("]");
+    return fake_hosted::checkStream(hosted, pieces);
 }
 
 // The hosted translate answer: a refusal for text already in the target, else the variations
@@ -197,8 +217,13 @@ int main(int argc, char** argv)
             return fake_hosted::checkWhole(hosted, fix.replyFor(sentences));
         return fake_hosted::checkStream(hosted, twoPieces(fix.replyFor(sentences)));
     });
+    hosted.route(QStringLiteral("rewrite"), [&hosted](const ReceivedRequest& request) {
+        return rewriteAnswer(hosted, FakeHostedService::jsonBody(request));
+    });
     hosted.route(QStringLiteral("translate"),
                  [](const ReceivedRequest& request) { return translateAnswer(FakeHostedService::jsonBody(request)); });
+    hosted.route(QStringLiteral("ask"),
+                 [](const ReceivedRequest& request) { return fake_hosted::askAnswer(FakeHostedService::jsonBody(request)); });
     FakeDraftAccount draftAccount;
     if (drafts) {
         const QString trip = QStringLiteral("3f2504e0-4f89-41d3-9a0c-0305e82c3301");
