@@ -7,6 +7,7 @@
 # fixes, and the text view has the keyboard again: one Ctrl+Z takes the last fix back whole. In a
 # new draft Auto-check is turned on from the toolbar; a sentence typed with the mistake is
 # underlined and offered on a card, which a click focuses and Return accepts; Ctrl+Z takes it back.
+# The app quits right away and is launched again: both drafts are in Write's sidebar.
 #   write_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 # Failures leave the screen in the build folder (write_road_failure.png).
@@ -231,4 +232,20 @@ sleep 0.3
 xdotool key --clearmodifiers ctrl+z
 expect_text "$typed"
 echo "ok: one undo"
+
+# Quit at once: the drafts are saved on the way out and are in Write's sidebar after a relaunch.
+kill -TERM "$pid"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then echo "FAIL: the app did not quit"; exit 1; fi
+"$PARLAVENT_LOCAL_SERVICES_APP" >"$work/app.log" 2>&1 &
+pid=$!
+sign_in_road_wait_for "$work/app.log" "start: services up" 300
+sleep 1
+xdotool key --clearmodifiers ctrl+shift+super+d
+sign_in_road_wait_for "$work/app.log" "Write window shown" 100
+for title in "${first//$wrong/$right}$second" "$typed"; do
+    for _ in $(seq 50); do draft_probe ending "$pid" "$title" >/dev/null 2>&1 && break; sleep 0.2; done
+    draft_probe ending "$pid" "$title" >/dev/null || { echo "FAIL: no draft \"$title\" after the relaunch"; exit 1; }
+done
+echo "ok: the drafts survived a relaunch"
 echo "PASS"
