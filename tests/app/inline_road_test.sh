@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# Checking as you type in mousepad, on the desktop, with the mouse and the card keys alone: the
+# app (built with the account service and the hosted API on 127.0.0.1) is signed in from the tray
+# with Auto-check on. A line typed with two misspelt words gets its underlines and the badge; a
+# click on an underline opens its mark card, whose Super+Return writes the fix; the badge opens
+# the issues card, whose Return writes the other. Each fix is read back over AT-SPI, no card key
+# reaches the text, and one Ctrl+Z takes the last fix back. A click in mousepad closes an open
+# card. On a new line a prediction shows after the typing pause, Tab types its first word and
+# Escape hides the rest.
+#   inline_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
+#   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
+# PARLAVENT_SHOTS=FOLDER keeps a picture of the underlines and the badge there; failures leave the
+# screen in the build folder (inline_road_failure.png).
+set -euo pipefail
+if [[ -z ${DISPLAY:-} ]]; then
+    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
+    exit 0
+fi
+for tool in xdotool curl mousepad import /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
+done
+: "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../support/app/sign_in_road.sh"
+editor_text() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py" "$@"; }
+
+sign_in_road_begin inline_road_failure.png
+log="$work/app.log"
+
+# The service marks both words wherever they stand and continues every text with "quick reply.".
+SIGN_IN_ROAD_SERVICE_ARGS=(--fix recieve receive --fix teh the --predict "quick reply. Then more")
+# As for a user who has granted access: with the switch off no other app's text can be read, and
+# the assistant follows nothing.
+sign_in_road_accessibility true
+sign_in_road_start_service "$work"
+sign_in_road_use_test_browser "$work"
+
+# Checking as you type is on, as for a user who took its offer; predictions are at their default.
+mkdir -p "$XDG_CONFIG_HOME/parlavent"
+echo '{"inlineOn": true}' >"$XDG_CONFIG_HOME/parlavent/defaults.json"
+# The overlays' debug lines say how many issues they draw and where the badge is.
+QT_LOGGING_RULES="com.tessivan.parlavent.InlineOverlays.debug=true" "$PARLAVENT_LOCAL_SERVICES_APP" >>"$log" 2>&1 &
+pid=$!
+sign_in_road_sign_in "$log" "$pid"
+xdotool key Escape  # the tray panel
+
+# mousepad on an empty file, in front.
+: >"$work/letter.txt"
+mkdir -p "$work/home"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 \
+    mousepad --disable-server "$work/letter.txt" >"$work/editor.log" 2>&1 &
+editor=$!
+window=""
+for _ in $(seq 300); do
+    window=$(xdotool search --pid "$editor" --onlyvisible 2>/dev/null | tail -1) && [[ -n $window ]] && break
+    sleep 0.1
+done
+[[ -n $window ]] || { echo "FAIL: mousepad did not open"; cat "$work/editor.log"; exit 1; }
+xdotool windowactivate --sync "$window"
+for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
+sign_in_road_wait_for "$log" "Following" 100 >/dev/null
+
+# Waits until mousepad holds the text.
+expect_text() {
+    local expected="$1" read=""
+    for _ in $(seq 50); do
+        read="$(editor_text text "$editor")"
+        [[ $read == "$expected" ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: mousepad holds:"; echo "$read"; echo "expected:"; echo "$expected"
+    return 1
+}
+
+# Waits until the overlays draw N issues; prints the badge's frame, "X Y WIDTH HEIGHT".
+expect_issues() {
+    local count="$1" line=""
+    for _ in $(seq 100); do
+        line=$(grep "Overlays: " "$log" | tail -1)
+        [[ $line == *"Overlays: $count issues"* ]] && break
+        sleep 0.1
+    done
+    [[ $line == *"Overlays: $count issues"* ]] || { echo "FAIL: the overlays do not draw $count issues: $line"; return 1; }
+    sed -E 's/.*badge QRectF\(([-0-9.]+),([-0-9.]+) ([0-9.]+)x([0-9.]+)\).*/\1 \2 \3 \4/' <<<"$line" \
+        | awk '{ printf "%d %d %d %d\n", $1, $2, $3, $4 }'
+}
+
+# The app's visible windows, one "WIDTHxHEIGHT+X+Y" a line (the badge, the underlines, a card,
+# the prediction); override-redirect windows too.
+app_windows() {
+    local win
+    for win in $(xdotool search --all --pid "$pid" --onlyvisible 2>/dev/null); do
+        xdotool getwindowgeometry --shell "$win" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2}
+            END { printf "%sx%s+%s+%s\n", w, h, x, y }'
+    done | sort
+}
+
+# Waits until the app shows one more window (OP "more") or one fewer ("fewer") than BEFORE.
+expect_windows() {
+    local op="$1" before="$2" now
+    for _ in $(seq 50); do
+        now=$(app_windows | wc -l)
+        if [[ $op == more && $now -gt $before ]] || [[ $op == fewer && $now -lt $before ]]; then return 0; fi
+        sleep 0.1
+    done
+    echo "FAIL: the app's windows did not turn $op than $before:"; app_windows
+    return 1
+}
+
+# Clicks the middle of the first occurrence of TEXT in mousepad.
+click_text() {
+    local x y w h
+    read -r x y w h < <(editor_text where "$editor" "$1")
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+}
+
+line="I recieve teh letter."
+xdotool type --delay 30 "$line"
+expect_issues 2 >/dev/null
+if [[ -n ${PARLAVENT_SHOTS:-} ]]; then
+    mkdir -p "$PARLAVENT_SHOTS"
+    sleep 0.3
+    import -window root "$PARLAVENT_SHOTS/inline_underlines.png"
+fi
+echo "ok: two underlines and the badge"
+
+# The underline of "recieve": its mark card; Return is not its key and would reach mousepad, its
+# Super+Return writes the fix. The caret stays in mousepad.
+windows=$(app_windows | wc -l)
+click_text recieve
+expect_windows more "$windows"
+sleep 0.3
+xdotool key super+Return
+expect_text "I receive teh letter."
+[[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: mousepad lost the keyboard"; exit 1; }
+echo "ok: the mark card's fix"
+
+# The badge: the issues card, Return writes its focused fix.
+read -r bx by bw bh < <(expect_issues 1)
+windows=$(app_windows | wc -l)
+xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
+expect_windows more "$windows"
+sleep 0.3
+xdotool key Return
+expect_text "I receive the letter."
+echo "ok: the issues card's fix"
+
+# One Ctrl+Z takes the last fix back whole.
+sleep 0.5
+xdotool key --clearmodifiers ctrl+z
+expect_text "I receive teh letter."
+echo "ok: one undo"
+
+# A click in mousepad closes an open card, and that Escape was never needed: no key went astray.
+expect_issues 1 >/dev/null
+windows=$(app_windows | wc -l)
+click_text teh
+expect_windows more "$windows"
+click_text receive
+expect_windows fewer "$((windows + 1))"
+expect_text "I receive teh letter."
+echo "ok: a click in mousepad closes the card"
+
+# A prediction on a new line after the pause; Tab types its first word, Escape hides the rest.
+xdotool key --clearmodifiers ctrl+End Return
+windows=$(app_windows | wc -l)
+xdotool type --delay 30 "Thanks for the "
+expect_windows more "$windows"
+xdotool key Tab
+expect_text $'I receive teh letter.\nThanks for the quick '
+sleep 0.5
+windows=$(app_windows | wc -l)
+xdotool key Escape
+expect_windows fewer "$windows"
+expect_text $'I receive teh letter.\nThanks for the quick '
+echo "ok: the prediction's word"
+echo "PASS"
