@@ -5,8 +5,8 @@
 # click on an underline opens its mark card, whose Super+Return writes the fix; the badge opens
 # the issues card, whose Return writes the other. Each fix is read back over AT-SPI, no card key
 # reaches the text, and one Ctrl+Z takes the last fix back. A click in mousepad closes an open
-# card. On a new line a prediction shows after the typing pause, Tab types its first word and
-# Escape hides the rest.
+# card; a word added to the dictionary from the issues card loses its mark. On a new line a
+# prediction shows after the typing pause, Tab types its first word and Escape hides the rest.
 #   inline_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 # PARLAVENT_SHOTS=FOLDER keeps a picture of the underlines and the badge there; failures leave the
@@ -160,6 +160,20 @@ click_text receive
 expect_windows fewer "$((windows + 1))"
 expect_text "I receive teh letter."
 echo "ok: a click in mousepad closes the card"
+
+# The issues card's "Add to your dictionary": the word is no longer marked, and stays unchanged.
+read -r bx by bw bh < <(expect_issues 1)
+windows=$(app_windows | wc -l)
+xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
+expect_windows more "$windows"
+add=""
+for _ in $(seq 50); do add=$(editor_text extents "$pid" "Add “teh” to your dictionary" 2>/dev/null) && break; sleep 0.1; done
+[[ -n $add ]] || { echo "FAIL: the issues card offers no dictionary add"; exit 1; }
+read -r ax ay aw ah <<<"$add"
+xdotool mousemove $((ax + aw / 2)) $((ay + ah / 2)) click 1
+expect_issues 0 >/dev/null
+expect_text "I receive teh letter."
+echo "ok: a word added to the dictionary is no longer marked"
 
 # A prediction on a new line after the pause; Tab types its first word, Escape hides the rest.
 xdotool key --clearmodifiers ctrl+End Return
