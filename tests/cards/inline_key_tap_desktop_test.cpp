@@ -5,13 +5,11 @@
 #include "platform/linux/x11_key_poster.h"
 #include "platform/linux/x11_key_tap.h"
 #include "support/platform/desktop_apps.h"
+#include "support/platform/desktop_keyboard.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 
 namespace {
 // Key codes of the server's default (evdev) keymap.
@@ -22,37 +20,6 @@ constexpr unsigned superKey = 133;
 constexpr unsigned letterAKey = 38;
 
 using Key = InlineKeyTap::Key;
-
-// The user at the keyboard, on a connection of its own.
-class UserKeyboard {
-public:
-    UserKeyboard() : m_display(XOpenDisplay(nullptr)) {}
-    ~UserKeyboard()
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-    }
-    bool isConnected() const { return m_display != nullptr; }
-    void type(unsigned keyCode, std::initializer_list<unsigned> modifiers = {})
-    {
-        for (const unsigned modifier : modifiers)
-            post(modifier, true);
-        post(keyCode, true);
-        post(keyCode, false);
-        for (const unsigned modifier : modifiers)
-            post(modifier, false);
-    }
-
-private:
-    void post(unsigned keyCode, bool pressed)
-    {
-        XTestFakeKeyEvent(m_display, keyCode, pressed ? True : False, CurrentTime);
-        XFlush(m_display);
-        QTest::qWait(30);
-    }
-
-    Display* m_display;
-};
 
 class InlineKeyTapDesktopTest : public ::testing::Test {
 protected:
@@ -74,7 +41,7 @@ protected:
         return waitForCondition([&] { return area() == expected; }, 3000);
     }
 
-    UserKeyboard user;
+    DesktopKeyboard user;
     X11KeyPoster ours{Clock::system()};
     InlineKeyTap tap{[this] { return std::make_unique<X11KeyTap>(ours.postedKeys()); }};
     std::vector<Key> delivered;

@@ -1,9 +1,9 @@
 // The road tests' fake service speaks the as-you-type formats: its inline check and prediction
 // replies, read by the real clients over HTTP.
+#include "support/cloud/hosted/fake_inline_replies.h"
+
 #include "cloud/hosted/inline_check_adapter.h"
 #include "cloud/hosted/predict_client.h"
-
-#include "support/cloud/hosted/fake_inline_replies.h"
 #include "support/common/recording_clock.h"
 #include "support/common/run_task.h"
 
@@ -50,9 +50,9 @@ TEST_F(FakeInlineRepliesTest, InlineCheckMarksWholeWordsInTextOrder)
                                                                             .supersedes = {}}));
     ASSERT_TRUE(std::holds_alternative<InlineEditsReply>(reply));
     const InlineEditsReply& edits = std::get<InlineEditsReply>(reply);
-    EXPECT_EQ(edits.edits, (std::vector<InlineEdit>{spelling(5, u"recieve"_qs, u"receive"_qs, 0),
-                                                    spelling(13, u"teh"_qs, u"the"_qs, 1),
-                                                    spelling(24, u"recieve"_qs, u"receive"_qs, 2)}));
+    EXPECT_EQ(edits.edits,
+              (std::vector<InlineEdit>{spelling(5, u"recieve"_qs, u"receive"_qs, 0), spelling(13, u"teh"_qs, u"the"_qs, 1),
+                                       spelling(24, u"recieve"_qs, u"receive"_qs, 2)}));
     EXPECT_EQ(edits.language, u"en"_qs);
     EXPECT_EQ(echoed.size(), 1u);
 }

@@ -157,7 +157,9 @@ int main(int argc, char** argv)
         }
     }
     if (!valid || port == 0) {
-        std::fprintf(stderr, "usage: parlavent_fake_account_service PORT [--fix WRONG RIGHT]... [--predict WORDS] [--openai PORT KEY] [--drafts]\n");
+        std::fprintf(stderr,
+                     "usage: parlavent_fake_account_service PORT [--fix WRONG RIGHT]... [--predict WORDS] [--openai PORT KEY] "
+                     "[--drafts]\n");
         return 2;
     }
     FakeAccountService service;
