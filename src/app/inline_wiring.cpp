@@ -107,8 +107,10 @@ std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& elemen
                 AccessibilityWriter* writer = m_needs.writer();
                 if (writer == nullptr)
                     co_return WriteResult::writeError(AXError::apiDisabled);
-                co_return co_await writer->replace(location, length, std::move(oldText), std::move(replacement),
-                                                   std::move(target));
+                // One fix is one step of the app's undo (a direct AT-SPI write is a deletion and an
+                // insertion, two steps in GTK).
+                co_return co_await writer->replaceInOneStep(location, length, std::move(oldText), std::move(replacement),
+                                                            std::move(target));
             },
         });
 }

@@ -43,6 +43,22 @@ QT_LOGGING_RULES="com.tessivan.parlavent.InlineOverlays.debug=true" "$PARLAVENT_
 pid=$!
 sign_in_road_sign_in "$log" "$pid"
 xdotool key Escape  # the tray panel
+# Signing in left Settings open at the account: the user closes it (the window manager's Alt+F4).
+settings=""
+for _ in $(seq 50); do
+    settings=$(xdotool search --all --pid "$pid" --onlyvisible --name '^Settings' 2>/dev/null | head -1) && [[ -n $settings ]] && break
+    sleep 0.1
+done
+if [[ -n $settings ]]; then
+    for _ in $(seq 5); do
+        xdotool windowactivate --sync "$settings" 2>/dev/null || true
+        xdotool key alt+F4
+        sleep 0.5
+        xdotool search --all --pid "$pid" --onlyvisible --name '^Settings' >/dev/null 2>&1 || break
+    done
+    ! xdotool search --all --pid "$pid" --onlyvisible --name '^Settings' >/dev/null 2>&1 \
+        || { echo "FAIL: the Settings window did not close"; exit 1; }
+fi
 
 # mousepad on an empty file, in front.
 : >"$work/letter.txt"
@@ -56,7 +72,8 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 [[ -n $window ]] || { echo "FAIL: mousepad did not open"; cat "$work/editor.log"; exit 1; }
-xdotool windowactivate --sync "$window"
+# The window manager may still be starting on a fresh desktop.
+for _ in $(seq 50); do xdotool windowactivate --sync "$window" 2>/dev/null && break; sleep 0.2; done
 for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
 sign_in_road_wait_for "$log" "Following" 100 >/dev/null
 
@@ -95,10 +112,11 @@ app_windows() {
     done | sort
 }
 
-# Waits until the app shows one more window (OP "more") or one fewer ("fewer") than BEFORE.
+# Waits until the app shows more windows (OP "more") or fewer ("fewer") than BEFORE; 5 seconds
+# unless told.
 expect_windows() {
-    local op="$1" before="$2" now
-    for _ in $(seq 50); do
+    local op="$1" before="$2" tries="${3:-50}" now
+    for _ in $(seq "$tries"); do
         now=$(app_windows | wc -l)
         if [[ $op == more && $now -gt $before ]] || [[ $op == fewer && $now -lt $before ]]; then return 0; fi
         sleep 0.1
@@ -173,6 +191,10 @@ read -r ax ay aw ah <<<"$add"
 xdotool mousemove $((ax + aw / 2)) $((ay + ah / 2)) click 1
 expect_issues 0 >/dev/null
 expect_text "I receive teh letter."
+# The card shows the added line for its 4-second undo, then closes: it has no issue left.
+editor_text extents "$pid" "Added “teh” to your dictionary" >/dev/null || { echo "FAIL: no added line"; exit 1; }
+for _ in $(seq 70); do editor_text extents "$pid" "Added “teh” to your dictionary" >/dev/null 2>&1 || break; sleep 0.1; done
+! editor_text extents "$pid" "Added “teh” to your dictionary" >/dev/null 2>&1 || { echo "FAIL: the card did not close"; exit 1; }
 echo "ok: a word added to the dictionary is no longer marked"
 
 # A prediction on a new line after the pause; Tab types its first word, Escape hides the rest.
