@@ -4,7 +4,7 @@
 # with Auto-check on. A line typed with two misspelt words gets its underlines and the badge; a
 # click on an underline opens its mark card, whose Super+Return writes the fix; the badge opens
 # the issues card, whose Return writes the other. Each fix is read back over AT-SPI, no card key
-# reaches the text, and one Ctrl+Z takes the last fix back. A click in mousepad closes an open
+# reaches the text, and one Ctrl+Z takes the last fix back. A click in the editor closes an open
 # card; a word added to the dictionary from the issues card loses its mark. On a new line a
 # prediction shows after the typing pause, Tab types its first word and Escape hides the rest.
 #   inline_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
@@ -60,24 +60,7 @@ if [[ -n $settings ]]; then
         || { echo "FAIL: the Settings window did not close"; exit 1; }
 fi
 
-# mousepad on an empty file, in front.
-: >"$work/letter.txt"
-mkdir -p "$work/home"
-HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 \
-    mousepad --disable-server "$work/letter.txt" >"$work/editor.log" 2>&1 &
-editor=$!
-window=""
-for _ in $(seq 300); do
-    window=$(xdotool search --pid "$editor" --onlyvisible 2>/dev/null | tail -1) && [[ -n $window ]] && break
-    sleep 0.1
-done
-[[ -n $window ]] || { echo "FAIL: mousepad did not open"; cat "$work/editor.log"; exit 1; }
-# The window manager may still be starting on a fresh desktop.
-for _ in $(seq 50); do xdotool windowactivate --sync "$window" 2>/dev/null && break; sleep 0.2; done
-for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
-sign_in_road_wait_for "$log" "Following" 100 >/dev/null
-
-# Waits until mousepad holds the text.
+# Waits until the editor holds the text.
 expect_text() {
     local expected="$1" read=""
     for _ in $(seq 50); do
@@ -85,7 +68,7 @@ expect_text() {
         [[ $read == "$expected" ]] && return 0
         sleep 0.1
     done
-    echo "FAIL: mousepad holds:"; echo "$read"; echo "expected:"; echo "$expected"
+    echo "FAIL: $kind holds:"; echo "$read"; echo "expected:"; echo "$expected"
     return 1
 }
 
@@ -97,7 +80,7 @@ expect_issues() {
         [[ $line == *"Overlays: $count issues"* ]] && break
         sleep 0.1
     done
-    [[ $line == *"Overlays: $count issues"* ]] || { echo "FAIL: the overlays do not draw $count issues: $line"; return 1; }
+    [[ $line == *"Overlays: $count issues"* ]] || { echo "FAIL: the overlays do not draw $count issues: $line" >&2; return 1; }
     sed -E 's/.*badge QRectF\(([-0-9.]+),([-0-9.]+) ([0-9.]+)x([0-9.]+)\).*/\1 \2 \3 \4/' <<<"$line" \
         | awk '{ printf "%d %d %d %d\n", $1, $2, $3, $4 }'
 }
@@ -125,89 +108,126 @@ expect_windows() {
     return 1
 }
 
-# Clicks the middle of the first occurrence of TEXT in mousepad.
+# Clicks the middle of the first occurrence of TEXT in the editor.
 click_text() {
-    local x y w h
-    read -r x y w h < <(editor_text where "$editor" "$1")
+    local x y w h box
+    box=$(editor_text where "$editor" "$1")
+    read -r x y w h <<<"$box"
     xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 }
 
-line="I recieve teh letter."
-xdotool type --delay 30 "$line"
-expect_issues 2 >/dev/null
-if [[ -n ${PARLAVENT_SHOTS:-} ]]; then
-    mkdir -p "$PARLAVENT_SHOTS"
+# mousepad on a new empty file, in front.
+open_editor() {
+    local home="$work/home-$kind"
+    [[ -n $editor ]] && { kill "$editor" 2>/dev/null || true; wait "$editor" 2>/dev/null || true; }
+    : >"$work/$kind.txt"
+    mkdir -p "$home"
+    HOME="$home" XDG_CONFIG_HOME="$home/config" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 \
+        mousepad --disable-server "$work/$kind.txt" >"$work/editor.log" 2>&1 &
+    editor=$!
+    local window="" following
+    following=$(sign_in_road_log_count "Editor attached")
+    for _ in $(seq 300); do
+        window=$(xdotool search --pid "$editor" --onlyvisible 2>/dev/null | tail -1) && [[ -n $window ]] && break
+        sleep 0.1
+    done
+    [[ -n $window ]] || { echo "FAIL: $kind did not open"; cat "$work/editor.log"; return 1; }
+    # The window manager may still be starting on a fresh desktop.
+    for _ in $(seq 50); do xdotool windowactivate --sync "$window" 2>/dev/null && break; sleep 0.2; done
+    for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
+    sign_in_road_wait_for_more "Editor attached" "$following"
+    sleep 0.5
+}
+
+# One editor's road; the line's second mistake is WRONG for RIGHT; ADD ("add") also adds WRONG to
+# the dictionary.
+road() {
+    local kind="$1" wrong="$2" right="$3" add="${4:-}" windows badge bx by bw bh
+    open_editor
+    xdotool type --delay 30 "I recieve $wrong letter."
+    expect_issues 2 >/dev/null
+    if [[ -n ${PARLAVENT_SHOTS:-} ]]; then
+        mkdir -p "$PARLAVENT_SHOTS"
+        sleep 0.3
+        import -window root "$PARLAVENT_SHOTS/inline_underlines_$kind.png"
+    fi
+    echo "ok: $kind: two underlines and the badge"
+
+    # The underline of "recieve": its mark card; Return is not its key and would reach the editor,
+    # its Super+Return writes the fix. The caret stays in the editor.
+    windows=$(app_windows | wc -l)
+    click_text recieve
+    expect_windows more "$windows"
     sleep 0.3
-    import -window root "$PARLAVENT_SHOTS/inline_underlines.png"
-fi
-echo "ok: two underlines and the badge"
+    xdotool key super+Return
+    expect_text "I receive $wrong letter."
+    [[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: $kind lost the keyboard"; return 1; }
+    echo "ok: $kind: the mark card's fix"
 
-# The underline of "recieve": its mark card; Return is not its key and would reach mousepad, its
-# Super+Return writes the fix. The caret stays in mousepad.
-windows=$(app_windows | wc -l)
-click_text recieve
-expect_windows more "$windows"
-sleep 0.3
-xdotool key super+Return
-expect_text "I receive teh letter."
-[[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: mousepad lost the keyboard"; exit 1; }
-echo "ok: the mark card's fix"
+    # The badge: the issues card, Return writes its focused fix.
+    badge=$(expect_issues 1)
+    read -r bx by bw bh <<<"$badge"
+    windows=$(app_windows | wc -l)
+    xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
+    expect_windows more "$windows"
+    sleep 0.3
+    xdotool key Return
+    expect_text "I receive $right letter."
+    echo "ok: $kind: the issues card's fix"
 
-# The badge: the issues card, Return writes its focused fix.
-read -r bx by bw bh < <(expect_issues 1)
-windows=$(app_windows | wc -l)
-xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
-expect_windows more "$windows"
-sleep 0.3
-xdotool key Return
-expect_text "I receive the letter."
-echo "ok: the issues card's fix"
+    # One Ctrl+Z takes the last fix back whole.
+    sleep 0.5
+    xdotool key --clearmodifiers ctrl+z
+    expect_text "I receive $wrong letter."
+    echo "ok: $kind: one undo"
 
-# One Ctrl+Z takes the last fix back whole.
-sleep 0.5
-xdotool key --clearmodifiers ctrl+z
-expect_text "I receive teh letter."
-echo "ok: one undo"
+    # A click in the editor closes an open card; no key went astray.
+    expect_issues 1 >/dev/null
+    windows=$(app_windows | wc -l)
+    click_text "$wrong"
+    expect_windows more "$windows"
+    click_text receive
+    expect_windows fewer "$((windows + 1))"
+    expect_text "I receive $wrong letter."
+    echo "ok: $kind: a click in the editor closes the card"
 
-# A click in mousepad closes an open card, and that Escape was never needed: no key went astray.
-expect_issues 1 >/dev/null
-windows=$(app_windows | wc -l)
-click_text teh
-expect_windows more "$windows"
-click_text receive
-expect_windows fewer "$((windows + 1))"
-expect_text "I receive teh letter."
-echo "ok: a click in mousepad closes the card"
+    if [[ $add == add ]]; then add_to_dictionary "$wrong"; fi
+
+    # A prediction on a new line after the pause; Tab types its first word, Escape hides the rest.
+    xdotool key --clearmodifiers ctrl+End Return
+    windows=$(app_windows | wc -l)
+    xdotool type --delay 30 "Thanks for the "
+    expect_windows more "$windows"
+    xdotool key Tab
+    expect_text "I receive $wrong letter."$'\n'"Thanks for the quick "
+    sleep 0.5
+    windows=$(app_windows | wc -l)
+    xdotool key Escape
+    expect_windows fewer "$windows"
+    expect_text "I receive $wrong letter."$'\n'"Thanks for the quick "
+    echo "ok: $kind: the prediction's word"
+}
 
 # The issues card's "Add to your dictionary": the word is no longer marked, and stays unchanged.
-read -r bx by bw bh < <(expect_issues 1)
-windows=$(app_windows | wc -l)
-xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
-expect_windows more "$windows"
-add=""
-for _ in $(seq 50); do add=$(editor_text extents "$pid" "Add “teh” to your dictionary" 2>/dev/null) && break; sleep 0.1; done
-[[ -n $add ]] || { echo "FAIL: the issues card offers no dictionary add"; exit 1; }
-read -r ax ay aw ah <<<"$add"
-xdotool mousemove $((ax + aw / 2)) $((ay + ah / 2)) click 1
-expect_issues 0 >/dev/null
-expect_text "I receive teh letter."
-# The card shows the added line for its 4-second undo, then closes: it has no issue left.
-editor_text extents "$pid" "Added “teh” to your dictionary" >/dev/null || { echo "FAIL: no added line"; exit 1; }
-for _ in $(seq 70); do editor_text extents "$pid" "Added “teh” to your dictionary" >/dev/null 2>&1 || break; sleep 0.1; done
-! editor_text extents "$pid" "Added “teh” to your dictionary" >/dev/null 2>&1 || { echo "FAIL: the card did not close"; exit 1; }
-echo "ok: a word added to the dictionary is no longer marked"
+add_to_dictionary() {
+    local word="$1" badge bx by bw bh windows add="" ax ay aw ah
+    badge=$(expect_issues 1)
+    read -r bx by bw bh <<<"$badge"
+    windows=$(app_windows | wc -l)
+    xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
+    expect_windows more "$windows"
+    for _ in $(seq 50); do add=$(editor_text extents "$pid" "Add “$word” to your dictionary" 2>/dev/null) && break; sleep 0.1; done
+    [[ -n $add ]] || { echo "FAIL: the issues card offers no dictionary add"; return 1; }
+    read -r ax ay aw ah <<<"$add"
+    xdotool mousemove $((ax + aw / 2)) $((ay + ah / 2)) click 1
+    expect_issues 0 >/dev/null
+    # The card shows the added line for its 4-second undo, then closes: it has no issue left.
+    local added="Added “$word” to your dictionary"
+    editor_text extents "$pid" "$added" >/dev/null || { echo "FAIL: no added line"; return 1; }
+    for _ in $(seq 70); do editor_text extents "$pid" "$added" >/dev/null 2>&1 || break; sleep 0.1; done
+    ! editor_text extents "$pid" "$added" >/dev/null 2>&1 || { echo "FAIL: the card did not close"; return 1; }
+    echo "ok: $kind: a word added to the dictionary is no longer marked"
+}
 
-# A prediction on a new line after the pause; Tab types its first word, Escape hides the rest.
-xdotool key --clearmodifiers ctrl+End Return
-windows=$(app_windows | wc -l)
-xdotool type --delay 30 "Thanks for the "
-expect_windows more "$windows"
-xdotool key Tab
-expect_text $'I receive teh letter.\nThanks for the quick '
-sleep 0.5
-windows=$(app_windows | wc -l)
-xdotool key Escape
-expect_windows fewer "$windows"
-expect_text $'I receive teh letter.\nThanks for the quick '
-echo "ok: the prediction's word"
+road mousepad teh the add
 echo "PASS"
