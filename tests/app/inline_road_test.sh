@@ -41,7 +41,9 @@ echo '{"inlineOn": true}' >"$XDG_CONFIG_HOME/parlavent/defaults.json"
 # The overlays' debug lines say how many issues they draw and where the badge is.
 QT_LOGGING_RULES="com.tessivan.parlavent.InlineOverlays.debug=true" "$PARLAVENT_LOCAL_SERVICES_APP" >>"$log" 2>&1 &
 pid=$!
-sign_in_road_sign_in "$log" "$pid"
+# Setup, shown at a first launch, may take the focus from the tray panel a moment after it was
+# closed: the user then closes it and signs in again.
+sign_in_road_sign_in "$log" "$pid" || sign_in_road_sign_in "$log" "$pid"
 xdotool key Escape  # the tray panel
 # Signing in left Settings open at the account: the user closes it (the window manager's Alt+F4).
 settings=""
@@ -153,45 +155,49 @@ road() {
     fi
     echo "ok: $kind: two underlines and the badge"
 
-    # The underline of "recieve": its mark card; Return is not its key and would reach the editor,
-    # its Super+Return writes the fix. The caret stays in the editor.
-    windows=$(app_windows | wc -l)
-    click_text recieve
-    expect_windows more "$windows"
-    sleep 0.3
-    xdotool key super+Return
-    expect_text "I receive $wrong letter."
-    [[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: $kind lost the keyboard"; return 1; }
-    echo "ok: $kind: the mark card's fix"
-
-    # The badge: the issues card, Return writes its focused fix.
-    badge=$(expect_issues 1)
+    # The badge: the issues card, its focus on the first fix; Down moves it to the second, which
+    # Return writes. Neither key reaches the editor.
+    badge=$(expect_issues 2)
     read -r bx by bw bh <<<"$badge"
     windows=$(app_windows | wc -l)
     xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
     expect_windows more "$windows"
     sleep 0.3
+    xdotool key Down
+    sleep 0.3
     xdotool key Return
-    expect_text "I receive $right letter."
+    expect_text "I recieve $right letter."
     echo "ok: $kind: the issues card's fix"
+
+    # The underline of "recieve": its mark card; Return is not its key and would reach the editor,
+    # its Super+Return writes the fix. The caret stays in the editor.
+    expect_issues 1 >/dev/null
+    windows=$(app_windows | wc -l)
+    click_text recieve
+    expect_windows more "$windows"
+    sleep 0.3
+    xdotool key super+Return
+    expect_text "I receive $right letter."
+    [[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: $kind lost the keyboard"; return 1; }
+    echo "ok: $kind: the mark card's fix"
 
     # One Ctrl+Z takes the last fix back whole.
     sleep 0.5
     xdotool key --clearmodifiers ctrl+z
-    expect_text "I receive $wrong letter."
+    expect_text "I recieve $right letter."
     echo "ok: $kind: one undo"
 
     # A click in the editor closes an open card; no key went astray.
     expect_issues 1 >/dev/null
     windows=$(app_windows | wc -l)
-    click_text "$wrong"
+    click_text recieve
     expect_windows more "$windows"
-    click_text receive
+    click_text letter
     expect_windows fewer "$((windows + 1))"
-    expect_text "I receive $wrong letter."
+    expect_text "I recieve $right letter."
     echo "ok: $kind: a click in the editor closes the card"
 
-    if [[ $add == add ]]; then add_to_dictionary "$wrong"; fi
+    if [[ $add == add ]]; then add_to_dictionary recieve "I recieve $right letter."; fi
 
     # A prediction on a new line after the pause; Tab types its first word, Escape hides the rest.
     xdotool key --clearmodifiers ctrl+End Return
@@ -199,18 +205,19 @@ road() {
     xdotool type --delay 30 "Thanks for the "
     expect_windows more "$windows"
     xdotool key Tab
-    expect_text "I receive $wrong letter."$'\n'"Thanks for the quick "
+    expect_text "I recieve $right letter."$'\n'"Thanks for the quick "
     sleep 0.5
     windows=$(app_windows | wc -l)
     xdotool key Escape
     expect_windows fewer "$windows"
-    expect_text "I receive $wrong letter."$'\n'"Thanks for the quick "
+    expect_text "I recieve $right letter."$'\n'"Thanks for the quick "
     echo "ok: $kind: the prediction's word"
 }
 
-# The issues card's "Add to your dictionary": the word is no longer marked, and stays unchanged.
+# The issues card's "Add to your dictionary" on WORD: the word is no longer marked, and the editor
+# still holds TEXT.
 add_to_dictionary() {
-    local word="$1" badge bx by bw bh windows add="" ax ay aw ah
+    local word="$1" text="$2" badge bx by bw bh windows add="" ax ay aw ah
     badge=$(expect_issues 1)
     read -r bx by bw bh <<<"$badge"
     windows=$(app_windows | wc -l)
@@ -221,6 +228,7 @@ add_to_dictionary() {
     read -r ax ay aw ah <<<"$add"
     xdotool mousemove $((ax + aw / 2)) $((ay + ah / 2)) click 1
     expect_issues 0 >/dev/null
+    expect_text "$text"
     # The card shows the added line for its 4-second undo, then closes: it has no issue left.
     local added="Added “$word” to your dictionary"
     editor_text extents "$pid" "$added" >/dev/null || { echo "FAIL: no added line"; return 1; }
