@@ -6,7 +6,8 @@
 # the issues card, whose Return writes the other. Each fix is read back over AT-SPI, no card key
 # reaches the text, and one Ctrl+Z takes the last fix back. A click in the editor closes an open
 # card; a word added to the dictionary from the issues card loses its mark. On a new line a
-# prediction shows after the typing pause, Tab types its first word and Escape hides the rest.
+# prediction shows after the typing pause, Tab types its first word and Escape hides the rest. On
+# another, accept all writes both fixes and the accepted line's Undo takes them back.
 #   inline_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 # PARLAVENT_SHOTS=FOLDER keeps a picture of the underlines and the badge there; failures leave the
@@ -110,6 +111,16 @@ expect_windows() {
     return 1
 }
 
+# Whether the app shows a window (the prediction) that starts on the line of TEXT in the editor,
+# just after it.
+shows_after() {
+    local x y w h box
+    box=$(editor_text where "$editor" "$1") || return 1
+    read -r x y w h <<<"$box"
+    app_windows | awk -F'[x+]' -v right=$((x + w)) -v top="$y" -v bottom=$((y + h)) \
+        '$3 >= right - 12 && $3 <= right + 12 && $4 >= top - 12 && $4 <= bottom { found = 1 } END { exit !found }'
+}
+
 # Clicks the middle of the first occurrence of TEXT in the editor.
 click_text() {
     local x y w h box
@@ -201,17 +212,40 @@ road() {
 
     # A prediction on a new line after the pause; Tab types its first word, Escape hides the rest.
     xdotool key --clearmodifiers ctrl+End Return
-    windows=$(app_windows | wc -l)
     xdotool type --delay 30 "Thanks for the "
-    expect_windows more "$windows"
+    for _ in $(seq 50); do shows_after "Thanks for the" && break; sleep 0.1; done
+    shows_after "Thanks for the" || { echo "FAIL: no prediction after the pause:"; app_windows; return 1; }
     xdotool key Tab
     expect_text "I recieve $right letter."$'\n'"Thanks for the quick "
-    sleep 0.5
-    windows=$(app_windows | wc -l)
+    # The rest of the prediction stays; Escape hides it.
+    for _ in $(seq 30); do shows_after "Thanks for the quick" && break; sleep 0.1; done
+    shows_after "Thanks for the quick" || { echo "FAIL: the rest of the prediction went with Tab"; return 1; }
     xdotool key Escape
-    expect_windows fewer "$windows"
+    for _ in $(seq 30); do shows_after "Thanks for the quick" || break; sleep 0.1; done
+    ! shows_after "Thanks for the quick" || { echo "FAIL: Escape left the prediction"; return 1; }
     expect_text "I recieve $right letter."$'\n'"Thanks for the quick "
     echo "ok: $kind: the prediction's word"
+
+    # Accept all from the issues card (Shift+Super+Return), then the accepted line's Undo puts
+    # both words back.
+    local before="I recieve $right letter."$'\n'"Thanks for the quick "
+    xdotool key --clearmodifiers ctrl+End Return
+    xdotool type --delay 30 "See $wrong cat, $wrong dog."
+    badge=$(expect_issues 2)
+    read -r bx by bw bh <<<"$badge"
+    windows=$(app_windows | wc -l)
+    xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
+    expect_windows more "$windows"
+    sleep 0.3
+    xdotool key shift+super+Return
+    expect_text "$before"$'\n'"See $right cat, $right dog."
+    local undo="" ux uy uw uh
+    for _ in $(seq 30); do undo=$(editor_text extents "$pid" "Undo accepting 2 fixes" 2>/dev/null) && break; sleep 0.1; done
+    [[ -n $undo ]] || { echo "FAIL: no accepted line with its Undo"; return 1; }
+    read -r ux uy uw uh <<<"$undo"
+    xdotool mousemove $((ux + uw / 2)) $((uy + uh / 2)) click 1
+    expect_text "$before"$'\n'"See $wrong cat, $wrong dog."
+    echo "ok: $kind: accept all and its undo"
 }
 
 # The issues card's "Add to your dictionary" on WORD: the word is no longer marked, and the editor
