@@ -152,8 +152,8 @@ open_editor() {
     sleep 0.5
 }
 
-# One editor's road; the line's second mistake is WRONG for RIGHT; ADD ("add") also adds WRONG to
-# the dictionary.
+# One editor's road; the line's second mistake is WRONG for RIGHT; ADD ("add") also adds the first,
+# "recieve", to the dictionary.
 road() {
     local kind="$1" wrong="$2" right="$3" add="${4:-}" windows badge bx by bw bh
     open_editor
