@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
+
 namespace {
 // Key codes of the server's default (evdev) keymap.
 constexpr unsigned tabKey = 23;
