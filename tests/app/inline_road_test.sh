@@ -46,14 +46,15 @@ pid=$!
 # closed: the user then closes it and signs in again.
 sign_in_road_sign_in "$log" "$pid" || sign_in_road_sign_in "$log" "$pid"
 xdotool key Escape  # the tray panel
-# Signing in left Settings open at the account: the user closes it (the window manager's Alt+F4).
+# Signing in left Settings open at the account: the user closes it (the window manager's Alt+F4;
+# on a fresh desktop the window manager may still be starting).
 settings=""
 for _ in $(seq 50); do
     settings=$(xdotool search --all --pid "$pid" --onlyvisible --name '^Settings' 2>/dev/null | head -1) && [[ -n $settings ]] && break
     sleep 0.1
 done
 if [[ -n $settings ]]; then
-    for _ in $(seq 5); do
+    for _ in $(seq 40); do
         xdotool windowactivate --sync "$settings" 2>/dev/null || true
         xdotool key alt+F4
         sleep 0.5
