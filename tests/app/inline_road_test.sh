@@ -179,6 +179,11 @@ road() {
     sleep 0.3
     xdotool key Return
     expect_text "I recieve $right letter."
+    # The card stays with the other fix; Escape closes it.
+    windows=$(app_windows | wc -l)
+    xdotool key Escape
+    expect_windows fewer "$windows"
+    expect_text "I recieve $right letter."
     echo "ok: $kind: the issues card's fix"
 
     # The underline of "recieve": its mark card; Return is not its key and would reach the editor,
