@@ -72,6 +72,14 @@ open_ask_card() {
 
 ask_card_closed() { ! editor_text extents "$pid" "Ask about your text" >/dev/null 2>&1; }
 
+# After WHAT, the card closes and mousepad has the keyboard again.
+expect_back_in_mousepad() {
+    for _ in $(seq 30); do ask_card_closed && break; sleep 0.1; done
+    ask_card_closed || { echo "FAIL: the card stayed open after $1"; return 1; }
+    for _ in $(seq 30); do [[ $(sign_in_road_active_pid) == "$editor" ]] && break; sleep 0.1; done
+    [[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: mousepad did not get the keyboard back after $1"; return 1; }
+}
+
 # Ask, then Replace: the answer goes over the words; one undo in mousepad takes it back.
 open_ask_card
 import -window root "$shot"
@@ -91,10 +99,7 @@ read -r rx ry rw rh <<<"$replace"
 xdotool mousemove "$((rx + rw / 2))" "$((ry + rh / 2))" click 1
 editor_road_expect_text "$answered"
 echo "ok: Replace wrote the answer over the words"
-for _ in $(seq 30); do ask_card_closed && break; sleep 0.1; done
-ask_card_closed || { echo "FAIL: the card stayed open after Replace"; exit 1; }
-for _ in $(seq 30); do [[ $(sign_in_road_active_pid) == "$editor" ]] && break; sleep 0.1; done
-[[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: mousepad did not get the keyboard back"; exit 1; }
+expect_back_in_mousepad Replace
 xdotool key --clearmodifiers ctrl+z
 editor_road_expect_text "$original"
 echo "ok: one undo takes it back"
@@ -104,10 +109,7 @@ open_ask_card
 xdotool type --delay 40 "Say it twice"
 sleep 0.5  # the card's keys arrive late while the desktop's accessibility is on
 xdotool key Escape
-for _ in $(seq 30); do ask_card_closed && break; sleep 0.1; done
-ask_card_closed || { echo "FAIL: Escape left the card open"; exit 1; }
-for _ in $(seq 30); do [[ $(sign_in_road_active_pid) == "$editor" ]] && break; sleep 0.1; done
-[[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: mousepad did not get the keyboard back"; exit 1; }
+expect_back_in_mousepad Escape
 sleep 0.5  # a stray key would have reached mousepad by now
 editor_road_expect_text "$original"
 grep -c "request: POST /v1/ask" "$SIGN_IN_ROAD_SERVICE_LOG" | grep -qx 1 || { echo "FAIL: Escape sent the question"; exit 1; }
