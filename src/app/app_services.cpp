@@ -125,8 +125,10 @@ SelectionPillNeeds AppServices::selectionPillNeeds()
                 else
                     m_review.actionWindows.showTranslate(context);
             },
-        .ask = [this](const SelectionContext& context,
-                      std::optional<QString> app) { m_ask.askAboutSelection(context.text, context.element, context.selectionRect, app); },
+        .ask =
+            [this](const SelectionContext& context, std::optional<QString> app) {
+                m_ask.askAboutSelection(context.text, context.element, context.selectionRect, app);
+            },
         .openWrite =
             [this](bool pasteToTranslate) {
                 if (pasteToTranslate)

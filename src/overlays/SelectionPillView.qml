@@ -4,12 +4,14 @@ import Parlavent
 // The pill beside a selection in another app: Ask, Translate and Read aloud in a capsule, with
 // the grip's dots sliding in on the left while the pointer is over it. While the speaker speaks,
 // Ask and Translate dim and Read aloud becomes Stop; while a copy runs no segment takes a press.
-// Without a model (the demos) it draws the same and does nothing.
+// Without a model it draws the same and does nothing; the demos give it a stand-in of their own.
 Item {
     id: pillView
     // The SelectionPillModel and its OverlayGrip (none: no grip).
     property QtObject pill: null
     property QtObject grip: null
+    // The segments' object names: Ask, Translate, Read aloud.
+    property var names: ["pillAsk", "pillTranslate", "pillReadAloud"]
     readonly property bool speaking: pill !== null && pill.speaking
     readonly property bool busy: pill !== null && pill.isBusy
     readonly property real strip: grip !== null && grip.hasRoom ? 12 : 0
@@ -134,7 +136,7 @@ Item {
                 // Ask, drawn with the Ask gradient (the soft text colour while dimmed).
                 Segment {
                     id: askSegment
-                    objectName: "pillAsk"
+                    objectName: pillView.names[0]
                     dimmed: pillView.speaking
                     accessibleName: qsTr("Ask AI about the selection")
                     implicitWidth: 10 + askWord.width + 13
@@ -146,6 +148,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         readonly property string word: qsTr("Ask")
                         readonly property font wordFont: Typography.font(12, Font.Bold)
+                        readonly property real wordSize: wordFont.pixelSize > 0 ? wordFont.pixelSize : wordFont.pointSize * 4 / 3
                         readonly property bool dimmed: askSegment.dimmed
                         readonly property var stops: Colors.askGradient
                         width: Math.ceil(metrics.advanceWidth)
@@ -169,7 +172,7 @@ Item {
                                 fill.addColorStop(1, stops[2])
                             }
                             context.fillStyle = fill
-                            context.font = wordFont
+                            context.font = "bold " + wordSize + "px \"" + wordFont.family + "\", sans-serif"
                             context.textBaseline = "middle"
                             context.fillText(word, 0, height / 2)
                         }
@@ -178,7 +181,7 @@ Item {
                 Divider { anchors.verticalCenter: parent.verticalCenter }
                 Segment {
                     id: translateSegment
-                    objectName: "pillTranslate"
+                    objectName: pillView.names[1]
                     symbol: pillView.speaking ? "" : "character.bubble"
                     title: qsTr("Translate")
                     dimmed: pillView.speaking
@@ -187,7 +190,7 @@ Item {
                 }
                 Divider { anchors.verticalCenter: parent.verticalCenter }
                 Segment {
-                    objectName: "pillReadAloud"
+                    objectName: pillView.names[2]
                     symbol: pillView.speaking ? "stop.fill" : "speaker.wave.2"
                     title: pillView.speaking ? qsTr("Stop") : ""
                     accessibleName: pillView.speaking ? qsTr("Stop reading") : qsTr("Read the selection aloud")

@@ -117,27 +117,31 @@ SelectionPill::SelectionPill(SelectionPillServices services, QObject* parent)
         return;
     m_panel = std::make_unique<OverlayPanel>(true);
     m_panel->setTitle(u"Parlavent selection pill"_qs);
-    m_view = loadView(*m_panel, m_panel->contentItem(), u"SelectionPillView"_qs,
-                      {{u"pill"_qs, QVariant::fromValue<QObject*>(&m_model)},
-                       {u"grip"_qs, QVariant::fromValue<QObject*>(&m_grip)}});
+    m_view =
+        loadView(*m_panel, m_panel->contentItem(), u"SelectionPillView"_qs,
+                 {{u"pill"_qs, QVariant::fromValue<QObject*>(&m_model)}, {u"grip"_qs, QVariant::fromValue<QObject*>(&m_grip)}});
     // The grip's strip widens the panel on the left and the lift grows it all round: the
     // segments stay where they are.
     m_grip.onRoom = [this] {
-        if (!m_panel->isVisible())
-            return;
-        const double strip = m_grip.hasRoom() ? inline_layout::gripStrip : -inline_layout::gripStrip;
-        m_panel->setFrame(m_panel->frame().adjusted(-strip, 0, 0, 0));
+        if (m_panel->isVisible())
+            applyFrame();
     };
     m_grip.onLiftRoom = [this] {
-        if (!m_panel->isVisible())
-            return;
-        const double lift = m_grip.hasLiftRoom() ? liftMargin : -liftMargin;
-        m_panel->setFrame(m_panel->frame().adjusted(-lift, -lift, lift, lift));
+        if (m_panel->isVisible())
+            applyFrame();
     };
     m_panel->setDrag(pillDrag());
+    // The content changed size (Read aloud became Stop): the pill is placed again. The grip's
+    // room alone leaves the pill where it is.
     if (m_view) {
-        connect(m_view, &QQuickItem::implicitWidthChanged, this, &SelectionPill::place);
-        connect(m_view, &QQuickItem::implicitHeightChanged, this, &SelectionPill::place);
+        const auto resized = [this] {
+            if (!m_isDragging && pillSize() != m_pillRect.size())
+                place();
+            else
+                applyFrame();
+        };
+        connect(m_view, &QQuickItem::implicitWidthChanged, this, resized);
+        connect(m_view, &QQuickItem::implicitHeightChanged, this, resized);
     }
 }
 
@@ -229,8 +233,7 @@ void SelectionPill::appActivated()
     const selection_pill_rules::App facts = appFacts(*front);
     if (facts.pid == m_services.ownProcessId || isPasswordManager(facts.bundleID) || facts.block)
         return;
-    if (!facts.opensWebPages && m_services.pillAllowed(front->bundleIdentifier, m_services.clock.now())
-        && m_services.trusted())
+    if (!facts.opensWebPages && m_services.pillAllowed(front->bundleIdentifier, m_services.clock.now()) && m_services.trusted())
         m_services.enableManualAccessibility(facts.pid);
 }
 
@@ -262,8 +265,8 @@ void SelectionPill::leftButton(bool down, QPointF at, QPointF onScreen, int clic
     if (down) {
         hide();
         m_settling.cancelAll();
-        m_press = Press{
-            .at = at, .clickCount = clickCount, .shift = modifiers.testFlag(Qt::ShiftModifier), .textPointer = textPointer};
+        m_press =
+            Press{.at = at, .clickCount = clickCount, .shift = modifiers.testFlag(Qt::ShiftModifier), .textPointer = textPointer};
         return;
     }
     pressEnded(textPointer, at, onScreen);
@@ -277,8 +280,8 @@ void SelectionPill::pressEnded(bool textPointer, QPointF at, QPointF onScreen)
     if (!front)
         return;
     const Press press = *std::exchange(m_press, std::nullopt);
-    const bool selects = press.shift || press.clickCount > 1
-        || std::hypot(at.x() - press.at.x(), at.y() - press.at.y()) >= selectionDistance;
+    const bool selects =
+        press.shift || press.clickCount > 1 || std::hypot(at.x() - press.at.x(), at.y() - press.at.y()) >= selectionDistance;
     if (!selects)
         return;
     const Settled gesture{.pid = front->processIdentifier,
@@ -347,8 +350,7 @@ void SelectionPill::settled(const Settled& gesture)
     }
 
     SelectionContext selection = *read.context;
-    if (!selection.isReadOnly || !selection_pill_rules::hasLetter(selection.text)
-        || selection.text.size() > maximumLength) {
+    if (!selection.isReadOnly || !selection_pill_rules::hasLetter(selection.text) || selection.text.size() > maximumLength) {
         noPill(bundleID, selection, read.miss, gesture.textPointer);
         return;
     }
@@ -482,8 +484,7 @@ void SelectionPill::perform(Action action, const SelectionContext& context)
 void SelectionPill::copyThenPerform(Action action, const Shown& shown)
 {
     const auto facts = m_apps.find(shown.pid);
-    const bool mayCopy =
-        facts == m_apps.end() || !facts->second.block || facts->second.block == InlineBlock::browser;
+    const bool mayCopy = facts == m_apps.end() || !facts->second.block || facts->second.block == InlineBlock::browser;
     if (m_services.secureInput() || !mayCopy || !m_services.copySelection) {
         showCard(action);
         return;
@@ -593,8 +594,15 @@ void SelectionPill::place()
     if (!m_shown || m_isDragging || !m_panel)
         return;
     const std::optional<PillSpot> spot = m_services.spots.pillSpot(m_shown->bundleID);
-    const QRectF pill = selection_pill_rules::pillFrame(spot, pillSize(), m_shown->line, m_shown->screen);
-    const QRectF frame = panelFrame(pill);
+    m_pillRect = selection_pill_rules::pillFrame(spot, pillSize(), m_shown->line, m_shown->screen);
+    applyFrame();
+}
+
+void SelectionPill::applyFrame()
+{
+    if (!m_panel || !m_shown)
+        return;
+    const QRectF frame = panelFrame(m_pillRect);
     if (frame != m_panel->frame())
         m_panel->setFrame(frame);
 }
@@ -623,7 +631,9 @@ std::optional<QRectF> SelectionPill::dragAreaFrame() const
     const QRectF pill = pillRect(m_panel->frame());
     const QRectF& line = m_shown->line;
     const QRectF& screen = m_shown->screen;
-    const auto clamp = [](double value, double low, double high) { return high > low ? std::min(std::max(value, low), high) : low; };
+    const auto clamp = [](double value, double low, double high) {
+        return high > low ? std::min(std::max(value, low), high) : low;
+    };
     const double x = clamp(line.left(), screen.left(), screen.right() - pill.width());
     double y = line.top() - selection_pill_rules::gap - pill.height();
     if (y < screen.top())
@@ -662,7 +672,8 @@ QRectF SelectionPill::dragHeld(const QRectF& proposed)
     const std::optional<QRectF> area = dragAreaFrame();
     if (!area)
         return proposed;
-    return panelFrame(inline_layout::clamp(pillRect(proposed), *area));
+    m_pillRect = inline_layout::clamp(pillRect(proposed), *area);
+    return panelFrame(m_pillRect);
 }
 
 void SelectionPill::dragEnded(const QRectF& frame)
@@ -684,6 +695,7 @@ void SelectionPill::dragEnded(const QRectF& frame)
 
 void SelectionPill::dropAt(const QRectF& pill)
 {
+    m_pillRect = pill;
     const QRectF target = panelFrame(pill);
     m_isDragging = false;
     m_grip.setDragging(false);
@@ -730,7 +742,8 @@ void SelectionPill::showCard(Action action)
         return;
     auto* card = new OverlayPanel(true);
     card->setTitle(u"Parlavent selection card"_qs);
-    auto* model = new SelectionPillCardModel(m_shown->name, [this, action] { openWrite(action); }, card);
+    auto* model = new SelectionPillCardModel(
+        m_shown->name, [this, action] { openWrite(action); }, card);
     QQuickItem* view =
         loadView(*card, card->contentItem(), u"SelectionPillCard"_qs, {{u"card"_qs, QVariant::fromValue<QObject*>(model)}});
     if (view == nullptr) {

@@ -116,11 +116,11 @@ struct SelectionPillServices {
     // Asks Chromium and Electron apps to build their accessibility tree.
     std::function<void(qint64 processId)> enableManualAccessibility = [](qint64) {};
     // Copies the front app's selection with the copy keystroke and gives the text.
-    std::function<QCoro::Task<std::optional<QString>>(std::stop_token)> copySelection;
+    std::function<QCoro::Task<std::optional<QString>>(std::stop_token)> copySelection = {};
     // Translate (pronounce false) or Pronounce for a selection; Ask about it (with the app's id).
     std::function<void(bool pronounce, const SelectionContext&)> openAction = [](bool, const SelectionContext&) {};
     std::function<void(const SelectionContext&, std::optional<QString> bundleID)> ask = [](const SelectionContext&,
-                                                                                          std::optional<QString>) {};
+                                                                                           std::optional<QString>) {};
     // Opens Write empty, or ready for text to translate.
     std::function<void(bool pasteToTranslate)> openWrite = [](bool) {};
     // Registers the pill as the selection-pill overlay with its close action (closing the others)
@@ -130,8 +130,8 @@ struct SelectionPillServices {
     };
     std::function<bool()> mayShow = [] { return true; };
     // The menu's actions that reach beyond the pill.
-    std::function<void(const QString& bundleID, const QString& name, bool forAnHour)> turnOff =
-        [](const QString&, const QString&, bool) {};
+    std::function<void(const QString& bundleID, const QString& name, bool forAnHour)> turnOff = [](const QString&, const QString&,
+                                                                                                   bool) {};
     std::function<void()> openSettings = [] {};
     // The drag area under a dragged pill (none: the drag ended); drawn by whoever sets it.
     std::function<void(std::optional<QRectF>)> dragArea = [](std::optional<QRectF>) {};
@@ -237,14 +237,16 @@ private:
     bool pointerIsText() const;
     void pressEnded(bool textPointer, QPointF at, QPointF onScreen);
     void show(Shown shown);
-    void noPill(const QString& bundleID, const std::optional<SelectionContext>& context,
-                const std::optional<DraftArrival>& miss, bool textPointer) const;
+    void noPill(const QString& bundleID, const std::optional<SelectionContext>& context, const std::optional<DraftArrival>& miss,
+                bool textPointer) const;
     void stopSpokenText();
     void tapped(Action action);
     void perform(Action action, const SelectionContext& context);
     void copyThenPerform(Action action, const Shown& shown);
     QCoro::Task<> copyTask(Action action, QUuid id, std::stop_token token);
     void place();
+    // Sets the panel's frame for the pill's rectangle with the grip's room as it is now.
+    void applyFrame();
     void fadeIn();
     void fadeOut();
     void showCard(Action action);
@@ -267,6 +269,7 @@ private:
     OverlayGrip m_grip;
     std::unique_ptr<OverlayPanel> m_panel;
     QQuickItem* m_view = nullptr;
+    QRectF m_pillRect;  // where the pill stands, without the grip's room
     QPointer<OverlayPanel> m_card;
     std::optional<Action> m_cardFor;
     bool m_isDragging = false;

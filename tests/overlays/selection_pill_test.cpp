@@ -25,21 +25,42 @@ namespace {
 
 constexpr qint64 viewerPid = 42;
 
+RunningApplication runningApp(qint64 pid, const QString& id, const QString& name = {}, const QStringList& categories = {})
+{
+    RunningApplication app;
+    app.processIdentifier = pid;
+    app.bundleIdentifier = id;
+    app.localizedName = name;
+    app.categories = categories;
+    return app;
+}
+
 RunningApplication viewer()
 {
-    return {.processIdentifier = viewerPid, .bundleIdentifier = u"org.gnome.Evince"_qs, .localizedName = u"Document Viewer"_qs};
+    return runningApp(viewerPid, u"org.gnome.Evince"_qs, u"Document Viewer"_qs);
+}
+
+PointerShape pointer(const QString& name)
+{
+    PointerShape shape;
+    shape.name = name;
+    return shape;
+}
+
+AppBundleInfo opensWebPages()
+{
+    AppBundleInfo info;
+    info.handlesWeb = true;
+    return info;
 }
 
 SelectionContext readOnly(QString text, std::optional<QRectF> bounds = QRectF(100, 200, 300, 20))
 {
-    return SelectionContext{.text = std::move(text),
-                            .selectionRect = bounds,
-                            .isReadOnly = true,
-                            .selectionBounds = bounds};
+    return SelectionContext{.text = std::move(text), .selectionRect = bounds, .isReadOnly = true, .selectionBounds = bounds};
 }
 
 class SelectionPillTest : public ::testing::Test {
-protected:
+public:
     SelectionPillTest()
     {
         workspace.launch(viewer());
@@ -53,7 +74,7 @@ protected:
             .makeMouse =
                 [this] {
                     auto made = std::make_unique<SimulatedMouseMonitor>();
-                    made->shape = PointerShape{.name = u"xterm"_qs};
+                    made->shape = pointer(u"xterm"_qs);
                     mouse = made.get();
                     return made;
                 },
@@ -79,12 +100,8 @@ protected:
             co_await copyReply.wait(token);
             co_return copied;
         };
-        services.openAction = [this](bool pronounce, const SelectionContext& context) {
-            opened.push_back({pronounce, context});
-        };
-        services.ask = [this](const SelectionContext& context, std::optional<QString> app) {
-            asked.push_back({context, app});
-        };
+        services.openAction = [this](bool pronounce, const SelectionContext& context) { opened.push_back({pronounce, context}); };
+        services.ask = [this](const SelectionContext& context, std::optional<QString> app) { asked.push_back({context, app}); };
         services.openWrite = [this](bool pasteToTranslate) { writes.push_back(pasteToTranslate); };
         services.registerLayer = [this](std::function<void()> close) {
             layerClose = std::move(close);
@@ -102,11 +119,11 @@ protected:
 
     void press(QPointF at, int clicks = 1, Qt::KeyboardModifiers modifiers = {})
     {
-        mouse->report({.down = true, .at = at, .clickCount = clicks, .modifiers = modifiers});
+        mouse->report(MouseButtonEvent{true, at, clicks, modifiers});
     }
     void release(QPointF at, int clicks = 1)
     {
-        mouse->report({.down = false, .at = at, .clickCount = clicks});
+        mouse->report(MouseButtonEvent{false, at, clicks, {}});
         QCoreApplication::processEvents();
     }
     // A drag from `from` to `to`, settled.
@@ -242,8 +259,9 @@ TEST_F(SelectionPillTest, NoPillLogsWhatWasRead)
     read = SelectionRead{.context = editable};
     LogCapture log;
     select();
-    EXPECT_TRUE(log.contains(QtInfoMsg, u"No pill in org.gnome.Evince: text 5 units, read only false, bounds true, miss "
-                                        u"nothingSelected, text pointer true"_qs));
+    EXPECT_TRUE(log.contains(QtInfoMsg,
+                             u"No pill in org.gnome.Evince: text 5 units, read only false, bounds true, miss "
+                             u"nothingSelected, text pointer true"_qs));
 }
 
 TEST_F(SelectionPillTest, WithoutBoundsThePillStandsAtTheReleaseAndActionsOpenThere)
@@ -280,7 +298,7 @@ TEST_F(SelectionPillTest, NothingReadableGetsACopyPillOnlyOutsideTheFieldWithThe
     EXPECT_TRUE(pill->shown()) << "unreadable text copies wherever it is";
     pill->hide();
 
-    mouse->shape = PointerShape{.name = u"left_ptr"_qs};
+    mouse->shape = pointer(u"left_ptr"_qs);
     select({620, 610}, {880, 612});
     EXPECT_FALSE(pill->shown()) << "the pointer was never the I-beam";
 }
@@ -294,20 +312,13 @@ TEST_F(SelectionPillTest, RefusedAppsAreNeverRead)
         std::function<void(SelectionPillTest&)> setUp;
     };
     const std::vector<Case> cases{
-        {"ourselves", {.processIdentifier = 7, .bundleIdentifier = u"parlavent"_qs}, {}, {}},
-        {"a password manager", {.processIdentifier = 50, .bundleIdentifier = u"org.keepassxc.KeePassXC"_qs}, {}, {}},
-        {"a browser",
-         {.processIdentifier = 51, .bundleIdentifier = u"firefox-esr"_qs, .categories = {u"WebBrowser"_qs}},
-         {},
-         {}},
-        {"an app that opens web pages", {.processIdentifier = 52, .bundleIdentifier = u"org.example.Pages"_qs},
-         {.handlesWeb = true}, {}},
-        {"no desktop entry", {.processIdentifier = 53}, {}, {}},
+        {"ourselves", runningApp(7, u"parlavent"_qs), {}, {}},
+        {"a password manager", runningApp(50, u"org.keepassxc.KeePassXC"_qs), {}, {}},
+        {"a browser", runningApp(51, u"firefox-esr"_qs, {}, {u"WebBrowser"_qs}), {}, {}},
+        {"an app that opens web pages", runningApp(52, u"org.example.Pages"_qs), opensWebPages(), {}},
+        {"no desktop entry", runningApp(53, {}), {}, {}},
         {"secure input", viewer(), {}, [](SelectionPillTest& t) { t.secureInput = true; }},
-        {"switched off there",
-         viewer(),
-         {},
-         [](SelectionPillTest& t) { t.settings.appsOff.append(u"org.gnome.Evince"_qs); }},
+        {"switched off there", viewer(), {}, [](SelectionPillTest& t) { t.settings.appsOff.append(u"org.gnome.Evince"_qs); }},
     };
     for (const Case& c : cases) {
         workspace.applications = {c.app};
@@ -435,7 +446,7 @@ TEST_F(SelectionPillTest, ThePillGoesOnInputElsewhereAnAppSwitchOrItsSwitch)
     EXPECT_FALSE(pill->shown()) << "a press elsewhere";
 
     select();
-    const quint64 other = workspace.launch({.processIdentifier = 60, .bundleIdentifier = u"org.gnome.Calculator"_qs});
+    const quint64 other = workspace.launch(runningApp(60, u"org.gnome.Calculator"_qs));
     workspace.activateWindow(other);
     EXPECT_FALSE(pill->shown()) << "another app came forward";
     workspace.activateWindow(workspace.windowList.first().id);

@@ -1,7 +1,6 @@
 // The selection pill's view, its card and its panel, offscreen.
-#include "overlays/selection_pill.h"
-
 #include "overlays/overlay_spots.h"
+#include "overlays/selection_pill.h"
 #include "platform/language_recognizer.h"
 #include "speech/speaker.h"
 #include "support/common/manual_clock.h"
@@ -31,8 +30,9 @@ struct PillViewRig {
     }
     bool load()
     {
-        return view.load(u"SelectionPillView"_qs, {{u"pill"_qs, QVariant::fromValue<QObject*>(&model)},
-                                                   {u"grip"_qs, QVariant::fromValue<QObject*>(&grip)}});
+        return view.load(
+            u"SelectionPillView"_qs,
+            {{u"pill"_qs, QVariant::fromValue<QObject*>(&model)}, {u"grip"_qs, QVariant::fromValue<QObject*>(&grip)}});
     }
     QString name(const char* segment) const { return view.property(QString::fromUtf8(segment), "accessibleName").toString(); }
 
@@ -68,19 +68,19 @@ TEST(SelectionPillView, ItsSegmentsActAndHoldStillWhileBusy)
     EXPECT_TRUE(rig.view.property(u"pillAsk"_qs, "dimmed").toBool());
 }
 
-TEST(SelectionPillView, TheGripWidensTheViewOnTheLeft)
+TEST(SelectionPillView, TheGripsRoomAndLiftGrowTheView)
 {
     PillViewRig rig;
     ASSERT_TRUE(rig.load()) << rig.view.errors().toStdString();
-    const double width = rig.view.root()->implicitWidth();
-    const double askX = rig.view.geometry(rig.view.find(u"pillAsk"_qs)).x();
+    rig.view.settle();
+    const auto size = [&] { return QSizeF(rig.view.root()->implicitWidth(), rig.view.root()->implicitHeight()); };
+    rig.grip.reset();
+    const QSizeF plain = size();
     rig.grip.hover(true);
-    rig.view.settle();
-    EXPECT_EQ(rig.view.root()->implicitWidth(), width + 12);
-    EXPECT_EQ(rig.view.geometry(rig.view.find(u"pillAsk"_qs)).x(), askX + 12);
+    EXPECT_EQ(size(), plain + QSizeF(12, 0));
+    rig.grip.reset();
     rig.grip.lift();
-    rig.view.settle();
-    EXPECT_EQ(rig.view.root()->implicitWidth(), width + 24);
+    EXPECT_EQ(size(), plain + QSizeF(12, 12));
 }
 
 TEST(SelectionPillCard, NamesTheAppAndOpensWrite)
@@ -88,9 +88,11 @@ TEST(SelectionPillCard, NamesTheAppAndOpensWrite)
     int writes = 0;
     SelectionPillCardModel card(u"Document Viewer"_qs, [&] { ++writes; });
     ViewHarness view;
-    ASSERT_TRUE(view.load(u"SelectionPillCard"_qs, {{u"card"_qs, QVariant::fromValue<QObject*>(&card)}})) << view.errors().toStdString();
+    ASSERT_TRUE(view.load(u"SelectionPillCard"_qs, {{u"card"_qs, QVariant::fromValue<QObject*>(&card)}}))
+        << view.errors().toStdString();
     EXPECT_EQ(view.text(u"cardTitle"_qs), u"Can’t read the selection here"_qs);
-    EXPECT_EQ(view.text(u"cardMessage"_qs), u"Document Viewer doesn’t share what you select. Copy it, then paste it in Write."_qs);
+    EXPECT_EQ(view.text(u"cardMessage"_qs),
+              u"Document Viewer doesn’t share what you select. Copy it, then paste it in Write."_qs);
     EXPECT_EQ(view.root()->implicitWidth(), 320);
     view.click(u"cardOpenWrite"_qs);
     EXPECT_EQ(writes, 1);
@@ -103,7 +105,11 @@ class SelectionPillPanelTest : public ::testing::Test {
 protected:
     SelectionPillPanelTest()
     {
-        workspace.launch({.processIdentifier = 42, .bundleIdentifier = u"org.gnome.Evince"_qs, .localizedName = u"Viewer"_qs});
+        RunningApplication viewer;
+        viewer.processIdentifier = 42;
+        viewer.bundleIdentifier = u"org.gnome.Evince"_qs;
+        viewer.localizedName = u"Viewer"_qs;
+        workspace.launch(viewer);
         workspace.active = workspace.windowList.first().id;
         SelectionPillServices services{
             .makeMouse =
@@ -120,7 +126,9 @@ protected:
         };
         services.readSelection = [this] { return SelectionRead{.context = context}; };
         services.copySelection = [](std::stop_token) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
-        services.screens = [] { return QList<PanelScreen>{{.frame = QRectF(0, 0, 1600, 900), .visible = QRectF(0, 0, 1600, 900)}}; };
+        services.screens = [] {
+            return QList<PanelScreen>{{.frame = QRectF(0, 0, 1600, 900), .visible = QRectF(0, 0, 1600, 900)}};
+        };
         pill = std::make_unique<SelectionPill>(std::move(services));
         pill->start();
     }
@@ -142,8 +150,8 @@ protected:
     FixedLanguageRecognizer recognizer{std::nullopt};
     FakeSpeechSynthesizer synthesizer;
     Speaker speaker{synthesizer, recognizer, [] { return QStringList{u"en-US"_qs}; }};
-    std::optional<SelectionContext> context = SelectionContext{
-        .text = u"A sentence."_qs, .isReadOnly = true, .selectionBounds = QRectF(400, 300, 200, 20)};
+    std::optional<SelectionContext> context =
+        SelectionContext{.text = u"A sentence."_qs, .isReadOnly = true, .selectionBounds = QRectF(400, 300, 200, 20)};
     std::unique_ptr<SelectionPill> pill;
 };
 
@@ -181,8 +189,9 @@ TEST_F(SelectionPillPanelTest, ThePillStandsOverItsSelectionAndRemembersWhereItW
     QStringList titles;
     for (QAction* action : menu->actions())
         titles << action->text();
-    EXPECT_EQ(titles, (QStringList{u"Pause for 1 Hour"_qs, u"Turn Off in Viewer"_qs, QString(), u"Reset Position"_qs,
-                                   QString(), u"Settings…"_qs}));
+    EXPECT_EQ(titles,
+              (QStringList{u"Pause for 1 Hour"_qs, u"Turn Off in Viewer"_qs, QString(), u"Reset Position"_qs, QString(),
+                           u"Settings…"_qs}));
     menu->actions()[3]->trigger();
     EXPECT_TRUE(spots.pillSpots().empty());
     EXPECT_EQ(pill->panel().frame().bottom(), line.top() - selection_pill_rules::gap);
@@ -193,7 +202,7 @@ TEST_F(SelectionPillPanelTest, ACardStandsInForAPillThatCanNeitherReadNorCopy)
     context.reset();
     select({410, 310}, {590, 312});
     EXPECT_FALSE(pill->shown()) << "nothing read and the pointer was never the I-beam";
-    mouse->shape = PointerShape{.name = u"xterm"_qs};
+    mouse->shape = PointerShape{u"xterm"_qs, {}, {}};
     select({410, 310}, {590, 312});
     ASSERT_TRUE(pill->shown());
     pill->translateTapped();

@@ -23,13 +23,20 @@ Item {
         }
     }
 
-    DemoPill {
+    // The real pill, acting on the demo.
+    SelectionPillView {
         anchors.right: field.right
         anchors.rightMargin: 40
         y: -12
-        offersRewrite: false
-        onTranslate: demo.translate()
-        onReadAloud: demo.readAloud()
+        names: ["setup.demo.pill.ask", "setup.demo.pill.translate", "setup.demo.pill.speak"]
+        pill: QtObject {
+            readonly property bool speaking: false
+            readonly property bool isBusy: false
+            function ask() {}
+            function translate() { demo.translate() }
+            function speak() { demo.readAloud() }
+            function showMenu() {}
+        }
     }
 
     DemoReveal {
