@@ -153,6 +153,8 @@ void OverlaysWiring::startSelectionPill(SelectionPillNeeds needs)
         return std::function<void()>([layer] { Layers::shared().pop(layer); });
     };
     services.mayShow = [] { return Layers::shared().isClear(Layers::Kind::selectionPill); };
+    static const X11WindowCompositing compositing;
+    services.compositing = &compositing;
     m_selectionPill = std::make_unique<SelectionPill>(std::move(services));
     m_selectionPill->start();
 }

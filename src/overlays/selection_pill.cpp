@@ -4,6 +4,7 @@
 #include "common/logging.h"
 #include "overlays/inline_layout.h"
 #include "overlays/overlay_spots.h"
+#include "platform/window_compositing.h"
 #include "platform/workspace.h"
 #include "speech/speaker.h"
 #include "ui/motion.h"
@@ -605,6 +606,12 @@ void SelectionPill::applyFrame()
     const QRectF frame = panelFrame(m_pillRect);
     if (frame != m_panel->frame())
         m_panel->setFrame(frame);
+    // Without a compositor nothing blends the capsule's ends: the window takes its shape.
+    if (m_services.compositing == nullptr || !m_services.compositing->isActive()) {
+        const double lift = m_grip.hasLiftRoom() ? liftMargin : 0;
+        const QRectF shape = QRectF(QPointF(), frame.size()).adjusted(lift, lift, -lift, -lift);
+        m_panel->cutToRoundedRect(shape, shape.height() / 2);
+    }
 }
 
 void SelectionPill::fadeIn()

@@ -36,6 +36,7 @@
 
 class Clock;
 class OverlaySpots;
+class WindowCompositing;
 class QMenu;
 class QQuickItem;
 class Speaker;
@@ -136,6 +137,8 @@ struct SelectionPillServices {
     // The drag area under a dragged pill (none: the drag ended); drawn by whoever sets it.
     std::function<void(std::optional<QRectF>)> dragArea = [](std::optional<QRectF>) {};
     std::function<QList<PanelScreen>()> screens = [] { return desktopPanelScreens(); };
+    // None: never see-through, the panel is cut to the pill's shape.
+    const WindowCompositing* compositing = nullptr;
     // False in tests of the decisions: no panel, card, or speaker observation is shown or made.
     bool drawsOnScreen = true;
 };

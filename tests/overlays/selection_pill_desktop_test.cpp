@@ -11,6 +11,7 @@
 #include "platform/linux/atspi_accessibility_switch.h"
 #include "platform/linux/linux_accessibility.h"
 #include "platform/linux/x11_mouse_monitor.h"
+#include "platform/linux/x11_window_compositing.h"
 #include "platform/linux/x11_workspace.h"
 #include "speech/speaker.h"
 #include "support/inline/inline_fakes.h"
@@ -114,6 +115,7 @@ protected:
         services.trusted = [this] { return accessibilitySwitch.isTrusted(); };
         services.readSelection = [this] { return reader->readContext(false, 0.3); };
         services.elementFrame = [this](const AXElement& element) { return axFrame(ax, element); };
+        services.compositing = &compositing;
         services.openAction = [this](bool pronounce, const SelectionContext& context) {
             translated.push_back(pronounce ? u"pronounce "_qs + context.text : context.text);
         };
@@ -139,6 +141,7 @@ protected:
     }
 
     LinuxAccessibility ax;
+    X11WindowCompositing compositing;
     AtSpiAccessibilitySwitch accessibilitySwitch;
     QTemporaryDir applications;
     std::unique_ptr<X11Workspace> workspace;
