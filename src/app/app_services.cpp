@@ -93,6 +93,10 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                           .settings = m_settings.opener,
                           .writer = [this] { return m_capture.writer(); }};
     };
+    m_overlays.chatSummaries = {
+        .readable = [this](const QString& appID, const AXElement& focused) { return m_ask.chatReadable(appID, focused); },
+        .open = [this](const QString& appName, const QString& appID, const AXElement& focused,
+                       const QRectF& near) { m_ask.summarizeChat(appName, appID, focused, near); }};
     m_updates.updater.startSchedule();
     wireSettings();
     wireSetup();

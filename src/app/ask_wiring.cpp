@@ -6,7 +6,9 @@
 #include "app/review_wiring.h"
 #include "app/translate_wiring.h"
 #include "app/web_links.h"
+#include "ask/chat_readers.h"
 #include "platform/linux/atspi_chat_tree.h"
+#include "speech/voice_choice.h"
 
 #include <QDesktopServices>
 
@@ -61,6 +63,52 @@ void AskWiring::show(std::unique_ptr<AskModel> model, const AXElement& in, std::
         m_shown.release()->deleteLater();
     m_shown = std::move(model);
     m_needs.review.actionWindows.showAsk(m_shown.get(), in, range, near, std::move(bundleID));
+}
+
+bool AskWiring::chatReadable(const QString& appID, const AXElement& in)
+{
+    return ChatReaders::reader(appID) && ChatReaders::openChat(chatTree(), m_needs.desktop.clock, appID, in) != nullptr;
+}
+
+void AskWiring::summarizeChat(const QString& appName, const QString& appID, const AXElement& in, std::optional<QRectF> near)
+{
+    const ChatReader* reader = ChatReaders::reader(appID);
+    if (!reader)
+        return;
+    const ChatTreeElement focused = chatTree().elementOf(in);
+    // The tree and the clock live as long as the app; the read runs on a worker thread.
+    auto readChat = [&tree = chatTree(), &clock = m_needs.desktop.clock, reader, focused] {
+        return ChatReaders::read(tree, clock, *reader, focused);
+    };
+    if (m_shownSummary)
+        m_shownSummary.release()->deleteLater();
+    m_shownSummary = makeChatSummary(appName, appID, std::move(readChat));
+    m_needs.review.actionWindows.showChatSummary(m_shownSummary.get(), in, near);
+}
+
+std::unique_ptr<ChatSummaryCardModel> AskWiring::makeChatSummary(const QString& appName, const QString& appID,
+                                                                 std::function<QCoro::Task<std::optional<ChatRead>>()> readChat)
+{
+    CloudOperations& cloud = m_needs.cloud.operations();
+    Clock& clock = m_needs.desktop.clock;
+    ChatSummaryCardModel::Services services{
+        .makeAsk = [this] { return makeModel(QString(), true, false, false); },
+        .lookUp =
+            [&cloud, &clock] {
+                return ChatSummaryCardModel::lookUpSource({
+                    .catalogSnapshot = [&cloud] { return cloud.catalogSnapshot(); },
+                    .refresh = [&cloud] { return ChatSummaryCardModel::refreshAccount(cloud); },
+                    .clock = &clock,
+                });
+            },
+        .agree = [&cloud](QString version) { return cloud.account().agreeToChatSummaries(std::move(version)); },
+        .readChat = std::move(readChat),
+        .defaults = &m_needs.desktop.defaults,
+        .store = &m_needs.profiles.profileStore(),
+        .announcer = &m_needs.desktop.announcer,
+        .spokenLanguages = [this] { return spokenLanguages(m_needs.translate.speaker().synthesizer().voices()); },
+    };
+    return std::make_unique<ChatSummaryCardModel>(appName, appID, std::move(services));
 }
 
 ChatTree& AskWiring::chatTree()

@@ -4,6 +4,7 @@
 // tree the chat readers walk (its AT-SPI client made on first use).
 
 #include "ask/ask_model.h"
+#include "ask/chat_summary_card_model.h"
 #include "platform/chat_tree.h"
 
 #include <QRectF>
@@ -42,6 +43,16 @@ public:
     // The Ask card for a selection the user reads: answers are copied, never written.
     void askAboutSelection(const QString& text, const AXElement& in, std::optional<QRectF> near, std::optional<QString> bundleID);
 
+    // Whether a chat reader knows the app `appID` and its focused element `in` shows an open chat.
+    bool chatReadable(const QString& appID, const AXElement& in);
+    // The chat summary card for the chat around `in`, the focused element of the app `appID`
+    // (shown to the user as `appName`): the consent is looked up on the account and recorded
+    // there, the chat is read by the app's reader. Nothing when no reader knows the app.
+    void summarizeChat(const QString& appName, const QString& appID, const AXElement& in, std::optional<QRectF> near);
+    // A chat summary model over `readChat`, looking up and recording the consent on the account.
+    std::unique_ptr<ChatSummaryCardModel> makeChatSummary(const QString& appName, const QString& appID,
+                                                          std::function<QCoro::Task<std::optional<ChatRead>>()> readChat);
+
     ChatTree& chatTree();
 
 private:
@@ -51,5 +62,6 @@ private:
     AskNeeds m_needs;
     // The shown card's model: the action windows need it to outlive the card.
     std::unique_ptr<AskModel> m_shown;
+    std::unique_ptr<ChatSummaryCardModel> m_shownSummary;
     std::unique_ptr<ChatTree> m_chatTree;
 };

@@ -102,6 +102,19 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         if (spots.erase(m_assistant->target()->app.bundleIdentifier) > 0)
             m_needs.settings.setReadingSpots(spots);
     };
+    services.signedIn = [this] {
+        // The summary points into the status: keep the status alive while reading it.
+        const AccountStatus status = m_needs.cloud().account.status();
+        return status.summary() != nullptr;
+    };
+    services.chatReadable = [this, appID = services.appID](const AXElement& focused) {
+        return chatSummaries.readable && chatSummaries.readable(appID(), focused);
+    };
+    services.summarizeChat = [this, appID = services.appID, appName = services.appName](const AXElement& focused,
+                                                                                        const QRectF& near) {
+        if (chatSummaries.open)
+            chatSummaries.open(appName(), appID(), focused, near);
+    };
     m_services.emplace(std::move(services));
     m_following = QObject::connect(&assistant, &InlineAssistant::sessionChanged, &assistant, [this] { sessionChanged(); });
     sessionChanged();

@@ -86,6 +86,12 @@ public:
 
     // What the cards reach in the subsystems built after the overlays; set once they are built.
     std::function<CardsNeeds()> cardsNeeds;
+    // The badge menu's chat summary (Ask sits above the overlays); not offered until set.
+    struct ChatSummaries {
+        std::function<bool(const QString& appID, const AXElement& focused)> readable;
+        std::function<void(const QString& appName, const QString& appID, const AXElement& focused, const QRectF& near)> open;
+    };
+    ChatSummaries chatSummaries;
 
 private:
     void sessionChanged();

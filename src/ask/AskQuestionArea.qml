@@ -9,8 +9,10 @@ Column {
     id: area
     property QtObject model
     property var frame
-    readonly property QtObject reporter: model ? model.reporter : null
-    readonly property bool refusalReport: reporter !== null && model.reportsRefusal
+    // Where the field's report keys (Up, Down, Return) and Escape go: a card with a second Ask
+    // model (the chat summary) points them at the one whose report is open.
+    property QtObject keysModel: model
+    property var escapes: function () { area.model.dismiss() }
     readonly property bool busy: model !== null && (model.phaseName === "waiting" || model.phaseName === "streaming")
     readonly property bool blank: !model || model.draft.trim().length === 0
     readonly property var presets: !model || model.chatMode ? []
@@ -24,58 +26,9 @@ Column {
 
     spacing: 6
 
-    // The refusal: its report's reasons, its thanks, or the explanation.
-    Rectangle {
-        objectName: "askRefusalReasons"
-        visible: area.refusalReport && area.reporter.isOpen
+    AskProblem {
         width: area.width
-        height: visible ? reasons.implicitHeight + 24 : 0
-        radius: 8
-        color: Colors.sectionFill
-        border.color: Colors.separator
-        ReportReasons {
-            id: reasons
-            x: 12
-            y: 12
-            width: parent.width - 24
-            reporter: parent.visible ? area.reporter : null
-            showsKeys: true
-            onCancel: area.model.closeReport()
-        }
-    }
-    ReportThanks {
-        visible: area.refusalReport && !area.reporter.isOpen && area.reporter.phaseName === "sent"
-        width: area.width
-        text: area.reporter ? area.reporter.phaseMessage : ""
-    }
-    Column {
-        visible: area.model !== null && area.model.problem.length > 0 && !(area.refusalReport
-                 && (area.reporter.isOpen || area.reporter.phaseName === "sent"))
-        width: area.width
-        spacing: 4
-        RowLayout {
-            width: parent.width
-            spacing: 8
-            Text {
-                objectName: "askProblem"
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                text: area.model ? area.model.problem : ""
-                font: Typography.font(11.5)
-                color: Colors.danger
-            }
-            QuietReportButton {
-                objectName: "askProblemReport"
-                visible: area.model !== null && area.model.canReport
-                title: qsTr("Report…")
-                onAction: area.model.report()
-            }
-        }
-        ReportNotice {
-            visible: area.reporter !== null && area.reporter.phaseName === "refused"
-            width: parent.width
-            text: area.reporter ? area.reporter.phaseMessage : ""
-        }
+        model: area.model
     }
 
     // The field, its presets and the send button.
@@ -107,11 +60,11 @@ Column {
                              : qsTr("Ask AI to do anything with your text…")
                 label: !area.model ? "" : area.model.chatMode ? qsTr("Ask about this chat")
                        : area.model.reading ? qsTr("Ask about the selection") : qsTr("Ask about your text")
-                moves: function (step) { return area.model.move(step) }
+                moves: function (step) { return area.keysModel.move(step) }
                 onEdited: (text) => { area.model.draft = text }
-                onSubmitted: area.model.submit()
+                onSubmitted: area.keysModel.submit()
                 onFirstAction: area.model.primaryAction()
-                onEscaped: area.model.dismiss()
+                onEscaped: area.escapes()
             }
             RowLayout {
                 visible: area.model !== null && !area.model.hasAsked

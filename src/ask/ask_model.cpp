@@ -455,7 +455,10 @@ void AskModel::write(Write how)
     assign(m_isWriting, true);
     const QPointer<AskModel> self(this);
     m_writes.start([self, host = InlineAskModel::write, answer = m_answer, how](std::stop_token) -> QCoro::Task<> {
-        const WriteResult result = host ? co_await host(how, answer) : WriteResult::writeError(AXError::cannotComplete);
+        // Not a conditional expression: g++ 12 destroys a co_await's temporaries twice there.
+        WriteResult result = WriteResult::writeError(AXError::cannotComplete);
+        if (host)
+            result = co_await host(how, answer);
         if (!self)
             co_return;
         self->assign(self->m_isWriting, false);

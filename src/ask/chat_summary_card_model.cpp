@@ -1,12 +1,19 @@
 #include "ask/chat_summary_card_model.h"
 
+#include "cloud/cloud_operations.h"
+#include "common/clock.h"
 #include "common/logging.h"
+#include "model/language_names.h"
+#include "model/own_key_provider.h"
 #include "platform/defaults.h"
 #include "platform/settings_keys.h"
 #include "profiles/profile_store.h"
 #include "review/announcer.h"
+#include "translate/language_picker.h"
+#include "ui/menu_anchor.h"
 
 #include <QCoreApplication>
+#include <QMenu>
 #include <QPointer>
 
 PARLAVENT_LOGGER(lcChatSummary, "ChatSummary")
@@ -81,6 +88,61 @@ ChatSummaryCardModel::ChatSummaryCardModel(QString appName, QString bundleID, Se
 
 ChatSummaryCardModel::~ChatSummaryCardModel() = default;
 
+// ---- The AI source and the agreement ----
+
+QCoro::Task<ChatSummaryCardModel::LookUp> ChatSummaryCardModel::lookUpSource(Source source)
+{
+    const CloudProviderCatalogSnapshot snapshot = co_await source.catalogSnapshot();
+    LookUp found{ownKeyProviderName(snapshot), false};
+    if (!snapshot.account || snapshot.account->hasAgreedToChatCopy(consentVersion)) {
+        found.agreed = snapshot.account.has_value();
+        co_return found;
+    }
+    // The refresh and the limit race; the first to end decides and the timer is stopped. A late
+    // refresh ends on its own and is not heard.
+    struct Race {
+        AsyncEvent ended;
+        std::optional<AccountSummary> refreshed;
+        std::stop_source timer;
+        TaskScope tasks{lcChatSummary};
+    };
+    auto race = std::make_shared<Race>();
+    race->tasks.start([race, refresh = source.refresh](std::stop_token) -> QCoro::Task<> {
+        std::optional<AccountSummary> summary;
+        if (refresh)
+            summary = co_await refresh();
+        if (race->ended.isSet())
+            co_return;
+        race->refreshed = std::move(summary);
+        race->ended.set();
+    });
+    if (source.clock && !race->ended.isSet())
+        race->tasks.start([race, clock = source.clock, limit = source.limit](std::stop_token) -> QCoro::Task<> {
+            co_await clock->sleep(limit, race->timer.get_token());
+            if (!race->ended.isSet())
+                race->ended.set();
+        });
+    co_await race->ended.wait();
+    race->timer.request_stop();
+    found.agreed = race->refreshed && race->refreshed->hasAgreedToChatCopy(consentVersion);
+    co_return found;
+}
+
+QCoro::Task<std::optional<AccountSummary>> ChatSummaryCardModel::refreshAccount(const CloudOperations& cloud)
+{
+    std::optional<AccountSummary> summary;
+    try {
+        summary = co_await cloud.account().readSummary();
+    } catch (const Cancelled&) {
+        throw;
+    } catch (...) {
+        // A failed read counts as no account: the notice is shown.
+        co_return std::nullopt;
+    }
+    cloud.syncPredictHold();
+    co_return summary;
+}
+
 void ChatSummaryCardModel::callChange()
 {
     Q_EMIT changed();
@@ -107,6 +169,14 @@ void ChatSummaryCardModel::setPicking(bool picking)
     if (m_picking == picking)
         return;
     m_picking = picking;
+    callChange();
+}
+
+void ChatSummaryCardModel::setChatOpen(bool open)
+{
+    if (m_chatOpen == open)
+        return;
+    m_chatOpen = open;
     callChange();
 }
 
@@ -197,7 +267,10 @@ void ChatSummaryCardModel::acceptNotice()
     callChange();
     const QPointer<ChatSummaryCardModel> self(this);
     m_agreeing.start([self, agree = m_services.agree](std::stop_token) -> QCoro::Task<> {
-        const bool recorded = agree ? co_await agree(consentVersion) : false;
+        // Not a conditional expression: g++ 12 destroys a co_await's temporaries twice there.
+        bool recorded = false;
+        if (agree)
+            recorded = co_await agree(consentVersion);
         if (!self || self->m_closed)
             co_return;
         self->m_saving = false;
@@ -237,6 +310,92 @@ void ChatSummaryCardModel::close()
     m_follow->cancelTask();
     if (onClose)
         onClose();
+}
+
+// ---- The card's menus and picker ----
+
+void ChatSummaryCardModel::openScopeMenu(QObject* anchor)
+{
+    auto* menuAnchor = qobject_cast<MenuAnchor*>(anchor);
+    if (!menuAnchor || isAsking(*m_summary))
+        return;
+    auto* menu = new QMenu;
+    menu->addSection(chatText("Read what"));
+    const QPointer<ChatSummaryCardModel> self(this);
+    for (const ScopeChoice& choice : scopeChoices()) {
+        if (choice.reason) {
+            QAction* entry = menu->addAction(choice.title + QStringLiteral(" \u00B7 ") + *choice.reason);
+            entry->setEnabled(false);
+            continue;
+        }
+        QAction* entry = MenuAnchor::menuItem(
+            choice.title,
+            [self, pick = choice.pick] {
+                if (self)
+                    self->choosePick(pick);
+            },
+            menu);
+        entry->setCheckable(true);
+        entry->setChecked(choice.pick == m_pick);
+        menu->addAction(entry);
+    }
+    menuAnchor->popUpBelow(menu);
+}
+
+void ChatSummaryCardModel::openStyleMenu(QObject* anchor)
+{
+    auto* menuAnchor = qobject_cast<MenuAnchor*>(anchor);
+    if (!menuAnchor || isAsking(*m_summary))
+        return;
+    auto* menu = new QMenu;
+    menu->addSection(chatText("Sum up as"));
+    const QPointer<ChatSummaryCardModel> self(this);
+    for (SummaryStyle style : {SummaryStyle::topics, SummaryStyle::gist, SummaryStyle::todos, SummaryStyle::people}) {
+        const QString title = style == m_defaultStyle ? chatText("%1 (Default)").arg(styleLabel(style)) : styleLabel(style);
+        QAction* entry = MenuAnchor::menuItem(
+            title,
+            [self, style] {
+                if (self)
+                    self->chooseStyle(style);
+            },
+            menu);
+        entry->setCheckable(true);
+        entry->setChecked(style == m_style);
+        menu->addAction(entry);
+    }
+    menu->addSeparator();
+    QAction* makeDefault = MenuAnchor::menuItem(
+        chatText("Set “%1” as Default").arg(styleLabel(m_style)),
+        [self] {
+            if (self)
+                self->makeStyleDefault();
+        },
+        menu);
+    makeDefault->setEnabled(m_style != m_defaultStyle);
+    menu->addAction(makeDefault);
+    menuAnchor->popUpBelow(menu);
+}
+
+QObject* ChatSummaryCardModel::makePicker()
+{
+    if (!m_picking)
+        return nullptr;
+    LanguagePicker::Host host;
+    host.title = chatText("Summarize in");
+    host.confirmTitle = chatText("Summarize");
+    host.languages = m_services.spokenLanguages ? m_services.spokenLanguages() : QStringList();
+    host.current = m_language;
+    const QPointer<ChatSummaryCardModel> self(this);
+    host.onPick = [self](const QString& code) {
+        if (self)
+            self->pickLanguage(code);
+    };
+    host.onCancel = [self] {
+        if (self)
+            self->setPicking(false);
+    };
+    // The view that shows the picker owns it (QML's ownership of a returned object).
+    return new LanguagePicker(std::move(host));
 }
 
 // ---- Values for the card ----
@@ -340,6 +499,20 @@ std::optional<QString> ChatSummaryCardModel::readNote() const
         .arg(total)
         .arg(sent)
         .arg(sender, text);
+}
+
+QString ChatSummaryCardModel::languageTitle() const
+{
+    return capitalizedLanguageName(m_language);
+}
+
+QVariantList ChatSummaryCardModel::messageRows() const
+{
+    QVariantList rows;
+    if (const std::optional<Conversation> chat = conversation())
+        for (const ChatMessage& message : chat->messages)
+            rows.append(QVariantMap{{QStringLiteral("from"), message.from}, {QStringLiteral("text"), message.text}});
+    return rows;
 }
 
 QString ChatSummaryCardModel::noticeText() const

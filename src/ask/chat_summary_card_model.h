@@ -7,15 +7,19 @@
 #include "ask/ask_model.h"
 #include "common/task_scope.h"
 #include "model/chat_read.h"
+#include "model/provider_catalog.h"
 
 #include <QCoro/QCoroTask>
 #include <QVariantList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class Announcer;
+class Clock;
+class CloudOperations;
 class Defaults;
 class ProfileStore;
 
@@ -36,6 +40,15 @@ class ChatSummaryCardModel final : public ChatSummaryModel {
     Q_PROPERTY(QString scopeTitle READ scopeTitle NOTIFY changed)
     Q_PROPERTY(QString chatLine READ chatLine NOTIFY changed)
     Q_PROPERTY(QString readNote READ readNoteText NOTIFY changed)
+    Q_PROPERTY(bool hasRead READ hasRead NOTIFY changed)
+    Q_PROPERTY(bool hasSenders READ hasSenders NOTIFY changed)
+    Q_PROPERTY(bool picking READ picking WRITE setPicking NOTIFY changed)
+    Q_PROPERTY(bool chatOpen READ chatOpen WRITE setChatOpen NOTIFY changed)
+    Q_PROPERTY(bool canReadMore READ canReadMore NOTIFY changed)
+    Q_PROPERTY(QString styleTitle READ styleTitle NOTIFY changed)
+    Q_PROPERTY(QString languageTitle READ languageTitle NOTIFY changed)
+    // The messages the current scope sends, oldest first: {from, text}.
+    Q_PROPERTY(QVariantList messages READ messageRows NOTIFY changed)
 
 public:
     static inline const QString consentVersion = QStringLiteral("2026-12-02");
@@ -59,7 +72,26 @@ public:
         Defaults* defaults = nullptr;  // the stored summary style
         ProfileStore* store = nullptr;  // the reading language
         Announcer* announcer = nullptr;
+        // The languages of the installed voices, offered by the language picker.
+        std::function<QStringList()> spokenLanguages = [] { return QStringList(); };
     };
+
+    // What the look-up of the AI source and the agreement reads.
+    struct Source {
+        std::function<QCoro::Task<CloudProviderCatalogSnapshot>()> catalogSnapshot;
+        // Reads the account anew; none when the read fails.
+        std::function<QCoro::Task<std::optional<AccountSummary>>()> refresh;
+        Clock* clock = nullptr;
+        std::chrono::milliseconds limit{3000};  // for the refresh
+    };
+    // The own-key provider's name, and whether the account agreed to the consent version: the
+    // snapshot's account tells when it has agreed; without an account nothing is refreshed;
+    // otherwise the account is read anew, and a read that fails or outlasts the limit counts as
+    // not agreed.
+    static QCoro::Task<LookUp> lookUpSource(Source source);
+    // Reads the account through the account session and lets the cloud operations reconcile
+    // their prediction hold with it; none when the read fails.
+    static QCoro::Task<std::optional<AccountSummary>> refreshAccount(const CloudOperations& cloud);
 
     struct ScopeChoice {
         ChatPick pick = ChatPick::last50;
@@ -78,7 +110,8 @@ public:
     bool providerKnown() const override { return m_providerKnown; }
     bool noticeWaiting() const override { return m_noticeWaiting; }
     void start() override;
-    void close() override;
+    // The card's close button, "Not Now" and the covers' way out.
+    Q_INVOKABLE void close() override;
 
     // --- Fields ---
     AskModel& summaryAsk() const { return *m_summary; }
@@ -100,6 +133,10 @@ public:
     bool picking() const { return m_picking; }
     void setPicking(bool picking);
     bool isClosed() const { return m_closed; }
+    bool chatOpen() const { return m_chatOpen; }
+    void setChatOpen(bool open);
+    bool hasRead() const { return m_read.has_value(); }
+    bool hasSenders() const { return !m_read || m_read->hasSenders(); }
 
     // --- Operations ---
     void choosePick(ChatPick pick);
@@ -112,6 +149,11 @@ public:
     Q_INVOKABLE void escape();
     // Asks for a summary of the current scope, or marks the chat too short for one.
     void summarize();
+    // The Read and Sum-up menus, popped at `anchor` (a MenuAnchor).
+    Q_INVOKABLE void openScopeMenu(QObject* anchor);
+    Q_INVOKABLE void openStyleMenu(QObject* anchor);
+    // The language picker while `picking`; the view that shows it owns it.
+    Q_INVOKABLE QObject* makePicker();
 
     // --- Values for the card ---
     std::optional<Conversation> conversation() const;
@@ -122,6 +164,10 @@ public:
     std::optional<QString> readNote() const;
     QString readNoteText() const { return readNote().value_or(QString()); }
     QString noticeText() const;
+    QString styleTitle() const { return styleLabel(m_style); }
+    // The name of the summary's language in the interface's language.
+    QString languageTitle() const;
+    QVariantList messageRows() const;
 
     static QString pickLabel(ChatPick pick);
     static QString styleLabel(SummaryStyle style);
@@ -156,6 +202,7 @@ private:
     bool m_reading = false;
     bool m_picking = false;
     bool m_closed = false;
+    bool m_chatOpen = false;
     std::unique_ptr<AskModel> m_summary;
     std::unique_ptr<AskModel> m_follow;
     TaskScope m_lookUp;

@@ -2,6 +2,7 @@
 
 #include "common/icu_text.h"
 #include "common/json_record.h"
+#include "model/own_key_provider.h"
 
 using icu_text::canonicallyEqual;
 
@@ -12,6 +13,15 @@ std::optional<CloudProvider> CloudProvider::make(const QString& rawValue)
     if (!CloudProviderDescriptor::isValidID(rawValue))
         return std::nullopt;
     return CloudProvider(rawValue);
+}
+
+std::optional<QString> ownKeyProviderName(const CloudProviderCatalogSnapshot& catalog)
+{
+    const QString hosted = CloudProvider::parlavent().rawValue();
+    for (const ProviderConnectionView& entry : catalog.providers)
+        if (entry.selected && entry.provider.id != hosted)
+            return entry.provider.name;
+    return std::nullopt;
 }
 
 CloudProvider CloudProvider::parlavent()

@@ -457,6 +457,8 @@ std::vector<BadgeMenuItem> InlineOverlays::badgeMenuItems() const
     facts.sessionFailure = m_session->failure();
     facts.shownLanguage = m_session->shownLanguage();
     facts.appName = m_services.appName();
+    facts.signedIn = m_services.signedIn();
+    facts.chatReadable = facts.signedIn && m_services.chatReadable(m_session->element());
     facts.hasSpots = m_services.spots.hasSpots(app) || m_services.hasOtherSpots();
     return badge_menu::items(facts);
 }
@@ -497,8 +499,12 @@ void InlineOverlays::runMenuAction(BadgeMenuItem::Action action)
             refresh(*m_session);
         }
         break;
+    case Action::summarizeChat:
+        if (m_session != nullptr)
+            m_services.summarizeChat(m_session->element(), badgeRect());
+        break;
     default:
-        // Sign-in, the update card, predictions and chat summaries are offered by their own features.
+        // Sign-in, the update card and predictions are offered by their own features.
         break;
     }
 }

@@ -14,6 +14,7 @@
 #include "overlays/inline_badge_model.h"
 #include "overlays/overlay_grip.h"
 #include "overlays/overlay_placement.h"
+#include "platform/accessibility.h"
 #include "ui/panel_placement.h"
 
 #include <QObject>
@@ -68,6 +69,11 @@ struct InlineOverlaysServices {
     std::function<void(const QRectF&)> reportProblem = [](const QRectF&) {};
     std::function<bool()> hasOtherSpots = [] { return false; };  // the reading window's, for the app
     std::function<void()> resetOtherSpots = [] {};
+    // Chat summaries: signed in to the account; whether the followed field shows an open chat
+    // that a chat reader knows; the summary card for that chat, near the badge.
+    std::function<bool()> signedIn = [] { return false; };
+    std::function<bool(const AXElement&)> chatReadable = [](const AXElement&) { return false; };
+    std::function<void(const AXElement&, const QRectF&)> summarizeChat = [](const AXElement&, const QRectF&) {};
 };
 
 class InlineOverlays : public QObject {

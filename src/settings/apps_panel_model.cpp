@@ -4,6 +4,7 @@
 #include "common/clock.h"
 #include "common/logging.h"
 #include "inline/stored_inline_settings.h"
+#include "model/own_key_provider.h"
 #include "profiles/profile_store.h"
 #include "settings/settings_texts.h"
 #include "ui/motion.h"
@@ -53,11 +54,7 @@ QString AppsPanelModel::checkSource() const
 
 std::optional<QString> AppsPanelModel::ownKeyProviderName(const CloudProviderCatalogSnapshot& catalog)
 {
-    const QString hosted = CloudProvider::parlavent().rawValue();
-    for (const ProviderConnectionView& entry : catalog.providers)
-        if (entry.selected && entry.provider.id != hosted)
-            return entry.provider.name;
-    return std::nullopt;
+    return ::ownKeyProviderName(catalog);
 }
 
 bool AppsPanelModel::autoCheckOn() const

@@ -26,13 +26,7 @@ struct SummaryRig {
     std::unique_ptr<ChatSummaryCardModel> make(ChatSummaryCardModel::LookUp found = {std::nullopt, true})
     {
         ChatSummaryCardModel::Services services;
-        services.makeAsk = [this] {
-            AskModel::Services ask;
-            ask.send = sends.send();
-            ask.store = &store;
-            ask.announcer = &announcer;
-            return std::make_unique<AskModel>(QString(), true, false, false, ask);
-        };
+        services.makeAsk = [this] { return readingAsk(sends, &store, &announcer); };
         services.lookUp = [found]() -> QCoro::Task<ChatSummaryCardModel::LookUp> { co_return found; };
         services.agree = [this](QString version) -> QCoro::Task<bool> {
             log << "agree " + version;

@@ -239,3 +239,33 @@ TEST(InlineOverlays, TheBadgeMenuOffersCheckNowAndPauseAndRunsThem)
     EXPECT_EQ(f.pauses, 1);
     shown->close();
 }
+
+TEST(InlineOverlays, TheBadgeMenuSummarisesAChatWhenSignedInOverOne)
+{
+    OverlaysFixture f;
+    bool signedIn = false;
+    QList<QRectF> summaries;
+    InlineOverlaysServices services = f.services();
+    services.signedIn = [&] { return signedIn; };
+    services.chatReadable = [](const AXElement& focused) { return !focused.isNull(); };
+    services.summarizeChat = [&](const AXElement&, const QRectF& near) { summaries.push_back(near); };
+    InlineOverlays overlays(services);
+    overlays.follow(f.session.get());
+    overlays.refresh(*f.session);
+    const auto summarize = [&] {
+        overlays.showBadgeMenu();
+        QPointer<QMenu> shown = f.menu;
+        QAction* found = shown ? shown->findChild<QAction*>(u"inline.menu.summarizeChat"_qs) : nullptr;
+        const bool offered = found && shown->actions().contains(found);
+        if (offered)
+            found->trigger();
+        if (shown)
+            shown->close();
+        return offered;
+    };
+    EXPECT_FALSE(summarize());  // signed out
+    signedIn = true;
+    EXPECT_TRUE(summarize());
+    ASSERT_EQ(summaries.size(), 1);
+    EXPECT_FALSE(summaries[0].isEmpty());  // near the badge
+}

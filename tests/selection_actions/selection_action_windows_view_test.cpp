@@ -1,16 +1,19 @@
 #include "app/layers.h"
+#include "ask/chat_summary_card_model.h"
 #include "capture/accessibility_writer.h"
 #include "common/clock.h"
 #include "platform/language_recognizer.h"
 #include "review/suggestions_panel.h"
 #include "selection_actions/selection_action_windows.h"
 #include "speech/speaker.h"
+#include "support/ask/scripted_sends.h"
 #include "support/capture/front_app_desk.h"
 #include "support/common/call_log.h"
 #include "support/common/log_capture.h"
 #include "support/common/run_task.h"
 #include "support/inline/inline_fakes.h"
 #include "support/platform/fake_speech_synthesizer.h"
+#include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_key_poster.h"
 #include "support/platform/simulated_pasteboard.h"
 #include "support/platform/simulated_screens.h"
@@ -57,6 +60,8 @@ protected:
     SimulatedElement& field =
         desk.desktop.addTextArea(desk.windowOf(notes), QStringLiteral("Teh cat sat."), {110, 140, 500, 300});
     std::unique_ptr<SelectionActionWindows> windows;
+    // The real card where a test wants it.
+    ActionCardView chatSummaryView = standInCardView();
 
     void SetUp() override
     {
@@ -88,7 +93,7 @@ protected:
                 },
             .ownProcessId = actionOwnPid,
             .askView = standInCardView(),
-            .chatSummaryView = standInCardView(),
+            .chatSummaryView = chatSummaryView,
         });
     }
     void TearDown() override { windows.reset(); }
@@ -396,6 +401,46 @@ TEST_F(SelectionActionWindowsTest, TheChatSummaryStartsOnlyWhenItMay)
         EXPECT_TRUE(calls.contains("startSignIn 0"));
         EXPECT_GE(synthesizer.stops, stops + 1);
     }
+}
+
+// The chat summary card itself in the window: shown, it reads and summarises a chat the account
+// agreed to; its close button closes the window once, and a read after that is dropped.
+class ChatSummaryWindowTest : public SelectionActionWindowsTest {
+protected:
+    ChatSummaryWindowTest() { chatSummaryView = {QStringLiteral("Parlavent"), QStringLiteral("ChatSummaryCardView")}; }
+};
+
+TEST_F(ChatSummaryWindowTest, TheCardReadsTheChatAndClosesItsWindow)
+{
+    ScriptedSends sends;
+    InMemoryDefaults defaults;
+    ChatSummaryCardModel::Services services;
+    services.makeAsk = [&] { return readingAsk(sends); };
+    services.lookUp = []() -> QCoro::Task<ChatSummaryCardModel::LookUp> { co_return {std::nullopt, true}; };
+    services.readChat = [&]() -> QCoro::Task<std::optional<ChatRead>> {
+        calls << "read";
+        QList<ChatMessage> messages;
+        for (int i = 0; i < 5; ++i)
+            messages << ChatMessage{QStringLiteral("Ann"), std::nullopt,
+                                    QStringLiteral("Message number %1 of the chat, long enough to sum up.").arg(i)};
+        co_return ChatRead(ChatSite::telegram, QStringLiteral("Crew"), messages, std::nullopt, true, false);
+    };
+    services.defaults = &defaults;
+    ChatSummaryCardModel model(QStringLiteral("Notes"), QStringLiteral("org.example.Notes"), services);
+    windows->showChatSummary(&model, field.element(), QRectF(500, 400, 200, 20));
+    ASSERT_NE(windows->panel(), nullptr);
+    ASSERT_NE(windows->cardView(), nullptr);
+    EXPECT_EQ(windows->cardView()->objectName(), "chatSummaryCard");
+    EXPECT_EQ(calls.count("read"), 1);
+    ASSERT_EQ(sends.calls.size(), 1u);
+    EXPECT_EQ(sends.last().request.conversation->messages.size(), 5);
+
+    auto* close = windows->cardView()->findChild<QQuickItem*>(QStringLiteral("chatSummaryClose"));
+    ASSERT_NE(close, nullptr);
+    QMetaObject::invokeMethod(close, "clicked");
+    EXPECT_EQ(windows->panel(), nullptr);
+    EXPECT_TRUE(model.isClosed());
+    EXPECT_TRUE(layers.stack().empty());
 }
 
 }  // namespace

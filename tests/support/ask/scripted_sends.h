@@ -1,6 +1,6 @@
 #pragma once
 // Sends for an Ask model that wait until the test answers them: events first (through the
-// call's callback), then an answer or an error.
+// call's callback), then an answer or an error; and a reading Ask model that sends through them.
 
 #include "ask/ask_model.h"
 #include "common/async.h"
@@ -53,3 +53,15 @@ struct ScriptedSends {
 
     std::vector<std::shared_ptr<Call>> calls;
 };
+
+// An empty Ask model that reads (no write-back), sending through `sends`, signed in for reports:
+// the chat summary's summary and follow-ups.
+inline std::unique_ptr<AskModel> readingAsk(ScriptedSends& sends, ProfileStore* store = nullptr, Announcer* announcer = nullptr)
+{
+    AskModel::Services ask;
+    ask.send = sends.send();
+    ask.store = store;
+    ask.announcer = announcer;
+    ask.reports.signedIn = [] { return true; };
+    return std::make_unique<AskModel>(QString(), true, false, false, ask);
+}

@@ -8,6 +8,9 @@
 // stream); no fix otherwise.
 // Translations: each asked variation is the text behind "[target N] " (target "de" when none
 // was chosen), streamed one by one; a text that starts with "Guten" is already in German.
+// Asks: a chat summary answers "Summary of N messages."; any other ask answers "Answer: " and the
+// question (or the preset), as an edit of the text asked about when there is one, else as a reply;
+// each answer streamed in two pieces.
 // --openai: also an OpenAI-compatible chat-completions service (with its models listing) on plain
 // HTTP at that port of 127.0.0.1 (as a local model server is), which takes only the bearer key KEY.
 // --drafts: the account holds two drafts, the first with an image ("Trip plan" and "Shopping");
@@ -15,6 +18,7 @@
 // client would. The drafts' ids are printed.
 #include "model/check_targets.h"
 #include "support/cloud/account/fake_account_service.h"
+#include "support/cloud/hosted/fake_ask_reply.h"
 #include "support/cloud/hosted/fake_check_replies.h"
 #include "support/cloud/hosted/fake_draft_account.h"
 #include "support/cloud/providers/fake_openai_server.h"
@@ -182,6 +186,8 @@ int main(int argc, char** argv)
     });
     hosted.route(QStringLiteral("translate"),
                  [](const ReceivedRequest& request) { return translateAnswer(FakeHostedService::jsonBody(request)); });
+    hosted.route(QStringLiteral("ask"),
+                 [](const ReceivedRequest& request) { return fake_hosted::askAnswer(FakeHostedService::jsonBody(request)); });
     FakeDraftAccount draftAccount;
     if (drafts) {
         const QString trip = QStringLiteral("3f2504e0-4f89-41d3-9a0c-0305e82c3301");

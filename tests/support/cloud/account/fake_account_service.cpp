@@ -214,7 +214,13 @@ TestHttpServer::Script FakeAccountService::me(const Request& request)
     if (!authorization.startsWith(QLatin1String("Bearer ")) || !validAccessTokens.contains(authorization.mid(7)))
         return whole(401, compactJson({{"error", "unauthorized"}}));
     if (request.method == QLatin1String("PATCH")) {
-        agreements.append(QJsonDocument::fromJson(request.body).object());
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        agreements.append(body);
+        // As the service does, "me" tells each agreement from now on.
+        QJsonObject recorded = extraMe.value("agreements").toObject();
+        for (const QJsonValue& agreement : body.value("agree").toArray())
+            recorded.insert(agreement["kind"].toString(), QJsonObject{{"copyVersion", agreement["copyVersion"]}});
+        extraMe.insert("agreements", recorded);
         return whole(200, "{}");
     }
     QJsonObject reply = extraMe;
