@@ -1,4 +1,3 @@
-import QtQuick
 import Parlavent
 
 // The selection pill as the demos show it: the pill's own view, doing nothing.
