@@ -150,6 +150,10 @@ void OverlaysWiring::startSelectionPill(SelectionPillNeeds needs)
         Accessibility* accessibility = desktop.accessibilityPort();
         return accessibility ? accessibility->applicationElement(processId) : AXElement{};
     };
+    services.watchWindows = [&desktop](qint64 processId, std::function<void()> moved) -> std::shared_ptr<void> {
+        Accessibility* accessibility = desktop.accessibilityPort();
+        return accessibility ? watchAppWindows(*accessibility, processId, std::move(moved)) : nullptr;
+    };
     services.enableManualAccessibility = [&desktop, reader = needs.reader](qint64 processId) {
         Accessibility* accessibility = desktop.accessibilityPort();
         if (SelectionReader* selections = reader(); selections && accessibility)

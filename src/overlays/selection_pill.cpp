@@ -78,6 +78,18 @@ QQuickItem* loadView(QWindow& window, QQuickItem* parent, const QString& type, c
 
 }  // namespace
 
+std::shared_ptr<void> watchAppWindows(Accessibility& accessibility, qint64 processId, std::function<void()> moved)
+{
+    std::shared_ptr<AXObserver> observer =
+        accessibility.createObserver(processId, [moved = std::move(moved)](const AXElement&, const QString&) { moved(); });
+    if (!observer)
+        return nullptr;
+    const AXElement app = accessibility.applicationElement(processId);
+    observer->addNotification(app, AXNotification::windowMoved);
+    observer->addNotification(app, AXNotification::windowResized);
+    return observer;
+}
+
 void SelectionPillModel::setBusy(bool busy)
 {
     if (m_isBusy == busy)
@@ -414,12 +426,16 @@ void SelectionPill::show(Shown shown)
     m_grip.reset();
     place();
     fadeIn();
+    // Moving or resizing the selection's window leaves the pill beside nothing.
+    m_windowWatch = m_services.watchWindows(
+        m_shown->pid, [this] { QMetaObject::invokeMethod(this, &SelectionPill::hide, Qt::QueuedConnection); });
 }
 
 void SelectionPill::hide()
 {
     if (m_withdrawLayer)
         std::exchange(m_withdrawLayer, nullptr)();
+    m_windowWatch.reset();
     closeCard();
     stopSpokenText();
     if (!m_shown)

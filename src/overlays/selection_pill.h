@@ -94,6 +94,10 @@ private:
     std::function<void()> m_openWrite;
 };
 
+// The accessibility side of `SelectionPillServices::watchWindows`: an observer of the app's
+// window moves and size changes, kept while the result lives.
+std::shared_ptr<void> watchAppWindows(Accessibility& accessibility, qint64 processId, std::function<void()> moved);
+
 struct SelectionPillServices {
     // The left button, other presses, keys and scrolls anywhere; made while the pill is on.
     std::function<std::unique_ptr<MouseMonitor>()> makeMouse;
@@ -114,6 +118,10 @@ struct SelectionPillServices {
     std::function<std::optional<QRectF>(const AXElement&)> elementFrame = [](const AXElement&) { return std::nullopt; };
     // The front app's application element.
     std::function<AXElement(qint64 processId)> applicationElement = [](qint64) { return AXElement{}; };
+    // Tells `moved` when a window of the app moves or changes size, as long as the watch lives;
+    // none when the app cannot be watched.
+    std::function<std::shared_ptr<void>(qint64 processId, std::function<void()> moved)> watchWindows =
+        [](qint64, std::function<void()>) { return std::shared_ptr<void>(); };
     // Asks Chromium and Electron apps to build their accessibility tree.
     std::function<void(qint64 processId)> enableManualAccessibility = [](qint64) {};
     // Copies the front app's selection with the copy keystroke and gives the text.
@@ -277,6 +285,7 @@ private:
     std::optional<Action> m_cardFor;
     bool m_isDragging = false;
     std::optional<QString> m_spoken;
+    std::shared_ptr<void> m_windowWatch;
     bool m_lastPillOn = false;
     std::unique_ptr<MouseMonitor> m_mouse;
     TaskScope m_settling;

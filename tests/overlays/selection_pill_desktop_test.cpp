@@ -115,6 +115,9 @@ protected:
         services.trusted = [this] { return accessibilitySwitch.isTrusted(); };
         services.readSelection = [this] { return reader->readContext(false, 0.3); };
         services.elementFrame = [this](const AXElement& element) { return axFrame(ax, element); };
+        services.watchWindows = [this](qint64 processId, std::function<void()> moved) {
+            return watchAppWindows(ax, processId, std::move(moved));
+        };
         services.compositing = &compositing;
         services.openAction = [this](bool pronounce, const SelectionContext& context) {
             translated.push_back(pronounce ? u"pronounce "_qs + context.text : context.text);

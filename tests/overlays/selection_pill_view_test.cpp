@@ -125,6 +125,13 @@ protected:
             .speaker = speaker,
         };
         services.readSelection = [this] { return SelectionRead{.context = context}; };
+        services.watchWindows = [this](qint64 pid, std::function<void()> moved) {
+            watchedPid = pid;
+            windowMoved = std::move(moved);
+            auto watch = std::make_shared<int>(0);
+            windowWatch = watch;
+            return std::shared_ptr<void>(watch);
+        };
         services.copySelection = [](std::stop_token) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
         services.screens = [] {
             return QList<PanelScreen>{{.frame = QRectF(0, 0, 1600, 900), .visible = QRectF(0, 0, 1600, 900)}};
@@ -152,10 +159,25 @@ protected:
     Speaker speaker{synthesizer, recognizer, [] { return QStringList{u"en-US"_qs}; }};
     std::optional<SelectionContext> context =
         SelectionContext{.text = u"A sentence."_qs, .isReadOnly = true, .selectionBounds = QRectF(400, 300, 200, 20)};
+    qint64 watchedPid = 0;
+    std::function<void()> windowMoved;
+    std::weak_ptr<int> windowWatch;
     std::unique_ptr<SelectionPill> pill;
 };
 
 }  // namespace
+
+TEST_F(SelectionPillPanelTest, MovingTheSelectionsWindowTakesThePillAway)
+{
+    select({410, 310}, {590, 312});
+    ASSERT_TRUE(pill->shown());
+    EXPECT_EQ(watchedPid, 42);
+    ASSERT_TRUE(windowMoved);
+    windowMoved();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pill->shown());
+    EXPECT_TRUE(windowWatch.expired());
+}
 
 TEST_F(SelectionPillPanelTest, ThePillStandsOverItsSelectionAndRemembersWhereItWasLet)
 {
