@@ -172,6 +172,7 @@ void OverlaysWiring::startSelectionPill(SelectionPillNeeds needs)
     services.mayShow = [] { return Layers::shared().isClear(Layers::Kind::selectionPill); };
     static const X11WindowCompositing compositing;
     services.compositing = &compositing;
+    services.announcer = &desktop.announcer;
     m_selectionPill = std::make_unique<SelectionPill>(std::move(services));
     m_selectionPill->start();
 }

@@ -38,7 +38,7 @@ Rectangle {
                 Text {
                     objectName: "cardTitle"
                     width: parent.width
-                    text: qsTr("Can’t read the selection here")
+                    text: cardView.card ? cardView.card.title : ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font: Typography.font(12.5, Font.DemiBold)
@@ -65,5 +65,5 @@ Rectangle {
     }
 
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: qsTr("Can’t read the selection here") + ". " + (card ? card.message : "")
+    Accessible.name: card ? card.title + ". " + card.message : ""
 }

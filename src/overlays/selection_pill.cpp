@@ -6,6 +6,7 @@
 #include "overlays/overlay_spots.h"
 #include "platform/window_compositing.h"
 #include "platform/workspace.h"
+#include "review/announcer.h"
 #include "speech/speaker.h"
 #include "ui/motion.h"
 #include "ui/qml_engine.h"
@@ -104,6 +105,11 @@ void SelectionPillModel::setSpeaking(bool speaking)
         return;
     m_speaking = speaking;
     Q_EMIT speakingChanged();
+}
+
+QString SelectionPillCardModel::title() const
+{
+    return QObject::tr("Can’t read the selection here");
 }
 
 QString SelectionPillCardModel::message() const
@@ -776,6 +782,10 @@ void SelectionPill::showCard(Action action)
     const QSizeF size(std::ceil(view->implicitWidth()), std::ceil(view->implicitHeight()));
     card->setFrame(cardFrame(size, pillRect(m_panel->frame()), m_shown->line, m_shown->screen));
     m_card = card;
+    if (m_services.announcer != nullptr) {
+        m_services.announcer->post(model->title() + u". "_qs + model->message(),
+                                   [card = QPointer<OverlayPanel>(card), this] { return m_card == card; });
+    }
     fadeOut();
     WindowFader::shared().fadeInRising(card, fadeInDuration, 0, [card] { card->orderFront(); });
 }

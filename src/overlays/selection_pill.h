@@ -35,6 +35,7 @@
 #include <stop_token>
 
 class Clock;
+class Announcer;
 class OverlaySpots;
 class WindowCompositing;
 class QMenu;
@@ -79,6 +80,7 @@ private:
 class SelectionPillCardModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString appName READ appName CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString message READ message CONSTANT)
 public:
     SelectionPillCardModel(QString appName, std::function<void()> openWrite, QObject* parent = nullptr)
@@ -87,6 +89,7 @@ public:
     }
     QString appName() const { return m_appName; }
     QString message() const;
+    QString title() const;
     Q_INVOKABLE void openWrite() { m_openWrite(); }
 
 private:
@@ -145,6 +148,8 @@ struct SelectionPillServices {
     // The drag area under a dragged pill (none: the drag ended); drawn by whoever sets it.
     std::function<void(std::optional<QRectF>)> dragArea = [](std::optional<QRectF>) {};
     std::function<QList<PanelScreen>()> screens = [] { return desktopPanelScreens(); };
+    // Where the card's words go for assistive technologies; none: nowhere.
+    Announcer* announcer = nullptr;
     // None: never see-through, the panel is cut to the pill's shape.
     const WindowCompositing* compositing = nullptr;
     // False in tests of the decisions: no panel, card, or speaker observation is shown or made.

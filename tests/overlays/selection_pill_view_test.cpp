@@ -9,6 +9,7 @@
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_mouse_monitor.h"
 #include "support/platform/simulated_workspace.h"
+#include "support/review/review_fakes.h"
 #include "support/ui/view_harness.h"
 
 #include <QCoreApplication>
@@ -125,6 +126,7 @@ protected:
             .speaker = speaker,
         };
         services.readSelection = [this] { return SelectionRead{.context = context}; };
+        services.announcer = &announcer;
         services.watchWindows = [this](qint64 pid, std::function<void()> moved) {
             watchedPid = pid;
             windowMoved = std::move(moved);
@@ -159,6 +161,7 @@ protected:
     Speaker speaker{synthesizer, recognizer, [] { return QStringList{u"en-US"_qs}; }};
     std::optional<SelectionContext> context =
         SelectionContext{.text = u"A sentence."_qs, .isReadOnly = true, .selectionBounds = QRectF(400, 300, 200, 20)};
+    RecordingAnnouncer announcer;
     qint64 watchedPid = 0;
     std::function<void()> windowMoved;
     std::weak_ptr<int> windowWatch;
@@ -232,6 +235,11 @@ TEST_F(SelectionPillPanelTest, ACardStandsInForAPillThatCanNeitherReadNorCopy)
     ASSERT_NE(pill->cardPanel(), nullptr);
     EXPECT_EQ(pill->cardFor(), SelectionPill::Action::translate);
     EXPECT_EQ(pill->cardPanel()->frame().width(), 320);
+    ASSERT_EQ(announcer.posts.size(), 1U);
+    EXPECT_EQ(announcer.posts[0].text,
+              u"Can’t read the selection here. Viewer doesn’t share what you select. Copy it, then paste it in Write."_qs);
+    EXPECT_TRUE(announcer.posts[0].wanted());
     pill->hide();
+    EXPECT_FALSE(announcer.posts[0].wanted());
     EXPECT_EQ(pill->cardPanel(), nullptr);
 }
