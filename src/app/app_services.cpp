@@ -93,6 +93,10 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                           .settings = m_settings.opener,
                           .writer = [this] { return m_capture.writer(); }};
     };
+    m_overlays.askAboutOwnText = [this](const QString& text, bool canInsert, const AXElement& in, AXRange range,
+                                        const QRectF& near, const QString& bundleID) {
+        m_ask.askAboutOwnText(text, canInsert, in, range, near, bundleID);
+    };
     m_overlays.chatSummaries = {
         .readable = [this](const QString& appID, const AXElement& focused) { return m_ask.chatReadable(appID, focused); },
         .open = [this](const QString& appName, const QString& appID, const AXElement& focused,

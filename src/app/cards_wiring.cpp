@@ -62,8 +62,10 @@ InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOver
             AccessibilityWriter* accessibilityWriter = writer ? writer() : nullptr;
             if (accessibilityWriter == nullptr)
                 co_return WriteResult::writeError(AXError::apiDisabled);
-            co_return co_await accessibilityWriter->replace(location, length, std::move(oldText), std::move(replacement),
-                                                            std::move(element));
+            // One step of the app's undo, as a fix from the review is: an undo never leaves the
+            // selection deleted without its rewrite.
+            co_return co_await accessibilityWriter->replaceInOneStep(location, length, std::move(oldText), std::move(replacement),
+                                                                     std::move(element));
         },
         .openSettings = [&opener = needs.settings](SettingsTab tab) { opener.openSettings(tab); },
         .startSignIn = [&cloud](bool reauthenticate) { cloud.account.startSignIn(reauthenticate); },

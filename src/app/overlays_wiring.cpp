@@ -31,6 +31,12 @@ PARLAVENT_LOGGER(lcOverlaysWiring, "InlineOverlays")
 namespace {
 // Tab's X key code on the evdev keymaps of X servers, whatever the layout.
 constexpr int tabKeyCode = 23;
+
+// Among our overlays only pills (the rewrite pill, the selection pill) are open.
+bool onlyPillsOpen()
+{
+    return std::ranges::all_of(Layers::shared().stack(), [](const auto& layer) { return Layers::isPillKind(layer->kind()); });
+}
 }  // namespace
 
 OverlaysWiring::OverlaysWiring(OverlaysNeeds needs)
@@ -102,6 +108,14 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         if (spots.erase(m_assistant->target()->app.bundleIdentifier) > 0)
             m_needs.settings.setReadingSpots(spots);
     };
+    services.registerPill = [](std::function<void()> close) -> std::function<void()> {
+        Layers::LayerRef layer = Layers::shared().push(Layers::Kind::rewritePill, std::move(close));
+        return [layer] { Layers::shared().pop(layer); };
+    };
+    services.onlyPillsOpen = onlyPillsOpen;
+    services.askAboutSelection = [this](const PillSelection& selection) { askAboutSelection(selection); };
+    services.openRewrite = [this](const PillSelection& selection, bool translate) { openRewrite(selection, translate); };
+    services.speaker = [this] { return &m_needs.speaker(); };
     services.signedIn = [this] {
         // The summary points into the status: keep the status alive while reading it.
         const AccountStatus status = m_needs.cloud().account.status();
@@ -237,9 +251,7 @@ void OverlaysWiring::makePredictions()
     services.hostedOn = m_needs.predictOn;
     services.ownKeyOn = m_needs.predictOwnKeyOn;
     services.secureInputOn = [&desktop] { return desktop.secureInput.isEnabled(); };
-    services.onlyPillsOpen = [] {
-        return std::ranges::all_of(Layers::shared().stack(), [](const auto& layer) { return Layers::isPillKind(layer->kind()); });
-    };
+    services.onlyPillsOpen = onlyPillsOpen;
     services.steering = m_needs.steering;
     services.languages = [this]() -> std::optional<QStringList> {
         CloudWiring& cloud = m_needs.cloud();
@@ -420,4 +432,36 @@ RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
     };
     services.clientRefused = [&cloud] { return cloud.updateRequired.isOutdated(); };
     return services;
+}
+
+void OverlaysWiring::askAboutSelection(const PillSelection& selection)
+{
+    EditorSession* session = m_assistant->session();
+    Accessibility* accessibility = m_needs.desktop.accessibilityPort();
+    if (session == nullptr || accessibility == nullptr || !askAboutOwnText)
+        return;
+    const AXElement element = session->element();
+    const TextSpace space = session->chromiumTextMap();
+    const AXRange live = mapRangeToLive(AXRange{selection.range.location, selection.range.length}, space.editorIndex);
+    // The answer goes below the text only where the field lets its selection be set.
+    const bool canInsert =
+        accessibility->isAttributeSettable(element, AXAttribute::selectedTextRange).toOptional().value_or(false);
+    const auto& target = m_assistant->target();
+    askAboutOwnText(selection.text, canInsert, element, live, selection.anchor,
+                    target ? target->app.bundleIdentifier : QString());
+}
+
+void OverlaysWiring::openRewrite(const PillSelection& selection, bool translate)
+{
+    EditorSession* session = m_assistant->session();
+    const auto& target = m_assistant->target();
+    if (session == nullptr || !m_cards || !target)
+        return;
+    if (m_predictions)
+        m_predictions->hide(false);
+    const QString appName = target->app.localizedName.isEmpty() ? target->app.bundleIdentifier : target->app.localizedName;
+    using Kind = InlineRewriteCardModel::Kind;
+    m_cards->openRewrite(m_rewriteCards.make(translate ? Kind::translate : Kind::rewrite, selection.range, selection.text,
+                                             appName, selection.language),
+                         session->element(), selection.anchor);
 }

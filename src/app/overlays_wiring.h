@@ -86,6 +86,11 @@ public:
 
     // What the cards reach in the subsystems built after the overlays; set once they are built.
     std::function<CardsNeeds()> cardsNeeds;
+    // The rewrite pill's Ask: the Ask card about the selection `range` (the field's own offsets)
+    // of the editor `in`, near the pill; built later too.
+    std::function<void(const QString& text, bool canInsert, const AXElement& in, AXRange range, const QRectF& near,
+                       const QString& bundleID)>
+        askAboutOwnText;
     // The badge menu's chat summary (Ask sits above the overlays); not offered until set.
     struct ChatSummaries {
         std::function<bool(const QString& appID, const AXElement& focused)> readable;
@@ -99,6 +104,9 @@ private:
     void stepMark(int step);
     // The badge menu's "Report a Problem…": the followed app's report, beside the badge.
     void reportProblem(const QRectF& badge);
+    // The rewrite pill's actions on the followed field's selection.
+    void askAboutSelection(const PillSelection& selection);
+    void openRewrite(const PillSelection& selection, bool translate);
     RewriteCardFactory::Services rewriteCardServices();
     void makePredictions();
     PredictionField predictionField(EditorSession& session) const;

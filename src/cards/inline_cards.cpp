@@ -513,6 +513,10 @@ void InlineCards::show(const QString& view, const QVariantMap& properties, const
 void InlineCards::mouseDown(QPointF at)
 {
     const QPointF point = panelPointsFromAccessibility(QRectF(at, QSizeF()), m_services.screens()).topLeft();
+    // The press that opened the card (on the pill, the badge or the underline it stands by) may
+    // be heard only after the card opened, once the pill has gone: it is not one outside.
+    if (m_anchor.contains(point))
+        return;
     // A press on a window of ours (the card, the badge) is not one in another app.
     for (const QWindow* window : QGuiApplication::topLevelWindows())
         if (window->isVisible() && !window->flags().testFlag(Qt::WindowTransparentForInput)

@@ -7,9 +7,11 @@ import Parlavent
 // the pointer is over it, its grip's dots slide in on the left; while dragged, it lifts.
 Item {
     id: badgeView
-    // The InlineBadgeModel and its OverlayGrip (none: no grip).
+    // The InlineBadgeModel and its OverlayGrip (none: no grip); the OverlayToolTip that shows
+    // the prediction note (none: no tooltip).
     property QtObject badge
     property QtObject grip
+    property QtObject tips
     readonly property bool withdrawn: badge !== null && badge.stateKind === 3
     readonly property bool hovered: hover.hovered
     readonly property real strip: grip !== null && grip.hasRoom ? 12 : 0
@@ -82,28 +84,10 @@ Item {
             }
         }
 
-        // The grip's dots: two columns of three, sliding in from the content.
-        Grid {
+        GripDots {
             objectName: "badgeGrip"
-            visible: badgeView.strip > 0
-            x: 4 + (badgeView.grip !== null && badgeView.grip.isShown ? 0 : 6)
-            anchors.verticalCenter: parent.verticalCenter
-            columns: 2
-            spacing: 2
-            opacity: badgeView.grip !== null && badgeView.grip.isShown ? 1 : 0
-            Behavior on opacity {
-                enabled: !Motion.drawsStill
-                NumberAnimation { duration: 150 }
-            }
-            Repeater {
-                model: 6
-                delegate: Rectangle {
-                    width: 2
-                    height: 2
-                    radius: 1
-                    color: Colors.textTertiary
-                }
-            }
+            grip: badgeView.grip
+            strip: badgeView.strip
         }
 
         Item {
@@ -198,7 +182,19 @@ Item {
 
     HoverHandler {
         id: hover
-        onHoveredChanged: if (badgeView.grip !== null) badgeView.grip.hover(hovered && !badgeView.withdrawn)
+        onHoveredChanged: {
+            if (badgeView.grip !== null)
+                badgeView.grip.hover(hovered && !badgeView.withdrawn)
+            if (!hovered && badgeView.tips !== null)
+                badgeView.tips.hide()
+        }
+    }
+    // The prediction note, after the pointer rests on the badge a moment.
+    Timer {
+        interval: 700
+        running: hover.hovered && badgeView.tips !== null && badgeView.badge !== null
+                 && badgeView.badge.predictionQuiet.length > 0
+        onTriggered: badgeView.tips.show(lifted, badgeView.badge.predictionQuiet)
     }
     TapHandler {
         id: tap

@@ -8,12 +8,16 @@
 #include "model/language_tags.h"
 #include "overlays/overlay_panel.h"
 #include "overlays/overlay_spots.h"
+#include "overlays/overlay_tool_tip.h"
 #include "platform/mouse_monitor.h"
 #include "platform/secure_event_input.h"
 #include "platform/window_compositing.h"
 #include "review/update_card.h"
+#include "speech/speaker.h"
+#include "ui/motion.h"
 #include "ui/qml_engine.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QQmlComponent>
@@ -76,43 +80,77 @@ void addItems(QMenu& menu, const std::vector<BadgeMenuItem>& items, const std::f
 
 InlineOverlays::InlineOverlays(InlineOverlaysServices services, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_underlines(std::make_unique<OverlayPanel>(false)),
-      m_badge(std::make_unique<OverlayPanel>(true))
+      m_badge(std::make_unique<OverlayPanel>(true)), m_pill(std::make_unique<OverlayPanel>(true)),
+      m_tips(std::make_unique<OverlayToolTip>()),
+      m_pillModel({
+          .ask = m_services.askAboutSelection ? std::function<void()>([this] { askAboutSelection(); }) : nullptr,
+          .rewrite = [this] { openRewrite(false); },
+          .translate = [this] { openRewrite(true); },
+          .speak = [this] { speakSelection(); },
+      })
 {
     m_underlines->setTitle(u"Parlavent underlines"_qs);
     m_badge->setTitle(u"Parlavent badge"_qs);
+    m_pill->setTitle(u"Parlavent rewrite pill"_qs);
     m_underlineView = loadView(*m_underlines, u"UnderlineLayer"_qs, {});
-    m_badgeView = loadView(
-        *m_badge, u"InlineBadgeView"_qs,
-        {{u"badge"_qs, QVariant::fromValue<QObject*>(&m_badgeModel)}, {u"grip"_qs, QVariant::fromValue<QObject*>(&m_badgeGrip)}});
-    // The grip's room widens the panel on the left, its lift room grows it all round.
-    m_badgeGrip.onRoom = [this] {
-        if (!m_badge->isVisible())
-            return;
-        const double strip = m_badgeGrip.hasRoom() ? inline_layout::gripStrip : -inline_layout::gripStrip;
-        m_badge->setFrame(QRectF(m_badge->frame()).adjusted(-strip, 0, 0, 0));
-        fitBadgeView();
-    };
-    m_badgeGrip.onLiftRoom = [this] {
-        if (!m_badge->isVisible())
-            return;
-        const double lift = m_badgeGrip.hasLiftRoom() ? overlay_placement::liftMargin : -overlay_placement::liftMargin;
-        m_badge->setFrame(QRectF(m_badge->frame()).adjusted(-lift, -lift, lift, lift));
-        fitBadgeView();
-    };
-    m_badge->setDrag(badgeDrag());
+    m_badgeView = loadView(*m_badge, u"InlineBadgeView"_qs,
+                           {{u"badge"_qs, QVariant::fromValue<QObject*>(&m_badgeModel)},
+                            {u"grip"_qs, QVariant::fromValue<QObject*>(&m_badgeGrip)},
+                            {u"tips"_qs, QVariant::fromValue<QObject*>(m_tips.get())}});
+    m_pillView = loadView(
+        *m_pill, u"InlinePillView"_qs,
+        {{u"pill"_qs, QVariant::fromValue<QObject*>(&m_pillModel)}, {u"grip"_qs, QVariant::fromValue<QObject*>(&m_pillGrip)}});
+    wireGrip(Floating::badge);
+    wireGrip(Floating::pill);
+    m_badge->setDrag(makeDrag(Floating::badge));
+    m_pill->setDrag(makeDrag(Floating::pill));
     // The badge's content lays out after its model changes: its panel follows the new size.
     if (m_badgeView) {
         connect(m_badgeView, &QQuickItem::implicitWidthChanged, this, &InlineOverlays::placeBadge);
         connect(m_badgeView, &QQuickItem::implicitHeightChanged, this, &InlineOverlays::placeBadge);
     }
+    // The pill's content changes width while the speaker reads (Stop): the panel keeps its left.
+    // The grip's room changes the view's size but not what it shows.
+    if (m_pillView)
+        connect(m_pillView, &QQuickItem::implicitWidthChanged, this, [this] {
+            const QSizeF size = visualSize(Floating::pill);
+            if (!m_pill->isVisible() || m_dragged == Floating::pill || size == m_pillSize)
+                return;
+            showPill(overlay_placement::panelFrame(QRectF(pillRect().topLeft(), size), spaceOf(Floating::pill)));
+        });
     m_badgeModel.onClick = [this] { badgeClicked(); };
     m_badgeModel.onShowMenu = [this] { showBadgeMenu(); };
 }
 
 InlineOverlays::~InlineOverlays()
 {
+    if (m_dragged)
+        QGuiApplication::restoreOverrideCursor();
     delete m_underlineView;
     delete m_badgeView;
+    delete m_pillView;
+}
+
+// The grip's room widens the panel on the left, its lift room grows it all round.
+void InlineOverlays::wireGrip(Floating which)
+{
+    OverlayGrip& grip = gripOf(which);
+    grip.onRoom = [this, which, &grip] {
+        OverlayPanel& panel = panelOf(which);
+        if (!panel.isVisible())
+            return;
+        const double strip = grip.hasRoom() ? inline_layout::gripStrip : -inline_layout::gripStrip;
+        panel.setFrame(QRectF(panel.frame()).adjusted(-strip, 0, 0, 0));
+        fitView(which);
+    };
+    grip.onLiftRoom = [this, which, &grip] {
+        OverlayPanel& panel = panelOf(which);
+        if (!panel.isVisible())
+            return;
+        const double lift = grip.hasLiftRoom() ? overlay_placement::liftMargin : -overlay_placement::liftMargin;
+        panel.setFrame(QRectF(panel.frame()).adjusted(-lift, -lift, lift, lift));
+        fitView(which);
+    };
 }
 
 QQuickItem* InlineOverlays::loadView(OverlayPanel& panel, const QString& type, const QVariantMap& properties)
@@ -180,12 +218,18 @@ void InlineOverlays::refresh(EditorSession& session)
     m_badgeAround = BadgeAround{m_services.appID(), editor, screenFrame(editor, screens).value_or(visible), std::move(clips)};
     placeBadge();
 
+    // The pill held back while another overlay was open comes back once only pills are open.
+    if (m_pillWaits && m_services.onlyPillsOpen()) {
+        m_pillWaits = false;
+        m_drawn.reset();
+    }
     if (m_drawn == signature)
         return;
     m_drawn = std::move(signature);
     placeUnderlines(issues, session, *visibleRead, screens);
+    placePill(session, *visibleRead, screens);
     qCDebug(lcInlineOverlays).nospace() << "Overlays: " << issues.size() << " issues, " << m_marks.size() << " fragments, badge "
-                                        << m_badge->frame();
+                                        << m_badge->frame() << ", pill " << m_pill->isVisible();
 }
 
 void InlineOverlays::updateBadgeModel(EditorSession& session, const std::vector<InlineIssue>& issues)
@@ -279,85 +323,141 @@ void InlineOverlays::shapeUnderlines()
     m_underlines->setMask(lines);
 }
 
+GripSpace InlineOverlays::spaceOf(Floating which) const
+{
+    const OverlayGrip& grip = which == Floating::badge ? m_badgeGrip : m_pillGrip;
+    return {grip.hasRoom(), grip.hasLiftRoom()};
+}
+
+QSizeF InlineOverlays::visualSize(Floating which) const
+{
+    const QQuickItem* view = which == Floating::badge ? m_badgeView.data() : m_pillView.data();
+    if (view == nullptr)
+        return {};
+    const QRectF whole(0, 0, std::ceil(view->implicitWidth()), std::ceil(view->implicitHeight()));
+    return overlay_placement::visualRect(whole, spaceOf(which)).size();
+}
+
 QRectF InlineOverlays::badgeRect() const
 {
-    return overlay_placement::visualRect(m_badge->frame(), badgeSpace());
+    return overlay_placement::visualRect(m_badge->frame(), spaceOf(Floating::badge));
+}
+
+QRectF InlineOverlays::pillRect() const
+{
+    return overlay_placement::visualRect(m_pill->frame(), spaceOf(Floating::pill));
 }
 
 void InlineOverlays::placeBadge()
 {
     // A badge being dragged belongs to the drag.
-    if (!m_badgeAround || !m_badgeView || m_dragging)
+    if (!m_badgeAround || !m_badgeView || m_dragged == Floating::badge)
         return;
-    const GripSpace space = badgeSpace();
-    const QSizeF size =
-        overlay_placement::visualRect(
-            QRectF(0, 0, std::ceil(m_badgeView->implicitWidth()), std::ceil(m_badgeView->implicitHeight())), space)
-            .size();
-    const QRectF rect = overlay_placement::badgeRect(*m_badgeAround, size, m_services.spots.badgeSpot(m_badgeAround->app));
-    m_badge->setFrame(overlay_placement::panelFrame(rect, space));
-    fitBadgeView();
+    const QRectF rect =
+        overlay_placement::badgeRect(*m_badgeAround, visualSize(Floating::badge), m_services.spots.badgeSpot(m_badgeAround->app));
+    m_badge->setFrame(overlay_placement::panelFrame(rect, spaceOf(Floating::badge)));
+    fitView(Floating::badge);
     m_badge->orderFront();
 }
 
-void InlineOverlays::fitBadgeView()
+void InlineOverlays::fitView(Floating which)
 {
-    if (m_badgeView)
-        m_badgeView->setSize(m_badge->frame().size());
+    OverlayPanel& panel = panelOf(which);
+    if (QQuickItem* view = which == Floating::badge ? m_badgeView.data() : m_pillView.data())
+        view->setSize(panel.frame().size());
+    // Where no compositor blends the corners, the window is cut to the badge's or pill's shape.
     if (m_services.compositing == nullptr || !m_services.compositing->isActive()) {
-        const GripSpace space = badgeSpace();
-        const double lift = space.lift ? overlay_placement::liftMargin : 0;
-        m_badge->cutToRoundedRect(QRectF(QPointF(), m_badge->frame().size()).adjusted(lift, lift, -lift, -lift), badgeRadius);
+        const double lift = spaceOf(which).lift ? overlay_placement::liftMargin : 0;
+        const QRectF shape = QRectF(QPointF(), panel.frame().size()).adjusted(lift, lift, -lift, -lift);
+        panel.cutToRoundedRect(shape, which == Floating::badge ? badgeRadius : shape.height() / 2);
     }
 }
 
-PanelDrag InlineOverlays::badgeDrag()
+std::optional<QRectF> InlineOverlays::dragBounds(Floating which) const
+{
+    if (which == Floating::badge)
+        return m_badgeAround ? std::optional(overlay_placement::badgeDragBounds(*m_badgeAround)) : std::nullopt;
+    if (!m_pillAround)
+        return std::nullopt;
+    return overlay_placement::pillDragBounds(*m_pillAround, pillRect().size());
+}
+
+PanelDrag InlineOverlays::makeDrag(Floating which)
 {
     return PanelDrag{
         .begins =
-            [this] {
-                if (!m_badgeAround || m_badgeModel.state().kind == Kind::withdrawn)
+            [this, which] {
+                const std::optional<QRectF> bounds = dragBounds(which);
+                if (!bounds || (which == Floating::badge && m_badgeModel.state().kind == Kind::withdrawn))
                     return false;
-                m_dragging = true;
-                m_badgeGrip.setDragging(true);
-                m_badgeGrip.lift();
+                m_dragged = which;
+                OverlayGrip& grip = gripOf(which);
+                grip.setDragging(true);
+                grip.lift();
                 m_services.closeCard();
+                QGuiApplication::setOverrideCursor(Qt::ClosedHandCursor);
+                m_dragArea.show(*bounds, &panelOf(which));
                 return true;
             },
         .held =
-            [this](const QRectF& proposed) {
-                if (!m_badgeAround)
+            [this, which](const QRectF& proposed) {
+                const std::optional<QRectF> bounds = dragBounds(which);
+                if (!bounds)
                     return proposed;
-                const QRectF area = overlay_placement::badgeDragBounds(*m_badgeAround);
+                const GripSpace space = spaceOf(which);
                 return overlay_placement::panelFrame(
-                    inline_layout::clamp(overlay_placement::visualRect(proposed, badgeSpace()), area), badgeSpace());
+                    inline_layout::clamp(overlay_placement::visualRect(proposed, space), *bounds), space);
             },
-        .ended =
-            [this](const QRectF& frame) {
-                m_dragging = false;
-                m_badgeGrip.setDragging(false);
-                m_badgeGrip.setLifted(false);
-                // The lift room goes once the badge has come down.
-                QTimer::singleShot(std::chrono::milliseconds(150), this, [this] { m_badgeGrip.dropLiftRoom(); });
-                if (!m_badgeAround) {
-                    m_badgeGrip.settle();
-                    return;
-                }
-                const auto placed = inline_layout::badgeSpot(overlay_placement::visualRect(frame, badgeSpace()),
-                                                             m_badgeAround->clips, m_badgeAround->editor, m_badgeAround->screen);
-                if (placed.spot)
-                    m_services.spots.setBadgeSpot(m_badgeAround->app, *placed.spot);
-                qCDebug(lcInlineOverlays) << "Badge let go:" << placed.rect << placed.spot.has_value();
-                m_badge->setFrame(overlay_placement::panelFrame(placed.rect, badgeSpace()));
-                m_badgeGrip.settle();
-            },
+        .ended = [this, which](const QRectF& frame) { letGo(which, frame); },
     };
+}
+
+// Where the badge or pill is let go snaps to a place that fits, kept for the app.
+void InlineOverlays::letGo(Floating which, const QRectF& frame)
+{
+    const QRectF rect = overlay_placement::visualRect(frame, spaceOf(which));
+    if (which == Floating::badge && m_badgeAround) {
+        const auto placed = inline_layout::badgeSpot(rect, m_badgeAround->clips, m_badgeAround->editor, m_badgeAround->screen);
+        if (placed.spot)
+            m_services.spots.setBadgeSpot(m_badgeAround->app, *placed.spot);
+        qCDebug(lcInlineOverlays) << "Badge let go:" << placed.rect << placed.spot.has_value();
+        settle(which, placed.rect);
+        return;
+    }
+    if (which == Floating::pill && m_pillAround) {
+        const PillAround& around = *m_pillAround;
+        const auto placed = inline_layout::pillSpot(rect, around.clips, around.firstLine, around.lastLine, around.screen);
+        if (placed.spot)
+            m_services.spots.setPillSpot(around.app, *placed.spot);
+        qCDebug(lcInlineOverlays) << "Rewrite pill let go:" << placed.rect << placed.spot.has_value();
+        settle(which, placed.rect);
+        return;
+    }
+    settle(which, rect);
+}
+
+void InlineOverlays::settle(Floating which, const QRectF& rect)
+{
+    OverlayGrip& grip = gripOf(which);
+    if (m_dragged) {
+        m_dragged.reset();
+        QGuiApplication::restoreOverrideCursor();
+    }
+    grip.setDragging(false);
+    grip.setLifted(false);
+    panelOf(which).setFrame(overlay_placement::panelFrame(rect, spaceOf(which)));
+    fitView(which);
+    m_dragArea.dismiss();
+    grip.settle();
+    // The lift room goes once the view has come down.
+    QTimer::singleShot(settleTime, this, [&grip] { grip.dropLiftRoom(); });
 }
 
 void InlineOverlays::withdraw(std::function<void()> after)
 {
     m_withdrawing = true;
     m_underlines->hide();
+    hidePill();
     m_badgeGrip.reset();
     m_services.closeCard();
     m_badgeModel.setState({Kind::withdrawn, 0});
@@ -367,19 +467,171 @@ void InlineOverlays::withdraw(std::function<void()> after)
     });
 }
 
+// A panel hidden while it is dragged hears no release: its drag ends here.
+void InlineOverlays::dropDrag(Floating which)
+{
+    if (m_dragged != which)
+        return;
+    m_dragged.reset();
+    QGuiApplication::restoreOverrideCursor();
+    m_dragArea.dismiss();
+}
+
 void InlineOverlays::hideBadge()
 {
+    dropDrag(Floating::badge);
     m_badgeGrip.reset();
     m_badge->hide();
 }
 
 void InlineOverlays::hideAll()
 {
+    stopSpoken(std::nullopt);
     m_underlines->hide();
     hideBadge();
+    hidePill();
     m_drawn.reset();
     m_marked.clear();
     m_badgeAround.reset();
+}
+
+std::optional<PillSelection> InlineOverlays::selection() const
+{
+    if (m_session == nullptr || !m_session->settledSelection())
+        return std::nullopt;
+    const SuggestionRange range = *m_session->settledSelection();
+    const QString& text = m_session->text();
+    if (range.location < 0 || range.length <= 0 || range.location + range.length > text.size())
+        return std::nullopt;
+    PillSelection selection{text.mid(range.location, range.length), range, pillRect(), std::nullopt};
+    if (const std::optional<Paragraph> paragraph = EditorSession::paragraphAt(range.location, text))
+        selection.language = m_session->languageOf(*paragraph);
+    return selection;
+}
+
+void InlineOverlays::placePill(EditorSession& session, const QRectF& visible, const QList<PanelScreen>& screens)
+{
+    const std::optional<PillSelection> selected = selection();
+    stopSpoken(selected ? std::optional(selected->text) : std::nullopt);
+    // Another overlay is open: the pill waits until it closes.
+    if (!m_services.onlyPillsOpen()) {
+        m_pillWaits = true;
+        hidePill();
+        return;
+    }
+    if (!session.marksRun() || !selected) {
+        hidePill();
+        return;
+    }
+    const auto rects = session.geometry().rects(selected->range.location, selected->range.length, session.text(), visible);
+    if (!rects || rects->empty()) {
+        hidePill();
+        return;
+    }
+    const QRectF screen = m_badgeAround ? m_badgeAround->screen : toPoints(visible, screens);
+    std::vector<QRectF> clips = m_badgeAround ? m_badgeAround->clips : std::vector<QRectF>{};
+    m_pillAround = PillAround{m_services.appID(), toPoints(rects->front(), screens), toPoints(rects->back(), screens), screen,
+                              std::move(clips)};
+    if (!m_pillLayerOut)
+        m_pillLayerOut = m_services.registerPill([self = QPointer(this)] {
+            if (!self)
+                return;
+            // Another overlay opened: the pill steps aside until it closes.
+            self->m_pillLayerOut = nullptr;
+            self->hidePill();
+            self->m_pillWaits = true;
+        });
+    if (m_dragged == Floating::pill || !m_pillView)
+        return;
+    const QRectF rect =
+        overlay_placement::pillRect(*m_pillAround, visualSize(Floating::pill), m_services.spots.pillSpot(m_pillAround->app));
+    showPill(overlay_placement::panelFrame(rect, spaceOf(Floating::pill)));
+}
+
+bool InlineOverlays::isPillLeaving() const
+{
+    return m_pillLeaving && m_pill->isVisible();
+}
+
+void InlineOverlays::showPill(const QRectF& frame)
+{
+    m_pillSize = visualSize(Floating::pill);
+    m_pill->setFrame(frame);
+    fitView(Floating::pill);
+    if (m_pill->isVisible() && !isPillLeaving())
+        return;
+    watchSpeaker();
+    // Shown again while it leaves: the leave is called off and the pill comes back.
+    m_pillLeaving = false;
+    WindowFader::shared().fadeInRising(m_pill.get(), pillArrival, 0, [this] { m_pill->orderFront(); });
+}
+
+void InlineOverlays::hidePill()
+{
+    dropDrag(Floating::pill);
+    m_pillGrip.reset();
+    if (auto out = std::exchange(m_pillLayerOut, nullptr))
+        out();
+    if (!m_pill->isVisible() || isPillLeaving())
+        return;
+    m_pillLeaving = true;
+    WindowFader::shared().fadeOutAndDismiss(m_pill.get(), false, pillLeave);
+}
+
+// The pill shows Stop while the speaker reads anything, here or elsewhere.
+void InlineOverlays::watchSpeaker()
+{
+    Speaker* speaker = m_speakerWatch ? nullptr : m_services.speaker();
+    if (speaker == nullptr)
+        return;
+    m_speakerWatch = connect(speaker, &Speaker::speakingTextChanged, this,
+                             [this, speaker] { m_pillModel.setSpeaking(speaker->speakingText().has_value()); });
+    m_pillModel.setSpeaking(speaker->speakingText().has_value());
+}
+
+void InlineOverlays::stopSpoken(const std::optional<QString>& text)
+{
+    if (!m_spoken || text == m_spoken)
+        return;
+    Speaker* speaker = m_services.speaker();
+    if (speaker != nullptr && speaker->speakingText() == m_spoken)
+        speaker->stop();
+    m_spoken.reset();
+}
+
+void InlineOverlays::askAboutSelection()
+{
+    const std::optional<PillSelection> selected = selection();
+    if (!selected || !m_services.askAboutSelection)
+        return;
+    stopSpoken(std::nullopt);
+    hidePill();
+    m_services.askAboutSelection(*selected);
+}
+
+void InlineOverlays::openRewrite(bool translate)
+{
+    const std::optional<PillSelection> selected = selection();
+    if (!selected)
+        return;
+    stopSpoken(std::nullopt);
+    hidePill();
+    m_services.openRewrite(*selected, translate);
+}
+
+void InlineOverlays::speakSelection()
+{
+    Speaker* speaker = m_services.speaker();
+    const std::optional<PillSelection> selected = selection();
+    if (speaker == nullptr || !selected)
+        return;
+    if (speaker->speakingText()) {
+        speaker->stop();
+        m_spoken.reset();
+        return;
+    }
+    speaker->speak(selected->text, selected->language);
+    m_spoken = selected->text;
 }
 
 void InlineOverlays::listen(MouseMonitor& monitor)

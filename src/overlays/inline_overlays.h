@@ -1,10 +1,12 @@
 #pragma once
 // The one controller of what inline checking draws over another app's text field: the underline
-// layer over the field and the badge beside it, with its menu. The app refreshes it whenever the
-// followed editor session reports a change; a refresh places the badge every time but redraws
-// the underlines only when what they show changed (the signature of the field). Clicks on an
-// underline reach the app beneath; a global mouse monitor reports them here, and a plain click
-// on a line opens that issue.
+// layer over the field, the badge beside it with its menu, and the rewrite pill beside a
+// selection. The app refreshes it whenever the followed editor session reports a change; a
+// refresh places the badge every time but redraws the underlines and the pill only when what
+// they show changed (the signature of the field). Clicks on an underline reach the app beneath;
+// a global mouse monitor reports them here, and a plain click on a line opens that issue. The
+// badge and the pill can be dragged within an area around the field or the selection, which
+// shows while the drag lasts; where they are let go is kept per app.
 //
 // Rectangles are in Qt's screen coordinates (top left origin, device-independent pixels); what
 // the accessibility port reads is turned into them through the screens' scales. Main thread only.
@@ -12,6 +14,8 @@
 #include "inline/inline_issue.h"
 #include "overlays/badge_menu.h"
 #include "overlays/inline_badge_model.h"
+#include "overlays/inline_pill_model.h"
+#include "overlays/overlay_drag_area.h"
 #include "overlays/overlay_grip.h"
 #include "overlays/overlay_placement.h"
 #include "platform/accessibility.h"
@@ -37,8 +41,19 @@ class OverlaySpots;
 class QMenu;
 class QQuickItem;
 class SecureEventInput;
+class OverlayToolTip;
+class Speaker;
 class UpdateRequired;
 class WindowCompositing;
+
+// The selection a pill action acts on, in the followed session's text.
+struct PillSelection {
+    QString text;
+    SuggestionRange range;
+    QRectF anchor;  // the pill as drawn
+    // The language recorded for the paragraph that holds the selection's start.
+    std::optional<QString> language;
+};
 
 struct InlineOverlaysServices {
     Accessibility& accessibility;
@@ -69,6 +84,18 @@ struct InlineOverlaysServices {
     std::function<void(const QRectF&)> reportProblem = [](const QRectF&) {};
     std::function<bool()> hasOtherSpots = [] { return false; };  // the reading window's, for the app
     std::function<void()> resetOtherSpots = [] {};
+    // The shown rewrite pill's overlay entry: registers it with its close action (closing the
+    // overlays registered before it) and gives the function that takes the entry out again.
+    std::function<std::function<void()>(std::function<void()> close)> registerPill = [](std::function<void()>) {
+        return std::function<void()>([] {});
+    };
+    // No overlay other than the pills is open: the pill may show.
+    std::function<bool()> onlyPillsOpen = [] { return true; };
+    // The pill's actions on the selection (none leaves Ask out of the pill).
+    std::function<void(const PillSelection&)> askAboutSelection = nullptr;
+    std::function<void(const PillSelection&, bool translate)> openRewrite = [](const PillSelection&, bool) {};
+    // The shared read-aloud service, made on first use; none: the pill cannot read aloud.
+    std::function<Speaker*()> speaker = [] { return nullptr; };
     // Chat summaries: signed in to the account; whether the followed field shows an open chat
     // that a chat reader knows; the summary card for that chat, near the badge.
     std::function<bool()> signedIn = [] { return false; };
@@ -82,6 +109,9 @@ public:
     static constexpr std::chrono::milliseconds withdrawPause{1600};
     static constexpr double clickSlop = 4;
     static constexpr double badgeRadius = 7;
+    static constexpr std::chrono::milliseconds pillArrival{150};
+    static constexpr std::chrono::milliseconds pillLeave{100};
+    static constexpr std::chrono::milliseconds settleTime{150};
 
     // What the last full refresh drew; an equal one draws nothing new.
     struct Signature {
@@ -128,16 +158,30 @@ public:
     std::vector<BadgeMenuItem> badgeMenuItems() const;
     void runMenuAction(BadgeMenuItem::Action action);
 
+    // The pill's actions.
+    void askAboutSelection();
+    void openRewrite(bool translate);
+    void speakSelection();
+
     InlineBadgeModel& badgeModel() { return m_badgeModel; }
     OverlayGrip& badgeGrip() { return m_badgeGrip; }
+    InlinePillModel& pillModel() { return m_pillModel; }
+    OverlayGrip& pillGrip() { return m_pillGrip; }
+    OverlayPanel& pillPanel() { return *m_pill; }
+    OverlayDragArea& dragArea() { return m_dragArea; }
+    // The pill waits for the other overlays to close.
+    bool pillWaits() const { return m_pillWaits; }
+    bool isPillLeaving() const;
+    const std::optional<PillAround>& pillAround() const { return m_pillAround; }
     const std::vector<MarkSpot>& marked() const { return m_marked; }
     const std::vector<Mark>& marks() const { return m_marks; }
     const std::optional<Signature>& drawn() const { return m_drawn; }
     int underlinePlacements() const { return m_underlinePlacements; }
     OverlayPanel& underlinePanel() { return *m_underlines; }
     OverlayPanel& badgePanel() { return *m_badge; }
-    // The badge as drawn, without its panel's margins.
+    // The badge and the pill as drawn, without their panels' margins.
     QRectF badgeRect() const;
+    QRectF pillRect() const;
 
     // The screen rectangle of the first word of an issue, unclipped; none for blanks.
     static std::optional<QRectF> anchorRect(const InlineIssue& issue, EditorSession& session, const QList<PanelScreen>& screens);
@@ -145,31 +189,63 @@ public:
     std::optional<MarkSpot> markAt(QPointF at) const;
 
 private:
+    enum class Floating { badge, pill };
+
     void updateBadgeModel(EditorSession& session, const std::vector<InlineIssue>& issues);
     void placeUnderlines(const std::vector<InlineIssue>& issues, EditorSession& session, const QRectF& visible,
                          const QList<PanelScreen>& screens);
     void placeBadge();
+    void placePill(EditorSession& session, const QRectF& visible, const QList<PanelScreen>& screens);
+    void showPill(const QRectF& frame);
+    void hidePill();
+    // The settled selection of the followed session, when it still maps onto its text.
+    std::optional<PillSelection> selection() const;
+    void watchSpeaker();
+    // Stops the pill's read-aloud unless it reads `text`.
+    void stopSpoken(const std::optional<QString>& text);
     std::optional<QString> statusText(const std::optional<QString>& sessionFailure) const;
     bool clientRefused() const;
     QQuickItem* loadView(OverlayPanel& panel, const QString& type, const QVariantMap& properties);
     void shapeUnderlines();
-    PanelDrag badgeDrag();
-    GripSpace badgeSpace() const { return {m_badgeGrip.hasRoom(), m_badgeGrip.hasLiftRoom()}; }
+    OverlayPanel& panelOf(Floating which) const { return which == Floating::badge ? *m_badge : *m_pill; }
+    OverlayGrip& gripOf(Floating which) { return which == Floating::badge ? m_badgeGrip : m_pillGrip; }
+    GripSpace spaceOf(Floating which) const;
+    // The view's size less the grip's room: what the panel shows.
+    QSizeF visualSize(Floating which) const;
+    void wireGrip(Floating which);
+    void fitView(Floating which);
+    PanelDrag makeDrag(Floating which);
+    std::optional<QRectF> dragBounds(Floating which) const;
+    void letGo(Floating which, const QRectF& frame);
+    void settle(Floating which, const QRectF& rect);
+    void dropDrag(Floating which);
     void hideBadge();
-    void fitBadgeView();
 
     InlineOverlaysServices m_services;
     std::unique_ptr<OverlayPanel> m_underlines;
     std::unique_ptr<OverlayPanel> m_badge;
+    std::unique_ptr<OverlayPanel> m_pill;
+    std::unique_ptr<OverlayToolTip> m_tips;
     QPointer<QQuickItem> m_underlineView;
     QPointer<QQuickItem> m_badgeView;
+    QPointer<QQuickItem> m_pillView;
     InlineBadgeModel m_badgeModel;
+    InlinePillModel m_pillModel;
     OverlayGrip m_badgeGrip;
+    OverlayGrip m_pillGrip;
+    OverlayDragArea m_dragArea;
     EditorSession* m_session = nullptr;
     std::optional<BadgeAround> m_badgeAround;
+    std::optional<PillAround> m_pillAround;
+    std::function<void()> m_pillLayerOut;  // takes the shown pill's overlay entry out
+    QSizeF m_pillSize;  // what the shown pill shows
+    bool m_pillWaits = false;
+    bool m_pillLeaving = false;
+    std::optional<QString> m_spoken;
+    QMetaObject::Connection m_speakerWatch;
     std::optional<Signature> m_drawn;
     bool m_withdrawing = false;
-    bool m_dragging = false;
+    std::optional<Floating> m_dragged;
     std::vector<MarkSpot> m_marked;
     std::vector<Mark> m_marks;
     std::optional<QPointF> m_pressedAt;

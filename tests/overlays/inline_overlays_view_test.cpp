@@ -1,9 +1,14 @@
 #include "overlays/inline_overlays.h"
 #include "overlays/overlay_panel.h"
 #include "overlays/overlay_spots.h"
+#include "platform/language_recognizer.h"
+#include "speech/speaker.h"
 #include "support/inline/editor_session_fixture.h"
+#include "support/platform/fake_speech_synthesizer.h"
 #include "support/platform/in_memory_defaults.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -43,7 +48,33 @@ struct OverlaysFixture {
         made.closeCard = [this] { return std::exchange(cardOpen, false); };
         made.trackMenu = [this](QMenu* shown) { menu = shown; };
         made.pause = [this] { ++pauses; };
+        made.registerPill = [this](std::function<void()> close) -> std::function<void()> {
+            ++pillLayers;
+            pillClose = std::move(close);
+            return [this] { pillClose = nullptr; };
+        };
+        made.onlyPillsOpen = [this] { return !otherOverlay; };
+        made.askAboutSelection = [this](const PillSelection& selection) { asked << selection.text; };
+        made.speaker = [this] { return &speaker; };
+        made.openRewrite = [this](const PillSelection& selection, bool translate) {
+            rewrites.push_back({selection.text, translate});
+        };
         return made;
+    }
+
+    // The left button on a panel, at a screen point.
+    static void mouse(OverlayPanel& panel, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, at - panel.frame().topLeft(), at, Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(&panel, &event);
+    }
+
+    // The user selects a range; it settles a moment later.
+    void select(AXRange range)
+    {
+        fixture.field.setSelection(range);
+        session->selectionChanged();
+        fixture.clock.advance(1s);
     }
 
     // A plain click from `down` to `up`.
@@ -54,6 +85,9 @@ struct OverlaysFixture {
     }
 
     EditorSessionFixture fixture{u""_qs};
+    FixedLanguageRecognizer english{LanguageHypothesis{u"en"_qs, 0.9}};
+    FakeSpeechSynthesizer synthesizer{{{.identifier = u"us"_qs, .name = u"us"_qs, .language = u"en-US"_qs}}};
+    Speaker speaker{synthesizer, english, [] { return QStringList{u"en-US"_qs}; }};
     InMemoryDefaults defaults;
     OverlaySpots spots;
     InlineOverlays overlays;
@@ -65,6 +99,11 @@ struct OverlaysFixture {
     QPointer<QMenu> menu;
     int pauses = 0;
     QStringList opened;
+    int pillLayers = 0;
+    std::function<void()> pillClose;
+    bool otherOverlay = false;
+    QStringList asked;
+    std::vector<std::pair<QString, bool>> rewrites;
 };
 
 }  // namespace
@@ -194,11 +233,9 @@ TEST(InlineOverlays, TheBadgeDraggedOntoTheFieldSnapsToAnEdgeAndStaysThere)
 {
     OverlaysFixture f;
     f.overlays.refresh(*f.session);
-    OverlayPanel& panel = f.overlays.badgePanel();
     const QPointF start = f.overlays.badgeRect().center();
     const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, at - panel.frame().topLeft(), at, Qt::LeftButton, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(&panel, &event);
+        OverlaysFixture::mouse(f.overlays.badgePanel(), type, at, buttons);
     };
     send(QEvent::MouseButtonPress, start, Qt::LeftButton);
     send(QEvent::MouseMove, start + QPointF(-100, 0), Qt::LeftButton);
@@ -238,6 +275,147 @@ TEST(InlineOverlays, TheBadgeMenuOffersCheckNowAndPauseAndRunsThem)
     shown->actions()[1]->trigger();
     EXPECT_EQ(f.pauses, 1);
     shown->close();
+}
+
+TEST(InlineOverlays, ASelectionShowsThePillAboveItsFirstLineAndItStepsAsideForOtherOverlays)
+{
+    OverlaysFixture f;
+    f.overlays.refresh(*f.session);
+    EXPECT_FALSE(f.overlays.pillPanel().isVisible());
+    f.select({2, 7});
+    ASSERT_TRUE(f.session->settledSelection());
+    f.overlays.refresh(*f.session);
+    ASSERT_TRUE(f.overlays.pillPanel().isVisible());
+    EXPECT_EQ(f.pillLayers, 1);
+    // "recieve" starts 16 points into the field's first line (top 140): the pill stands 4 above.
+    const QRectF pill = f.overlays.pillRect();
+    EXPECT_EQ(pill.left(), 126);
+    EXPECT_EQ(pill.bottom(), 140 - 4);
+    EXPECT_EQ(f.overlays.pillAround()->firstLine, QRectF(126, 140, 56, 16));
+
+    // Another overlay opens: the pill fades out and waits; it comes back once only pills are open.
+    ASSERT_TRUE(f.pillClose);
+    f.otherOverlay = true;
+    std::exchange(f.pillClose, nullptr)();
+    EXPECT_TRUE(f.overlays.pillWaits());
+    EXPECT_TRUE(f.overlays.isPillLeaving());
+    f.overlays.refresh(*f.session);
+    EXPECT_TRUE(f.overlays.pillWaits());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.overlays.pillPanel().isVisible(); }, 2000));
+    f.otherOverlay = false;
+    f.overlays.refresh(*f.session);
+    EXPECT_FALSE(f.overlays.pillWaits());
+    EXPECT_TRUE(f.overlays.pillPanel().isVisible());
+    EXPECT_EQ(f.pillLayers, 2);
+    EXPECT_EQ(f.overlays.pillRect(), pill);
+}
+
+TEST(InlineOverlays, ThePillLeavesWhenTheSelectionGoesAndComesBackIfItReturnsMeanwhile)
+{
+    OverlaysFixture f;
+    f.select({10, 3});
+    f.overlays.refresh(*f.session);
+    ASSERT_TRUE(f.overlays.pillPanel().isVisible());
+    f.select({10, 0});
+    f.overlays.refresh(*f.session);
+    EXPECT_TRUE(f.overlays.isPillLeaving());
+    EXPECT_FALSE(f.pillClose);  // its overlay entry went at once
+    // Selected again while it fades: it stays.
+    f.select({10, 3});
+    f.overlays.refresh(*f.session);
+    EXPECT_FALSE(f.overlays.isPillLeaving());
+    QTest::qWait(250);
+    EXPECT_TRUE(f.overlays.pillPanel().isVisible());
+    // A field that shows no marks (predictions only) shows no pill.
+    f.session->marksRun = [] { return false; };
+    f.select({2, 7});
+    f.overlays.refresh(*f.session);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.overlays.pillPanel().isVisible(); }, 2000));
+}
+
+TEST(InlineOverlays, ThePillsActionsTakeTheSelectionAndPutThePillAway)
+{
+    OverlaysFixture f;
+    f.select({2, 7});
+    f.overlays.refresh(*f.session);
+    f.overlays.pillModel().rewrite();
+    ASSERT_EQ(f.rewrites.size(), 1u);
+    EXPECT_EQ(f.rewrites[0], (std::pair{u"recieve"_qs, false}));
+    EXPECT_TRUE(f.overlays.isPillLeaving());
+    f.overlays.pillModel().translate();
+    EXPECT_EQ(f.rewrites.back(), (std::pair{u"recieve"_qs, true}));
+    f.overlays.pillModel().ask();
+    EXPECT_EQ(f.asked, QStringList{u"recieve"_qs});
+    EXPECT_TRUE(f.overlays.pillModel().canAsk());
+    // Without a selection nothing is asked.
+    f.select({2, 0});
+    f.overlays.pillModel().ask();
+    EXPECT_EQ(f.asked.size(), 1);
+}
+
+TEST(InlineOverlays, ThePillDraggedBelowTheSelectionStaysThereForTheApp)
+{
+    OverlaysFixture f;
+    f.select({2, 7});
+    f.overlays.refresh(*f.session);
+    const QPointF start = f.overlays.pillRect().center();
+    const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        OverlaysFixture::mouse(f.overlays.pillPanel(), type, at, buttons);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPointF(0, 10), Qt::LeftButton);
+    EXPECT_TRUE(f.overlays.dragArea().isShown());
+    EXPECT_TRUE(f.overlays.pillGrip().isLifted());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ClosedHandCursor);
+    // Far below: held at the area's edge, 64 points under the selection's last line.
+    send(QEvent::MouseMove, start + QPointF(0, 2000), Qt::LeftButton);
+    EXPECT_EQ(f.overlays.pillRect().bottom(), 156 + 64);
+    send(QEvent::MouseMove, start + QPointF(0, 50), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start + QPointF(0, 50), Qt::NoButton);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(f.overlays.dragArea().isShown());
+    const auto spot = f.spots.pillSpot(u"notes"_qs);
+    ASSERT_TRUE(spot);
+    EXPECT_TRUE(spot->below);
+    EXPECT_EQ(f.overlays.pillRect().top(), 156 + 4);
+    // Another selection puts it below too.
+    f.select({10, 3});
+    f.overlays.refresh(*f.session);
+    EXPECT_EQ(f.overlays.pillRect().top(), 156 + 4);
+    // A pill put away in the middle of a drag ends the drag: the pointer and the area go back.
+    const QPointF again = f.overlays.pillRect().center();
+    send(QEvent::MouseButtonPress, again, Qt::LeftButton);
+    send(QEvent::MouseMove, again + QPointF(0, 10), Qt::LeftButton);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    f.overlays.hideAll();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(f.overlays.dragArea().isShown());
+}
+
+TEST(InlineOverlays, ThePillReadsTheSelectionAloudUntilItChanges)
+{
+    OverlaysFixture f;
+    f.select({2, 7});
+    f.overlays.refresh(*f.session);
+    f.overlays.pillModel().speak();
+    ASSERT_EQ(f.synthesizer.spoken.size(), 1u);
+    EXPECT_EQ(f.speaker.speakingText(), u"recieve"_qs);
+    EXPECT_TRUE(f.overlays.pillModel().speaking());  // the pill offers Stop
+    // The same selection keeps reading; another one stops it.
+    const int stops = f.synthesizer.stops;
+    f.overlays.refresh(*f.session);
+    EXPECT_EQ(f.synthesizer.stops, stops);
+    f.select({10, 3});
+    f.overlays.refresh(*f.session);
+    EXPECT_EQ(f.synthesizer.stops, stops + 1);
+    EXPECT_FALSE(f.speaker.speakingText());
+    EXPECT_FALSE(f.overlays.pillModel().speaking());
+    // Stop stops whatever the speaker reads.
+    f.speaker.speak(u"Elsewhere"_qs);
+    EXPECT_TRUE(f.overlays.pillModel().speaking());
+    f.overlays.pillModel().speak();
+    EXPECT_FALSE(f.speaker.speakingText());
 }
 
 TEST(InlineOverlays, TheBadgeMenuSummarisesAChatWhenSignedInOverOne)

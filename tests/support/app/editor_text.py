@@ -5,6 +5,8 @@
 #   editor_text.py editable PID         prints "editable" or "read-only"
 #   editor_text.py extents PID NAME     prints "X Y WIDTH HEIGHT" on screen of the app's first
 #                                       showing element named NAME (a button of a panel)
+#   editor_text.py where PID TEXT       prints "X Y WIDTH HEIGHT" on screen of the first occurrence
+#                                       of TEXT in the field (on one line)
 # The field is the app's first element with the text interface and the text role (a GTK text view);
 # exits 1 when the app or its field is not on the accessibility bus.
 import sys
@@ -84,6 +86,14 @@ def main(argv):
         return 0
     if command == "editable":
         print("editable" if field.get_state_set().contains(Atspi.StateType.EDITABLE) else "read-only")
+        return 0
+    if command == "where" and len(argv) == 4:
+        start = whole.find(argv[3])
+        if start < 0:
+            print("the text is not in the field", file=sys.stderr)
+            return 1
+        box = Atspi.Text.get_range_extents(field, start, start + len(argv[3]), Atspi.CoordType.SCREEN)
+        print(box.x, box.y, box.width, box.height)
         return 0
     if command == "select" and len(argv) == 4:
         start = whole.find(argv[3])

@@ -6,6 +6,8 @@
 // --fix: the checks (hosted, and own-key ones) answer every sentence that holds WRONG with the
 // sentence with RIGHT in its place, streamed in two pieces (whole when the check asks for no
 // stream); no fix otherwise.
+// Rewrites: each asked variation is the selection behind "[rewrite N] ", streamed as the model's
+// reply in pieces.
 // Translations: each asked variation is the text behind "[target N] " (target "de" when none
 // was chosen), streamed one by one; a text that starts with "Guten" is already in German.
 // Asks: a chat summary answers "Summary of N messages."; any other ask answers "Answer: " and the
@@ -60,6 +62,20 @@ struct ScriptedFix {
 QStringList twoPieces(const QString& text)
 {
     return {text.left(text.size() / 2), text.mid(text.size() / 2)};
+}
+
+// The hosted rewrite answer: the asked variations of the whole selection, one stream piece each.
+FakeReply rewriteAnswer(const FakeHostedService& hosted, const Json& body)
+{
+    const QString text = QString::fromStdString(body.value("text", std::string()));
+    const int variations = std::clamp(body.value("variations", 1), 1, 10);
+    QStringList pieces;
+    for (int n = 1; n <= variations; ++n) {
+        const Json option{{"id", n - 1}, {"replacement", QStringLiteral("[rewrite %1] %2").arg(n).arg(text).toStdString()}};
+        pieces << (n == 1 ? QStringLiteral("[") : QStringLiteral(",")) + QString::fromStdString(option.dump());
+    }
+    pieces << QStringLiteral("]");
+    return fake_hosted::checkStream(hosted, pieces);
 }
 
 // The hosted translate answer: a refusal for text already in the target, else the variations
@@ -183,6 +199,9 @@ int main(int argc, char** argv)
         if (!body.is_object() || !body.value("stream", false))
             return fake_hosted::checkWhole(hosted, fix.replyFor(sentences));
         return fake_hosted::checkStream(hosted, twoPieces(fix.replyFor(sentences)));
+    });
+    hosted.route(QStringLiteral("rewrite"), [&hosted](const ReceivedRequest& request) {
+        return rewriteAnswer(hosted, FakeHostedService::jsonBody(request));
     });
     hosted.route(QStringLiteral("translate"),
                  [](const ReceivedRequest& request) { return translateAnswer(FakeHostedService::jsonBody(request)); });

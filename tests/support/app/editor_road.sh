@@ -1,0 +1,39 @@
+# mousepad as the user's editor in road tests on the desktop of scripts/with-desktop.sh, for script
+# tests to source after sign_in_road.sh (its `work` folder and `editor` process): the editor on a
+# file, in front, and its text read back over AT-SPI.
+#
+#   source tests/support/app/editor_road.sh
+#   editor_road_open_mousepad FILE      # sets `editor`; the field holds the file's text
+#   editor_road_expect_text EXPECTED    # waits until the field holds EXPECTED (5 s)
+#
+# Each function prints what failed and returns 1; the caller's `set -e` ends the test.
+
+EDITOR_ROAD_TEXT_SCRIPT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/editor_text.py"
+editor_text() { /usr/bin/python3 -W ignore "$EDITOR_ROAD_TEXT_SCRIPT" "$@"; }
+
+editor_road_open_mousepad() {
+    local file="$1" window=""
+    mkdir -p "$work/editor-home"
+    HOME="$work/editor-home" XDG_CONFIG_HOME="$work/editor-home/config" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 \
+        mousepad --disable-server "$file" >"$work/editor.log" 2>&1 &
+    editor=$!
+    for _ in $(seq 600); do
+        window=$(xdotool search --pid "$editor" --onlyvisible 2>/dev/null | tail -1) && [[ -n $window ]] && break
+        sleep 0.1
+    done
+    [[ -n $window ]] || { echo "FAIL: mousepad did not open"; cat "$work/editor.log"; return 1; }
+    xdotool windowactivate --sync "$window"
+    for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
+    [[ "$(editor_text text "$editor")" == "$(cat "$file")" ]] || { echo "FAIL: mousepad holds another text"; return 1; }
+}
+
+editor_road_expect_text() {
+    local expected="$1" read=""
+    for _ in $(seq 50); do
+        read="$(editor_text text "$editor")"
+        [[ $read == "$expected" ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: mousepad holds:"; echo "$read"; echo "expected:"; echo "$expected"
+    return 1
+}
