@@ -150,6 +150,7 @@ SelectionPill::SelectionPill(SelectionPillServices services, QObject* parent)
             applyFrame();
     };
     m_panel->setDrag(pillDrag());
+    m_dragArea = std::make_unique<OverlayDragArea>();
     // The content changed size (Read aloud became Stop): the pill is placed again. The grip's
     // room alone leaves the pill where it is.
     if (m_view) {
@@ -691,8 +692,7 @@ bool SelectionPill::dragBegins()
     m_grip.setDragging(true);
     m_grip.lift();
     m_panel->setCursor(Qt::ClosedHandCursor);
-    // The area the pill may go in is drawn under it by whoever draws drag areas.
-    m_services.dragArea(area);
+    m_dragArea->show(*area, m_panel.get());
     return true;
 }
 
@@ -731,7 +731,7 @@ void SelectionPill::dropAt(const QRectF& pill)
     m_panel->unsetCursor();
     m_grip.setLifted(false);
     m_panel->setFrame(target);
-    m_services.dragArea(std::nullopt);
+    m_dragArea->dismiss();
     m_grip.settle();
     m_drops.restart([this](std::stop_token token) -> QCoro::Task<> {
         co_await m_services.clock.sleep(fadeInDuration, token);

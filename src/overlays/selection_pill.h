@@ -16,6 +16,7 @@
 #include "capture/selection_context.h"
 #include "common/task_scope.h"
 #include "inline/inline_settings.h"
+#include "overlays/overlay_drag_area.h"
 #include "overlays/overlay_grip.h"
 #include "overlays/overlay_panel.h"
 #include "overlays/selection_pill_rules.h"
@@ -48,16 +49,23 @@ class SelectionPillModel : public QObject {
     Q_OBJECT
     // A copy for a pill that read nothing runs: the segments take no press.
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
+    // What the pill's view (the rewrite pill's, without Rewrite) reads.
+    Q_PROPERTY(bool busy READ isBusy NOTIFY isBusyChanged)
+    Q_PROPERTY(bool canAsk READ canAsk CONSTANT)
+    Q_PROPERTY(bool canRewrite READ canRewrite CONSTANT)
     // The shared speaker speaks something: Read aloud shows Stop, the other segments dim.
     Q_PROPERTY(bool speaking READ speaking NOTIFY speakingChanged)
 public:
     using QObject::QObject;
     bool isBusy() const { return m_isBusy; }
     void setBusy(bool busy);
+    bool canAsk() const { return true; }
+    bool canRewrite() const { return false; }
     bool speaking() const { return m_speaking; }
     void setSpeaking(bool speaking);
 
     Q_INVOKABLE void ask() { onAsk(); }
+    Q_INVOKABLE void rewrite() {}
     Q_INVOKABLE void translate() { onTranslate(); }
     Q_INVOKABLE void speak() { onSpeak(); }
     Q_INVOKABLE void showMenu() { onShowMenu(); }
@@ -145,8 +153,6 @@ struct SelectionPillServices {
     std::function<void(const QString& bundleID, const QString& name, bool forAnHour)> turnOff = [](const QString&, const QString&,
                                                                                                    bool) {};
     std::function<void()> openSettings = [] {};
-    // The drag area under a dragged pill (none: the drag ended); drawn by whoever sets it.
-    std::function<void(std::optional<QRectF>)> dragArea = [](std::optional<QRectF>) {};
     std::function<QList<PanelScreen>()> screens = [] { return desktopPanelScreens(); };
     // Where the card's words go for assistive technologies; none: nowhere.
     Announcer* announcer = nullptr;
@@ -224,6 +230,7 @@ public:
     OverlayGrip& grip() { return m_grip; }
     OverlayPanel& panel() { return *m_panel; }
     OverlayPanel* cardPanel() { return m_card; }
+    OverlayDragArea* dragArea() { return m_dragArea.get(); }
     QQuickItem* view() const { return m_view; }
 
     // The panel's frame for the pill's rectangle, with the grip's strip and lift room, and back.
@@ -284,6 +291,8 @@ private:
     SelectionPillModel m_model;
     OverlayGrip m_grip;
     std::unique_ptr<OverlayPanel> m_panel;
+    // Drawn under the pill while it is dragged.
+    std::unique_ptr<OverlayDragArea> m_dragArea;
     QQuickItem* m_view = nullptr;
     QRectF m_pillRect;  // where the pill stands, without the grip's room
     QPointer<OverlayPanel> m_card;

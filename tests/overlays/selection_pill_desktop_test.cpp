@@ -186,7 +186,7 @@ TEST_F(SelectionPillDesktopTest, ASelectionInReadOnlyTextGetsThePillWhoseActions
         << "the pill is not drawn at " << frame.x() << "," << frame.y();
     EXPECT_LT(std::abs(frame.bottom() - (areaFrame->top() + 12)), 40) << "beside the selection";
 
-    clickSegment(u"pillReadAloud"_qs);
+    clickSegment(u"pillSpeak"_qs);
     ASSERT_TRUE(waitForCondition([&] { return !synthesizer.spoken.empty(); }, 3000));
     EXPECT_EQ(synthesizer.spoken.back().text, read.text);
     EXPECT_TRUE(pill->shown()) << "Read aloud leaves the pill";

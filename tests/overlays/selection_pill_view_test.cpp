@@ -53,19 +53,19 @@ TEST(SelectionPillView, ItsSegmentsActAndHoldStillWhileBusy)
     ASSERT_TRUE(rig.load()) << rig.view.errors().toStdString();
     rig.view.click(u"pillAsk"_qs);
     rig.view.click(u"pillTranslate"_qs);
-    rig.view.click(u"pillReadAloud"_qs);
+    rig.view.click(u"pillSpeak"_qs);
     EXPECT_EQ(std::tuple(rig.asks, rig.translations, rig.speeches), std::tuple(1, 1, 1));
-    EXPECT_EQ(rig.name("pillReadAloud"), u"Read the selection aloud"_qs);
+    EXPECT_EQ(rig.name("pillSpeak"), u"Read the selection aloud"_qs);
 
     rig.model.setBusy(true);
     rig.view.click(u"pillAsk"_qs);
-    rig.view.click(u"pillReadAloud"_qs);
+    rig.view.click(u"pillSpeak"_qs);
     EXPECT_EQ(std::tuple(rig.asks, rig.speeches), std::tuple(1, 1));
 
     rig.model.setBusy(false);
     rig.model.setSpeaking(true);
     rig.view.settle();
-    EXPECT_EQ(rig.name("pillReadAloud"), u"Stop reading"_qs);
+    EXPECT_EQ(rig.name("pillSpeak"), u"Stop reading"_qs);
     EXPECT_TRUE(rig.view.property(u"pillAsk"_qs, "dimmed").toBool());
 }
 
@@ -202,8 +202,10 @@ TEST_F(SelectionPillPanelTest, ThePillStandsOverItsSelectionAndRemembersWhereItW
 
     // A pill let go under its selection comes back there; Reset Position forgets it.
     ASSERT_TRUE(pill->dragBegins());
+    EXPECT_TRUE(pill->dragArea()->isShown());
     const QRectF below(frame.left() - 40, line.bottom() + selection_pill_rules::gap, frame.width(), frame.height());
     pill->dragEnded(pill->panelFrame(below));
+    EXPECT_FALSE(pill->dragArea()->isShown());
     ASSERT_EQ(spots.pillSpots().size(), 1U);
     EXPECT_TRUE(spots.pillSpots().begin()->second.below);
     pill->hide();

@@ -28,11 +28,13 @@ Item {
         anchors.right: field.right
         anchors.rightMargin: 40
         y: -12
-        names: ["setup.demo.pill.ask", "setup.demo.pill.translate", "setup.demo.pill.speak"]
         pill: QtObject {
+            readonly property bool canAsk: true
+            readonly property bool canRewrite: false
             readonly property bool speaking: false
-            readonly property bool isBusy: false
+            readonly property bool busy: false
             function ask() {}
+            function rewrite() {}
             function translate() { demo.translate() }
             function speak() { demo.readAloud() }
             function showMenu() {}
