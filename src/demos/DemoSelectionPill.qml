@@ -1,4 +1,4 @@
-import QtQuick
+import QtQml
 import Parlavent
 
 // The selection pill as the demos show it: the pill's own view, doing nothing.
