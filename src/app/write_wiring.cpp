@@ -110,6 +110,7 @@ void WriteWiring::wire(WriteNeeds needs)
                 .clock = &clock,
                 .images = &drafts.imagesModel,
                 .pasteboard = &needs.pasteboard,
+                .announcer = &announcer,
             },
     });
 }

@@ -171,6 +171,51 @@ std::optional<DraftImages> Draft::syncImages(const Draft& draft, const QSet<QStr
     return images;
 }
 
+std::optional<Draft> Draft::withLinkedImage(Draft draft, const QString& imageID, const std::optional<DraftImage>& entry)
+{
+    draft.images = alignImages(std::move(draft.images), draft.text);
+    const auto placeholder = std::find_if(draft.images.begin(), draft.images.end(),
+                                          [&](const auto& image) { return image && image->id == imageID && image->width == 0; });
+    if (placeholder == draft.images.end())
+        return std::nullopt;
+    if (entry) {
+        *placeholder = entry;
+        return draft;
+    }
+    // The placeholder's U+FFFC: the one whose entry it is.
+    const qsizetype nth = placeholder - draft.images.begin();
+    qsizetype position = -1;
+    for (qsizetype at = draft.text.indexOf(QChar(imageCharacter)), seen = 0; at >= 0;
+         at = draft.text.indexOf(QChar(imageCharacter), at + 1), ++seen) {
+        if (seen == nth) {
+            position = at;
+            break;
+        }
+    }
+    draft.images.erase(placeholder);
+    const QString& text = draft.text;
+    const auto breakAt = [&text](qsizetype at) -> qsizetype {  // the length of a line break at `at`
+        if (at < 0 || at >= text.size())
+            return 0;
+        if (text[at] == u'\r')
+            return at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1;
+        return text[at] == u'\n' ? 1 : 0;
+    };
+    qsizetype start = position;
+    qsizetype count = 1;
+    const bool startsLine = position == 0 || text[position - 1] == u'\n' || text[position - 1] == u'\r';
+    if (startsLine && breakAt(position + 1) > 0) {
+        count += breakAt(position + 1);
+    } else if (startsLine && position + 1 == text.size() && position > 0) {
+        // The last line: the break before it goes with it.
+        const qsizetype before = position >= 2 && text[position - 2] == u'\r' && text[position - 1] == u'\n' ? 2 : 1;
+        start -= before;
+        count += before;
+    }
+    draft.text.remove(start, count);
+    return draft;
+}
+
 QString Draft::removingImageLines(const QString& text)
 {
     if (!text.contains(QChar(imageCharacter)))

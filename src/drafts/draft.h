@@ -52,6 +52,10 @@ struct Draft {
     static std::optional<DraftImages> syncImages(const Draft& draft, const QSet<QString>& unsent);
     // The text without the lines that hold only an image.
     static QString removingImageLines(const QString& text);
+    // A linked image's result recorded in the draft: its placeholder entry (the id without a
+    // size) takes `entry`, or, when the fetch failed, the placeholder goes with its own line;
+    // none when the draft no longer holds that placeholder. The dates stay as they are.
+    static std::optional<Draft> withLinkedImage(Draft draft, const QString& imageID, const std::optional<DraftImage>& entry);
 };
 
 // The draft file's JSON object (compact; "profileID" only when set).

@@ -1,9 +1,12 @@
 #include "write/write_window.h"
 
 #include "common/logging.h"
+#include "review/announcer.h"
+#include "review/review_view_texts.h"
 #include "ui/qml_engine.h"
 #include "write/auto_check.h"
 #include "write/editor/format_bar.h"
+#include "write/pane_slide.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -25,6 +28,7 @@ namespace {
 
 // The column and its rule on the leading side.
 constexpr int reviewColumnWidth = 321;
+constexpr int sidebarWidth = 260;
 
 // A view as tall as its QML content wants.
 void followImplicitHeight(QQuickWidget* view)
@@ -147,6 +151,7 @@ DraftEditor WriteWindow::editor()
         .onCutAtLimit = [this] { m_model.setArrival(DraftArrival::cutAtLimit()); },
         .images = m_checking.images,
         .onImagesLeftOut = [this](const QString& note) { m_model.setArrival(DraftArrival::imagesLeftOut(note)); },
+        .onLinkedImageAway = m_checking.linkedImageAway,
     };
 }
 
@@ -238,7 +243,13 @@ void WriteWindow::followEditor()
         return;
     scheduleEditorUpdate();
     const ManualInputViewModel& draft = *m_editorModel;
-    m_reviewView->setVisible(showsReview());
+    const bool reviewing = showsReview();
+    m_reviewSlide->setShown(reviewing);
+    // The column is going: its cards let go of the keyboard, which goes back to the text.
+    if (!reviewing && m_column && m_column->focusedCardIndex() >= 0)
+        m_column->setFocusedCardIndex(-1);
+    if (!reviewing && m_reviewView->hasFocus() && m_view)
+        m_view->setFocus();
 
     const QString& text = draft.text();
     const qsizetype caret = draft.selection().location;
@@ -250,8 +261,14 @@ void WriteWindow::followEditor()
     const std::size_t count = draft.suggestions().size();
     const bool stateChanged = m_shownState != state;
     const bool countChanged = count != m_shownCount;
+    const bool sameCheck = m_shownState.has_value();  // not a draft just opened
+    const std::size_t before = m_shownCount;
     m_shownState = state;
     m_shownCount = count;
+    if (sameCheck && stateChanged)
+        announceState();
+    else if (sameCheck && countChanged && state.isReady())
+        announceLeft(before, count);
     if (!state.isReady()) {
         if (stateChanged && m_column && !draft.showsTypingCards())
             m_column->setFocusedCardIndex(-1);
@@ -264,6 +281,35 @@ void WriteWindow::followEditor()
         const int focused = m_column->focusedCardIndex();
         setFocusedCard(count < 1 || focused < 0 ? -1 : std::min(int(count) - 1, focused));
     }
+}
+
+void WriteWindow::announceState()
+{
+    Announcer* announcer = m_checking.announcer;
+    const ManualInputViewModel& draft = *m_editorModel;
+    // The state a cleared check falls back to is not news.
+    if (!announcer || !draft.hasChecked())
+        return;
+    const SuggestionsDisplayState state = draft.displayState();
+    const QString text = state.isReady() ? suggestionsReadyAnnouncement(
+                             qint64(draft.suggestions().size()), draft.replacementScope() == ReplacementScope::wholeSelection)
+                                         : draft.statusText();
+    announcer->post(text, [editor = QPointer<const ManualInputViewModel>(&draft), state] {
+        return editor && editor->displayState() == state;
+    });
+}
+
+void WriteWindow::announceLeft(std::size_t before, std::size_t after)
+{
+    Announcer* announcer = m_checking.announcer;
+    const ManualInputViewModel& draft = *m_editorModel;
+    const std::optional<QString> text =
+        suggestionsLeftAnnouncement(qint64(before), qint64(after), draft.replacementScope() == ReplacementScope::wholeSelection);
+    if (!announcer || !text)
+        return;
+    announcer->post(*text, [editor = QPointer<const ManualInputViewModel>(&draft), after] {
+        return editor && editor->displayState().isReady() && editor->suggestions().size() == after;
+    });
 }
 
 void WriteWindow::setFocusedCard(int index)
@@ -302,11 +348,11 @@ bool WriteWindow::eventFilter(QObject* watched, QEvent* event)
 void WriteWindow::mountReviewColumn()
 {
     m_reviewView = makeView(QStringLiteral("WriteReviewColumn"), {});
-    m_reviewView->setFixedWidth(reviewColumnWidth);
     m_reviewView->setFocusPolicy(Qt::StrongFocus);
     m_reviewView->installEventFilter(this);
     m_reviewPlace->addWidget(m_reviewView);
     m_reviewView->hide();
+    m_reviewSlide = new PaneSlide(m_reviewView, PaneSlide::Edge::trailing, reviewColumnWidth);
 }
 
 void WriteWindow::closeEvent(QCloseEvent* event)
@@ -318,6 +364,15 @@ void WriteWindow::closeEvent(QCloseEvent* event)
     event->accept();
     if (willClose)
         willClose();
+}
+
+void WriteWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_announcedOpening && m_checking.announcer) {
+        m_announcedOpening = true;
+        m_checking.announcer->post(ManualInputViewModel::openedAnnouncement());
+    }
 }
 
 void WriteWindow::changeEvent(QEvent* event)
@@ -356,19 +411,24 @@ WriteViewModel* WriteWindow::mountViews(WriteViewModel::Services services)
     m_viewModel = new WriteViewModel(m_model, std::move(services), this);
 
     QQuickWidget* sidebar = makeView(QStringLiteral("WriteSidebar"));
-    sidebar->setFixedWidth(260);
     m_sidebarPlace->addWidget(sidebar);
     sidebar->setVisible(m_viewModel->showsSidebar());
-    connect(m_viewModel, &WriteViewModel::showsSidebarChanged, sidebar,
-            [this, sidebar] { sidebar->setVisible(m_viewModel->showsSidebar()); });
+    auto* slide = new PaneSlide(sidebar, PaneSlide::Edge::leading, sidebarWidth);
+    connect(m_viewModel, &WriteViewModel::showsSidebarChanged, slide,
+            [this, slide] { slide->setShown(m_viewModel->showsSidebar()); });
 
     // The toolbar (with its Auto-check question) and the banners take the height they show.
     QQuickWidget* toolbar = makeView(QStringLiteral("WriteToolbar"));
     followImplicitHeight(toolbar);
     m_abovePanePlace->addWidget(toolbar);
     QQuickWidget* banners = makeView(QStringLiteral("DraftBanners"));
-    followImplicitHeight(banners);
     m_bannerPlace->addWidget(banners);
+    if (QQuickItem* root = banners->rootObject()) {
+        // Banners come and go by the height of the stack.
+        auto* grow = new PaneSlide(banners, PaneSlide::Edge::bottom, int(std::ceil(root->implicitHeight())));
+        connect(root, &QQuickItem::implicitHeightChanged, grow,
+                [grow, root] { grow->setSize(int(std::ceil(root->implicitHeight()))); });
+    }
 
     connect(m_viewModel, &WriteViewModel::syncNoteChanged, this, &WriteWindow::followConflict, Qt::QueuedConnection);
     connect(m_viewModel, &WriteViewModel::draftsChanged, this, &WriteWindow::followConflict, Qt::QueuedConnection);

@@ -21,7 +21,9 @@
 #include <functional>
 #include <memory>
 
+class Announcer;
 class FormatBar;
+class PaneSlide;
 class QBoxLayout;
 class Pasteboard;
 class QDialog;
@@ -46,6 +48,11 @@ public:
         // The drafts' images (display, pasted images, upload state); none: placeholders only.
         DraftImagesModel* images = nullptr;
         Pasteboard* pasteboard = nullptr;
+        // Speaks the window's opening and the check's progress; none: silent.
+        Announcer* announcer = nullptr;
+        // Records a linked image that arrives once its draft is no longer shown; it may run after
+        // the window has gone, so it must not hold the window.
+        DraftTextView::LinkedImageAway linkedImageAway;
     };
 
     WriteWindow(WriteWindowModel& model, Checking checking, QWidget* parent = nullptr);
@@ -90,6 +97,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // The review column's keys go to its focused card first.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -106,6 +114,9 @@ private:
     // After every change of the editor model: the review column, the card focus, the format bar.
     void followEditor();
     void setFocusedCard(int index);
+    // The check's new state, or what is left of its suggestions, is spoken while it still holds.
+    void announceState();
+    void announceLeft(std::size_t before, std::size_t after);
 
     WriteWindowModel& m_model;
     Checking m_checking;
@@ -118,10 +129,12 @@ private:
     std::optional<SuggestionsDisplayState> m_shownState;
     std::size_t m_shownCount = 0;
     bool m_updateQueued = false;
+    bool m_announcedOpening = false;
     DraftPaneModel* m_pane = nullptr;
     WriteReviewColumnModel* m_column = nullptr;
     FormatBar* m_formatBar = nullptr;
     QQuickWidget* m_reviewView = nullptr;
+    PaneSlide* m_reviewSlide = nullptr;
     QBoxLayout* m_bannerPlace = nullptr;
     std::unique_ptr<DraftEditorCoordinator> m_coordinator;
     QPointer<DraftTextView> m_view;

@@ -71,6 +71,12 @@ void WriteWindowController::build(const std::optional<DraftArrival>& arrival)
     WriteWindow::Checking checking = m_services.checking;
     if (!checking.clock)
         checking.clock = m_services.clock;
+    if (!checking.linkedImageAway)
+        checking.linkedImageAway = [controller = QPointer(this)](const QUuid& draft, const QString& imageID,
+                                                                 const std::optional<DraftImage>& entry) {
+            if (controller)
+                controller->recordLinkedImage(draft, imageID, entry);
+        };
     auto* window = new WriteWindow(*m_model, std::move(checking));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->shouldClose = [this] { return windowShouldClose(); };
@@ -166,6 +172,29 @@ void WriteWindowController::windowDidBecomeKey()
 {
     if (m_services.syncPass)
         m_tasks.start([this](std::stop_token) { return m_services.syncPass(); });
+}
+
+void WriteWindowController::recordLinkedImage(const QUuid& draft, const QString& imageID, const std::optional<DraftImage>& entry)
+{
+    if (m_model) {
+        m_model->recordLinkedImage(draft, imageID, entry);
+        return;
+    }
+    try {
+        for (const Draft& stored : m_services.store->list(m_services.clock->now())) {
+            if (stored.id != draft)
+                continue;
+            if (const std::optional<Draft> recorded = Draft::withLinkedImage(stored, imageID, entry)) {
+                m_services.store->save(*recorded);
+                if (const WriteWindowModel::Sync sync = m_services.modelSync ? m_services.modelSync() : WriteWindowModel::Sync{};
+                    sync.schedulePush)
+                    sync.schedulePush();
+            }
+            return;
+        }
+    } catch (const std::exception& error) {
+        qCCritical(lcWriteWindow, "Couldn't record a linked image in its draft: %s", error.what());
+    }
 }
 
 std::optional<SelectionContext> WriteWindowController::readOwnSelection()

@@ -85,6 +85,9 @@ public:
     // Flushes the open draft and lets go of the window and the model.
     void windowWillClose();
     void windowDidBecomeKey();
+    // A linked image that arrived once its editor showed another draft or had closed: through the
+    // model while the window is open, else straight into the Drafts folder.
+    void recordLinkedImage(const QUuid& draft, const QString& imageID, const std::optional<DraftImage>& entry);
 
     static CloseChoice askWithMessageBox(QWidget* window, const CloseAlert& alert);
 

@@ -173,6 +173,21 @@ void WriteWindowModel::profileChanged(const std::optional<QUuid>& profile)
     m_pendingSave.trigger();
 }
 
+void WriteWindowModel::recordLinkedImage(const QUuid& id, const QString& imageID, const std::optional<DraftImage>& entry)
+{
+    const int index = indexOf(id);
+    if (index < 0)
+        return;
+    std::optional<Draft> recorded = Draft::withLinkedImage(m_drafts[index], imageID, entry);
+    if (!recorded)
+        return;
+    std::vector<Draft> drafts = m_drafts;
+    drafts[index] = std::move(*recorded);
+    setDrafts(std::move(drafts));
+    markUnsaved(id, true);
+    saveUnsaved();
+}
+
 bool WriteWindowModel::saveUnsaved()
 {
     m_pendingSave.cancel();

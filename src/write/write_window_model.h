@@ -109,6 +109,9 @@ public:
     std::vector<draft_dates::Section> sections(const QDateTime& now, const QTimeZone& zone) const;
     // Onboarding's "Try It in Write": opens the first sample, taken back from the trash or added.
     void openFirstSample();
+    // A linked image arrived for a draft the editor no longer shows: recorded in place (no move
+    // to the top, same dates) and saved, while the draft still holds its placeholder.
+    void recordLinkedImage(const QUuid& id, const QString& imageID, const std::optional<DraftImage>& entry);
 
     // ---- WriteModel ----
     std::vector<Draft> drafts() const override { return m_drafts; }

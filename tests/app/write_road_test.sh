@@ -4,7 +4,10 @@
 # its note. A sentence typed with a mistake is checked with Ctrl+Return, and Return accepts the fix
 # from the review column, which has the keyboard; a second sentence is checked and its fix accepted
 # with the mouse on the card's Accept button. The draft's text, read back over AT-SPI, holds the
-# fixes, and the text view has the keyboard again: one Ctrl+Z takes the last fix back whole.
+# fixes, and the text view has the keyboard again: one Ctrl+Z takes the last fix back whole. In a
+# new draft Auto-check is turned on from the toolbar; a sentence typed with the mistake is
+# underlined and offered on a card, which a click focuses and Return accepts; Ctrl+Z takes it back.
+# The app quits right away and is launched again: both drafts are in Write's sidebar.
 #   write_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 # Failures leave the screen in the build folder (write_road_failure.png).
@@ -21,31 +24,41 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 editor_text() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py" "$@"; }
 
-# The draft's text: the app's text element named "Draft".
-draft_text() {
-    /usr/bin/python3 -W ignore - "$1" <<'PY'
+# The draft over AT-SPI: `draft_probe text PID` prints the text of the app's element named
+# "Draft"; `draft_probe word PID WORD` the screen box "X Y WIDTH HEIGHT" of WORD's first
+# occurrence in it; `draft_probe ending PID END` the box of the first showing element of the Write
+# window whose name ends with END (an Auto-check card); `draft_probe press PID END` presses that
+# element through its accessible action (a toolbar switch, a button of a panel).
+draft_probe() {
+    /usr/bin/python3 -W ignore - "$@" <<'PY'
 import sys
 import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi
 
-def find(element, depth=0):
+def find(element, matches, depth=0):
     if depth > 40:
         return None
     try:
-        if element.get_name() == "Draft" and element.get_text_iface() is not None:
+        if matches(element):
             return element
+        # What does not show holds nothing to find (and walking it is slow).
+        if depth > 0 and not element.get_state_set().contains(Atspi.StateType.SHOWING):
+            return None
         count = element.get_child_count()
     except gi.repository.GLib.Error:
         return None
     for index in range(count):
         child = element.get_child_at_index(index)
-        found = find(child, depth + 1) if child is not None else None
+        found = find(child, matches, depth + 1) if child is not None else None
         if found is not None:
             return found
     return None
 
-pid = int(sys.argv[1])
+def is_draft(element):
+    return element.get_name() == "Draft" and element.get_text_iface() is not None
+
+command, pid = sys.argv[1], int(sys.argv[2])
 desktop = Atspi.get_desktop(0)
 for index in range(desktop.get_child_count()):
     app = desktop.get_child_at_index(index)
@@ -54,12 +67,45 @@ for index in range(desktop.get_child_count()):
             continue
     except gi.repository.GLib.Error:
         continue
-    draft = find(app)
-    if draft is not None:
-        print(Atspi.Text.get_text(draft, 0, Atspi.Text.get_character_count(draft)))
+    draft = find(app, is_draft)
+    if draft is None:
+        continue
+    if command in ("ending", "press"):
+        # Within the Write window: Settings may be open beside it.
+        end = sys.argv[3]
+        window = draft
+        while window.get_parent() is not None and window.get_parent().get_role() != Atspi.Role.APPLICATION:
+            window = window.get_parent()
+        found = find(window, lambda e: e.get_name().endswith(end) and e.get_state_set().contains(Atspi.StateType.SHOWING))
+        if found is None:
+            sys.exit(1)
+        if command == "press":
+            Atspi.Action.do_action(found, 0)
+            sys.exit(0)
+        box = Atspi.Component.get_extents(found, Atspi.CoordType.SCREEN)
+        print(box.x, box.y, box.width, box.height)
         sys.exit(0)
+    text = Atspi.Text.get_text(draft, 0, Atspi.Text.get_character_count(draft))
+    if command == "text":
+        print(text)
+        sys.exit(0)
+    start = text.find(sys.argv[3])
+    if start < 0:
+        sys.exit(1)
+    box = Atspi.Text.get_range_extents(draft, start, start + len(sys.argv[3]), Atspi.CoordType.SCREEN)
+    print(box.x, box.y, box.width, box.height)
+    sys.exit(0)
 sys.exit(1)
 PY
+}
+draft_text() { draft_probe text "$1"; }
+
+# Whether the lower part of a screen box holds the issue underline's reddish ink.
+underlined() {
+    local x="$1" y="$2" w="$3" h="$4" shot="$work/underline.png"
+    import -window root "$shot"
+    convert "$shot" -crop "${w}x$((h / 2 + 3))+${x}+$((y + h / 2))" +repage -depth 8 txt:- \
+        | awk -F'[(),]' 'NR > 1 && $3 > $4 + 50 && $3 > $5 + 50 { found = 1 } END { exit !found }'
 }
 
 wrong="sentense" right="sentence"
@@ -142,4 +188,64 @@ sleep 0.3
 xdotool key --clearmodifiers ctrl+z
 expect_text "${first//$wrong/$right}$second"
 echo "ok: one undo"
+
+# Auto-check in a new draft: turned on from the toolbar, it underlines the mistake soon after the
+# typing pauses and offers it on a card; a click gives the card the keyboard and Return writes the
+# fix, which one Ctrl+Z takes back.
+typed="Auto-check finds this $wrong too."
+xdotool key --clearmodifiers ctrl+n
+expect_text ""
+draft_probe press "$pid" "Auto-check" || { echo "FAIL: no Auto-check switch"; exit 1; }
+for _ in $(seq 30); do draft_probe press "$pid" "Turn On" && break; sleep 0.2; done \
+    || { echo "FAIL: Auto-check did not ask to turn on"; exit 1; }
+sleep 0.3
+read -r x y w h < <(editor_text extents "$pid" "Draft") || { echo "FAIL: no draft on screen"; exit 1; }
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+answered=$(sign_in_road_log_count "Inline request answered")
+xdotool type --delay 30 "$typed"
+paused=$(date +%s%3N)
+expect_text "$typed"
+sign_in_road_wait_for_more "Inline request answered" "$answered" 100
+card=""
+for _ in $(seq 40); do
+    card="$(draft_probe ending "$pid" "$wrong → $right" 2>/dev/null)" && break
+    sleep 0.1
+done
+[[ -n $card ]] || { echo "FAIL: no Auto-check card for the mistake"; exit 1; }
+read -r x y w h < <(draft_probe word "$pid" "$wrong") || { echo "FAIL: the mistake is not in the draft"; exit 1; }
+for _ in $(seq 20); do underlined "$x" "$y" "$w" "$h" && break; sleep 0.1; done
+underlined "$x" "$y" "$w" "$h" || { echo "FAIL: the mistake is not underlined"; exit 1; }
+# The app's answer, by its log's clock: the marks follow it at once (the probes above are slow).
+answered_at="$(grep "Inline request answered" "$work/app.log" | tail -1 | cut -c1-23)"
+waited=$(($(date -d "$answered_at" +%s%3N) - paused))
+# Within 2 s of the pause for a person; the sanitizers and a busy machine get a second more.
+((waited <= 3000)) || { echo "FAIL: Auto-check answered ${waited} ms after the pause"; exit 1; }
+echo "ok: Auto-check underlined the mistake ${waited} ms after the pause and shows its card"
+
+read -r x y w h <<<"$card"
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+sleep 0.3
+xdotool key Return
+expect_text "${typed//$wrong/$right}"
+echo "ok: accepted from the card with Return"
+sleep 0.3
+xdotool key --clearmodifiers ctrl+z
+expect_text "$typed"
+echo "ok: one undo"
+
+# Quit at once: the drafts are saved on the way out and are in Write's sidebar after a relaunch.
+kill -TERM "$pid"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then echo "FAIL: the app did not quit"; exit 1; fi
+"$PARLAVENT_LOCAL_SERVICES_APP" >"$work/app.log" 2>&1 &
+pid=$!
+sign_in_road_wait_for "$work/app.log" "start: services up" 300
+sleep 1
+xdotool key --clearmodifiers ctrl+shift+super+d
+sign_in_road_wait_for "$work/app.log" "Write window shown" 100
+for title in "${first//$wrong/$right}$second" "$typed"; do
+    for _ in $(seq 50); do draft_probe ending "$pid" "$title" >/dev/null 2>&1 && break; sleep 0.2; done
+    draft_probe ending "$pid" "$title" >/dev/null || { echo "FAIL: no draft \"$title\" after the relaunch"; exit 1; }
+done
+echo "ok: the drafts survived a relaunch"
 echo "PASS"

@@ -129,6 +129,55 @@ TEST(DraftTest, ImagesAlignWithTheText)
               QStringLiteral("a\nb ") + fffc + QStringLiteral("\n") + fffc + fffc);
 }
 
+TEST(DraftTest, ALinkedImageTakesItsPlaceholderOrLeavesWithItsLine)
+{
+    const DraftImage arrived{QStringLiteral("p"), 40, 30};
+    const DraftImage waiting{QStringLiteral("p"), 0, 0};
+    struct Case {
+        QString text;
+        DraftImages images;
+        std::optional<DraftImage> result;
+        std::optional<QString> text2;  // none: nothing recorded
+        DraftImages images2;
+    };
+    const QString p = fffc;
+    const std::vector<Case> cases{
+        // Arrived: the entry is filled in place, before and after other images.
+        {QStringLiteral("a\n") + p + QStringLiteral("\n") + p + QStringLiteral("\nb"),
+         {image(QStringLiteral("x")), waiting},
+         arrived,
+         QStringLiteral("a\n") + p + QStringLiteral("\n") + p + QStringLiteral("\nb"),
+         {image(QStringLiteral("x")), arrived}},
+        // Failed: only the placeholder's line goes, the other image keeps its entry.
+        {QStringLiteral("a\n") + p + QStringLiteral("\n") + p + QStringLiteral("\nb"),
+         {waiting, image(QStringLiteral("x"))},
+         std::nullopt,
+         QStringLiteral("a\n") + p + QStringLiteral("\nb"),
+         {image(QStringLiteral("x"))}},
+        {QStringLiteral("a\r\n") + p + QStringLiteral("\r\nb"), {waiting}, std::nullopt, QStringLiteral("a\r\nb"), {}},
+        {QStringLiteral("a\r\n") + p, {waiting}, std::nullopt, QStringLiteral("a"), {}},
+        {p, {waiting}, std::nullopt, QString(), {}},
+        {QStringLiteral("a ") + p + QStringLiteral(" b"),
+         {waiting},
+         std::nullopt,
+         QStringLiteral("a  b"),
+         {}},  // not on a line of its own
+        // The placeholder was already filled, or its image was deleted: nothing to record.
+        {QStringLiteral("a\n") + p, {arrived}, arrived, std::nullopt, {}},
+        {QStringLiteral("a"), {}, std::nullopt, std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        Draft draft = plain(c.text, c.images);
+        const std::optional<Draft> recorded = Draft::withLinkedImage(draft, QStringLiteral("p"), c.result);
+        ASSERT_EQ(recorded.has_value(), c.text2.has_value()) << c.text.toStdString();
+        if (!recorded)
+            continue;
+        EXPECT_EQ(recorded->text, *c.text2) << c.text.toStdString();
+        EXPECT_EQ(recorded->images, c.images2) << c.text.toStdString();
+        EXPECT_EQ(recorded->modified, readAt);
+    }
+}
+
 // The hash decides what counts as synced; a stored hash must keep its meaning across versions.
 TEST(DraftTest, ContentHashIsFrozen)
 {

@@ -2,8 +2,10 @@
 // the open draft's editor model, the review column shows and takes the keys for its first card,
 // fixes go through the text view as undoable edits, and Escape ends the shown check.
 
+#include "review/review_view_texts.h"
 #include "support/common/manual_clock.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/review/review_fakes.h"
 #include "support/write/manual_check_fakes.h"
 #include "write/write_window.h"
 
@@ -27,6 +29,7 @@ protected:
     InMemoryDefaults defaults;
     ManualClock clock;
     FakeCheckLeg leg;
+    RecordingAnnouncer announcer;
     int editorsMade = 0;
     WriteWindowModel model{store, defaults, clock, WriteWindowModel::Sync{}};
     WriteWindow window{model,
@@ -38,7 +41,8 @@ protected:
                         .setUpColumn = {},
                         .profiles = {},
                         .copy = {},
-                        .clock = &clock}};
+                        .clock = &clock,
+                        .announcer = &announcer}};
 
     void SetUp() override
     {
@@ -99,8 +103,49 @@ TEST_F(WriteWindowCheckTest, CtrlReturnChecksTheFirstCardTakesReturnAndTheFixIsO
     window.escape();
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.editorModel()->hasChecked());
-    EXPECT_FALSE(reviewView()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !reviewView()->isVisible(); }, 1000));  // slid out
     EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(WriteWindowCheckTest, SpeaksTheOpeningAndTheCheckWhileWhatItSaysStillHolds)
+{
+    ASSERT_EQ(announcer.texts(), QStringList{ManualInputViewModel::openedAnnouncement()});
+    EXPECT_TRUE(announcer.posts[0].wanted());
+
+    type(QStringLiteral("Thes are wrds."));
+    leg.held.holds = true;
+    leg.next = answered(
+        {fix(0, QStringLiteral("Thes"), QStringLiteral("These")), fix(9, QStringLiteral("wrds"), QStringLiteral("words"))});
+    Q_EMIT window.checkRequested();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(announcer.posts.size(), 2U);
+    EXPECT_TRUE(announcer.posts[1].text.startsWith(QStringLiteral("Checking"))) << announcer.posts[1].text.toStdString();
+    EXPECT_TRUE(announcer.posts[1].wanted());
+
+    // Ready: the count is spoken and the loading line falls silent.
+    leg.held.release();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(announcer.posts.size(), 3U);
+    const bool proposals = window.editorModel()->replacementScope() == ReplacementScope::wholeSelection;
+    EXPECT_EQ(announcer.posts[2].text, suggestionsReadyAnnouncement(2, proposals));
+    EXPECT_FALSE(announcer.posts[1].wanted());
+    EXPECT_TRUE(announcer.posts[2].wanted());
+
+    // One skipped: what is left is spoken while the count holds.
+    QTest::keyClick(reviewView(), Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(announcer.posts.size(), 4U);
+    EXPECT_EQ(announcer.posts[3].text, *suggestionsLeftAnnouncement(2, 1, proposals));
+    EXPECT_TRUE(announcer.posts[3].wanted());
+    QTest::keyClick(reviewView(), Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(announcer.posts[3].wanted());
+
+    // Ending the shown check says nothing.
+    const std::size_t spoken = announcer.posts.size();
+    window.escape();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announcer.posts.size(), spoken);
 }
 
 TEST_F(WriteWindowCheckTest, NothingToCheckWhileBlankOrBusyAndEachDraftHasItsOwnEditorModel)
@@ -125,7 +170,7 @@ TEST_F(WriteWindowCheckTest, NothingToCheckWhileBlankOrBusyAndEachDraftHasItsOwn
     EXPECT_NE(window.editorModel(), first);
     EXPECT_TRUE(window.editorModel()->text().isEmpty());
     EXPECT_EQ(window.pane().draft(), window.editorModel());
-    EXPECT_FALSE(reviewView()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !reviewView()->isVisible(); }, 1000));
     leg.held.release();
 }
 

@@ -5,6 +5,7 @@
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_system_sleep.h"
 #include "support/write/write_window_services.h"
+#include "write/pane_slide.h"
 #include "write/sample_drafts.h"
 #include "write/write_window.h"
 #include "write/write_window_controller.h"
@@ -187,6 +188,62 @@ TEST_F(WriteWindowControllerTest, ANewWindowAfterACloseHasANewModelAndTheRemembe
     EXPECT_EQ(controller.window()->geometry().size(), frame.size());
 }
 
+// A linked image that arrives after its editor moved on reaches the saved draft: through the model
+// while the window is open (in place, same dates), through the Drafts folder once it has closed.
+TEST_F(WriteWindowControllerTest, ALinkedImageArrivingAwayFromItsEditorIsRecordedInTheSavedDraft)
+{
+    const QString fffc(QChar(Draft::imageCharacter));
+    const DraftImage waiting{QStringLiteral("img"), 0, 0};
+    const auto stored = [&](const char* text, int day) {
+        const QDateTime when(QDate(2026, 5, day), QTime(9, 0), Qt::UTC);
+        Draft draft{.id = QUuid::createUuid(),
+                    .text = QString::fromUtf8(text).replace(u'#', fffc),
+                    .format = Draft::Format::markdown,
+                    .created = when,
+                    .modified = when,
+                    .profileID = std::nullopt,
+                    .images = {waiting}};
+        store.save(draft);
+        return draft;
+    };
+    const Draft older = stored("Older\n#\nend", 1);
+    const Draft newer = stored("Newer\n#\nend", 2);
+    const auto saved = [&](const QUuid& id) -> std::optional<Draft> {
+        for (const Draft& draft : store.list(clock.now()))
+            if (draft.id == id)
+                return draft;
+        return std::nullopt;
+    };
+
+    controller.show(std::nullopt);  // a new draft shows
+    ASSERT_TRUE(controller.window()->textView()->onLinkedImageAway);
+    const DraftTextView::LinkedImageAway away = controller.window()->textView()->onLinkedImageAway;
+    const DraftImage arrived{QStringLiteral("img"), 64, 48};
+    away(older.id, QStringLiteral("img"), arrived);
+    const std::vector<Draft>& list = controller.model()->draftList();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[2].id, older.id);  // not moved to the top
+    EXPECT_EQ(list[2].images, DraftImages{arrived});
+    EXPECT_TRUE(controller.model()->unsaved().isEmpty());
+    ASSERT_TRUE(saved(older.id));
+    EXPECT_EQ(saved(older.id)->images, DraftImages{arrived});
+    EXPECT_EQ(saved(older.id)->modified, older.modified);
+
+    // The window has gone: a failed fetch takes the placeholder's line out of the saved draft.
+    controller.window()->close();
+    QApplication::processEvents();
+    ASSERT_FALSE(controller.model());
+    away(newer.id, QStringLiteral("img"), std::nullopt);
+    ASSERT_TRUE(saved(newer.id));
+    EXPECT_EQ(saved(newer.id)->text, QStringLiteral("Newer\nend"));
+    EXPECT_TRUE(saved(newer.id)->images.empty());
+    EXPECT_EQ(saved(newer.id)->modified, newer.modified);
+
+    // Already recorded: nothing changes.
+    away(older.id, QStringLiteral("img"), std::nullopt);
+    EXPECT_EQ(saved(older.id)->images, DraftImages{arrived});
+}
+
 TEST_F(WriteWindowControllerTest, OwnSelectionIsNoneWithoutAnActiveWriteWindow)
 {
     EXPECT_FALSE(controller.readOwnSelection());
@@ -198,6 +255,16 @@ TEST_F(WriteWindowControllerTest, OwnSelectionIsNoneWithoutAnActiveWriteWindow)
 }  // namespace
 
 namespace {
+
+TEST(WriteWindowViews, PanesEnterDeceleratingAndLeaveAccelerating)
+{
+    EXPECT_GT(PaneSlide::curve(true).valueForProgress(0.25), 0.6);
+    EXPECT_LT(PaneSlide::curve(false).valueForProgress(0.25), 0.15);
+    for (const bool entering : {true, false}) {
+        EXPECT_NEAR(PaneSlide::curve(entering).valueForProgress(0), 0, 1e-6);
+        EXPECT_NEAR(PaneSlide::curve(entering).valueForProgress(1), 1, 1e-6);
+    }
+}
 
 TEST(WriteWindowViews, TheWindowMountsItsViewsAroundTheDraftAndFollowsTheTitle)
 {
@@ -218,6 +285,17 @@ TEST(WriteWindowViews, TheWindowMountsItsViewsAroundTheDraftAndFollowsTheTitle)
     window->textView()->insertPlainText(QStringLiteral("Shopping list\nbread"));
     EXPECT_EQ(controller.model()->currentDraft().text, QStringLiteral("Shopping list\nbread"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Shopping list"));
+
+    // The sidebar slides out in 0.2 s, then hides, and slides back in to its full width.
+    auto* sidebar = window->findChild<QQuickWidget*>(QStringLiteral("WriteSidebar"));
+    EXPECT_EQ(sidebar->width(), 260);
+    window->viewModel()->setShowsSidebar(false);
+    EXPECT_TRUE(sidebar->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([sidebar] { return !sidebar->isVisible(); }, 1000));
+    window->viewModel()->setShowsSidebar(true);
+    EXPECT_TRUE(sidebar->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([sidebar] { return sidebar->width() == 260; }, 1000));
+    EXPECT_EQ(sidebar->rootObject()->width(), 260);
 
     // Escape answers the Auto-check question instead of closing the window.
     auto* toolbar = window->findChild<QQuickWidget*>(QStringLiteral("WriteToolbar"));

@@ -5,7 +5,7 @@
 //   parlavent_fake_account_service PORT [--fix WRONG RIGHT] [--openai PORT KEY] [--drafts]
 // --fix: the checks (hosted, and own-key ones) answer every sentence that holds WRONG with the
 // sentence with RIGHT in its place, streamed in two pieces (whole when the check asks for no
-// stream); no fix otherwise.
+// stream), and a paragraph checked while typing with one edit per WRONG; no fix otherwise.
 // Rewrites: each asked variation is the selection behind "[rewrite N] ", streamed as the model's
 // reply in pieces.
 // Translations: each asked variation is the text behind "[target N] " (target "de" when none
@@ -55,6 +55,19 @@ struct ScriptedFix {
             fixes.push_back(Json{{"id", i}, {"replacement", fixed.toStdString()}, {"confidence", 0.9}});
         }
         return QString::fromStdString(fixes.dump());
+    }
+
+    // The inline answer for a paragraph: one spelling edit per WRONG in it, in UTF-16 units.
+    Json editsFor(const QString& text) const
+    {
+        Json edits = Json::array();
+        for (qsizetype at = wrong.isEmpty() ? -1 : text.indexOf(wrong); at >= 0; at = text.indexOf(wrong, at + 1))
+            edits.push_back(Json{{"start", at},
+                                 {"end", at + wrong.size()},
+                                 {"original", wrong.toStdString()},
+                                 {"replacement", right.toStdString()},
+                                 {"spelling", true}});
+        return edits;
     }
 };
 
@@ -195,6 +208,10 @@ int main(int argc, char** argv)
             for (const CheckTargets::Target& target : CheckTargets(text, body.value("scope", "") == "whole", false).targets)
                 sentences.push_back(target.text);
         }
+        // A paragraph checked while typing is answered with its edits.
+        if (body.is_object() && body.value("source", "") == "inline" && body.value("text", Json()).is_string())
+            return FakeHostedService::json(200,
+                                           {{"edits", fix.editsFor(QString::fromStdString(body["text"].get<std::string>()))}});
         // A check that asks for no stream (Write's) is answered whole, as the service does.
         if (!body.is_object() || !body.value("stream", false))
             return fake_hosted::checkWhole(hosted, fix.replyFor(sentences));
