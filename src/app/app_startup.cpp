@@ -4,6 +4,7 @@
 #include "capture/hotkey_press_router.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations_port.h"
+#include "common/async.h"
 #include "common/logging.h"
 #include "inline/inline_settings.h"
 #include "navigation/setup_window_controller.h"
@@ -36,6 +37,7 @@ void AppStartup::initialize()
 
 void AppStartup::checkPressed()
 {
+    markInUse();
     m_services.onboarding.markTabVisited(SettingsTab::shortcuts);
     if (m_services.setup.consumeShortcutPress())
         return;
@@ -44,6 +46,7 @@ void AppStartup::checkPressed()
 
 void AppStartup::selectionActionPressed(SelectionAction action)
 {
+    markInUse();
     const auto context = m_services.router.read(action);
     if (!context)
         return;
@@ -65,6 +68,7 @@ QCoro::Task<> AppStartup::run()
     s.installStatusItem();
     if (s.afterStatusItem)
         co_await s.afterStatusItem();
+    co_await waitUntilIdle();
 
     s.account.apply(co_await s.account.sessionStatus());
     s.account.startObserving();
@@ -74,8 +78,21 @@ QCoro::Task<> AppStartup::run()
     s.dictionarySync.followStoreChanges();
     s.profileSync.start();
     s.setup.showIfNeeded();
+    if (s.prepareViews)
+        s.prepareViews();
     m_done = true;
     qCInfo(lcStartup) << "start: services up";
+}
+
+QCoro::Task<> AppStartup::waitUntilIdle()
+{
+    if (!m_services.untilIdle)
+        co_return;
+    try {
+        co_await m_services.untilIdle(m_idleWait.get_token());
+    } catch (const Cancelled&) {
+        qCInfo(lcStartup) << "start: in use before idle";
+    }
 }
 
 QCoro::Task<> AppStartup::switchInlineOffOnceForOwnKey()

@@ -1,7 +1,8 @@
 #pragma once
 // Start-up in its fixed order: the preferences that must be right before anything reads them,
 // the three global shortcuts with their handlers, then one start-up task on the main thread
-// that brings every long-lived service up.
+// that brings every long-lived service up. What can wait (the account read and every step after
+// it) waits until the app is idle after launching, or until something needs it first.
 
 #include "capture/selection_context.h"
 
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <stop_token>
 
 class AccountViewModel;
 class Clock;
@@ -53,6 +55,13 @@ struct AppStartupServices {
     // Awaited right after the status item is installed, before the account is read: the app
     // lets the icon show and finishes launching there. Empty: nothing is awaited.
     std::function<QCoro::Task<>()> afterStatusItem = {};
+    // Awaited after that, before the account is read: returns once the app is idle after
+    // launching, or at once when the token stops it (something needs the services first).
+    // Empty: nothing waits.
+    std::function<QCoro::Task<>(std::stop_token)> untilIdle = {};
+    // Run last: makes ready what the user opens first (the tray's views), while nothing waits
+    // for them. Empty: nothing is made ready.
+    std::function<void()> prepareViews = {};
 };
 
 class AppStartup {
@@ -65,6 +74,9 @@ public:
     // The start-up task; `done` is set when it has run its last step.
     QCoro::Task<> run();
     bool isDone() const { return m_done; }
+    // Something needs the services now (the tray opens, a shortcut, a request of a later process):
+    // the start-up task stops waiting for the app to be idle and goes on at the next turn.
+    void markInUse() { m_idleWait.request_stop(); }
 
     // The shortcut handlers.
     void checkPressed();
@@ -72,7 +84,9 @@ public:
 
 private:
     QCoro::Task<> switchInlineOffOnceForOwnKey();
+    QCoro::Task<> waitUntilIdle();
 
     AppStartupServices m_services;
+    std::stop_source m_idleWait;
     bool m_done = false;
 };

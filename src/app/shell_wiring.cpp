@@ -66,6 +66,8 @@ void ShellWiring::wireQuitPaths()
 #endif
     QObject::connect(&m_needs.channel, &InstanceChannel::requested, &delegate,
                      [this](const InstanceRequest& request) { handleRequest(request); });
+    // The tray shows the account as it is: opening it ends the start-up's wait for idle.
+    QObject::connect(&menuBarController, &MenuBarController::panelOpened, &delegate, [this] { startup.markInUse(); });
 }
 
 // The family's other apps: asked when the tray opens, marked in the tray's card.
@@ -78,6 +80,7 @@ void ShellWiring::wireOtherApps()
 
 void ShellWiring::handleRequest(const InstanceRequest& request)
 {
+    startup.markInUse();
     switch (request.kind) {
     case InstanceRequest::Kind::reopen:
         qCInfo(lcShellWiring) << "request: reopen";
@@ -167,6 +170,9 @@ AppStartupServices ShellWiring::startupServices()
         .draftsFolder = m_needs.drafts.folder,
         .version = QStringLiteral(PARLAVENT_VERSION),
         .afterStatusItem = [this] { return finishLaunching(); },
+        .untilIdle = [this](std::stop_token token) { return untilIdle(std::move(token)); },
+        // At a turn of its own, after what the steps before started has had its turn.
+        .prepareViews = [this] { QTimer::singleShot(0, &statusItem, [this] { statusItem.panel().prepare(); }); },
     };
 }
 
@@ -191,4 +197,14 @@ QCoro::Task<> ShellWiring::finishLaunching()
     // A first launch for a link or a service acts on it as a running instance would.
     if (m_needs.launchRequest.kind != InstanceRequest::Kind::reopen)
         QTimer::singleShot(0, &delegate, [this] { handleRequest(m_needs.launchRequest); });
+}
+
+// The account read, the syncs and the services after them wait until the app is idle. A launch
+// that may open Setup (its hello not shown yet, or no access to other apps' text) is no idle app:
+// Setup comes as soon as it would have.
+QCoro::Task<> ShellWiring::untilIdle(std::stop_token token)
+{
+    if (!m_needs.setup.onboarding.helloShown() || !m_needs.capture.trust.isGranted())
+        co_return;
+    co_await m_needs.desktop.clock.sleep(idleAfterLaunch, std::move(token));
 }

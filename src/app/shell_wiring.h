@@ -16,6 +16,9 @@
 
 #include <QCoro/QCoroTask>
 
+#include <chrono>
+#include <stop_token>
+
 class CaptureWiring;
 class CloudWiring;
 class ProfilesWiring;
@@ -54,6 +57,10 @@ public:
     // Settles the preferences, registers the shortcuts and starts the start-up task.
     void start() { startup.initialize(); }
 
+    // How long after launching the app counts as idle: the desktop session's other programs have
+    // started, and the account read and the syncs no longer compete with them.
+    static constexpr std::chrono::seconds idleAfterLaunch{5};
+
 private:
     MenuBarInputs menuBarInputs();
     TrayCommandTargets trayCommandTargets();
@@ -64,6 +71,7 @@ private:
     void handleRequest(const InstanceRequest& request);
     void installStatusItem();
     QCoro::Task<> finishLaunching();
+    QCoro::Task<> untilIdle(std::stop_token token);
 
     ShellNeeds m_needs;
 

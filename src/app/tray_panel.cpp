@@ -108,7 +108,8 @@ TrayPanel::TrayPanel(MenuBarController& controller, TrayPanelInputs inputs, QObj
     connect(&m_controller, &MenuBarController::panelClosed, this, &TrayPanel::hide);
     // The tray grows and shrinks with what it shows; the panel follows once layout settles.
     connect(&m_viewModel, &TrayViewModel::resized, this, [this] {
-        QMetaObject::invokeMethod(this, [this] { place(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { place(); }, Qt::QueuedConnection);
     });
 }
 
@@ -120,14 +121,10 @@ TrayPanel::~TrayPanel()
     m_window.reset();
 }
 
-void TrayPanel::load()
+void TrayPanel::prepare()
 {
-    if (m_window)
+    if (m_view)
         return;
-    auto window = std::make_unique<PanelWindow>();
-    window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    window->setTitle(QStringLiteral("Parlavent"));
-    window->setColor(Qt::transparent);
     QQmlComponent component(&sharedQmlEngine());
     component.setData("import Parlavent\nTrayPanelContent {}\n", QUrl(QStringLiteral("qrc:/tray/TrayPanel.qml")));
     QObject* root = component.createWithInitialProperties({{QStringLiteral("tray"), QVariant::fromValue(&m_viewModel)}});
@@ -137,8 +134,21 @@ void TrayPanel::load()
         delete root;
         return;
     }
-    m_view->setParentItem(window->contentItem());
     connect(m_view, &QQuickItem::implicitHeightChanged, this, &TrayPanel::place);
+}
+
+void TrayPanel::load()
+{
+    if (m_window)
+        return;
+    prepare();
+    if (!m_view)
+        return;
+    auto window = std::make_unique<PanelWindow>();
+    window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    window->setTitle(QStringLiteral("Parlavent"));
+    window->setColor(Qt::transparent);
+    m_view->setParentItem(window->contentItem());
     window->installEventFilter(this);
     connect(window.get(), &QWindow::activeChanged, this, &TrayPanel::activeChanged);
     connect(window.get(), &QQuickWindow::frameSwapped, this, [this] {
@@ -203,8 +213,8 @@ void TrayPanel::place()
         return;
     const QSize size(qCeil(m_view->implicitWidth()), qCeil(m_view->implicitHeight()));
     m_view->setSize(size);
-    const QPoint origin = trayPanelOrigin(size, m_inputs.iconFrame ? m_inputs.iconFrame() : std::nullopt,
-                                          m_inputs.screens(), m_inputs.pointer());
+    const QPoint origin =
+        trayPanelOrigin(size, m_inputs.iconFrame ? m_inputs.iconFrame() : std::nullopt, m_inputs.screens(), m_inputs.pointer());
     m_window->setGeometry(QRect(origin, size));
     m_window->setMask(roundedTrayRegion(size));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The tray's panel: a frameless floating window under the status item that hosts the tray view.
-// Its QML is loaded on the first opening. It takes the keyboard focus when it opens (the tray is
+// Its QML is loaded once the app is idle after launching (or at the first opening, if that comes
+// first), its window at the first opening. It takes the keyboard focus when it opens (the tray is
 // driven by keys) and gives it back to the window that had it when it closes; losing the focus
 // (a click elsewhere, another app activated) closes the tray.
 
@@ -66,6 +67,11 @@ public:
     // active again, or after at most 0.5 s: what reads the front app must not find the tray.
     // Without such a window it runs at once.
     void runWhenFocusReturned(std::function<void()> action);
+
+    // Makes the panel's views (once), without their window, whose render loop would load the
+    // graphics driver: the app does it while it is idle after launching, so that the first
+    // opening only makes the window and shows them.
+    void prepare();
 
 Q_SIGNALS:
     // The panel's window has drawn its first frame since it was shown.

@@ -41,6 +41,8 @@ struct StartupFixture {
     int questionsBeforeStatusItem = -1;
     bool holdAfterStatusItem = false;
     AsyncEvent launchFinished;  // ends the wait after the status item, when held
+    bool holdUntilIdle = false;
+    AsyncEvent idle;  // ends the wait for idle, when held
     AppStartup startup{AppStartupServices{
         .defaults = defaults,
         .deviceReset = deviceReset,
@@ -72,11 +74,21 @@ struct StartupFixture {
             if (holdAfterStatusItem)
                 co_await launchFinished.wait();
         },
+        .untilIdle = [this](std::stop_token token) -> QCoro::Task<> {
+            log << "untilIdle";
+            if (holdUntilIdle)
+                co_await idle.wait(token);
+        },
+        .prepareViews = [this] { log << "prepareViews"; },
     }};
 
     void start()
     {
         startup.initialize();
+        settle();
+    }
+    void settle()
+    {
         for (int i = 0; i < 5 && !startup.isDone(); ++i)
             QCoreApplication::processEvents();
     }
@@ -89,10 +101,10 @@ TEST(AppStartup, BringsServicesUpInTheFixedOrder)
     f.start();
     ASSERT_TRUE(f.startup.isDone());
     EXPECT_EQ(f.log,
-              (QStringList{"deviceReset.runIfNeeded", "launchAtLogin.applyFirstLaunchDefault",
-                           "installStatusItem", "afterStatusItem", "account.sessionStatus", "account.apply",
-                           "account.startObserving", "inlineAssistant.start", "selectionPill.start", "probeReporter.start",
-                           "dictionarySync.followStoreChanges", "profileSync.start", "setup.showIfNeeded"}));
+              (QStringList{"deviceReset.runIfNeeded", "launchAtLogin.applyFirstLaunchDefault", "installStatusItem",
+                           "afterStatusItem", "untilIdle", "account.sessionStatus", "account.apply", "account.startObserving",
+                           "inlineAssistant.start", "selectionPill.start", "probeReporter.start",
+                           "dictionarySync.followStoreChanges", "profileSync.start", "setup.showIfNeeded", "prepareViews"}));
     EXPECT_EQ(f.deviceReset.draftsFolder, "/drafts");
     EXPECT_EQ(f.inlineSettings.settledFresh, std::vector<bool>{false});
     EXPECT_EQ(f.hotkeyStatus.refreshes, 1);
@@ -181,9 +193,54 @@ TEST(AppStartup, TheAccountWaitsUntilLaunchingHasFinishedAfterTheStatusItem)
     EXPECT_FALSE(f.log.contains("account.sessionStatus"));
 
     f.launchFinished.set();
-    for (int i = 0; i < 5 && !f.startup.isDone(); ++i)
-        QCoreApplication::processEvents();
+    f.settle();
     EXPECT_TRUE(f.startup.isDone());
     EXPECT_EQ(f.log.filter("account.sessionStatus").size(), 1);
-    EXPECT_EQ(f.log.last(), "setup.showIfNeeded");
+    EXPECT_EQ(f.log.last(), "prepareViews");
+}
+
+// The account read and everything after it wait for the app to be idle, unless something needs
+// them first: the wait ends then and the services come up in the same order.
+TEST(AppStartup, WhatCanWaitWaitsUntilIdleOrFirstUse)
+{
+    const QStringList afterIdle{"account.sessionStatus",
+                                "account.apply",
+                                "account.startObserving",
+                                "inlineAssistant.start",
+                                "selectionPill.start",
+                                "probeReporter.start",
+                                "dictionarySync.followStoreChanges",
+                                "profileSync.start",
+                                "setup.showIfNeeded",
+                                "prepareViews"};
+    enum class End { idle, inUse, checkPress, translatePress };
+    for (const End end : {End::idle, End::inUse, End::checkPress, End::translatePress}) {
+        StartupFixture f;
+        f.holdUntilIdle = true;
+        f.start();
+        EXPECT_FALSE(f.startup.isDone());
+        EXPECT_EQ(f.log.last(), "untilIdle");
+        f.log.clear();
+        switch (end) {
+        case End::idle: f.idle.set(); break;
+        case End::inUse: f.startup.markInUse(); break;
+        case End::checkPress: f.shortcuts.release(*HotkeyCenter::defaultShortcut("readSelection")); break;
+        case End::translatePress: f.shortcuts.release(*HotkeyCenter::defaultShortcut("translateSelection")); break;
+        }
+        f.settle();
+        ASSERT_TRUE(f.startup.isDone()) << int(end);
+        QStringList started = f.log;
+        started.removeIf([](const QString& entry) { return entry.startsWith("router.") || entry.startsWith("actionWindows."); });
+        EXPECT_EQ(started, afterIdle) << int(end);
+    }
+
+    // In use before the wait began: nothing waits.
+    StartupFixture f;
+    f.holdUntilIdle = true;
+    f.holdAfterStatusItem = true;
+    f.start();
+    f.startup.markInUse();
+    f.launchFinished.set();
+    f.settle();
+    EXPECT_TRUE(f.startup.isDone());
 }

@@ -67,11 +67,20 @@ int measureCheckDemo()
     // the controller would count it.
     if (!controller.consumeShortcutPress())
         setup->setShortcutPresses(setup->shortcutPresses() + 1);
-    if (!bench_child::waitFor(shown, &QQuickWindow::frameSwapped))
-        return 2;
+    // The page may still draw a frame of its own (the demo's loop runs) before the card's: the
+    // clock stops at the first frame that shows the card.
+    const auto cardShows = [&] {
+        const QQuickItem* card = findItem(shown->contentItem(), QStringLiteral("setupDemoReviewCard"));
+        return card && card->isVisible();
+    };
+    for (int frame = 0; frame < 120; ++frame) {
+        if (!bench_child::waitFor(shown, &QQuickWindow::frameSwapped))
+            return 2;
+        if (cardShows())
+            break;
+    }
     const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-    QQuickItem* card = findItem(shown->contentItem(), QStringLiteral("setupDemoReviewCard"));
-    if (!card || !card->isVisible())
+    if (!cardShows())
         return 2;
     std::printf("%.3f\n", elapsed);
     return 0;

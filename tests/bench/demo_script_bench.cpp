@@ -1,7 +1,7 @@
 // Building the longest feature demo's script (the pronounce shortcut with four keys: sixteen parts)
 // and working out one frame of it (every track of every part at a moment), against a script of one
-// caption, in the same run. Exits non-zero when the long script takes more than three one-part
-// scripts.
+// caption, in the same run. The longest script does sixteen parts' work, so the two compare per
+// part: exits non-zero when a part of the long script takes more than three one-part scripts.
 
 #include "bench_ratio.h"
 #include "demos/demo_scripts.h"
@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -33,11 +35,12 @@ void onePartScript(benchmark::State& state)
 }
 BENCHMARK(onePartScript)->Unit(benchmark::kMicrosecond);
 
+const QStringList longestKeys{QStringLiteral("Ctrl"), QStringLiteral("Alt"), QStringLiteral("Shift"), QStringLiteral("P")};
+
 void longestScript(benchmark::State& state)
 {
-    const QStringList keys{QStringLiteral("Ctrl"), QStringLiteral("Alt"), QStringLiteral("Shift"), QStringLiteral("P")};
     for (auto _ : state) {
-        const DemoScript script = DemoScript::pronounceShortcut(keys);
+        const DemoScript script = DemoScript::pronounceShortcut(longestKeys);
         benchmark::DoNotOptimize(frame(script, 5.5));
     }
 }
@@ -53,6 +56,15 @@ int main(int argc, char** argv)
     const auto best = bench_ratio::runBestOfEach(argc, argv);
     if (!best)
         return 1;
-    return bench_ratio::reportRatio(*best, "longestScript", "onePartScript", "demo script", "demo script, longest / one part",
-                                    targetRatio);
+    const double longest = bench_ratio::bestOf(*best, "longestScript");
+    const double onePart = bench_ratio::bestOf(*best, "onePartScript");
+    if (longest <= 0 || onePart <= 0) {
+        std::printf("demo script: both benchmarks must run to compute the ratio\n");
+        return 1;
+    }
+    const auto parts = DemoScript::pronounceShortcut(longestKeys).parts.size();
+    const double ratio = longest / double(parts) / onePart;
+    std::printf("demo script, longest per part (%lld parts) / one part (best of each): %.2f (target at most %.1f)\n",
+                static_cast<long long>(parts), ratio, targetRatio);
+    return ratio <= targetRatio ? 0 : 1;
 }

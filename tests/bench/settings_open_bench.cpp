@@ -4,6 +4,8 @@
 #include "app/settings_opener.h"
 #include "bench/bench_child.h"
 #include "common/clock.h"
+#include "demos/feature_demos.h"
+#include "mascot/animated_mark_item.h"
 #include "settings/settings_window.h"
 #include "support/settings/settings_fixture.h"
 #include "ui/motion.h"
@@ -53,7 +55,11 @@ int main(int argc, char** argv)
         QApplication app(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
         motion::setUiClock(&Clock::system());
-        return *child == "settings" ? measureSettings() : measureMinimal();
+        if (*child != "settings")
+            return measureMinimal();
+        registerMascotQmlTypes();  // as the app does before any view loads
+        registerDemoQmlTypes();
+        return measureSettings();
     }
     QCoreApplication app(argc, argv);
     return bench_child::reportAgainstMinimal(QStringLiteral("settings"), 5,
