@@ -15,6 +15,7 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                 .desktop = m_desktop,
                 .cloud = [this]() -> CloudWiring& { return m_cloud; },
                 .profiles = [this]() -> ProfileStore& { return m_profiles.profileStore(); },
+                .dictionary = [this]() -> DictionaryStore& { return m_profiles.dictionaryStore(); },
                 .writer = [this] { return m_capture.writer(); },
                 .writes = [this] { return &m_capture.writes; }}),
       m_overlays({.desktop = m_desktop,

@@ -8,6 +8,7 @@
 #include "inline/editor_session.h"
 #include "model/language_tags.h"
 #include "platform/linux/atspi_accessibility_switch.h"
+#include "profiles/dictionary_store.h"
 #include "profiles/profile_store.h"
 
 #include <QCoreApplication>
@@ -69,6 +70,11 @@ void InlineWiring::startAssistant()
             [this](const InlineProbeOutcome& outcome) { appResults.record(probeReport(outcome, currentOperatingSystemTexts())); },
         .writes = m_needs.writes(),
     });
+    // A word added or removed (here, in Write or on another device) changes what the field shows.
+    QObject::connect(&m_needs.dictionary(), &DictionaryStore::matcherChanged, m_assistant.get(), [this] {
+        if (EditorSession* session = m_assistant->session())
+            session->onChange();
+    });
     m_assistant->start();
     onAssistantStarted(*m_assistant);
 }
@@ -95,14 +101,16 @@ std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& elemen
             .offeredLanguages = [&cloud] { return cloud.offeredLanguages().check(); },
             .refreshOfferedLanguages = [&cloud] { cloud.refreshOfferedLanguages(); },
             .preferredLanguages = [] { return preferredLanguages(); },
-            .dictionary = [this]() -> const DictionaryMatcher& { return m_dictionary; },
+            .dictionary = [this]() -> const DictionaryMatcher& { return m_needs.dictionary().matcher(); },
             .replace = [this](qint64 location, qint64 length, QString oldText, QString replacement,
                               AXElement target) -> QCoro::Task<WriteResult> {
                 AccessibilityWriter* writer = m_needs.writer();
                 if (writer == nullptr)
                     co_return WriteResult::writeError(AXError::apiDisabled);
-                co_return co_await writer->replace(location, length, std::move(oldText), std::move(replacement),
-                                                   std::move(target));
+                // One fix is one step of the app's undo (a direct AT-SPI write is a deletion and an
+                // insertion, two steps in GTK).
+                co_return co_await writer->replaceInOneStep(location, length, std::move(oldText), std::move(replacement),
+                                                            std::move(target));
             },
         });
 }

@@ -8,7 +8,6 @@
 #include "inline/inline_assistant.h"
 #include "inline/shared_inline_checks.h"
 #include "inline/stored_inline_settings.h"
-#include "model/personal_dictionary.h"
 
 #include <functional>
 #include <optional>
@@ -16,6 +15,7 @@
 class AccessibilityWriter;
 class WriteActivity;
 class CloudWiring;
+class DictionaryStore;
 class ProfileStore;
 struct DesktopPorts;
 
@@ -25,6 +25,8 @@ struct InlineNeeds {
     // Built later than the inline wiring; reached only once the start-up task runs.
     std::function<CloudWiring&()> cloud;
     std::function<ProfileStore&()> profiles;
+    // The personal dictionary: its words are never reported.
+    std::function<DictionaryStore&()> dictionary;
     std::function<AccessibilityWriter*()> writer;
     std::function<WriteActivity*()> writes = [] { return nullptr; };
 };
@@ -56,8 +58,6 @@ private:
 
     InlineNeeds m_needs;
     std::unique_ptr<AccessibilitySwitch> m_accessibilitySwitch;
-    // Not yet filled from the personal dictionary: every word is checked.
-    DictionaryMatcher m_dictionary;
     std::unique_ptr<InlineAssistant> m_assistant;
     // Last, so that its tasks end before the rest.
     TaskScope m_reports;

@@ -212,6 +212,7 @@ void EditorSession::textChanged()
         !m_text.isEmpty() && span && span->location == 0 && span->removed == m_text.size() && span->inserted == newText.size();
     if (span)
         carryIssues(*span, newText);
+    m_typedAt = span && !m_isAccepting ? std::optional(span->location + span->inserted) : std::nullopt;
     m_text = newText;
     trimToParagraphs();
     if (wasOversized || replacedWhole || m_unread)

@@ -154,6 +154,8 @@ public:
 
     // ---- What to show ----
     std::vector<InlineIssue> allIssues() const;
+    // All issues but the word being typed: the one that holds the caret while the caret stays
+    // where the user's last edit left it. A caret moved there (a click on an underline) shows it.
     std::vector<InlineIssue> visibleIssues() const;
     std::optional<ParagraphLanguage> caretParagraphLanguage() const;
     std::optional<ParagraphLanguage> shownLanguage() const;
@@ -274,6 +276,8 @@ private:
     } m_heldWork;
     std::optional<QString> m_written;
     std::optional<AXRange> m_caret;
+    // Where the user's last edit of the text ended; none after our own writes.
+    std::optional<qint64> m_typedAt;
     std::optional<SuggestionRange> m_settledSelection;
     bool m_isChecking = false;
     bool m_showsChecking = false;

@@ -61,7 +61,7 @@ std::vector<InlineIssue> EditorSession::allIssues() const
 std::vector<InlineIssue> EditorSession::visibleIssues() const
 {
     std::vector<InlineIssue> issues = allIssues();
-    if (m_caret && m_caret->length == 0) {
+    if (m_caret && m_caret->length == 0 && m_typedAt == m_caret->location) {
         // The word being typed is not underlined until the caret leaves it.
         const qint64 caret = m_caret->location;
         std::erase_if(issues, [&](const InlineIssue& issue) {

@@ -375,6 +375,19 @@ void WriteWindow::showEvent(QShowEvent* event)
     }
 }
 
+void WriteWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A view places its scene on screen only when it moves itself; when the window moves (the
+    // window manager adds its frame after the first show), tell each view, or what it reports to
+    // accessibility (and so where a screen reader or a click by position lands) stays where the
+    // window first was.
+    for (QQuickWidget* view : findChildren<QQuickWidget*>()) {
+        QMoveEvent moved(view->pos(), view->pos());
+        QCoreApplication::sendEvent(view, &moved);
+    }
+}
+
 void WriteWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);

@@ -101,6 +101,7 @@ protected:
     // The review column's keys go to its focused card first.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void openDraft(const Draft& draft);

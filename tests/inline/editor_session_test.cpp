@@ -276,10 +276,17 @@ TEST(EditorSession, RepeatedParagraphsGetDerivedIdsAndTheWordBeingTypedIsNotUnde
     EXPECT_NE(issues[1].id, issues[2].id);
     EXPECT_EQ(session->allIssues()[2].id, issues[2].id);
 
+    // The "h" of the first word typed again: that word is not underlined while the caret stays
+    // after the edit, and is once the caret moves, also into another misspelt word (a click on
+    // its underline).
+    fixture.field.setSelection({2, 0});
+    fixture.type(*session, u"Te end.\nTeh end.\nTeh end."_qs);
+    fixture.field.setSelection({3, 0});
+    fixture.type(*session, u"Teh end.\nTeh end.\nTeh end."_qs);
     const struct {
         AXRange caret;
         std::size_t shown;
-    } carets[] = {{{1, 0}, 2}, {{3, 0}, 2}, {{4, 0}, 3}, {{0, 3}, 3}};
+    } carets[] = {{{3, 0}, 2}, {{10, 0}, 3}, {{4, 0}, 3}, {{0, 3}, 3}, {{3, 0}, 2}};
     for (const auto& each : carets) {
         fixture.field.setSelection(each.caret);
         session->selectionChanged();

@@ -3,50 +3,19 @@
 #include "platform/linux/x11_key_poster.h"
 #include "platform/linux/x11_key_tap.h"
 #include "support/platform/desktop_apps.h"
+#include "support/platform/desktop_keyboard.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 
 namespace {
 // Key codes of the server's default (evdev) keymap.
 constexpr unsigned tabKey = 23;
 constexpr unsigned leftAltKey = 64;
 constexpr unsigned leftShiftKey = 50;
-
-// The user at the keyboard: key events this process did not post through its key poster.
-class UserKeyboard {
-public:
-    UserKeyboard() : m_display(XOpenDisplay(nullptr)) {}
-    ~UserKeyboard()
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-    }
-    bool isConnected() const { return m_display != nullptr; }
-    void post(unsigned keyCode, bool pressed)
-    {
-        XTestFakeKeyEvent(m_display, keyCode, pressed ? True : False, CurrentTime);
-        XFlush(m_display);
-        QTest::qWait(30);
-    }
-    void type(unsigned keyCode, std::initializer_list<unsigned> modifiers = {})
-    {
-        for (const unsigned modifier : modifiers)
-            post(modifier, true);
-        post(keyCode, true);
-        post(keyCode, false);
-        for (const unsigned modifier : modifiers)
-            post(modifier, false);
-    }
-    Display* display() const { return m_display; }
-
-private:
-    Display* m_display;
-};
 
 class X11KeyTapTest : public ::testing::Test {
 protected:
@@ -61,7 +30,7 @@ protected:
     }
     QString area() const { return app->reported(QStringLiteral("area")).value_or(QString()); }
 
-    UserKeyboard user;
+    DesktopKeyboard user;
     X11KeyPoster ours{Clock::system()};
     std::unique_ptr<TargetApp> app;
 };
@@ -112,7 +81,7 @@ TEST_F(X11KeyTapTest, SwallowedKeysNeverReachTheFieldAndAllOthersDo)
 TEST_F(X11KeyTapTest, ACombinationAnotherClientHoldsStaysWithItAndALockNeverCounts)
 {
     // The window manager's way: Alt+Tab held by another client, with and without Caps Lock.
-    UserKeyboard windowManager;
+    DesktopKeyboard windowManager;
     const Window root = DefaultRootWindow(windowManager.display());
     for (const unsigned lock : {0u, unsigned(LockMask)})
         XGrabKey(windowManager.display(), tabKey, Mod1Mask | lock, root, False, GrabModeAsync, GrabModeAsync);

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +90,34 @@ TEST(WriteWindowDesktop, TypesClosesWithAFailingStoreAndReadsItsOwnSelection)
     window->close();
     EXPECT_FALSE(controller.window());
     EXPECT_FALSE(controller.readOwnSelection());
+}
+
+// Where each view's scene says it is on the screen (what accessibility reports) against where the
+// view is; the list of views that disagree.
+QStringList misplacedViews(const QWidget& window)
+{
+    QStringList misplaced;
+    for (QQuickWidget* view : window.findChildren<QQuickWidget*>())
+        if (view->isVisible() && view->quickWindow()->position() != view->mapToGlobal(QPoint(0, 0)))
+            misplaced << view->objectName() + QStringLiteral(" ") + view->source().toString();
+    return misplaced;
+}
+
+TEST(WriteWindowDesktop, ViewsReportWhereTheyAreAfterTheWindowMoves)
+{
+    PlainWriteWindow plain;
+    plain.controller.show(std::nullopt);
+    WriteWindow* window = plain.controller.window();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return misplacedViews(*window).isEmpty(); }, 3000))
+        << misplacedViews(*window).join(", ").toStdString();
+
+    const QPoint before = window->pos();
+    window->move(before + QPoint(40, 30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() != before; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return misplacedViews(*window).isEmpty(); }, 3000))
+        << misplacedViews(*window).join(", ").toStdString();
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // account service, the hosted "me" and the hosted API on a fixed port of 127.0.0.1 (the address
 // that app was built with) and prints one line per request, naming the method, the path and, for
 // the token endpoint, the grant, never a code, a token or a text. Runs until it is ended.
-//   parlavent_fake_account_service PORT [--fix WRONG RIGHT] [--openai PORT KEY] [--drafts]
+//   parlavent_fake_account_service PORT [--fix WRONG RIGHT]... [--predict WORDS] [--openai PORT KEY] [--drafts]
 // --fix: the checks (hosted, and own-key ones) answer every sentence that holds WRONG with the
 // sentence with RIGHT in its place, streamed in two pieces (whole when the check asks for no
-// stream), and a paragraph checked while typing with one edit per WRONG; no fix otherwise.
+// stream); no fix otherwise. Given more than once, the sentence checks take the last pair and the
+// as-you-type check (the inline assistant's and Write's Auto-check) marks each pair's word wherever
+// it stands as a whole word.
+// --predict: every prediction continues the text with WORDS; none otherwise.
 // Rewrites: each asked variation is the selection behind "[rewrite N] ", streamed as the model's
 // reply in pieces.
 // Translations: each asked variation is the text behind "[target N] " (target "de" when none
@@ -23,6 +26,7 @@
 #include "support/cloud/hosted/fake_ask_reply.h"
 #include "support/cloud/hosted/fake_check_replies.h"
 #include "support/cloud/hosted/fake_draft_account.h"
+#include "support/cloud/hosted/fake_inline_replies.h"
 #include "support/cloud/providers/fake_openai_server.h"
 
 #include <QCoreApplication>
@@ -55,19 +59,6 @@ struct ScriptedFix {
             fixes.push_back(Json{{"id", i}, {"replacement", fixed.toStdString()}, {"confidence", 0.9}});
         }
         return QString::fromStdString(fixes.dump());
-    }
-
-    // The inline answer for a paragraph: one spelling edit per WRONG in it, in UTF-16 units.
-    Json editsFor(const QString& text) const
-    {
-        Json edits = Json::array();
-        for (qsizetype at = wrong.isEmpty() ? -1 : text.indexOf(wrong); at >= 0; at = text.indexOf(wrong, at + 1))
-            edits.push_back(Json{{"start", at},
-                                 {"end", at + wrong.size()},
-                                 {"original", wrong.toStdString()},
-                                 {"replacement", right.toStdString()},
-                                 {"spelling", true}});
-        return edits;
     }
 };
 
@@ -163,6 +154,8 @@ int main(int argc, char** argv)
     bool valid = !arguments.isEmpty();
     const quint16 port = valid ? arguments.takeFirst().toUShort(&valid) : 0;
     ScriptedFix fix;
+    std::vector<fake_hosted::WordFix> wordFixes;
+    QString predicted;
     quint16 openAIPort = 0;
     QByteArray openAIKey;
     bool drafts = false;
@@ -171,6 +164,9 @@ int main(int argc, char** argv)
         if (option == u"--fix" && arguments.size() >= 2) {
             fix.wrong = arguments.takeFirst();
             fix.right = arguments.takeFirst();
+            wordFixes.push_back({fix.wrong, fix.right});
+        } else if (option == u"--predict" && !arguments.isEmpty()) {
+            predicted = arguments.takeFirst();
         } else if (option == u"--openai" && arguments.size() >= 2) {
             openAIPort = arguments.takeFirst().toUShort(&valid);
             openAIKey = arguments.takeFirst().toUtf8();
@@ -182,7 +178,9 @@ int main(int argc, char** argv)
         }
     }
     if (!valid || port == 0) {
-        std::fprintf(stderr, "usage: parlavent_fake_account_service PORT [--fix WRONG RIGHT] [--openai PORT KEY] [--drafts]\n");
+        std::fprintf(stderr,
+                     "usage: parlavent_fake_account_service PORT [--fix WRONG RIGHT]... [--predict WORDS] [--openai PORT KEY] "
+                     "[--drafts]\n");
         return 2;
     }
     FakeAccountService service;
@@ -199,8 +197,10 @@ int main(int argc, char** argv)
 
     // The hosted API shares the origin: it takes the account tokens this service issued.
     FakeHostedService hosted;
-    hosted.route(QStringLiteral("check"), [&hosted, &fix](const ReceivedRequest& request) {
+    hosted.route(QStringLiteral("check"), [&hosted, &fix, &wordFixes](const ReceivedRequest& request) {
         const Json body = FakeHostedService::jsonBody(request);
+        if (body.is_object() && body.value("source", "") == "inline" && body.contains("text") && body["text"].is_string())
+            return fake_hosted::inlineCheck(hosted, QString::fromStdString(body["text"].get<std::string>()), wordFixes);
         // The service answers sentence by sentence, numbered as the app numbers its targets.
         std::vector<QString> sentences;
         if (body.is_object() && body.contains("text") && body["text"].is_string()) {
@@ -208,15 +208,13 @@ int main(int argc, char** argv)
             for (const CheckTargets::Target& target : CheckTargets(text, body.value("scope", "") == "whole", false).targets)
                 sentences.push_back(target.text);
         }
-        // A paragraph checked while typing is answered with its edits.
-        if (body.is_object() && body.value("source", "") == "inline" && body.value("text", Json()).is_string())
-            return FakeHostedService::json(200,
-                                           {{"edits", fix.editsFor(QString::fromStdString(body["text"].get<std::string>()))}});
         // A check that asks for no stream (Write's) is answered whole, as the service does.
         if (!body.is_object() || !body.value("stream", false))
             return fake_hosted::checkWhole(hosted, fix.replyFor(sentences));
         return fake_hosted::checkStream(hosted, twoPieces(fix.replyFor(sentences)));
     });
+    hosted.route(QStringLiteral("predict"),
+                 [&hosted, &predicted](const ReceivedRequest&) { return fake_hosted::prediction(hosted, predicted); });
     hosted.route(QStringLiteral("rewrite"), [&hosted](const ReceivedRequest& request) {
         return rewriteAnswer(hosted, FakeHostedService::jsonBody(request));
     });

@@ -1,0 +1,281 @@
+#!/usr/bin/env bash
+# Checking as you type in mousepad, on the desktop, with the mouse and the card keys alone: the
+# app (built with the account service and the hosted API on 127.0.0.1) is signed in from the tray
+# with Auto-check on. A line typed with two misspelt words gets its underlines and the badge; a
+# click on an underline opens its mark card, whose Super+Return writes the fix; the badge opens
+# the issues card, whose Return writes the other. Each fix is read back over AT-SPI, no card key
+# reaches the text, and one Ctrl+Z takes the last fix back. A click in the editor closes an open
+# card; a word added to the dictionary from the issues card loses its mark. On a new line a
+# prediction shows after the typing pause, Tab types its first word and Escape hides the rest. On
+# another, accept all writes both fixes and the accepted line's Undo takes them back.
+#   inline_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
+#   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
+# PARLAVENT_SHOTS=FOLDER keeps a picture of the underlines and the badge there; failures leave the
+# screen in the build folder (inline_road_failure.png).
+set -euo pipefail
+if [[ -z ${DISPLAY:-} ]]; then
+    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
+    exit 0
+fi
+for tool in xdotool curl mousepad import /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
+done
+: "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../support/app/sign_in_road.sh"
+editor_text() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py" "$@"; }
+
+sign_in_road_begin inline_road_failure.png
+log="$work/app.log"
+
+# The service marks both words wherever they stand and continues every text with "quick reply.".
+SIGN_IN_ROAD_SERVICE_ARGS=(--fix recieve receive --fix teh the --predict "quick reply. Then more")
+# As for a user who has granted access: with the switch off no other app's text can be read, and
+# the assistant follows nothing.
+sign_in_road_accessibility true
+sign_in_road_start_service "$work"
+sign_in_road_use_test_browser "$work"
+
+# Checking as you type is on, as for a user who took its offer; predictions are at their default.
+mkdir -p "$XDG_CONFIG_HOME/parlavent"
+echo '{"inlineOn": true}' >"$XDG_CONFIG_HOME/parlavent/defaults.json"
+# The overlays' debug lines say how many issues they draw and where the badge is.
+QT_LOGGING_RULES="com.tessivan.parlavent.InlineOverlays.debug=true" "$PARLAVENT_LOCAL_SERVICES_APP" >>"$log" 2>&1 &
+pid=$!
+# Setup, shown at a first launch, may take the focus from the tray panel a moment after it was
+# closed: the user then closes it and signs in again.
+sign_in_road_sign_in "$log" "$pid" || sign_in_road_sign_in "$log" "$pid"
+xdotool key Escape  # the tray panel
+# Signing in left Settings open at the account: the user closes it (the window manager's Alt+F4;
+# on a fresh desktop the window manager may still be starting).
+settings=""
+for _ in $(seq 50); do
+    settings=$(xdotool search --all --pid "$pid" --onlyvisible --name '^Settings' 2>/dev/null | head -1) && [[ -n $settings ]] && break
+    sleep 0.1
+done
+if [[ -n $settings ]]; then
+    for _ in $(seq 40); do
+        xdotool windowactivate --sync "$settings" 2>/dev/null || true
+        xdotool key alt+F4
+        sleep 0.5
+        xdotool search --all --pid "$pid" --onlyvisible --name '^Settings' >/dev/null 2>&1 || break
+    done
+    ! xdotool search --all --pid "$pid" --onlyvisible --name '^Settings' >/dev/null 2>&1 \
+        || { echo "FAIL: the Settings window did not close"; exit 1; }
+fi
+
+# Waits until the editor holds the text.
+expect_text() {
+    local expected="$1" read=""
+    for _ in $(seq 50); do
+        read="$(editor_text text "$editor")"
+        [[ $read == "$expected" ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: $kind holds:"; echo "$read"; echo "expected:"; echo "$expected"
+    return 1
+}
+
+# Waits until the overlays draw N issues; prints the badge's frame, "X Y WIDTH HEIGHT".
+expect_issues() {
+    local count="$1" line=""
+    for _ in $(seq 100); do
+        line=$(grep "Overlays: " "$log" | tail -1)
+        [[ $line == *"Overlays: $count issues"* ]] && break
+        sleep 0.1
+    done
+    [[ $line == *"Overlays: $count issues"* ]] || { echo "FAIL: the overlays do not draw $count issues: $line" >&2; return 1; }
+    sed -E 's/.*badge QRectF\(([-0-9.]+),([-0-9.]+) ([0-9.]+)x([0-9.]+)\).*/\1 \2 \3 \4/' <<<"$line" \
+        | awk '{ printf "%d %d %d %d\n", $1, $2, $3, $4 }'
+}
+
+# The app's visible windows, one "WIDTHxHEIGHT+X+Y" a line (the badge, the underlines, a card,
+# the prediction); override-redirect windows too.
+app_windows() {
+    local win
+    for win in $(xdotool search --all --pid "$pid" --onlyvisible 2>/dev/null); do
+        xdotool getwindowgeometry --shell "$win" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2}
+            END { printf "%sx%s+%s+%s\n", w, h, x, y }'
+    done | sort
+}
+
+# Waits until the app shows more windows (OP "more") or fewer ("fewer") than BEFORE; 5 seconds
+# unless told.
+expect_windows() {
+    local op="$1" before="$2" tries="${3:-50}" now
+    for _ in $(seq "$tries"); do
+        now=$(app_windows | wc -l)
+        if [[ $op == more && $now -gt $before ]] || [[ $op == fewer && $now -lt $before ]]; then return 0; fi
+        sleep 0.1
+    done
+    echo "FAIL: the app's windows did not turn $op than $before:"; app_windows
+    return 1
+}
+
+# Whether the app shows a window (the prediction) that starts on the line of TEXT in the editor,
+# just after it.
+shows_after() {
+    local x y w h box
+    box=$(editor_text where "$editor" "$1") || return 1
+    read -r x y w h <<<"$box"
+    app_windows | awk -F'[x+]' -v right=$((x + w)) -v top="$y" -v bottom=$((y + h)) \
+        '$3 >= right - 12 && $3 <= right + 12 && $4 >= top - 12 && $4 <= bottom { found = 1 } END { exit !found }'
+}
+
+# Clicks the middle of the first occurrence of TEXT in the editor.
+click_text() {
+    local x y w h box
+    box=$(editor_text where "$editor" "$1")
+    read -r x y w h <<<"$box"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+}
+
+# mousepad on a new empty file, in front.
+open_editor() {
+    local home="$work/home-$kind"
+    [[ -n $editor ]] && { kill "$editor" 2>/dev/null || true; wait "$editor" 2>/dev/null || true; }
+    : >"$work/$kind.txt"
+    mkdir -p "$home"
+    HOME="$home" XDG_CONFIG_HOME="$home/config" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 \
+        mousepad --disable-server "$work/$kind.txt" >"$work/editor.log" 2>&1 &
+    editor=$!
+    local window="" following
+    following=$(sign_in_road_log_count "Editor attached")
+    for _ in $(seq 300); do
+        window=$(xdotool search --pid "$editor" --onlyvisible 2>/dev/null | tail -1) && [[ -n $window ]] && break
+        sleep 0.1
+    done
+    [[ -n $window ]] || { echo "FAIL: $kind did not open"; cat "$work/editor.log"; return 1; }
+    # The window manager may still be starting on a fresh desktop.
+    for _ in $(seq 50); do xdotool windowactivate --sync "$window" 2>/dev/null && break; sleep 0.2; done
+    for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
+    sign_in_road_wait_for_more "Editor attached" "$following"
+    sleep 0.5
+}
+
+# One editor's road; the line's second mistake is WRONG for RIGHT; ADD ("add") also adds the first,
+# "recieve", to the dictionary.
+road() {
+    local kind="$1" wrong="$2" right="$3" add="${4:-}" windows badge bx by bw bh
+    open_editor
+    xdotool type --delay 30 "I recieve $wrong letter."
+    expect_issues 2 >/dev/null
+    if [[ -n ${PARLAVENT_SHOTS:-} ]]; then
+        mkdir -p "$PARLAVENT_SHOTS"
+        sleep 0.3
+        import -window root "$PARLAVENT_SHOTS/inline_underlines_$kind.png"
+    fi
+    echo "ok: $kind: two underlines and the badge"
+
+    # The badge: the issues card, its focus on the first fix; Down moves it to the second, which
+    # Return writes. Neither key reaches the editor.
+    badge=$(expect_issues 2)
+    read -r bx by bw bh <<<"$badge"
+    windows=$(app_windows | wc -l)
+    xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
+    expect_windows more "$windows"
+    sleep 0.3
+    xdotool key Down
+    sleep 0.3
+    xdotool key Return
+    expect_text "I recieve $right letter."
+    # The card stays with the other fix; Escape closes it.
+    windows=$(app_windows | wc -l)
+    xdotool key Escape
+    expect_windows fewer "$windows"
+    expect_text "I recieve $right letter."
+    echo "ok: $kind: the issues card's fix"
+
+    # The underline of "recieve": its mark card; Return is not its key and would reach the editor,
+    # its Super+Return writes the fix. The caret stays in the editor.
+    expect_issues 1 >/dev/null
+    windows=$(app_windows | wc -l)
+    click_text recieve
+    expect_windows more "$windows"
+    sleep 0.3
+    xdotool key super+Return
+    expect_text "I receive $right letter."
+    [[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: $kind lost the keyboard"; return 1; }
+    echo "ok: $kind: the mark card's fix"
+
+    # One Ctrl+Z takes the last fix back whole.
+    sleep 0.5
+    xdotool key --clearmodifiers ctrl+z
+    expect_text "I recieve $right letter."
+    echo "ok: $kind: one undo"
+
+    # A click in the editor closes an open card; no key went astray.
+    expect_issues 1 >/dev/null
+    windows=$(app_windows | wc -l)
+    click_text recieve
+    expect_windows more "$windows"
+    click_text letter
+    expect_windows fewer "$((windows + 1))"
+    expect_text "I recieve $right letter."
+    echo "ok: $kind: a click in the editor closes the card"
+
+    if [[ $add == add ]]; then add_to_dictionary recieve "I recieve $right letter."; fi
+
+    # A prediction on a new line after the pause; Tab types its first word, Escape hides the rest.
+    xdotool key --clearmodifiers ctrl+End Return
+    xdotool type --delay 30 "Thanks for the "
+    for _ in $(seq 50); do shows_after "Thanks for the" && break; sleep 0.1; done
+    shows_after "Thanks for the" || { echo "FAIL: no prediction after the pause:"; app_windows; return 1; }
+    xdotool key Tab
+    expect_text "I recieve $right letter."$'\n'"Thanks for the quick "
+    # The rest of the prediction stays; Escape hides it.
+    for _ in $(seq 30); do shows_after "Thanks for the quick" && break; sleep 0.1; done
+    shows_after "Thanks for the quick" || { echo "FAIL: the rest of the prediction went with Tab"; return 1; }
+    xdotool key Escape
+    for _ in $(seq 30); do shows_after "Thanks for the quick" || break; sleep 0.1; done
+    ! shows_after "Thanks for the quick" || { echo "FAIL: Escape left the prediction"; return 1; }
+    expect_text "I recieve $right letter."$'\n'"Thanks for the quick "
+    echo "ok: $kind: the prediction's word"
+
+    # Accept all from the issues card (Shift+Super+Return), then the accepted line's Undo puts
+    # both words back.
+    local before="I recieve $right letter."$'\n'"Thanks for the quick "
+    xdotool key --clearmodifiers ctrl+End Return
+    xdotool type --delay 30 "See $wrong cat, $wrong dog."
+    badge=$(expect_issues 2)
+    read -r bx by bw bh <<<"$badge"
+    windows=$(app_windows | wc -l)
+    xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
+    expect_windows more "$windows"
+    sleep 0.3
+    xdotool key shift+super+Return
+    expect_text "$before"$'\n'"See $right cat, $right dog."
+    local undo="" ux uy uw uh
+    for _ in $(seq 30); do undo=$(editor_text extents "$pid" "Undo accepting 2 fixes" 2>/dev/null) && break; sleep 0.1; done
+    [[ -n $undo ]] || { echo "FAIL: no accepted line with its Undo"; return 1; }
+    read -r ux uy uw uh <<<"$undo"
+    xdotool mousemove $((ux + uw / 2)) $((uy + uh / 2)) click 1
+    expect_text "$before"$'\n'"See $wrong cat, $wrong dog."
+    echo "ok: $kind: accept all and its undo"
+}
+
+# The issues card's "Add to your dictionary" on WORD: the word is no longer marked, and the editor
+# still holds TEXT.
+add_to_dictionary() {
+    local word="$1" text="$2" badge bx by bw bh windows add="" ax ay aw ah
+    badge=$(expect_issues 1)
+    read -r bx by bw bh <<<"$badge"
+    windows=$(app_windows | wc -l)
+    xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
+    expect_windows more "$windows"
+    for _ in $(seq 50); do add=$(editor_text extents "$pid" "Add “$word” to your dictionary" 2>/dev/null) && break; sleep 0.1; done
+    [[ -n $add ]] || { echo "FAIL: the issues card offers no dictionary add"; return 1; }
+    read -r ax ay aw ah <<<"$add"
+    xdotool mousemove $((ax + aw / 2)) $((ay + ah / 2)) click 1
+    expect_issues 0 >/dev/null
+    expect_text "$text"
+    # The card shows the added line for its 4-second undo, then closes: it has no issue left.
+    local added="Added “$word” to your dictionary"
+    editor_text extents "$pid" "$added" >/dev/null || { echo "FAIL: no added line"; return 1; }
+    for _ in $(seq 70); do editor_text extents "$pid" "$added" >/dev/null 2>&1 || break; sleep 0.1; done
+    ! editor_text extents "$pid" "$added" >/dev/null 2>&1 || { echo "FAIL: the card did not close"; return 1; }
+    echo "ok: $kind: a word added to the dictionary is no longer marked"
+}
+
+road mousepad teh the add
+echo "PASS"
