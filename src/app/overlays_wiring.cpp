@@ -78,6 +78,10 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     services.appID = [this] { return m_assistant->target() ? m_assistant->target()->app.bundleIdentifier : QString(); };
     services.preferredLanguages = [] { return preferredLanguages(); };
     services.hasWindowLayer = [] { return Layers::shared().hasWindowLayer(); };
+    services.ownsTopWindowAt = [this](QPoint at) {
+        const std::optional<WindowInfo> top = topWindowAt(m_needs.desktop.workspace.windows(), at);
+        return !top || top->processIdentifier == QCoreApplication::applicationPid();
+    };
     // A prediction gives its keys back before a card opens: both take Escape, and the desktop
     // grants one key to one tap.
     services.openIssue = [this](const InlineIssue& issue, const QRectF& rect) {

@@ -111,6 +111,8 @@ void WriteWiring::wire(WriteNeeds needs)
                 .images = &drafts.imagesModel,
                 .pasteboard = &needs.pasteboard,
                 .announcer = &announcer,
+                // The controller records it in the drafts.
+                .linkedImageAway = {},
             },
     });
 }

@@ -170,19 +170,35 @@ void InlineAssistant::follow(const RunningApplication& app, const AppBundleInfo&
 
 QCoro::Task<> InlineAssistant::retryFocusObserver(std::shared_ptr<AXObserver> observer, Duration started, std::stop_token token)
 {
+    // Whether the observer took; false when the target changed meanwhile too.
+    const auto tryAgain = [this, &observer] {
+        if (!m_target || m_target->observer != observer)
+            return false;
+        const AXError added = observer->addNotification(m_target->element, AXNotification::focusedUIElementChanged);
+        return added == AXError::success || added == AXError::notificationAlreadyRegistered;
+    };
     for (int attempt = 0; attempt < focusRetries; ++attempt) {
         co_await m_services.clock.sleep(focusRetryEvery, token);
-        if (!m_target || m_target->observer != observer)
-            co_return;
-        const AXError added = observer->addNotification(m_target->element, AXNotification::focusedUIElementChanged);
-        if (added == AXError::success || added == AXError::notificationAlreadyRegistered) {
+        if (tryAgain()) {
             focusChanged();
             co_return;
         }
+        if (!m_target || m_target->observer != observer)
+            co_return;
     }
-    const Target& target = *m_target;
-    qCWarning(lcInlineAssistant).noquote() << u"Can’t observe focus in"_qs << target.app.bundleIdentifier;
+    qCWarning(lcInlineAssistant).noquote() << u"Can’t observe focus in"_qs << m_target->app.bundleIdentifier;
     demote(InlineDemotion::cannotObserve, now() - started);
+    for (int attempt = 0; attempt < lateFocusRetries; ++attempt) {
+        co_await m_services.clock.sleep(lateFocusRetryEvery, token);
+        if (tryAgain()) {
+            qCInfo(lcInlineAssistant).noquote() << "Observing focus in" << m_target->app.bundleIdentifier;
+            m_probe.failure.reset();
+            focusChanged();
+            co_return;
+        }
+        if (!m_target || m_target->observer != observer)
+            co_return;
+    }
 }
 
 QCoro::Task<> InlineAssistant::lookAgainLater(qint64 processId, std::stop_token token)

@@ -63,6 +63,10 @@ public:
     static constexpr double messagingTimeout = 0.3;
     static constexpr Duration focusRetryEvery{500};
     static constexpr int focusRetries = 6;
+    // After those, reported as a demotion, slower tries for a while: an app started just now may
+    // join the accessibility bus some seconds after its window shows.
+    static constexpr Duration lateFocusRetryEvery{2000};
+    static constexpr int lateFocusRetries = 15;
     static constexpr Duration manualAccessibilityLook{700};
     static constexpr Duration quickRefocus{1500};
     static constexpr Duration afterLapse{500};

@@ -642,12 +642,17 @@ void InlineOverlays::listen(MouseMonitor& monitor)
             leftMouseDown(at);
             return;
         }
-        // X11 events carry no mark of their sender: a click on a window of ours is ours.
-        bool ours = false;
+        // X11 events carry no mark of their sender: a click on a window of ours is ours, unless
+        // another app's window stands over it there (our panels stand over every window).
+        bool onOurs = false;
+        bool onOurPanel = false;
         for (const QWindow* window : QGuiApplication::topLevelWindows())
-            ours = ours
-                || (window->isVisible() && !window->flags().testFlag(Qt::WindowTransparentForInput)
-                    && window->geometry().contains(at.toPoint()));
+            if (window->isVisible() && !window->flags().testFlag(Qt::WindowTransparentForInput)
+                && window->geometry().contains(at.toPoint())) {
+                onOurs = true;
+                onOurPanel = onOurPanel || window->flags().testFlag(Qt::X11BypassWindowManagerHint);
+            }
+        const bool ours = onOurPanel || (onOurs && m_services.ownsTopWindowAt(event.at.toPoint()));
         leftMouseUp(at, event.clickCount, event.modifiers, ours);
     });
     monitor.start();

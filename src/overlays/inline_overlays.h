@@ -70,6 +70,9 @@ struct InlineOverlaysServices {
     std::function<QStringList()> preferredLanguages = [] { return QStringList(); };
     // A window-like overlay (a review popup, a card, a menu) is open: underline clicks wait.
     std::function<bool()> hasWindowLayer = [] { return false; };
+    // Whether the topmost managed window at a point (device pixels) is one of ours; a window of
+    // ours behind another app's window does not take that app's clicks.
+    std::function<bool(QPoint)> ownsTopWindowAt = [](QPoint) { return true; };
     // The issue under a clicked underline and the rectangle clicked; the issues of the field at
     // the badge. Each answers whether a card opened.
     std::function<void(const InlineIssue&, const QRectF&)> openIssue = [](const InlineIssue&, const QRectF&) {};

@@ -9,3 +9,11 @@ bool Workspace::activateApplication(qint64 processIdentifier)
     }
     return false;
 }
+
+std::optional<WindowInfo> topWindowAt(const QList<WindowInfo>& windows, QPoint at)
+{
+    for (auto window = windows.crbegin(); window != windows.crend(); ++window)
+        if (window->frame.contains(at))
+            return *window;
+    return std::nullopt;
+}

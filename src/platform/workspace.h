@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QRect>
 
+#include <optional>
+
 // A running app as the desktop knows it. The identity comes from the app's desktop entry.
 struct RunningApplication {
     qint64 processIdentifier = 0;
@@ -39,6 +41,9 @@ struct WindowInfo {
     QRect frame;  // screen coordinates, origin top left
     friend bool operator==(const WindowInfo&, const WindowInfo&) = default;
 };
+
+// The topmost of `windows` (bottom first) whose frame holds `at`; none when none does.
+std::optional<WindowInfo> topWindowAt(const QList<WindowInfo>& windows, QPoint at);
 
 class Workspace : public QObject {
     Q_OBJECT

@@ -618,7 +618,8 @@ QCoro::Task<WriteResult> SelectionActionWindows::writeAnswer(QPointer<SelectionA
         co_return writer->insertBelow(answer, range, text, element);
     if (!range)
         co_return WriteResult::writeError(AXError::illegalArgument);
+    // One step of the app's undo, as the user's one action: a single undo brings the text back.
     QCoro::Task<WriteResult> replaced =
-        writer->replace(range->location, range->length, std::move(text), std::move(answer), std::move(element));
+        writer->replaceInOneStep(range->location, range->length, std::move(text), std::move(answer), std::move(element));
     co_return co_await std::move(replaced);
 }

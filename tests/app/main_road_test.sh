@@ -23,7 +23,7 @@ done
 : "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
-editor_text() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py" "$@"; }
+source "$here/../support/app/editor_road.sh"
 
 openai_port=$((PARLAVENT_LOCAL_SERVICES_PORT + 1))
 openai_key="sk-local-$RANDOM$RANDOM"
@@ -49,21 +49,8 @@ start_app() {
 # "viewer" its Viewer Mode is turned on from the Document menu: the field can no longer be written.
 open_editor() {
     local name="$1" mode="${2:-}"
-    [[ -n $editor ]] && { kill "$editor" 2>/dev/null || true; wait "$editor" 2>/dev/null || true; }
     printf "$before" >"$work/$name.txt"
-    mkdir -p "$work/editor-home"
-    HOME="$work/editor-home" XDG_CONFIG_HOME="$work/editor-home/config" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 \
-        mousepad --disable-server "$work/$name.txt" >"$work/editor.log" 2>&1 &
-    editor=$!
-    local window=""
-    for _ in $(seq 300); do
-        window=$(xdotool search --pid "$editor" --onlyvisible 2>/dev/null | tail -1) && [[ -n $window ]] && break
-        sleep 0.1
-    done
-    [[ -n $window ]] || { echo "FAIL: the editor did not open"; cat "$work/editor.log"; return 1; }
-    xdotool windowactivate --sync "$window"
-    for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
-    [[ "$(editor_text text "$editor")" == "$(printf "$before")" ]] || { echo "FAIL: the editor holds another text"; return 1; }
+    editor_road_open_mousepad "$work/$name.txt"
     if [[ $mode == viewer ]]; then
         xdotool key alt+d && sleep 0.5 && xdotool key v
         for _ in $(seq 30); do [[ $(editor_text editable "$editor") == read-only ]] && break; sleep 0.1; done
@@ -120,19 +107,6 @@ accept_with_return() {
     return 1
 }
 
-# Waits until the editor's text, read over AT-SPI, is the expected one.
-expect_editor_text() {
-    local expected read
-    expected="$(printf "$1")"
-    for _ in $(seq 50); do
-        read="$(editor_text text "$editor")"
-        [[ $read == "$expected" ]] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: the editor holds:"; echo "$read"; echo "expected:"; echo "$expected"
-    return 1
-}
-
 # --- Sign in from the tray -----------------------------------------------------------------------
 start_app
 sign_in_road_sign_in "$work/app.log" "$pid"
@@ -143,7 +117,7 @@ xdotool key Escape  # the tray panel
 open_editor hosted
 check_selection e2e-hosted.png
 accept_with_return
-expect_editor_text "$after"
+editor_road_expect_text "$(printf "$after")"
 grep -q "request: POST /v1/check" "$SIGN_IN_ROAD_SERVICE_LOG" || { echo "FAIL: the hosted check was not asked"; exit 1; }
 echo "ok: hosted"
 
@@ -155,7 +129,7 @@ accept_with_return
 sleep 0.3
 copied="$(xclip -o -selection clipboard)"
 [[ $copied == "${selected/$wrong/$right}" ]] || { echo "FAIL: the clipboard holds '$copied'"; exit 1; }
-expect_editor_text "$before"
+editor_road_expect_text "$(printf "$before")"
 echo "ok: clipboard only"
 
 # --- 2. An own key with a local OpenAI-compatible service ----------------------------------------
@@ -181,6 +155,6 @@ check_selection e2e-own-key.png
 grep -q "openai: POST /v1/chat/completions key=accepted" "$SIGN_IN_ROAD_SERVICE_LOG" \
     || { echo "FAIL: the local service was not asked with the key"; cat "$SIGN_IN_ROAD_SERVICE_LOG"; exit 1; }
 accept_with_return
-expect_editor_text "$after"
+editor_road_expect_text "$(printf "$after")"
 echo "ok: own key"
 echo "PASS"

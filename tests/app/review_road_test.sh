@@ -22,7 +22,7 @@ done
 : "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
-editor_text() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py" "$@"; }
+source "$here/../support/app/editor_road.sh"
 
 wrong="sentense" right="sentence"
 lines=("Dear team,"
@@ -50,15 +50,16 @@ sign_in_road_use_test_browser "$work"
 # The editor on a new file, in front.
 open_editor() {
     local kind="$1"
-    [[ -n $editor ]] && { kill "$editor" 2>/dev/null || true; wait "$editor" 2>/dev/null || true; }
     text_with 0 >"$work/$kind.txt"
+    if [[ $kind == mousepad ]]; then
+        editor_road_open_mousepad "$work/$kind.txt"
+        sleep 0.5
+        return 0
+    fi
+    [[ -n $editor ]] && { kill "$editor" 2>/dev/null || true; wait "$editor" 2>/dev/null || true; }
     local home="$work/home-$kind"
     mkdir -p "$home"
     case "$kind" in
-    mousepad)
-        HOME="$home" XDG_CONFIG_HOME="$home/config" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 \
-            mousepad --disable-server "$work/$kind.txt" >"$work/editor.log" 2>&1 &
-        ;;
     gnome-text-editor)
         HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/state" \
             gnome-text-editor --standalone "$work/$kind.txt" >"$work/editor.log" 2>&1 &
@@ -73,18 +74,11 @@ open_editor() {
         ;;
     esac
     editor=$!
-    local window=""
-    for _ in $(seq 600); do
-        window=$(xdotool search --pid "$editor" --onlyvisible 2>/dev/null | tail -1) && [[ -n $window ]] && break
-        sleep 0.1
-    done
-    [[ -n $window ]] || { echo "FAIL: $kind did not open"; cat "$work/editor.log"; return 1; }
-    xdotool windowactivate --sync "$window"
     if [[ $kind == firefox ]]; then
+        editor_road_front "$kind"
         sleep 5  # the page's field takes the focus as the page loads
     else
-        for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
-        [[ "$(editor_text text "$editor")" == "$(text_with 0)" ]] || { echo "FAIL: $kind holds another text"; return 1; }
+        editor_road_front "$kind" "$work/$kind.txt"
     fi
     sleep 0.5
 }
@@ -122,8 +116,9 @@ accept() {
 # Waits until the editor (or, for Firefox, the clipboard) holds the expected text.
 expect_text() {
     local kind="$1" expected="$2" read=""
+    [[ $kind == firefox ]] || { editor_road_expect_text "$expected"; return; }
     for _ in $(seq 50); do
-        if [[ $kind == firefox ]]; then read="$(xclip -o -selection clipboard 2>/dev/null || true)"; else read="$(editor_text text "$editor")"; fi
+        read="$(xclip -o -selection clipboard 2>/dev/null || true)"
         [[ $read == "$expected" ]] && return 0
         sleep 0.1
     done

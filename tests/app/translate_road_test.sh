@@ -19,46 +19,21 @@ done
 : "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
-editor_text() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py" "$@"; }
+source "$here/../support/app/editor_road.sh"
 
 sign_in_road_begin translate_road_failure.png
 sign_in_road_start_service "$work"
 sign_in_road_use_test_browser "$work"
 
-expect_text() {
-    local expected="$1" read=""
-    for _ in $(seq 50); do
-        read="$(editor_text text "$editor")"
-        [[ $read == "$expected" ]] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: mousepad holds:"; echo "$read"; echo "expected:"; echo "$expected"
-    return 1
-}
-
 sign_in_road_accessibility true
-
-printf 'Good morning, team.\nGuten Morgen.\n' >"$work/letter.txt"
-home="$work/home-mousepad"
-mkdir -p "$home"
-HOME="$home" XDG_CONFIG_HOME="$home/config" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 \
-    mousepad --disable-server "$work/letter.txt" >"$work/editor.log" 2>&1 &
-editor=$!
 
 "$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
 pid=$!
 sign_in_road_sign_in "$work/app.log" "$pid"
 xdotool key Escape  # the tray panel
 
-window=""
-for _ in $(seq 600); do
-    window=$(xdotool search --pid "$editor" --onlyvisible 2>/dev/null | tail -1) && [[ -n $window ]] && break
-    sleep 0.1
-done
-[[ -n $window ]] || { echo "FAIL: mousepad did not open"; cat "$work/editor.log"; exit 1; }
-xdotool windowactivate --sync "$window"
-for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
-expect_text $'Good morning, team.\nGuten Morgen.'
+printf 'Good morning, team.\nGuten Morgen.\n' >"$work/letter.txt"
+editor_road_open_mousepad "$work/letter.txt"
 
 # The first line: the card streams the proposals and has the keyboard.
 xdotool key --clearmodifiers ctrl+Home shift+End
@@ -73,12 +48,12 @@ for _ in $(seq 50); do [[ $(sign_in_road_active_pid) == "$pid" ]] && break; slee
 sleep 0.5
 xdotool key Down Return
 chosen="[de 2] Good morning, team."
-expect_text "$chosen"$'\nGuten Morgen.'
+editor_road_expect_text "$chosen"$'\nGuten Morgen.'
 for _ in $(seq 30); do [[ $(sign_in_road_active_pid) == "$editor" ]] && break; sleep 0.1; done
 [[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: mousepad did not get the keyboard back"; exit 1; }
 # The replacement is selected: typing takes its place, the rest stays.
 xdotool type --delay 50 "Hi"
-expect_text $'Hi\nGuten Morgen.'
+editor_road_expect_text $'Hi\nGuten Morgen.'
 echo "ok: replaced with the second proposal"
 
 # The second line is German already: the card says so and lists nothing.
@@ -88,6 +63,6 @@ ended=$(sign_in_road_log_count "Translation ended: failed")
 xdotool key --clearmodifiers ctrl+shift+super+t
 sign_in_road_wait_for_more "Translation ended: failed" "$ended" 150
 xdotool key Escape
-expect_text $'Hi\nGuten Morgen.'
+editor_road_expect_text $'Hi\nGuten Morgen.'
 echo "ok: text already in the target is left alone"
 echo "PASS"

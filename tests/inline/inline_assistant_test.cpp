@@ -240,9 +240,10 @@ TEST(InlineAssistant, withPredictionsAloneTheAppIsFollowedButNotChecked)
     EXPECT_TRUE(f.settings.ownKeyInUse()) << "an unreadable selection changes nothing";
 }
 
-TEST(InlineAssistant, aFocusObserverThatCannotBeAddedIsRetriedSixTimes)
+TEST(InlineAssistant, aFocusObserverThatCannotBeAddedIsRetriedSixTimesThenReportedAndTriedMoreSlowly)
 {
-    // The first add and then each retry 0.5 s apart: two failures, or all seven.
+    // The first add and then each retry 0.5 s apart: two failures, or all seven (the app joins the
+    // accessibility bus late: the next, slower try takes).
     for (const int failures : {2, 7}) {
         AssistantFixture f;
         auto& button = f.desktop.addElement(f.window, AXRole::button, {120, 500, 60, 20});
@@ -262,6 +263,10 @@ TEST(InlineAssistant, aFocusObserverThatCannotBeAddedIsRetriedSixTimes)
             EXPECT_EQ(f.reports[0].failure, InlineDemotion::cannotObserve);
             EXPECT_EQ(f.reports[0].tier1, 3000ms);
             EXPECT_EQ(f.assistant->probe().failure, InlineDemotion::cannotObserve);
+            f.clock.advance(InlineAssistant::lateFocusRetryEvery);
+            EXPECT_NE(f.assistant->session(), nullptr);
+            EXPECT_FALSE(f.assistant->probe().failure);
+            EXPECT_EQ(f.reports.size(), 1u);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "support/inline/editor_session_fixture.h"
 #include "support/platform/fake_speech_synthesizer.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/platform/simulated_mouse_monitor.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -43,6 +44,7 @@ struct OverlaysFixture {
         made.appID = [] { return u"notes"_qs; };
         made.preferredLanguages = [this] { return preferred; };
         made.hasWindowLayer = [this] { return windowLayer; };
+        made.ownsTopWindowAt = [this](QPoint) { return oursOnTop; };
         made.openIssue = [this](const InlineIssue& issue, const QRectF&) { opened.push_back(issue.original); };
         made.openIssues = [this](const QRectF&) { ++issuesCards; };
         made.closeCard = [this] { return std::exchange(cardOpen, false); };
@@ -94,6 +96,7 @@ struct OverlaysFixture {
     std::unique_ptr<EditorSession> session;
     QStringList preferred{u"en-US"_qs};
     bool windowLayer = false;
+    bool oursOnTop = true;
     bool cardOpen = false;
     int issuesCards = 0;
     QPointer<QMenu> menu;
@@ -179,6 +182,25 @@ TEST(InlineOverlays, OnlyAPlainClickOnALineOpensItsIssue)
     f.windowLayer = true;
     f.click(onTeh, onTeh);
     EXPECT_TRUE(f.opened.isEmpty());
+}
+
+TEST(InlineOverlays, AClickOnAWindowOfOursIsOursUnlessAnotherAppsWindowStandsOverItThere)
+{
+    OverlaysFixture f;
+    f.overlays.refresh(*f.session);
+    SimulatedMouseMonitor monitor;
+    f.overlays.listen(monitor);
+    const QPointF onTeh(200, 155);
+    QWindow ours;
+    ours.setGeometry(150, 130, 200, 60);
+    ours.show();
+    for (const bool oursOnTop : {true, false}) {
+        f.oursOnTop = oursOnTop;
+        f.opened.clear();
+        monitor.report({.down = true, .at = onTeh, .clickCount = 1, .modifiers = {}});
+        monitor.report({.down = false, .at = onTeh, .clickCount = 1, .modifiers = {}});
+        EXPECT_EQ(f.opened, oursOnTop ? QStringList{} : QStringList{u"teh"_qs}) << oursOnTop;
+    }
 }
 
 TEST(InlineOverlays, WithdrawingFreezesTheOverlays)

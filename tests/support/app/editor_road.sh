@@ -1,10 +1,16 @@
-# mousepad as the user's editor in road tests on the desktop of scripts/with-desktop.sh, for script
-# tests to source after sign_in_road.sh (its `work` folder and `editor` process): the editor on a
-# file, in front, and its text read back over AT-SPI.
+# The user's editor in road tests on the desktop of scripts/with-desktop.sh, for script tests to
+# source after sign_in_road.sh (its `work` folder and `editor` process): mousepad on a file, in
+# front, and the editor's text read back over AT-SPI.
 #
 #   source tests/support/app/editor_road.sh
-#   editor_road_open_mousepad FILE      # sets `editor`; the field holds the file's text
+#   editor_road_open_mousepad FILE      # closes the editor opened before, sets `editor`; the field
+#                                       # holds the file's text
+#   editor_road_front NAME [FILE]       # waits for the window of `editor` (NAME in messages), brings
+#                                       # it to the front and, given FILE, waits until its field
+#                                       # holds the file's text
 #   editor_road_expect_text EXPECTED    # waits until the field holds EXPECTED (5 s)
+#   editor_road_select_with_mouse TEXT  # drags over TEXT's first occurrence, first letter to last,
+#                                       # then moves the pointer off it
 #
 # Each function prints what failed and returns 1; the caller's `set -e` ends the test.
 
@@ -12,19 +18,26 @@ EDITOR_ROAD_TEXT_SCRIPT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/editor_te
 editor_text() { /usr/bin/python3 -W ignore "$EDITOR_ROAD_TEXT_SCRIPT" "$@"; }
 
 editor_road_open_mousepad() {
-    local file="$1" window=""
+    local file="$1"
+    [[ -n ${editor:-} ]] && { kill "$editor" 2>/dev/null || true; wait "$editor" 2>/dev/null || true; }
     mkdir -p "$work/editor-home"
     HOME="$work/editor-home" XDG_CONFIG_HOME="$work/editor-home/config" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 \
         mousepad --disable-server "$file" >"$work/editor.log" 2>&1 &
     editor=$!
+    editor_road_front mousepad "$file"
+}
+
+editor_road_front() {
+    local window=""
     for _ in $(seq 600); do
         window=$(xdotool search --pid "$editor" --onlyvisible 2>/dev/null | tail -1) && [[ -n $window ]] && break
         sleep 0.1
     done
-    [[ -n $window ]] || { echo "FAIL: mousepad did not open"; cat "$work/editor.log"; return 1; }
+    [[ -n $window ]] || { echo "FAIL: $1 did not open"; cat "$work/editor.log"; return 1; }
     xdotool windowactivate --sync "$window"
+    [[ -n ${2:-} ]] || return 0
     for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
-    [[ "$(editor_text text "$editor")" == "$(cat "$file")" ]] || { echo "FAIL: mousepad holds another text"; return 1; }
+    [[ "$(editor_text text "$editor")" == "$(cat "$2")" ]] || { echo "FAIL: $1 holds another text"; return 1; }
 }
 
 editor_road_expect_text() {
@@ -34,6 +47,16 @@ editor_road_expect_text() {
         [[ $read == "$expected" ]] && return 0
         sleep 0.1
     done
-    echo "FAIL: mousepad holds:"; echo "$read"; echo "expected:"; echo "$expected"
+    echo "FAIL: the editor holds:"; echo "$read"; echo "expected:"; echo "$expected"
     return 1
+}
+
+editor_road_select_with_mouse() {
+    local x y w h row
+    read -r x y w h < <(editor_text where "$editor" "$1")
+    row=$((y + h / 2))
+    xdotool mousemove "$((x + 1))" "$row" mousedown 1
+    xdotool mousemove "$((x + w / 2))" "$row"
+    xdotool mousemove "$((x + w - 1))" "$row" mouseup 1
+    xdotool mousemove "$((x + w / 2))" "$((row + 80))"  # off the words: nothing of ours is under the pointer
 }

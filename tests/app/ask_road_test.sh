@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Ask on the desktop: with checking as you type on, words selected with the mouse in mousepad bring
+# the rewrite pill; a click on its Ask opens the Ask card (its screen goes to the build folder,
+# ask_road_card.png). A question typed there and sent with Return streams the fake service's
+# answer; Replace writes it over the words, read back over AT-SPI, and one Ctrl+Z in mousepad takes
+# it back. A second card takes a question and closes on Escape: none of the keys typed in the card
+# reach mousepad.
+#   ask_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
+#   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
+# Failures leave the screen in the build folder (ask_road_failure.png).
+set -euo pipefail
+if [[ -z ${DISPLAY:-} ]]; then
+    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
+    exit 0
+fi
+for tool in xdotool curl gdbus mousepad import /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
+done
+: "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../support/app/sign_in_road.sh"
+source "$here/../support/app/editor_road.sh"
+shot="$(dirname "$PARLAVENT_LOCAL_SERVICES_APP")/ask_road_card.png"
+
+original="Our plan is ready for the team."
+words="plan is ready"
+question="Make it shorter"
+answered="Our Answer: $question for the team."
+
+sign_in_road_begin ask_road_failure.png
+sign_in_road_accessibility true
+sign_in_road_start_service "$work"
+sign_in_road_use_test_browser "$work"
+
+mkdir -p "$XDG_CONFIG_HOME/parlavent"
+echo '{"inlineOn": true}' >"$XDG_CONFIG_HOME/parlavent/defaults.json"
+"$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
+pid=$!
+sign_in_road_sign_in "$work/app.log" "$pid"
+xdotool key Escape  # the tray panel
+
+printf '%s\n' "$original" >"$work/note.txt"
+editor_road_open_mousepad "$work/note.txt"
+sleep 1  # the assistant follows the field
+
+# The words selected with the mouse bring the pill; a click on its Ask opens the card, whose field
+# takes the keyboard.
+open_ask_card() {
+    editor_road_select_with_mouse "$words"
+    local pill="" bx by bw bh
+    for _ in $(seq 50); do
+        pill=$(xdotool search --all --onlyvisible --pid "$pid" --name "Parlavent rewrite pill" 2>/dev/null | head -1) \
+            && [[ -n $pill ]] && break
+        sleep 0.1
+    done
+    [[ -n $pill ]] || { echo "FAIL: no rewrite pill beside the selection"; return 1; }
+    sleep 0.3  # its fade
+    read -r bx by bw bh < <(editor_text extents "$pid" "Ask AI about the selection")
+    xdotool mousemove "$((bx + bw / 2))" "$((by + bh / 2))" click 1
+    for _ in $(seq 100); do
+        editor_text extents "$pid" "Ask about your text" >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    editor_text extents "$pid" "Ask about your text" >/dev/null 2>&1 || { echo "FAIL: the pill's Ask opened no Ask card"; return 1; }
+    for _ in $(seq 50); do
+        [[ $(sign_in_road_active_pid) == "$pid" ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: the Ask card did not take the keyboard"
+    return 1
+}
+
+ask_card_closed() { ! editor_text extents "$pid" "Ask about your text" >/dev/null 2>&1; }
+
+# After WHAT, the card closes and mousepad has the keyboard again.
+expect_back_in_mousepad() {
+    for _ in $(seq 30); do ask_card_closed && break; sleep 0.1; done
+    ask_card_closed || { echo "FAIL: the card stayed open after $1"; return 1; }
+    for _ in $(seq 30); do [[ $(sign_in_road_active_pid) == "$editor" ]] && break; sleep 0.1; done
+    [[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: mousepad did not get the keyboard back after $1"; return 1; }
+}
+
+# Ask, then Replace: the answer goes over the words; one undo in mousepad takes it back.
+open_ask_card
+import -window root "$shot"
+echo "ok: the pill's Ask opens the card; screen: $shot"
+xdotool type --delay 40 "$question"
+xdotool key Return
+replace=""
+for _ in $(seq 100); do
+    replace=$(editor_text extents "$pid" "Replace" 2>/dev/null) && break
+    sleep 0.1
+done
+[[ -n $replace ]] || { echo "FAIL: the answer offered no Replace"; exit 1; }
+grep -q "request: POST /v1/ask" "$SIGN_IN_ROAD_SERVICE_LOG" || { echo "FAIL: the card asked nothing of /v1/ask"; exit 1; }
+editor_road_expect_text "$original"  # the question went to the card, not to mousepad
+echo "ok: the answer streamed in"
+read -r rx ry rw rh <<<"$replace"
+xdotool mousemove "$((rx + rw / 2))" "$((ry + rh / 2))" click 1
+editor_road_expect_text "$answered"
+echo "ok: Replace wrote the answer over the words"
+expect_back_in_mousepad Replace
+xdotool key --clearmodifiers ctrl+z
+editor_road_expect_text "$original"
+echo "ok: one undo takes it back"
+
+# A question typed in a second card, then Escape: the card closes and mousepad saw none of it.
+open_ask_card
+xdotool type --delay 40 "Say it twice"
+sleep 0.5  # the card's keys arrive late while the desktop's accessibility is on
+xdotool key Escape
+expect_back_in_mousepad Escape
+sleep 0.5  # a stray key would have reached mousepad by now
+editor_road_expect_text "$original"
+grep -c "request: POST /v1/ask" "$SIGN_IN_ROAD_SERVICE_LOG" | grep -qx 1 || { echo "FAIL: Escape sent the question"; exit 1; }
+echo "PASS"
