@@ -42,7 +42,8 @@ protected:
                         .profiles = {},
                         .copy = {},
                         .clock = &clock,
-                        .announcer = &announcer}};
+                        .announcer = &announcer,
+                        .linkedImageAway = {}}};
 
     void SetUp() override
     {
