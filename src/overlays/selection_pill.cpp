@@ -61,22 +61,6 @@ QString missText(const std::optional<DraftArrival>& miss)
     return u"none"_qs;
 }
 
-QQuickItem* loadView(QWindow& window, QQuickItem* parent, const QString& type, const QVariantMap& properties)
-{
-    QQmlComponent component(&sharedQmlEngine());
-    component.setData("import Parlavent\n" + type.toUtf8() + " {}\n", QUrl(u"qrc:/overlays/"_qs + type + u".qml"_qs));
-    QObject* root = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
-    auto* item = qobject_cast<QQuickItem*>(root);
-    if (item == nullptr) {
-        qCWarning(lcSelectionPill).noquote() << "The view" << type << "did not load:" << component.errorString();
-        delete root;
-        return nullptr;
-    }
-    item->setParent(&window);
-    item->setParentItem(parent);
-    return item;
-}
-
 }  // namespace
 
 std::shared_ptr<void> watchAppWindows(Accessibility& accessibility, qint64 processId, std::function<void()> moved)
@@ -136,9 +120,9 @@ SelectionPill::SelectionPill(SelectionPillServices services, QObject* parent)
         return;
     m_panel = std::make_unique<OverlayPanel>(true);
     m_panel->setTitle(u"Parlavent selection pill"_qs);
-    m_view =
-        loadView(*m_panel, m_panel->contentItem(), u"SelectionPillView"_qs,
-                 {{u"pill"_qs, QVariant::fromValue<QObject*>(&m_model)}, {u"grip"_qs, QVariant::fromValue<QObject*>(&m_grip)}});
+    m_view = loadOverlayView(
+        *m_panel, u"SelectionPillView"_qs,
+        {{u"pill"_qs, QVariant::fromValue<QObject*>(&m_model)}, {u"grip"_qs, QVariant::fromValue<QObject*>(&m_grip)}});
     // The grip's strip widens the panel on the left and the lift grows it all round: the
     // segments stay where they are.
     m_grip.onRoom = [this] {
@@ -773,8 +757,7 @@ void SelectionPill::showCard(Action action)
     card->setTitle(u"Parlavent selection card"_qs);
     auto* model = new SelectionPillCardModel(
         m_shown->name, [this, action] { openWrite(action); }, card);
-    QQuickItem* view =
-        loadView(*card, card->contentItem(), u"SelectionPillCard"_qs, {{u"card"_qs, QVariant::fromValue<QObject*>(model)}});
+    QQuickItem* view = loadOverlayView(*card, u"SelectionPillCard"_qs, {{u"card"_qs, QVariant::fromValue<QObject*>(model)}});
     if (view == nullptr) {
         delete card;
         return;
