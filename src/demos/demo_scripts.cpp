@@ -271,9 +271,11 @@ DemoScript DemoScript::autoCheck(const QString& sourceLabel)
                  << part(QStringLiteral("DemoCheckingBadge"), {}, {422, 47}, {visible(2.9, 3.9)}, leading)
                  << part(QStringLiteral("DemoBadge"), {{"count", 1}}, {422, 47}, {visible(3.9, 6.8)}, leading)
                  << part(QStringLiteral("DemoMarkCard"),
-                         {{"original", QStringLiteral("have send")},
+                         {{"before", QStringLiteral("I ")},
+                          {"original", QStringLiteral("have send")},
                           {"replacement", QStringLiteral("have sent")},
-                          {"appName", QStringLiteral("Mail")},
+                          {"after", QStringLiteral(" the deck to the client.")},
+                          {"spelling", false},
                           {"source", sourceLabel}},
                          {38 + a - 22, 84}, {visible(5.1, 6.75)}, topLeading, 0.8)
                  << pointer({{4.2, 330, 200},

@@ -53,14 +53,14 @@ TEST(SetupDemosView, UnderlinesAcceptFixesTheWordAndAFreshViewStartsUnderlinedAg
     f.view.click("setup.demo.mark");
     f.view.settle();
     ASSERT_TRUE(f.shows("setupDemoIssueCard"));
-    f.view.click("setup.demo.skip");
+    f.view.click("Skip");
     f.view.settle();
     EXPECT_FALSE(f.shows("setupDemoIssueCard"));
     EXPECT_FALSE(f.done(SetupDemo::underlines));
 
     f.view.click("setup.demo.mark");
     f.view.settle();
-    f.view.click("setup.demo.accept");
+    f.view.click("Accept");
     f.view.settle();
     EXPECT_EQ(f.view.text("setupDemoWord"), "tomorrow");
     EXPECT_FALSE(f.shows("setupDemoUnderline"));
@@ -105,9 +105,9 @@ TEST(SetupDemosView, RewriteReplaceAndTranslateFromThePill)
 {
     DemosPageFixture f;
     ASSERT_TRUE(f.load(SetupDemo::rewrite)) << f.view.errors().toStdString();
-    f.view.click("setup.demo.pill.speak");
+    f.view.click("pillSpeak");
     EXPECT_EQ(f.spoken, QStringList{"can u send me the file asap, need it for the call"});
-    f.view.click("setup.demo.pill.rewrite");
+    f.view.click("pillRewrite");
     f.view.settle();
     ASSERT_TRUE(f.shows("setupDemoRewriteCard"));
     f.view.click("setup.demo.tryAnother");
@@ -115,13 +115,13 @@ TEST(SetupDemosView, RewriteReplaceAndTranslateFromThePill)
     f.view.settle();
     EXPECT_EQ(f.view.text("setupDemoMessage"), "Can you send me the file before the call? I need it there.");
     EXPECT_FALSE(f.shows("setupDemoRewriteCard"));
-    EXPECT_FALSE(f.shows("setup.demo.pill.rewrite"));
+    EXPECT_FALSE(f.shows("pillRewrite"));
     EXPECT_TRUE(f.done(SetupDemo::rewrite));
 
     f.view.click("setup.demo.3");
     f.view.click("setup.demo.2");  // a fresh rewrite demo: the pill leads to Translate
     f.view.settle();
-    f.view.click("setup.demo.pill.translate");
+    f.view.click("pillTranslate");
     f.view.settle();
     EXPECT_EQ(f.model.demo(), SetupDemo::translate);
     EXPECT_EQ(f.tabValue(SetupDemo::translate), "Current");
@@ -180,7 +180,7 @@ TEST(SetupDemosView, RendersEveryDemoLightAndDark)
     };
     for (const Demo& demo : std::vector<Demo>{{"underlines", SetupDemo::underlines, "setup.demo.mark"},
                                               {"check", SetupDemo::check, "setup.demo.keys"},
-                                              {"rewrite", SetupDemo::rewrite, "setup.demo.pill.rewrite"},
+                                              {"rewrite", SetupDemo::rewrite, "pillRewrite"},
                                               {"translate", SetupDemo::translate, "pillTranslate"},
                                               {"predict", SetupDemo::predict, "setup.demo.takeWord"},
                                               {"summarize", SetupDemo::summarize, "setup.demo.badge"}}) {

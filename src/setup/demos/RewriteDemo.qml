@@ -29,10 +29,18 @@ Item {
         anchors.rightMargin: 24
         y: -12
         shown: !demo.replaced
-        DemoPill {
-            onRewrite: demo.rewrite()
-            onTranslate: demo.translate()
-            onReadAloud: demo.readAloud()
+        // The rewrite pill's own view, without Ask or a grip.
+        InlinePillView {
+            pill: QtObject {
+                readonly property bool canAsk: false
+                readonly property bool canRewrite: true
+                readonly property bool speaking: false
+                readonly property bool busy: false
+                function ask() {}
+                function rewrite() { demo.rewrite() }
+                function translate() { demo.translate() }
+                function speak() { demo.readAloud() }
+            }
         }
     }
 

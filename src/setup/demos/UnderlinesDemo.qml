@@ -1,8 +1,8 @@
 import QtQuick
 import Parlavent
 
-// Auto-check: a mail with one misspelt word underlined. A click on the word opens the card with
-// its fix; Accept corrects the word and completes the demo.
+// Auto-check: a mail with one misspelt word underlined. A click on the word opens the mark card
+// with its fix; Accept corrects the word and completes the demo, Skip and Close put the card away.
 Item {
     id: root
     required property QtObject setup
@@ -86,27 +86,16 @@ Item {
         shown: demo.cardOpen
         scale: 0.82
         transformOrigin: Item.TopLeft
-        DemoCard {
+        DemoMarkCard {
             objectName: "setupDemoIssueCard"
-            caption: demo.categoryName
-            text: demo.correction
-            ReviewButtonStyle {
-                objectName: "setup.demo.accept"
-                text: qsTr("Accept")
-                isProminent: true
-                onClicked: demo.accept()
-            }
-            ReviewButtonStyle {
-                objectName: "setup.demo.skip"
-                text: qsTr("Skip")
-                onClicked: demo.closeCard()
-            }
-        }
-        CloseButton {
-            objectName: "setup.demo.close"
-            x: 250 + 22 - width - 6
-            y: 6
-            onClicked: demo.closeCard()
+            before: demo.before
+            original: demo.word
+            replacement: demo.correction
+            after: demo.after
+            source: "Engine"
+            onAccepted: demo.accept()
+            onSkipped: demo.closeCard()
+            onClosed: demo.closeCard()
         }
     }
 }
