@@ -271,9 +271,9 @@ DemoScript DemoScript::autoCheck(const QString& sourceLabel)
                  << part(QStringLiteral("DemoCheckingBadge"), {}, {422, 47}, {visible(2.9, 3.9)}, leading)
                  << part(QStringLiteral("DemoBadge"), {{"count", 1}}, {422, 47}, {visible(3.9, 6.8)}, leading)
                  << part(QStringLiteral("DemoMarkCard"),
-                         {{"before", QStringLiteral("I ")},
-                          {"original", QStringLiteral("have send")},
-                          {"replacement", QStringLiteral("have sent")},
+                         {{"before", QStringLiteral("I have ")},
+                          {"original", QStringLiteral("send")},
+                          {"replacement", QStringLiteral("sent")},
                           {"after", QStringLiteral(" the deck to the client.")},
                           {"spelling", false},
                           {"source", sourceLabel}},
