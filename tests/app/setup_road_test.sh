@@ -81,12 +81,12 @@ shot demo-check-card
 click_named "Accept"
 wait_named "They’re going to send the report tomorrow. I will forward it to you."
 click_named "Next"
-click_named "Rewrite Selection"
+click_named "Rewrite the selection"  # the rewrite pill
 click_named "Try another"
 click_named "Replace"
 wait_named "Can you send me the file before the call? I need it there."
 click_named "Next"
-click_named "Translate Selection"
+click_named "Translate the selection"  # the selection pill
 wait_named "Can we move the meeting to Thursday afternoon?"
 click_named "Next"
 wait_named "Thanks for all your help with the launch, "
