@@ -8,6 +8,7 @@
 #include "demos/feature_demos.h"
 #include "mascot/animated_mark_item.h"
 #include "platform/linux/app_image.h"
+#include "setup/demos/setup_demo_state.h"
 #include "ui/qml_engine.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ int runApp(int argc, char** argv, InstanceChannel& channel, const InstanceReques
     initBundledResources();
     registerMascotQmlTypes();  // before any view loads
     registerDemoQmlTypes();
+    registerSetupDemoQmlTypes();  // the module closes to new types once the first view loads
     AppServices services(channel, launchRequest);
     services.start();
 
