@@ -1,4 +1,4 @@
-import QtQuick
+import QtQml
 import Parlavent
 
 // The card of one clicked underline as the demos show it: the mark card's own view over one fix
