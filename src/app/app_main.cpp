@@ -40,9 +40,11 @@ int runApp(int argc, char** argv, InstanceChannel& channel, const InstanceReques
     channel.listen();
 
     initBundledResources();
-    registerMascotQmlTypes();  // before any view loads
+    // Every type of the views' module is registered before any view loads: the engine locks the
+    // module once it is first imported, which the tray's views do while the app is idle at start.
+    registerMascotQmlTypes();
     registerDemoQmlTypes();
-    registerSetupDemoQmlTypes();  // the module closes to new types once the first view loads
+    registerSetupDemoQmlTypes();
     AppServices services(channel, launchRequest);
     services.start();
 

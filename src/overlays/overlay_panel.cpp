@@ -136,7 +136,7 @@ QQuickItem* loadOverlayView(QQuickWindow& window, const QString& type, const QVa
 {
     QQmlComponent component(&sharedQmlEngine());
     component.setData("import Parlavent\n" + type.toUtf8() + " {}\n", QUrl(u"qrc:/overlays/"_qs + type + u".qml"_qs));
-    QObject* root = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
+    QObject* root = createReady(component, properties);
     auto* item = qobject_cast<QQuickItem*>(root);
     if (item == nullptr) {
         qCWarning(lcOverlayViews).noquote() << "The view" << type << "did not load:" << component.errorString();
