@@ -23,7 +23,7 @@ done
 : "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
-editor_text() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py" "$@"; }
+source "$here/../support/app/editor_road.sh"
 
 sign_in_road_begin inline_road_failure.png
 log="$work/app.log"
@@ -63,18 +63,6 @@ if [[ -n $settings ]]; then
     ! xdotool search --all --pid "$pid" --onlyvisible --name '^Settings' >/dev/null 2>&1 \
         || { echo "FAIL: the Settings window did not close"; exit 1; }
 fi
-
-# Waits until the editor holds the text.
-expect_text() {
-    local expected="$1" read=""
-    for _ in $(seq 50); do
-        read="$(editor_text text "$editor")"
-        [[ $read == "$expected" ]] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: $kind holds:"; echo "$read"; echo "expected:"; echo "$expected"
-    return 1
-}
 
 # Waits until the overlays draw N issues; prints the badge's frame, "X Y WIDTH HEIGHT".
 expect_issues() {
@@ -178,12 +166,12 @@ road() {
     xdotool key Down
     sleep 0.3
     xdotool key Return
-    expect_text "I recieve $right letter."
+    editor_road_expect_text "I recieve $right letter."
     # The card stays with the other fix; Escape closes it.
     windows=$(app_windows | wc -l)
     xdotool key Escape
     expect_windows fewer "$windows"
-    expect_text "I recieve $right letter."
+    editor_road_expect_text "I recieve $right letter."
     echo "ok: $kind: the issues card's fix"
 
     # The underline of "recieve": its mark card; Return is not its key and would reach the editor,
@@ -194,14 +182,14 @@ road() {
     expect_windows more "$windows"
     sleep 0.3
     xdotool key super+Return
-    expect_text "I receive $right letter."
+    editor_road_expect_text "I receive $right letter."
     [[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: $kind lost the keyboard"; return 1; }
     echo "ok: $kind: the mark card's fix"
 
     # One Ctrl+Z takes the last fix back whole.
     sleep 0.5
     xdotool key --clearmodifiers ctrl+z
-    expect_text "I recieve $right letter."
+    editor_road_expect_text "I recieve $right letter."
     echo "ok: $kind: one undo"
 
     # A click in the editor closes an open card; no key went astray.
@@ -211,7 +199,7 @@ road() {
     expect_windows more "$windows"
     click_text letter
     expect_windows fewer "$((windows + 1))"
-    expect_text "I recieve $right letter."
+    editor_road_expect_text "I recieve $right letter."
     echo "ok: $kind: a click in the editor closes the card"
 
     if [[ $add == add ]]; then add_to_dictionary recieve "I recieve $right letter."; fi
@@ -222,14 +210,14 @@ road() {
     for _ in $(seq 50); do shows_after "Thanks for the" && break; sleep 0.1; done
     shows_after "Thanks for the" || { echo "FAIL: no prediction after the pause:"; app_windows; return 1; }
     xdotool key Tab
-    expect_text "I recieve $right letter."$'\n'"Thanks for the quick "
+    editor_road_expect_text "I recieve $right letter."$'\n'"Thanks for the quick "
     # The rest of the prediction stays; Escape hides it.
     for _ in $(seq 30); do shows_after "Thanks for the quick" && break; sleep 0.1; done
     shows_after "Thanks for the quick" || { echo "FAIL: the rest of the prediction went with Tab"; return 1; }
     xdotool key Escape
     for _ in $(seq 30); do shows_after "Thanks for the quick" || break; sleep 0.1; done
     ! shows_after "Thanks for the quick" || { echo "FAIL: Escape left the prediction"; return 1; }
-    expect_text "I recieve $right letter."$'\n'"Thanks for the quick "
+    editor_road_expect_text "I recieve $right letter."$'\n'"Thanks for the quick "
     echo "ok: $kind: the prediction's word"
 
     # Accept all from the issues card (Shift+Super+Return), then the accepted line's Undo puts
@@ -244,13 +232,13 @@ road() {
     expect_windows more "$windows"
     sleep 0.3
     xdotool key shift+super+Return
-    expect_text "$before"$'\n'"See $right cat, $right dog."
+    editor_road_expect_text "$before"$'\n'"See $right cat, $right dog."
     local undo="" ux uy uw uh
     for _ in $(seq 30); do undo=$(editor_text extents "$pid" "Undo accepting 2 fixes" 2>/dev/null) && break; sleep 0.1; done
     [[ -n $undo ]] || { echo "FAIL: no accepted line with its Undo"; return 1; }
     read -r ux uy uw uh <<<"$undo"
     xdotool mousemove $((ux + uw / 2)) $((uy + uh / 2)) click 1
-    expect_text "$before"$'\n'"See $wrong cat, $wrong dog."
+    editor_road_expect_text "$before"$'\n'"See $wrong cat, $wrong dog."
     echo "ok: $kind: accept all and its undo"
 }
 
@@ -268,7 +256,7 @@ add_to_dictionary() {
     read -r ax ay aw ah <<<"$add"
     xdotool mousemove $((ax + aw / 2)) $((ay + ah / 2)) click 1
     expect_issues 0 >/dev/null
-    expect_text "$text"
+    editor_road_expect_text "$text"
     # The card shows the added line for its 4-second undo, then closes: it has no issue left.
     local added="Added “$word” to your dictionary"
     editor_text extents "$pid" "$added" >/dev/null || { echo "FAIL: no added line"; return 1; }
