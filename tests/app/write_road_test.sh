@@ -34,7 +34,8 @@ editor_text() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py"
 # window whose name ends with END (an Auto-check card); `draft_probe press PID END` presses that
 # element through its accessible action (a toolbar switch, a button of a panel); `draft_probe row
 # PID TITLE` the box of the showing list row named TITLE (a draft in the sidebar or in Recently
-# Deleted).
+# Deleted); `draft_probe sheet PID NAME` presses the showing button named NAME anywhere in the
+# app (a sheet of the Write window, whose boxes AT-SPI places within the sheet).
 draft_probe() {
     /usr/bin/python3 -W ignore - "$@" <<'PY'
 import sys
@@ -73,6 +74,12 @@ for index in range(desktop.get_child_count()):
             continue
     except gi.repository.GLib.Error:
         continue
+    if command == "sheet":
+        found = find(app, lambda e: e.get_name() == sys.argv[3] and e.get_state_set().contains(Atspi.StateType.SHOWING))
+        if found is None:
+            sys.exit(1)
+        Atspi.Action.do_action(found, 0)
+        sys.exit(0)
     draft = find(app, is_draft)
     if draft is None:
         continue
@@ -354,10 +361,8 @@ expect_text $'Shopping\nMilk and eggs'
 # Before the edit's push, 3 s after it.
 curl --silent --fail -X POST --data-binary $'Shopping\nMilk\nBread' \
     "http://127.0.0.1:$PARLAVENT_LOCAL_SERVICES_PORT/fake/drafts/$shopping/edit" >/dev/null
-for _ in $(seq 75); do editor_text extents "$pid" "Use Saved Copy" >/dev/null 2>&1 && break; sleep 0.2; done
-read -r x y w h < <(editor_text extents "$pid" "Use Saved Copy") || { echo "FAIL: no conflict sheet"; exit 1; }
-echo "sheet at $x $y $w $h"
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+for _ in $(seq 75); do draft_probe sheet "$pid" "Use Saved Copy" && break; sleep 0.2; done \
+    || { echo "FAIL: no conflict sheet"; exit 1; }
 expect_text $'Shopping\nMilk\nBread'
 
 echo "ok: a conflict with the account resolved with the saved copy"
