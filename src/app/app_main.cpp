@@ -8,6 +8,7 @@
 #include "demos/feature_demos.h"
 #include "mascot/animated_mark_item.h"
 #include "platform/linux/app_image.h"
+#include "setup/demos/setup_demo_state.h"
 #include "ui/qml_engine.h"
 
 #include <QApplication>
@@ -39,8 +40,11 @@ int runApp(int argc, char** argv, InstanceChannel& channel, const InstanceReques
     channel.listen();
 
     initBundledResources();
-    registerMascotQmlTypes();  // before any view loads
+    // Every type of the views' module is registered before any view loads: the engine locks the
+    // module once it is first imported, which the tray's views do while the app is idle at start.
+    registerMascotQmlTypes();
     registerDemoQmlTypes();
+    registerSetupDemoQmlTypes();
     AppServices services(channel, launchRequest);
     services.start();
 

@@ -39,6 +39,7 @@ public:
 
 private:
     PressRouterTargets pressRouterTargets();
+    SelectionPillNeeds selectionPillNeeds();
     void wireSettings();
     // What Setup reaches in the subsystems built after it.
     void wireSetup();

@@ -38,11 +38,13 @@ public:
 
     // The start-up's steps after the account is read.
     void startAssistant();
-    void startSelectionPill() {}
+    void startSelectionPill() { onStartSelectionPill(); }
     void startProbeReporter() { appResults.start(); }
 
     // Runs once the assistant is made (the overlays follow it).
     std::function<void(InlineAssistant&)> onAssistantStarted = [](InlineAssistant&) {};
+    // Starts the selection pill (the overlays own it).
+    std::function<void()> onStartSelectionPill = [] {};
 
     StoredInlineSettings settings;
     // The back-off, superseded keys and last answer form that every editor session (and Write's

@@ -6,6 +6,8 @@
 #include "app/web_links.h"
 #include "capture/accessibility_writer.h"
 #include "capture/ax_attributes.h"
+#include "capture/copy_to_read.h"
+#include "capture/selection_reader.h"
 #include "common/logging.h"
 #include "inline/editor_session.h"
 #include "inline/inline_assistant.h"
@@ -44,6 +46,7 @@ OverlaysWiring::OverlaysWiring(OverlaysNeeds needs)
 
 OverlaysWiring::~OverlaysWiring()
 {
+    m_selectionPill.reset();
     m_cards.reset();
     m_predictions.reset();
     m_mouse.reset();
@@ -133,6 +136,63 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
     m_services.emplace(std::move(services));
     m_following = QObject::connect(&assistant, &InlineAssistant::sessionChanged, &assistant, [this] { sessionChanged(); });
     sessionChanged();
+}
+
+void OverlaysWiring::startSelectionPill(SelectionPillNeeds needs)
+{
+    if (m_selectionPill)
+        return;
+    DesktopPorts& desktop = m_needs.desktop;
+    SelectionPillServices services{
+        .makeMouse = []() -> std::unique_ptr<MouseMonitor> { return std::make_unique<X11MouseMonitor>(); },
+        .workspace = desktop.workspace,
+        .clock = desktop.clock,
+        .settings = m_needs.settings,
+        .spots = m_spots,
+        .speaker = m_needs.speaker(),
+        .ownProcessId = QCoreApplication::applicationPid(),
+    };
+    services.pillOn = needs.pillOn;
+    services.pillAllowed = needs.pillAllowed;
+    services.trusted = needs.trusted;
+    services.secureInput = [&desktop] { return desktop.secureInput.isEnabled(); };
+    services.readSelection = [reader = needs.reader] {
+        SelectionReader* selections = reader();
+        return selections ? selections->readContext(false, 0.3) : SelectionRead{};
+    };
+    services.elementFrame = [&desktop](const AXElement& element) -> std::optional<QRectF> {
+        Accessibility* accessibility = desktop.accessibilityPort();
+        return accessibility ? axFrame(*accessibility, element) : std::nullopt;
+    };
+    services.applicationElement = [&desktop](qint64 processId) {
+        Accessibility* accessibility = desktop.accessibilityPort();
+        return accessibility ? accessibility->applicationElement(processId) : AXElement{};
+    };
+    services.watchWindows = [&desktop](qint64 processId, std::function<void()> moved) -> std::shared_ptr<void> {
+        Accessibility* accessibility = desktop.accessibilityPort();
+        return accessibility ? watchAppWindows(*accessibility, processId, std::move(moved)) : nullptr;
+    };
+    services.enableManualAccessibility = [&desktop, reader = needs.reader](qint64 processId) {
+        Accessibility* accessibility = desktop.accessibilityPort();
+        if (SelectionReader* selections = reader(); selections && accessibility)
+            selections->enableManualAccessibility(processId, accessibility->applicationElement(processId));
+    };
+    services.copySelection = [&copy = needs.copyToRead](std::stop_token token) { return copy.copyToRead(std::move(token)); };
+    services.openAction = needs.openAction;
+    services.ask = needs.ask;
+    services.openWrite = needs.openWrite;
+    services.turnOff = needs.turnOff;
+    services.openSettings = needs.openSettings;
+    services.registerLayer = [](std::function<void()> close) {
+        Layers::LayerRef layer = Layers::shared().push(Layers::Kind::selectionPill, std::move(close));
+        return std::function<void()>([layer] { Layers::shared().pop(layer); });
+    };
+    services.mayShow = [] { return Layers::shared().isClear(Layers::Kind::selectionPill); };
+    static const X11WindowCompositing compositing;
+    services.compositing = &compositing;
+    services.announcer = &desktop.announcer;
+    m_selectionPill = std::make_unique<SelectionPill>(std::move(services));
+    m_selectionPill->start();
 }
 
 void OverlaysWiring::sessionChanged()

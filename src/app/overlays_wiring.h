@@ -11,6 +11,7 @@
 #include "overlays/inline_overlays.h"
 #include "overlays/overlay_spots.h"
 #include "overlays/prediction_controller.h"
+#include "overlays/selection_pill.h"
 
 #include <QMetaObject>
 
@@ -20,6 +21,8 @@
 
 class AccessibilityWriter;
 class CloudWiring;
+class CopyToRead;
+class SelectionReader;
 class EditorSession;
 class PredictionGhost;
 class MouseMonitor;
@@ -46,6 +49,21 @@ struct OverlaysNeeds {
     std::function<bool()> predictOwnKeyOn = [] { return false; };
 };
 
+// What the selection pill reaches beyond the overlays: its switches, the selection's reads and
+// copy, and the windows its actions open.
+struct SelectionPillNeeds {
+    std::function<bool()> pillOn;
+    std::function<bool(const QString&, const QDateTime&)> pillAllowed;
+    std::function<void(const QString& bundleID, const QString& name, bool forAnHour)> turnOff;
+    std::function<bool()> trusted;
+    std::function<SelectionReader*()> reader;
+    CopyToRead& copyToRead;
+    std::function<void(bool pronounce, const SelectionContext&)> openAction;
+    std::function<void(const SelectionContext&, std::optional<QString> bundleID)> ask;
+    std::function<void(bool pasteToTranslate)> openWrite;
+    std::function<void()> openSettings;
+};
+
 class OverlaysWiring {
 public:
     explicit OverlaysWiring(OverlaysNeeds needs);
@@ -61,6 +79,10 @@ public:
     ProblemReportWindow& problemReports();
     // Makes the rewrite pill's rewrite and translate cards.
     const RewriteCardFactory& rewriteCards() const { return m_rewriteCards; }
+
+    // Starts the selection pill; later calls do nothing.
+    void startSelectionPill(SelectionPillNeeds needs);
+    SelectionPill* selectionPill() { return m_selectionPill.get(); }
 
     // What the cards reach in the subsystems built after the overlays; set once they are built.
     std::function<CardsNeeds()> cardsNeeds;
@@ -102,4 +124,5 @@ private:
     QMetaObject::Connection m_following;
     std::unique_ptr<ProblemReportWindow> m_problemReports;
     RewriteCardFactory m_rewriteCards;
+    std::unique_ptr<SelectionPill> m_selectionPill;
 };

@@ -127,7 +127,7 @@ void TrayPanel::prepare()
         return;
     QQmlComponent component(&sharedQmlEngine());
     component.setData("import Parlavent\nTrayPanelContent {}\n", QUrl(QStringLiteral("qrc:/tray/TrayPanel.qml")));
-    QObject* root = component.createWithInitialProperties({{QStringLiteral("tray"), QVariant::fromValue(&m_viewModel)}});
+    QObject* root = createReady(component, {{QStringLiteral("tray"), QVariant::fromValue(&m_viewModel)}});
     m_view = qobject_cast<QQuickItem*>(root);
     if (!m_view) {
         qCWarning(lcTrayPanel) << "load: the tray view did not load:" << component.errorString();

@@ -31,7 +31,7 @@ bool UpdatePromptWindow::load()
     window->setTitle(QStringLiteral("Software Update"));
     QQmlComponent component(&sharedQmlEngine());
     component.setData("import Parlavent\nUpdatePromptView {}\n", QUrl(QStringLiteral("qrc:/app/UpdatePrompt.qml")));
-    QObject* root = component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&m_prompt)}});
+    QObject* root = createReady(component, {{QStringLiteral("model"), QVariant::fromValue(&m_prompt)}});
     m_view = qobject_cast<QQuickItem*>(root);
     if (!m_view) {
         qCWarning(lcUpdatePrompt) << "prompt: the view did not load:" << component.errorString();

@@ -1,4 +1,5 @@
 // The guide's live panel: the card in a frameless window that floats above other windows without
+#include "ui/qml_engine.h"
 // taking focus, faded in and out by the shared window fader.
 
 #include "capture/accessibility_guide.h"
@@ -71,7 +72,7 @@ std::unique_ptr<GuidePanel> AccessibilityGuide::quickPanel(QQmlEngine& engine, A
     } else {
         component.setData("import Parlavent\nAccessibilityGuideCard {}\n", QUrl(QStringLiteral("qrc:/accessibility/Guide.qml")));
     }
-    QObject* root = component.createWithInitialProperties(properties);
+    QObject* root = createReady(component, properties);
     auto* card = qobject_cast<QQuickItem*>(root);
     if (!card) {
         qCWarning(lcGuidePanel) << "The guide card did not load:" << component.errorString();

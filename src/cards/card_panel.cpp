@@ -29,7 +29,7 @@ QQuickItem* CardPanel::loadSharedView(const QString& type, const QVariantMap& pr
 {
     QQmlComponent component(&sharedQmlEngine());
     component.setData("import Parlavent\n" + type.toUtf8() + " {}\n", QUrl(u"qrc:/cards/"_qs + type + u".qml"_qs));
-    QObject* root = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
+    QObject* root = createReady(component, properties);
     auto* item = qobject_cast<QQuickItem*>(root);
     if (item == nullptr) {
         qCWarning(lcCardPanel).noquote() << "The view" << type << "did not load:" << component.errorString();

@@ -92,12 +92,12 @@ InlineOverlays::InlineOverlays(InlineOverlaysServices services, QObject* parent)
     m_underlines->setTitle(u"Parlavent underlines"_qs);
     m_badge->setTitle(u"Parlavent badge"_qs);
     m_pill->setTitle(u"Parlavent rewrite pill"_qs);
-    m_underlineView = loadView(*m_underlines, u"UnderlineLayer"_qs, {});
-    m_badgeView = loadView(*m_badge, u"InlineBadgeView"_qs,
-                           {{u"badge"_qs, QVariant::fromValue<QObject*>(&m_badgeModel)},
-                            {u"grip"_qs, QVariant::fromValue<QObject*>(&m_badgeGrip)},
-                            {u"tips"_qs, QVariant::fromValue<QObject*>(m_tips.get())}});
-    m_pillView = loadView(
+    m_underlineView = loadOverlayView(*m_underlines, u"UnderlineLayer"_qs, {});
+    m_badgeView = loadOverlayView(*m_badge, u"InlineBadgeView"_qs,
+                                  {{u"badge"_qs, QVariant::fromValue<QObject*>(&m_badgeModel)},
+                                   {u"grip"_qs, QVariant::fromValue<QObject*>(&m_badgeGrip)},
+                                   {u"tips"_qs, QVariant::fromValue<QObject*>(m_tips.get())}});
+    m_pillView = loadOverlayView(
         *m_pill, u"InlinePillView"_qs,
         {{u"pill"_qs, QVariant::fromValue<QObject*>(&m_pillModel)}, {u"grip"_qs, QVariant::fromValue<QObject*>(&m_pillGrip)}});
     wireGrip(Floating::badge);
@@ -151,21 +151,6 @@ void InlineOverlays::wireGrip(Floating which)
         panel.setFrame(QRectF(panel.frame()).adjusted(-lift, -lift, lift, lift));
         fitView(which);
     };
-}
-
-QQuickItem* InlineOverlays::loadView(OverlayPanel& panel, const QString& type, const QVariantMap& properties)
-{
-    QQmlComponent component(&sharedQmlEngine());
-    component.setData("import Parlavent\n" + type.toUtf8() + " {}\n", QUrl(u"qrc:/overlays/"_qs + type + u".qml"_qs));
-    QObject* root = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
-    auto* item = qobject_cast<QQuickItem*>(root);
-    if (item == nullptr) {
-        qCWarning(lcInlineOverlays).noquote() << "The view" << type << "did not load:" << component.errorString();
-        delete root;
-        return nullptr;
-    }
-    item->setParentItem(panel.contentItem());
-    return item;
 }
 
 void InlineOverlays::follow(EditorSession* session)

@@ -208,7 +208,6 @@ private:
     void stopSpoken(const std::optional<QString>& text);
     std::optional<QString> statusText(const std::optional<QString>& sessionFailure) const;
     bool clientRefused() const;
-    QQuickItem* loadView(OverlayPanel& panel, const QString& type, const QVariantMap& properties);
     void shapeUnderlines();
     OverlayPanel& panelOf(Floating which) const { return which == Floating::badge ? *m_badge : *m_pill; }
     OverlayGrip& gripOf(Floating which) { return which == Floating::badge ? m_badgeGrip : m_pillGrip; }

@@ -1,7 +1,12 @@
 #include "overlays/overlay_panel.h"
 
+#include "common/logging.h"
+#include "ui/qml_engine.h"
+
 #include <QMouseEvent>
 #include <QPainterPath>
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QRegion>
 #include <QtMath>
 
@@ -123,4 +128,22 @@ bool OverlayPanel::event(QEvent* event)
         return QQuickWindow::event(event);
     event->accept();
     return true;
+}
+
+PARLAVENT_LOGGER(lcOverlayViews, "OverlayViews")
+
+QQuickItem* loadOverlayView(QQuickWindow& window, const QString& type, const QVariantMap& properties)
+{
+    QQmlComponent component(&sharedQmlEngine());
+    component.setData("import Parlavent\n" + type.toUtf8() + " {}\n", QUrl(u"qrc:/overlays/"_qs + type + u".qml"_qs));
+    QObject* root = createReady(component, properties);
+    auto* item = qobject_cast<QQuickItem*>(root);
+    if (item == nullptr) {
+        qCWarning(lcOverlayViews).noquote() << "The view" << type << "did not load:" << component.errorString();
+        delete root;
+        return nullptr;
+    }
+    item->setParent(&window);
+    item->setParentItem(window.contentItem());
+    return item;
 }

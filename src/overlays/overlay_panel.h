@@ -81,3 +81,7 @@ private:
     std::optional<PanelDrag> m_drag;
     std::optional<PanelPressTracker> m_tracker;
 };
+
+// Makes the view `type` of the Parlavent module in the shared QML engine, inside `window`'s content
+// and owned by it; none, logged, when it does not load.
+QQuickItem* loadOverlayView(QQuickWindow& window, const QString& type, const QVariantMap& properties);

@@ -41,6 +41,9 @@ public:
 
 Q_SIGNALS:
     void leftButton(const MouseButtonEvent& event);
+    // Another button was pressed, the wheel turned or (key true) a key was pressed, anywhere,
+    // with the pointer at `at`; what was pressed is not told.
+    void otherInput(QPointF at, bool key);
 };
 
 // Counts clicks as the desktop does: same button, within the interval and 4 pixels.

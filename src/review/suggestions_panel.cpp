@@ -1,6 +1,7 @@
 #include "review/suggestions_panel.h"
 
 #include "ui/motion.h"
+#include "ui/qml_engine.h"
 
 #include <QPainterPath>
 #include <QQmlComponent>
@@ -26,7 +27,7 @@ QQuickItem* SuggestionsPanel::hostView(QQmlEngine& engine, const QString& module
     component.setData(QStringLiteral("import %1\n%2 {}\n").arg(module, type).toUtf8(),
                       QUrl(QStringLiteral("qrc:/review/%1Panel.qml").arg(type)));
     // Qt 6.4 crashes creating a component that did not load: ask first.
-    QObject* root = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
+    QObject* root = createReady(component, properties);
     auto* view = qobject_cast<QQuickItem*>(root);
     if (!view) {
         error = component.errorString();

@@ -67,13 +67,7 @@ bool SettingsWindow::load()
     window->resize(940, 620);
     QQmlComponent component(&sharedQmlEngine());
     component.setData("import Parlavent\nSettingsView {}\n", QUrl(QStringLiteral("qrc:/settings/SettingsWindow.qml")));
-    // Qt 6.4 crashes when a component that did not compile is asked for its required properties.
-    if (!component.isReady()) {
-        qCWarning(lcSettingsWindowView) << "settings: the view did not load:" << component.errorString();
-        return false;
-    }
-    QObject* root =
-        component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_model.get())}});
+    QObject* root = createReady(component, {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_model.get())}});
     m_view = qobject_cast<QQuickItem*>(root);
     if (!m_view) {
         qCWarning(lcSettingsWindowView) << "settings: the view did not load:" << component.errorString();

@@ -22,7 +22,7 @@ std::unique_ptr<QuickHelloOverlay> QuickHelloOverlay::make(QWindow* above, const
     window->setGeometry(above->geometry());
     QQmlComponent component(&sharedQmlEngine());
     component.setData("import Parlavent\nHelloEntryOverlay {}\n", QUrl(QStringLiteral("qrc:/setup/HelloEntryOverlayWindow.qml")));
-    QObject* root = component.createWithInitialProperties({{QStringLiteral("markRect"), markRect}});
+    QObject* root = createReady(component, {{QStringLiteral("markRect"), markRect}});
     overlay->m_view = qobject_cast<QQuickItem*>(root);
     if (!overlay->m_view) {
         qCWarning(lcHelloOverlay) << "make: the view did not load:" << component.errorString();

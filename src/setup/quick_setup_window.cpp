@@ -36,7 +36,8 @@ std::unique_ptr<QuickSetupWindow> QuickSetupWindow::make(Workspace& workspace, S
     window->resize(size);
     QQmlComponent component(&sharedQmlEngine());
     component.setData("import Parlavent\nSetupView {}\n", QUrl(QStringLiteral("qrc:/setup/SetupWindow.qml")));
-    QObject* root = component.createWithInitialProperties(
+    QObject* root = createReady(
+        component,
         {{QStringLiteral("model"), QVariant::fromValue(&model)}, {QStringLiteral("actions"), QVariant::fromValue(&actions)}});
     host->m_view = qobject_cast<QQuickItem*>(root);
     if (!host->m_view) {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 
 // Resources compiled into a static library register only when something refers to them
@@ -31,4 +32,9 @@ void setUpQmlEngine(QQmlEngine& engine)
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     if (!engine.imageProvider(QStringLiteral("symbol")))
         engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+}
+
+QObject* createReady(QQmlComponent& component, const QVariantMap& properties)
+{
+    return component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
 }

@@ -6,6 +6,10 @@
 //     #include <QtQml/qqmlextensionplugin.h>
 //     Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
 
+#include <QVariantMap>
+
+class QObject;
+class QQmlComponent;
 class QQmlEngine;
 
 // The app's one QML engine, made and set up on first use and shared by every window (and by the
@@ -13,6 +17,10 @@ class QQmlEngine;
 // properties, never through the engine's root context, so windows stay apart. The engine belongs
 // to the application object and goes with it.
 QQmlEngine& sharedQmlEngine();
+
+// The component's object made with these initial properties; none when the component did not
+// compile (Qt 6.4 crashes when such a component is asked for its required properties).
+QObject* createReady(QQmlComponent& component, const QVariantMap& properties);
 
 // Sets up an engine of one's own the same way (the benchmarks measure a fresh one).
 void setUpQmlEngine(QQmlEngine& engine);

@@ -50,7 +50,7 @@ bool ViewHost::create(QQmlComponent& component, const QVariantMap& properties)
         m_errors = component.errorString();
         return false;
     }
-    m_root = component.createWithInitialProperties(properties);
+    m_root = createReady(component, properties);
     if (!m_root) {
         m_errors = component.errorString();
         return false;

@@ -408,7 +408,7 @@ QQuickWidget* WriteWindow::makeView(const QString& type, const QVariantMap& prop
     auto* component = new QQmlComponent(&sharedQmlEngine(), widget);
     component->setData(QStringLiteral("import Parlavent\n%1 {}\n").arg(type).toUtf8(),
                        QUrl(QStringLiteral("qrc:/write/%1.qml").arg(type)));
-    QObject* root = component->createWithInitialProperties(properties);
+    QObject* root = createReady(*component, properties);
     if (!root) {
         qCWarning(lcWriteViews) << "write: a view did not load:" << component->errorString();
         return widget;

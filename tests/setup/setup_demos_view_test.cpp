@@ -125,11 +125,11 @@ TEST(SetupDemosView, RewriteReplaceAndTranslateFromThePill)
     f.view.settle();
     EXPECT_EQ(f.model.demo(), SetupDemo::translate);
     EXPECT_EQ(f.tabValue(SetupDemo::translate), "Current");
-    f.view.click("setup.demo.pill.translate");
+    f.view.click("pillTranslate");  // the selection pill's own view
     f.view.settle();
     EXPECT_TRUE(f.shows("setupDemoTranslationCard"));
     EXPECT_EQ(f.tabValue(SetupDemo::translate), "Done");
-    EXPECT_TRUE(f.shows("setup.demo.pill.translate"));  // the pill stays
+    EXPECT_TRUE(f.shows("pillTranslate"));  // the pill stays
 }
 
 TEST(SetupDemosView, PredictTakesWordsWithTabAndShiftTabThenLetsTabMoveOn)
@@ -181,7 +181,7 @@ TEST(SetupDemosView, RendersEveryDemoLightAndDark)
     for (const Demo& demo : std::vector<Demo>{{"underlines", SetupDemo::underlines, "setup.demo.mark"},
                                               {"check", SetupDemo::check, "setup.demo.keys"},
                                               {"rewrite", SetupDemo::rewrite, "setup.demo.pill.rewrite"},
-                                              {"translate", SetupDemo::translate, "setup.demo.pill.translate"},
+                                              {"translate", SetupDemo::translate, "pillTranslate"},
                                               {"predict", SetupDemo::predict, "setup.demo.takeWord"},
                                               {"summarize", SetupDemo::summarize, "setup.demo.badge"}}) {
         SCOPED_TRACE(demo.name);

@@ -1,6 +1,7 @@
 #include "support/ui/view_harness.h"
 #include "ui/qml_engine.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 
 #include <gtest/gtest.h>
@@ -18,4 +19,14 @@ TEST(SharedQmlEngine, HostsEveryViewAndKeepsEachViewsPropertiesApart)
     EXPECT_EQ(qmlEngine(second.root()), &sharedQmlEngine());
     EXPECT_EQ(first.root()->property("label").toString(), "Close suggestions");
     EXPECT_EQ(second.root()->property("label").toString(), "Close translation");
+}
+
+// A view that does not compile (a type its module lacks) makes nothing, rather than crashing when
+// it is given its properties.
+TEST(SharedQmlEngine, AViewThatDoesNotCompileMakesNothing)
+{
+    QQmlComponent component(&sharedQmlEngine());
+    component.setData("import Parlavent\nNoSuchView {}\n", QUrl(QStringLiteral("qrc:/tests/Broken.qml")));
+    EXPECT_EQ(createReady(component, {{QStringLiteral("model"), QVariant()}}), nullptr);
+    EXPECT_FALSE(component.errorString().isEmpty());
 }

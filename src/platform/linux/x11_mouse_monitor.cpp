@@ -107,7 +107,7 @@ bool X11MouseMonitor::start()
         return false;
     }
     XRecordRange* range = XRecordAllocRange();
-    range->device_events.first = ButtonPress;
+    range->device_events.first = KeyPress;
     range->device_events.last = ButtonRelease;
     XRecordClientSpec clients = XRecordAllClients;
     recording->context = XRecordCreateContext(recording->control, 0, &clients, 1, &range, 1);
@@ -138,7 +138,11 @@ bool X11MouseMonitor::start()
 
 void X11MouseMonitor::deviceEvent(int type, int button, QPointF at, unsigned state, unsigned long time)
 {
-    if (button != Button1)
+    if (type == KeyPress || (type == ButtonPress && button != Button1)) {
+        Q_EMIT otherInput(at, type == KeyPress);
+        return;
+    }
+    if (button != Button1 || (type != ButtonPress && type != ButtonRelease))
         return;
     MouseButtonEvent event{.down = type == ButtonPress, .at = at, .modifiers = modifiersOf(state)};
     if (event.down)

@@ -1,7 +1,7 @@
 #pragma once
 // The mouse monitor over the X server's RECORD extension: a second connection receives every
-// client's button presses and releases (with their root positions) as the server handles them,
-// read on the main thread as they arrive. X11 has no event tap: nothing is taken from the app.
+// client's button presses and releases (with their root positions) and key presses (only that
+// one came) as the server handles them, read on the main thread as they arrive. X11 has no event tap: nothing is taken from the app.
 // The pointer's shape comes from the XFIXES extension, on a connection of its own made when first
 // asked.
 

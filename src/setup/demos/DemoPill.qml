@@ -1,8 +1,8 @@
 import QtQuick
 import Parlavent
 
-// The selection pill as the Rewrite and Translate demos hang it on their field: Rewrite (when
-// offered), Translate and Read aloud, each calling back into the demo. Nothing is sent anywhere.
+// The rewrite pill as the Rewrite demo hangs it on its field: Rewrite (when offered), Translate
+// and Read aloud, each calling back into the demo. Nothing is sent anywhere.
 Item {
     id: pill
     property bool offersRewrite: true

@@ -23,13 +23,22 @@ Item {
         }
     }
 
-    DemoPill {
+    // The real pill, acting on the demo.
+    SelectionPillView {
         anchors.right: field.right
         anchors.rightMargin: 40
         y: -12
-        offersRewrite: false
-        onTranslate: demo.translate()
-        onReadAloud: demo.readAloud()
+        pill: QtObject {
+            readonly property bool canAsk: true
+            readonly property bool canRewrite: false
+            readonly property bool speaking: false
+            readonly property bool busy: false
+            function ask() {}
+            function rewrite() {}
+            function translate() { demo.translate() }
+            function speak() { demo.readAloud() }
+            function showMenu() {}
+        }
     }
 
     DemoReveal {

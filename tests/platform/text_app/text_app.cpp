@@ -1,9 +1,10 @@
 // A small app with a one-line and a multi-line text field, exposed over the accessibility bus,
 // that desktop tests read and write from outside.
-//   parlavent_text_app [--line TEXT] [--area TEXT] [--paste upper|late]
+//   parlavent_text_app [--line TEXT] [--area TEXT] [--paste upper|late] [--read-only]
 // "--paste upper" makes the multi-line field put pasted text in upper case (an app that changes a
 // paste on the way in; Ctrl+Z undoes it); "--paste late" makes it fetch the clipboard 600 ms after
-// Ctrl+V (a slow app).
+// Ctrl+V (a slow app). "--read-only" makes the multi-line field text to read and select only (a
+// document viewer).
 // It prints "ready" once shown, and "area <base64 of UTF-8>" / "line <…>" after each change of a
 // field, so a test can check a write without going through accessibility. A line "focus line" or
 // "focus area" on its input moves the keyboard focus.
@@ -67,7 +68,8 @@ int main(int argc, char** argv)
     QCommandLineOption area(QStringLiteral("area"), QStringLiteral("Text of the multi-line field."), QStringLiteral("text"));
     QCommandLineOption pasteMode(QStringLiteral("paste"), QStringLiteral("How the multi-line field pastes."),
                                  QStringLiteral("mode"));
-    parser.addOptions({line, area, pasteMode});
+    QCommandLineOption readOnly(QStringLiteral("read-only"), QStringLiteral("The multi-line field is only read."));
+    parser.addOptions({line, area, pasteMode, readOnly});
     parser.process(app);
 
     QWidget window;
@@ -79,6 +81,10 @@ int main(int argc, char** argv)
     textEdit->setAcceptRichText(false);
     textEdit->setPlainText(parser.value(area));
     textEdit->setAccessibleName(QStringLiteral("area"));
+    if (parser.isSet(readOnly)) {
+        textEdit->setReadOnly(true);
+        textEdit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
     auto* passwordEdit = new QLineEdit;
     passwordEdit->setEchoMode(QLineEdit::Password);
     passwordEdit->setAccessibleName(QStringLiteral("password"));

@@ -188,17 +188,21 @@ sign_in_road_close_setup() {
 # to the loopback listener, and the account model turns signed in.
 sign_in_road_sign_in() {
     local log="$1" app_pid="$2" button signed_in
-    sign_in_road_close_setup "$log" "$app_pid" || return 1
-    sign_in_road_open_panel "$log" || return 1
     # A session an earlier test left in the desktop's Secret Service shows "signedIn" at start (read
     # before the icon is placed): only a later line counts.
     signed_in=$(grep -cF "status: signedIn" "$log" || true)
-    # The first opening loads the panel's views: look until the button shows.
-    for _ in $(seq 50); do
-        button=$(sign_in_road_sign_in_button "$app_pid") && break
-        sleep 0.2
+    # On a busy machine Setup may show only after the panel opened, and take the focus from it:
+    # then close Setup and open the panel again.
+    for _ in 1 2; do
+        sign_in_road_close_setup "$log" "$app_pid" || return 1
+        sign_in_road_open_panel "$log" || return 1
+        # The first opening loads the panel's views: look until the button shows.
+        for _ in $(seq 50); do
+            button=$(sign_in_road_sign_in_button "$app_pid") && break 2
+            sleep 0.2
+        done
     done
-    [[ $button != FAIL* ]] || { echo "$button"; return 1; }
+    [[ $button != FAIL* ]] || { echo "$button"; tail -40 "$log"; return 1; }
     xdotool mousemove ${button% *} ${button#* } click 1
     sign_in_road_wait_for "$log" 'act: "Sign In' || return 1
     sign_in_road_wait_for "$SIGN_IN_ROAD_BROWSER_LOG" "/signed-in?client=" 200 || return 1

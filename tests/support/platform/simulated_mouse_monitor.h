@@ -8,6 +8,7 @@ public:
     bool start() override { return granted; }
     std::optional<PointerShape> pointerShape() override { return shape; }
     void report(const MouseButtonEvent& event) { Q_EMIT leftButton(event); }
+    void reportOther(QPointF at = {}, bool key = true) { Q_EMIT otherInput(at, key); }
     bool granted = true;
     std::optional<PointerShape> shape;
 };

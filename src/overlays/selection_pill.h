@@ -1,0 +1,308 @@
+#pragma once
+// The selection pill: a small control beside text the user has just selected with the mouse in
+// another app, offering Ask, Translate and Read aloud on it. It is for text that cannot be edited
+// (documents, pages, messages); an editable field has the badge and the inline cards instead. It
+// follows the left button through the mouse monitor, decides 0.25 s after a release that made a
+// selection whether the gesture deserves a pill, reads the selection through accessibility and
+// shows the pill in its own panel, which never takes the keyboard. The next press elsewhere, key,
+// scroll or app switch hides it. An app that does not share its selection still gets a pill: a
+// press copies the text first, and where even that cannot be done a card says to paste it in
+// Write.
+//
+// Rectangles are in Qt's screen coordinates (top left origin, points), except the selection's
+// rectangles of a SelectionContext, which stay in accessibility coordinates as every read
+// selection carries them. Main thread only.
+
+#include "capture/selection_context.h"
+#include "common/task_scope.h"
+#include "inline/inline_settings.h"
+#include "overlays/overlay_drag_area.h"
+#include "overlays/overlay_grip.h"
+#include "overlays/overlay_panel.h"
+#include "overlays/selection_pill_rules.h"
+#include "platform/mouse_monitor.h"
+#include "ui/panel_placement.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stop_token>
+
+class Clock;
+class Announcer;
+class OverlaySpots;
+class WindowCompositing;
+class QMenu;
+class QQuickItem;
+class Speaker;
+class Workspace;
+
+// What the pill's view shows and calls.
+class SelectionPillModel : public QObject {
+    Q_OBJECT
+    // A copy for a pill that read nothing runs: the segments take no press.
+    Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
+    // What the pill's view (the rewrite pill's, without Rewrite) reads.
+    Q_PROPERTY(bool busy READ isBusy NOTIFY isBusyChanged)
+    Q_PROPERTY(bool canAsk READ canAsk CONSTANT)
+    Q_PROPERTY(bool canRewrite READ canRewrite CONSTANT)
+    // The shared speaker speaks something: Read aloud shows Stop, the other segments dim.
+    Q_PROPERTY(bool speaking READ speaking NOTIFY speakingChanged)
+public:
+    using QObject::QObject;
+    bool isBusy() const { return m_isBusy; }
+    void setBusy(bool busy);
+    bool canAsk() const { return true; }
+    bool canRewrite() const { return false; }
+    bool speaking() const { return m_speaking; }
+    void setSpeaking(bool speaking);
+
+    Q_INVOKABLE void ask() { onAsk(); }
+    Q_INVOKABLE void rewrite() {}
+    Q_INVOKABLE void translate() { onTranslate(); }
+    Q_INVOKABLE void speak() { onSpeak(); }
+    Q_INVOKABLE void showMenu() { onShowMenu(); }
+
+    std::function<void()> onAsk = [] {};
+    std::function<void()> onTranslate = [] {};
+    std::function<void()> onSpeak = [] {};
+    std::function<void()> onShowMenu = [] {};
+
+Q_SIGNALS:
+    void isBusyChanged();
+    void speakingChanged();
+
+private:
+    bool m_isBusy = false;
+    bool m_speaking = false;
+};
+
+// The card that replaces the pill when the selection can be neither read nor copied.
+class SelectionPillCardModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString appName READ appName CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString message READ message CONSTANT)
+public:
+    SelectionPillCardModel(QString appName, std::function<void()> openWrite, QObject* parent = nullptr)
+        : QObject(parent), m_appName(std::move(appName)), m_openWrite(std::move(openWrite))
+    {
+    }
+    QString appName() const { return m_appName; }
+    QString message() const;
+    QString title() const;
+    Q_INVOKABLE void openWrite() { m_openWrite(); }
+
+private:
+    QString m_appName;
+    std::function<void()> m_openWrite;
+};
+
+// The accessibility side of `SelectionPillServices::watchWindows`: an observer of the app's
+// window moves and size changes, kept while the result lives.
+std::shared_ptr<void> watchAppWindows(Accessibility& accessibility, qint64 processId, std::function<void()> moved);
+
+struct SelectionPillServices {
+    // The left button, other presses, keys and scrolls anywhere; made while the pill is on.
+    std::function<std::unique_ptr<MouseMonitor>()> makeMouse;
+    Workspace& workspace;
+    Clock& clock;
+    InlineSettings& settings;
+    OverlaySpots& spots;
+    Speaker& speaker;
+    qint64 ownProcessId = 0;
+    // The pill switch, and whether the pill may show in the app (by its id) at the instant.
+    std::function<bool()> pillOn = [] { return true; };
+    std::function<bool(const QString&, const QDateTime&)> pillAllowed = [](const QString&, const QDateTime&) { return true; };
+    std::function<bool()> trusted = [] { return true; };
+    std::function<bool()> secureInput = [] { return false; };
+    // Reads the front app's selection (0.3 s per accessibility call).
+    std::function<SelectionRead()> readSelection = [] { return SelectionRead{}; };
+    // The frame of an element, in accessibility coordinates.
+    std::function<std::optional<QRectF>(const AXElement&)> elementFrame = [](const AXElement&) { return std::nullopt; };
+    // The front app's application element.
+    std::function<AXElement(qint64 processId)> applicationElement = [](qint64) { return AXElement{}; };
+    // Tells `moved` when a window of the app moves or changes size, as long as the watch lives;
+    // none when the app cannot be watched.
+    std::function<std::shared_ptr<void>(qint64 processId, std::function<void()> moved)> watchWindows =
+        [](qint64, std::function<void()>) { return std::shared_ptr<void>(); };
+    // Asks Chromium and Electron apps to build their accessibility tree.
+    std::function<void(qint64 processId)> enableManualAccessibility = [](qint64) {};
+    // Copies the front app's selection with the copy keystroke and gives the text.
+    std::function<QCoro::Task<std::optional<QString>>(std::stop_token)> copySelection = {};
+    // Translate (pronounce false) or Pronounce for a selection; Ask about it (with the app's id).
+    std::function<void(bool pronounce, const SelectionContext&)> openAction = [](bool, const SelectionContext&) {};
+    std::function<void(const SelectionContext&, std::optional<QString> bundleID)> ask = [](const SelectionContext&,
+                                                                                           std::optional<QString>) {};
+    // Opens Write empty, or ready for text to translate.
+    std::function<void(bool pasteToTranslate)> openWrite = [](bool) {};
+    // Registers the pill as the selection-pill overlay with its close action (closing the others)
+    // and gives the function that withdraws it; whether a pill may show now (no other kind open).
+    std::function<std::function<void()>(std::function<void()> close)> registerLayer = [](std::function<void()>) {
+        return std::function<void()>([] {});
+    };
+    std::function<bool()> mayShow = [] { return true; };
+    // The menu's actions that reach beyond the pill.
+    std::function<void(const QString& bundleID, const QString& name, bool forAnHour)> turnOff = [](const QString&, const QString&,
+                                                                                                   bool) {};
+    std::function<void()> openSettings = [] {};
+    std::function<QList<PanelScreen>()> screens = [] { return desktopPanelScreens(); };
+    // Where the card's words go for assistive technologies; none: nowhere.
+    Announcer* announcer = nullptr;
+    // None: never see-through, the panel is cut to the pill's shape.
+    const WindowCompositing* compositing = nullptr;
+    // False in tests of the decisions: no panel, card, or speaker observation is shown or made.
+    bool drawsOnScreen = true;
+};
+
+class SelectionPill : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds settleDelay{250};
+    static constexpr double selectionDistance = 4;
+    static constexpr qsizetype maximumLength = 20000;
+    static constexpr double boundsReach = 32;
+    static constexpr double liftMargin = 6;
+
+    enum class Action { ask, translate, readAloud };
+
+    // A gesture that made a selection, 0.25 s after its release.
+    struct Settled {
+        qint64 pid = 0;
+        QPointF down;
+        QPointF up;
+        bool textPointer = false;
+        // The release in accessibility coordinates.
+        QPointF upOnScreen;
+        friend bool operator==(const Settled&, const Settled&) = default;
+    };
+
+    // The pill on screen.
+    struct Shown {
+        QUuid id;
+        qint64 pid = 0;
+        QString bundleID;
+        QString name;
+        std::optional<SelectionContext> context;  // none: a press copies
+        QRectF line;  // the anchor beside which the pill stands
+        QRectF screen;  // the visible frame of the release's screen
+    };
+
+    explicit SelectionPill(SelectionPillServices services, QObject* parent = nullptr);
+    ~SelectionPill() override;
+
+    // Follows gestures, apps and settings from now on; later calls do nothing.
+    void start();
+    // Withdraws the pill, its card and its watchers; safe at any time.
+    void hide();
+
+    void askTapped() { tapped(Action::ask); }
+    void translateTapped() { tapped(Action::translate); }
+    void readAloudTapped() { tapped(Action::readAloud); }
+    // The card's "Open Write".
+    void openWrite(Action action);
+    // The pill's context menu; none while no pill shows. The caller owns it.
+    QMenu* menu();
+
+    // The steps of a gesture, also reached by tests.
+    void leftButton(bool down, QPointF at, QPointF onScreen, int clickCount, Qt::KeyboardModifiers modifiers);
+    void settled(const Settled& gesture);
+    void appActivated();
+    // Another press, a key or a scroll anywhere but on our windows: hides the pill unless a copy
+    // runs.
+    void otherInput();
+
+    // Set to receive settled gestures instead of deciding on them.
+    std::function<void(const Settled&)> onSettled;
+
+    const std::optional<Shown>& shown() const { return m_shown; }
+    std::optional<Action> cardFor() const { return m_cardFor; }
+    const std::optional<QString>& spoken() const { return m_spoken; }
+    bool isFollowing() const { return m_following; }
+    SelectionPillModel& model() { return m_model; }
+    OverlayGrip& grip() { return m_grip; }
+    OverlayPanel& panel() { return *m_panel; }
+    OverlayPanel* cardPanel() { return m_card; }
+    OverlayDragArea* dragArea() { return m_dragArea.get(); }
+    QQuickItem* view() const { return m_view; }
+
+    // The panel's frame for the pill's rectangle, with the grip's strip and lift room, and back.
+    QRectF panelFrame(const QRectF& pill) const;
+    QRectF pillRect(const QRectF& panel) const;
+    // Where the pill may be dragged; none while no pill shows.
+    std::optional<QRectF> dragAreaFrame() const;
+    // Dragging the pill: it may start while a pill shows, stays in the drag area and is
+    // remembered per app where it was let go.
+    bool dragBegins();
+    QRectF dragHeld(const QRectF& proposed);
+    void dragEnded(const QRectF& frame);
+    // The card's frame of the size against the pill's rectangle.
+    static QRectF cardFrame(QSizeF card, const QRectF& pill, const QRectF& line, const QRectF& screen);
+
+private:
+    struct Press {
+        QPointF at;
+        int clickCount = 1;
+        bool shift = false;
+        bool textPointer = false;
+    };
+
+    void updateMonitor();
+    void settingsChanged();
+    selection_pill_rules::App appFacts(const RunningApplication& app);
+    bool pointerIsText() const;
+    void pressEnded(bool textPointer, QPointF at, QPointF onScreen);
+    void show(Shown shown);
+    void noPill(const QString& bundleID, const std::optional<SelectionContext>& context, const std::optional<DraftArrival>& miss,
+                bool textPointer) const;
+    void stopSpokenText();
+    void tapped(Action action);
+    void perform(Action action, const SelectionContext& context);
+    void copyThenPerform(Action action, const Shown& shown);
+    QCoro::Task<> copyTask(Action action, QUuid id, std::stop_token token);
+    void place();
+    // Sets the panel's frame for the pill's rectangle with the grip's room as it is now.
+    void applyFrame();
+    void fadeIn();
+    void fadeOut();
+    void showCard(Action action);
+    void closeCard();
+    std::optional<QRectF> screenAt(QPointF at) const;
+    // Whether a press at the desktop's position lands on a window of ours.
+    bool isOurs(QPointF onScreen, QPointF* points = nullptr) const;
+    PanelDrag pillDrag();
+    void dropAt(const QRectF& pill);
+    QSizeF pillSize() const;
+
+    SelectionPillServices m_services;
+    bool m_started = false;
+    bool m_following = false;
+    std::optional<Press> m_press;
+    std::map<qint64, selection_pill_rules::App> m_apps;
+    std::optional<Shown> m_shown;
+    std::function<void()> m_withdrawLayer;
+    SelectionPillModel m_model;
+    OverlayGrip m_grip;
+    std::unique_ptr<OverlayPanel> m_panel;
+    // Drawn under the pill while it is dragged.
+    std::unique_ptr<OverlayDragArea> m_dragArea;
+    QQuickItem* m_view = nullptr;
+    QRectF m_pillRect;  // where the pill stands, without the grip's room
+    QPointer<OverlayPanel> m_card;
+    std::optional<Action> m_cardFor;
+    bool m_isDragging = false;
+    std::optional<QString> m_spoken;
+    std::shared_ptr<void> m_windowWatch;
+    bool m_lastPillOn = false;
+    std::unique_ptr<MouseMonitor> m_mouse;
+    TaskScope m_settling;
+    TaskScope m_copies;
+    TaskScope m_drops;
+};
