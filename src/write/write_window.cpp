@@ -347,7 +347,7 @@ bool WriteWindow::eventFilter(QObject* watched, QEvent* event)
 
 void WriteWindow::mountReviewColumn()
 {
-    m_reviewView = makeView(QStringLiteral("WriteReviewColumn"), {});
+    m_reviewView = makeView(QStringLiteral("WriteReviewColumn"), QVariantMap{});
     m_reviewView->setFocusPolicy(Qt::StrongFocus);
     m_reviewView->installEventFilter(this);
     m_reviewPlace->addWidget(m_reviewView);
@@ -395,14 +395,14 @@ void WriteWindow::changeEvent(QEvent* event)
         becameActive();
 }
 
-QQuickWidget* WriteWindow::makeView(const QString& type)
+QQuickWidget* WriteWindow::makeView(const QString& type, QWidget* parent)
 {
-    return makeView(type, {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_viewModel)}});
+    return makeView(type, {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_viewModel)}}, parent);
 }
 
-QQuickWidget* WriteWindow::makeView(const QString& type, const QVariantMap& properties)
+QQuickWidget* WriteWindow::makeView(const QString& type, const QVariantMap& properties, QWidget* parent)
 {
-    auto* widget = new QQuickWidget(&sharedQmlEngine(), this);
+    auto* widget = new QQuickWidget(&sharedQmlEngine(), parent ? parent : this);
     widget->setResizeMode(QQuickWidget::SizeRootObjectToView);
     widget->setObjectName(type);
     auto* component = new QQmlComponent(&sharedQmlEngine(), widget);
@@ -483,8 +483,7 @@ void WriteWindow::followConflict()
         sheet->setWindowTitle(m_viewModel->draftTitle());
         auto* layout = new QVBoxLayout(sheet);
         layout->setContentsMargins(0, 0, 0, 0);
-        QQuickWidget* view = makeView(QStringLiteral("DraftConflictView"));
-        view->setParent(sheet);
+        QQuickWidget* view = makeView(QStringLiteral("DraftConflictView"), sheet);
         view->setMinimumSize(720, 480);
         layout->addWidget(view);
         m_conflictSheet = sheet;

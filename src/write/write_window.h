@@ -75,8 +75,10 @@ public:
     WriteViewModel* mountViews(WriteViewModel::Services services);
     WriteViewModel* viewModel() const { return m_viewModel; }
     // A view of the Parlavent module with the view model as its `model`, or with `properties`.
-    QQuickWidget* makeView(const QString& type);
-    QQuickWidget* makeView(const QString& type, const QVariantMap& properties);
+    // A view of the Write window's QML type; `parent` is the window unless given: a view moved to
+    // another window after it is made shows nothing there, so a sheet's view is made in the sheet.
+    QQuickWidget* makeView(const QString& type, QWidget* parent = nullptr);
+    QQuickWidget* makeView(const QString& type, const QVariantMap& properties, QWidget* parent = nullptr);
 
     // Where the views go.
     QBoxLayout* sidebarPlace() const { return m_sidebarPlace; }

@@ -4,10 +4,14 @@
 # its note. A sentence typed with a mistake is checked with Ctrl+Return, and Return accepts the fix
 # from the review column, which has the keyboard; a second sentence is checked and its fix accepted
 # with the mouse on the card's Accept button. The draft's text, read back over AT-SPI, holds the
-# fixes, and the text view has the keyboard again: one Ctrl+Z takes the last fix back whole. In a
+# fixes, and the text view has the keyboard again: one Ctrl+Z takes the last fix back whole. A
+# paragraph with two mistakes gets one fix accepted and the other skipped from its card. In a
 # new draft Auto-check is turned on from the toolbar; a sentence typed with the mistake is
 # underlined and offered on a card, which a click focuses and Return accepts; Ctrl+Z takes it back.
-# The app quits right away and is launched again: both drafts are in Write's sidebar.
+# The app quits right away and is launched again: the drafts are in Write's sidebar, with the two
+# the account holds. One of those is deleted: it stays deleted through a sync and a relaunch, and
+# Recently Deleted restores it. The other is edited here while the account's copy changes: the
+# conflict sheet shows, and Use Saved Copy makes the draft the account's text.
 #   write_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 # Failures leave the screen in the build folder (write_road_failure.png).
@@ -28,7 +32,10 @@ editor_text() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py"
 # "Draft"; `draft_probe word PID WORD` the screen box "X Y WIDTH HEIGHT" of WORD's first
 # occurrence in it; `draft_probe ending PID END` the box of the first showing element of the Write
 # window whose name ends with END (an Auto-check card); `draft_probe press PID END` presses that
-# element through its accessible action (a toolbar switch, a button of a panel).
+# element through its accessible action (a toolbar switch, a button of a panel); `draft_probe row
+# PID TITLE` the box of the showing list row named TITLE (a draft in the sidebar or in Recently
+# Deleted); `draft_probe sheet PID NAME` presses the showing button named NAME anywhere in the
+# app (a sheet of the Write window, whose boxes AT-SPI places within the sheet).
 draft_probe() {
     /usr/bin/python3 -W ignore - "$@" <<'PY'
 import sys
@@ -67,16 +74,26 @@ for index in range(desktop.get_child_count()):
             continue
     except gi.repository.GLib.Error:
         continue
+    if command == "sheet":
+        found = find(app, lambda e: e.get_name() == sys.argv[3] and e.get_state_set().contains(Atspi.StateType.SHOWING))
+        if found is None:
+            sys.exit(1)
+        Atspi.Action.do_action(found, 0)
+        sys.exit(0)
     draft = find(app, is_draft)
     if draft is None:
         continue
-    if command in ("ending", "press"):
+    if command in ("ending", "press", "row"):
         # Within the Write window: Settings may be open beside it.
         end = sys.argv[3]
         window = draft
         while window.get_parent() is not None and window.get_parent().get_role() != Atspi.Role.APPLICATION:
             window = window.get_parent()
-        found = find(window, lambda e: e.get_name().endswith(end) and e.get_state_set().contains(Atspi.StateType.SHOWING))
+        if command == "row":
+            wanted = lambda e: e.get_role() == Atspi.Role.LIST_ITEM and e.get_name() == end
+        else:
+            wanted = lambda e: e.get_name().endswith(end)
+        found = find(window, lambda e: wanted(e) and e.get_state_set().contains(Atspi.StateType.SHOWING))
         if found is None:
             sys.exit(1)
         if command == "press":
@@ -113,7 +130,7 @@ first="The first $wrong is here."
 second=" A second $wrong follows."
 
 sign_in_road_begin write_road_failure.png
-SIGN_IN_ROAD_SERVICE_ARGS=(--fix "$wrong" "$right")
+SIGN_IN_ROAD_SERVICE_ARGS=(--fix "$wrong" "$right" --drafts)
 sign_in_road_accessibility true
 sign_in_road_start_service "$work"
 sign_in_road_use_test_browser "$work"
@@ -130,14 +147,14 @@ expect_text() {
     return 1
 }
 
-# Ctrl+Return checks the draft; the fake service finds one mistake.
+# Ctrl+Return checks the draft; the fake service finds COUNT mistakes (1 when not given).
 check_draft() {
-    local checks
+    local checks count="${1:-1}"
     checks=$(sign_in_road_log_count "Manual input detection complete")
     xdotool key --clearmodifiers ctrl+Return
     sign_in_road_wait_for_more "Manual input detection complete" "$checks" 150
-    grep "Manual input detection complete" "$work/app.log" | tail -1 | grep -q "1 suggestion(s)" \
-        || { echo "FAIL: the check did not find the one mistake"; return 1; }
+    grep "Manual input detection complete" "$work/app.log" | tail -1 | grep -q " $count suggestion(s)" \
+        || { echo "FAIL: the check did not find $count mistake(s)"; return 1; }
     sleep 0.5  # the column settles
 }
 
@@ -189,6 +206,30 @@ xdotool key --clearmodifiers ctrl+z
 expect_text "${first//$wrong/$right}$second"
 echo "ok: one undo"
 
+# Two mistakes in one paragraph: Return accepts the first fix, the second card's Skip leaves its
+# sentence as it is.
+kept="The third $wrong stays." skipped=" The fourth $wrong is skipped."
+xdotool key --clearmodifiers ctrl+n
+expect_text ""
+sleep 0.3
+read -r x y w h < <(editor_text extents "$pid" "Draft") || { echo "FAIL: no draft on screen"; exit 1; }
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+xdotool type --delay 30 "$kept$skipped"
+expect_text "$kept$skipped"
+check_draft 2
+accepted=$(sign_in_road_log_count "Manual input: accepted suggestion")
+xdotool key Return
+sign_in_road_wait_for_more "Manual input: accepted suggestion" "$accepted"
+expect_text "${kept//$wrong/$right}$skipped"
+skips=$(sign_in_road_log_count "Manual input: skipped suggestion, 0 remaining")
+for _ in $(seq 30); do editor_text extents "$pid" "Skip" >/dev/null 2>&1 && break; sleep 0.1; done
+read -r x y w h < <(editor_text extents "$pid" "Skip") || { echo "FAIL: no Skip button on screen"; exit 1; }
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+sign_in_road_wait_for_more "Manual input: skipped suggestion, 0 remaining" "$skips"
+sleep 0.3
+expect_text "${kept//$wrong/$right}$skipped"
+echo "ok: one fix accepted, the other skipped"
+
 # Auto-check in a new draft: turned on from the toolbar, it underlines the mistake soon after the
 # typing pauses and offers it on a card; a click gives the card the keyboard and Return writes the
 # fix, which one Ctrl+Z takes back.
@@ -233,19 +274,96 @@ xdotool key --clearmodifiers ctrl+z
 expect_text "$typed"
 echo "ok: one undo"
 
-# Quit at once: the drafts are saved on the way out and are in Write's sidebar after a relaunch.
-kill -TERM "$pid"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "FAIL: the app did not quit"; exit 1; fi
-"$PARLAVENT_LOCAL_SERVICES_APP" >"$work/app.log" 2>&1 &
-pid=$!
-sign_in_road_wait_for "$work/app.log" "start: services up" 300
-sleep 1
-xdotool key --clearmodifiers ctrl+shift+super+d
-sign_in_road_wait_for "$work/app.log" "Write window shown" 100
-for title in "${first//$wrong/$right}$second" "$typed"; do
-    for _ in $(seq 50); do draft_probe ending "$pid" "$title" >/dev/null 2>&1 && break; sleep 0.2; done
-    draft_probe ending "$pid" "$title" >/dev/null || { echo "FAIL: no draft \"$title\" after the relaunch"; exit 1; }
+# Quits the app and launches it again with Write shown; waits for the draft pass that showing
+# Write runs to list the account's drafts.
+relaunch() {
+    local listed
+    kill -TERM "$pid"
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$pid" 2>/dev/null; then echo "FAIL: the app did not quit"; exit 1; fi
+    listed=$(service_count "request: GET /v1/drafts$")
+    "$PARLAVENT_LOCAL_SERVICES_APP" >"$work/app.log" 2>&1 &
+    pid=$!
+    sign_in_road_wait_for "$work/app.log" "start: services up" 300
+    sleep 1
+    xdotool key --clearmodifiers ctrl+shift+super+d
+    sign_in_road_wait_for "$work/app.log" "Write window shown" 100
+    wait_service_more "request: GET /v1/drafts$" "$listed"
+    sleep 1  # the listed drafts reach the sidebar
+}
+service_count() { grep -c -- "$1" "$SIGN_IN_ROAD_SERVICE_LOG" || true; }
+wait_service_more() {
+    for _ in $(seq 150); do
+        [[ $(service_count "$1") -gt $2 ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: the service saw no new '$1':"; cat "$SIGN_IN_ROAD_SERVICE_LOG"
+    return 1
+}
+# Waits until the Write window shows a row named TITLE, or with `gone` until it shows none.
+wait_for_row() {
+    local title="$1" want="${2:-shown}"
+    for _ in $(seq 75); do
+        if draft_probe row "$pid" "$title" >/dev/null 2>&1; then
+            [[ $want == shown ]] && return 0
+        else
+            [[ $want == gone ]] && return 0
+        fi
+        sleep 0.2
+    done
+    echo "FAIL: no row \"$title\" is $want in Write"
+    return 1
+}
+click_row() {
+    local x y w h
+    read -r x y w h < <(draft_probe row "$pid" "$1") || { echo "FAIL: no row \"$1\" on screen"; return 1; }
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+}
+
+# Quit at once: the drafts are saved on the way out and are in Write's sidebar after a relaunch,
+# with the account's two.
+relaunch
+for title in "${first//$wrong/$right}$second" "$typed" "Trip plan" "Shopping"; do
+    wait_for_row "$title" || { echo "FAIL: no draft \"$title\" after the relaunch"; exit 1; }
 done
 echo "ok: the drafts survived a relaunch"
+
+# A draft deleted here goes to the account's trash and stays deleted through the next passes;
+# Recently Deleted brings it back.
+trip=3f2504e0-4f89-41d3-9a0c-0305e82c3301 shopping=7c9e6679-7425-40de-944b-e07fc1f90ae7
+click_row "Trip plan"
+sleep 0.5
+deletions=$(service_count "request: DELETE /v1/drafts/$trip")
+xdotool key Delete
+wait_service_more "request: DELETE /v1/drafts/$trip" "$deletions"
+wait_for_row "Trip plan" gone
+relaunch
+wait_for_row "Shopping"
+wait_for_row "Trip plan" gone
+echo "ok: the deleted draft stayed deleted after a sync and a relaunch"
+draft_probe press "$pid" "Recently Deleted" || { echo "FAIL: no Recently Deleted"; exit 1; }
+wait_for_row "Trip plan"
+for _ in $(seq 30); do draft_probe press "$pid" "Restore" && break; sleep 0.2; done
+draft_probe press "$pid" "Back to Drafts" || { echo "FAIL: no way back to the drafts"; exit 1; }
+wait_for_row "Trip plan"
+echo "ok: restored from Recently Deleted"
+
+# Changed in two places: this computer edits a draft and the account's copy changes before the
+# edit is sent (as another computer would save it); the sheet compares them and Use Saved Copy takes the
+# account's.
+click_row "Shopping"
+expect_text $'Shopping\nMilk'
+read -r x y w h < <(draft_probe word "$pid" "Milk") || { echo "FAIL: no Milk in the draft"; exit 1; }
+xdotool mousemove $((x + w + 2)) $((y + h / 2)) click 1
+xdotool key --clearmodifiers End
+xdotool type --delay 30 " and eggs"
+expect_text $'Shopping\nMilk and eggs'
+# Before the edit's push, 3 s after it.
+curl --silent --fail -X POST --data-binary $'Shopping\nMilk\nBread' \
+    "http://127.0.0.1:$PARLAVENT_LOCAL_SERVICES_PORT/fake/drafts/$shopping/edit" >/dev/null
+for _ in $(seq 75); do draft_probe sheet "$pid" "Use Saved Copy" && break; sleep 0.2; done \
+    || { echo "FAIL: no conflict sheet"; exit 1; }
+expect_text $'Shopping\nMilk\nBread'
+
+echo "ok: a conflict with the account resolved with the saved copy"
 echo "PASS"

@@ -19,8 +19,9 @@
 // --openai: also an OpenAI-compatible chat-completions service (with its models listing) on plain
 // HTTP at that port of 127.0.0.1 (as a local model server is), which takes only the bearer key KEY.
 // --drafts: the account holds two drafts, the first with an image ("Trip plan" and "Shopping");
-// a POST to /fake/drafts/<id>/trash (no token) moves one to the account's trash, as another
-// client would. The drafts' ids are printed.
+// a POST to /fake/drafts/<id>/trash (no token) moves one to the account's trash and a POST to
+// /fake/drafts/<id>/edit makes the request's body its text, one revision up, as another client
+// would. The drafts' ids are printed.
 #include "model/check_targets.h"
 #include "support/cloud/account/fake_account_service.h"
 #include "support/cloud/hosted/fake_ask_reply.h"
@@ -236,12 +237,19 @@ int main(int argc, char** argv)
     }
     service.otherPaths = [&service, &hosted, &draftAccount](const QByteArray& raw) {
         const ReceivedRequest request = FakeProviderServer::parse(raw);
-        static const QRegularExpression trash(QStringLiteral("^/fake/drafts/([0-9a-f-]{36})/trash$"));
-        if (const QRegularExpressionMatch match = trash.match(QString::fromUtf8(request.path)); match.hasMatch()) {
-            if (!draftAccount.draft(match.captured(1)))
+        static const QRegularExpression control(QStringLiteral("^/fake/drafts/([0-9a-f-]{36})/(trash|edit)$"));
+        if (const QRegularExpressionMatch match = control.match(QString::fromUtf8(request.path));
+            match.hasMatch() && request.method == "POST") {
+            const QString id = match.captured(1);
+            if (!draftAccount.draft(id))
                 return FakeProviderServer::script(FakeHostedService::refusal(404, "not_found"));
-            draftAccount.trash(match.captured(1));
-            printLine(QStringLiteral("trashed: ") + match.captured(1));
+            if (match.captured(2) == u"trash") {
+                draftAccount.trash(id);
+                printLine(QStringLiteral("trashed: ") + id);
+            } else {
+                draftAccount.edit(id, QString::fromUtf8(request.body));
+                printLine(QStringLiteral("edited: ") + id);
+            }
             return FakeProviderServer::script(FakeReply{204, {}, {}});
         }
         for (const QString& token : std::as_const(service.validAccessTokens))
