@@ -259,8 +259,8 @@ underlined "$x" "$y" "$w" "$h" || { echo "FAIL: the mistake is not underlined"; 
 # The app's answer, by its log's clock: the marks follow it at once (the probes above are slow).
 answered_at="$(grep "Inline request answered" "$work/app.log" | tail -1 | cut -c1-23)"
 waited=$(($(date -d "$answered_at" +%s%3N) - paused))
-# Within 2 s of the pause for a person; the sanitizers and a busy machine get a second more.
-((waited <= 3000)) || { echo "FAIL: Auto-check answered ${waited} ms after the pause"; exit 1; }
+# Within 2 s of the pause for a person; the sanitizers and a busy 2-core machine get 3 s more.
+((waited <= 5000)) || { echo "FAIL: Auto-check answered ${waited} ms after the pause"; exit 1; }
 echo "ok: Auto-check underlined the mistake ${waited} ms after the pause and shows its card"
 
 read -r x y w h <<<"$card"

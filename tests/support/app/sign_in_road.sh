@@ -221,18 +221,22 @@ sign_in_road_sign_in() {
 # The session item ("session" of "com.tessivan.parlavent.account") is in the Secret Service,
 # unlocked, under its label.
 sign_in_road_session_stored() {
-    local found item="" label
-    # The session is written a moment after the account turns signed in: look for a few seconds.
+    local found item="" label=""
+    # The session is written a moment after the account turns signed in, and labelled just after
+    # it is written: look for a few seconds.
     for _ in $(seq 50); do
         found=$(gdbus call --session --dest org.freedesktop.secrets --object-path /org/freedesktop/secrets \
             --method org.freedesktop.Secret.Service.SearchItems \
             "{'server': 'com.tessivan.parlavent.account', 'user': 'session'}") || { echo "FAIL: no Secret Service"; return 1; }
         item=$(sed -E "s/^\(\[objectpath '([^']+)'.*/\1/;t;d" <<<"$found")
-        [[ -n $item ]] && break
+        if [[ -n $item ]]; then
+            label=$(gdbus call --session --dest org.freedesktop.secrets --object-path "$item" \
+                --method org.freedesktop.DBus.Properties.Get org.freedesktop.Secret.Item Label)
+            [[ $label == *"Parlavent: account session"* ]] && return 0
+        fi
         sleep 0.1
     done
     [[ -n $item ]] || { echo "FAIL: no session item in the Secret Service: $found"; return 1; }
-    label=$(gdbus call --session --dest org.freedesktop.secrets --object-path "$item" \
-        --method org.freedesktop.DBus.Properties.Get org.freedesktop.Secret.Item Label)
-    [[ $label == *"Parlavent: account session"* ]] || { echo "FAIL: the session item's label is $label"; return 1; }
+    echo "FAIL: the session item's label is $label"
+    return 1
 }
