@@ -60,7 +60,7 @@ sign_in_road_wait_for_more "Editor attached" "$following" 200
 # The badge over the message field, "X Y WIDTH HEIGHT", from the overlays' last line.
 badge=""
 for _ in $(seq 100); do
-    line=$(grep "Overlays: " "$work/app.log" | tail -1)
+    line=$(grep "Overlays: " "$work/app.log" | tail -1) || true
     badge=$(sed -nE 's/.*badge QRectF\(([-0-9.]+),([-0-9.]+) ([0-9.]+)x([0-9.]+)\).*/\1 \2 \3 \4/p' <<<"$line" \
         | awk '$3 > 0 { printf "%d %d %d %d\n", $1, $2, $3, $4 }')
     [[ -n $badge ]] && break
@@ -70,9 +70,11 @@ done
 read -r bx by bw bh <<<"$badge"
 echo "ok: the badge shows over the chat's message field"
 
+# The badge's menu (a popup menu, which AT-SPI does not list) leads with "Summarize this chat" in a
+# chat: the keyboard picks it.
 xdotool mousemove "$((bx + bw / 2))" "$((by + bh / 2))" click 1
-item=$(card_road_element "Summarize this chat")
-card_road_click "$item"
+sleep 0.5
+xdotool key Down Return
 agree=$(card_road_element "I agree to share chat messages for summaries.")
 card_road_element "Summarize" >/dev/null
 import -window root "$shots/chat_road_consent.png"
