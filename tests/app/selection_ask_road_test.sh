@@ -48,7 +48,7 @@ sleep 1  # the pill follows the selections of the app in front
 # The start of the field's first line, dragged over with the mouse as a hand does.
 read -r ax ay _ _ < <(editor_text extents "$editor" area)
 xdotool mousemove "$((ax + 8))" "$((ay + 12))" mousedown 1
-for step in 1 2 3 4 5; do xdotool mousemove "$((ax + 8 + step * 30))" "$((ay + 12))"; done
+for step in 1 2 3 4 5; do xdotool mousemove "$((ax + 8 + step * 24))" "$((ay + 12))"; done
 xdotool mouseup 1
 xdotool mousemove "$((ax + 80))" "$((ay + 120))"  # off the words: nothing of ours is under the pointer
 card_road_click "$(card_road_element "Ask AI about the selection")"
