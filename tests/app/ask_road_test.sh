@@ -119,7 +119,8 @@ done
 read -r ix iy iw ih <<<"$insert"
 xdotool mousemove "$((ix + iw / 2))" "$((iy + ih / 2))" click 1
 editor_road_expect_text "$original"$'\n'"Answer: Add a next step"
-echo "ok: Insert below wrote the answer on its own line under the line"
+import -window root "$(dirname "$shot")/ask_road_insert.png"
+echo "ok: Insert below wrote the answer on its own line under the line; screen: $(dirname "$shot")/ask_road_insert.png"
 expect_back_in_mousepad "Insert below"
 xdotool key --clearmodifiers ctrl+z
 editor_road_expect_text "$original"
