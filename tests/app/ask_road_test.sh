@@ -21,6 +21,7 @@ done
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 source "$here/../support/app/editor_road.sh"
+source "$here/../support/app/card_road.sh"
 shot="$(dirname "$PARLAVENT_LOCAL_SERVICES_APP")/ask_road_card.png"
 
 original="Our plan is ready for the team."
@@ -110,14 +111,7 @@ echo "ok: one undo takes it back"
 open_ask_card "$original"
 xdotool type --delay 40 "Add a next step"
 xdotool key Return
-insert=""
-for _ in $(seq 100); do
-    insert=$(editor_text extents "$pid" "Insert below" 2>/dev/null) && break
-    sleep 0.1
-done
-[[ -n $insert ]] || { echo "FAIL: the answer offered no Insert below"; exit 1; }
-read -r ix iy iw ih <<<"$insert"
-xdotool mousemove "$((ix + iw / 2))" "$((iy + ih / 2))" click 1
+card_road_click "$(card_road_element "Insert below")"
 editor_road_expect_text "$original"$'\n'"Answer: Add a next step"
 import -window root "$(dirname "$shot")/ask_road_insert.png"
 echo "ok: Insert below wrote the answer on its own line under the line; screen: $(dirname "$shot")/ask_road_insert.png"

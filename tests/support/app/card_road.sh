@@ -1,4 +1,4 @@
-# The app's own cards and menus in road tests on the desktop of scripts/with-desktop.sh, read over
+# The app's own cards in road tests on the desktop of scripts/with-desktop.sh, read over
 # AT-SPI, for script tests to source after sign_in_road.sh and editor_road.sh (the app is `pid`):
 #
 #   source tests/support/app/card_road.sh
@@ -10,8 +10,7 @@
 #
 # Each function prints what failed and returns 1; the caller's `set -e` ends the test.
 
-CARD_ROAD_SHOWN_SCRIPT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/shown_text.py"
-card_road_shown() { /usr/bin/python3 -W ignore "$CARD_ROAD_SHOWN_SCRIPT" "$pid" "$1"; }
+card_road_shown() { editor_text shows "$pid" "$1"; }
 
 card_road_element() {
     local box=""
