@@ -87,10 +87,7 @@ QStringList chatRows(int count)
 
 int main(int argc, char** argv)
 {
-    // The chat app's window class must be set before the first window is made.
-    const bool chat = argc > 1 && qstrcmp(argv[1], "--chat") == 0;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(chat ? QStringLiteral("TelegramDesktop") : QStringLiteral("parlavent-text-app"));
     QCommandLineParser parser;
     QCommandLineOption line(QStringLiteral("line"), QStringLiteral("Text of the one-line field."), QStringLiteral("text"));
     QCommandLineOption area(QStringLiteral("area"), QStringLiteral("Text of the multi-line field."), QStringLiteral("text"));
@@ -101,6 +98,9 @@ int main(int argc, char** argv)
                                  QStringLiteral("count"));
     parser.addOptions({line, area, pasteMode, readOnly, chatCount});
     parser.process(app);
+    // The window class comes from the name when the first window is made.
+    const bool chat = parser.isSet(chatCount);
+    QApplication::setApplicationName(chat ? QStringLiteral("TelegramDesktop") : QStringLiteral("parlavent-text-app"));
 
     QWidget window;
     window.setWindowTitle(chat ? QStringLiteral("\u2068Team\u2069 \u2013 Telegram") : QStringLiteral("Text app"));
