@@ -4,8 +4,9 @@
 # (its desktop entry names it), the keyboard in its message field. The badge over the field offers
 # "Summarize this chat"; the card asks first for the agreement the fake account has not given
 # (its screen goes to the build folder, chat_road_consent.png); once agreed, the summary of the
-# messages read from the window streams from the fake service (chat_road_summary.png). Escape
-# closes the card, and nothing reached the chat's field.
+# messages read from the window streams from the fake service (chat_road_summary.png), and the card
+# lists those messages with their senders. Escape closes the card, and nothing reached the chat's
+# field.
 #   chat_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE, the chat app
 #   from PARLAVENT_TEXT_APP)
@@ -89,6 +90,13 @@ sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "request: POST /v1/ask" >/dev/
 card_road_expect_shown "Summary of $messages messages."
 import -window root "$shots/chat_road_summary.png"
 echo "ok: agreed, the summary of $messages messages streams in; screen: $shots/chat_road_summary.png"
+
+# The read messages, behind the chat's line, name each sender as the window's rows do.
+card_road_click "$(card_road_element "Chat: Team · $messages messages")"
+card_road_expect_shown "Minh: Shall we ship the new onboarding on Friday?"
+card_road_expect_shown "Ann: The translations for the welcome screens are still missing."
+import -window root "$shots/chat_road_read.png"
+echo "ok: the card lists the messages read from the window with their senders; screen: $shots/chat_road_read.png"
 
 # Escape closes the card, which gives the keyboard back to the chat.
 for _ in $(seq 50); do [[ $(sign_in_road_active_pid) == "$pid" ]] && break; sleep 0.1; done
