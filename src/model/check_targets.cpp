@@ -4,12 +4,11 @@
 #include "common/json_record.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 
 using Kind = ContentBlocks::Block::Kind;
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -32,9 +31,18 @@ const icu_text::Regex& placeholderPattern()
     return pattern;
 }
 
+// "⟦position⟧", made in one allocation: every masked span asks for one.
 QString placeholder(qsizetype position)
 {
-    return u"⟦"_s + QString::number(position) + u"⟧"_s;
+    char16_t digits[24];
+    qsizetype first = std::size(digits);
+    digits[--first] = u'⟧';
+    do {
+        digits[--first] = char16_t(u'0' + position % 10);
+        position /= 10;
+    } while (position > 0);
+    digits[--first] = u'⟦';
+    return QString(reinterpret_cast<const QChar*>(digits + first), qsizetype(std::size(digits)) - first);
 }
 
 bool isChecked(Kind kind)
@@ -144,7 +152,10 @@ std::vector<icu_text::Span> protectedSpans(QStringView text)
     const qsizetype firstBacktick = text.indexOf(QLatin1Char('`'));
     if (firstBacktick >= 0)
         stretches.push_back({firstBacktick, text.lastIndexOf(QLatin1Char('`')) - firstBacktick + 1});
-    const qsizetype size = text.size();
+    // Most pieces (cells, plain sentences) hold none of those marks: one quick search each tells.
+    const bool mayHoldWords = text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('@'))
+        || (text.contains(QLatin1Char('w')) && text.contains(u"www."));
+    const qsizetype size = mayHoldWords ? text.size() : 0;
     qsizetype i = 0;
     while (i < size) {
         while (i < size && icu_text::isWhiteSpace(text[i].unicode()))

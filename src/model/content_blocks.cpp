@@ -13,13 +13,6 @@ constexpr char16_t attachmentCharacter = u'\uFFFC';
 constexpr qsizetype headingShapeMaximumCharacters = 80;
 constexpr double codeSymbolShare = 0.3;
 
-// The separator-row pattern is compiled on first use and shared by every thread.
-const icu_text::Regex& separatorRowPattern()
-{
-    static const icu_text::Regex pattern(uR"(^[ \t]*\|?(?:[ \t]*:?-{3,}:?[ \t]*\|)*[ \t]*:?-{3,}:?[ \t]*\|?[ \t]*$)");
-    return pattern;
-}
-
 bool isSpaceOrTab(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
@@ -89,9 +82,57 @@ std::optional<qsizetype> headingMarker(QStringView text)
     return end > hashes ? std::optional<qsizetype>(end) : std::nullopt;
 }
 
+// A table's separator row: cells of three or more hyphens, each with an optional colon at either
+// end, between pipes (the outer ones optional), with spaces and tabs around them. The same rows as
+//   ^[ \t]*\|?(?:[ \t]*:?-{3,}:?[ \t]*\|)*[ \t]*:?-{3,}:?[ \t]*\|?[ \t]*$
+// tested character by character: every row of a pipe table asks it.
 bool isSeparatorRow(QStringView text)
 {
-    return text.contains(u"---") && separatorRowPattern().matchesWhole(text);
+    const qsizetype size = text.size();
+    qsizetype i = skipSpacesAndTabs(text, 0);
+    if (i < size && text[i] == QLatin1Char('|'))
+        ++i;
+    for (;;) {
+        i = skipSpacesAndTabs(text, i);
+        if (i < size && text[i] == QLatin1Char(':'))
+            ++i;
+        const qsizetype hyphens = i;
+        while (i < size && text[i] == QLatin1Char('-'))
+            ++i;
+        if (i - hyphens < 3)
+            return false;
+        if (i < size && text[i] == QLatin1Char(':'))
+            ++i;
+        i = skipSpacesAndTabs(text, i);
+        if (i == size)
+            return true;
+        if (text[i] != QLatin1Char('|'))
+            return false;
+        i = skipSpacesAndTabs(text, i + 1);
+        if (i == size)
+            return true;
+    }
+}
+
+bool isLineBreakOrAttachment(char16_t unit)
+{
+    return icu_text::isLineTerminator(unit) || unit == attachmentCharacter;
+}
+
+// The first line break or attachment from `from` on, or the text's end. Every unit of the text
+// passes here, so most are let through with one test: none of those lies between CR and NEL.
+qsizetype lineBreakOrAttachment(QStringView text, qsizetype from)
+{
+    const char16_t* units = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype i = from; i < size; ++i) {
+        const char16_t unit = units[i];
+        if (unit > u'\r' && unit < 0x85)
+            continue;
+        if (isLineBreakOrAttachment(unit))
+            return i;
+    }
+    return size;
 }
 
 bool isBlank(QStringView text)
@@ -187,17 +228,14 @@ private:
         const qsizetype size = m_text.size();
         qsizetype lineStart = 0;
         while (lineStart < size) {
-            qsizetype lineEnd = lineStart;
-            while (lineEnd < size && !icu_text::isLineTerminator(m_text[lineEnd].unicode()))
-                ++lineEnd;
             qsizetype pieceStart = lineStart;
-            for (qsizetype i = lineStart; i < lineEnd; ++i) {
-                if (m_text[i].unicode() != attachmentCharacter)
-                    continue;
-                addPiece(pieceStart, i);
-                m_blocks.push_back({i, 1, Kind::attachment, -1, unsigned(m_blocks.size())});
-                m_pieces.push_back({i, i, true, true, true});
-                pieceStart = i + 1;
+            qsizetype lineEnd = lineBreakOrAttachment(m_text, lineStart);
+            while (lineEnd < size && m_text[lineEnd].unicode() == attachmentCharacter) {
+                addPiece(pieceStart, lineEnd);
+                m_blocks.push_back({lineEnd, 1, Kind::attachment, -1, unsigned(m_blocks.size())});
+                m_pieces.push_back({lineEnd, lineEnd, true, true, true});
+                pieceStart = lineEnd + 1;
+                lineEnd = lineBreakOrAttachment(m_text, pieceStart);
             }
             addPiece(pieceStart, lineEnd);
             if (lineEnd >= size)
@@ -360,7 +398,7 @@ private:
             if (const std::optional<qsizetype> marker = listMarker(text))
                 text = text.mid(*marker);
             icu_text::forEachScalar(text, [&](char32_t scalar) {
-                if (icu_text::isHorizontalWhiteSpace(scalar))
+                if (scalar < 0x80 ? scalar == U' ' || scalar == U'\t' : icu_text::isHorizontalWhiteSpace(scalar))
                     return;
                 ++counted;
                 const bool asciiLetterOrDigit = (scalar >= U'a' && scalar <= U'z') || (scalar >= U'A' && scalar <= U'Z')

@@ -27,6 +27,27 @@ void expectBlocks(const QString& text, const std::vector<Expected>& expected)
     }
 }
 
+// The second line of a pipe table: cells of three or more hyphens with optional colons, between
+// pipes whose outer ones may be left out, with spaces and tabs around them.
+TEST(ContentBlocks, TellsSeparatorRows)
+{
+    const struct {
+        const char* row;
+        bool separator;
+    } cases[] = {
+        {"|---|---|", true},        {"---|---", true},      {"| :--- | ---: |", true}, {":---:", true},
+        {"----------", true},       {" \t|---| \t", true}, {"---|", true},            {"|---", true},
+        {"|--|---|", false},        {"--- ---", false},     {"||---", false},          {"|---||---|", false},
+        {"|---|x", false},          {"- - -", false},       {"::---", false},          {"|-:--|", false},
+        {"", false},                {"|", false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Block> blocks = ContentBlocks::blocks(QStringLiteral("a | b\n") + QString::fromUtf8(c.row) + u"\nc | d");
+        ASSERT_FALSE(blocks.empty()) << c.row;
+        EXPECT_EQ(blocks.front().kind == Kind::cell, c.separator) << c.row;
+    }
+}
+
 TEST(ContentBlocks, SplitsTextsIntoTypedBlocks)
 {
     const QString obj(QChar(0xFFFC));
