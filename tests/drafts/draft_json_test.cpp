@@ -25,8 +25,9 @@ void expectSame(const Json& read, const Json& expected, const std::string& text)
         ASSERT_EQ(read.size(), expected.size()) << text;
         auto got = read.begin();
         for (auto want = expected.begin(); want != expected.end(); ++want, ++got) {
-            if (expected.is_object())
+            if (expected.is_object()) {
                 EXPECT_EQ(got.key(), want.key()) << text;
+            }
             expectSame(*got, *want, text);
         }
     }

@@ -42,7 +42,7 @@ TEST(ContentBlocks, TellsSeparatorRows)
         {"", false},                {"|", false},
     };
     for (const auto& c : cases) {
-        const std::vector<Block> blocks = ContentBlocks::blocks(QStringLiteral("a | b\n") + QString::fromUtf8(c.row) + u"\nc | d");
+        const std::vector<Block> blocks = ContentBlocks::blocks(QStringLiteral("a | b\n") + QString::fromUtf8(c.row) + QStringLiteral("\nc | d"));
         ASSERT_FALSE(blocks.empty()) << c.row;
         EXPECT_EQ(blocks.front().kind == Kind::cell, c.separator) << c.row;
     }
