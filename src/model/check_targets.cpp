@@ -142,6 +142,15 @@ CheckTargets::CheckTargets(QStringView text, bool whole, bool plain)
 
 namespace {
 
+// Whether "www." occurs: looked for from its point, which prose holds far less often than a "w".
+bool holdsWww(QStringView text)
+{
+    for (qsizetype point = text.indexOf(QLatin1Char('.'), 3); point >= 0; point = text.indexOf(QLatin1Char('.'), point + 1))
+        if (text[point - 1] == QLatin1Char('w') && text[point - 2] == QLatin1Char('w') && text[point - 3] == QLatin1Char('w'))
+            return true;
+    return false;
+}
+
 // Every protected span lies either between two backticks (inline code) or inside a word (a run
 // without white space) that holds a slash, an at sign or "www." (all the other kinds). The
 // expression need only run over those stretches, merged where they overlap: the matches are the
@@ -153,8 +162,7 @@ std::vector<icu_text::Span> protectedSpans(QStringView text)
     if (firstBacktick >= 0)
         stretches.push_back({firstBacktick, text.lastIndexOf(QLatin1Char('`')) - firstBacktick + 1});
     // Most pieces (cells, plain sentences) hold none of those marks: one quick search each tells.
-    const bool mayHoldWords = text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('@'))
-        || (text.contains(QLatin1Char('w')) && text.contains(u"www."));
+    const bool mayHoldWords = text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('@')) || holdsWww(text);
     const qsizetype size = mayHoldWords ? text.size() : 0;
     qsizetype i = 0;
     while (i < size) {

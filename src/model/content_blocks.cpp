@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using icu_text::Span;
 using Kind = ContentBlocks::Block::Kind;
 
@@ -30,6 +34,20 @@ bool isPointOrParenthesis(QChar c)
     return c == QLatin1Char('.') || c == QLatin1Char(')');
 }
 
+bool isBullet(char16_t unit)
+{
+    switch (unit) {
+    case u'•':
+    case u'◦':
+    case u'▪':
+    case u'-':
+    case u'*':
+    case u'–':
+    case u'+': return true;
+    default: return false;
+    }
+}
+
 // The list and heading markers are plain character tests (a line is tested up to three times, and
 // a regular expression run costs more than the rest of the line's work). They match exactly what
 // these expressions would:
@@ -43,7 +61,7 @@ std::optional<qsizetype> listMarker(QStringView text)
     if (i >= size)
         return std::nullopt;
     const QChar first = text[i];
-    if (QStringView(u"•◦▪-*–+").contains(first)) {
+    if (isBullet(first.unicode())) {
         ++i;
     } else if (first >= QLatin1Char('a') && first <= QLatin1Char('z')) {
         if (i + 1 >= size || !isPointOrParenthesis(text[i + 1]))
@@ -66,7 +84,8 @@ std::optional<qsizetype> listMarker(QStringView text)
     if (afterBlanks == i)
         return std::nullopt;
     i = afterBlanks;
-    const bool checkbox = i + 3 < size && text[i] == QLatin1Char('[') && QStringView(u" xX").contains(text[i + 1])
+    const bool checkbox = i + 3 < size && text[i] == QLatin1Char('[')
+        && (text[i + 1] == QLatin1Char(' ') || text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))
         && text[i + 2] == QLatin1Char(']') && isSpaceOrTab(text[i + 3]);
     return checkbox ? skipSpacesAndTabs(text, i + 3) : i;
 }
@@ -120,12 +139,31 @@ bool isLineBreakOrAttachment(char16_t unit)
 }
 
 // The first line break or attachment from `from` on, or the text's end. Every unit of the text
-// passes here, so most are let through with one test: none of those lies between CR and NEL.
+// passes here, so most are let through with one test: none of those lies between CR and NEL. On
+// x86 eight units are tested at once, and only those outside that range are looked at one by one.
 qsizetype lineBreakOrAttachment(QStringView text, qsizetype from)
 {
     const char16_t* units = text.utf16();
     const qsizetype size = text.size();
-    for (qsizetype i = from; i < size; ++i) {
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i carriageReturn = _mm_set1_epi16(u'\r');
+    const __m128i beforeNextLine = _mm_set1_epi16(0x84);
+    const __m128i zero = _mm_setzero_si128();
+    for (; size - i >= 8; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        // Unsigned: unit <= CR when unit - CR saturates to 0, unit > 0x84 when 0x84 - unit does.
+        const __m128i outside = _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(block, carriageReturn), zero),
+                                             _mm_cmpeq_epi16(_mm_subs_epu16(beforeNextLine, block), zero));
+        for (unsigned mask = unsigned(_mm_movemask_epi8(outside)); mask != 0; mask &= mask - 1) {
+            const qsizetype at = i + __builtin_ctz(mask) / 2;
+            mask &= mask - 1;  // the unit's second bit
+            if (isLineBreakOrAttachment(units[at]))
+                return at;
+        }
+    }
+#endif
+    for (; i < size; ++i) {
         const char16_t unit = units[i];
         if (unit > u'\r' && unit < 0x85)
             continue;
@@ -170,9 +208,10 @@ public:
 
     std::vector<ContentBlocks::Block> run()
     {
-        // About one piece per line and a block per piece: enough that the vectors seldom grow.
+        // About one piece per line and, with table cells, more blocks than pieces: enough that the
+        // vectors seldom grow.
         m_pieces.reserve(size_t(m_text.size() / 24 + 8));
-        m_blocks.reserve(size_t(m_text.size() / 24 + 8));
+        m_blocks.reserve(size_t(m_text.size() / 16 + 8));
         makePieces();
         findFencedCode();
         for (const Group& group : groups())

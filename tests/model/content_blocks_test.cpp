@@ -105,6 +105,17 @@ TEST(ContentBlocks, SplitsTextsIntoTypedBlocks)
           {Kind::listItem, "d"},
           {Kind::listItem, "e"},
           {Kind::listItem, "f"}}},
+        // Long lines, where the line ends are searched eight units at a time, with characters
+        // around them that are neither breaks nor attachments (é, NBSP, ellipsis, a surrogate pair).
+        {"line ends and attachments among other characters in long lines",
+         u"- caf\u00E9s \u00A0and more\u2028- na\u00EFve \u2026 words\u0085- \U0001F600 smile at the end"_qs
+             + obj + u"\u00E9l\u00E8ve suivant\u2029- dernier \u00E9l\u00E9ment"_qs,
+         {{Kind::listItem, u"caf\u00E9s \u00A0and more"_qs},
+          {Kind::listItem, u"na\u00EFve \u2026 words"_qs},
+          {Kind::listItem, u"\U0001F600 smile at the end"_qs},
+          {Kind::attachment, obj},
+          {Kind::prose, u"\u00E9l\u00E8ve suivant"_qs},
+          {Kind::listItem, u"dernier \u00E9l\u00E9ment"_qs}}},
         {"vertical tab and form feed end no line",
          u"- one\u000Btwo\u000Cthree\n- four"_qs,
          {{Kind::listItem, u"one\u000Btwo\u000Cthree"_qs}, {Kind::listItem, "four"}}},
