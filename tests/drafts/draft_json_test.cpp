@@ -48,10 +48,35 @@ TEST(DraftJson, readsAsTheGeneralReaderDoes)
         // Repeated keys keep the first place and the last value.
         R"({"k":1,"m":2,"k":3})",
         // Not JSON.
-        "", " ", "{", "[1,]", "{\"a\":1,}", "{a:1}", "[01]", "[1.]", "[.5]", "[-]", "[1e]", "[+1]", "tru", "nul",
-        "[\"unclosed]", "[\"bad \\x escape\"]", "[\"\\ud83d alone\"]", "[\"\\ude00 alone\"]", "[\"\\u12\"]",
-        "[\"raw\ttab\"]", "[\"raw\nline\"]", "[1] 2", "{} x", "[\"\xC0\xAF\"]", "[\"\xED\xA0\x80\"]",
-        "[\"\xF4\x90\x80\x80\"]", "[\"\xE2\x82\"]", "[\"\x80\"]", "\xEF\xBB\xBF[1]",
+        "",
+        " ",
+        "{",
+        "[1,]",
+        "{\"a\":1,}",
+        "{a:1}",
+        "[01]",
+        "[1.]",
+        "[.5]",
+        "[-]",
+        "[1e]",
+        "[+1]",
+        "tru",
+        "nul",
+        "[\"unclosed]",
+        "[\"bad \\x escape\"]",
+        "[\"\\ud83d alone\"]",
+        "[\"\\ude00 alone\"]",
+        "[\"\\u12\"]",
+        "[\"raw\ttab\"]",
+        "[\"raw\nline\"]",
+        "[1] 2",
+        "{} x",
+        "[\"\xC0\xAF\"]",
+        "[\"\xED\xA0\x80\"]",
+        "[\"\xF4\x90\x80\x80\"]",
+        "[\"\xE2\x82\"]",
+        "[\"\x80\"]",
+        "\xEF\xBB\xBF[1]",
         // Nesting deeper than the fast reader goes.
         std::string(300, '[') + std::string(300, ']'),
     };
@@ -71,8 +96,8 @@ TEST(DraftJson, agreesWithTheGeneralReaderOnDamagedFiles)
     const std::string file = R"({"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","text":"Caf\u00e9 \"quoted\"\n)"
                              R"(naïve 𝄞 — a line of a draft.\tEnd","format":"markdown","created":788918400.25,)"
                              R"("modified":788918500,"profileID":null,"images":{"1":[true,false,-3]}})";
-    const char replacements[] = {'"', '\\', '{', '}', '[', ']', ',', ':', '0', '-', '.', 'e', 'u', ' ', '\n', '\x01',
-                                 'x', '\x80', '\xC3', '\xE2', '\xF0'};
+    const char replacements[] = {'"', '\\', '{', '}',  '[',    ']', ',',    ':',    '0',    '-',   '.',
+                                 'e', 'u',  ' ', '\n', '\x01', 'x', '\x80', '\xC3', '\xE2', '\xF0'};
     std::mt19937 random(7);
     for (int round = 0; round < 4000; ++round) {
         std::string damaged = file;
