@@ -212,18 +212,24 @@ public:
         // vectors seldom grow.
         m_pieces.reserve(size_t(m_text.size() / 24 + 8));
         m_blocks.reserve(size_t(m_text.size() / 16 + 8));
-        makePieces();
+        // Each pass makes its blocks in text order: the passes' runs are merged, not sorted.
+        std::vector<size_t> runEnds;
+        makePieces();  // the attachments
+        runEnds.push_back(m_blocks.size());
         findFencedCode();
+        runEnds.push_back(m_blocks.size());
         for (const Group& group : groups())
             findTables(group);
+        runEnds.push_back(m_blocks.size());
         for (const Group& group : groups())
             findSymbolDenseCode(group);
+        runEnds.push_back(m_blocks.size());
         findListItemsAndHeadings();
+        runEnds.push_back(m_blocks.size());
         for (const Group& group : groups())
             addProse(group);
-        std::sort(m_blocks.begin(), m_blocks.end(), [](const RawBlock& a, const RawBlock& b) {
-            return a.location != b.location ? a.location < b.location : a.order < b.order;
-        });
+        runEnds.push_back(m_blocks.size());
+        putInOrder(runEnds);
         std::vector<ContentBlocks::Block> made;
         made.reserve(m_blocks.size());
         for (const RawBlock& raw : m_blocks) {
@@ -238,6 +244,24 @@ public:
     }
 
 private:
+    // Sorts the blocks by location, blocks at one location in the order they were made. `runEnds`
+    // ends runs of blocks made one after another; within each, later blocks lie later in the text.
+    void putInOrder(const std::vector<size_t>& runEnds)
+    {
+        const auto before = [](const RawBlock& a, const RawBlock& b) {
+            return a.location != b.location ? a.location < b.location : a.order < b.order;
+        };
+        const auto begin = m_blocks.begin();
+        size_t runStart = 0;
+        for (const size_t runEnd : runEnds) {
+            // A run out of order is sorted first; none is, but the merge must not depend on it.
+            if (!std::is_sorted(begin + qsizetype(runStart), begin + qsizetype(runEnd), before))
+                std::sort(begin + qsizetype(runStart), begin + qsizetype(runEnd), before);
+            std::inplace_merge(begin, begin + qsizetype(runStart), begin + qsizetype(runEnd), before);
+            runStart = runEnd;
+        }
+    }
+
     QStringView pieceText(size_t index) const
     {
         const Piece& piece = m_pieces[index];
