@@ -1,44 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the tests with AddressSanitizer and UBSan (build-test/), and runs
 # the whole suite headless: unit, view, desktop and script tests, and the fuzz targets.
-#   scripts/test.sh            builds and runs
-#   scripts/test.sh --build    installs and builds only
-#   scripts/test.sh --run      runs the suite of the build made before
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-
-build() {
-    "$root/scripts/install-deps.sh"
-    # The apps that the desktop tests drive install while the build runs (it is mostly downloading
-    # and unpacking, beside a build that takes the processors).
-    local apps_log apps built=0 installed=0
-    apps_log="$(mktemp)"
-    "$root/scripts/install-deps.sh" "$root/scripts/test-apps.txt" >"$apps_log" 2>&1 &
-    apps=$!
-    "$root/scripts/build.sh" --tests "$root/build-test" || built=$?
-    wait "$apps" || installed=$?
-    cat "$apps_log"
-    rm -f "$apps_log"
-    if ((built != 0)); then return "$built"; fi
-    if ((installed != 0)); then
-        echo "installing the apps for the desktop tests failed" >&2
-        return "$installed"
-    fi
-}
-
-run() {
-    export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
-    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    cd "$root/build-test"
-    # Benchmarks run apart (scripts/bench.sh): their timings need a quiet machine and an optimised build.
-    "$root/scripts/with-desktop.sh" ctest --output-on-failure -j "$(nproc)"
-}
-
-case "${1:-}" in
---build) build ;;
---run) run ;;
-*)
-    build
-    run
-    ;;
-esac
+"$root/scripts/install-deps.sh"
+# The apps that the desktop tests drive install while the build runs (it is mostly downloading and
+# unpacking, beside a build that takes the processors).
+apps_log="$(mktemp)"
+"$root/scripts/install-deps.sh" "$root/scripts/test-apps.txt" >"$apps_log" 2>&1 &
+apps=$!
+built=0
+"$root/scripts/build.sh" --tests "$root/build-test" || built=$?
+installed=0
+wait "$apps" || installed=$?
+cat "$apps_log"
+rm -f "$apps_log"
+if ((built != 0)); then exit "$built"; fi
+if ((installed != 0)); then echo "installing the apps for the desktop tests failed" >&2; exit "$installed"; fi
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd "$root/build-test"
+# Benchmarks run apart (scripts/bench.sh): their timings need a quiet machine and an optimised build.
+"$root/scripts/with-desktop.sh" ctest --output-on-failure -j "$(nproc)"
