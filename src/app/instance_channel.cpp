@@ -1,6 +1,6 @@
 #include "app/instance_channel.h"
 
-#include "app/single_instance.h"
+#include "app/instance_socket.h"
 #include "common/logging.h"
 
 #include <QDeadlineTimer>
@@ -67,49 +67,60 @@ InstanceChannel::~InstanceChannel()
 
 QString InstanceChannel::defaultSocketPath()
 {
-    return runtimeFilePath(QStringLiteral("parlavent.socket"));
+    return instanceSocketPath();
 }
 
 bool InstanceChannel::listen()
 {
     if (m_server)
         return true;
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // The lock is ours, so a socket file left here belongs to a process that has ended.
-    QLocalServer::removeServer(m_socketPath);
-    if (!m_server->listen(m_socketPath)) {
-        qCWarning(lcChannel) << "listen: failed:" << m_server->errorString();
-        delete m_server;
-        m_server = nullptr;
+    QLocalServer* server = listenForLaterInstances(m_socketPath, this);
+    return server != nullptr && adopt(server);
+}
+
+bool InstanceChannel::adopt(QLocalServer* listening)
+{
+    if (m_server || listening == nullptr)
         return false;
-    }
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                while (socket->canReadLine()) {
-                    QByteArray line = socket->readLine(maxMessageSize);
-                    if (!line.endsWith('\n')) {
-                        qCInfo(lcChannel) << "receive: dropped an overlong message";
-                        socket->abort();
-                        return;
-                    }
-                    line.chop(1);
-                    if (const auto request = InstanceRequest::decode(line))
-                        Q_EMIT requested(*request);
-                    else
-                        qCInfo(lcChannel) << "receive: dropped a message of" << line.size() << "bytes";
-                }
-                if (socket->bytesAvailable() > maxMessageSize) {
+    m_server = listening;
+    m_server->setParent(this);
+    connect(m_server, &QLocalServer::newConnection, this, &InstanceChannel::acceptPending);
+    // Connections made before it was taken over are waiting already.
+    if (m_server->hasPendingConnections())
+        QMetaObject::invokeMethod(this, &InstanceChannel::acceptPending, Qt::QueuedConnection);
+    return true;
+}
+
+void InstanceChannel::acceptPending()
+{
+    if (!m_server)
+        return;
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        const auto read = [this, socket] {
+            while (socket->canReadLine()) {
+                QByteArray line = socket->readLine(maxMessageSize);
+                if (!line.endsWith('\n')) {
                     qCInfo(lcChannel) << "receive: dropped an overlong message";
                     socket->abort();
+                    return;
                 }
-            });
-        }
-    });
-    qCInfo(lcChannel) << "listen: ready";
-    return true;
+                line.chop(1);
+                if (const auto request = InstanceRequest::decode(line))
+                    Q_EMIT requested(*request);
+                else
+                    qCInfo(lcChannel) << "receive: dropped a message of" << line.size() << "bytes";
+            }
+            if (socket->bytesAvailable() > maxMessageSize) {
+                qCInfo(lcChannel) << "receive: dropped an overlong message";
+                socket->abort();
+            }
+        };
+        connect(socket, &QLocalSocket::readyRead, this, read);
+        // A request sent before it was accepted may be readable already.
+        if (socket->bytesAvailable() > 0)
+            QMetaObject::invokeMethod(this, read, Qt::QueuedConnection);
+    }
 }
 
 void InstanceChannel::close()

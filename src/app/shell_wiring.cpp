@@ -180,7 +180,7 @@ AppStartupServices ShellWiring::startupServices()
 // event loop to show, and is done before the start-up task reads the account.
 void ShellWiring::installStatusItem()
 {
-    statusItem.install();
+    statusItem.install(std::exchange(m_launcherIcon, nullptr));
     QGuiApplication::sync();  // the tray gets the icon's window now, not at the next turn
 }
 
@@ -197,6 +197,35 @@ QCoro::Task<> ShellWiring::finishLaunching()
     // A first launch for a link or a service acts on it as a running instance would.
     if (m_needs.launchRequest.kind != InstanceRequest::Kind::reopen)
         QTimer::singleShot(0, &delegate, [this] { handleRequest(m_needs.launchRequest); });
+    QTimer::singleShot(0, &delegate, [this] { actOnFirstUse(); });
+}
+
+void ShellWiring::takeOver(QSystemTrayIcon* icon, launch::FirstUse use, QString shortcut)
+{
+    m_launcherIcon = icon;
+    m_firstUse = use;
+    m_firstShortcut = std::move(shortcut);
+    startup.markInUse();
+}
+
+// A request of a later process arrives through the channel, which took the launcher's socket over.
+void ShellWiring::actOnFirstUse()
+{
+    switch (std::exchange(m_firstUse, launch::FirstUse::idle)) {
+    case launch::FirstUse::trayClicked: statusItem.iconClicked(); break;
+    case launch::FirstUse::shortcut:
+        qCInfo(lcShellWiring) << "start: a shortcut pressed while loading";
+        if (m_firstShortcut == ShortcutName::readSelection)
+            startup.checkPressed();
+        else if (m_firstShortcut == ShortcutName::translateSelection)
+            startup.selectionActionPressed(SelectionAction::translate);
+        else if (m_firstShortcut == ShortcutName::pronounceSelection)
+            startup.selectionActionPressed(SelectionAction::pronounce);
+        break;
+    case launch::FirstUse::idle:
+    case launch::FirstUse::setup:
+    case launch::FirstUse::request: break;
+    }
 }
 
 // The account read, the syncs and the services after them wait until the app is idle. A launch

@@ -1,0 +1,202 @@
+#include "launcher.h"
+
+#include "app/instance_socket.h"
+#include "app/launch_handover.h"
+#include "app/single_instance.h"
+#include "app/status_icon.h"
+#include "common/logging.h"
+#include "platform/linux/json_file_defaults.h"
+#include "platform/linux/x11_hotkey_center.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QLibrary>
+#include <QLocalServer>
+#include <QPixmap>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+PARLAVENT_LOGGER(lcLauncher, "ParlaventApp")
+
+namespace {
+SingleInstance* heldInstance = nullptr;
+
+void releaseInstance()
+{
+    if (heldInstance)
+        heldInstance->release();
+}
+
+// The rest of the app: only from beside the executable, never from a path the environment names.
+class ShellLibrary {
+public:
+    bool load()
+    {
+        if (m_library.isLoaded())
+            return true;
+        m_library.setFileName(QDir(QCoreApplication::applicationDirPath())
+                                  .absoluteFilePath(QStringLiteral(PARLAVENT_LOADED_LIBRARIES "/" PARLAVENT_SHELL_LIBRARY)));
+        // Its symbols stay its own: nothing of it is shared with the executable.
+        m_library.setLoadHints(QLibrary::PreventUnloadHint);
+        if (!m_library.load()) {
+            qCCritical(lcLauncher) << "start: cannot load the app:" << m_library.errorString();
+            return false;
+        }
+        start = reinterpret_cast<decltype(start)>(m_library.resolve("parlavent_shell_start"));
+        finish = reinterpret_cast<decltype(finish)>(m_library.resolve("parlavent_shell_finish"));
+        handOver = reinterpret_cast<decltype(handOver)>(m_library.resolve("parlavent_shell_hand_over"));
+        if (!start || !finish || !handOver) {
+            qCCritical(lcLauncher) << "start: the app's library lacks its entry points";
+            return false;
+        }
+        return true;
+    }
+
+    decltype(&parlavent_shell_start) start = nullptr;
+    decltype(&parlavent_shell_finish) finish = nullptr;
+    decltype(&parlavent_shell_hand_over) handOver = nullptr;
+
+private:
+    QLibrary m_library;
+};
+
+QIcon launcherIcon()
+{
+    // The status item's picture as it first shows: no badge, in the light appearance until the
+    // app asks the desktop.
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0})
+        icon.addPixmap(QPixmap::fromImage(drawStatusIcon(ColorScheme::light, std::nullopt, 24, ratio)));
+    return icon;
+}
+
+// From the icon to the first use: what an app idle in the tray needs, and no more.
+class Launcher {
+public:
+    Launcher(int argc, char** argv) : m_argc(argc), m_argv(argv) {}
+
+    void start()
+    {
+        m_instances = listenForLaterInstances(instanceSocketPath());
+        m_icon = new QSystemTrayIcon(launcherIcon());
+        m_icon->setToolTip(QStringLiteral("Parlavent"));
+        m_icon->show();
+        QGuiApplication::sync();  // the tray gets the icon's window now, not at the next turn
+
+        QObject::connect(m_icon, &QSystemTrayIcon::activated, &m_context,
+                         [this] { use(launch::FirstUse::trayClicked); });
+        if (m_instances)
+            QObject::connect(m_instances, &QLocalServer::newConnection, &m_context,
+                             [this] { use(launch::FirstUse::request); });
+        m_shortcuts = std::make_unique<X11HotkeyCenter>(*m_defaults);
+        for (const QString& name : HotkeyCenter::allShortcutNames())
+            m_shortcuts->onKeyUp(name, [this, name] { use(launch::FirstUse::shortcut, name); });
+        // A launch that may open Setup does not wait: Setup comes as soon as it would have.
+        if (!m_defaults->read(SettingKeys::onboardingHelloShown)) {
+            use(launch::FirstUse::setup);
+            return;
+        }
+        m_idle.callOnTimeout(&m_context, [this] { use(launch::FirstUse::idle); });
+        m_idle.setSingleShot(true);
+        m_idle.start(launch::idleAfterLaunch);
+    }
+
+    ~Launcher()
+    {
+        // Until handed over, the icon and the socket are the launcher's.
+        if (!m_handedOver) {
+            delete m_icon;
+            delete m_instances;
+        }
+    }
+    Launcher(const Launcher&) = delete;
+    Launcher& operator=(const Launcher&) = delete;
+
+    // After the event loop.
+    int finish(int exitCode) { return m_library.finish ? m_library.finish(exitCode) : exitCode; }
+
+private:
+    // The first use loads the app, at a turn of its own: the handler that noticed the use
+    // (a shortcut's) ends before its object goes.
+    void use(launch::FirstUse firstUse, const QString& shortcut = {})
+    {
+        if (m_used)
+            return;
+        m_used = true;
+        m_idle.stop();
+        QTimer::singleShot(0, &m_context, [this, firstUse, shortcut] { loadApp(firstUse, shortcut); });
+    }
+
+    void loadApp(launch::FirstUse firstUse, const QString& shortcut)
+    {
+        // The app takes the shortcuts and the preferences from here on: its own grabs need these
+        // released.
+        m_shortcuts.reset();
+        m_defaults.reset();
+        QObject::disconnect(m_icon, nullptr, &m_context, nullptr);
+        if (m_instances)
+            QObject::disconnect(m_instances, nullptr, &m_context, nullptr);
+        if (!m_library.load()) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        const launch::Handover handover{
+            .argc = m_argc,
+            .argv = m_argv,
+            .icon = m_icon,
+            .instances = m_instances,
+            .firstUse = firstUse,
+            .shortcut = shortcut,
+            .releaseInstance = &releaseInstance,
+        };
+        m_handedOver = true;
+        m_library.start(&handover);
+    }
+
+    int m_argc;
+    char** m_argv;
+    QObject m_context;
+    std::optional<JsonFileDefaults> m_defaults{std::in_place};
+    std::unique_ptr<X11HotkeyCenter> m_shortcuts;
+    QSystemTrayIcon* m_icon = nullptr;  // the app's from the handover on
+    QLocalServer* m_instances = nullptr;  // likewise
+    QTimer m_idle;
+    ShellLibrary m_library;
+    bool m_used = false;
+    bool m_handedOver = false;
+};
+}  // namespace
+
+int runLauncher(int argc, char** argv)
+{
+    installLoggingDefaults();
+    // Decided before any window system connection, so that a second process ends at once,
+    // handing its request (a sign-in link, a service, a reopen) to the running one.
+    SingleInstance instance;
+    if (!instance.acquire()) {
+        ShellLibrary library;
+        return library.load() ? library.handOver(argc, argv) : 1;
+    }
+    heldInstance = &instance;
+
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("parlavent"));
+        QApplication::setApplicationDisplayName(QStringLiteral("Parlavent"));
+        QApplication::setApplicationVersion(QStringLiteral(PARLAVENT_VERSION));
+        QApplication::setDesktopFileName(QStringLiteral("parlavent"));
+        // A menu-bar app lives on when its last window closes.
+        QApplication::setQuitOnLastWindowClosed(false);
+        qCInfo(lcLauncher) << "start: version" << PARLAVENT_VERSION << "platform" << QApplication::platformName();
+        Launcher launcher(argc, argv);
+        launcher.start();
+        code = launcher.finish(QApplication::exec());
+    }
+    heldInstance = nullptr;
+    return code;
+}
