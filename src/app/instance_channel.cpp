@@ -9,6 +9,8 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include <unistd.h>
+
 PARLAVENT_LOGGER(lcChannel, "InstanceChannel")
 
 namespace {
@@ -74,20 +76,23 @@ bool InstanceChannel::listen()
 {
     if (m_server)
         return true;
-    QLocalServer* server = listenForLaterInstances(m_socketPath, this);
-    return server != nullptr && adopt(server);
+    return adopt(listenForLaterInstances(m_socketPath));
 }
 
-bool InstanceChannel::adopt(QLocalServer* listening)
+bool InstanceChannel::adopt(int listening)
 {
-    if (m_server || listening == nullptr)
+    if (m_server || listening < 0)
         return false;
-    m_server = listening;
-    m_server->setParent(this);
+    m_server = new QLocalServer(this);
+    // Connections made before it was taken over wait on the socket and are accepted as new ones.
+    if (!m_server->listen(qintptr(listening))) {
+        qCWarning(lcChannel) << "listen: cannot take the socket over:" << m_server->errorString();
+        delete m_server;
+        m_server = nullptr;
+        ::close(listening);
+        return false;
+    }
     connect(m_server, &QLocalServer::newConnection, this, &InstanceChannel::acceptPending);
-    // Connections made before it was taken over are waiting already.
-    if (m_server->hasPendingConnections())
-        QMetaObject::invokeMethod(this, &InstanceChannel::acceptPending, Qt::QueuedConnection);
     return true;
 }
 
@@ -117,9 +122,6 @@ void InstanceChannel::acceptPending()
             }
         };
         connect(socket, &QLocalSocket::readyRead, this, read);
-        // A request sent before it was accepted may be readable already.
-        if (socket->bytesAvailable() > 0)
-            QMetaObject::invokeMethod(this, read, Qt::QueuedConnection);
     }
 }
 

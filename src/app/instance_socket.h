@@ -1,12 +1,10 @@
 #pragma once
-// The running instance's local socket, opened by the launcher before the rest of the app loads
-// and taken over by the app's instance channel.
+// The running instance's local socket. The launcher opens it before the rest of the app loads
+// (without Qt Network, which the idle app does not map); the app's instance channel takes it over.
 
 #include <QString>
 
-class QLocalServer;
-class QObject;
-
 QString instanceSocketPath();
-// Listens on the path; only this user may connect. None when it cannot listen.
-QLocalServer* listenForLaterInstances(const QString& path, QObject* parent = nullptr);
+// Listens on the path; only this user may connect. Returns the listening socket, or -1 when it
+// cannot listen.
+int listenForLaterInstances(const QString& path);

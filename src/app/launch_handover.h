@@ -12,7 +12,6 @@
 
 #include <chrono>
 
-class QLocalServer;
 class QSystemTrayIcon;
 
 namespace launch {
@@ -34,7 +33,7 @@ struct Handover {
     int argc = 0;
     char** argv = nullptr;
     QSystemTrayIcon* icon = nullptr;  // shown; the library's status item takes it over
-    QLocalServer* instances = nullptr;  // listening; taken over with its pending connections
+    int instances = -1;  // the socket listening for later processes; taken over with its pending connections
     FirstUse firstUse = FirstUse::idle;
     QString shortcut;
     // Lets the single-instance lock go (before the app re-executes itself).

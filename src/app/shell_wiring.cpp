@@ -81,6 +81,11 @@ void ShellWiring::wireOtherApps()
 void ShellWiring::handleRequest(const InstanceRequest& request)
 {
     startup.markInUse();
+    // A request that loaded the app arrives before launching finishes: it waits for the bus.
+    if (!m_launched) {
+        m_earlyRequests.push_back(request);
+        return;
+    }
     switch (request.kind) {
     case InstanceRequest::Kind::reopen:
         qCInfo(lcShellWiring) << "request: reopen";
@@ -195,9 +200,14 @@ QCoro::Task<> ShellWiring::finishLaunching()
     m_needs.capture.servicesBus.publish();
     delegate.didFinishLaunching();
     // A first launch for a link or a service acts on it as a running instance would.
+    m_launched = true;
     if (m_needs.launchRequest.kind != InstanceRequest::Kind::reopen)
-        QTimer::singleShot(0, &delegate, [this] { handleRequest(m_needs.launchRequest); });
-    QTimer::singleShot(0, &delegate, [this] { actOnFirstUse(); });
+        m_earlyRequests.insert(m_earlyRequests.begin(), m_needs.launchRequest);
+    QTimer::singleShot(0, &delegate, [this] {
+        for (const InstanceRequest& request : std::exchange(m_earlyRequests, {}))
+            handleRequest(request);
+        actOnFirstUse();
+    });
 }
 
 void ShellWiring::takeOver(QSystemTrayIcon* icon, launch::FirstUse use, QString shortcut)
@@ -205,7 +215,7 @@ void ShellWiring::takeOver(QSystemTrayIcon* icon, launch::FirstUse use, QString 
     m_launcherIcon = icon;
     m_firstUse = use;
     m_firstShortcut = std::move(shortcut);
-    startup.markInUse();
+    m_loadedByLauncher = true;
 }
 
 // A request of a later process arrives through the channel, which took the launcher's socket over.
@@ -228,12 +238,14 @@ void ShellWiring::actOnFirstUse()
     }
 }
 
-// The account read, the syncs and the services after them wait until the app is idle. A launch
+// The account read, the syncs and the services after them wait until the app is idle (the
+// launcher's wait, when it loaded the app; this one where the app runs without it). A launch
 // that may open Setup (its hello not shown yet, or no access to other apps' text) is no idle app:
 // Setup comes as soon as it would have.
 QCoro::Task<> ShellWiring::untilIdle(std::stop_token token)
 {
-    if (!m_needs.setup.onboarding.helloShown() || !m_needs.capture.trust.isGranted())
+    // The launcher loaded the app at its first use or once idle: nothing waits any longer.
+    if (m_loadedByLauncher || !m_needs.setup.onboarding.helloShown() || !m_needs.capture.trust.isGranted())
         co_return;
     co_await m_needs.desktop.clock.sleep(idleAfterLaunch, std::move(token));
 }

@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <stop_token>
+#include <vector>
 
 class CaptureWiring;
 class CloudWiring;
@@ -63,8 +64,8 @@ public:
     static constexpr std::chrono::seconds idleAfterLaunch = launch::idleAfterLaunch;
 
     // Before start(): what the launcher made and why it loaded the app. The icon is taken over
-    // as it shows; the app is in use from now on (the launcher waited for idle itself), and a
-    // click or shortcut that loaded it is acted on once launching finishes.
+    // as it shows; nothing waits for idle (the launcher did), and a click or shortcut that loaded
+    // the app is acted on once launching finishes.
     void takeOver(QSystemTrayIcon* icon, launch::FirstUse use, QString shortcut);
 
 private:
@@ -81,6 +82,9 @@ private:
     void actOnFirstUse();
 
     ShellNeeds m_needs;
+    bool m_loadedByLauncher = false;
+    bool m_launched = false;
+    std::vector<InstanceRequest> m_earlyRequests;
     QSystemTrayIcon* m_launcherIcon = nullptr;
     launch::FirstUse m_firstUse = launch::FirstUse::idle;
     QString m_firstShortcut;

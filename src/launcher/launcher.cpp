@@ -5,20 +5,25 @@
 #include "app/single_instance.h"
 #include "app/status_icon.h"
 #include "common/logging.h"
+#include "platform/linux/accessibility_bus.h"
 #include "platform/linux/json_file_defaults.h"
 #include "platform/linux/x11_hotkey_center.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibrary>
-#include <QLocalServer>
 #include <QPixmap>
+#include <QSocketNotifier>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <memory>
 #include <optional>
+
+#include <unistd.h>
 
 PARLAVENT_LOGGER(lcLauncher, "ParlaventApp")
 
@@ -38,8 +43,10 @@ public:
     {
         if (m_library.isLoaded())
             return true;
-        m_library.setFileName(QDir(QCoreApplication::applicationDirPath())
-                                  .absoluteFilePath(QStringLiteral(PARLAVENT_LOADED_LIBRARIES "/" PARLAVENT_SHELL_LIBRARY)));
+        // A later process looks before it has an application object.
+        const QString executableFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+        m_library.setFileName(
+            QDir(executableFolder).absoluteFilePath(QStringLiteral(PARLAVENT_LOADED_LIBRARIES "/" PARLAVENT_SHELL_LIBRARY)));
         // Its symbols stay its own: nothing of it is shared with the executable.
         m_library.setLoadHints(QLibrary::PreventUnloadHint);
         if (!m_library.load()) {
@@ -74,6 +81,18 @@ QIcon launcherIcon()
     return icon;
 }
 
+const char* firstUseName(launch::FirstUse use)
+{
+    switch (use) {
+    case launch::FirstUse::idle: return "idle";
+    case launch::FirstUse::setup: return "Setup may open";
+    case launch::FirstUse::trayClicked: return "tray clicked";
+    case launch::FirstUse::shortcut: return "shortcut";
+    case launch::FirstUse::request: return "request of a later process";
+    }
+    return "";
+}
+
 // From the icon to the first use: what an app idle in the tray needs, and no more.
 class Launcher {
 public:
@@ -82,6 +101,11 @@ public:
     void start()
     {
         m_instances = listenForLaterInstances(instanceSocketPath());
+        if (m_instances >= 0) {
+            m_laterInstance = std::make_unique<QSocketNotifier>(m_instances, QSocketNotifier::Read);
+            QObject::connect(m_laterInstance.get(), &QSocketNotifier::activated, &m_context,
+                             [this] { use(launch::FirstUse::request); });
+        }
         m_icon = new QSystemTrayIcon(launcherIcon());
         m_icon->setToolTip(QStringLiteral("Parlavent"));
         m_icon->show();
@@ -89,14 +113,13 @@ public:
 
         QObject::connect(m_icon, &QSystemTrayIcon::activated, &m_context,
                          [this] { use(launch::FirstUse::trayClicked); });
-        if (m_instances)
-            QObject::connect(m_instances, &QLocalServer::newConnection, &m_context,
-                             [this] { use(launch::FirstUse::request); });
         m_shortcuts = std::make_unique<X11HotkeyCenter>(*m_defaults);
         for (const QString& name : HotkeyCenter::allShortcutNames())
             m_shortcuts->onKeyUp(name, [this, name] { use(launch::FirstUse::shortcut, name); });
-        // A launch that may open Setup does not wait: Setup comes as soon as it would have.
-        if (!m_defaults->read(SettingKeys::onboardingHelloShown)) {
+        // A launch that may open Setup (its hello not seen, or no access to other apps' text) does
+        // not wait: Setup comes as soon as it would have.
+        if (!m_defaults->read(SettingKeys::onboardingHelloShown)
+            || !accessibility_bus::status(QDBusConnection::sessionBus(), QStringLiteral("IsEnabled"))) {
             use(launch::FirstUse::setup);
             return;
         }
@@ -108,9 +131,11 @@ public:
     ~Launcher()
     {
         // Until handed over, the icon and the socket are the launcher's.
+        m_laterInstance.reset();
         if (!m_handedOver) {
             delete m_icon;
-            delete m_instances;
+            if (m_instances >= 0)
+                ::close(m_instances);
         }
     }
     Launcher(const Launcher&) = delete;
@@ -128,6 +153,9 @@ private:
             return;
         m_used = true;
         m_idle.stop();
+        // The connection waits for the app's channel.
+        if (m_laterInstance)
+            m_laterInstance->setEnabled(false);
         QTimer::singleShot(0, &m_context, [this, firstUse, shortcut] { loadApp(firstUse, shortcut); });
     }
 
@@ -138,8 +166,8 @@ private:
         m_shortcuts.reset();
         m_defaults.reset();
         QObject::disconnect(m_icon, nullptr, &m_context, nullptr);
-        if (m_instances)
-            QObject::disconnect(m_instances, nullptr, &m_context, nullptr);
+        m_laterInstance.reset();
+        qCInfo(lcLauncher) << "start: loading the app, first use:" << firstUseName(firstUse);
         if (!m_library.load()) {
             QCoreApplication::exit(1);
             return;
@@ -163,7 +191,8 @@ private:
     std::optional<JsonFileDefaults> m_defaults{std::in_place};
     std::unique_ptr<X11HotkeyCenter> m_shortcuts;
     QSystemTrayIcon* m_icon = nullptr;  // the app's from the handover on
-    QLocalServer* m_instances = nullptr;  // likewise
+    int m_instances = -1;  // likewise
+    std::unique_ptr<QSocketNotifier> m_laterInstance;
     QTimer m_idle;
     ShellLibrary m_library;
     bool m_used = false;
