@@ -62,8 +62,8 @@ void startParlavent(const launch::Handover& handover)
     registerMascotQmlTypes();
     registerDemoQmlTypes();
     registerSetupDemoQmlTypes();
-    running->services = std::make_unique<AppServices>(
-        running->channel, InstanceRequest::fromArguments(argumentList(handover.argc, handover.argv)));
+    running->services = std::make_unique<AppServices>(running->channel,
+                                                      InstanceRequest::fromArguments(argumentList(handover.argc, handover.argv)));
     running->services->takeOver(handover);
     running->services->start();
 }

@@ -20,10 +20,10 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <memory>
 #include <optional>
-
-#include <unistd.h>
 
 PARLAVENT_LOGGER(lcLauncher, "ParlaventApp")
 
@@ -111,8 +111,7 @@ public:
         m_icon->show();
         QGuiApplication::sync();  // the tray gets the icon's window now, not at the next turn
 
-        QObject::connect(m_icon, &QSystemTrayIcon::activated, &m_context,
-                         [this] { use(launch::FirstUse::trayClicked); });
+        QObject::connect(m_icon, &QSystemTrayIcon::activated, &m_context, [this] { use(launch::FirstUse::trayClicked); });
         m_shortcuts = std::make_unique<X11HotkeyCenter>(*m_defaults);
         for (const QString& name : HotkeyCenter::allShortcutNames())
             m_shortcuts->onKeyUp(name, [this, name] { use(launch::FirstUse::shortcut, name); });
