@@ -70,18 +70,23 @@ void startParlavent(const launch::Handover& handover)
 
 int finishParlavent(int exitCode)
 {
-    std::unique_ptr<RunningApp> running = std::move(runningApp());
-    if (!running)
+    auto& running = runningApp();
+    if (!running || !running->services)
         return exitCode;
     running->services.reset();
     running->channel.close();
     qCInfo(lcApp) << "quit: done";
-    if (relaunch::isRequested()) {
-        if (running->releaseInstance)
-            running->releaseInstance();
-        relaunch::execBinary(running->binary.constData());
-    }
     return exitCode;
+}
+
+void relaunchParlaventIfAsked()
+{
+    const std::unique_ptr<RunningApp> running = std::move(runningApp());
+    if (!running || !relaunch::isRequested())
+        return;
+    if (running->releaseInstance)
+        running->releaseInstance();
+    relaunch::execBinary(running->binary.constData());
 }
 
 int handOverToRunningInstance(int argc, char** argv)

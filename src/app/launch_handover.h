@@ -46,9 +46,11 @@ struct Handover {
 extern "C" {
 // Builds the app's services on what the launcher made, and starts them.
 void parlavent_shell_start(const launch::Handover* handover);
-// After the event loop: ends the services and returns the exit code, or re-executes the app when
-// a relaunch was asked for (then it does not return).
+// After the event loop: ends the services and returns the exit code.
 int parlavent_shell_finish(int exitCode);
+// Once the application object is gone: re-executes the app when a relaunch was asked for (then it
+// does not return).
+void parlavent_shell_relaunch_if_asked();
 // A later process hands its command line's request to the running one; returns the exit code.
 int parlavent_shell_hand_over(int argc, char** argv);
 }

@@ -55,8 +55,9 @@ public:
         }
         start = reinterpret_cast<decltype(start)>(m_library.resolve("parlavent_shell_start"));
         finish = reinterpret_cast<decltype(finish)>(m_library.resolve("parlavent_shell_finish"));
+        relaunchIfAsked = reinterpret_cast<decltype(relaunchIfAsked)>(m_library.resolve("parlavent_shell_relaunch_if_asked"));
         handOver = reinterpret_cast<decltype(handOver)>(m_library.resolve("parlavent_shell_hand_over"));
-        if (!start || !finish || !handOver) {
+        if (!start || !finish || !relaunchIfAsked || !handOver) {
             qCCritical(lcLauncher) << "start: the app's library lacks its entry points";
             return false;
         }
@@ -65,6 +66,7 @@ public:
 
     decltype(&parlavent_shell_start) start = nullptr;
     decltype(&parlavent_shell_finish) finish = nullptr;
+    decltype(&parlavent_shell_relaunch_if_asked) relaunchIfAsked = nullptr;
     decltype(&parlavent_shell_hand_over) handOver = nullptr;
 
 private:
@@ -96,7 +98,7 @@ const char* firstUseName(launch::FirstUse use)
 // From the icon to the first use: what an app idle in the tray needs, and no more.
 class Launcher {
 public:
-    Launcher(int argc, char** argv) : m_argc(argc), m_argv(argv) {}
+    Launcher(int argc, char** argv, ShellLibrary& library) : m_argc(argc), m_argv(argv), m_library(library) {}
 
     void start()
     {
@@ -193,7 +195,7 @@ private:
     int m_instances = -1;  // likewise
     std::unique_ptr<QSocketNotifier> m_laterInstance;
     QTimer m_idle;
-    ShellLibrary m_library;
+    ShellLibrary& m_library;
     bool m_used = false;
     bool m_handedOver = false;
 };
@@ -212,6 +214,7 @@ int runLauncher(int argc, char** argv)
     heldInstance = &instance;
 
     int code = 0;
+    ShellLibrary library;
     {
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("parlavent"));
@@ -221,10 +224,12 @@ int runLauncher(int argc, char** argv)
         // A menu-bar app lives on when its last window closes.
         QApplication::setQuitOnLastWindowClosed(false);
         qCInfo(lcLauncher) << "start: version" << PARLAVENT_VERSION << "platform" << QApplication::platformName();
-        Launcher launcher(argc, argv);
+        Launcher launcher(argc, argv, library);
         launcher.start();
         code = launcher.finish(QApplication::exec());
     }
+    if (library.relaunchIfAsked)
+        library.relaunchIfAsked();
     heldInstance = nullptr;
     return code;
 }

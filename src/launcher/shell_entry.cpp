@@ -17,6 +17,11 @@ int parlavent_shell_finish(int exitCode)
     return finishParlavent(exitCode);
 }
 
+void parlavent_shell_relaunch_if_asked()
+{
+    relaunchParlaventIfAsked();
+}
+
 int parlavent_shell_hand_over(int argc, char** argv)
 {
     return handOverToRunningInstance(argc, argv);
