@@ -82,7 +82,13 @@ quit
 launch
 wait_for_icon
 read -r _ x y w h <<<"$icon"
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+# The tray may still be embedding the icon when it first lists it: a click then goes nowhere, and
+# the user clicks again.
+for _ in $(seq 10); do
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+    sleep 0.5
+    grep -q "start: loading the app" "$log" && break
+done
 wait_for "start: loading the app, first use: tray clicked" 20
 wait_for "openPanel: opened" 50
 quit
@@ -90,7 +96,12 @@ quit
 # A shortcut released before the load is acted on once the app has loaded.
 launch
 wait_for_icon
-xdotool key ctrl+shift+super+d
+# The shortcuts are grabbed right after the icon shows.
+for _ in $(seq 10); do
+    xdotool key ctrl+shift+super+d
+    sleep 0.5
+    grep -q "start: loading the app" "$log" && break
+done
 wait_for "start: loading the app, first use: shortcut" 20
 wait_for "start: a shortcut pressed while loading" 50
 quit
