@@ -137,6 +137,18 @@ QStringList misplacedViews(const QWidget& window)
     return misplaced;
 }
 
+// The window's views report where they are once it shows, and again after it moves.
+void expectViewsFollowMoves(QWidget& window)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return misplacedViews(window).isEmpty(); }, 3000))
+        << misplacedViews(window).join(", ").toStdString();
+    const QPoint before = window.pos();
+    window.move(before + QPoint(40, 30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() != before; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return misplacedViews(window).isEmpty(); }, 3000))
+        << misplacedViews(window).join(", ").toStdString();
+}
+
 TEST(WriteWindowDesktop, ViewsReportWhereTheyAreAfterTheWindowMoves)
 {
     PlainWriteWindow plain;
@@ -144,14 +156,7 @@ TEST(WriteWindowDesktop, ViewsReportWhereTheyAreAfterTheWindowMoves)
     WriteWindow* window = plain.controller.window();
     ASSERT_TRUE(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return misplacedViews(*window).isEmpty(); }, 3000))
-        << misplacedViews(*window).join(", ").toStdString();
-
-    const QPoint before = window->pos();
-    window->move(before + QPoint(40, 30));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() != before; }, 3000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return misplacedViews(*window).isEmpty(); }, 3000))
-        << misplacedViews(*window).join(", ").toStdString();
+    expectViewsFollowMoves(*window);
 }
 
 TEST(WriteWindowDesktop, TheConflictSheetsViewsReportWhereTheyAreAfterItMoves)
@@ -177,14 +182,7 @@ TEST(WriteWindowDesktop, TheConflictSheetsViewsReportWhereTheyAreAfterItMoves)
     QDialog* sheet = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (sheet = window.findChild<QDialog*>()) && sheet->isVisible(); }, 3000));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return misplacedViews(*sheet).isEmpty(); }, 3000))
-        << misplacedViews(*sheet).join(", ").toStdString();
-
-    const QPoint before = sheet->pos();
-    sheet->move(before + QPoint(40, 30));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->pos() != before; }, 3000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return misplacedViews(*sheet).isEmpty(); }, 3000))
-        << misplacedViews(*sheet).join(", ").toStdString();
+    expectViewsFollowMoves(*sheet);
 }
 
 }  // namespace
