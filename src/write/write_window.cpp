@@ -132,6 +132,8 @@ WriteWindow::~WriteWindow()
 {
     // The text view goes with the window; the coordinator must not outlive its bindings' owner.
     m_coordinator.reset();
+    // The views go before the models they show, or their bindings read them gone.
+    qDeleteAll(findChildren<QQuickWidget*>());
     m_pane->setDraft(nullptr);
     delete m_column;
 }
