@@ -132,7 +132,12 @@ WriteWindow::~WriteWindow()
 {
     // The text view goes with the window; the coordinator must not outlive its bindings' owner.
     m_coordinator.reset();
-    // The views go before the models they show, or their bindings read them gone.
+    // The views go before the models they show, or their bindings read them gone; what the models
+    // still say on their way out no longer reaches the window.
+    if (m_editorModel)
+        m_editorModel->disconnect(this);
+    if (m_column)
+        m_column->disconnect(this);
     qDeleteAll(findChildren<QQuickWidget*>());
     m_pane->setDraft(nullptr);
     delete m_column;
