@@ -7,8 +7,6 @@
 #                                       of TEXT in the field
 #   editor_text.py extents PID NAME     prints "X Y WIDTH HEIGHT" on screen of the app's first
 #                                       showing element named NAME (a button of a panel)
-#   editor_text.py where PID TEXT       prints "X Y WIDTH HEIGHT" on screen of the first occurrence
-#                                       of TEXT in the field (on one line)
 #   editor_text.py shows PID TEXT       exits 0 when a showing element of the app holds TEXT in its
 #                                       name or its text (an answer in a card of ours), else 1
 # The field is the app's first element with the text interface and the text role (a GTK text view);
@@ -104,32 +102,20 @@ def main(argv):
     if command == "editable":
         print("editable" if field.get_state_set().contains(Atspi.StateType.EDITABLE) else "read-only")
         return 0
-    if command == "where" and len(argv) == 4:
+    if command in ("where", "select") and len(argv) == 4:
         start = whole.find(argv[3])
         if start < 0:
             print("the text is not in the field", file=sys.stderr)
             return 1
-        box = Atspi.Text.get_range_extents(field, start, start + len(argv[3]), Atspi.CoordType.SCREEN)
-        print(box.x, box.y, box.width, box.height)
-        return 0
-    if command == "select" and len(argv) == 4:
-        start = whole.find(argv[3])
-        if start < 0:
-            print("the text to select is not in the field", file=sys.stderr)
-            return 1
-        Atspi.Component.grab_focus(field)
         end = start + len(argv[3])
+        if command == "where":
+            box = Atspi.Text.get_range_extents(field, start, end, Atspi.CoordType.SCREEN)
+            print(box.x, box.y, box.width, box.height)
+            return 0
+        Atspi.Component.grab_focus(field)
         if Atspi.Text.get_n_selections(field) > 0:
             return 0 if Atspi.Text.set_selection(field, 0, start, end) else 1
         return 0 if Atspi.Text.add_selection(field, start, end) else 1
-    if command == "where" and len(argv) == 4:
-        start = whole.find(argv[3])
-        if start < 0:
-            print("the text is not in the field", file=sys.stderr)
-            return 1
-        box = Atspi.Text.get_range_extents(field, start, start + len(argv[3]), Atspi.CoordType.SCREEN)
-        print(box.x, box.y, box.width, box.height)
-        return 0
     print("unknown command", file=sys.stderr)
     return 2
 
