@@ -126,7 +126,8 @@ sign_in_road_start_service() {
     "$PARLAVENT_FAKE_ACCOUNT_SERVICE" "$PARLAVENT_LOCAL_SERVICES_PORT" \
         ${SIGN_IN_ROAD_SERVICE_ARGS[@]+"${SIGN_IN_ROAD_SERVICE_ARGS[@]}"} >"$SIGN_IN_ROAD_SERVICE_LOG" 2>&1 &
     SIGN_IN_ROAD_SERVICE_PID=$!
-    sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "listening: http://127.0.0.1:$PARLAVENT_LOCAL_SERVICES_PORT"
+    # 30 s: a sanitized build starting on a busy machine.
+    sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "listening: http://127.0.0.1:$PARLAVENT_LOCAL_SERVICES_PORT" 300
 }
 
 sign_in_road_stop_service() {
