@@ -12,6 +12,16 @@
 
 using RequestKind = InstanceRequest::Kind;
 
+namespace {
+void waitForARequest(const std::vector<InstanceRequest>& received)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (received.empty() && timer.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+}  // namespace
+
 TEST(InstanceRequest, CommandLinesAndMessages)
 {
     EXPECT_EQ(InstanceRequest::fromArguments({"parlavent"}), (InstanceRequest{RequestKind::reopen, {}}));
@@ -50,10 +60,7 @@ TEST(InstanceChannel, HandsARequestToTheRunningInstanceAndDropsJunk)
 
     InstanceChannel newcomer(path);
     EXPECT_TRUE(newcomer.send({RequestKind::openUrl, "parlavent://signed-in"}));
-    QElapsedTimer timer;
-    timer.start();
-    while (received.empty() && timer.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    waitForARequest(received);
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0], (InstanceRequest{RequestKind::openUrl, "parlavent://signed-in"}));
 }
@@ -81,10 +88,7 @@ TEST(InstanceChannel, TakesOverASocketWithARequestWaiting)
     std::vector<InstanceRequest> received;
     QObject::connect(&running, &InstanceChannel::requested, [&](const InstanceRequest& request) { received.push_back(request); });
     ASSERT_TRUE(running.adopt(listening));
-    QElapsedTimer timer;
-    timer.start();
-    while (received.empty() && timer.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    waitForARequest(received);
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0], (InstanceRequest{RequestKind::service, "pronounce"}));
 }
