@@ -7,6 +7,7 @@
 #include "common/logging.h"
 #include "platform/linux/accessibility_bus.h"
 #include "platform/linux/json_file_defaults.h"
+#include "platform/linux/portal_appearance.h"
 #include "platform/linux/x11_hotkey_center.h"
 
 #include <QApplication>
@@ -73,13 +74,12 @@ private:
     QLibrary m_library;
 };
 
-QIcon launcherIcon()
+QIcon launcherIcon(ColorScheme scheme)
 {
-    // The status item's picture as it first shows: no badge, in the light appearance until the
-    // app asks the desktop.
+    // The status item's picture without a badge, in the desktop's light or dark appearance.
     QIcon icon;
     for (const qreal ratio : {1.0, 2.0})
-        icon.addPixmap(QPixmap::fromImage(drawStatusIcon(ColorScheme::light, std::nullopt, 24, ratio)));
+        icon.addPixmap(QPixmap::fromImage(drawStatusIcon(scheme, std::nullopt, 24, ratio)));
     return icon;
 }
 
@@ -108,12 +108,16 @@ public:
             QObject::connect(m_laterInstance.get(), &QSocketNotifier::activated, &m_context,
                              [this] { use(launch::FirstUse::request); });
         }
-        m_icon = new QSystemTrayIcon(launcherIcon());
+        m_icon = new QSystemTrayIcon(launcherIcon(PortalAppearance::schemeFromPaletteLightness()));
         m_icon->setToolTip(QStringLiteral("Parlavent"));
         m_icon->show();
         QGuiApplication::sync();  // the tray gets the icon's window now, not at the next turn
 
         QObject::connect(m_icon, &QSystemTrayIcon::activated, &m_context, [this] { use(launch::FirstUse::trayClicked); });
+        // The desktop's appearance, asked once the icon shows: the icon follows it until the app loads.
+        m_appearance.emplace();
+        QObject::connect(&*m_appearance, &Appearance::colorSchemeChanged, &m_context,
+                         [this](ColorScheme scheme) { m_icon->setIcon(launcherIcon(scheme)); });
         m_shortcuts = std::make_unique<X11HotkeyCenter>(*m_defaults);
         for (const QString& name : HotkeyCenter::allShortcutNames())
             m_shortcuts->onKeyUp(name, [this, name] { use(launch::FirstUse::shortcut, name); });
@@ -166,6 +170,7 @@ private:
         // released.
         m_shortcuts.reset();
         m_defaults.reset();
+        m_appearance.reset();
         QObject::disconnect(m_icon, nullptr, &m_context, nullptr);
         m_laterInstance.reset();
         qCInfo(lcLauncher) << "start: loading the app, first use:" << firstUseName(firstUse);
@@ -191,6 +196,7 @@ private:
     QObject m_context;
     std::optional<JsonFileDefaults> m_defaults{std::in_place};
     std::unique_ptr<X11HotkeyCenter> m_shortcuts;
+    std::optional<PortalAppearance> m_appearance;
     QSystemTrayIcon* m_icon = nullptr;  // the app's from the handover on
     int m_instances = -1;  // likewise
     std::unique_ptr<QSocketNotifier> m_laterInstance;
