@@ -13,13 +13,13 @@
 
 // For a desktop test's SetUp: under the test desktop the accessibility bus must be there (the test
 // fails); elsewhere there is nothing to test (it is skipped).
-#define SKIP_WITHOUT_ACCESSIBILITY_BUS(accessibility)                                                    \
-    do {                                                                                               \
-        if (!(accessibility).isAvailable()) {                                                          \
-            if (qEnvironmentVariableIsSet("PARLAVENT_IN_DBUS_SESSION"))                                \
-                FAIL() << "the accessibility bus cannot be reached";                                   \
-            GTEST_SKIP() << "no accessibility bus";                                                    \
-        }                                                                                              \
+#define SKIP_WITHOUT_ACCESSIBILITY_BUS(accessibility)                                                                            \
+    do {                                                                                                                         \
+        if (!(accessibility).isAvailable()) {                                                                                    \
+            if (qEnvironmentVariableIsSet("PARLAVENT_IN_DBUS_SESSION"))                                                          \
+                FAIL() << "the accessibility bus cannot be reached";                                                             \
+            GTEST_SKIP() << "no accessibility bus";                                                                              \
+        }                                                                                                                        \
     } while (false)
 
 // Runs the event loop until the predicate holds or the time is up; the predicate's last answer.
@@ -48,7 +48,8 @@ public:
     static std::unique_ptr<TargetApp> gnomeTextEditor(const QTemporaryDir& home, const QString& text);
     static std::unique_ptr<TargetApp> geany(const QTemporaryDir& home, const QString& text);
     static std::unique_ptr<TargetApp> kwrite(const QTemporaryDir& home, const QString& text);
-    static std::unique_ptr<TargetApp> libreOfficeWriter(const QTemporaryDir& home, const QString& text);
+    // With `forReading` the file opens read-only, as "Open for reading" does.
+    static std::unique_ptr<TargetApp> libreOfficeWriter(const QTemporaryDir& home, const QString& text, bool forReading = false);
 
     // A browser on the page at `url`, with a fresh profile in `profile` and its accessibility on
     // from the start (Chromium shows its pages over AT-SPI only when started so); none when it is
