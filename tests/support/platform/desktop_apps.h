@@ -13,13 +13,13 @@
 
 // For a desktop test's SetUp: under the test desktop the accessibility bus must be there (the test
 // fails); elsewhere there is nothing to test (it is skipped).
-#define SKIP_WITHOUT_ACCESSIBILITY_BUS(accessibility)                                                                            \
-    do {                                                                                                                         \
-        if (!(accessibility).isAvailable()) {                                                                                    \
-            if (qEnvironmentVariableIsSet("PARLAVENT_IN_DBUS_SESSION"))                                                          \
-                FAIL() << "the accessibility bus cannot be reached";                                                             \
-            GTEST_SKIP() << "no accessibility bus";                                                                              \
-        }                                                                                                                        \
+#define SKIP_WITHOUT_ACCESSIBILITY_BUS(accessibility)                                                    \
+    do {                                                                                               \
+        if (!(accessibility).isAvailable()) {                                                          \
+            if (qEnvironmentVariableIsSet("PARLAVENT_IN_DBUS_SESSION"))                                \
+                FAIL() << "the accessibility bus cannot be reached";                                   \
+            GTEST_SKIP() << "no accessibility bus";                                                    \
+        }                                                                                              \
     } while (false)
 
 // Runs the event loop until the predicate holds or the time is up; the predicate's last answer.
