@@ -62,11 +62,7 @@ sleep 1
 # The sentence, selected with the mouse from its first letter to its last; the pill shows beside it.
 select_sentence() {
     read -r x y w h < <(editor_text paragraph-where "$editor" "$sentence")
-    local row=$((y + h / 2))
-    xdotool mousemove "$((x + 1))" "$row" mousedown 1
-    xdotool mousemove "$((x + w / 2))" "$row"
-    xdotool mousemove "$((x + w - 1))" "$row" mouseup 1
-    xdotool mousemove "$((x + w / 2))" "$((row + 120))"  # off the words: nothing of ours is under the pointer
+    editor_road_drag_over "$x" "$y" "$w" "$h"
     pill_window=""
     for _ in $(seq 50); do
         pill_window=$(xdotool search --all --onlyvisible --pid "$pid" --name "Parlavent selection pill" 2>/dev/null | head -1) \
