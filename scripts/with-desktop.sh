@@ -33,16 +33,20 @@ cleanup() {
 trap cleanup EXIT
 children=""
 
-# Pick a free display number.
-display=99
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+# The X server picks a free display number itself and writes it once it accepts connections: two
+# desktops started at once never take the same one.
+display_file="$(mktemp /tmp/parlavent-display.XXXXXX)"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 children="$children $!"
-export DISPLAY=":$display"
+display=""
 for _ in $(seq 100); do
-    [[ -e /tmp/.X11-unix/X$display ]] && break
+    display="$(tr -d '[:space:]' <"$display_file")"
+    [[ -n $display ]] && break
     sleep 0.1
 done
+rm -f "$display_file"
+if [[ -z $display ]]; then echo "with-desktop: the X server did not start" >&2; exit 1; fi
+export DISPLAY=":$display"
 
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/parlavent-runtime.XXXXXX)}"
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -59,6 +63,11 @@ dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_SESSION_TYPE XDG_
 
 openbox >/dev/null 2>&1 &
 children="$children $!"
+# Apps started before the window manager manages the screen would miss its hints (the active window).
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
 if [[ -n $compositor ]]; then
     xcompmgr >/dev/null 2>&1 &
     children="$children $!"

@@ -108,6 +108,10 @@ Column {
             width: parent.width
             text: area.model ? area.model.answer : ""
             readOnly: true
+            // Without a role Qt Quick leaves the text out of the accessibility tree: a screen reader
+            // could reach the answer's buttons but not the answer.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             selectByMouse: true
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap

@@ -299,293 +299,310 @@ Item {
             onLoaded: item.forceActiveFocus()
         }
 
-        // The content.
-        Column {
+        // The content, which scrolls once the card would outgrow its panel.
+        ScrollView {
+            id: scroll
+            objectName: "chatSummaryScroll"
             visible: card.showsContent
-            x: 10
-            width: parent.width - 20
-            topPadding: 10
-            spacing: 9
+            width: parent.width
+            height: visible ? Math.min(content.implicitHeight, scrollLimit) : 0
+            readonly property real scrollLimit: card.frame && card.frame.maxHeight > 0
+                ? Math.max(80, card.frame.maxHeight - 38 - (strip.active ? strip.height : 10)) : 100000
+            contentWidth: availableWidth
+            clip: true
 
-            // The one-time consent.
-            FadeIn {
-                id: notice
-                objectName: "chatSummaryNotice"
-                visible: card.noticeShown
-                width: parent.width
-                height: visible ? noticeBox.height : 0
-                readonly property bool canAccept: card.model !== null && card.model.ticked && !card.model.saving
-                function accept() {
-                    if (visible && canAccept)
-                        card.model.acceptNotice()
-                }
-                Rectangle {
-                    id: noticeBox
-                    width: parent.width
-                    height: noticeStack.implicitHeight + 24
-                    radius: 8
-                    color: Colors.sectionFill
-                    border.color: Colors.separator
-                    Column {
-                        id: noticeStack
-                        x: 12
-                        y: 12
-                        width: parent.width - 24
-                        spacing: 8
-                        Text {
-                            text: qsTr("Before your first chat summary")
-                            font: Typography.font(12.5, Font.DemiBold)
-                            color: Colors.textPrimary
-                            Accessible.role: Accessible.Heading
-                            Accessible.name: text
-                        }
-                        Text {
-                            objectName: "chatSummaryNoticeText"
-                            width: parent.width
-                            text: card.model ? card.model.noticeText : ""
-                            wrapMode: Text.Wrap
-                            font: Typography.font(12)
-                            color: Colors.textSecondary
-                        }
-                        CheckBox {
-                            objectName: "chatSummaryAgree"
-                            width: parent.width
-                            enabled: card.model !== null && !card.model.saving
-                            checked: card.model !== null && card.model.ticked
-                            text: qsTr("I agree to share chat messages for summaries.")
-                            font: Typography.font(12)
-                            onToggled: card.model.ticked = checked
-                        }
-                        Text {
-                            objectName: "chatSummarySaveFailed"
-                            visible: card.model !== null && card.model.saveFailed
-                            width: parent.width
-                            text: qsTr("Couldn’t save your agreement, so nothing was sent.")
-                            wrapMode: Text.Wrap
-                            font: Typography.font(12)
-                            color: Colors.textPrimary
-                        }
-                        Row {
-                            topPadding: 2
-                            spacing: 7
-                            ReviewButtonStyle {
-                                objectName: "chatSummaryAccept"
-                                text: card.model && card.model.saveFailed ? qsTr("Try Again") : qsTr("Summarize")
-                                size: "draft"
-                                isProminent: true
-                                enabled: notice.canAccept
-                                help: KeyNames.keyHelp(text, KeyNames.returnKey)
-                                onClicked: card.model.acceptNotice()
-                            }
-                            ReviewSpinner {
-                                anchors.verticalCenter: parent.verticalCenter
-                                isBusy: card.model !== null && card.model.saving
-                                failed: card.model !== null && card.model.saveFailed
-                                Accessible.ignored: !isBusy
-                            }
-                            ReviewButtonStyle {
-                                objectName: "chatSummaryNotNow"
-                                text: qsTr("Not Now")
-                                size: "draft"
-                                onClicked: card.model.close()
-                            }
-                        }
-                    }
-                }
-            }
-
-            // While the chat is read or the source looked up.
             Column {
-                objectName: "chatSummaryReading"
-                visible: !card.noticeShown && card.model !== null && (card.model.reading || !card.model.providerKnown)
-                width: parent.width
+                id: content
+                x: 10
+                width: scroll.availableWidth - 20
+                topPadding: 10
                 spacing: 9
-                Skeleton {
-                    active: true
+
+                // The one-time consent.
+                FadeIn {
+                    id: notice
+                    objectName: "chatSummaryNotice"
+                    visible: card.noticeShown
                     width: parent.width
-                    height: 30
-                }
-                Skeleton {
-                    active: true
-                    width: parent.width
-                    height: placeholder.implicitHeight
-                    Text {
-                        id: placeholder
+                    height: visible ? noticeBox.height : 0
+                    readonly property bool canAccept: card.model !== null && card.model.ticked && !card.model.saving
+                    function accept() {
+                        if (visible && canAccept)
+                            card.model.acceptNotice()
+                    }
+                    Rectangle {
+                        id: noticeBox
                         width: parent.width
-                        text: "x".repeat(160)
-                        wrapMode: Text.WrapAnywhere
-                        font: Typography.font(12)
-                    }
-                }
-            }
-
-            MessageBox {
-                objectName: "chatSummaryUnreadable"
-                visible: !card.noticeShown && card.model !== null && card.model.providerKnown && !card.model.reading
-                         && card.model.unreadable
-                title: qsTr("No messages to read here")
-                detail: qsTr("Select the messages, then use Ask › Summarize.")
-            }
-
-            // What was read, then the summary and the follow-ups.
-            Column {
-                id: readContent
-                visible: !card.noticeShown && card.model !== null && card.model.providerKnown && !card.model.reading
-                         && !card.model.unreadable && card.model.hasRead
-                width: parent.width
-                spacing: 9
-
-                Rectangle {
-                    objectName: "chatSummaryRead"
-                    width: parent.width
-                    height: readStack.implicitHeight + 16
-                    radius: 8
-                    color: Colors.sectionFill
-                    border.color: Colors.separator
-                    Column {
-                        id: readStack
-                        x: 11
-                        y: 8
-                        width: parent.width - 22
-                        spacing: 4
-                        Item {
-                            objectName: "chatSummaryDisclosure"
-                            width: parent.width
-                            height: disclosureRow.implicitHeight
-                            Accessible.role: Accessible.Button
-                            Accessible.name: qsTr("Chat: %1").arg(card.model ? card.model.chatLine : "")
-                            Accessible.onPressAction: card.model.chatOpen = !card.model.chatOpen
-                            Row {
-                                id: disclosureRow
-                                spacing: 5
-                                SymbolIcon {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    name: card.model && card.model.chatOpen ? "chevron.down" : "chevron.right"
-                                    size: 8.5
-                                    weight: Font.Bold
-                                    color: Colors.textTertiary
-                                }
-                                Text {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: qsTr("Chat")
-                                    font.family: Typography.monospacedFont(8.5).family
-                                    font.pointSize: 8.5
-                                    font.capitalization: Font.AllUppercase
-                                    font.letterSpacing: 0.85
-                                    color: Colors.textTertiary
-                                }
-                                Text {
-                                    objectName: "chatSummaryChatLine"
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: Math.min(implicitWidth, readStack.width - 60)
-                                    elide: Text.ElideRight
-                                    text: card.model ? card.model.chatLine : ""
-                                    font.pointSize: 11
-                                    font.underline: underline.underlined
-                                    color: Colors.textTertiary
-                                    HoverUnderline { id: underline }
-                                }
+                        height: noticeStack.implicitHeight + 24
+                        radius: 8
+                        color: Colors.sectionFill
+                        border.color: Colors.separator
+                        Column {
+                            id: noticeStack
+                            x: 12
+                            y: 12
+                            width: parent.width - 24
+                            spacing: 8
+                            Text {
+                                text: qsTr("Before your first chat summary")
+                                font: Typography.font(12.5, Font.DemiBold)
+                                color: Colors.textPrimary
+                                Accessible.role: Accessible.Heading
+                                Accessible.name: text
                             }
-                            TapHandler { onTapped: card.model.chatOpen = !card.model.chatOpen }
-                        }
-                        FadeIn {
-                            visible: card.model !== null && card.model.chatOpen
-                            width: parent.width
-                            height: visible ? messages.implicitHeight : 0
-                            TextEdit {
-                                id: messages
-                                objectName: "chatSummaryMessages"
+                            Text {
+                                objectName: "chatSummaryNoticeText"
                                 width: parent.width
-                                readOnly: true
-                                selectByMouse: true
-                                textFormat: TextEdit.RichText
-                                wrapMode: TextEdit.Wrap
-                                font: Typography.font(11.5)
+                                text: card.model ? card.model.noticeText : ""
+                                wrapMode: Text.Wrap
+                                font: Typography.font(12)
                                 color: Colors.textSecondary
-                                text: {
-                                    if (!card.model)
-                                        return ""
-                                    const escaped = s => s.replace(/&/g, "&amp;").replace(/</g, "&lt;")
-                                                        .replace(/>/g, "&gt;").replace(/\n/g, "<br>")
-                                    return card.model.messages.map(m => "<p style=\"margin-bottom:3px\">"
-                                        + (m.from.length > 0 ? "<b>" + escaped(m.from) + ": </b>" : "")
-                                        + escaped(m.text) + "</p>").join("")
+                            }
+                            CheckBox {
+                                objectName: "chatSummaryAgree"
+                                width: parent.width
+                                enabled: card.model !== null && !card.model.saving
+                                checked: card.model !== null && card.model.ticked
+                                text: qsTr("I agree to share chat messages for summaries.")
+                                font: Typography.font(12)
+                                onToggled: card.model.ticked = checked
+                            }
+                            Text {
+                                objectName: "chatSummarySaveFailed"
+                                visible: card.model !== null && card.model.saveFailed
+                                width: parent.width
+                                text: qsTr("Couldn’t save your agreement, so nothing was sent.")
+                                wrapMode: Text.Wrap
+                                font: Typography.font(12)
+                                color: Colors.textPrimary
+                            }
+                            Row {
+                                topPadding: 2
+                                spacing: 7
+                                ReviewButtonStyle {
+                                    objectName: "chatSummaryAccept"
+                                    text: card.model && card.model.saveFailed ? qsTr("Try Again") : qsTr("Summarize")
+                                    size: "draft"
+                                    isProminent: true
+                                    enabled: notice.canAccept
+                                    help: KeyNames.keyHelp(text, KeyNames.returnKey)
+                                    onClicked: card.model.acceptNotice()
+                                }
+                                ReviewSpinner {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    isBusy: card.model !== null && card.model.saving
+                                    failed: card.model !== null && card.model.saveFailed
+                                    Accessible.ignored: !isBusy
+                                }
+                                ReviewButtonStyle {
+                                    objectName: "chatSummaryNotNow"
+                                    text: qsTr("Not Now")
+                                    size: "draft"
+                                    onClicked: card.model.close()
                                 }
                             }
                         }
                     }
                 }
 
-                Text {
-                    objectName: "chatSummaryReadNote"
-                    visible: text.length > 0
+                // While the chat is read or the source looked up.
+                Column {
+                    objectName: "chatSummaryReading"
+                    visible: !card.noticeShown && card.model !== null && (card.model.reading || !card.model.providerKnown)
                     width: parent.width
-                    wrapMode: Text.Wrap
-                    text: card.model ? card.model.readNote : ""
-                    font: Typography.font(11)
-                    color: Colors.textSecondary
-                }
-                Text {
-                    objectName: "chatSummaryNoSenders"
-                    visible: card.model !== null && !card.model.hasSenders
-                    width: parent.width
-                    wrapMode: Text.Wrap
-                    text: qsTr("Couldn’t tell who wrote each message")
-                    font: Typography.font(11)
-                    color: Colors.textSecondary
+                    spacing: 9
+                    Skeleton {
+                        active: true
+                        width: parent.width
+                        height: 30
+                    }
+                    Skeleton {
+                        active: true
+                        width: parent.width
+                        height: placeholder.implicitHeight
+                        Text {
+                            id: placeholder
+                            width: parent.width
+                            text: "x".repeat(160)
+                            wrapMode: Text.WrapAnywhere
+                            font: Typography.font(12)
+                        }
+                    }
                 }
 
                 MessageBox {
-                    objectName: "chatSummaryTooShort"
-                    visible: card.model !== null && card.model.tooShort
-                    title: qsTr("Too little to summarize yet. Select the messages and Ask about them.")
-                }
-                AskAnswerArea {
-                    objectName: "chatSummaryAnswer"
-                    visible: card.model !== null && !card.model.tooShort
-                    width: parent.width
-                    model: card.summary
-                    frame: card.frame
-                    Accessible.name: qsTr("Summary")
-                }
-                // A declined summary tells why in place of the answer, with its report.
-                AskProblem {
-                    objectName: "chatSummaryProblem"
-                    visible: card.model !== null && !card.model.tooShort && (refusalReport || (model !== null
-                             && model.problem.length > 0))
-                    width: parent.width
-                    model: card.summary
+                    objectName: "chatSummaryUnreadable"
+                    visible: !card.noticeShown && card.model !== null && card.model.providerKnown && !card.model.reading
+                             && card.model.unreadable
+                    title: qsTr("No messages to read here")
+                    detail: qsTr("Select the messages, then use Ask › Summarize.")
                 }
 
-                // The follow-up question as asked, then its answer.
-                Row {
-                    objectName: "chatSummaryAsked"
-                    visible: card.follow !== null && card.follow.hasAsked
+                // What was read, then the summary and the follow-ups.
+                Column {
+                    id: readContent
+                    visible: !card.noticeShown && card.model !== null && card.model.providerKnown && !card.model.reading
+                             && !card.model.unreadable && card.model.hasRead
                     width: parent.width
-                    spacing: 6
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: card.follow ? card.follow.askedWords : ""
-                    SymbolIcon {
-                        name: "sparkles"
-                        size: 10.5
-                        weight: Font.DemiBold
-                        color: Colors.accent
+                    spacing: 9
+
+                    Rectangle {
+                        objectName: "chatSummaryRead"
+                        width: parent.width
+                        height: readStack.implicitHeight + 16
+                        radius: 8
+                        color: Colors.sectionFill
+                        border.color: Colors.separator
+                        Column {
+                            id: readStack
+                            x: 11
+                            y: 8
+                            width: parent.width - 22
+                            spacing: 4
+                            Item {
+                                objectName: "chatSummaryDisclosure"
+                                width: parent.width
+                                height: disclosureRow.implicitHeight
+                                Accessible.role: Accessible.Button
+                                Accessible.name: qsTr("Chat: %1").arg(card.model ? card.model.chatLine : "")
+                                Accessible.onPressAction: card.model.chatOpen = !card.model.chatOpen
+                                Row {
+                                    id: disclosureRow
+                                    spacing: 5
+                                    SymbolIcon {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        name: card.model && card.model.chatOpen ? "chevron.down" : "chevron.right"
+                                        size: 8.5
+                                        weight: Font.Bold
+                                        color: Colors.textTertiary
+                                    }
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: qsTr("Chat")
+                                        font.family: Typography.monospacedFont(8.5).family
+                                        font.pointSize: 8.5
+                                        font.capitalization: Font.AllUppercase
+                                        font.letterSpacing: 0.85
+                                        color: Colors.textTertiary
+                                    }
+                                    Text {
+                                        objectName: "chatSummaryChatLine"
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: Math.min(implicitWidth, readStack.width - 60)
+                                        elide: Text.ElideRight
+                                        text: card.model ? card.model.chatLine : ""
+                                        font.pointSize: 11
+                                        font.underline: underline.underlined
+                                        color: Colors.textTertiary
+                                        HoverUnderline { id: underline }
+                                    }
+                                }
+                                TapHandler { onTapped: card.model.chatOpen = !card.model.chatOpen }
+                            }
+                            FadeIn {
+                                visible: card.model !== null && card.model.chatOpen
+                                width: parent.width
+                                height: visible ? messages.implicitHeight : 0
+                                TextEdit {
+                                    id: messages
+                                    objectName: "chatSummaryMessages"
+                                    width: parent.width
+                                    readOnly: true
+                                    selectByMouse: true
+                                    textFormat: TextEdit.RichText
+                                    wrapMode: TextEdit.Wrap
+                                    font: Typography.font(11.5)
+                                    color: Colors.textSecondary
+                                    // As the answer's: without a role the messages stay out of the
+                                    // accessibility tree.
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: card.model ? card.model.messages.map(
+                                        m => (m.from.length > 0 ? m.from + ": " : "") + m.text).join("\n") : ""
+                                    text: {
+                                        if (!card.model)
+                                            return ""
+                                        const escaped = s => s.replace(/&/g, "&amp;").replace(/</g, "&lt;")
+                                                            .replace(/>/g, "&gt;").replace(/\n/g, "<br>")
+                                        return card.model.messages.map(m => "<p style=\"margin-bottom:3px\">"
+                                            + (m.from.length > 0 ? "<b>" + escaped(m.from) + ": </b>" : "")
+                                            + escaped(m.text) + "</p>").join("")
+                                    }
+                                }
+                            }
+                        }
                     }
+
                     Text {
-                        objectName: "chatSummaryAskedWords"
-                        width: parent.width - 20
+                        objectName: "chatSummaryReadNote"
+                        visible: text.length > 0
+                        width: parent.width
                         wrapMode: Text.Wrap
-                        text: card.follow ? card.follow.askedWords : ""
-                        font: Typography.font(12)
+                        text: card.model ? card.model.readNote : ""
+                        font: Typography.font(11)
                         color: Colors.textSecondary
                     }
-                }
-                AskAnswerArea {
-                    objectName: "chatSummaryFollowAnswer"
-                    visible: card.follow !== null && card.follow.hasAsked
-                    width: parent.width
-                    model: card.follow
-                    frame: card.frame
+                    Text {
+                        objectName: "chatSummaryNoSenders"
+                        visible: card.model !== null && !card.model.hasSenders
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        text: qsTr("Couldn’t tell who wrote each message")
+                        font: Typography.font(11)
+                        color: Colors.textSecondary
+                    }
+
+                    MessageBox {
+                        objectName: "chatSummaryTooShort"
+                        visible: card.model !== null && card.model.tooShort
+                        title: qsTr("Too little to summarize yet. Select the messages and Ask about them.")
+                    }
+                    AskAnswerArea {
+                        objectName: "chatSummaryAnswer"
+                        visible: card.model !== null && !card.model.tooShort
+                        width: parent.width
+                        model: card.summary
+                        frame: card.frame
+                        Accessible.name: qsTr("Summary")
+                    }
+                    // A declined summary tells why in place of the answer, with its report.
+                    AskProblem {
+                        objectName: "chatSummaryProblem"
+                        visible: card.model !== null && !card.model.tooShort && (refusalReport || (model !== null
+                                 && model.problem.length > 0))
+                        width: parent.width
+                        model: card.summary
+                    }
+
+                    // The follow-up question as asked, then its answer.
+                    Row {
+                        objectName: "chatSummaryAsked"
+                        visible: card.follow !== null && card.follow.hasAsked
+                        width: parent.width
+                        spacing: 6
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: card.follow ? card.follow.askedWords : ""
+                        SymbolIcon {
+                            name: "sparkles"
+                            size: 10.5
+                            weight: Font.DemiBold
+                            color: Colors.accent
+                        }
+                        Text {
+                            objectName: "chatSummaryAskedWords"
+                            width: parent.width - 20
+                            wrapMode: Text.Wrap
+                            text: card.follow ? card.follow.askedWords : ""
+                            font: Typography.font(12)
+                            color: Colors.textSecondary
+                        }
+                    }
+                    AskAnswerArea {
+                        objectName: "chatSummaryFollowAnswer"
+                        visible: card.follow !== null && card.follow.hasAsked
+                        width: parent.width
+                        model: card.follow
+                        frame: card.frame
+                    }
                 }
             }
         }

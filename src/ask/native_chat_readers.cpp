@@ -77,6 +77,35 @@ bool hasIdentifier(const AXChatNode& node, const QString& identifier)
     return node.identifier() == identifier;
 }
 
+// ---- Telegram ----
+
+struct TelegramHistory {
+    AXChatNode window;
+    AXChatNode list;
+};
+
+// The focused element's outermost window and its message list. The list is known by its id, or,
+// where the toolkit publishes no ids, as the window's list.
+std::optional<TelegramHistory> telegramHistory(const AXChatNode& focused)
+{
+    const QList<AXChatNode> ancestors = focused.ancestors(20);
+    std::optional<AXChatNode> window;
+    for (auto it = ancestors.rbegin(); it != ancestors.rend() && !window; ++it)
+        if (it->role() == QStringLiteral("AXWindow"))
+            window = *it;
+    if (!window)
+        return std::nullopt;
+    const std::optional<AXChatNode> list = window->firstDescendant(4, [](const AXChatNode& node) {
+        if (node.role() != QStringLiteral("AXList"))
+            return false;
+        const std::optional<QString> identifier = node.identifier();
+        return !identifier || identifier->endsWith(QStringLiteral("HistoryView10ListWidgetE"));
+    });
+    if (!list)
+        return std::nullopt;
+    return TelegramHistory{*window, *list};
+}
+
 }  // namespace
 
 QString withoutBidiFormatting(const QString& text)
@@ -148,34 +177,30 @@ QStringList TelegramReader::bundleIDs() const
 
 bool TelegramReader::isChatOpen(const AXChatNode& focused) const
 {
-    const QString identifier = focused.identifier().value_or(QString());
-    return focused.role() == QStringLiteral("AXTextArea") && identifier.contains(QStringLiteral("HistoryView10ChatWidgetE"))
-        && identifier.endsWith(QStringLiteral("InputField5InnerE"));
+    if (focused.role() != QStringLiteral("AXTextArea"))
+        return false;
+    // Older Qt builds (Debian's 6.4) publish no accessible ids over AT-SPI: there the chat's
+    // message field is a text area in a window that holds a message list.
+    const std::optional<QString> identifier = focused.identifier();
+    if (!identifier)
+        return telegramHistory(focused).has_value();
+    return identifier->contains(QStringLiteral("HistoryView10ChatWidgetE"))
+        && identifier->endsWith(QStringLiteral("InputField5InnerE"));
 }
 
 std::optional<ChatRead> TelegramReader::read(const AXChatNode& focused) const
 {
-    const QList<AXChatNode> ancestors = focused.ancestors(20);
-    std::optional<AXChatNode> window;
-    for (auto it = ancestors.rbegin(); it != ancestors.rend() && !window; ++it)
-        if (it->role() == QStringLiteral("AXWindow"))
-            window = *it;
-    if (!window)
+    const std::optional<TelegramHistory> history = telegramHistory(focused);
+    if (!history)
         return std::nullopt;
-    const std::optional<AXChatNode> list = window->firstDescendant(4, [](const AXChatNode& node) {
-        return node.role() == QStringLiteral("AXList")
-            && node.identifier().value_or(QString()).endsWith(QStringLiteral("HistoryView10ListWidgetE"));
-    });
-    if (!list)
-        return std::nullopt;
-    std::optional<QString> title = window->title();
+    std::optional<QString> title = history->window.title();
     if (title)
         title = withoutBidiFormatting(*title).section(QStringLiteral(" \u2013 "), 0, 0);
 
     QList<ChatMessage> messages;
     std::optional<qsizetype> unreadLine;
     bool knowsOwn = false;
-    for (const AXChatNode& row : list->children()) {
+    for (const AXChatNode& row : history->list.children()) {
         const QStringList lines = row.title().value_or(QString()).split(QLatin1Char('\n'));
         const std::optional<QString> at = clockText(lines.last());
         if (lines.size() == 1) {

@@ -4,8 +4,11 @@
 #include "demos/demo_pictures.h"
 #include "ui/typography.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+
+#include <optional>
 
 using demo::Key;
 using demo::PathPoint;
@@ -153,7 +156,24 @@ QString propertyName(Track::Property property)
 
 double DemoScript::textWidth(const QString& text)
 {
-    return QFontMetricsF(systemFont(13)).horizontalAdvance(text);
+    // Every build of a script measures the same few texts (and typing measures each prefix), and
+    // shaping them is most of a build's work: the widths are kept until the application font changes.
+    struct Widths {
+        QFont appFont;
+        std::optional<QFontMetricsF> metrics;
+        QHash<QString, double> byText;
+    };
+    thread_local Widths widths;
+    const QFont appFont = QGuiApplication::font();
+    if (!widths.metrics || appFont != widths.appFont || widths.byText.size() > 1024) {
+        widths.appFont = appFont;
+        widths.metrics.emplace(systemFont(13));
+        widths.byText.clear();
+    }
+    const auto known = widths.byText.constFind(text);
+    if (known != widths.byText.cend())
+        return *known;
+    return widths.byText.insert(text, widths.metrics->horizontalAdvance(text)).value();
 }
 
 Part DemoScript::caption(const QString& text, double y, double from, double to)

@@ -2,6 +2,7 @@
 
 #include "common/logging.h"
 #include "drafts/draft_files.h"
+#include "drafts/draft_json.h"
 
 #include <QDir>
 
@@ -126,7 +127,7 @@ std::vector<Draft> DraftStore::list(const QDateTime& now) const
         std::optional<Draft> draft;
         QString why = QStringLiteral("unreadable file");
         if (bytes) {
-            const Json json = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
+            const Json json = draft_json::read(*bytes);
             draft = decodeDraft(json, now);
             why = json.is_discarded() ? QStringLiteral("not JSON") : QStringLiteral("not a draft");
         }
@@ -145,7 +146,7 @@ std::optional<TrashedDraft> DraftStore::trashedDraft(const QUuid& id, const QDat
     const std::optional<QByteArray> bytes = draft_files::read(trashFile(id));
     if (!bytes)
         return std::nullopt;
-    return decodeTrashedDraft(Json::parse(bytes->begin(), bytes->end(), nullptr, false), now);
+    return decodeTrashedDraft(draft_json::read(*bytes), now);
 }
 
 std::vector<TrashedDraft> DraftStore::trashed(const QDateTime& now) const
@@ -156,7 +157,7 @@ std::vector<TrashedDraft> DraftStore::trashed(const QDateTime& now) const
         const std::optional<QByteArray> bytes = draft_files::read(folder + u'/' + name);
         if (!bytes)
             continue;
-        std::optional<TrashedDraft> trashed = decodeTrashedDraft(Json::parse(bytes->begin(), bytes->end(), nullptr, false), now);
+        std::optional<TrashedDraft> trashed = decodeTrashedDraft(draft_json::read(*bytes), now);
         if (!trashed)
             continue;
         if (now < trashed->deleted.addSecs(trashSeconds)) {

@@ -4,12 +4,11 @@
 #include "common/json_record.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 
 using Kind = ContentBlocks::Block::Kind;
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -32,9 +31,18 @@ const icu_text::Regex& placeholderPattern()
     return pattern;
 }
 
+// "⟦position⟧", made in one allocation: every masked span asks for one.
 QString placeholder(qsizetype position)
 {
-    return u"⟦"_s + QString::number(position) + u"⟧"_s;
+    char16_t digits[24];
+    qsizetype first = std::size(digits);
+    digits[--first] = u'⟧';
+    do {
+        digits[--first] = char16_t(u'0' + position % 10);
+        position /= 10;
+    } while (position > 0);
+    digits[--first] = u'⟦';
+    return QString(reinterpret_cast<const QChar*>(digits + first), qsizetype(std::size(digits)) - first);
 }
 
 bool isChecked(Kind kind)
@@ -134,6 +142,15 @@ CheckTargets::CheckTargets(QStringView text, bool whole, bool plain)
 
 namespace {
 
+// Whether "www." occurs: looked for from its point, which prose holds far less often than a "w".
+bool holdsWww(QStringView text)
+{
+    for (qsizetype point = text.indexOf(QLatin1Char('.'), 3); point >= 0; point = text.indexOf(QLatin1Char('.'), point + 1))
+        if (text[point - 1] == QLatin1Char('w') && text[point - 2] == QLatin1Char('w') && text[point - 3] == QLatin1Char('w'))
+            return true;
+    return false;
+}
+
 // Every protected span lies either between two backticks (inline code) or inside a word (a run
 // without white space) that holds a slash, an at sign or "www." (all the other kinds). The
 // expression need only run over those stretches, merged where they overlap: the matches are the
@@ -144,7 +161,9 @@ std::vector<icu_text::Span> protectedSpans(QStringView text)
     const qsizetype firstBacktick = text.indexOf(QLatin1Char('`'));
     if (firstBacktick >= 0)
         stretches.push_back({firstBacktick, text.lastIndexOf(QLatin1Char('`')) - firstBacktick + 1});
-    const qsizetype size = text.size();
+    // Most pieces (cells, plain sentences) hold none of those marks: one quick search each tells.
+    const bool mayHoldWords = text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('@')) || holdsWww(text);
+    const qsizetype size = mayHoldWords ? text.size() : 0;
     qsizetype i = 0;
     while (i < size) {
         while (i < size && icu_text::isWhiteSpace(text[i].unicode()))

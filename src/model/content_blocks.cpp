@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using icu_text::Span;
 using Kind = ContentBlocks::Block::Kind;
 
@@ -12,13 +16,6 @@ namespace {
 constexpr char16_t attachmentCharacter = u'\uFFFC';
 constexpr qsizetype headingShapeMaximumCharacters = 80;
 constexpr double codeSymbolShare = 0.3;
-
-// The separator-row pattern is compiled on first use and shared by every thread.
-const icu_text::Regex& separatorRowPattern()
-{
-    static const icu_text::Regex pattern(uR"(^[ \t]*\|?(?:[ \t]*:?-{3,}:?[ \t]*\|)*[ \t]*:?-{3,}:?[ \t]*\|?[ \t]*$)");
-    return pattern;
-}
 
 bool isSpaceOrTab(QChar c)
 {
@@ -37,6 +34,20 @@ bool isPointOrParenthesis(QChar c)
     return c == QLatin1Char('.') || c == QLatin1Char(')');
 }
 
+bool isBullet(char16_t unit)
+{
+    switch (unit) {
+    case u'•':
+    case u'◦':
+    case u'▪':
+    case u'-':
+    case u'*':
+    case u'–':
+    case u'+': return true;
+    default: return false;
+    }
+}
+
 // The list and heading markers are plain character tests (a line is tested up to three times, and
 // a regular expression run costs more than the rest of the line's work). They match exactly what
 // these expressions would:
@@ -50,7 +61,7 @@ std::optional<qsizetype> listMarker(QStringView text)
     if (i >= size)
         return std::nullopt;
     const QChar first = text[i];
-    if (QStringView(u"•◦▪-*–+").contains(first)) {
+    if (isBullet(first.unicode())) {
         ++i;
     } else if (first >= QLatin1Char('a') && first <= QLatin1Char('z')) {
         if (i + 1 >= size || !isPointOrParenthesis(text[i + 1]))
@@ -73,7 +84,8 @@ std::optional<qsizetype> listMarker(QStringView text)
     if (afterBlanks == i)
         return std::nullopt;
     i = afterBlanks;
-    const bool checkbox = i + 3 < size && text[i] == QLatin1Char('[') && QStringView(u" xX").contains(text[i + 1])
+    const bool checkbox = i + 3 < size && text[i] == QLatin1Char('[')
+        && (text[i + 1] == QLatin1Char(' ') || text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))
         && text[i + 2] == QLatin1Char(']') && isSpaceOrTab(text[i + 3]);
     return checkbox ? skipSpacesAndTabs(text, i + 3) : i;
 }
@@ -89,9 +101,76 @@ std::optional<qsizetype> headingMarker(QStringView text)
     return end > hashes ? std::optional<qsizetype>(end) : std::nullopt;
 }
 
+// A table's separator row: cells of three or more hyphens, each with an optional colon at either
+// end, between pipes (the outer ones optional), with spaces and tabs around them. The same rows as
+//   ^[ \t]*\|?(?:[ \t]*:?-{3,}:?[ \t]*\|)*[ \t]*:?-{3,}:?[ \t]*\|?[ \t]*$
+// tested character by character: every row of a pipe table asks it.
 bool isSeparatorRow(QStringView text)
 {
-    return text.contains(u"---") && separatorRowPattern().matchesWhole(text);
+    const qsizetype size = text.size();
+    qsizetype i = skipSpacesAndTabs(text, 0);
+    if (i < size && text[i] == QLatin1Char('|'))
+        ++i;
+    for (;;) {
+        i = skipSpacesAndTabs(text, i);
+        if (i < size && text[i] == QLatin1Char(':'))
+            ++i;
+        const qsizetype hyphens = i;
+        while (i < size && text[i] == QLatin1Char('-'))
+            ++i;
+        if (i - hyphens < 3)
+            return false;
+        if (i < size && text[i] == QLatin1Char(':'))
+            ++i;
+        i = skipSpacesAndTabs(text, i);
+        if (i == size)
+            return true;
+        if (text[i] != QLatin1Char('|'))
+            return false;
+        i = skipSpacesAndTabs(text, i + 1);
+        if (i == size)
+            return true;
+    }
+}
+
+bool isLineBreakOrAttachment(char16_t unit)
+{
+    return icu_text::isLineTerminator(unit) || unit == attachmentCharacter;
+}
+
+// The first line break or attachment from `from` on, or the text's end. Every unit of the text
+// passes here, so most are let through with one test: none of those lies between CR and NEL. On
+// x86 eight units are tested at once, and only those outside that range are looked at one by one.
+qsizetype lineBreakOrAttachment(QStringView text, qsizetype from)
+{
+    const char16_t* units = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i carriageReturn = _mm_set1_epi16(u'\r');
+    const __m128i beforeNextLine = _mm_set1_epi16(0x84);
+    const __m128i zero = _mm_setzero_si128();
+    for (; size - i >= 8; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+        // Unsigned: unit <= CR when unit - CR saturates to 0, unit > 0x84 when 0x84 - unit does.
+        const __m128i outside = _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(block, carriageReturn), zero),
+                                             _mm_cmpeq_epi16(_mm_subs_epu16(beforeNextLine, block), zero));
+        for (unsigned mask = unsigned(_mm_movemask_epi8(outside)); mask != 0; mask &= mask - 1) {
+            const qsizetype at = i + __builtin_ctz(mask) / 2;
+            mask &= mask - 1;  // the unit's second bit
+            if (isLineBreakOrAttachment(units[at]))
+                return at;
+        }
+    }
+#endif
+    for (; i < size; ++i) {
+        const char16_t unit = units[i];
+        if (unit > u'\r' && unit < 0x85)
+            continue;
+        if (isLineBreakOrAttachment(unit))
+            return i;
+    }
+    return size;
 }
 
 bool isBlank(QStringView text)
@@ -129,21 +208,28 @@ public:
 
     std::vector<ContentBlocks::Block> run()
     {
-        // About one piece per line and a block per piece: enough that the vectors seldom grow.
+        // About one piece per line and, with table cells, more blocks than pieces: enough that the
+        // vectors seldom grow.
         m_pieces.reserve(size_t(m_text.size() / 24 + 8));
-        m_blocks.reserve(size_t(m_text.size() / 24 + 8));
-        makePieces();
+        m_blocks.reserve(size_t(m_text.size() / 16 + 8));
+        // Each pass makes its blocks in text order: the passes' runs are merged, not sorted.
+        std::vector<size_t> runEnds;
+        makePieces();  // the attachments
+        runEnds.push_back(m_blocks.size());
         findFencedCode();
+        runEnds.push_back(m_blocks.size());
         for (const Group& group : groups())
             findTables(group);
+        runEnds.push_back(m_blocks.size());
         for (const Group& group : groups())
             findSymbolDenseCode(group);
+        runEnds.push_back(m_blocks.size());
         findListItemsAndHeadings();
+        runEnds.push_back(m_blocks.size());
         for (const Group& group : groups())
             addProse(group);
-        std::sort(m_blocks.begin(), m_blocks.end(), [](const RawBlock& a, const RawBlock& b) {
-            return a.location != b.location ? a.location < b.location : a.order < b.order;
-        });
+        runEnds.push_back(m_blocks.size());
+        putInOrder(runEnds);
         std::vector<ContentBlocks::Block> made;
         made.reserve(m_blocks.size());
         for (const RawBlock& raw : m_blocks) {
@@ -158,6 +244,24 @@ public:
     }
 
 private:
+    // Sorts the blocks by location, blocks at one location in the order they were made. `runEnds`
+    // ends runs of blocks made one after another; within each, later blocks lie later in the text.
+    void putInOrder(const std::vector<size_t>& runEnds)
+    {
+        const auto before = [](const RawBlock& a, const RawBlock& b) {
+            return a.location != b.location ? a.location < b.location : a.order < b.order;
+        };
+        const auto begin = m_blocks.begin();
+        size_t runStart = 0;
+        for (const size_t runEnd : runEnds) {
+            // A run out of order is sorted first; none is, but the merge must not depend on it.
+            if (!std::is_sorted(begin + qsizetype(runStart), begin + qsizetype(runEnd), before))
+                std::sort(begin + qsizetype(runStart), begin + qsizetype(runEnd), before);
+            std::inplace_merge(begin, begin + qsizetype(runStart), begin + qsizetype(runEnd), before);
+            runStart = runEnd;
+        }
+    }
+
     QStringView pieceText(size_t index) const
     {
         const Piece& piece = m_pieces[index];
@@ -187,17 +291,14 @@ private:
         const qsizetype size = m_text.size();
         qsizetype lineStart = 0;
         while (lineStart < size) {
-            qsizetype lineEnd = lineStart;
-            while (lineEnd < size && !icu_text::isLineTerminator(m_text[lineEnd].unicode()))
-                ++lineEnd;
             qsizetype pieceStart = lineStart;
-            for (qsizetype i = lineStart; i < lineEnd; ++i) {
-                if (m_text[i].unicode() != attachmentCharacter)
-                    continue;
-                addPiece(pieceStart, i);
-                m_blocks.push_back({i, 1, Kind::attachment, -1, unsigned(m_blocks.size())});
-                m_pieces.push_back({i, i, true, true, true});
-                pieceStart = i + 1;
+            qsizetype lineEnd = lineBreakOrAttachment(m_text, lineStart);
+            while (lineEnd < size && m_text[lineEnd].unicode() == attachmentCharacter) {
+                addPiece(pieceStart, lineEnd);
+                m_blocks.push_back({lineEnd, 1, Kind::attachment, -1, unsigned(m_blocks.size())});
+                m_pieces.push_back({lineEnd, lineEnd, true, true, true});
+                pieceStart = lineEnd + 1;
+                lineEnd = lineBreakOrAttachment(m_text, pieceStart);
             }
             addPiece(pieceStart, lineEnd);
             if (lineEnd >= size)
@@ -360,7 +461,7 @@ private:
             if (const std::optional<qsizetype> marker = listMarker(text))
                 text = text.mid(*marker);
             icu_text::forEachScalar(text, [&](char32_t scalar) {
-                if (icu_text::isHorizontalWhiteSpace(scalar))
+                if (scalar < 0x80 ? scalar == U' ' || scalar == U'\t' : icu_text::isHorizontalWhiteSpace(scalar))
                     return;
                 ++counted;
                 const bool asciiLetterOrDigit = (scalar >= U'a' && scalar <= U'z') || (scalar >= U'A' && scalar <= U'Z')

@@ -458,7 +458,9 @@ void SelectionPill::tapped(Action action)
         copyThenPerform(action, *m_shown);
         return;
     }
-    perform(action, *m_shown->context);
+    // A copy: Translate and Ask hide the pill, which drops the selection it shows.
+    const SelectionContext context = *m_shown->context;
+    perform(action, context);
 }
 
 void SelectionPill::perform(Action action, SelectionContext context)

@@ -3,23 +3,17 @@
 # the rewrite pill; a click on its Ask opens the Ask card (its screen goes to the build folder,
 # ask_road_card.png). A question typed there and sent with Return streams the fake service's
 # answer; Replace writes it over the words, read back over AT-SPI, and one Ctrl+Z in mousepad takes
-# it back. A second card takes a question and closes on Escape: none of the keys typed in the card
-# reach mousepad.
+# it back. A second ask, about the whole line, writes its answer with Insert below on a line of its
+# own under it, which one Ctrl+Z takes away. A last card takes a question and closes on Escape: none
+# of the keys typed in the card reach mousepad.
 #   ask_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 # Failures leave the screen in the build folder (ask_road_failure.png).
 set -euo pipefail
-if [[ -z ${DISPLAY:-} ]]; then
-    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
-    exit 0
-fi
-for tool in xdotool curl gdbus mousepad import /usr/bin/python3; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
-done
-: "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 source "$here/../support/app/editor_road.sh"
+source "$here/../support/app/card_road.sh"
 shot="$(dirname "$PARLAVENT_LOCAL_SERVICES_APP")/ask_road_card.png"
 
 original="Our plan is ready for the team."
@@ -27,26 +21,17 @@ words="plan is ready"
 question="Make it shorter"
 answered="Our Answer: $question for the team."
 
-sign_in_road_begin ask_road_failure.png
-sign_in_road_accessibility true
-sign_in_road_start_service "$work"
-sign_in_road_use_test_browser "$work"
-
-mkdir -p "$XDG_CONFIG_HOME/parlavent"
-echo '{"inlineOn": true}' >"$XDG_CONFIG_HOME/parlavent/defaults.json"
-"$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
-pid=$!
-sign_in_road_sign_in "$work/app.log" "$pid"
-xdotool key Escape  # the tray panel
+SIGN_IN_ROAD_DEFAULTS='{"inlineOn": true}'
+sign_in_road_require ask_road_failure.png mousepad
 
 printf '%s\n' "$original" >"$work/note.txt"
 editor_road_open_mousepad "$work/note.txt"
 sleep 1  # the assistant follows the field
 
-# The words selected with the mouse bring the pill; a click on its Ask opens the card, whose field
-# takes the keyboard.
+# The words selected with the mouse (WORDS unless told) bring the pill; a click on its Ask opens
+# the card, whose field takes the keyboard.
 open_ask_card() {
-    editor_road_select_with_mouse "$words"
+    editor_road_select_with_mouse "${1:-$words}"
     local pill="" bx by bw bh
     for _ in $(seq 50); do
         pill=$(xdotool search --all --onlyvisible --pid "$pid" --name "Parlavent rewrite pill" 2>/dev/null | head -1) \
@@ -104,7 +89,21 @@ xdotool key --clearmodifiers ctrl+z
 editor_road_expect_text "$original"
 echo "ok: one undo takes it back"
 
-# A question typed in a second card, then Escape: the card closes and mousepad saw none of it.
+# Ask about the whole line, then Insert below: the answer goes on a line of its own under it, the
+# line itself unchanged; one undo in mousepad takes it away.
+open_ask_card "$original"
+xdotool type --delay 40 "Add a next step"
+xdotool key Return
+card_road_click "$(card_road_element "Insert below")"
+editor_road_expect_text "$original"$'\n'"Answer: Add a next step"
+import -window root "$(dirname "$shot")/ask_road_insert.png"
+echo "ok: Insert below wrote the answer on its own line under the line; screen: $(dirname "$shot")/ask_road_insert.png"
+expect_back_in_mousepad "Insert below"
+xdotool key --clearmodifiers ctrl+z
+editor_road_expect_text "$original"
+echo "ok: one undo takes it away"
+
+# A question typed in a last card, then Escape: the card closes and mousepad saw none of it.
 open_ask_card
 xdotool type --delay 40 "Say it twice"
 sleep 0.5  # the card's keys arrive late while the desktop's accessibility is on
@@ -112,5 +111,5 @@ xdotool key Escape
 expect_back_in_mousepad Escape
 sleep 0.5  # a stray key would have reached mousepad by now
 editor_road_expect_text "$original"
-grep -c "request: POST /v1/ask" "$SIGN_IN_ROAD_SERVICE_LOG" | grep -qx 1 || { echo "FAIL: Escape sent the question"; exit 1; }
+grep -c "request: POST /v1/ask" "$SIGN_IN_ROAD_SERVICE_LOG" | grep -qx 2 || { echo "FAIL: Escape sent the question"; exit 1; }
 echo "PASS"

@@ -428,6 +428,30 @@ TEST(TelegramReader, ReadsDirectionsTimesAndTheUnreadLine)
     EXPECT_EQ(read->unread(), std::optional(expected.mid(3)));
 }
 
+// Older Qt builds publish no accessible ids: the message field and the list are known by their roles.
+TEST(TelegramReader, ReadsATreeWithoutIds)
+{
+    ChatFixture f;
+    f.window->set(AXAttribute::title, QStringLiteral("Team \u2013 Telegram"));
+    SimulatedElement& input = f.add(*f.window, AXRole::textArea);
+    SimulatedElement& search = f.add(*f.window, AXRole::textField);
+    EXPECT_FALSE(TelegramReader().isChatOpen(f.node(input))) << "no message list yet";
+
+    SimulatedElement& body = f.add(*f.window, AXRole::group);
+    SimulatedElement& list = f.add(body, QStringLiteral("AXList"));
+    f.add(list, AXRole::group, {{"AXTitle", QStringLiteral("Minh\nShip it?\nReceived at 9:41")}});
+    f.add(list, AXRole::group, {{"AXTitle", QStringLiteral("Ann\nFriday\nReceived at 9:42")}});
+    EXPECT_TRUE(TelegramReader().isChatOpen(f.node(input)));
+    EXPECT_FALSE(TelegramReader().isChatOpen(f.node(search)));
+    input.set(QStringLiteral("AXIdentifier"), QStringLiteral("N2Ui10SearchField5InnerE"));
+    EXPECT_FALSE(TelegramReader().isChatOpen(f.node(input))) << "an id that names another field";
+
+    const std::optional<ChatRead> read = f.read(TelegramReader(), search);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->title(), "Team");
+    EXPECT_EQ(read->loaded(), (QList<ChatMessage>{message("Minh", "9:41", "Ship it?"), message("Ann", "9:42", "Friday")}));
+}
+
 TEST(TelegramReader, AnUnreadLineAtTheEndLeavesNothingUnreadAndTheWorkerReadsTheSame)
 {
     TelegramFixture f;

@@ -27,6 +27,29 @@ void expectBlocks(const QString& text, const std::vector<Expected>& expected)
     }
 }
 
+// The second line of a pipe table: cells of three or more hyphens with optional colons, between
+// pipes whose outer ones may be left out, with spaces and tabs around them.
+TEST(ContentBlocks, TellsSeparatorRows)
+{
+    const struct {
+        const char* row;
+        bool separator;
+    } cases[] = {
+        {"|---|---|", true}, {"---|---", true},    {"| :--- | ---: |", true},
+        {":---:", true},     {"----------", true}, {" \t|---| \t", true},
+        {"---|", true},      {"|---", true},       {"|--|---|", false},
+        {"--- ---", false},  {"||---", false},     {"|---||---|", false},
+        {"|---|x", false},   {"- - -", false},     {"::---", false},
+        {"|-:--|", false},   {"", false},          {"|", false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Block> blocks =
+            ContentBlocks::blocks(QStringLiteral("a | b\n") + QString::fromUtf8(c.row) + QStringLiteral("\nc | d"));
+        ASSERT_FALSE(blocks.empty()) << c.row;
+        EXPECT_EQ(blocks.front().kind == Kind::cell, c.separator) << c.row;
+    }
+}
+
 TEST(ContentBlocks, SplitsTextsIntoTypedBlocks)
 {
     const QString obj(QChar(0xFFFC));
@@ -84,6 +107,17 @@ TEST(ContentBlocks, SplitsTextsIntoTypedBlocks)
           {Kind::listItem, "d"},
           {Kind::listItem, "e"},
           {Kind::listItem, "f"}}},
+        // Long lines, where the line ends are searched eight units at a time, with characters
+        // around them that are neither breaks nor attachments (é, NBSP, ellipsis, a surrogate pair).
+        {"line ends and attachments among other characters in long lines",
+         u"- caf\u00E9s \u00A0and more\u2028- na\u00EFve \u2026 words\u0085- \U0001F600 smile at the end"_qs + obj
+             + u"\u00E9l\u00E8ve suivant\u2029- dernier \u00E9l\u00E9ment"_qs,
+         {{Kind::listItem, u"caf\u00E9s \u00A0and more"_qs},
+          {Kind::listItem, u"na\u00EFve \u2026 words"_qs},
+          {Kind::listItem, u"\U0001F600 smile at the end"_qs},
+          {Kind::attachment, obj},
+          {Kind::prose, u"\u00E9l\u00E8ve suivant"_qs},
+          {Kind::listItem, u"dernier \u00E9l\u00E9ment"_qs}}},
         {"vertical tab and form feed end no line",
          u"- one\u000Btwo\u000Cthree\n- four"_qs,
          {{Kind::listItem, u"one\u000Btwo\u000Cthree"_qs}, {Kind::listItem, "four"}}},

@@ -92,7 +92,11 @@ public:
         services.secureInput = [this] { return secureInput; };
         services.readSelection = [this] {
             ++reads;
-            return read;
+            // As a reader's, the text read is the pill's alone: nothing here keeps it alive.
+            SelectionRead fresh = read;
+            if (fresh.context)
+                fresh.context->text = QString(fresh.context->text.constData(), fresh.context->text.size());
+            return fresh;
         };
         services.elementFrame = [this](const AXElement&) { return focusFrame; };
         services.copySelection = [this](std::stop_token token) -> QCoro::Task<std::optional<QString>> {

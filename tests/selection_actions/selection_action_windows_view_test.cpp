@@ -408,25 +408,33 @@ TEST_F(SelectionActionWindowsTest, TheChatSummaryStartsOnlyWhenItMay)
 class ChatSummaryWindowTest : public SelectionActionWindowsTest {
 protected:
     ChatSummaryWindowTest() { chatSummaryView = {QStringLiteral("Parlavent"), QStringLiteral("ChatSummaryCardView")}; }
+
+    // The summary of a chat of `count` messages, which the account agreed to summarise.
+    std::unique_ptr<ChatSummaryCardModel> chatSummary(int count)
+    {
+        ChatSummaryCardModel::Services services;
+        services.makeAsk = [this] { return readingAsk(sends); };
+        services.lookUp = []() -> QCoro::Task<ChatSummaryCardModel::LookUp> { co_return {std::nullopt, true}; };
+        services.readChat = [this, count]() -> QCoro::Task<std::optional<ChatRead>> {
+            calls << "read";
+            QList<ChatMessage> messages;
+            for (int i = 0; i < count; ++i)
+                messages << ChatMessage{QStringLiteral("Ann"), std::nullopt,
+                                        QStringLiteral("Message number %1 of the chat, long enough to sum up.").arg(i)};
+            co_return ChatRead(ChatSite::telegram, QStringLiteral("Crew"), messages, std::nullopt, true, false);
+        };
+        services.defaults = &defaults;
+        return std::make_unique<ChatSummaryCardModel>(QStringLiteral("Notes"), QStringLiteral("org.example.Notes"), services);
+    }
+
+    ScriptedSends sends;
+    InMemoryDefaults defaults;
 };
 
 TEST_F(ChatSummaryWindowTest, TheCardReadsTheChatAndClosesItsWindow)
 {
-    ScriptedSends sends;
-    InMemoryDefaults defaults;
-    ChatSummaryCardModel::Services services;
-    services.makeAsk = [&] { return readingAsk(sends); };
-    services.lookUp = []() -> QCoro::Task<ChatSummaryCardModel::LookUp> { co_return {std::nullopt, true}; };
-    services.readChat = [&]() -> QCoro::Task<std::optional<ChatRead>> {
-        calls << "read";
-        QList<ChatMessage> messages;
-        for (int i = 0; i < 5; ++i)
-            messages << ChatMessage{QStringLiteral("Ann"), std::nullopt,
-                                    QStringLiteral("Message number %1 of the chat, long enough to sum up.").arg(i)};
-        co_return ChatRead(ChatSite::telegram, QStringLiteral("Crew"), messages, std::nullopt, true, false);
-    };
-    services.defaults = &defaults;
-    ChatSummaryCardModel model(QStringLiteral("Notes"), QStringLiteral("org.example.Notes"), services);
+    const std::unique_ptr<ChatSummaryCardModel> summary = chatSummary(5);
+    ChatSummaryCardModel& model = *summary;
     windows->showChatSummary(&model, field.element(), QRectF(500, 400, 200, 20));
     ASSERT_NE(windows->panel(), nullptr);
     ASSERT_NE(windows->cardView(), nullptr);
@@ -441,6 +449,31 @@ TEST_F(ChatSummaryWindowTest, TheCardReadsTheChatAndClosesItsWindow)
     EXPECT_EQ(windows->panel(), nullptr);
     EXPECT_TRUE(model.isClosed());
     EXPECT_TRUE(layers.stack().empty());
+}
+
+// A long chat with its read messages open scrolls inside the card: the card stays within its
+// panel's height and the follow-up field stays in view.
+TEST_F(ChatSummaryWindowTest, ALongChatScrollsWithinThePanel)
+{
+    const std::unique_ptr<ChatSummaryCardModel> summary = chatSummary(60);
+    ChatSummaryCardModel& model = *summary;
+    windows->showChatSummary(&model, field.element(), QRectF(500, 400, 200, 20));
+    ASSERT_NE(windows->cardView(), nullptr);
+    model.setChatOpen(true);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+
+    const double maxHeight = windows->reading()->maxHeight();
+    ASSERT_GT(maxHeight, 0);
+    QQuickItem* card = windows->cardView();
+    EXPECT_LE(card->implicitHeight(), maxHeight);
+    EXPECT_LE(windows->panel()->size().height(), maxHeight);
+    auto* messages = card->findChild<QQuickItem*>(QStringLiteral("chatSummaryMessages"));
+    ASSERT_NE(messages, nullptr);
+    EXPECT_GT(messages->height(), maxHeight) << "the messages alone outgrow the panel";
+    auto* question = card->findChild<QQuickItem*>(QStringLiteral("chatSummaryQuestion"));
+    ASSERT_NE(question, nullptr);
+    EXPECT_LE(question->mapToItem(card, QPointF(0, question->height())).y(), windows->panel()->size().height());
 }
 
 }  // namespace

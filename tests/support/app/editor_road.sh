@@ -8,7 +8,9 @@
 #   editor_road_front NAME [FILE]       # waits for the window of `editor` (NAME in messages), brings
 #                                       # it to the front and, given FILE, waits until its field
 #                                       # holds the file's text
-#   editor_road_expect_text EXPECTED    # waits until the field holds EXPECTED (5 s)
+#   editor_road_expect_text EXPECTED [READ...]
+#                                       # waits until the field holds EXPECTED (5 s); with READ, the
+#                                       # text that command prints (another app's field)
 #   editor_road_select_with_mouse TEXT  # drags over TEXT's first occurrence, first letter to last,
 #                                       # then moves the pointer off it
 #   editor_road_drag_over X Y W H       # the same over the screen's rectangle (a line of text)
@@ -43,8 +45,10 @@ editor_road_front() {
 
 editor_road_expect_text() {
     local expected="$1" read=""
+    shift
+    (($#)) || set -- editor_text text "$editor"
     for _ in $(seq 50); do
-        read="$(editor_text text "$editor")"
+        read="$("$@" 2>/dev/null)" || true
         [[ $read == "$expected" ]] && return 0
         sleep 0.1
     done

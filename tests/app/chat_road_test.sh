@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# A chat summary on the desktop: with checking as you type on and the app signed in, the tests' text
+# app shows a chat window with the window class and the accessibility tree of Telegram Desktop
+# (its desktop entry names it), the keyboard in its message field. The badge over the field offers
+# "Summarize this chat"; the card asks first for the agreement the fake account has not given
+# (its screen goes to the build folder, chat_road_consent.png); once agreed, the summary of the
+# messages read from the window streams from the fake service (chat_road_summary.png), and the card
+# lists those messages with their senders. Escape closes the card, and nothing reached the chat's
+# field.
+#   chat_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
+#   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE, the chat app
+#   from PARLAVENT_TEXT_APP)
+# Failures leave the screen in the build folder (chat_road_failure.png).
+set -euo pipefail
+if [[ -z ${DISPLAY:-} ]]; then
+    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
+    exit 0
+fi
+for tool in xdotool curl gdbus import /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
+done
+: "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
+: "${PARLAVENT_TEXT_APP:?}"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../support/app/sign_in_road.sh"
+source "$here/../support/app/editor_road.sh"
+source "$here/../support/app/card_road.sh"
+shots="$(dirname "$PARLAVENT_LOCAL_SERVICES_APP")"
+messages=40
+
+sign_in_road_begin chat_road_failure.png
+sign_in_road_accessibility true
+sign_in_road_start_service "$work"
+sign_in_road_use_test_browser "$work"
+
+# Telegram Desktop's entry, as its package installs it: the window class names the app.
+mkdir -p "$XDG_DATA_HOME/applications"
+cat >"$XDG_DATA_HOME/applications/org.telegram.desktop.desktop" <<'ENTRY'
+[Desktop Entry]
+Type=Application
+Name=Telegram
+Exec=telegram-desktop -- %u
+Categories=Chat;Network;InstantMessaging;Qt;
+StartupWMClass=TelegramDesktop
+ENTRY
+
+mkdir -p "$XDG_CONFIG_HOME/parlavent"
+echo '{"inlineOn": true}' >"$XDG_CONFIG_HOME/parlavent/defaults.json"
+# The overlays' debug lines say where the badge is.
+QT_LOGGING_RULES="com.tessivan.parlavent.InlineOverlays.debug=true" "$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
+pid=$!
+sign_in_road_sign_in "$work/app.log" "$pid"
+xdotool key Escape  # the tray panel
+
+following=$(sign_in_road_log_count "Editor attached")
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PARLAVENT_TEXT_APP" --chat "$messages" >"$work/chat.out" 2>&1 &
+editor=$!
+editor_road_front "the chat app"
+sign_in_road_wait_for_more "Editor attached" "$following" 200
+
+# The badge over the message field, "X Y WIDTH HEIGHT", from the overlays' last line.
+badge=""
+for _ in $(seq 100); do
+    line=$(grep "Overlays: " "$work/app.log" | tail -1) || true
+    badge=$(sed -nE 's/.*badge QRectF\(([-0-9.]+),([-0-9.]+) ([0-9.]+)x([0-9.]+)\).*/\1 \2 \3 \4/p' <<<"$line" \
+        | awk '$3 > 0 { printf "%d %d %d %d\n", $1, $2, $3, $4 }')
+    [[ -n $badge ]] && break
+    sleep 0.1
+done
+[[ -n $badge ]] || { echo "FAIL: no badge over the chat's message field"; exit 1; }
+read -r bx by bw bh <<<"$badge"
+echo "ok: the badge shows over the chat's message field"
+
+# The badge's menu (a popup menu, which AT-SPI does not list) leads with "Summarize this chat" in a
+# chat: the keyboard picks it.
+xdotool mousemove "$((bx + bw / 2))" "$((by + bh / 2))" click 1
+sleep 0.5
+xdotool key Down Return
+agree=$(card_road_element "I agree to share chat messages for summaries.")
+card_road_element "Summarize" >/dev/null
+import -window root "$shots/chat_road_consent.png"
+grep -q "request: POST /v1/ask" "$SIGN_IN_ROAD_SERVICE_LOG" && { echo "FAIL: the chat went out before the agreement"; exit 1; }
+echo "ok: the card asks for the agreement first; screen: $shots/chat_road_consent.png"
+
+card_road_click "$agree"
+sleep 0.3
+card_road_click "$(card_road_element "Summarize")"
+sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "request: PATCH /v1/me" >/dev/null
+sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "request: POST /v1/ask" >/dev/null
+card_road_expect_shown "Summary of $messages messages."
+import -window root "$shots/chat_road_summary.png"
+echo "ok: agreed, the summary of $messages messages streams in; screen: $shots/chat_road_summary.png"
+
+# The read messages, behind the chat's line, name each sender as the window's rows do.
+card_road_click "$(card_road_element "Chat: Team · $messages messages")"
+card_road_expect_shown "Minh: Shall we ship the new onboarding on Friday?"
+card_road_expect_shown "Ann: The translations for the welcome screens are still missing."
+import -window root "$shots/chat_road_read.png"
+echo "ok: the card lists the messages read from the window with their senders; screen: $shots/chat_road_read.png"
+
+# Escape closes the card, which gives the keyboard back to the chat.
+for _ in $(seq 50); do [[ $(sign_in_road_active_pid) == "$pid" ]] && break; sleep 0.1; done
+xdotool key Escape
+card_road_expect_gone "Summary of $messages messages."
+for _ in $(seq 50); do [[ $(sign_in_road_active_pid) == "$editor" ]] && break; sleep 0.1; done
+[[ $(sign_in_road_active_pid) == "$editor" ]] || { echo "FAIL: the chat did not get the keyboard back"; exit 1; }
+sleep 0.5  # a stray key would have reached the chat by now
+editor_road_expect_text ""
+! grep -q "^area " "$work/chat.out" || { echo "FAIL: keys reached the chat's field"; exit 1; }
+echo "PASS"

@@ -1,0 +1,47 @@
+# The app's own cards in road tests on the desktop of scripts/with-desktop.sh, read over
+# AT-SPI, for script tests to source after sign_in_road.sh and editor_road.sh (the app is `pid`):
+#
+#   source tests/support/app/card_road.sh
+#   card_road_element NAME        # waits until the app shows an element named NAME (10 s); prints
+#                                 # its "X Y WIDTH HEIGHT" on screen
+#   card_road_click "X Y W H"     # clicks the middle of the box
+#   card_road_expect_shown TEXT   # waits until an element the app shows holds TEXT (10 s)
+#   card_road_expect_gone TEXT    # waits until no element the app shows holds TEXT (5 s)
+#
+# Each function prints what failed and returns 1; the caller's `set -e` ends the test.
+
+card_road_shown() { editor_text shows "$pid" "$1"; }
+
+card_road_element() {
+    local box=""
+    for _ in $(seq 100); do
+        box=$(editor_text extents "$pid" "$1" 2>/dev/null) && { echo "$box"; return 0; }
+        sleep 0.1
+    done
+    echo "FAIL: no '$1' shows" >&2
+    return 1
+}
+
+card_road_click() {
+    local x y w h
+    read -r x y w h <<<"$1"
+    xdotool mousemove "$((x + w / 2))" "$((y + h / 2))" click 1
+}
+
+card_road_expect_shown() {
+    for _ in $(seq 100); do
+        card_road_shown "$1" && return 0
+        sleep 0.1
+    done
+    echo "FAIL: the app does not show '$1'"
+    return 1
+}
+
+card_road_expect_gone() {
+    for _ in $(seq 50); do
+        card_road_shown "$1" || return 0
+        sleep 0.1
+    done
+    echo "FAIL: the app still shows '$1'"
+    return 1
+}
