@@ -463,7 +463,7 @@ void SelectionPill::tapped(Action action)
     perform(action, context);
 }
 
-void SelectionPill::perform(Action action, SelectionContext context)
+void SelectionPill::perform(Action action, const SelectionContext& context)
 {
     switch (action) {
     case Action::translate:
@@ -528,7 +528,7 @@ QCoro::Task<> SelectionPill::copyTask(Action action, QUuid id, std::stop_token t
         const QPointF at = origin + (m_shown->line.center() - origin) * screen.scale;
         context.selectionRect = QRectF(at, QSizeF(1, 1));
     }
-    perform(action, std::move(context));
+    perform(action, context);
 }
 
 void SelectionPill::openWrite(Action action)

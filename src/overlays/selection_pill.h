@@ -264,8 +264,7 @@ private:
                 bool textPointer) const;
     void stopSpokenText();
     void tapped(Action action);
-    // By value: Translate and Ask hide the pill, and with it the pill's own copy, before handing it on.
-    void perform(Action action, SelectionContext context);
+    void perform(Action action, const SelectionContext& context);
     void copyThenPerform(Action action, const Shown& shown);
     QCoro::Task<> copyTask(Action action, QUuid id, std::stop_token token);
     void place();

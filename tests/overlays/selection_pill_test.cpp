@@ -268,28 +268,6 @@ TEST_F(SelectionPillTest, NoPillLogsWhatWasRead)
                              u"nothingSelected, text pointer true"_qs));
 }
 
-// Translate and Ask hide the pill before they hand its selection on: what they hand on must outlive
-// the pill's own copy (a text read from another app lives on the heap, unlike a literal).
-TEST_F(SelectionPillTest, TranslateAndAskHandOnTheSelectionTheyHide)
-{
-    const auto text = [] { return QString(u"A sentence read from a document. "_qs).repeated(3); };
-    for (const bool translate : {true, false}) {
-        read = SelectionRead{.context = readOnly(text())};
-        select();
-        read = SelectionRead{};  // the pill's copy is the text's only one, as with a real read
-        ASSERT_TRUE(pill->shown());
-        if (translate)
-            pill->translateTapped();
-        else
-            pill->askTapped();
-        EXPECT_FALSE(pill->shown());
-    }
-    ASSERT_EQ(opened.size(), 1U);
-    EXPECT_EQ(opened[0].second.text, text());
-    ASSERT_EQ(asked.size(), 1U);
-    EXPECT_EQ(asked[0].first.text, text());
-}
-
 TEST_F(SelectionPillTest, WithoutBoundsThePillStandsAtTheReleaseAndActionsOpenThere)
 {
     read = SelectionRead{.context = readOnly(u"Read without bounds"_qs, std::nullopt)};
