@@ -210,12 +210,10 @@ bool SelectionPill::isOurs(QPointF onScreen, QPointF* points) const
     const QPointF at = panelPointsFromAccessibility(QRectF(onScreen, QSizeF()), m_services.screens()).topLeft();
     if (points != nullptr)
         *points = at;
-    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible() && !window->flags().testFlag(Qt::WindowTransparentForInput)
-            && window->geometry().contains(at.toPoint()))
-            return true;
-    }
-    return false;
+    // The window the press lands on, as the window system stacks them: one of ours covered by
+    // the app (Settings left open behind a document) is not it.
+    const QWindow* window = QGuiApplication::topLevelAt(at.toPoint());
+    return window != nullptr && !window->flags().testFlag(Qt::WindowTransparentForInput);
 }
 
 void SelectionPill::settingsChanged()

@@ -9,6 +9,9 @@
 #                                       showing element named NAME (a button of a panel)
 #   editor_text.py shows PID TEXT       exits 0 when a showing element of the app holds TEXT in its
 #                                       name or its text (an answer in a card of ours), else 1
+#   editor_text.py paragraph-where PID TEXT  prints "X Y WIDTH HEIGHT" on screen of TEXT in the first
+#                                       paragraph that holds it (a word processor's document, where
+#                                       each paragraph is its own text)
 # The field is the app's first element with the text interface and the text role (a GTK text view);
 # exits 1 when the app or its field is not on the accessibility bus.
 import sys
@@ -65,6 +68,14 @@ def named(name):
     return matches
 
 
+def paragraph_holding(text):
+    def matches(element):
+        if element.get_role() != Atspi.Role.PARAGRAPH or element.get_text_iface() is None:
+            return False
+        return text in Atspi.Text.get_text(element, 0, Atspi.Text.get_character_count(element))
+    return matches
+
+
 def holding(wanted):
     def matches(element):
         if not element.get_state_set().contains(Atspi.StateType.SHOWING):
@@ -87,6 +98,15 @@ def main(argv):
             print("no element named %r of process %d on the accessibility bus" % (argv[3], pid), file=sys.stderr)
             return 1
         box = Atspi.Component.get_extents(element, Atspi.CoordType.SCREEN)
+        print(box.x, box.y, box.width, box.height)
+        return 0
+    if command == "paragraph-where" and len(argv) == 4:
+        paragraph = find_in_app(pid, paragraph_holding(argv[3]))
+        if paragraph is None:
+            print("no paragraph of process %d holds the text" % pid, file=sys.stderr)
+            return 1
+        start = Atspi.Text.get_text(paragraph, 0, Atspi.Text.get_character_count(paragraph)).find(argv[3])
+        box = Atspi.Text.get_range_extents(paragraph, start, start + len(argv[3]), Atspi.CoordType.SCREEN)
         print(box.x, box.y, box.width, box.height)
         return 0
     if command == "shows" and len(argv) == 4:
