@@ -16,10 +16,6 @@ if ! command -v soffice >/dev/null; then
     echo "SKIP: LibreOffice Writer is not installed (scripts/test-apps.txt has it)"
     exit 0
 fi
-for tool in xdotool curl gdbus import /usr/bin/python3; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
-done
-: "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 source "$here/../support/app/editor_road.sh"
@@ -28,14 +24,7 @@ shot="$(dirname "$PARLAVENT_LOCAL_SERVICES_APP")/office_pill_road_pill.png"
 sentence="The harbour opens again on Monday morning."
 letter="Quarterly letter\n\n$sentence Our team thanks every neighbour for their patience.\n"
 
-sign_in_road_begin office_pill_road_failure.png
-sign_in_road_accessibility true
-sign_in_road_start_service "$work"
-sign_in_road_use_test_browser "$work"
-"$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
-pid=$!
-sign_in_road_sign_in "$work/app.log" "$pid"
-xdotool key Escape  # the tray panel
+sign_in_road_require office_pill_road_failure.png
 
 # Writer on the letter, read-only, with a profile of this run (its first start makes the profile
 # and starts again). `editor` is the program itself, the process on the accessibility bus.

@@ -22,7 +22,8 @@
 # off no other app's text can be read, and the assistant follows nothing), the fake service (with
 # SIGN_IN_ROAD_SERVICE_ARGS) and the test browser, the app's defaults (the JSON in
 # SIGN_IN_ROAD_DEFAULTS, when set), the app (`pid`, its output in WORK/app.log) signed in from the
-# tray, and the tray panel closed.
+# tray, and the tray panel closed. A function named in SIGN_IN_ROAD_BEFORE_APP runs just before the
+# app starts (files the app reads at start, in the test's folders).
 #   sign_in_road_require NAME.png [TOOL...]
 sign_in_road_require() {
     local shot="$1" tool
@@ -44,6 +45,7 @@ sign_in_road_require() {
         mkdir -p "$XDG_CONFIG_HOME/parlavent"
         echo "$SIGN_IN_ROAD_DEFAULTS" >"$XDG_CONFIG_HOME/parlavent/defaults.json"
     fi
+    [[ -z ${SIGN_IN_ROAD_BEFORE_APP:-} ]] || "$SIGN_IN_ROAD_BEFORE_APP"
     "$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
     pid=$!
     # Setup, shown at a first launch, may take the focus from the tray panel a moment after it was
