@@ -116,7 +116,13 @@ SelectionPill::SelectionPill(SelectionPillServices services, QObject* parent)
         shown->setAttribute(Qt::WA_DeleteOnClose);
         shown->popup(QCursor::pos());
     };
-    if (!m_services.drawsOnScreen)
+}
+
+// The panel and its view are made at the first showing: a Qt Quick window, even hidden, loads the
+// GL driver, which an app idle in the tray has no use for.
+void SelectionPill::makePanel()
+{
+    if (m_panel || !m_services.drawsOnScreen)
         return;
     m_panel = std::make_unique<OverlayPanel>(true);
     m_panel->setTitle(u"Parlavent selection pill"_qs);
@@ -410,6 +416,7 @@ void SelectionPill::show(Shown shown)
     qCInfo(lcSelectionPill).noquote() << u"Pill on %1: %2 UTF-16 units, %3"_qs.arg(m_shown->bundleID)
                                              .arg(length)
                                              .arg(read ? u"read"_qs : u"nothing read, a press copies"_qs);
+    makePanel();
     if (!m_panel)
         return;
     m_grip.reset();
