@@ -58,7 +58,7 @@ sources 'src/*' 'tests/*' 'tools/*' | grep -E '\.(h|cpp)$' \
     | rule "QML views name only types of their own library and the libraries below it"
 
 # Only the executables and the app layer name the Linux implementations.
-sources 'src/*.h' 'src/*.cpp' ':!src/platform/linux/*' ':!src/app/*' ':!src/main.cpp' \
+sources 'src/*.h' 'src/*.cpp' ':!src/platform/linux/*' ':!src/app/*' ':!src/main.cpp' ':!src/launcher/*' \
     | xargs -r grep -nE '#\s*include\s*"platform/linux/' \
     | rule "platform/linux is included by the app layer only"
 

@@ -1,11 +1,6 @@
-#include "app/app_main.h"
-
-#include <QtQml/qqmlextensionplugin.h>
-
-// The views' QML module is linked statically.
-Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
+#include "launcher/launcher.h"
 
 int main(int argc, char** argv)
 {
-    return runParlavent(argc, argv);
+    return runLauncher(argc, argv);
 }

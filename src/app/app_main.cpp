@@ -3,7 +3,6 @@
 #include "app/app_services.h"
 #include "app/instance_channel.h"
 #include "app/relaunch.h"
-#include "app/single_instance.h"
 #include "common/logging.h"
 #include "demos/feature_demos.h"
 #include "mascot/animated_mark_item.h"
@@ -14,6 +13,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+
+#include <memory>
 
 PARLAVENT_LOGGER(lcApp, "ParlaventApp")
 
@@ -26,57 +27,73 @@ QStringList argumentList(int argc, char** argv)
     return arguments;
 }
 
-// The app's life from the display connection to the end of its event loop.
-int runApp(int argc, char** argv, InstanceChannel& channel, const InstanceRequest& launchRequest)
+// What lives from the library's start until the launcher's event loop ends; the channel outlives
+// the services.
+struct RunningApp {
+    InstanceChannel channel;
+    std::unique_ptr<AppServices> services;
+    QByteArray binary;
+    void (*releaseInstance)() = nullptr;
+};
+
+std::unique_ptr<RunningApp>& runningApp()
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("parlavent"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Parlavent"));
-    QApplication::setApplicationVersion(QStringLiteral(PARLAVENT_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("parlavent"));
-    // A menu-bar app lives on when its last window closes.
-    QApplication::setQuitOnLastWindowClosed(false);
-    qCInfo(lcApp) << "start: version" << PARLAVENT_VERSION << "platform" << QApplication::platformName();
-    channel.listen();
-
-    initBundledResources();
-    // Every type of the views' module is registered before any view loads: the engine locks the
-    // module once it is first imported, which the tray's views do while the app is idle at start.
-    registerMascotQmlTypes();
-    registerDemoQmlTypes();
-    registerSetupDemoQmlTypes();
-    AppServices services(channel, launchRequest);
-    services.start();
-
-    const int code = QApplication::exec();
-    channel.close();
-    return code;
+    static std::unique_ptr<RunningApp> running;
+    return running;
 }
 }  // namespace
 
-int runParlavent(int argc, char** argv)
+void startParlavent(const launch::Handover& handover)
 {
-    installLoggingDefaults();
-    const InstanceRequest launchRequest = InstanceRequest::fromArguments(argumentList(argc, argv));
-
-    // Decided before any window system connection, so that a second process ends at once,
-    // handing its request (a sign-in link, a service, a reopen) to the running one.
-    SingleInstance instance;
-    InstanceChannel channel;
-    if (!instance.acquire()) {
-        const bool delivered = channel.send(launchRequest);
-        qCInfo(lcApp) << "start: another instance is running;" << (delivered ? "handed the request over;" : "could not reach it;")
-                      << "exiting";
-        return 0;
-    }
+    auto& running = runningApp();
+    if (running)
+        return;
+    running = std::make_unique<RunningApp>();
     // An AppImage starts again from its file (the updater may have replaced it), not its mount.
-    const QByteArray binary =
+    running->binary =
         QFile::encodeName(app_image::runningImage().value_or(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()));
-    const int code = runApp(argc, argv, channel, launchRequest);
+    running->releaseInstance = handover.releaseInstance;
+    if (!running->channel.adopt(handover.instances))
+        running->channel.listen();
+
+    initBundledResources();
+    // Every type of the views' module is registered before any view loads: the engine locks the
+    // module once it is first imported.
+    registerMascotQmlTypes();
+    registerDemoQmlTypes();
+    registerSetupDemoQmlTypes();
+    running->services = std::make_unique<AppServices>(running->channel,
+                                                      InstanceRequest::fromArguments(argumentList(handover.argc, handover.argv)));
+    running->services->takeOver(handover);
+    running->services->start();
+}
+
+int finishParlavent(int exitCode)
+{
+    auto& running = runningApp();
+    if (!running || !running->services)
+        return exitCode;
+    running->services.reset();
+    running->channel.close();
     qCInfo(lcApp) << "quit: done";
-    if (relaunch::isRequested()) {
-        instance.release();
-        relaunch::execBinary(binary.constData());
-    }
-    return code;
+    return exitCode;
+}
+
+void relaunchParlaventIfAsked()
+{
+    const std::unique_ptr<RunningApp> running = std::move(runningApp());
+    if (!running || !relaunch::isRequested())
+        return;
+    if (running->releaseInstance)
+        running->releaseInstance();
+    relaunch::execBinary(running->binary.constData());
+}
+
+int handOverToRunningInstance(int argc, char** argv)
+{
+    const InstanceRequest request = InstanceRequest::fromArguments(argumentList(argc, argv));
+    const bool delivered = InstanceChannel().send(request);
+    qCInfo(lcApp) << "start: another instance is running;" << (delivered ? "handed the request over;" : "could not reach it;")
+                  << "exiting";
+    return 0;
 }

@@ -36,6 +36,8 @@ public:
 
     // Settles the preferences, registers the shortcuts and starts the start-up task.
     void start() { m_shell.start(); }
+    // Before start(): what the launcher made, and the use that loaded the app.
+    void takeOver(const launch::Handover& handover) { m_shell.takeOver(handover.icon, handover.firstUse, handover.shortcut); }
 
 private:
     PressRouterTargets pressRouterTargets();

@@ -1,6 +1,6 @@
 #include "app/instance_channel.h"
 
-#include "app/single_instance.h"
+#include "app/instance_socket.h"
 #include "common/logging.h"
 
 #include <QDeadlineTimer>
@@ -8,6 +8,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
+
+#include <unistd.h>
 
 PARLAVENT_LOGGER(lcChannel, "InstanceChannel")
 
@@ -67,49 +69,60 @@ InstanceChannel::~InstanceChannel()
 
 QString InstanceChannel::defaultSocketPath()
 {
-    return runtimeFilePath(QStringLiteral("parlavent.socket"));
+    return instanceSocketPath();
 }
 
 bool InstanceChannel::listen()
 {
     if (m_server)
         return true;
+    return adopt(listenForLaterInstances(m_socketPath));
+}
+
+bool InstanceChannel::adopt(int listening)
+{
+    if (m_server || listening < 0)
+        return false;
     m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // The lock is ours, so a socket file left here belongs to a process that has ended.
-    QLocalServer::removeServer(m_socketPath);
-    if (!m_server->listen(m_socketPath)) {
-        qCWarning(lcChannel) << "listen: failed:" << m_server->errorString();
+    // Connections made before it was taken over wait on the socket and are accepted as new ones.
+    if (!m_server->listen(qintptr(listening))) {
+        qCWarning(lcChannel) << "listen: cannot take the socket over:" << m_server->errorString();
         delete m_server;
         m_server = nullptr;
+        ::close(listening);
         return false;
     }
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                while (socket->canReadLine()) {
-                    QByteArray line = socket->readLine(maxMessageSize);
-                    if (!line.endsWith('\n')) {
-                        qCInfo(lcChannel) << "receive: dropped an overlong message";
-                        socket->abort();
-                        return;
-                    }
-                    line.chop(1);
-                    if (const auto request = InstanceRequest::decode(line))
-                        Q_EMIT requested(*request);
-                    else
-                        qCInfo(lcChannel) << "receive: dropped a message of" << line.size() << "bytes";
-                }
-                if (socket->bytesAvailable() > maxMessageSize) {
+    connect(m_server, &QLocalServer::newConnection, this, &InstanceChannel::acceptPending);
+    return true;
+}
+
+void InstanceChannel::acceptPending()
+{
+    if (!m_server)
+        return;
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        const auto read = [this, socket] {
+            while (socket->canReadLine()) {
+                QByteArray line = socket->readLine(maxMessageSize);
+                if (!line.endsWith('\n')) {
                     qCInfo(lcChannel) << "receive: dropped an overlong message";
                     socket->abort();
+                    return;
                 }
-            });
-        }
-    });
-    qCInfo(lcChannel) << "listen: ready";
-    return true;
+                line.chop(1);
+                if (const auto request = InstanceRequest::decode(line))
+                    Q_EMIT requested(*request);
+                else
+                    qCInfo(lcChannel) << "receive: dropped a message of" << line.size() << "bytes";
+            }
+            if (socket->bytesAvailable() > maxMessageSize) {
+                qCInfo(lcChannel) << "receive: dropped an overlong message";
+                socket->abort();
+            }
+        };
+        connect(socket, &QLocalSocket::readyRead, this, read);
+    }
 }
 
 void InstanceChannel::close()

@@ -36,6 +36,8 @@ public:
 
     // The running instance: starts listening (only this user may connect).
     bool listen();
+    // Takes over a socket already listening (the launcher's), with its pending connections.
+    bool adopt(int listening);
     void close();
     // A new process: hands the request to the running instance, waiting at most `timeoutMs`
     // (the running one may still be starting). Returns whether it was delivered.
@@ -45,6 +47,8 @@ Q_SIGNALS:
     void requested(const InstanceRequest& request);
 
 private:
+    void acceptPending();
+
     QString m_socketPath;
     QLocalServer* m_server = nullptr;
 };

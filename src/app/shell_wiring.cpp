@@ -81,6 +81,11 @@ void ShellWiring::wireOtherApps()
 void ShellWiring::handleRequest(const InstanceRequest& request)
 {
     startup.markInUse();
+    // A request that loaded the app arrives before launching finishes: it waits for the bus.
+    if (!m_launched) {
+        m_earlyRequests.push_back(request);
+        return;
+    }
     switch (request.kind) {
     case InstanceRequest::Kind::reopen:
         qCInfo(lcShellWiring) << "request: reopen";
@@ -180,7 +185,7 @@ AppStartupServices ShellWiring::startupServices()
 // event loop to show, and is done before the start-up task reads the account.
 void ShellWiring::installStatusItem()
 {
-    statusItem.install();
+    statusItem.install(std::exchange(m_launcherIcon, nullptr));
     QGuiApplication::sync();  // the tray gets the icon's window now, not at the next turn
 }
 
@@ -195,16 +200,52 @@ QCoro::Task<> ShellWiring::finishLaunching()
     m_needs.capture.servicesBus.publish();
     delegate.didFinishLaunching();
     // A first launch for a link or a service acts on it as a running instance would.
+    m_launched = true;
     if (m_needs.launchRequest.kind != InstanceRequest::Kind::reopen)
-        QTimer::singleShot(0, &delegate, [this] { handleRequest(m_needs.launchRequest); });
+        m_earlyRequests.insert(m_earlyRequests.begin(), m_needs.launchRequest);
+    QTimer::singleShot(0, &delegate, [this] {
+        for (const InstanceRequest& request : std::exchange(m_earlyRequests, {}))
+            handleRequest(request);
+        actOnFirstUse();
+    });
 }
 
-// The account read, the syncs and the services after them wait until the app is idle. A launch
+void ShellWiring::takeOver(QSystemTrayIcon* icon, launch::FirstUse use, QString shortcut)
+{
+    m_launcherIcon = icon;
+    m_firstUse = use;
+    m_firstShortcut = std::move(shortcut);
+    m_loadedByLauncher = true;
+}
+
+// A request of a later process arrives through the channel, which took the launcher's socket over.
+void ShellWiring::actOnFirstUse()
+{
+    switch (std::exchange(m_firstUse, launch::FirstUse::idle)) {
+    case launch::FirstUse::trayClicked: statusItem.iconClicked(); break;
+    case launch::FirstUse::shortcut:
+        qCInfo(lcShellWiring) << "start: a shortcut pressed while loading";
+        if (m_firstShortcut == ShortcutName::readSelection)
+            startup.checkPressed();
+        else if (m_firstShortcut == ShortcutName::translateSelection)
+            startup.selectionActionPressed(SelectionAction::translate);
+        else if (m_firstShortcut == ShortcutName::pronounceSelection)
+            startup.selectionActionPressed(SelectionAction::pronounce);
+        break;
+    case launch::FirstUse::idle:
+    case launch::FirstUse::setup:
+    case launch::FirstUse::request: break;
+    }
+}
+
+// The account read, the syncs and the services after them wait until the app is idle (the
+// launcher's wait, when it loaded the app; this one where the app runs without it). A launch
 // that may open Setup (its hello not shown yet, or no access to other apps' text) is no idle app:
 // Setup comes as soon as it would have.
 QCoro::Task<> ShellWiring::untilIdle(std::stop_token token)
 {
-    if (!m_needs.setup.onboarding.helloShown() || !m_needs.capture.trust.isGranted())
+    // The launcher loaded the app at its first use or once idle: nothing waits any longer.
+    if (m_loadedByLauncher || !m_needs.setup.onboarding.helloShown() || !m_needs.capture.trust.isGranted())
         co_return;
     co_await m_needs.desktop.clock.sleep(idleAfterLaunch, std::move(token));
 }

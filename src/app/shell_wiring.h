@@ -8,6 +8,7 @@
 #include "app/app_startup.h"
 #include "app/feedback_link.h"
 #include "app/instance_channel.h"
+#include "app/launch_handover.h"
 #include "app/menu_bar_controller.h"
 #include "app/menu_bar_model.h"
 #include "app/other_apps.h"
@@ -18,6 +19,7 @@
 
 #include <chrono>
 #include <stop_token>
+#include <vector>
 
 class CaptureWiring;
 class CloudWiring;
@@ -59,7 +61,12 @@ public:
 
     // How long after launching the app counts as idle: the desktop session's other programs have
     // started, and the account read and the syncs no longer compete with them.
-    static constexpr std::chrono::seconds idleAfterLaunch{5};
+    static constexpr std::chrono::seconds idleAfterLaunch = launch::idleAfterLaunch;
+
+    // Before start(): what the launcher made and why it loaded the app. The icon is taken over
+    // as it shows; nothing waits for idle (the launcher did), and a click or shortcut that loaded
+    // the app is acted on once launching finishes.
+    void takeOver(QSystemTrayIcon* icon, launch::FirstUse use, QString shortcut);
 
 private:
     MenuBarInputs menuBarInputs();
@@ -72,8 +79,15 @@ private:
     void installStatusItem();
     QCoro::Task<> finishLaunching();
     QCoro::Task<> untilIdle(std::stop_token token);
+    void actOnFirstUse();
 
     ShellNeeds m_needs;
+    bool m_loadedByLauncher = false;
+    bool m_launched = false;
+    std::vector<InstanceRequest> m_earlyRequests;
+    QSystemTrayIcon* m_launcherIcon = nullptr;
+    launch::FirstUse m_firstUse = launch::FirstUse::idle;
+    QString m_firstShortcut;
 
 public:
     ConfiguredFeedbackLink feedback;

@@ -82,12 +82,13 @@ Workspace* StatusItem::workspace()
     return m_workspace;
 }
 
-void StatusItem::install()
+void StatusItem::install(QSystemTrayIcon* shown)
 {
     if (m_installed)
         return;
     m_installed = true;
-    m_icon = new QSystemTrayIcon(this);
+    m_icon = shown ? shown : new QSystemTrayIcon(this);
+    m_icon->setParent(this);
     updateStatusItem();
     connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         // Both buttons toggle the tray; where the tray shows our menu, the menu answers the right one.

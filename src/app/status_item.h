@@ -32,8 +32,9 @@ public:
     ~StatusItem() override;
 
     // Shows the icon (once); logs whether the desktop has a tray and, once placed, where it is.
-    // Without a tray it stops looking after a few seconds, with one warning.
-    void install();
+    // Without a tray it stops looking after a few seconds, with one warning. An icon already shown
+    // (the launcher's) is taken over as it stands, so it never leaves the tray.
+    void install(QSystemTrayIcon* shown = nullptr);
     bool isInstalled() const { return m_installed; }
     // The icon's frame on screen, when the tray has placed it.
     std::optional<QRect> frame() const;

@@ -116,7 +116,13 @@ SelectionPill::SelectionPill(SelectionPillServices services, QObject* parent)
         shown->setAttribute(Qt::WA_DeleteOnClose);
         shown->popup(QCursor::pos());
     };
-    if (!m_services.drawsOnScreen)
+}
+
+// The panel and its view are made at the first showing: a Qt Quick window, even hidden, loads the
+// GL driver, which an app idle in the tray has no use for.
+void SelectionPill::makePanel()
+{
+    if (m_panel || !m_services.drawsOnScreen)
         return;
     m_panel = std::make_unique<OverlayPanel>(true);
     m_panel->setTitle(u"Parlavent selection pill"_qs);
@@ -204,12 +210,10 @@ bool SelectionPill::isOurs(QPointF onScreen, QPointF* points) const
     const QPointF at = panelPointsFromAccessibility(QRectF(onScreen, QSizeF()), m_services.screens()).topLeft();
     if (points != nullptr)
         *points = at;
-    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible() && !window->flags().testFlag(Qt::WindowTransparentForInput)
-            && window->geometry().contains(at.toPoint()))
-            return true;
-    }
-    return false;
+    // The window the press lands on, as the window system stacks them: one of ours covered by
+    // the app (Settings left open behind a document) is not it.
+    const QWindow* window = QGuiApplication::topLevelAt(at.toPoint());
+    return window != nullptr && !window->flags().testFlag(Qt::WindowTransparentForInput);
 }
 
 void SelectionPill::settingsChanged()
@@ -412,6 +416,7 @@ void SelectionPill::show(Shown shown)
     qCInfo(lcSelectionPill).noquote() << u"Pill on %1: %2 UTF-16 units, %3"_qs.arg(m_shown->bundleID)
                                              .arg(length)
                                              .arg(read ? u"read"_qs : u"nothing read, a press copies"_qs);
+    makePanel();
     if (!m_panel)
         return;
     m_grip.reset();

@@ -228,6 +228,7 @@ public:
     bool isFollowing() const { return m_following; }
     SelectionPillModel& model() { return m_model; }
     OverlayGrip& grip() { return m_grip; }
+    // Made at the first showing.
     OverlayPanel& panel() { return *m_panel; }
     OverlayPanel* cardPanel() { return m_card; }
     OverlayDragArea* dragArea() { return m_dragArea.get(); }
@@ -260,6 +261,8 @@ private:
     bool pointerIsText() const;
     void pressEnded(bool textPointer, QPointF at, QPointF onScreen);
     void show(Shown shown);
+    // Makes the panel and its view, once, when the pill first shows.
+    void makePanel();
     void noPill(const QString& bundleID, const std::optional<SelectionContext>& context, const std::optional<DraftArrival>& miss,
                 bool textPointer) const;
     void stopSpokenText();

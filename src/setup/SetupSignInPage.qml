@@ -231,7 +231,15 @@ Item {
             }
         }
     }
+    // Return is Continue once signed in. Before that Continue is off and Sign In… is the page's
+    // only action, so Return starts it: the step can be done from the keyboard alone.
+    function defaultAction() {
+        if (page.model.isSignedIn)
+            page.model.stepName = "accessibility"
+        else if (page.phase === 0 && !page.account.isStartingSignIn)
+            page.signIn.startSignIn()
+    }
     focus: true
-    Keys.onReturnPressed: if (page.model.isSignedIn) page.model.stepName = "accessibility"
-    Keys.onEnterPressed: if (page.model.isSignedIn) page.model.stepName = "accessibility"
+    Keys.onReturnPressed: page.defaultAction()
+    Keys.onEnterPressed: page.defaultAction()
 }

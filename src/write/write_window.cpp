@@ -40,6 +40,20 @@ void followImplicitHeight(QQuickWidget* view)
     }
 }
 
+// A view places its scene on screen only when it moves itself; when its window moves (the window
+// manager adds its frame after the first show), each view of that window is told, or what it
+// reports to accessibility (and so where a screen reader or a click by position lands) stays where
+// the window first was.
+void tellViewsTheWindowMoved(QWidget& window)
+{
+    for (QQuickWidget* view : window.findChildren<QQuickWidget*>()) {
+        if (view->window() != &window)
+            continue;  // a sheet's views follow the sheet
+        QMoveEvent moved(view->pos(), view->pos());
+        QCoreApplication::sendEvent(view, &moved);
+    }
+}
+
 }  // namespace
 
 WriteWindow::WriteWindow(WriteWindowModel& model, Checking checking, QWidget* parent)
@@ -118,6 +132,13 @@ WriteWindow::~WriteWindow()
 {
     // The text view goes with the window; the coordinator must not outlive its bindings' owner.
     m_coordinator.reset();
+    // The views go before the models they show, or their bindings read them gone; what the models
+    // still say on their way out no longer reaches the window.
+    if (m_editorModel)
+        m_editorModel->disconnect(this);
+    if (m_column)
+        m_column->disconnect(this);
+    qDeleteAll(findChildren<QQuickWidget*>());
     m_pane->setDraft(nullptr);
     delete m_column;
 }
@@ -216,6 +237,9 @@ void WriteWindow::openDraft(const Draft& draft)
     m_view->setAccessibleName(QCoreApplication::translate("Write", "Draft"));
     m_view->setObjectName(QStringLiteral("write.draft"));
     m_editorPlace->addWidget(m_view);
+    // Shown now rather than on the layout's next turn: a hidden view does not take the keyboard,
+    // which would stay on the old view and go nowhere once it is deleted.
+    m_view->show();
     m_coordinator->update(made);
     followEditor();
     if (hadFocus || draft.text.trimmed().isEmpty())
@@ -378,14 +402,7 @@ void WriteWindow::showEvent(QShowEvent* event)
 void WriteWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    // A view places its scene on screen only when it moves itself; when the window moves (the
-    // window manager adds its frame after the first show), tell each view, or what it reports to
-    // accessibility (and so where a screen reader or a click by position lands) stays where the
-    // window first was.
-    for (QQuickWidget* view : findChildren<QQuickWidget*>()) {
-        QMoveEvent moved(view->pos(), view->pos());
-        QCoreApplication::sendEvent(view, &moved);
-    }
+    tellViewsTheWindowMoved(*this);
 }
 
 void WriteWindow::changeEvent(QEvent* event)
@@ -467,6 +484,11 @@ protected:
     {
         if (!allowClose)
             event->ignore();
+    }
+    void moveEvent(QMoveEvent* event) override
+    {
+        QDialog::moveEvent(event);
+        tellViewsTheWindowMoved(*this);
     }
 };
 

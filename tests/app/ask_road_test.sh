@@ -10,14 +10,6 @@
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 # Failures leave the screen in the build folder (ask_road_failure.png).
 set -euo pipefail
-if [[ -z ${DISPLAY:-} ]]; then
-    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
-    exit 0
-fi
-for tool in xdotool curl gdbus mousepad import /usr/bin/python3; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
-done
-: "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 source "$here/../support/app/editor_road.sh"
@@ -29,17 +21,8 @@ words="plan is ready"
 question="Make it shorter"
 answered="Our Answer: $question for the team."
 
-sign_in_road_begin ask_road_failure.png
-sign_in_road_accessibility true
-sign_in_road_start_service "$work"
-sign_in_road_use_test_browser "$work"
-
-mkdir -p "$XDG_CONFIG_HOME/parlavent"
-echo '{"inlineOn": true}' >"$XDG_CONFIG_HOME/parlavent/defaults.json"
-"$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
-pid=$!
-sign_in_road_sign_in "$work/app.log" "$pid"
-xdotool key Escape  # the tray panel
+SIGN_IN_ROAD_DEFAULTS='{"inlineOn": true}'
+sign_in_road_require ask_road_failure.png mousepad
 
 printf '%s\n' "$original" >"$work/note.txt"
 editor_road_open_mousepad "$work/note.txt"

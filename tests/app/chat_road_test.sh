@@ -12,15 +12,6 @@
 #   from PARLAVENT_TEXT_APP)
 # Failures leave the screen in the build folder (chat_road_failure.png).
 set -euo pipefail
-if [[ -z ${DISPLAY:-} ]]; then
-    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
-    exit 0
-fi
-for tool in xdotool curl gdbus import /usr/bin/python3; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
-done
-: "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
-: "${PARLAVENT_TEXT_APP:?}"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 source "$here/../support/app/editor_road.sh"
@@ -28,14 +19,10 @@ source "$here/../support/app/card_road.sh"
 shots="$(dirname "$PARLAVENT_LOCAL_SERVICES_APP")"
 messages=40
 
-sign_in_road_begin chat_road_failure.png
-sign_in_road_accessibility true
-sign_in_road_start_service "$work"
-sign_in_road_use_test_browser "$work"
-
 # Telegram Desktop's entry, as its package installs it: the window class names the app.
-mkdir -p "$XDG_DATA_HOME/applications"
-cat >"$XDG_DATA_HOME/applications/org.telegram.desktop.desktop" <<'ENTRY'
+write_telegram_entry() {
+    mkdir -p "$XDG_DATA_HOME/applications"
+    cat >"$XDG_DATA_HOME/applications/org.telegram.desktop.desktop" <<'ENTRY'
 [Desktop Entry]
 Type=Application
 Name=Telegram
@@ -43,14 +30,13 @@ Exec=telegram-desktop -- %u
 Categories=Chat;Network;InstantMessaging;Qt;
 StartupWMClass=TelegramDesktop
 ENTRY
+}
 
-mkdir -p "$XDG_CONFIG_HOME/parlavent"
-echo '{"inlineOn": true}' >"$XDG_CONFIG_HOME/parlavent/defaults.json"
+: "${PARLAVENT_TEXT_APP:?set where the test is registered}"
+SIGN_IN_ROAD_DEFAULTS='{"inlineOn": true}'
+SIGN_IN_ROAD_BEFORE_APP=write_telegram_entry
 # The overlays' debug lines say where the badge is.
-QT_LOGGING_RULES="com.tessivan.parlavent.InlineOverlays.debug=true" "$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
-pid=$!
-sign_in_road_sign_in "$work/app.log" "$pid"
-xdotool key Escape  # the tray panel
+QT_LOGGING_RULES="com.tessivan.parlavent.InlineOverlays.debug=true" sign_in_road_require chat_road_failure.png
 
 following=$(sign_in_road_log_count "Editor attached")
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PARLAVENT_TEXT_APP" --chat "$messages" >"$work/chat.out" 2>&1 &

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# For a user who has finished Setup, what can wait waits until the app is idle: the account read
-# and the services after it start about five seconds after launching, or at once when the tray
-# opens first.   idle_start_test.sh PATH-TO-parlavent
+# For a user who has finished Setup, the app idle in the tray is the launcher alone: the icon, the
+# shortcuts and the socket for later processes. The rest of the app (its own library, with Qt Quick)
+# loads about five seconds after launching, or at once at the first use: a click on the icon, a
+# shortcut, another process's request. The icon stays the same window throughout.
+#   idle_start_test.sh PATH-TO-parlavent
 set -euo pipefail
 app="$1"
 if [[ -z ${DISPLAY:-} ]]; then
@@ -26,36 +28,91 @@ launch() {
         "$app" >"$log" 2>&1 &
     pid=$!
 }
+fail() { echo "FAIL: $1:"; cat "$log"; exit 1; }
 # Waits up to $2 tenths of a second for a log line.
 wait_for() {
     for _ in $(seq "${2:-100}"); do
         grep -q -- "$1" "$log" && return 0
         sleep 0.1
     done
-    echo "FAIL: no '$1' in the log:"; cat "$log"; exit 1
+    fail "no '$1' in the log"
 }
 quit() {
     kill -TERM "$pid"
     wait "$pid" 2>/dev/null || true
 }
+# The icon's window in the tray (trayer's panel): "ID X Y W H", or nothing.
+tray_icon() {
+    xwininfo -root -tree 2>/dev/null | awk '
+        /"panel": \("panel" "trayer"\)/ { inPanel = 1; next }
+        inPanel && !found && /\("parlavent" / {
+            split($0, at, "  +")
+            for (i in at) if (at[i] ~ /^[0-9]+x[0-9]+\+/) size = at[i]
+            match($0, /\+[0-9]+\+[0-9]+$/); abs = substr($0, RSTART + 1)
+            split(size, s, /[x+]/); split(abs, p, "+")
+            print $1, p[1], p[2], s[1], s[2]; found = 1
+        }'
+}
+wait_for_icon() {
+    for _ in $(seq 100); do
+        icon=$(tray_icon)
+        [[ -n $icon ]] && return 0
+        sleep 0.05
+    done
+    fail "the icon never showed in the tray"
+}
+mapped() { grep -q "$1" "/proc/$pid/maps"; }
 
-# Left alone, the app brings the rest up once idle.
+# Left alone, the app loads the rest of itself once idle, under the same icon.
 launch
-wait_for "install: icon placed at QRect("
+wait_for_icon
+first_icon="$icon"
 sleep 2
-if grep -q "start: services up" "$log"; then echo "FAIL: the services did not wait for idle:"; cat "$log"; exit 1; fi
-wait_for "start: services up" 80
-if grep -q "start: in use before idle" "$log"; then echo "FAIL: nothing used the app:"; cat "$log"; exit 1; fi
+grep -q "start: loading the app" "$log" && fail "the app loaded before it was idle or used"
+mapped libparlavent_shell && fail "the app's library is mapped before its first use"
+mapped libQt6Quick && fail "Qt Quick is mapped before the first use"
+wait_for "start: loading the app, first use: idle" 80
+wait_for "start: services up" 50
+wait_for "install: icon placed at QRect(" 30
+[[ $(tray_icon | cut -d' ' -f1) == "${first_icon%% *}" ]] || fail "the icon's window changed: $first_icon, then $(tray_icon)"
+grep -q "start: in use before idle" "$log" && fail "the app waited for idle once more"
 quit
 
-# Opening the tray ends the wait at once.
+# A click on the icon loads the app at once and opens the tray.
 launch
-wait_for "install: icon placed at QRect("
-read -r x y w h < <(grep -o "icon placed at QRect([0-9, x]*)" "$log" | head -1 \
-    | sed -E 's/.*QRect\(([0-9]+),([0-9]+) ([0-9]+)x([0-9]+)\).*/\1 \2 \3 \4/')
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
-wait_for "openPanel: opened"
-wait_for "start: in use before idle" 20
-wait_for "start: services up" 20
+wait_for_icon
+read -r _ x y w h <<<"$icon"
+# The tray may still be embedding the icon when it first lists it: a click then goes nowhere, and
+# the user clicks again.
+for _ in $(seq 10); do
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+    sleep 0.5
+    grep -q "start: loading the app" "$log" && break
+done
+wait_for "start: loading the app, first use: tray clicked" 20
+wait_for "openPanel: opened" 50
+quit
+
+# A shortcut released before the load is acted on once the app has loaded.
+launch
+wait_for_icon
+# The shortcuts are grabbed right after the icon shows.
+for _ in $(seq 10); do
+    xdotool key ctrl+shift+super+d
+    sleep 0.5
+    grep -q "start: loading the app" "$log" && break
+done
+wait_for "start: loading the app, first use: shortcut" 20
+wait_for "start: a shortcut pressed while loading" 50
+quit
+
+# A later process's request loads the app, which answers it.
+launch
+wait_for_icon
+XDG_RUNTIME_DIR="$work/run/runtime" XDG_CONFIG_HOME="$work/run/config" XDG_DATA_HOME="$work/run/data" \
+    "$app" >"$work/second.log" 2>&1 || { cat "$work/second.log"; fail "the second process failed"; }
+grep -q "handed the request over" "$work/second.log" || { cat "$work/second.log"; fail "the request was not handed over"; }
+wait_for "start: loading the app, first use: request of a later process" 20
+wait_for "request: reopen" 50
 quit
 echo "1 passed, 0 failed"

@@ -13,39 +13,17 @@
 # PARLAVENT_SHOTS=FOLDER keeps a picture of the underlines and the badge there; failures leave the
 # screen in the build folder (inline_road_failure.png).
 set -euo pipefail
-if [[ -z ${DISPLAY:-} ]]; then
-    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
-    exit 0
-fi
-for tool in xdotool curl mousepad import /usr/bin/python3; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
-done
-: "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 source "$here/../support/app/editor_road.sh"
 
-sign_in_road_begin inline_road_failure.png
-log="$work/app.log"
-
 # The service marks both words wherever they stand and continues every text with "quick reply.".
 SIGN_IN_ROAD_SERVICE_ARGS=(--fix recieve receive --fix teh the --predict "quick reply. Then more")
-# As for a user who has granted access: with the switch off no other app's text can be read, and
-# the assistant follows nothing.
-sign_in_road_accessibility true
-sign_in_road_start_service "$work"
-sign_in_road_use_test_browser "$work"
-
 # Checking as you type is on, as for a user who took its offer; predictions are at their default.
-mkdir -p "$XDG_CONFIG_HOME/parlavent"
-echo '{"inlineOn": true}' >"$XDG_CONFIG_HOME/parlavent/defaults.json"
+SIGN_IN_ROAD_DEFAULTS='{"inlineOn": true}'
 # The overlays' debug lines say how many issues they draw and where the badge is.
-QT_LOGGING_RULES="com.tessivan.parlavent.InlineOverlays.debug=true" "$PARLAVENT_LOCAL_SERVICES_APP" >>"$log" 2>&1 &
-pid=$!
-# Setup, shown at a first launch, may take the focus from the tray panel a moment after it was
-# closed: the user then closes it and signs in again.
-sign_in_road_sign_in "$log" "$pid" || sign_in_road_sign_in "$log" "$pid"
-xdotool key Escape  # the tray panel
+QT_LOGGING_RULES="com.tessivan.parlavent.InlineOverlays.debug=true" sign_in_road_require inline_road_failure.png mousepad
+log="$work/app.log"
 # Signing in left Settings open at the account: the user closes it (the window manager's Alt+F4;
 # on a fresh desktop the window manager may still be starting).
 settings=""

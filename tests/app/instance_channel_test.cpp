@@ -1,13 +1,26 @@
 #include "app/instance_channel.h"
 
+#include "app/instance_socket.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using RequestKind = InstanceRequest::Kind;
+
+namespace {
+void waitForARequest(const std::vector<InstanceRequest>& received)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (received.empty() && timer.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+}  // namespace
 
 TEST(InstanceRequest, CommandLinesAndMessages)
 {
@@ -47,10 +60,7 @@ TEST(InstanceChannel, HandsARequestToTheRunningInstanceAndDropsJunk)
 
     InstanceChannel newcomer(path);
     EXPECT_TRUE(newcomer.send({RequestKind::openUrl, "parlavent://signed-in"}));
-    QElapsedTimer timer;
-    timer.start();
-    while (received.empty() && timer.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    waitForARequest(received);
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0], (InstanceRequest{RequestKind::openUrl, "parlavent://signed-in"}));
 }
@@ -60,4 +70,25 @@ TEST(InstanceChannel, SendingWithNoOneListeningGivesUp)
     QTemporaryDir folder;
     InstanceChannel newcomer(folder.filePath("parlavent.socket"));
     EXPECT_FALSE(newcomer.send({RequestKind::reopen, {}}, 200));
+}
+
+// The launcher listens before the app loads; a request sent in between waits on the socket and
+// reaches the channel that takes the socket over. Only the user may connect.
+TEST(InstanceChannel, TakesOverASocketWithARequestWaiting)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("parlavent.socket");
+    const int listening = listenForLaterInstances(path);
+    ASSERT_GE(listening, 0);
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_TRUE(InstanceChannel(path).send({RequestKind::service, "pronounce"}, 1000));
+
+    InstanceChannel running(path);
+    std::vector<InstanceRequest> received;
+    QObject::connect(&running, &InstanceChannel::requested, [&](const InstanceRequest& request) { received.push_back(request); });
+    ASSERT_TRUE(running.adopt(listening));
+    waitForARequest(received);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0], (InstanceRequest{RequestKind::service, "pronounce"}));
 }

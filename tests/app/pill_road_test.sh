@@ -8,14 +8,6 @@
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 # Failures leave the screen in the build folder (pill_road_failure.png).
 set -euo pipefail
-if [[ -z ${DISPLAY:-} ]]; then
-    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
-    exit 0
-fi
-for tool in xdotool curl gdbus mousepad import /usr/bin/python3; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
-done
-: "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 source "$here/../support/app/editor_road.sh"
@@ -25,17 +17,8 @@ original="Our plan is ready for the team."
 words="plan is ready"
 rewritten="Our [rewrite 1] $words for the team."
 
-sign_in_road_begin pill_road_failure.png
-sign_in_road_accessibility true
-sign_in_road_start_service "$work"
-sign_in_road_use_test_browser "$work"
-
-mkdir -p "$XDG_CONFIG_HOME/parlavent"
-echo '{"inlineOn": true}' >"$XDG_CONFIG_HOME/parlavent/defaults.json"
-"$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
-pid=$!
-sign_in_road_sign_in "$work/app.log" "$pid"
-xdotool key Escape  # the tray panel
+SIGN_IN_ROAD_DEFAULTS='{"inlineOn": true}'
+sign_in_road_require pill_road_failure.png mousepad
 
 # mousepad on a one-line file, in front.
 printf '%s\n' "$original" >"$work/note.txt"
@@ -45,12 +28,7 @@ sleep 1  # the assistant follows the field
 # The words, selected with the mouse from their first letter to their last; the pill shows beside
 # them, above their line or below it.
 select_words() {
-    read -r x y w h < <(editor_text where "$editor" "$words")
-    local row=$((y + h / 2))
-    xdotool mousemove "$((x + 1))" "$row" mousedown 1
-    xdotool mousemove "$((x + w / 2))" "$row"
-    xdotool mousemove "$((x + w - 1))" "$row" mouseup 1
-    xdotool mousemove "$((x + w / 2))" "$((row + 80))"  # off the words: nothing of ours is under the pointer
+    editor_road_select_with_mouse "$words"
     pill_window=""
     for _ in $(seq 50); do
         pill_window=$(xdotool search --all --onlyvisible --pid "$pid" --name "Parlavent rewrite pill" 2>/dev/null | head -1) \
@@ -78,6 +56,7 @@ open_card() {
 
 select_words
 import -window root "$shot"
+read -r x y w h < <(editor_text where "$editor" "$words")
 eval "$(xdotool getwindowgeometry --shell "$pill_window")"
 if ((Y + HEIGHT > y + 2 && Y < y + h - 2)); then
     echo "FAIL: the pill ($X,$Y ${WIDTH}x$HEIGHT) covers the selected line ($x,$y ${w}x$h)"

@@ -10,15 +10,6 @@
 #   PARLAVENT_TEXT_APP)
 # Failures leave the screen in the build folder (selection_ask_road_failure.png).
 set -euo pipefail
-if [[ -z ${DISPLAY:-} ]]; then
-    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
-    exit 0
-fi
-for tool in xdotool curl gdbus xclip import /usr/bin/python3; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
-done
-: "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
-: "${PARLAVENT_TEXT_APP:?}"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
 source "$here/../support/app/editor_road.sh"
@@ -29,15 +20,8 @@ document="Pills offer three actions. Select a sentence to read it aloud."
 question="What does it offer"
 answer="Answer: $question"
 
-sign_in_road_begin selection_ask_road_failure.png
-sign_in_road_accessibility true
-sign_in_road_start_service "$work"
-sign_in_road_use_test_browser "$work"
-
-"$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
-pid=$!
-sign_in_road_sign_in "$work/app.log" "$pid"
-xdotool key Escape  # the tray panel
+: "${PARLAVENT_TEXT_APP:?set where the test is registered}"
+sign_in_road_require selection_ask_road_failure.png xclip
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PARLAVENT_TEXT_APP" --read-only --area "$document" >"$work/viewer.out" 2>&1 &
 editor=$!

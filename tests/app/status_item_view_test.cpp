@@ -125,6 +125,25 @@ TEST(StatusItem, TheIconIsDrawnForTheAppearanceWithItsBadge)
     }
 }
 
+// The launcher's icon, already shown, is the one the status item goes on with: it never leaves
+// the tray, and it follows the models from then on.
+TEST(StatusItem, TakesOverTheLaunchersIcon)
+{
+    MenuBarFixture f;
+    SimulatedWorkspace workspace;
+    auto* shown = new QSystemTrayIcon;
+    StatusItem item(f.controller, f.clock, &workspace);
+    item.install(shown);
+    EXPECT_EQ(item.icon(), shown);
+    EXPECT_EQ(shown->parent(), &item);
+    EXPECT_FALSE(shown->icon().isNull());
+    EXPECT_EQ(shown->toolTip(), "Parlavent");
+    f.updater.available = true;
+    Q_EMIT f.updater.changed();
+    MenuBarFixture::settle();
+    EXPECT_EQ(shown->toolTip(), "Parlavent, update available");
+}
+
 TEST(StatusItem, WithoutATrayItStopsLookingForTheIconWithOneWarning)
 {
     static QStringList messages;

@@ -5,28 +5,21 @@
 # from the review column, which has the keyboard; a second sentence is checked and its fix accepted
 # with the mouse on the card's Accept button. The draft's text, read back over AT-SPI, holds the
 # fixes, and the text view has the keyboard again: one Ctrl+Z takes the last fix back whole. A
-# paragraph with two mistakes gets one fix accepted and the other skipped from its card. In a
+# paragraph with two mistakes, typed right after Ctrl+N, gets one fix accepted and the other
+# skipped from its card. In a
 # new draft Auto-check is turned on from the toolbar; a sentence typed with the mistake is
 # underlined and offered on a card, which a click focuses and Return accepts; Ctrl+Z takes it back.
 # The app quits right away and is launched again: the drafts are in Write's sidebar, with the two
 # the account holds. One of those is deleted: it stays deleted through a sync and a relaunch, and
 # Recently Deleted restores it. The other is edited here while the account's copy changes: the
-# conflict sheet shows, and Use Saved Copy makes the draft the account's text.
+# conflict sheet shows, and a click on its Use Saved Copy makes the draft the account's text.
 #   write_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 # Failures leave the screen in the build folder (write_road_failure.png).
 set -euo pipefail
-if [[ -z ${DISPLAY:-} ]]; then
-    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
-    exit 0
-fi
-for tool in xdotool curl gdbus import /usr/bin/python3; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
-done
-: "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../support/app/sign_in_road.sh"
-editor_text() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py" "$@"; }
+source "$here/../support/app/editor_road.sh"
 
 # The draft over AT-SPI: `draft_probe text PID` prints the text of the app's element named
 # "Draft"; `draft_probe word PID WORD` the screen box "X Y WIDTH HEIGHT" of WORD's first
@@ -34,8 +27,7 @@ editor_text() { /usr/bin/python3 -W ignore "$here/../support/app/editor_text.py"
 # window whose name ends with END (an Auto-check card); `draft_probe press PID END` presses that
 # element through its accessible action (a toolbar switch, a button of a panel); `draft_probe row
 # PID TITLE` the box of the showing list row named TITLE (a draft in the sidebar or in Recently
-# Deleted); `draft_probe sheet PID NAME` presses the showing button named NAME anywhere in the
-# app (a sheet of the Write window, whose boxes AT-SPI places within the sheet).
+# Deleted).
 draft_probe() {
     /usr/bin/python3 -W ignore - "$@" <<'PY'
 import sys
@@ -74,12 +66,6 @@ for index in range(desktop.get_child_count()):
             continue
     except gi.repository.GLib.Error:
         continue
-    if command == "sheet":
-        found = find(app, lambda e: e.get_name() == sys.argv[3] and e.get_state_set().contains(Atspi.StateType.SHOWING))
-        if found is None:
-            sys.exit(1)
-        Atspi.Action.do_action(found, 0)
-        sys.exit(0)
     draft = find(app, is_draft)
     if draft is None:
         continue
@@ -116,6 +102,8 @@ sys.exit(1)
 PY
 }
 draft_text() { draft_probe text "$1"; }
+# Waits until the draft holds the expected text.
+expect_text() { editor_road_expect_text "$1" draft_text "$pid"; }
 
 # Whether the lower part of a screen box holds the issue underline's reddish ink.
 underlined() {
@@ -129,24 +117,6 @@ wrong="sentense" right="sentence"
 first="The first $wrong is here."
 second=" A second $wrong follows."
 
-sign_in_road_begin write_road_failure.png
-SIGN_IN_ROAD_SERVICE_ARGS=(--fix "$wrong" "$right" --drafts)
-sign_in_road_accessibility true
-sign_in_road_start_service "$work"
-sign_in_road_use_test_browser "$work"
-
-# Waits until the draft holds the expected text.
-expect_text() {
-    local expected="$1" read=""
-    for _ in $(seq 50); do
-        read="$(draft_text "$pid" 2>/dev/null || true)"
-        [[ $read == "$expected" ]] && return 0
-        sleep 0.1
-    done
-    echo "FAIL: the draft holds:"; echo "$read"; echo "expected:"; echo "$expected"
-    return 1
-}
-
 # Ctrl+Return checks the draft; the fake service finds COUNT mistakes (1 when not given).
 check_draft() {
     local checks count="${1:-1}"
@@ -158,13 +128,10 @@ check_draft() {
     sleep 0.5  # the column settles
 }
 
+SIGN_IN_ROAD_SERVICE_ARGS=(--fix "$wrong" "$right" --drafts)
 # Checking only: the inline features, which follow any field on their own, stay off.
-mkdir -p "$XDG_CONFIG_HOME/parlavent"
-echo '{"inlineOn": false, "autoCheckDefaultSettled": true, "predictOn": false}' >"$XDG_CONFIG_HOME/parlavent/defaults.json"
-"$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
-pid=$!
-sign_in_road_sign_in "$work/app.log" "$pid"
-xdotool key Escape  # the tray panel
+SIGN_IN_ROAD_DEFAULTS='{"inlineOn": false, "autoCheckDefaultSettled": true, "predictOn": false}'
+sign_in_road_require write_road_failure.png
 sleep 0.5
 
 # Nothing is selected anywhere: the check shortcut opens Write, which has the keyboard.
@@ -211,9 +178,6 @@ echo "ok: one undo"
 kept="The third $wrong stays." skipped=" The fourth $wrong is skipped."
 xdotool key --clearmodifiers ctrl+n
 expect_text ""
-sleep 0.3
-read -r x y w h < <(editor_text extents "$pid" "Draft") || { echo "FAIL: no draft on screen"; exit 1; }
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 xdotool type --delay 30 "$kept$skipped"
 expect_text "$kept$skipped"
 check_draft 2
@@ -240,8 +204,6 @@ draft_probe press "$pid" "Auto-check" || { echo "FAIL: no Auto-check switch"; ex
 for _ in $(seq 30); do draft_probe press "$pid" "Turn On" && break; sleep 0.2; done \
     || { echo "FAIL: Auto-check did not ask to turn on"; exit 1; }
 sleep 0.3
-read -r x y w h < <(editor_text extents "$pid" "Draft") || { echo "FAIL: no draft on screen"; exit 1; }
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 answered=$(sign_in_road_log_count "Inline request answered")
 xdotool type --delay 30 "$typed"
 paused=$(date +%s%3N)
@@ -361,8 +323,13 @@ expect_text $'Shopping\nMilk and eggs'
 # Before the edit's push, 3 s after it.
 curl --silent --fail -X POST --data-binary $'Shopping\nMilk\nBread' \
     "http://127.0.0.1:$PARLAVENT_LOCAL_SERVICES_PORT/fake/drafts/$shopping/edit" >/dev/null
-for _ in $(seq 75); do draft_probe sheet "$pid" "Use Saved Copy" && break; sleep 0.2; done \
-    || { echo "FAIL: no conflict sheet"; exit 1; }
+# The sheet's button, clicked where the sheet says it is once the window manager has placed it.
+saved=""
+for _ in $(seq 75); do saved=$(editor_text extents "$pid" "Use Saved Copy" 2>/dev/null) && break; sleep 0.2; done
+[[ -n $saved ]] || { echo "FAIL: no conflict sheet"; exit 1; }
+sleep 0.5
+read -r x y w h < <(editor_text extents "$pid" "Use Saved Copy")
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 expect_text $'Shopping\nMilk\nBread'
 
 echo "ok: a conflict with the account resolved with the saved copy"

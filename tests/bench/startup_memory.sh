@@ -6,9 +6,10 @@
 # Runs inside the headless desktop of scripts/with-desktop.sh (started here when needed). The
 # icon counts as shown once the tray has embedded its window; memory is VmRSS after 2 s idle.
 # Parlavent starts as for a user who has finished Setup (hello seen, accessibility on, signed in),
-# so no Setup window opens: what is measured is the app idle in the tray. One more run waits out
-# the app's wait for idle and reports what the work left for then (the account read, the syncs,
-# the tray's views made ready) adds.
+# so no Setup window opens: what is measured is the app idle in the tray, before it loads the rest
+# of itself (app/launch_handover.h). One more run waits out the wait for idle and reports what the
+# work left for then (the app's library, the account read, the syncs, the tray's views made ready)
+# adds.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -95,29 +96,27 @@ settled_kib=$(measure "$app" parlavent 9 "/tmp/bench-$$-settled" | cut -d' ' -f2
 awk -v kib="$settled_kib" -v n="$(wc -l <"/tmp/bench-$$-settled")" \
     'BEGIN { printf "after the work left for idle (9 s, one run): %.1f MiB, %d shared libraries\n", kib / 1024, n }'
 echo "  loaded then: $(comm -13 "/tmp/bench-$$-libraries" "/tmp/bench-$$-settled" | sed 's/\.so.*//' | tr '\n' ' ')"
+# No window is made before it shows: a Qt Quick window, even hidden, loads the GL driver (llvmpipe
+# and LLVM on the test desktop, about 55 MiB). The GL stack mapped after the idle work is a missed target.
+gl_stack=$(grep -E '^(libGLX_mesa|swrast_dri|kms_swrast_dri|libLLVM)' "/tmp/bench-$$-settled" | sed 's/\.so.*//' | tr '\n' ' ' || true)
+echo "  the GL stack after the idle work: ${gl_stack:-none}"
 rm -f "/tmp/bench-$$-settled"
 
 # The budget for what comes: the idle app maps none of the libraries that serve later windows and
-# actions and are loaded on their first use (speech and audio at the first utterance, libcrypto at
-# the first update check or account read, the Secret Service's client at the first account read).
-# One of them mapped at idle is a missed target.
-deferred="libQt6Multimedia libespeak-ng libcrypto libssl libsecret-1"
-# Still mapped at idle, and why: Qt Quick and QML are linked into the executable with the views
-# (their own library, loaded when a window first opens, is still to come).
-not_yet_deferred="libQt6Quick libQt6Qml"
+# actions and are loaded on their first use: the app's own library with Qt Quick, Qt Qml and Qt
+# Network (once the app is idle, or at the first click, shortcut or request), speech and audio (at
+# the first utterance), libcrypto and libssl (the update signature check, the first account read
+# or hosted call) and the Secret Service's client (the first account read). One of them mapped at
+# idle is a missed target.
+deferred="libparlavent_shell libQt6Quick libQt6Qml libQt6Network libQt6Multimedia libespeak-ng libcrypto libssl libsecret-1"
 mapped_early=""
 for library in $deferred; do
     grep -q "^$library\." "/tmp/bench-$$-libraries" && mapped_early="$mapped_early $library"
 done
-still_mapped=""
-for library in $not_yet_deferred; do
-    grep -q "^$library\." "/tmp/bench-$$-libraries" && still_mapped="$still_mapped $library"
-done
 echo "shared libraries mapped at idle: $(wc -l <"/tmp/bench-$$-libraries"); loaded before first use:${mapped_early:- none}"
-echo "  not deferred yet (linked with the views):${still_mapped:- none}"
 rm -f "/tmp/bench-$$-libraries"
 
 # Like the other benchmarks, a missed target is a non-zero exit.
-[[ -z $mapped_early ]] || exit 1
+[[ -z $mapped_early && -z $gl_stack ]] || exit 1
 awk -v bm="$base_ms" -v am="$app_ms" -v bk="$base_kib" -v ak="$app_kib" \
     'BEGIN { exit (am / bm > 1.3 || ak / bk > 1.3) ? 1 : 0 }'

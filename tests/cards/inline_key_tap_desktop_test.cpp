@@ -2,10 +2,8 @@
 // shows, the keys it takes never reach the field and every other key does; once it closes, all
 // of them reach the field again.
 #include "cards/inline_key_tap.h"
-#include "platform/linux/x11_key_poster.h"
 #include "platform/linux/x11_key_tap.h"
-#include "support/platform/desktop_apps.h"
-#include "support/platform/desktop_keyboard.h"
+#include "support/platform/text_app_keyboard_fixture.h"
 
 #include <QTest>
 
@@ -21,19 +19,12 @@ constexpr unsigned letterAKey = 38;
 
 using Key = InlineKeyTap::Key;
 
-class InlineKeyTapDesktopTest : public ::testing::Test {
+class InlineKeyTapDesktopTest : public TextAppKeyboardTest {
 protected:
-    void SetUp() override
+    InlineKeyTapDesktopTest()
     {
-        const QString program = qEnvironmentVariable("PARLAVENT_TEXT_APP");
-        ASSERT_FALSE(program.isEmpty());
-        ASSERT_TRUE(user.isConnected());
-        app = std::make_unique<TargetApp>(program, QStringList{}, QStringList{});
-        ASSERT_TRUE(waitForCondition([&] { return app->lines.contains(QStringLiteral("ready")); }));
-        QTest::qWait(300);  // the window takes the focus
         tap.onKey = [this](Key key) { delivered.push_back(key); };
     }
-    QString area() const { return app->reported(QStringLiteral("area")).value_or(QString()); }
     // Types the key and waits until the field holds `expected`.
     bool typeAndExpect(unsigned keyCode, std::initializer_list<unsigned> modifiers, const QString& expected)
     {
@@ -41,11 +32,8 @@ protected:
         return waitForCondition([&] { return area() == expected; }, 3000);
     }
 
-    DesktopKeyboard user;
-    X11KeyPoster ours{Clock::system()};
     InlineKeyTap tap{[this] { return std::make_unique<X11KeyTap>(ours.postedKeys()); }};
     std::vector<Key> delivered;
-    std::unique_ptr<TargetApp> app;
 };
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -212,4 +213,25 @@ TEST_F(SelectionPillDesktopTest, AKeyTakesThePillAwayAndEditableTextGetsNone)
     dragSelect(from, from + QPointF(120, 0));
     QTest::qWait(1000);
     EXPECT_FALSE(pill->shown());
+}
+
+// A window of ours under the app's (Settings left open behind the document) is not where the
+// press lands: the selection over it still gets the pill.
+TEST_F(SelectionPillDesktopTest, OurWindowBehindTheAppLeavesItsSelectionsAlone)
+{
+    QWindow behind;
+    behind.setFlags(Qt::Window | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnBottomHint);
+    behind.setGeometry(areaFrame->adjusted(-40, -40, 40, 40).toAlignedRect());
+    behind.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&behind));
+    ASSERT_TRUE(waitForCondition(
+        [&] {
+            const auto front = workspace->frontmostApplication();
+            return front && front->processIdentifier == target->process.processId();
+        },
+        5000));
+    QTest::qWait(300);
+
+    selectFirstSentence();
+    EXPECT_TRUE(waitForCondition([&] { return pill->shown().has_value(); }, 5000));
 }

@@ -184,9 +184,11 @@ TEST_F(SelectionPillPanelTest, MovingTheSelectionsWindowTakesThePillAway)
 
 TEST_F(SelectionPillPanelTest, ThePillStandsOverItsSelectionAndRemembersWhereItWasLet)
 {
-    ASSERT_NE(pill->view(), nullptr);
+    // No window until the pill first shows: even hidden, it would load the GL driver.
+    EXPECT_EQ(pill->view(), nullptr);
     select({410, 310}, {590, 312});
     ASSERT_TRUE(pill->shown());
+    ASSERT_NE(pill->view(), nullptr);
     const QRectF line = pill->shown()->line;
     const QRectF frame = pill->panel().frame();
     EXPECT_TRUE(pill->panel().isVisible());

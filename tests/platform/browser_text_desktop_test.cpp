@@ -12,6 +12,9 @@
 #include "support/platform/desktop_apps.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -287,6 +290,42 @@ TEST_P(BrowserTextDesktopTest, ReplaceCarriesTheFixThroughAPasteAndGivesTheClipb
         if (text != browserFieldText)
             runTask(writer.replace(0, text.size(), text, browserFieldText, field));
     }
+}
+
+// The user's selection, handed back after a window of ours had the keyboard (as the popup does:
+// the browser comes to the front and the selection is made again at once), is the one the user's
+// next key types over: told by the text, not by the browser's own report of its selection.
+TEST_P(BrowserTextDesktopTest, TheSelectionHandedBackIsTheOneTypedOver)
+{
+    const AXElement& field = fields[0];  // the textarea
+    clickInto(field);
+    const auto xdotool = [](const QStringList& arguments) { QProcess::execute(QStringLiteral("xdotool"), arguments); };
+    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+Home"),
+             QStringLiteral("shift+Right"), QStringLiteral("shift+Right")});
+    QWindow popup;
+    popup.setGeometry(100, 100, 300, 200);
+    popup.show();
+    popup.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&popup));
+    popup.close();
+    const qint64 browser = ax.processIdentifier(field).toOptional().value_or(0);
+    X11Workspace workspace;
+    workspace.activateApplication(browser);
+    ASSERT_EQ(ax.setAttribute(field, AXAttribute::selectedTextRange, AXRange{0, 2}), AXError::success);
+    waitForCondition(
+        [&] {
+            const auto front = workspace.frontmostApplication();
+            return front && front->processIdentifier == browser;
+        },
+        3000);
+    waitForCondition([] { return false; }, 500);  // the browser takes its focus back
+
+    xdotool({QStringLiteral("type"), QStringLiteral("Z")});
+    QString expected = browserFieldText;
+    expected.replace(0, 2, QStringLiteral("Z"));
+    EXPECT_EQ(settledValue(field, expected), expected);
+    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+z")});
+    EXPECT_EQ(settledValue(field, browserFieldText), browserFieldText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Browsers, BrowserTextDesktopTest, ::testing::Values("firefox", "chromium"),

@@ -196,4 +196,23 @@ TEST_F(TextEditorsDesktopTest, OfficeWriter)
     checkWrite(*field);
 }
 
+// A document opened for reading: LibreOffice marks its document pane focused as well as the
+// paragraph with the caret. Read without the focus events (as by an app started after the
+// document opened), the focused element is still the paragraph.
+TEST_F(TextEditorsDesktopTest, OfficeWriterDocumentOpenedForReading)
+{
+    const auto target = TargetApp::libreOfficeWriter(home, editorText, true);
+    if (!target)
+        GTEST_SKIP() << "LibreOffice Writer is not installed (scripts/test-apps.txt has it)";
+    const auto field = focusedText(*target);
+    ASSERT_TRUE(field.has_value());
+
+    LinuxAccessibility startedLater;
+    const AXElement app = target->waitForApplication(startedLater);
+    const auto focused = axElementAttribute(startedLater, app, AXAttribute::focusedUIElement);
+    ASSERT_TRUE(focused.has_value());
+    EXPECT_EQ(axValueText(startedLater, *focused), editorText);
+    EXPECT_EQ(axElementAttribute(startedLater, startedLater.systemWideElement(), AXAttribute::focusedUIElement), focused);
+}
+
 }  // namespace

@@ -1,9 +1,7 @@
 // The key tap against the X server of the test desktop and a real text field: what the tap
 // swallows never reaches the field, everything else does.
-#include "platform/linux/x11_key_poster.h"
 #include "platform/linux/x11_key_tap.h"
-#include "support/platform/desktop_apps.h"
-#include "support/platform/desktop_keyboard.h"
+#include "support/platform/text_app_keyboard_fixture.h"
 
 #include <QTest>
 
@@ -17,23 +15,7 @@ constexpr unsigned tabKey = 23;
 constexpr unsigned leftAltKey = 64;
 constexpr unsigned leftShiftKey = 50;
 
-class X11KeyTapTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const QString program = qEnvironmentVariable("PARLAVENT_TEXT_APP");
-        ASSERT_FALSE(program.isEmpty());
-        ASSERT_TRUE(user.isConnected());
-        app = std::make_unique<TargetApp>(program, QStringList{}, QStringList{});
-        ASSERT_TRUE(waitForCondition([&] { return app->lines.contains(QStringLiteral("ready")); }));
-        QTest::qWait(300);  // the window takes the focus
-    }
-    QString area() const { return app->reported(QStringLiteral("area")).value_or(QString()); }
-
-    DesktopKeyboard user;
-    X11KeyPoster ours{Clock::system()};
-    std::unique_ptr<TargetApp> app;
-};
+using X11KeyTapTest = TextAppKeyboardTest;
 }  // namespace
 
 TEST_F(X11KeyTapTest, SwallowedKeysNeverReachTheFieldAndAllOthersDo)

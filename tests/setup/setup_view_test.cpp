@@ -132,6 +132,24 @@ TEST(SetupSignInPage, EachPhaseShowsItsFrame)
     EXPECT_EQ(f.model.step(), SetupStep::accessibility);
 }
 
+TEST(SetupSignInPage, ReturnSignsInWhileSignedOutThenContinues)
+{
+    ViewFixture f;
+    f.model.setStep(SetupStep::signIn);
+    ASSERT_TRUE(f.load("SetupSignInPage")) << f.view.errors().toStdString();
+    f.view.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.shows("attemptWaiting"); }, 2000));
+    EXPECT_EQ(f.opened.size(), 1);  // the browser, once
+    f.view.pressKey(Qt::Key_Return);  // nothing while the attempt waits
+    f.view.settle();
+    EXPECT_EQ(f.opened.size(), 1);
+    EXPECT_EQ(f.model.step(), SetupStep::signIn);
+
+    f.setStatus(AccountStatus::signedIn(placeholderAccountSummary()));
+    f.view.pressKey(Qt::Key_Return);
+    EXPECT_EQ(f.model.step(), SetupStep::accessibility);
+}
+
 TEST(SetupSignInPage, AFailedActivationOffersToTryAgain)
 {
     ViewFixture f;

@@ -1,8 +1,10 @@
 // The Write window on the test desktop: typing into the draft, the alert about a draft that
-// cannot be saved run modally to its end (Copy Text, Cancel, Close Anyway) and the window's own
-// selection with its place on the screen.
+// cannot be saved run modally to its end (Copy Text, Cancel, Close Anyway), the window's own
+// selection with its place on the screen, the keyboard after Ctrl+N and where the views say they
+// are.
 #include "support/common/manual_clock.h"
 #include "support/common/test_files.h"
+#include "support/platform/desktop_keyboard.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/write/write_window_services.h"
 #include "write/write_window_controller.h"
@@ -10,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QMessageBox>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -92,6 +95,37 @@ TEST(WriteWindowDesktop, TypesClosesWithAFailingStoreAndReadsItsOwnSelection)
     EXPECT_FALSE(controller.readOwnSelection());
 }
 
+// Key codes of the server's default (evdev) keymap.
+constexpr unsigned controlKey = 37;
+constexpr unsigned letterNKey = 57;
+constexpr unsigned letterHKey = 43;
+constexpr unsigned letterIKey = 31;
+
+TEST(WriteWindowDesktop, KeysTypedAfterControlNGoIntoTheNewDraft)
+{
+    DesktopKeyboard user;
+    ASSERT_TRUE(user.isConnected());
+    PlainWriteWindow plain;
+    plain.controller.show(std::nullopt);
+    WriteWindow* window = plain.controller.window();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    WriteWindowModel& model = window->model();
+    const auto typed = [&] { return model.currentDraft().text; };
+
+    user.type(letterHKey);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return typed() == u"h"_qs; }, 3000)) << typed().toStdString();
+    const QUuid first = model.currentDraft().id;
+
+    user.type(letterNKey, {controlKey});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.currentDraft().id != first; }, 3000));
+    user.type(letterHKey);
+    user.type(letterIKey);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return typed() == u"hi"_qs; }, 3000)) << typed().toStdString();
+    ASSERT_TRUE(window->textView());
+    EXPECT_EQ(window->textView()->toPlainText(), u"hi"_qs);
+}
+
 // Where each view's scene says it is on the screen (what accessibility reports) against where the
 // view is; the list of views that disagree.
 QStringList misplacedViews(const QWidget& window)
@@ -103,6 +137,18 @@ QStringList misplacedViews(const QWidget& window)
     return misplaced;
 }
 
+// The window's views report where they are once it shows, and again after it moves.
+void expectViewsFollowMoves(QWidget& window)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return misplacedViews(window).isEmpty(); }, 3000))
+        << misplacedViews(window).join(", ").toStdString();
+    const QPoint before = window.pos();
+    window.move(before + QPoint(40, 30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() != before; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return misplacedViews(window).isEmpty(); }, 3000))
+        << misplacedViews(window).join(", ").toStdString();
+}
+
 TEST(WriteWindowDesktop, ViewsReportWhereTheyAreAfterTheWindowMoves)
 {
     PlainWriteWindow plain;
@@ -110,14 +156,33 @@ TEST(WriteWindowDesktop, ViewsReportWhereTheyAreAfterTheWindowMoves)
     WriteWindow* window = plain.controller.window();
     ASSERT_TRUE(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return misplacedViews(*window).isEmpty(); }, 3000))
-        << misplacedViews(*window).join(", ").toStdString();
+    expectViewsFollowMoves(*window);
+}
 
-    const QPoint before = window->pos();
-    window->move(before + QPoint(40, 30));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() != before; }, 3000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return misplacedViews(*window).isEmpty(); }, 3000))
-        << misplacedViews(*window).join(", ").toStdString();
+TEST(WriteWindowDesktop, TheConflictSheetsViewsReportWhereTheyAreAfterItMoves)
+{
+    QTemporaryDir dir;
+    const DraftStore store(dir.path() + QStringLiteral("/Drafts"));
+    InMemoryDefaults defaults;
+    ManualClock clock;
+    WriteWindowModel model(store, defaults, clock, {});
+    // The account's copy stands beside the open draft until an answer resolves it.
+    std::optional<RemoteDraft> theirs{std::in_place};
+    theirs->text = QStringLiteral("Shopping\nMilk\nBread");
+    WriteWindow::Checking checking;
+    checking.clock = &clock;
+    WriteWindow window(model, std::move(checking));
+    WriteViewModel::Services views;
+    views.clock = &clock;
+    views.conflict = [&](const QUuid&) { return theirs; };
+    views.resolve = [&](const QUuid&, DraftSyncEngine::Answer) { theirs.reset(); };
+    window.mountViews(std::move(views));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QDialog* sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (sheet = window.findChild<QDialog*>()) && sheet->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    expectViewsFollowMoves(*sheet);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ bool isSearchable(AtspiAccessible* object, AtspiStateType state)
 // A bounded depth-first walk for elements in a state, ranked from 0 (the one sought: the walk ends
 // at the first) to rankCount - 1; the first element of each rank is kept.
 struct StateSearch {
-    static constexpr int rankCount = 3;
+    static constexpr int rankCount = 4;
     AtspiStateType state;
     int (*rank)(AtspiAccessible*);
     std::array<AXElement, rankCount> firsts{};
@@ -150,13 +150,18 @@ int anyInState(AtspiAccessible*)
     return 0;
 }
 
-// Focused text the user sees first; focused text out of sight (a state left behind) next; any
-// other focused element (containers, and Qt 5's widgets that pass their focus on) last.
+// Focused text the user sees first, editable before read-only (a document opened for reading,
+// whose focused pane LibreOffice marks as focused too); editable text out of sight (a state left
+// behind) next; any other focused element (containers, and Qt 5's widgets that pass their focus
+// on) last.
 int focusRank(AtspiAccessible* object)
 {
-    if (!isEditableText(object))
-        return 2;
-    return hasState(object, ATSPI_STATE_SHOWING) ? 0 : 1;
+    const bool showing = hasState(object, ATSPI_STATE_SHOWING);
+    if (isEditableText(object))
+        return showing ? 0 : 2;
+    if (showing && GRef<AtspiText>(atspi_accessible_get_text_iface(object)))
+        return 1;
+    return 3;
 }
 
 }  // namespace

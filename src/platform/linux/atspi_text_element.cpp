@@ -243,6 +243,14 @@ AXError AtSpiTextElement::requestSelection(AXRange range) const
         atspi_text_set_caret_offset(text.get(), start, &error);
         return takeError(error);
     }
+    // Chromium takes the removal of the selection it holds only after a selection added at once,
+    // and drops that one (as when a field is handed back to it): the one it holds is moved.
+    if (m_offsets.toolkit == TextToolkit::chromium && selections > 0) {
+        const bool moved = atspi_text_set_selection(text.get(), 0, start, end, &error);
+        if (const auto failed = takeError(error); failed != AXError::success)
+            return failed;
+        return moved ? AXError::success : AXError::cannotComplete;
+    }
     // A selection made afresh: Gecko's text areas ignore a change of the one they hold.
     for (int i = selections - 1; i >= 0; --i) {
         atspi_text_remove_selection(text.get(), i, &error);

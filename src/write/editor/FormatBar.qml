@@ -12,7 +12,8 @@ Item {
     implicitHeight: 38
     implicitWidth: row.implicitWidth + 28
     Accessible.role: Accessible.ToolBar
-    Accessible.name: bar.label
+    // `bar` is bound a moment after the bar is made (inside its Loader).
+    Accessible.name: root.bar ? root.bar.label : ""
 
     Row {
         id: row
@@ -21,7 +22,7 @@ Item {
         spacing: 2
 
         Repeater {
-            model: root.bar.items
+            model: root.bar ? root.bar.items : []
             delegate: Item {
                 id: slot
                 required property var modelData

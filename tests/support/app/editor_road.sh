@@ -8,9 +8,12 @@
 #   editor_road_front NAME [FILE]       # waits for the window of `editor` (NAME in messages), brings
 #                                       # it to the front and, given FILE, waits until its field
 #                                       # holds the file's text
-#   editor_road_expect_text EXPECTED    # waits until the field holds EXPECTED (5 s)
+#   editor_road_expect_text EXPECTED [READ...]
+#                                       # waits until the field holds EXPECTED (5 s); with READ, the
+#                                       # text that command prints (another app's field)
 #   editor_road_select_with_mouse TEXT  # drags over TEXT's first occurrence, first letter to last,
 #                                       # then moves the pointer off it
+#   editor_road_drag_over X Y W H       # the same over the screen's rectangle (a line of text)
 #
 # Each function prints what failed and returns 1; the caller's `set -e` ends the test.
 
@@ -42,8 +45,10 @@ editor_road_front() {
 
 editor_road_expect_text() {
     local expected="$1" read=""
+    shift
+    (($#)) || set -- editor_text text "$editor"
     for _ in $(seq 50); do
-        read="$(editor_text text "$editor")"
+        read="$("$@" 2>/dev/null)" || true
         [[ $read == "$expected" ]] && return 0
         sleep 0.1
     done
@@ -52,8 +57,13 @@ editor_road_expect_text() {
 }
 
 editor_road_select_with_mouse() {
-    local x y w h row
+    local x y w h
     read -r x y w h < <(editor_text where "$editor" "$1")
+    editor_road_drag_over "$x" "$y" "$w" "$h"
+}
+
+editor_road_drag_over() {
+    local x="$1" y="$2" w="$3" h="$4" row
     row=$((y + h / 2))
     xdotool mousemove "$((x + 1))" "$row" mousedown 1
     xdotool mousemove "$((x + w / 2))" "$row"

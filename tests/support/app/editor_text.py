@@ -7,10 +7,11 @@
 #                                       of TEXT in the field
 #   editor_text.py extents PID NAME     prints "X Y WIDTH HEIGHT" on screen of the app's first
 #                                       showing element named NAME (a button of a panel)
-#   editor_text.py where PID TEXT       prints "X Y WIDTH HEIGHT" on screen of the first occurrence
-#                                       of TEXT in the field (on one line)
 #   editor_text.py shows PID TEXT       exits 0 when a showing element of the app holds TEXT in its
 #                                       name or its text (an answer in a card of ours), else 1
+#   editor_text.py paragraph-where PID TEXT  prints "X Y WIDTH HEIGHT" on screen of TEXT in the first
+#                                       paragraph that holds it (a word processor's document, where
+#                                       each paragraph is its own text)
 # The field is the app's first element with the text interface and the text role (a GTK text view);
 # exits 1 when the app or its field is not on the accessibility bus.
 import sys
@@ -67,6 +68,14 @@ def named(name):
     return matches
 
 
+def paragraph_holding(text):
+    def matches(element):
+        if element.get_role() != Atspi.Role.PARAGRAPH or element.get_text_iface() is None:
+            return False
+        return text in Atspi.Text.get_text(element, 0, Atspi.Text.get_character_count(element))
+    return matches
+
+
 def holding(wanted):
     def matches(element):
         if not element.get_state_set().contains(Atspi.StateType.SHOWING):
@@ -91,6 +100,15 @@ def main(argv):
         box = Atspi.Component.get_extents(element, Atspi.CoordType.SCREEN)
         print(box.x, box.y, box.width, box.height)
         return 0
+    if command == "paragraph-where" and len(argv) == 4:
+        paragraph = find_in_app(pid, paragraph_holding(argv[3]))
+        if paragraph is None:
+            print("no paragraph of process %d holds the text" % pid, file=sys.stderr)
+            return 1
+        start = Atspi.Text.get_text(paragraph, 0, Atspi.Text.get_character_count(paragraph)).find(argv[3])
+        box = Atspi.Text.get_range_extents(paragraph, start, start + len(argv[3]), Atspi.CoordType.SCREEN)
+        print(box.x, box.y, box.width, box.height)
+        return 0
     if command == "shows" and len(argv) == 4:
         return 0 if find_in_app(pid, holding(argv[3])) is not None else 1
     field = find_in_app(pid, is_text_field)
@@ -104,32 +122,20 @@ def main(argv):
     if command == "editable":
         print("editable" if field.get_state_set().contains(Atspi.StateType.EDITABLE) else "read-only")
         return 0
-    if command == "where" and len(argv) == 4:
+    if command in ("where", "select") and len(argv) == 4:
         start = whole.find(argv[3])
         if start < 0:
             print("the text is not in the field", file=sys.stderr)
             return 1
-        box = Atspi.Text.get_range_extents(field, start, start + len(argv[3]), Atspi.CoordType.SCREEN)
-        print(box.x, box.y, box.width, box.height)
-        return 0
-    if command == "select" and len(argv) == 4:
-        start = whole.find(argv[3])
-        if start < 0:
-            print("the text to select is not in the field", file=sys.stderr)
-            return 1
-        Atspi.Component.grab_focus(field)
         end = start + len(argv[3])
+        if command == "where":
+            box = Atspi.Text.get_range_extents(field, start, end, Atspi.CoordType.SCREEN)
+            print(box.x, box.y, box.width, box.height)
+            return 0
+        Atspi.Component.grab_focus(field)
         if Atspi.Text.get_n_selections(field) > 0:
             return 0 if Atspi.Text.set_selection(field, 0, start, end) else 1
         return 0 if Atspi.Text.add_selection(field, start, end) else 1
-    if command == "where" and len(argv) == 4:
-        start = whole.find(argv[3])
-        if start < 0:
-            print("the text is not in the field", file=sys.stderr)
-            return 1
-        box = Atspi.Text.get_range_extents(field, start, start + len(argv[3]), Atspi.CoordType.SCREEN)
-        print(box.x, box.y, box.width, box.height)
-        return 0
     print("unknown command", file=sys.stderr)
     return 2
 

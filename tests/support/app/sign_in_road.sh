@@ -4,6 +4,7 @@
 # Secret Service and the tray shows the account.
 #
 #   source tests/support/app/sign_in_road.sh
+#   sign_in_road_require NAME.png [TOOL...]  # all of the below for a test of the signed-in app, or
 #   sign_in_road_begin NAME.png              # the test's folder, and its end
 #   sign_in_road_accessibility true          # the desktop's accessibility switch, before the apps
 #   sign_in_road_start_service WORK          # needs PARLAVENT_FAKE_ACCOUNT_SERVICE, PARLAVENT_LOCAL_SERVICES_PORT
@@ -14,6 +15,44 @@
 #   sign_in_road_session_stored              # the session item is in the Secret Service
 #
 # Each function prints what failed and returns 1; the caller's `set -e` ends the test.
+
+# The opening of a road test of the signed-in app: skips without the test desktop, fails without
+# the tools (the usual ones and each TOOL) or the variables its registration sets; then its folder
+# and end (NAME.png), the desktop's accessibility on (as for a user who has granted access: with it
+# off no other app's text can be read, and the assistant follows nothing), the fake service (with
+# SIGN_IN_ROAD_SERVICE_ARGS) and the test browser, the app's defaults (the JSON in
+# SIGN_IN_ROAD_DEFAULTS, when set), the app (`pid`, its output in WORK/app.log) signed in from the
+# tray, and the tray panel closed. A function named in SIGN_IN_ROAD_BEFORE_APP runs just before the
+# app starts (files the app reads at start, in the test's folders).
+#   sign_in_road_require NAME.png [TOOL...]
+sign_in_road_require() {
+    local shot="$1" tool
+    shift
+    if [[ -z ${DISPLAY:-} ]]; then
+        echo "SKIP: needs the desktop of scripts/with-desktop.sh"
+        exit 0
+    fi
+    for tool in xdotool curl gdbus import /usr/bin/python3 "$@"; do
+        command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh)"; exit 1; }
+    done
+    : "${PARLAVENT_LOCAL_SERVICES_APP:?set where the test is registered}" "${PARLAVENT_FAKE_ACCOUNT_SERVICE:?}" \
+        "${PARLAVENT_LOCAL_SERVICES_PORT:?}"
+    sign_in_road_begin "$shot"
+    sign_in_road_accessibility true
+    sign_in_road_start_service "$work"
+    sign_in_road_use_test_browser "$work"
+    if [[ -n ${SIGN_IN_ROAD_DEFAULTS:-} ]]; then
+        mkdir -p "$XDG_CONFIG_HOME/parlavent"
+        echo "$SIGN_IN_ROAD_DEFAULTS" >"$XDG_CONFIG_HOME/parlavent/defaults.json"
+    fi
+    [[ -z ${SIGN_IN_ROAD_BEFORE_APP:-} ]] || "$SIGN_IN_ROAD_BEFORE_APP"
+    "$PARLAVENT_LOCAL_SERVICES_APP" >>"$work/app.log" 2>&1 &
+    pid=$!
+    # Setup, shown at a first launch, may take the focus from the tray panel a moment after it was
+    # closed: the user then closes it and signs in again.
+    sign_in_road_sign_in "$work/app.log" "$pid" || sign_in_road_sign_in "$work/app.log" "$pid"
+    xdotool key Escape  # the tray panel
+}
 
 # A road test's own folder (`work`, with the app's runtime, configuration and data folders) and its
 # end: on failure the screen (NAME in the app's build folder) and the end of WORK/app.log; then the
@@ -89,7 +128,8 @@ sign_in_road_start_service() {
     "$PARLAVENT_FAKE_ACCOUNT_SERVICE" "$PARLAVENT_LOCAL_SERVICES_PORT" \
         ${SIGN_IN_ROAD_SERVICE_ARGS[@]+"${SIGN_IN_ROAD_SERVICE_ARGS[@]}"} >"$SIGN_IN_ROAD_SERVICE_LOG" 2>&1 &
     SIGN_IN_ROAD_SERVICE_PID=$!
-    sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "listening: http://127.0.0.1:$PARLAVENT_LOCAL_SERVICES_PORT"
+    # 30 s: a sanitized build starting on a busy machine.
+    sign_in_road_wait_for "$SIGN_IN_ROAD_SERVICE_LOG" "listening: http://127.0.0.1:$PARLAVENT_LOCAL_SERVICES_PORT" 300
 }
 
 sign_in_road_stop_service() {

@@ -128,7 +128,7 @@ std::unique_ptr<TargetApp> TargetApp::kwrite(const QTemporaryDir& home, const QS
                              home, text);
 }
 
-std::unique_ptr<TargetApp> TargetApp::libreOfficeWriter(const QTemporaryDir& home, const QString& text)
+std::unique_ptr<TargetApp> TargetApp::libreOfficeWriter(const QTemporaryDir& home, const QString& text, bool forReading)
 {
     // The program itself, not its launcher, so that the process is the one on the accessibility bus.
     const QString launcher = QStandardPaths::findExecutable(QStringLiteral("soffice"));
@@ -147,7 +147,9 @@ std::unique_ptr<TargetApp> TargetApp::libreOfficeWriter(const QTemporaryDir& hom
         if (!profile.process.waitForFinished(60000))
             return nullptr;
     }
-    return startEditorOnNote(program, QStringList{QStringLiteral("--writer")} + options, environment, home, text);
+    const QStringList mode =
+        forReading ? QStringList{QStringLiteral("--writer"), QStringLiteral("--view")} : QStringList{QStringLiteral("--writer")};
+    return startEditorOnNote(program, mode + options, environment, home, text);
 }
 
 std::unique_ptr<TargetApp> TargetApp::firefox(const QTemporaryDir& profile, const QUrl& url)

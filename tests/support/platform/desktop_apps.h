@@ -48,7 +48,8 @@ public:
     static std::unique_ptr<TargetApp> gnomeTextEditor(const QTemporaryDir& home, const QString& text);
     static std::unique_ptr<TargetApp> geany(const QTemporaryDir& home, const QString& text);
     static std::unique_ptr<TargetApp> kwrite(const QTemporaryDir& home, const QString& text);
-    static std::unique_ptr<TargetApp> libreOfficeWriter(const QTemporaryDir& home, const QString& text);
+    // With `forReading` the file opens read-only, as "Open for reading" does.
+    static std::unique_ptr<TargetApp> libreOfficeWriter(const QTemporaryDir& home, const QString& text, bool forReading = false);
 
     // A browser on the page at `url`, with a fresh profile in `profile` and its accessibility on
     // from the start (Chromium shows its pages over AT-SPI only when started so); none when it is

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The selection pill in a document opened for reading, on the desktop: LibreOffice Writer shows a
+# letter read-only; a sentence selected with the mouse brings the pill beside it (its screen goes to
+# the build folder, office_pill_road_pill.png); Read the selection aloud speaks it (the segment turns
+# into Stop reading); a key takes the pill away and leaves the document as it was; the sentence
+# selected again, the pill's Translate opens Translate, which the fake service answers.
+#   office_pill_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
+#   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
+# Failures leave the screen in the build folder (office_pill_road_failure.png).
+set -euo pipefail
+if [[ -z ${DISPLAY:-} ]]; then
+    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
+    exit 0
+fi
+if ! command -v soffice >/dev/null; then
+    echo "SKIP: LibreOffice Writer is not installed (scripts/test-apps.txt has it)"
+    exit 0
+fi
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../support/app/sign_in_road.sh"
+source "$here/../support/app/editor_road.sh"
+shot="$(dirname "$PARLAVENT_LOCAL_SERVICES_APP")/office_pill_road_pill.png"
+
+sentence="The harbour opens again on Monday morning."
+letter="Quarterly letter\n\n$sentence Our team thanks every neighbour for their patience.\n"
+
+sign_in_road_require office_pill_road_failure.png
+
+# Writer on the letter, read-only, with a profile of this run (its first start makes the profile
+# and starts again). `editor` is the program itself, the process on the accessibility bus.
+printf "$letter" >"$work/letter.txt"
+mkdir -p "$work/office-home"
+HOME="$work/office-home" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 SAL_USE_VCLPLUGIN=gtk3 \
+    soffice --writer --view --norestore --nologo --nolockcheck \
+    "-env:UserInstallation=file://$work/office-home/profile" "$work/letter.txt" >"$work/editor.log" 2>&1 &
+window=""
+for _ in $(seq 600); do
+    window=$(xdotool search --onlyvisible --name 'letter\.txt \(read-only\)' 2>/dev/null | head -1) && [[ -n $window ]] && break
+    sleep 0.1
+done
+[[ -n $window ]] || { echo "FAIL: Writer did not show the letter read-only"; cat "$work/editor.log"; exit 1; }
+editor=$(xdotool getwindowpid "$window")
+xdotool windowactivate --sync "$window"
+for _ in $(seq 100); do editor_text paragraph-where "$editor" "$sentence" >/dev/null 2>&1 && break; sleep 0.1; done
+# A click on the page below the letter, as the user's first: Writer tells where its text stands
+# only from then on (before, the places it tells are from before its read-only bar showed).
+read -r x y w h < <(editor_text paragraph-where "$editor" "$sentence")
+xdotool mousemove "$((x + w / 2))" "$((y + 300))" click 1
+sleep 1
+
+# The sentence, selected with the mouse from its first letter to its last; the pill shows beside it.
+select_sentence() {
+    read -r x y w h < <(editor_text paragraph-where "$editor" "$sentence")
+    editor_road_drag_over "$x" "$y" "$w" "$h"
+    pill_window=""
+    for _ in $(seq 50); do
+        pill_window=$(xdotool search --all --onlyvisible --pid "$pid" --name "Parlavent selection pill" 2>/dev/null | head -1) \
+            && [[ -n $pill_window ]] && break
+        sleep 0.1
+    done
+    [[ -n $pill_window ]] || { echo "FAIL: no selection pill beside the sentence"; return 1; }
+    sign_in_road_wait_for "$work/app.log" "Pill on libreoffice-writer: ${#sentence} UTF-16 units, read" 20 >/dev/null \
+        || { echo "FAIL: the pill did not read the sentence"; return 1; }
+    sleep 0.3  # its fade
+}
+
+# A click on the pill's segment NAME.
+press_segment() {
+    local bx by bw bh
+    read -r bx by bw bh < <(editor_text extents "$pid" "$1")
+    xdotool mousemove "$((bx + bw / 2))" "$((by + bh / 2))" click 1
+}
+
+select_sentence
+import -window root "$shot"
+eval "$(xdotool getwindowgeometry --shell "$pill_window")"
+if ((Y + HEIGHT > y + 2 && Y < y + h - 2)); then
+    echo "FAIL: the pill ($X,$Y ${WIDTH}x$HEIGHT) covers the sentence ($x,$y ${w}x$h)"
+    exit 1
+fi
+echo "ok: the pill shows at $X,$Y (${WIDTH}x$HEIGHT) beside the sentence at $x,$y; screen: $shot"
+
+# Read aloud: the pill stays and its segment offers to stop the speech.
+press_segment "Read the selection aloud"
+for _ in $(seq 50); do editor_text extents "$pid" "Stop reading" >/dev/null 2>&1 && break; sleep 0.1; done
+editor_text extents "$pid" "Stop reading" >/dev/null 2>&1 || { echo "FAIL: Read aloud did not speak"; exit 1; }
+echo "ok: Read aloud speaks the sentence"
+
+# A key takes the pill away; the document is as it was.
+xdotool key Right
+for _ in $(seq 30); do
+    xdotool search --all --onlyvisible --pid "$pid" --name "Parlavent selection pill" >/dev/null 2>&1 || break
+    sleep 0.1
+done
+! xdotool search --all --onlyvisible --pid "$pid" --name "Parlavent selection pill" >/dev/null 2>&1 \
+    || { echo "FAIL: a key left the pill"; exit 1; }
+editor_text paragraph-where "$editor" "$sentence" >/dev/null || { echo "FAIL: the sentence changed"; exit 1; }
+echo "ok: a key takes the pill away"
+
+# Translate: the Translate window streams the fake service's translation.
+select_sentence
+translated=$(sign_in_road_log_count "Translation ended: ready")
+press_segment "Translate the selection"
+sign_in_road_wait_for_more "Translation ended: ready" "$translated" 100
+grep -q "request: POST /v1/translate" "$SIGN_IN_ROAD_SERVICE_LOG" || { echo "FAIL: Translate asked nothing of the service"; exit 1; }
+echo "ok: Translate shows the translation"
+xdotool key Escape
+echo "PASS"
