@@ -31,8 +31,9 @@ fail() {
     cat "$log"
     exit 1
 }
+# 30 s unless told: a sanitized app starting on a busy machine.
 wait_for() {
-    for _ in $(seq "${2:-100}"); do
+    for _ in $(seq "${2:-300}"); do
         grep -qF -- "$1" "$log" && return 0
         sleep 0.1
     done
@@ -98,7 +99,7 @@ right=$((px + pw))
     || fail "the panel ($px,$py ${pw}x$ph) is not at the pointer ($cx,$cy)"
 [[ $py -gt $cy && $py -le $((by + bh + 12)) ]] || fail "the panel ($px,$py) is not under the pointer ($cx,$cy)"
 # Every look for the icon's place is over after about five seconds.
-wait_for "install: a StatusNotifier host shows the icon" 100
+wait_for "install: a StatusNotifier host shows the icon" 200
 if grep -qF "the desktop shows no tray" "$log"; then
     fail "warned of no tray while a StatusNotifier host shows the icon"
 fi
