@@ -3,6 +3,7 @@
 #include "ui/current_appearance.h"
 #include "ui/motion.h"
 
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -60,9 +61,14 @@ QObject* ViewHarness::findObject(const QString& name) const
     return rootObject() ? rootObject()->findChild<QObject*>(name) : nullptr;
 }
 
-QPoint ViewHarness::windowPoint(QQuickItem* item, std::optional<QPointF> at) const
+QPoint ViewHarness::windowPoint(QQuickItem* item, std::optional<QPointF> at)
 {
     Q_ASSERT(item);
+    // Where the item is once its layouts have caught up with the last change, not where it was.
+    const QPointer<QQuickItem> alive(item);
+    settle();
+    if (!alive)
+        return QPoint(-1, -1);  // gone meanwhile: the event lands outside the window
     const QPointF local = at.value_or(QPointF(item->width() / 2, item->height() / 2));
     return item->mapToScene(local).toPoint();
 }

@@ -55,7 +55,7 @@ public:
     ManualClock clock;
 
 private:
-    QPoint windowPoint(QQuickItem* item, std::optional<QPointF> at) const;
+    QPoint windowPoint(QQuickItem* item, std::optional<QPointF> at);
 
     Clock* m_previousClock = nullptr;
     FixedAppearance m_appearance;
