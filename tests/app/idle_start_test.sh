@@ -41,15 +41,19 @@ quit() {
     kill -TERM "$pid"
     wait "$pid" 2>/dev/null || true
 }
-# The icon's window in the tray (trayer's panel): "ID X Y W H", or nothing.
+# The icon's window in the tray (trayer's panel): "ID X Y W H", or nothing while the tray has not yet
+# placed it (a negative or missing position, a size of one pixel).
 tray_icon() {
     xwininfo -root -tree 2>/dev/null | awk '
         /"panel": \("panel" "trayer"\)/ { inPanel = 1; next }
         inPanel && !found && /\("parlavent" / {
-            split($0, at, "  +")
-            for (i in at) if (at[i] ~ /^[0-9]+x[0-9]+\+/) size = at[i]
-            match($0, /\+[0-9]+\+[0-9]+$/); abs = substr($0, RSTART + 1)
-            split(size, s, /[x+]/); split(abs, p, "+")
+            size = ""; abs = ""
+            for (i = 2; i <= NF; i++) {
+                if ($i ~ /^[0-9]+x[0-9]+[-+]/) size = $i
+                else if ($i ~ /^\+[0-9]+\+[0-9]+$/) abs = $i
+            }
+            split(size, s, /[-x+]/); split(substr(abs, 2), p, "+")
+            if (abs == "" || s[1] < 2 || s[2] < 2) next
             print $1, p[1], p[2], s[1], s[2]; found = 1
         }'
 }
