@@ -1,6 +1,7 @@
 # Sources compiled in batches: each batch file includes up to eight of a target's sources by a path
 # relative to itself. CMake's own unity build names them by absolute path, which ccache cannot map
 # from one checkout onto another, so a fresh clone compiled every batch again.
+# A target's PARLAVENT_BATCH_SIZE property sets another size for its own batches.
 set(PARLAVENT_BATCH_SIZE 8)
 
 # Sources that cannot share a batch: options or definitions of their own, marked apart
@@ -29,6 +30,10 @@ function(parlavent_make_batches target)
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_dir ${target} SOURCE_DIR)
     set(batch_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_batches")
+    get_target_property(batch_size ${target} PARLAVENT_BATCH_SIZE)
+    if(NOT batch_size)
+        set(batch_size ${PARLAVENT_BATCH_SIZE})
+    endif()
     set(pending "")
     set(batched "")
     set(index 0)
@@ -41,7 +46,7 @@ function(parlavent_make_batches target)
         if(batchable)
             list(APPEND pending "${path}")
             list(LENGTH pending size)
-            if(size EQUAL PARLAVENT_BATCH_SIZE)
+            if(size EQUAL batch_size)
                 parlavent_write_batch(${target} "${batch_dir}" ${index} "${pending}")
                 list(APPEND batched ${pending})
                 set(pending "")

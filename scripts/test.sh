@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the tests with AddressSanitizer and UBSan (build-test/), and runs
 # the whole suite headless: unit, view, desktop and script tests, and the fuzz targets.
+#   scripts/test.sh [--build-only]   --build-only: install and build, run nothing
 set -euo pipefail
+build_only=""
+[[ ${1:-} == --build-only ]] && build_only=1
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 # The apps that the desktop tests drive install while the build runs (it is mostly downloading and
@@ -17,6 +20,7 @@ cat "$apps_log"
 rm -f "$apps_log"
 if ((built != 0)); then exit "$built"; fi
 if ((installed != 0)); then echo "installing the apps for the desktop tests failed" >&2; exit "$installed"; fi
+[[ -n $build_only ]] && exit 0
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$root/build-test"

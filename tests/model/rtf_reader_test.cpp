@@ -10,7 +10,7 @@ using namespace DraftPaste;
 
 namespace {
 
-QByteArray readData(const QString& name)
+QByteArray readBytes(const QString& name)
 {
     QFile file(qEnvironmentVariable("PARLAVENT_TEST_DATA") + u"/write/paste/"_qs + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -26,10 +26,10 @@ Result convert(const QByteArray& body)
 
 TEST(RtfReader, DocumentMatchesItsGoldenMarkdown)
 {
-    const QByteArray rtf = readData(u"rich_text.rtf"_qs);
+    const QByteArray rtf = readBytes(u"rich_text.rtf"_qs);
     ASSERT_FALSE(rtf.isEmpty());
     const Result result = markdownFromRichText(RtfReader::read(rtf));
-    EXPECT_EQ((result.markdown + u'\n').toStdString(), readData(u"rich_text.md"_qs).toStdString());
+    EXPECT_EQ((result.markdown + u'\n').toStdString(), readBytes(u"rich_text.md"_qs).toStdString());
     ASSERT_EQ(result.images.size(), 1);
     EXPECT_EQ(result.images[0], Image::fromData(QByteArray::fromHex("89504e47")));
     EXPECT_EQ(result.left, 2);

@@ -4,7 +4,7 @@
 
 namespace {
 
-const QString emoji = QStringLiteral("\U0001F600");  // two UTF-16 units
+const QString twoUnitEmoji = QStringLiteral("\U0001F600");  // two UTF-16 units
 const char* someID = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
 
 WritingProfile decode(const char* text)
@@ -123,7 +123,7 @@ TEST(WritingProfile, SyncObject)
     profile.scopeSlug = QStringLiteral("sentence");
     EXPECT_EQ(profile.syncObject(std::nullopt, false).value("replacementScope")->toString(), QStringLiteral("sentence"));
 
-    profile.name = QString(39, QLatin1Char('a')) + emoji;  // unit 40 falls inside the emoji
+    profile.name = QString(39, QLatin1Char('a')) + twoUnitEmoji;  // unit 40 falls inside the twoUnitEmoji
     EXPECT_EQ(profile.syncObject(std::nullopt, false).value("name")->toString(), QString(39, QLatin1Char('a')));
 }
 
@@ -148,7 +148,7 @@ TEST(WritingProfile, UniqueName)
     EXPECT_EQ(uniqueProfileName(QStringLiteral("  "), profiles), QStringLiteral("Profile 3"));
     EXPECT_EQ(uniqueProfileName(QStringLiteral("Fresh"), profiles), QStringLiteral("Fresh"));
 
-    const QString forty = QString(39, QLatin1Char('x')) + emoji;  // 40 characters, 41 units
+    const QString forty = QString(39, QLatin1Char('x')) + twoUnitEmoji;  // 40 characters, 41 units
     profiles.append(named(forty));
     EXPECT_EQ(uniqueProfileName(forty, profiles), QString(38, QLatin1Char('x')) + QStringLiteral(" 2"));
 }
@@ -164,8 +164,8 @@ TEST(WritingProfile, ClipUTF16NeverSplitsACharacter)
     const Case cases[] = {
         {QStringLiteral("abc"), 3, QStringLiteral("abc")},
         {QStringLiteral("abcd"), 3, QStringLiteral("abc")},
-        {QStringLiteral("ab") + emoji, 3, QStringLiteral("ab")},
-        {QStringLiteral("a") + emoji, 3, QStringLiteral("a") + emoji},
+        {QStringLiteral("ab") + twoUnitEmoji, 3, QStringLiteral("ab")},
+        {QStringLiteral("a") + twoUnitEmoji, 3, QStringLiteral("a") + twoUnitEmoji},
         {QStringLiteral("a") + family, 8, QStringLiteral("a")},
         {QStringLiteral("e\u0301x"), 1, QString()},
         {QStringLiteral("abc"), 0, QString()},

@@ -19,7 +19,7 @@ AskRequest question(const QString& text = QStringLiteral("Is this clear?"))
     return request;
 }
 
-QByteArray data(const Json& value)
+QByteArray askBody(const Json& value)
 {
     return json::serialize(value);
 }
@@ -62,12 +62,12 @@ TEST_F(AskClientTest, StreamedAnswerArrivesAsEvents)
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     service.route("ask", [&](const ReceivedRequest&) {
         FakeReply reply = FakeHostedService::events({
-            FakeHostedService::event("kind", data({{"kind", "edit"}})),
-            FakeHostedService::event("delta", data({{"text", "  Clearer "}})),
+            FakeHostedService::event("kind", askBody({{"kind", "edit"}})),
+            FakeHostedService::event("delta", askBody({{"text", "  Clearer "}})),
             FakeHostedService::event("ping", "{}"),
-            FakeHostedService::event("delta", data({{"text", "text.\n"}})),
-            FakeHostedService::event("done", data({{"id", id}, {"credits", service.creditsEcho()}})),
-            FakeHostedService::event("delta", data({{"text", "never read"}})),
+            FakeHostedService::event("delta", askBody({{"text", "text.\n"}})),
+            FakeHostedService::event("done", askBody({{"id", id}, {"credits", service.creditsEcho()}})),
+            FakeHostedService::event("delta", askBody({{"text", "never read"}})),
         });
         reply.headers[0].second = "TEXT/EVENT-STREAM; charset=utf-8";
         reply.headDelayMs = 200;  // a slow first byte
@@ -123,23 +123,23 @@ TEST_F(AskClientTest, StreamsThatFail)
         const char* expected;
     } cases[] = {
         {"unknown kind only",
-         {FakeHostedService::event("kind", data({{"kind", "Edit"}})), FakeHostedService::event("delta", data({{"text", "x"}})),
+         {FakeHostedService::event("kind", askBody({{"kind", "Edit"}})), FakeHostedService::event("delta", askBody({{"text", "x"}})),
           FakeHostedService::event("done", "")},
          false,
          "AskError.failed"},
         {"blank answer",
-         {FakeHostedService::event("kind", data({{"kind", "add"}})), FakeHostedService::event("delta", data({{"text", " \n "}})),
+         {FakeHostedService::event("kind", askBody({{"kind", "add"}})), FakeHostedService::event("delta", askBody({{"text", " \n "}})),
           FakeHostedService::event("done", "{}")},
          false,
          "AskError.failed"},
         {"off topic",
-         {FakeHostedService::event("kind", data({{"kind", "add"}})),
-          FakeHostedService::event("error", data({{"error", "off_topic"}}))},
+         {FakeHostedService::event("kind", askBody({{"kind", "add"}})),
+          FakeHostedService::event("error", askBody({{"error", "off_topic"}}))},
          false,
          "AskError.offTopic"},
         {"other error", {FakeHostedService::event("error", "not json")}, false, "AskError.failed"},
         {"cut off midway",
-         {FakeHostedService::event("kind", data({{"kind", "add"}})), FakeHostedService::event("delta", data({{"text", "Half"}}))},
+         {FakeHostedService::event("kind", askBody({{"kind", "add"}})), FakeHostedService::event("delta", askBody({{"text", "Half"}}))},
          true,
          "AskError.network"},
     };

@@ -22,7 +22,7 @@ TranslationRequest translation()
     return request;
 }
 
-QByteArray data(const Json& value)
+QByteArray translateBody(const Json& value)
 {
     return json::serialize(value);
 }
@@ -71,12 +71,12 @@ TEST_F(TranslateClientTest, VariationsArriveOneByOne)
 {
     service.route("translate", [this](const ReceivedRequest&) {
         FakeReply reply = FakeHostedService::events({
-            FakeHostedService::event("translation", data({{"text", "Hello"}})),
-            FakeHostedService::event("translation", data({{"words", "no text"}})),
-            FakeHostedService::event("", data({{"text", "unnamed"}})),
-            FakeHostedService::event("translation", data({{"text", "Good day"}})),
+            FakeHostedService::event("translation", translateBody({{"text", "Hello"}})),
+            FakeHostedService::event("translation", translateBody({{"words", "no text"}})),
+            FakeHostedService::event("", translateBody({{"text", "unnamed"}})),
+            FakeHostedService::event("translation", translateBody({{"text", "Good day"}})),
             FakeHostedService::event(
-                "done", data({{"source", "fr"}, {"target", "en"}, {"receipt", ""}, {"credits", service.creditsEcho()}})),
+                "done", translateBody({{"source", "fr"}, {"target", "en"}, {"receipt", ""}, {"credits", service.creditsEcho()}})),
         });
         reply.pieceDelayMs = 10;
         return reply.splitEvery(7);
@@ -132,20 +132,20 @@ TEST_F(TranslateClientTest, StreamsThatFail)
         std::optional<TranslateError> expected;
     } cases[] = {
         {"done first",
-         {FakeHostedService::event("done", data({{"source", "fr"}, {"target", "en"}}))},
+         {FakeHostedService::event("done", translateBody({{"source", "fr"}, {"target", "en"}}))},
          false,
          TranslateError(TranslateCase::failed)},
         {"in target before any",
-         {FakeHostedService::event("error", data({{"error", "already_in_target"}, {"target", "en"}}))},
+         {FakeHostedService::event("error", translateBody({{"error", "already_in_target"}, {"target", "en"}}))},
          false,
          TranslateError::alreadyInTarget("en")},
         {"in target after one",
-         {FakeHostedService::event("translation", data({{"text", "Hi"}})),
-          FakeHostedService::event("error", data({{"error", "already_in_target"}, {"target", "en"}}))},
+         {FakeHostedService::event("translation", translateBody({{"text", "Hi"}})),
+          FakeHostedService::event("error", translateBody({{"error", "already_in_target"}, {"target", "en"}}))},
          false,
          TranslateError(TranslateCase::failed)},
         {"ends without done",
-         {FakeHostedService::event("translation", data({{"text", "Hi"}}))},
+         {FakeHostedService::event("translation", translateBody({{"text", "Hi"}}))},
          true,
          TranslateError(TranslateCase::failed)},
     };
@@ -216,8 +216,8 @@ TEST_F(TranslateClientTest, RefusalsMapToTranslateErrors)
 
 TEST_F(TranslateClientTest, CancelledWhileStreamingIsNetwork)
 {
-    FakeReply slow = FakeHostedService::events({FakeHostedService::event("translation", data({{"text", "Hi"}})),
-                                                FakeHostedService::event("done", data({{"source", "fr"}, {"target", "en"}}))});
+    FakeReply slow = FakeHostedService::events({FakeHostedService::event("translation", translateBody({{"text", "Hi"}})),
+                                                FakeHostedService::event("done", translateBody({{"source", "fr"}, {"target", "en"}}))});
     slow.pieceDelayMs = 3000;
     service.enqueue("translate", slow);
     std::stop_source stop;

@@ -16,7 +16,7 @@ SuggestionRequest request(const QString& text, ReplacementScope scope = Replacem
 
 const QString twoSentenceText = QStringLiteral("Their here. It go well.");
 
-std::vector<QString> replacements(const std::vector<Suggestion>& suggestions)
+std::vector<QString> readReplacements(const std::vector<Suggestion>& suggestions)
 {
     std::vector<QString> texts;
     for (const Suggestion& suggestion : suggestions)
@@ -94,7 +94,7 @@ TEST(SuggestionReaderTest, ReadsEachAnswerOntoItsItem)
     ])"),
                                      request(twoSentenceText), "m");
     // Sorted by place; the element index counts every element.
-    ASSERT_EQ(replacements(report.suggestions), (std::vector<QString>{"They're here.", "It goes well."}));
+    ASSERT_EQ(readReplacements(report.suggestions), (std::vector<QString>{"They're here.", "It goes well."}));
     const Suggestion& first = report.suggestions[0];
     EXPECT_EQ(first.item, 3);
     EXPECT_EQ(first.confidence, 0.5);
@@ -120,7 +120,7 @@ TEST(SuggestionReaderTest, AlternativesKeepEveryDistinctRewrite)
     const ParseReport report =
         parse(R"([{"replacement": "A"}, {"replacement": "B", "id": 7}, {"replacement": " A "}])",
               request("Make this better.", ReplacementScope::wholeSelection, SuggestionMode::rewrite), "m");
-    EXPECT_EQ(replacements(report.suggestions), (std::vector<QString>{"A", "B"}));
+    EXPECT_EQ(readReplacements(report.suggestions), (std::vector<QString>{"A", "B"}));
     for (const Suggestion& suggestion : report.suggestions)
         EXPECT_EQ(suggestion.range, (SuggestionRange{0, 17}));
     EXPECT_EQ(report.droppedElementCount, 1);

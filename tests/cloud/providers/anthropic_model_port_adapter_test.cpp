@@ -10,7 +10,7 @@
 namespace {
 
 using Kind = CloudAdapterError::Kind;
-using Outcome = std::variant<QString, Kind>;
+using AdapterOutcome = std::variant<QString, Kind>;
 
 class AnthropicAdapterTest : public PromptPortFixture {
 protected:
@@ -79,7 +79,7 @@ TEST_F(AnthropicAdapterTest, CustomProviderRequestAndThinkingFallback)
     server.enqueue(fake_anthropic::message("Hi"));
     server.enqueue(fake_anthropic::message("Again"));
     auto port = adapter();
-    EXPECT_EQ(complete(port), Outcome(QString("Hi")));
+    EXPECT_EQ(complete(port), AdapterOutcome(QString("Hi")));
     ASSERT_EQ(server.requests().size(), 2);
     const ReceivedRequest& first = server.requests()[0];
     EXPECT_EQ(first.path, "/proxy/v1/messages");
@@ -90,7 +90,7 @@ TEST_F(AnthropicAdapterTest, CustomProviderRequestAndThinkingFallback)
     EXPECT_EQ(body(0)["max_tokens"], 10650);
     EXPECT_FALSE(body(1).contains("thinking"));
     auto later = adapter();
-    EXPECT_EQ(complete(later), Outcome(QString("Again")));
+    EXPECT_EQ(complete(later), AdapterOutcome(QString("Again")));
     EXPECT_FALSE(body(2).contains("thinking"));
 }
 
@@ -100,7 +100,7 @@ TEST_F(AnthropicAdapterTest, StatusesAndReplies)
     FakeReply noText = fake_anthropic::message("");
     noText.pieces = {R"({"content":[{"type":"tool_use","id":"t","name":"n","input":{}}],"stop_reason":"end_turn"})"};
     FakeReply emptyText = fake_anthropic::message("");
-    const QList<std::pair<FakeReply, Outcome>> cases = {
+    const QList<std::pair<FakeReply, AdapterOutcome>> cases = {
         {fake_anthropic::error(401, "billing_error"), Kind::billing},
         {fake_anthropic::error(402, "invalid_request_error"), Kind::billing},
         {fake_anthropic::error(401, "authentication_error"), Kind::invalidKey},
@@ -127,23 +127,23 @@ TEST_F(AnthropicAdapterTest, Streams)
         server.enqueue(fake_anthropic::stream({"[{\"id\":0,", "\"replacement\":\"Café ☕\"}]"}).splitEvery(split));
         auto port = adapter(false);
         QStringList deltas;
-        EXPECT_EQ(stream(port, &deltas), Outcome(QString("[{\"id\":0,\"replacement\":\"Café ☕\"}]"))) << split;
+        EXPECT_EQ(stream(port, &deltas), AdapterOutcome(QString("[{\"id\":0,\"replacement\":\"Café ☕\"}]"))) << split;
         EXPECT_EQ(deltas.size(), 2);
     }
     auto port = adapter(false);
     QStringList deltas;
     server.enqueue(fake_anthropic::stream({"cut"}, "end_turn", false));
-    EXPECT_EQ(stream(port, &deltas), Outcome(Kind::network));
+    EXPECT_EQ(stream(port, &deltas), AdapterOutcome(Kind::network));
     server.enqueue(fake_anthropic::stream({"long"}, "max_tokens"));
-    EXPECT_EQ(stream(port, &deltas), Outcome(Kind::malformedResponse));
+    EXPECT_EQ(stream(port, &deltas), AdapterOutcome(Kind::malformedResponse));
     FakeReply overloaded = fake_anthropic::stream({"a"});
     overloaded.pieces = {
         fake_anthropic::event("error", R"({"type":"error","error":{"type":"overloaded_error","message":"Overloaded"}})")};
     server.enqueue(overloaded);
-    EXPECT_EQ(stream(port, &deltas), Outcome(Kind::unexpectedStatus));
+    EXPECT_EQ(stream(port, &deltas), AdapterOutcome(Kind::unexpectedStatus));
     deltas.clear();
     server.enqueue(fake_anthropic::message("whole"));
-    EXPECT_EQ(stream(port, &deltas), Outcome(QString("whole")));
+    EXPECT_EQ(stream(port, &deltas), AdapterOutcome(QString("whole")));
     EXPECT_EQ(deltas, QStringList{"whole"});
 }
 

@@ -20,7 +20,7 @@ using Kind = CloudAdapterError::Kind;
 
 enum class Format { openAI, anthropic };
 
-const QString twoSentences = QStringLiteral("Their here. It go well.");
+const QString sentencesToCheck = QStringLiteral("Their here. It go well.");
 
 QString joined(const std::vector<Suggestion>& suggestions)
 {
@@ -102,7 +102,7 @@ TEST_P(PromptCheckTest, GroupsArriveAsTheirAnswersCompleteAtAnySplit)
         server.enqueue(streamed({R"(Sure: [{"id":0,"replacement":"They're here."},)", R"({"id":1,"repla)",
                                  R"(cement":"It goes well. ☕"})", "]"})
                            .splitEvery(split));
-        const auto outcome = check(twoSentences, recording());
+        const auto outcome = check(sentencesToCheck, recording());
         ASSERT_TRUE(std::holds_alternative<SuggestionResponse>(outcome));
         const SuggestionResponse& response = std::get<SuggestionResponse>(outcome);
         EXPECT_EQ(events, (QStringList{"group:They're here.", "group:It goes well. ☕"}));
@@ -120,7 +120,7 @@ TEST_P(PromptCheckTest, WithoutAnObserverTheReplyIsReadWhole)
 {
     server.enqueue(whole(R"(<think>[{"id":1,"replacement":"no"}]</think> [{"id":1,"replacement":"It goes well."},)"
                          R"( {"id":0,"replacement":"They're here."}])"));
-    const auto outcome = check(twoSentences);
+    const auto outcome = check(sentencesToCheck);
     ASSERT_TRUE(std::holds_alternative<SuggestionResponse>(outcome));
     // Sorted by place in the text.
     EXPECT_EQ(joined(std::get<SuggestionResponse>(outcome).suggestions), "They're here.|It goes well.");
@@ -132,14 +132,14 @@ TEST_P(PromptCheckTest, WhatCouldNotBeReadWhileStreamingIsReadWholeAtTheEnd)
     // The splitter takes the array inside the reasoning block, which holds no answer; the whole
     // reply without it does. Those suggestions come with the response only.
     server.enqueue(streamed({"<think>maybe [x]</think>", R"([{"id":0,"replacement":"They're here."}])"}));
-    const auto outcome = check(twoSentences, recording());
+    const auto outcome = check(sentencesToCheck, recording());
     ASSERT_TRUE(std::holds_alternative<SuggestionResponse>(outcome));
     EXPECT_EQ(joined(std::get<SuggestionResponse>(outcome).suggestions), "They're here.");
     EXPECT_TRUE(events.isEmpty());
 
     // A reply that is not an event stream reaches the feed whole and is still delivered.
     server.enqueue(whole(R"([{"id":1,"replacement":"It goes well."}])"));
-    EXPECT_TRUE(std::holds_alternative<SuggestionResponse>(check(twoSentences, recording())));
+    EXPECT_TRUE(std::holds_alternative<SuggestionResponse>(check(sentencesToCheck, recording())));
     EXPECT_EQ(events, QStringList{"group:It goes well."});
 }
 
@@ -161,9 +161,9 @@ TEST_P(PromptCheckTest, FailuresPassThrough)
 {
     // No array, with and without an observer.
     server.enqueue(streamed({"I found nothing to fix."}));
-    EXPECT_EQ(check(twoSentences, recording()), (std::variant<SuggestionResponse, Kind>(Kind::malformedResponse)));
+    EXPECT_EQ(check(sentencesToCheck, recording()), (std::variant<SuggestionResponse, Kind>(Kind::malformedResponse)));
     server.enqueue(whole("Nothing."));
-    EXPECT_EQ(check(twoSentences), (std::variant<SuggestionResponse, Kind>(Kind::malformedResponse)));
+    EXPECT_EQ(check(sentencesToCheck), (std::variant<SuggestionResponse, Kind>(Kind::malformedResponse)));
 
     // A refusal after a delivered group fails the check; the group stays delivered.
     events.clear();
@@ -175,12 +175,12 @@ TEST_P(PromptCheckTest, FailuresPassThrough)
     else
         refused = fake_anthropic::stream({R"([{"id":0,"replacement":"They're here."},)"}, "refusal");
     server.enqueue(refused.splitEvery(3));
-    EXPECT_EQ(check(twoSentences, recording()), (std::variant<SuggestionResponse, Kind>(Kind::declined)));
+    EXPECT_EQ(check(sentencesToCheck, recording()), (std::variant<SuggestionResponse, Kind>(Kind::declined)));
     EXPECT_EQ(events, QStringList{"group:They're here."});
 
     server.enqueue(GetParam() == Format::openAI ? fake_openai::error(401, "invalid_request_error")
                                                 : fake_anthropic::error(401, "authentication_error"));
-    EXPECT_EQ(check(twoSentences, recording()), (std::variant<SuggestionResponse, Kind>(Kind::invalidKey)));
+    EXPECT_EQ(check(sentencesToCheck, recording()), (std::variant<SuggestionResponse, Kind>(Kind::invalidKey)));
 
     // Nothing to check sends nothing.
     const qsizetype sent = server.requests().size();
@@ -195,7 +195,7 @@ TEST(FeedStreamedSuggestionTextTest, DeliversWhatEachPieceCompletes)
     QStringList events;
     CheckObservers observers;
     observers.suggestions = [&](const std::vector<Suggestion>& group) { events.append(joined(group)); };
-    const SuggestionRequest request{twoSentences,
+    const SuggestionRequest request{sentencesToCheck,
                                     SuggestionSteeringContext(defaultDomainProfile, {}, ReplacementScope::sentence)};
     auto state = std::make_shared<SuggestionFeedState>(request, "m", observers);
     const QStringList pieces{R"([{"id":0,"replace)", R"(ment":"They're here."}, {not json}, )", R"({"id":1,)",

@@ -17,7 +17,7 @@ namespace {
 using Source = ProviderConfigurationStore::ActiveCredentialSource;
 using KeyCheck::Outcome;
 
-const QString service = CloudAPIKeyStore::cloudKeysService;
+const QString keysService = CloudAPIKeyStore::cloudKeysService;
 const AuthenticationMethod keyMethod{AuthenticationMethod::ApiKey{"OpenAI API key"}};
 const AuthenticationMethod variableMethod{AuthenticationMethod::Environment{{"OPENAI_API_KEY"}}};
 
@@ -32,7 +32,7 @@ class ProviderCredentialManagerTest : public testing::Test {
 protected:
     ProviderCredentialManagerTest()
         : m_configuration(m_home.filePath("Providers")),
-          m_manager(CloudAPIKeyStore(m_keychain, service), m_configuration,
+          m_manager(CloudAPIKeyStore(m_keychain, keysService), m_configuration,
                     [this](const QString& name) -> std::optional<QString> {
                         const auto found = m_environment.find(name);
                         return found == m_environment.end() ? std::nullopt : std::optional(found->second);
@@ -50,7 +50,7 @@ protected:
     }
     std::optional<StoredCredential> item(const QString& id = "openai") const
     {
-        const auto data = m_keychain.item(service, id);
+        const auto data = m_keychain.item(keysService, id);
         return data ? std::optional(stored_credential::decode(*data)) : std::nullopt;
     }
     std::optional<Source> source(const QString& id = "openai") { return m_configuration.current()->activeSources.value(id); }
@@ -110,7 +110,7 @@ TEST_F(ProviderCredentialManagerTest, SaveKey)
     ResolvedProvider named = provider();
     named.descriptor.name = "OpenAI";
     runTask(m_manager.saveKey(named, "sk-2", {keyMethod}, answering(Outcome::accepted)));
-    EXPECT_EQ(m_keychain.label(service, "openai"), QStringLiteral("Parlavent: OpenAI key"));
+    EXPECT_EQ(m_keychain.label(keysService, "openai"), QStringLiteral("Parlavent: OpenAI key"));
     EXPECT_EQ(item(), StoredCredential(StoredKeyCredential{"sk-2"}));
 }
 
@@ -125,7 +125,7 @@ TEST_F(ProviderCredentialManagerTest, SaveKeyPutsTheItemBackWhenTheConfiguration
     EXPECT_FALSE(item("anthropic"));
     expectFailure(m_manager.removeCredential(provider().descriptor), failed);
     EXPECT_EQ(item(), StoredCredential(StoredKeyCredential{"sk-old"}));
-    EXPECT_EQ(m_keychain.label(service, "openai"), QStringLiteral("Parlavent: openai key"));  // put back labelled
+    EXPECT_EQ(m_keychain.label(keysService, "openai"), QStringLiteral("Parlavent: openai key"));  // put back labelled
 }
 
 TEST_F(ProviderCredentialManagerTest, KeychainFailuresLeaveTheConfigurationAlone)
@@ -151,15 +151,15 @@ TEST_F(ProviderCredentialManagerTest, KeychainFailuresLeaveTheConfigurationAlone
 
 TEST_F(ProviderCredentialManagerTest, UndecodableItemIsDeletedFirst)
 {
-    m_keychain.setItem(service, "openai", "not json");
+    m_keychain.setItem(keysService, "openai", "not json");
     runTask(m_manager.removeCredential(provider().descriptor));
     EXPECT_FALSE(item());
     EXPECT_TRUE(QFile::exists(m_configuration.filePath()));
 
-    m_keychain.setItem(service, "openai", "not json");
+    m_keychain.setItem(keysService, "openai", "not json");
     runTask(m_manager.saveKey(provider(), "sk-1", {keyMethod}, answering(Outcome::accepted)));
     blockConfigurationWrites();
-    m_keychain.setItem(service, "openai", "not json");
+    m_keychain.setItem(keysService, "openai", "not json");
     expectFailure(dropping(m_manager.saveKey(provider(), "sk-2", {keyMethod}, answering(Outcome::accepted))),
                   ProviderConfigurationError(ProviderConfigurationError::Kind::persistenceFailure));
     EXPECT_FALSE(item());  // the broken item was deleted, so putting back means none
@@ -211,13 +211,13 @@ TEST_F(ProviderCredentialManagerTest, SecretWithoutUsableCredential)
 {
     expectFailure(dropping(m_manager.secret(provider(), std::nullopt)), unsupported);
     expectFailure(dropping(m_manager.secret(provider(), Source::key())), unsupported);
-    m_keychain.setItem(service, "openai",
+    m_keychain.setItem(keysService, "openai",
                        stored_credential::encode(StoredOAuthCredential{.methodID = "m",
                                                                        .accessToken = "token",
                                                                        .refreshToken = std::nullopt,
                                                                        .expiresAt = QDateTime::currentDateTimeUtc()}));
     expectFailure(dropping(m_manager.secret(provider(), Source::key())), unsupported);
-    m_keychain.setItem(service, "openai", "not json");
+    m_keychain.setItem(keysService, "openai", "not json");
     expectFailure(dropping(m_manager.secret(provider(), Source::key())), CloudAPIKeyStore::StoreError(keychain_status::decode));
 
     runTask(m_manager.removeCredential(provider("nobody").descriptor));  // no item, no source: fine, and written
