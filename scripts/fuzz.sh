@@ -17,8 +17,11 @@ run)
     name="$3"; seconds="${4:-60}"
     mkdir -p "$build/$name-corpus"
     cd "$build"
-    ASAN_OPTIONS=detect_leaks=0 "tests/fuzz/$name" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-        -print_final_stats=1 "$name-corpus"
+    # Idle work: a run lasts its seconds whatever processor time it gets, so it takes none from the
+    # tests beside it that wait on time; an input counts as hung after 60 s, which a run starved of
+    # the processor for a moment does not reach.
+    ASAN_OPTIONS=detect_leaks=0 chrt --idle 0 "tests/fuzz/$name" -max_total_time="$seconds" -max_len=4096 \
+        -timeout=60 -print_final_stats=1 "$name-corpus"
     ;;
 *)
     echo "usage: $0 build BUILD_DIR | run BUILD_DIR NAME [SECONDS]" >&2
