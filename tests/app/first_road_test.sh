@@ -57,7 +57,7 @@ click_named() {
 }
 # mousepad in front, with the sentence selected.
 editor_in_front() {
-    xdotool windowactivate --sync "$editor_window"
+    sign_in_road_activate "$editor_window"
     accessible select "$editor" "$selected"
     sleep 0.3
 }

@@ -65,16 +65,33 @@ app_windows() {
     done | sort
 }
 
-# Waits until the app shows more windows (OP "more") or fewer ("fewer") than BEFORE; 5 seconds
-# unless told.
-expect_windows() {
-    local op="$1" before="$2" tries="${3:-50}" now
-    for _ in $(seq "$tries"); do
-        now=$(app_windows | wc -l)
-        if [[ $op == more && $now -gt $before ]] || [[ $op == fewer && $now -lt $before ]]; then return 0; fi
+# The ids of the app's visible windows, sorted.
+app_window_ids() { xdotool search --all --pid "$pid" --onlyvisible 2>/dev/null | sort; }
+
+# Waits until a card shows that the ids BEFORE did not list (a window at least 60 pixels high: not
+# an underline or a prediction), and prints its id; 5 seconds. Other windows of the app may come and
+# go meanwhile (an underline hides under its card, Settings closes).
+expect_card() {
+    local before="$1" id height
+    for _ in $(seq 50); do
+        for id in $(comm -13 <(echo "$before") <(app_window_ids)); do
+            # A window that closed in the meantime has no height.
+            height=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^HEIGHT=/{print $2}') || true
+            [[ ${height:-0} -ge 60 ]] && { echo "$id"; return 0; }
+        done
         sleep 0.1
     done
-    echo "FAIL: the app's windows did not turn $op than $before:"; app_windows
+    echo "FAIL: no card showed; the app's windows:" >&2; app_windows >&2
+    return 1
+}
+
+# Waits until the window ID no longer shows; 5 seconds.
+expect_closed() {
+    for _ in $(seq 50); do
+        app_window_ids | grep -qx "$1" || return 0
+        sleep 0.1
+    done
+    echo "FAIL: the card still shows; the app's windows:"; app_windows
     return 1
 }
 
@@ -112,8 +129,7 @@ open_editor() {
         sleep 0.1
     done
     [[ -n $window ]] || { echo "FAIL: $kind did not open"; cat "$work/editor.log"; return 1; }
-    # The window manager may still be starting on a fresh desktop.
-    for _ in $(seq 50); do xdotool windowactivate --sync "$window" 2>/dev/null && break; sleep 0.2; done
+    sign_in_road_activate "$window"
     for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
     sign_in_road_wait_for_more "Editor attached" "$following"
     sleep 0.5
@@ -122,7 +138,7 @@ open_editor() {
 # One editor's road; the line's second mistake is WRONG for RIGHT; ADD ("add") also adds the first,
 # "recieve", to the dictionary.
 road() {
-    local kind="$1" wrong="$2" right="$3" add="${4:-}" windows badge bx by bw bh
+    local kind="$1" wrong="$2" right="$3" add="${4:-}" windows card badge bx by bw bh
     open_editor
     xdotool type --delay 30 "I recieve $wrong letter."
     expect_issues 2 >/dev/null
@@ -137,27 +153,26 @@ road() {
     # Return writes. Neither key reaches the editor.
     badge=$(expect_issues 2)
     read -r bx by bw bh <<<"$badge"
-    windows=$(app_windows | wc -l)
+    windows=$(app_window_ids)
     xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
-    expect_windows more "$windows"
+    card=$(expect_card "$windows")
     sleep 0.3
     xdotool key Down
     sleep 0.3
     xdotool key Return
     editor_road_expect_text "I recieve $right letter."
     # The card stays with the other fix; Escape closes it.
-    windows=$(app_windows | wc -l)
     xdotool key Escape
-    expect_windows fewer "$windows"
+    expect_closed "$card"
     editor_road_expect_text "I recieve $right letter."
     echo "ok: $kind: the issues card's fix"
 
     # The underline of "recieve": its mark card; Return is not its key and would reach the editor,
     # its Super+Return writes the fix. The caret stays in the editor.
     expect_issues 1 >/dev/null
-    windows=$(app_windows | wc -l)
+    windows=$(app_window_ids)
     click_text recieve
-    expect_windows more "$windows"
+    expect_card "$windows" >/dev/null
     sleep 0.3
     xdotool key super+Return
     editor_road_expect_text "I receive $right letter."
@@ -172,11 +187,11 @@ road() {
 
     # A click in the editor closes an open card; no key went astray.
     expect_issues 1 >/dev/null
-    windows=$(app_windows | wc -l)
+    windows=$(app_window_ids)
     click_text recieve
-    expect_windows more "$windows"
+    card=$(expect_card "$windows")
     click_text letter
-    expect_windows fewer "$((windows + 1))"
+    expect_closed "$card"
     editor_road_expect_text "I recieve $right letter."
     echo "ok: $kind: a click in the editor closes the card"
 
@@ -205,9 +220,9 @@ road() {
     xdotool type --delay 30 "See $wrong cat, $wrong dog."
     badge=$(expect_issues 2)
     read -r bx by bw bh <<<"$badge"
-    windows=$(app_windows | wc -l)
+    windows=$(app_window_ids)
     xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
-    expect_windows more "$windows"
+    expect_card "$windows" >/dev/null
     sleep 0.3
     xdotool key shift+super+Return
     editor_road_expect_text "$before"$'\n'"See $right cat, $right dog."
@@ -226,9 +241,9 @@ add_to_dictionary() {
     local word="$1" text="$2" badge bx by bw bh windows add="" ax ay aw ah
     badge=$(expect_issues 1)
     read -r bx by bw bh <<<"$badge"
-    windows=$(app_windows | wc -l)
+    windows=$(app_window_ids)
     xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
-    expect_windows more "$windows"
+    expect_card "$windows" >/dev/null
     for _ in $(seq 50); do add=$(editor_text extents "$pid" "Add “$word” to your dictionary" 2>/dev/null) && break; sleep 0.1; done
     [[ -n $add ]] || { echo "FAIL: the issues card offers no dictionary add"; return 1; }
     read -r ax ay aw ah <<<"$add"

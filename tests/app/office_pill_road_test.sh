@@ -40,7 +40,7 @@ for _ in $(seq 600); do
 done
 [[ -n $window ]] || { echo "FAIL: Writer did not show the letter read-only"; cat "$work/editor.log"; exit 1; }
 editor=$(xdotool getwindowpid "$window")
-xdotool windowactivate --sync "$window"
+sign_in_road_activate "$window"
 for _ in $(seq 100); do editor_text paragraph-where "$editor" "$sentence" >/dev/null 2>&1 && break; sleep 0.1; done
 # A click on the page below the letter, as the user's first: Writer tells where its text stands
 # only from then on (before, the places it tells are from before its read-only bar showed).

@@ -37,7 +37,7 @@ editor_road_front() {
         sleep 0.1
     done
     [[ -n $window ]] || { echo "FAIL: $1 did not open"; cat "$work/editor.log"; return 1; }
-    xdotool windowactivate --sync "$window"
+    sign_in_road_activate "$window"
     [[ -n ${2:-} ]] || return 0
     for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
     [[ "$(editor_text text "$editor")" == "$(cat "$2")" ]] || { echo "FAIL: $1 holds another text"; return 1; }

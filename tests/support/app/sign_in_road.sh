@@ -120,6 +120,19 @@ sign_in_road_wait_for_more() {
 # The process of the active window; 0 when none.
 sign_in_road_active_pid() { xdotool getactivewindow getwindowpid 2>/dev/null || echo 0; }
 
+# Brings WINDOW to the front and waits until it is the active window: on a busy machine the window
+# manager may still be starting, or between two active windows, and xdotool then fails at once
+# (XGetWindowProperty[_NET_ACTIVE_WINDOW] failed).
+sign_in_road_activate() {
+    local window="$1"
+    for _ in $(seq 50); do
+        xdotool windowactivate --sync "$window" 2>/dev/null && return 0
+        sleep 0.2
+    done
+    echo "FAIL: window $window never became the active window"
+    return 1
+}
+
 # Starts the fake account service, with the options in the array SIGN_IN_ROAD_SERVICE_ARGS when
 # set; its requests go to WORK/service.log.
 sign_in_road_start_service() {
@@ -213,7 +226,7 @@ sign_in_road_close_setup() {
     done
     [[ -n $window ]] || return 0
     for _ in $(seq 5); do
-        xdotool windowactivate --sync "$window" 2>/dev/null || true
+        sign_in_road_activate "$window" >/dev/null || true
         xdotool key Escape
         for _ in $(seq 20); do
             xdotool search --all --pid "$app_pid" --onlyvisible --name '^Set Up Parlavent$' >/dev/null 2>&1 || return 0
