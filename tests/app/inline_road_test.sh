@@ -189,7 +189,9 @@ road() {
     expect_issues 1 >/dev/null
     windows=$(app_window_ids)
     click_text recieve
-    card=$(expect_card "$windows")
+    # Right after the undo mousepad may still hold the restored word selected: a click inside a
+    # selection only clears it (the toolkit's own rule), and the user clicks again.
+    card=$(expect_card "$windows" 2>/dev/null) || { click_text recieve; card=$(expect_card "$windows"); }
     click_text letter
     expect_closed "$card"
     editor_road_expect_text "I recieve $right letter."
