@@ -58,9 +58,28 @@ read -r bx by bw bh <<<"$badge"
 echo "ok: the badge shows over the chat's message field"
 
 # The badge's menu (a popup menu, which AT-SPI does not list) leads with "Summarize this chat" in a
-# chat: the keyboard picks it.
-xdotool mousemove "$((bx + bw / 2))" "$((by + bh / 2))" click 1
-sleep 0.5
+# chat: the keyboard picks it once the menu is on screen, a window of the app's own that was not
+# there before the click and is no tooltip (a click the busy app missed is made again).
+app_windows() { xdotool search --all --pid "$pid" --onlyvisible 2>/dev/null | sort; }
+before=$(app_windows)
+menu_shown() {
+    local win
+    for win in $(comm -13 <(echo "$before") <(app_windows)); do
+        xprop -id "$win" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP || return 0
+    done
+    return 1
+}
+menu=""
+for _ in 1 2 3; do
+    xdotool mousemove "$((bx + bw / 2))" "$((by + bh / 2))" click 1
+    for _ in $(seq 30); do
+        menu_shown && { menu=yes; break; }
+        sleep 0.1
+    done
+    [[ -n $menu ]] && break
+done
+[[ -n $menu ]] || { echo "FAIL: the badge's menu did not open"; exit 1; }
+sleep 0.3  # the menu takes the keyboard as it maps
 xdotool key Down Return
 agree=$(card_road_element "I agree to share chat messages for summaries.")
 card_road_element "Summarize" >/dev/null
