@@ -92,6 +92,7 @@ Item {
                     }
                     Canvas {
                         // The small arrow that points up at what to turn on, bobbing.
+                        id: guideArrow
                         objectName: "guideArrow"
                         visible: card.guide ? card.guide.showsArrow : false
                         width: visible ? 14 : 0
@@ -112,8 +113,9 @@ Item {
                             context.fill()
                         }
                         transform: Translate {
+                            // Only while it shows: a running animation redraws the card every frame.
                             SequentialAnimation on y {
-                                running: !Motion.drawsStill
+                                running: guideArrow.visible && !Motion.drawsStill
                                 loops: Animation.Infinite
                                 NumberAnimation { from: 0; to: -3; duration: 600; easing.type: Easing.InOutQuad }
                                 NumberAnimation { from: -3; to: 0; duration: 600; easing.type: Easing.InOutQuad }

@@ -44,9 +44,10 @@ Item {
                     color: modelData.color
                 }
             }
-            // Runs on the render thread; a skeleton that appears later keeps its own phase.
+            // Runs on the render thread; a skeleton that appears later keeps its own phase. A
+            // running animation redraws its window every frame, so a hidden skeleton rests.
             SequentialAnimation on opacity {
-                running: !Motion.drawsStill
+                running: skeleton.visible && !Motion.drawsStill
                 loops: Animation.Infinite
                 OpacityAnimator {
                     from: 1; to: 0.5; duration: Motion.pulseDuration

@@ -66,8 +66,10 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 16
                     height: 16
-                    // A failed undo takes it away at once.
-                    opacity: undoBusy.shown && !banners.model.deletedFailed ? 1 : 0
+                    // A failed undo takes it away at once. The style's spinner turns (and the
+                    // window redraws) for as long as it runs, shown or not.
+                    running: undoBusy.shown && !banners.model.deletedFailed
+                    opacity: running ? 1 : 0
                 }
                 ReviewButtonStyle {
                     id: undoButton

@@ -38,6 +38,8 @@ Item {
         BusyIndicator {
             objectName: "deletedSpinner"
             visible: busyGate.shown
+            // The style's spinner turns (and the window redraws) for as long as it runs, shown or not.
+            running: visible
             width: 20
             height: 20
         }

@@ -320,6 +320,30 @@ TEST(SkeletonView, ClicksPassThroughAnActiveSkeletonToWhatLiesBelow)
     EXPECT_EQ(root->property("inside").toInt(), 1);
 }
 
+// A running animation redraws its whole window every frame: a hidden placeholder must not keep
+// an idle window drawing.
+TEST(SkeletonView, LetsItsWindowRestWhileHidden)
+{
+    const auto framesIn = [](bool shown) {
+        ViewHarness view;
+        EXPECT_TRUE(view.load(R"(
+            import QtQuick
+            import Parlavent
+            Item {
+                width: 200; height: 60
+                property bool shown: false
+                Skeleton { active: true; visible: parent.shown; Text { text: "Loading" } }
+            })", {{"shown", shown}})) << view.errors().toStdString();
+        view.window()->show();
+        view.settle();
+        QSignalSpy frames(view.window(), &QQuickWindow::frameSwapped);
+        QTest::qWait(400);
+        return frames.count();
+    };
+    EXPECT_GT(framesIn(true), 3);  // the pulse does draw while it shows
+    EXPECT_LE(framesIn(false), 1);
+}
+
 TEST(FadeInView, DrawsStillContentAtFullOpacityAtOnce)
 {
     QmlMotion::setDrawsStillEverywhere(true);
