@@ -24,5 +24,12 @@ if ((installed != 0)); then echo "installing the apps for the desktop tests fail
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$root/build-test"
+# Desktop tests each start a desktop of their own; two run at once (PARLAVENT_TEST_DESKTOPS): most
+# of their time is spent waiting on the apps they drive, and more at once would make the busy
+# apps' timing the test's.
+desktops="$(mktemp)"
+trap 'rm -f "$desktops"' EXIT
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"desktops": [{"id": "0", "slots": %d}]}]}\n' \
+    "${PARLAVENT_TEST_DESKTOPS:-2}" >"$desktops"
 # Benchmarks run apart (scripts/bench.sh): their timings need a quiet machine and an optimised build.
-"$root/scripts/with-desktop.sh" ctest --output-on-failure -j "$(nproc)"
+"$root/scripts/with-desktop.sh" ctest --output-on-failure -j "$(nproc)" --resource-spec-file "$desktops"

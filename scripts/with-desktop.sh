@@ -3,12 +3,40 @@
 # openbox window manager, a system tray, the accessibility bus and a Secret Service (gnome-keyring)
 # with an unlocked keyring of its own. The accessibility switch (org.a11y.Status IsEnabled) is
 # left as a fresh session has it: off.
-#   scripts/with-desktop.sh [--sni-tray] [--compositor] COMMAND [ARGS...]
+#   scripts/with-desktop.sh [--own] [--sni-tray] [--compositor] COMMAND [ARGS...]
+# With --own it is a desktop of its own even when run inside another (each desktop test under
+# ctest), so that desktop tests run side by side; and it has a network of its own, a loopback only,
+# so that a server a test starts on a fixed port of 127.0.0.1 meets no other desktop's, and a folder
+# of X sockets of its own (an X server takes its display by its socket in the network, and would
+# take the file of another network's server of the same number). Where the system gives no such
+# namespaces (unshare), these desktops take turns.
 # The tray is an XEmbed one (trayer) that tells where each icon sits; with --sni-tray it is a
 # StatusNotifierItem host with its watcher (gtk-sni-tray-standalone), as KDE's and the
 # AppIndicator trays are, which tells nothing of the kind. With --compositor a compositing manager
 # (xcompmgr) runs, so that see-through windows blend with what lies below them.
 set -euo pipefail
+if [[ ${1:-} == --own ]]; then
+    shift
+    case "${PARLAVENT_OWN_NETWORK:-}" in
+    "")
+        unset PARLAVENT_IN_DBUS_SESSION XDG_RUNTIME_DIR
+        # A user other than root maps itself to root in a user namespace of its own, which may
+        # then make the network namespace.
+        isolate=(unshare --net --mount)
+        ((EUID == 0)) || isolate+=(--map-root-user)
+        mkdir -p -m 1777 /tmp/.X11-unix 2>/dev/null || true
+        if "${isolate[@]}" true 2>/dev/null; then
+            PARLAVENT_OWN_NETWORK=namespace exec "${isolate[@]}" -- "$0" --own "$@"
+        fi
+        PARLAVENT_OWN_NETWORK=shared exec flock "${TMPDIR:-/tmp}/parlavent-desktop-network.lock" "$0" --own "$@"
+        ;;
+    namespace)
+        ip link set lo up
+        mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix
+        ;;
+    esac
+    unset PARLAVENT_OWN_NETWORK
+fi
 if [[ -z ${PARLAVENT_IN_DBUS_SESSION:-} ]]; then
     export PARLAVENT_IN_DBUS_SESSION=1
     exec dbus-run-session -- "$0" "$@"
