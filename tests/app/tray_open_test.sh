@@ -29,6 +29,13 @@ wait_count() {
 }
 
 wait_count "install: icon placed at QRect(" 1
+# First use opens Setup, whose window takes the focus as it shows: the road starts once it has, so
+# that it takes no key meant for the panel.
+wait_count "Setup window shown" 1
+for _ in $(seq 100); do
+    [[ $(xdotool getactivewindow getwindowpid 2>/dev/null) == "$pid" ]] && break
+    sleep 0.1
+done
 read -r x y w h < <(grep -o "icon placed at QRect([0-9, x]*)" "$log" | head -1 \
     | sed -E 's/.*QRect\(([0-9]+),([0-9]+) ([0-9]+)x([0-9]+)\).*/\1 \2 \3 \4/')
 click_icon() {
