@@ -3,6 +3,7 @@
 # guidance) from the layer libraries they link (tests/fuzz/CMakeLists.txt, cmake/Fuzz.cmake).
 #   scripts/fuzz.sh build BUILD_DIR               configures and builds every target
 #   scripts/fuzz.sh run BUILD_DIR NAME [SECONDS]  runs one target (default 60 s)
+#   scripts/fuzz.sh run-all BUILD_DIR [SECONDS]   runs every target at once, each for SECONDS
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 command="$1"; build="$2"
@@ -23,8 +24,30 @@ run)
     ASAN_OPTIONS=detect_leaks=0 chrt --idle 0 "tests/fuzz/$name" -max_total_time="$seconds" -max_len=4096 \
         -timeout=60 -print_final_stats=1 "$name-corpus"
     ;;
+run-all)
+    # Side by side, as idle work, they hold one test slot for their seconds rather than one each.
+    seconds="${3:-60}"
+    logs="$(mktemp -d)"
+    trap 'rm -rf "$logs"' EXIT
+    runs=()
+    for target in "$build"/tests/fuzz/*_fuzz; do
+        name="$(basename "$target")"
+        "$0" run "$build" "$name" "$seconds" >"$logs/$name.log" 2>&1 &
+        runs+=("$!:$name")
+    done
+    failed=0
+    for run in "${runs[@]}"; do
+        name="${run#*:}"
+        if wait "${run%%:*}"; then
+            echo "$name: $(grep -E '^stat::number_of_executed_units' "$logs/$name.log" | tail -1)"
+        else
+            echo "FAILED: $name"; cat "$logs/$name.log"; failed=1
+        fi
+    done
+    exit $failed
+    ;;
 *)
-    echo "usage: $0 build BUILD_DIR | run BUILD_DIR NAME [SECONDS]" >&2
+    echo "usage: $0 build BUILD_DIR | run BUILD_DIR NAME [SECONDS] | run-all BUILD_DIR [SECONDS]" >&2
     exit 2
     ;;
 esac

@@ -33,16 +33,8 @@ mkdir -p "$work/office-home"
 HOME="$work/office-home" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 SAL_USE_VCLPLUGIN=gtk3 \
     soffice --writer --view --norestore --nologo --nolockcheck \
     "-env:UserInstallation=file://$work/office-home/profile" "$work/letter.txt" >"$work/editor.log" 2>&1 &
-# Its window, brought to the front: a window found while the first start runs may be gone when
-# it starts again, so the search is made again until the one found takes the focus.
-window=""
-for _ in $(seq 120); do
-    window=$(xdotool search --onlyvisible --name 'letter\.txt \(read-only\)' 2>/dev/null | head -1) || true
-    [[ -n $window ]] && xdotool windowactivate --sync "$window" 2>/dev/null && break
-    window=""
-    sleep 0.5
-done
-[[ -n $window ]] || { echo "FAIL: Writer did not show the letter read-only"; cat "$work/editor.log"; exit 1; }
+window=$(sign_in_road_front --onlyvisible --name 'letter\.txt \(read-only\)') \
+    || { echo "FAIL: Writer did not show the letter read-only"; cat "$work/editor.log"; exit 1; }
 editor=$(xdotool getwindowpid "$window")
 for _ in $(seq 100); do editor_text paragraph-where "$editor" "$sentence" >/dev/null 2>&1 && break; sleep 0.1; done
 # A click on the page below the letter, as the user's first: Writer tells where its text stands

@@ -31,13 +31,8 @@ editor_road_open_mousepad() {
 }
 
 editor_road_front() {
-    local window=""
-    for _ in $(seq 600); do
-        window=$(xdotool search --pid "$editor" --onlyvisible 2>/dev/null | tail -1) && [[ -n $window ]] && break
-        sleep 0.1
-    done
-    [[ -n $window ]] || { echo "FAIL: $1 did not open"; cat "$work/editor.log"; return 1; }
-    sign_in_road_activate "$window"
+    sign_in_road_front --pid "$editor" --onlyvisible >/dev/null \
+        || { echo "FAIL: $1 did not open, or its window did not take the focus"; cat "$work/editor.log"; return 1; }
     [[ -n ${2:-} ]] || return 0
     for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
     [[ "$(editor_text text "$editor")" == "$(cat "$2")" ]] || { echo "FAIL: $1 holds another text"; return 1; }

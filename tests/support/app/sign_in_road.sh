@@ -13,6 +13,7 @@
 #   sign_in_road_sign_in "$log" "$app_pid"   # closes a first launch's Setup, then Sign In from the tray,
 #                                            # until the account model is signed in
 #   sign_in_road_session_stored              # the session item is in the Secret Service
+#   sign_in_road_front SEARCH-ARGS...        # the window `xdotool search` finds, once it has the focus
 #
 # Each function prints what failed and returns 1; the caller's `set -e` ends the test.
 
@@ -130,6 +131,23 @@ sign_in_road_activate() {
         sleep 0.2
     done
     echo "FAIL: window $window never became the active window"
+    return 1
+}
+
+# Waits for a window that `xdotool search ARGS...` finds and brings it to the front, searching
+# again until the one found takes the focus: an app may replace the first window it shows (a
+# browser as it starts, an office suite's first start, which makes its profile and starts again).
+# Prints the window; fails after about a minute.
+sign_in_road_front() {
+    local window
+    for _ in $(seq 120); do
+        window=$(xdotool search "$@" 2>/dev/null | tail -1) || true
+        if [[ -n $window ]] && xdotool windowactivate --sync "$window" 2>/dev/null; then
+            echo "$window"
+            return 0
+        fi
+        sleep 0.5
+    done
     return 1
 }
 
