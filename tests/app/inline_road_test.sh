@@ -122,14 +122,10 @@ open_editor() {
     HOME="$home" XDG_CONFIG_HOME="$home/config" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 \
         mousepad --disable-server "$work/$kind.txt" >"$work/editor.log" 2>&1 &
     editor=$!
-    local window="" following
+    local following
     following=$(sign_in_road_log_count "Editor attached")
-    for _ in $(seq 300); do
-        window=$(xdotool search --pid "$editor" --onlyvisible 2>/dev/null | tail -1) && [[ -n $window ]] && break
-        sleep 0.1
-    done
-    [[ -n $window ]] || { echo "FAIL: $kind did not open"; cat "$work/editor.log"; return 1; }
-    sign_in_road_activate "$window"
+    sign_in_road_front --pid "$editor" --onlyvisible >/dev/null \
+        || { echo "FAIL: $kind did not open, or its window did not take the focus"; cat "$work/editor.log"; return 1; }
     for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
     sign_in_road_wait_for_more "Editor attached" "$following"
     sleep 0.5
