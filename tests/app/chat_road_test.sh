@@ -60,7 +60,7 @@ echo "ok: the badge shows over the chat's message field"
 # The badge's menu (a popup menu, which AT-SPI does not list) leads with "Summarize this chat" in a
 # chat: the keyboard picks it once the menu is on screen, a window of the app's own that was not
 # there before the click and is no tooltip (a click the busy app missed is made again).
-app_windows() { xdotool search --all --pid "$pid" --onlyvisible 2>/dev/null | sort; }
+app_windows() { sign_in_road_windows --all --pid "$pid" --onlyvisible; }
 before=$(app_windows)
 menu_shown() {
     local win

@@ -58,15 +58,16 @@ expect_issues() {
 # The app's visible windows, one "WIDTHxHEIGHT+X+Y" a line (the badge, the underlines, a card,
 # the prediction); override-redirect windows too.
 app_windows() {
-    local win
-    for win in $(xdotool search --all --pid "$pid" --onlyvisible 2>/dev/null); do
-        xdotool getwindowgeometry --shell "$win" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2}
-            END { printf "%sx%s+%s+%s\n", w, h, x, y }'
+    local win geometry
+    for win in $(sign_in_road_windows --all --pid "$pid" --onlyvisible); do
+        geometry=$(xdotool getwindowgeometry --shell "$win" 2>/dev/null) || continue
+        awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2}
+            END { printf "%sx%s+%s+%s\n", w, h, x, y }' <<<"$geometry"
     done | sort
 }
 
 # The ids of the app's visible windows, sorted.
-app_window_ids() { xdotool search --all --pid "$pid" --onlyvisible 2>/dev/null | sort; }
+app_window_ids() { sign_in_road_windows --all --pid "$pid" --onlyvisible; }
 
 # Waits until a card shows that the ids BEFORE did not list (a window at least 60 pixels high: not
 # an underline or a prediction), and prints its id; 5 seconds. Other windows of the app may come and

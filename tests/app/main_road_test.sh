@@ -82,7 +82,7 @@ check_selection() {
 popup_picture() {
     local target="$1" win geometry w h x y
     for win in $(xdotool search --pid "$pid" --onlyvisible 2>/dev/null); do
-        geometry=$(xdotool getwindowgeometry --shell "$win")
+        geometry=$(xdotool getwindowgeometry --shell "$win" 2>/dev/null) || continue
         w=$(sed -n 's/^WIDTH=//p' <<<"$geometry"); h=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
         [[ $w -gt 100 ]] || continue
         x=$(sed -n 's/^X=//p' <<<"$geometry"); y=$(sed -n 's/^Y=//p' <<<"$geometry")

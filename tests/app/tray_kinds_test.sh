@@ -46,7 +46,7 @@ panel_frame() {
     for _ in $(seq 30); do
         for win in $(xdotool search --pid "$pid" --onlyvisible 2>/dev/null); do
             [[ $(xdotool getwindowname "$win" 2>/dev/null) != "Set Up Parlavent" ]] || continue
-            geometry=$(xdotool getwindowgeometry --shell "$win")
+            geometry=$(xdotool getwindowgeometry --shell "$win" 2>/dev/null) || continue
             [[ $(sed -n 's/^WIDTH=//p' <<<"$geometry") -gt 100 ]] || continue
             echo "$(sed -n 's/^X=//p' <<<"$geometry") $(sed -n 's/^Y=//p' <<<"$geometry")" \
                 "$(sed -n 's/^WIDTH=//p' <<<"$geometry") $(sed -n 's/^HEIGHT=//p' <<<"$geometry")"

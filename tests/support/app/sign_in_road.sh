@@ -14,6 +14,7 @@
 #                                            # until the account model is signed in
 #   sign_in_road_session_stored              # the session item is in the Secret Service
 #   sign_in_road_front SEARCH-ARGS...        # the window `xdotool search` finds, once it has the focus
+#   sign_in_road_windows SEARCH-ARGS...      # the ids `xdotool search` finds, sorted; none is no failure
 #
 # Each function prints what failed and returns 1; the caller's `set -e` ends the test.
 
@@ -64,6 +65,10 @@ sign_in_road_begin() {
     work="$(mktemp -d)"
     pid="" editor=""
     trap sign_in_road_finish EXIT
+    # The first command that ended the test, for its end to name: a failure without a message of
+    # its own (a tool that died) is otherwise silent.
+    set -E
+    trap 'sign_in_road_stopped_at=${sign_in_road_stopped_at:-"line $LINENO: $BASH_COMMAND"}' ERR
     export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
     # Road tests share the desktop's Secret Service: each starts without an earlier test's session.
@@ -73,6 +78,7 @@ sign_in_road_begin() {
 sign_in_road_finish() {
     local status=$?
     if [[ $status -ne 0 ]]; then
+        [[ -z ${sign_in_road_stopped_at:-} ]] || echo "the test stopped at $sign_in_road_stopped_at"
         import -window root "$SIGN_IN_ROAD_FAILURE_SHOT" 2>/dev/null && echo "the screen at the failure: $SIGN_IN_ROAD_FAILURE_SHOT"
         [[ -f $work/app.log ]] && { echo "--- app log"; tail -n 80 "$work/app.log"; }
     fi
@@ -132,6 +138,19 @@ sign_in_road_activate() {
     done
     echo "FAIL: window $window never became the active window"
     return 1
+}
+
+# The ids of the windows `xdotool search ARGS...` finds, sorted, one a line; nothing when none is
+# found. A window that closes during the search ends xdotool with an X error (the toolkits' popups
+# and our overlays come and go all the time): it searches again.
+sign_in_road_windows() {
+    local found errors="$work/xdotool-search.err"
+    for _ in $(seq 10); do
+        found=$(xdotool search "$@" 2>"$errors") || true
+        grep -q "X Error" "$errors" || break
+        sleep 0.05
+    done
+    [[ -z $found ]] || sort <<<"$found"
 }
 
 # Waits for a window that `xdotool search ARGS...` finds and brings it to the front, searching
@@ -212,7 +231,7 @@ sign_in_road_open_panel() {
 sign_in_road_sign_in_button() {
     local app_pid="$1" win geometry px py pw ph rows
     for win in $(xdotool search --pid "$app_pid" --onlyvisible 2>/dev/null); do
-        geometry=$(xdotool getwindowgeometry --shell "$win")
+        geometry=$(xdotool getwindowgeometry --shell "$win" 2>/dev/null) || continue
         pw=$(sed -n 's/^WIDTH=//p' <<<"$geometry"); ph=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
         [[ $pw -gt 100 ]] || continue
         # A first launch also shows Setup, which is not the panel.
