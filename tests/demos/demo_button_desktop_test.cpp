@@ -59,9 +59,15 @@ TEST(DemoButtonDesktop, HoverShowsThePopoverAndLeavingRemovesIt)
     ASSERT_TRUE(popover);
     EXPECT_FALSE(popover->isVisible());
 
-    const QPoint over = button->mapToGlobal(QPointF(button->width() / 2, button->height() / 2)).toPoint();
-    ASSERT_TRUE(runXdotool({"mousemove", QString::number(over.x()), QString::number(over.y())}));
-    ASSERT_TRUE(waitForCondition([&] { return popover->isVisible() && popover->isExposed(); }));
+    // The window manager may still move the window as it takes it in: a pointer that landed beside
+    // the button is moved onto it again, where the button is now.
+    QPoint over;
+    const bool opened = waitForCondition([&] {
+        over = button->mapToGlobal(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        return runXdotool({"mousemove", QString::number(over.x()), QString::number(over.y())})
+            && waitForCondition([&] { return popover->isVisible() && popover->isExposed(); }, 1000);
+    });
+    ASSERT_TRUE(opened);
     EXPECT_TRUE(button->property("isOpen").toBool());
     // Under the button, the arrow's tip 4 points below the symbol.
     EXPECT_NEAR(popover->y(), button->mapToGlobal(QPointF(0, button->height() + 4)).y(), 1.5);

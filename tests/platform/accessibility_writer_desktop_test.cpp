@@ -165,14 +165,14 @@ TEST_F(AccessibilityWriterDesktopTest, ASlowAppPastesTheFixNotTheUsersClipboard)
 // step is pasted, and one Ctrl+Z brings the text back. The user's clipboard stays theirs.
 TEST_F(AccessibilityWriterDesktopTest, AWriteInOneStepIsTakenBackByOneUndo)
 {
-    using Launch = std::unique_ptr<TargetApp> (*)(const QTemporaryDir&, const QString&);
+    using Launch = std::unique_ptr<TargetApp> (*)(const QTemporaryDir&, const QString&, const QStringList&);
     const std::vector<std::pair<const char*, Launch>> editors{
         {"mousepad", &TargetApp::mousepad}, {"geany", &TargetApp::geany}, {"gnome-text-editor", &TargetApp::gnomeTextEditor}};
     const QString text = QStringLiteral("one teh two");
     for (const auto& [name, launch] : editors) {
         SCOPED_TRACE(name);
         QTemporaryDir home;
-        const auto target = launch(home, text);
+        const auto target = launch(home, text, {});
         if (!target) {
             ADD_FAILURE() << name << " is not installed (scripts/test-apps.txt)";
             continue;

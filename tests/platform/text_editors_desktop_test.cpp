@@ -7,6 +7,7 @@
 #include "platform/linux/x11_workspace.h"
 #include "support/platform/desktop_apps.h"
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -24,7 +25,8 @@ constexpr AXRange editorEmoji{3, 2};
 constexpr AXRange editorAccented{6, 2};
 constexpr AXRange editorX{9, 1};
 
-// Dark pixels in the screen's rectangle (the editors draw dark text on a light page).
+// Dark grey pixels in the screen's rectangle: the editors draw dark text on a light page (a
+// coloured bar above it, such as mousepad's warning to root, is no text).
 int darkPixelsIn(const QRectF& area)
 {
     const QRect pixels = area.toAlignedRect();
@@ -33,7 +35,7 @@ int darkPixelsIn(const QRectF& area)
     int ink = 0;
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x)
-            ink += qGray(shot.pixel(x, y)) < 110 ? 1 : 0;
+            ink += qGray(shot.pixel(x, y)) < 110 && QColor(shot.pixel(x, y)).hsvSaturation() < 80 ? 1 : 0;
     }
     return ink;
 }
@@ -158,6 +160,27 @@ TEST_F(TextEditorsDesktopTest, Gtk4Editor)
     ASSERT_EQ(ax.setMessagingTimeout(ax.systemWideElement(), 0), AXError::success);
     checkBounds(*field, target->process.processId());
     checkWrite(*field);
+}
+
+// GTK drawn at twice the size (GDK_SCALE=2) places its elements in units of two pixels, on screen
+// (GTK 3) as in its windows (GTK 4): their bounds still lie where the glyphs are drawn.
+TEST_F(TextEditorsDesktopTest, EditorsDrawnAtTwiceTheSize)
+{
+    const QStringList twice{QStringLiteral("GDK_SCALE=2")};
+    int tried = 0;
+    using Launch = std::unique_ptr<TargetApp> (*)(const QTemporaryDir&, const QString&, const QStringList&);
+    for (const Launch start : {&TargetApp::mousepad, &TargetApp::gnomeTextEditor}) {
+        QTemporaryDir ownHome;
+        const auto target = start(ownHome, editorText, twice);
+        if (!target)
+            continue;
+        ++tried;
+        const auto field = focusedText(*target);
+        ASSERT_TRUE(field.has_value()) << target->process.program().toStdString();
+        checkBounds(*field, target->process.processId());
+    }
+    if (tried == 0)
+        GTEST_SKIP() << "neither mousepad nor gnome-text-editor is installed (scripts/test-apps.txt has them)";
 }
 
 TEST_F(TextEditorsDesktopTest, KdeEditorPlacesNothingOnBoundsItCannotGive)

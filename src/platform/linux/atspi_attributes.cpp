@@ -235,7 +235,10 @@ AXResult<AXValue> readChildren(const Query& query)
 // The element's frame on screen.
 AXResult<QRectF> extentsOf(const Query& query)
 {
-    return screenExtents(query.object, [&query] { return query.port.windowOrigin(query.element); });
+    const auto frame = screenExtents(query.object, [&query] { return query.port.windowOrigin(query.element); });
+    if (!frame.ok())
+        return frame;
+    return query.port.inScreenPixels(query.element, *frame);
 }
 
 AXResult<AXValue> readPosition(const Query& query)

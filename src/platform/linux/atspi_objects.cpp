@@ -24,6 +24,16 @@ AXError takeError(GError*& error)
     return AXError::cannotComplete;
 }
 
+AXResult<QRectF> takeRect(AtspiRect* rect, GError*& error)
+{
+    const std::unique_ptr<AtspiRect, decltype(&g_free)> owned(rect, g_free);
+    if (const auto failed = takeError(error); failed != AXError::success)
+        return failed;
+    if (!owned)
+        return AXError::failure;
+    return QRectF(owned->x, owned->y, owned->width, owned->height);
+}
+
 QString busOf(AtspiAccessible* object)
 {
     const auto* base = reinterpret_cast<const AtspiObject*>(object);
@@ -309,11 +319,8 @@ std::optional<QRect> extentsOf(AtspiAccessible* element, AtspiCoordType space)
         return std::nullopt;
     GError* error = nullptr;
     AtspiRect* rect = atspi_component_get_extents(component.get(), space, &error);
-    if (takeError(error) != AXError::success || rect == nullptr)
-        return std::nullopt;
-    const QRect extents(rect->x, rect->y, rect->width, rect->height);
-    g_free(rect);
-    return extents;
+    const auto extents = takeRect(rect, error);
+    return extents.ok() ? std::optional(extents->toRect()) : std::nullopt;
 }
 
 std::optional<QPoint> cornerOf(AtspiAccessible* element, AtspiCoordType space)
@@ -387,16 +394,13 @@ AXResult<QRectF> screenExtents(AtspiAccessible* object, const WindowOrigin& orig
     GError* error = nullptr;
     AtspiRect* rect =
         atspi_component_get_extents(component.get(), screen ? ATSPI_COORD_TYPE_SCREEN : ATSPI_COORD_TYPE_WINDOW, &error);
-    if (const auto failed = takeError(error); failed != AXError::success)
-        return failed;
-    QRectF frame(rect->x, rect->y, rect->width, rect->height);
-    g_free(rect);
-    if (screen)
+    const auto frame = takeRect(rect, error);
+    if (!frame.ok() || screen)
         return frame;
     const auto at = origin();
     if (!at)
         return AXError::cannotComplete;
-    return frame.translated(*at);
+    return frame->translated(*at);
 }
 
 }  // namespace atspi_objects

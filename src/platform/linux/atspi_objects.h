@@ -7,6 +7,7 @@
 #include "platform/linux/text_offsets.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
@@ -43,6 +44,9 @@ struct GCharPtr {
 // The error of a failed call, freed and cleared so that the variable serves the next call (libatspi
 // never overwrites a set error); the timeout case is cannotComplete like any unanswered call.
 AXError takeError(GError*& error);
+// The rectangle a libatspi call answered, and its error, both freed: libatspi answers a rectangle
+// even when the call failed.
+AXResult<QRectF> takeRect(AtspiRect* rect, GError*& error);
 
 inline AtspiAccessible* nativeOf(const AXElement& element)
 {
@@ -111,8 +115,9 @@ bool isOffice(AtspiAccessible* object);
 // For calls an app is known to make and never to answer. False when it could not be sent.
 bool sendWithoutReply(AtspiAccessible* object, const char* interface, const char* method, int first, int second);
 
-// Where the window that holds an element lies on screen; none when it cannot be told.
-using WindowOrigin = std::function<std::optional<QPoint>()>;
+// Where the window that holds an element lies on screen, in the units the app counts in (see
+// LinuxAccessibility::inScreenPixels); none when it cannot be told.
+using WindowOrigin = std::function<std::optional<QPointF>()>;
 // Where LibreOffice's coordinates start on screen: it places its elements as if its root pane began
 // its menu bar's height below the window's top, while GTK draws the menu bar taller; the GTK
 // element that holds the root pane knows its true place. None outside LibreOffice's root panes.

@@ -48,11 +48,7 @@ AXResult<QRectF> rangeExtents(AtspiText* text, int start, int end, AtspiCoordTyp
 {
     GError* error = nullptr;
     AtspiRect* rect = atspi_text_get_range_extents(text, start, end, space, &error);
-    if (const auto failed = takeError(error); failed != AXError::success)
-        return failed;
-    const QRectF bounds(rect->x, rect->y, rect->width, rect->height);
-    g_free(rect);
-    return bounds;
+    return takeRect(rect, error);
 }
 
 // Apps without range bounds (GTK 4) still place each character. Long ranges take their first and
@@ -66,11 +62,10 @@ AXResult<QRectF> characterExtents(AtspiText* text, int start, int end, AtspiCoor
     const auto unite = [&](int offset) -> AXError {
         GError* error = nullptr;
         AtspiRect* rect = atspi_text_get_character_extents(text, offset, space, &error);
-        if (const auto failed = takeError(error); failed != AXError::success)
-            return failed;
-        const QRectF character(rect->x, rect->y, rect->width, rect->height);
-        g_free(rect);
-        bounds = bounds ? bounds->united(character) : character;
+        const auto character = takeRect(rect, error);
+        if (!character.ok())
+            return character.error();
+        bounds = bounds ? bounds->united(*character) : *character;
         return AXError::success;
     };
     if (end <= start) {
@@ -444,7 +439,7 @@ AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrig
     }
     if (screen)
         return bounds;
-    const auto at = gecko ? geckoOrigin(m_object) : origin();
+    const std::optional<QPointF> at = gecko ? std::optional<QPointF>(geckoOrigin(m_object)) : origin();
     if (!at) {
         qCWarning(lcAccessibility) << "bounds: the app gives window coordinates and its window was not found";
         return AXError::cannotComplete;

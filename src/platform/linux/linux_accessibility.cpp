@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QTimer>
 
+#include <cmath>
+
 using namespace atspi_objects;
 
 namespace {
@@ -62,6 +64,9 @@ bool showsOnlyEmptyWindows(AtspiAccessible* application)
     return true;
 }
 
+// An app whose window was not found (not mapped yet) is measured again after this many reads.
+constexpr int scaleRetryReads = 20;
+
 }  // namespace
 
 struct LinuxAccessibility::Private {
@@ -76,6 +81,38 @@ struct LinuxAccessibility::Private {
     std::unique_ptr<AtSpiApplicationCache> applications;
     QTimer* pump = nullptr;
     std::unique_ptr<X11Workspace> workspace;  // made when an app first needs its window's place
+
+    // An app's window: where the window manager has it, in the screen's pixels, and its size as
+    // the app gives it over the bus, in the app's own units.
+    struct AppWindow {
+        QRect frame;
+        QSize drawn;
+    };
+    std::optional<AppWindow> windowOf(const AXElement& element);
+
+    // How many of the screen's pixels the app counts as one: the window's size on screen over the
+    // size the app gives it. Whole factors only (GDK_SCALE): a window a little larger than what
+    // the app draws in it (a client-side border and its shadow) counts one.
+    static int scaleOf(const AppWindow& window)
+    {
+        if (window.drawn.isEmpty())
+            return 1;
+        const double across = double(window.frame.width()) / window.drawn.width();
+        const double down = double(window.frame.height()) / window.drawn.height();
+        const int scale = qRound(across);
+        constexpr double leeway = 0.15;
+        if (scale < 2 || std::abs(across - scale) > leeway || std::abs(down - scale) > leeway)
+            return 1;
+        return scale;
+    }
+
+    // Each app's scale, by its bus name; an app whose window was not found is asked again later.
+    struct Scale {
+        int scale = 1;
+        bool found = false;
+        int readsSince = 0;
+    };
+    QHash<QString, Scale> scales;
 
     void applyTimeout(const AXElement& element) const
     {
@@ -202,7 +239,7 @@ AXResult<AXValue> LinuxAccessibility::copyParameterizedAttribute(const AXElement
         const auto bounds = text->boundsOf(start, end, [&] { return windowOrigin(element); });
         if (!bounds.ok())
             return bounds.error();
-        return AXValue(*bounds);
+        return AXValue(inScreenPixels(element, *bounds));
     }
     return AXValue(text->attributedString(*range, start));
 }
@@ -335,50 +372,76 @@ void LinuxAccessibility::endReadBatch()
     d->texts.end();
 }
 
-std::optional<QPoint> LinuxAccessibility::windowOrigin(const AXElement& element)
+std::optional<LinuxAccessibility::Private::AppWindow> LinuxAccessibility::Private::windowOf(const AXElement& element)
 {
     AtspiAccessible* object = nativeOf(element);
     if (object == nullptr || element.identity() == systemWideIdentity)
         return std::nullopt;
-    if (isOffice(object)) {
-        if (const auto office = officeOrigin(object))
-            return office;
-    }
     GError* error = nullptr;
     const qint64 pid = atspi_accessible_get_process_id(object, &error);
     if (takeError(error) != AXError::success)
         return std::nullopt;
     // The window's element is named by the window's title.
-    const AXElement window = windowOf(element);
+    const AXElement window = atspi_objects::windowOf(element);
     const auto title = stringOf(nativeOf(window), atspi_accessible_get_name);
-    // The toolkit's window may sit inside the X window with an even margin all round (GTK 4's
-    // client-side border): window coordinates start inside it.
     QSize drawn;
     if (GRef<AtspiComponent> component{atspi_accessible_get_component_iface(nativeOf(window))}) {
         AtspiRect* rect = atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_WINDOW, &error);
-        if (takeError(error) == AXError::success && rect != nullptr)
-            drawn = QSize(rect->width, rect->height);
-        g_free(rect);
+        if (const auto frame = takeRect(rect, error); frame.ok())
+            drawn = frame->size().toSize();
     }
-    const auto originOf = [&drawn](const QRect& frame) {
-        if (!drawn.isValid() || drawn.width() > frame.width() || drawn.height() > frame.height())
-            return frame.topLeft();
-        return frame.topLeft() + QPoint((frame.width() - drawn.width()) / 2, (frame.height() - drawn.height()) / 2);
-    };
-    if (!d->workspace)
-        d->workspace = std::make_unique<X11Workspace>();
-    std::optional<QPoint> found;
+    if (!workspace)
+        workspace = std::make_unique<X11Workspace>();
+    std::optional<AppWindow> found;
     int ofProcess = 0;
-    for (const auto& info : d->workspace->windows()) {
+    for (const auto& info : workspace->windows()) {
         if (info.processIdentifier != pid)
             continue;
         ++ofProcess;
         const bool titled = title.ok() && info.title == *title;
         if (!found || titled)
-            found = originOf(info.frame);
+            found = AppWindow{info.frame, drawn};
         if (titled)
             return found;
     }
     // A single window of the process is the one, whatever its title says.
     return ofProcess == 1 ? found : std::nullopt;
+}
+
+std::optional<QPointF> LinuxAccessibility::windowOrigin(const AXElement& element)
+{
+    AtspiAccessible* object = nativeOf(element);
+    if (object != nullptr && isOffice(object)) {
+        if (const auto office = officeOrigin(object))
+            return QPointF(*office);
+    }
+    const auto window = d->windowOf(element);
+    if (!window)
+        return std::nullopt;
+    const int scale = Private::scaleOf(*window);
+    // The toolkit's window may sit inside the X window with an even margin all round (GTK 4's
+    // client-side border): window coordinates start inside it.
+    const QSize drawn = window->drawn * scale;
+    const QRect frame = window->frame;
+    QPointF origin = frame.topLeft();
+    if (drawn.isValid() && drawn.width() <= frame.width() && drawn.height() <= frame.height())
+        origin += QPointF((frame.width() - drawn.width()) / 2.0, (frame.height() - drawn.height()) / 2.0);
+    return origin / scale;
+}
+
+QRectF LinuxAccessibility::inScreenPixels(const AXElement& element, const QRectF& inAppUnits)
+{
+    // Measured once for each app (by its bus name, which names one connection and is never given
+    // again while the bus runs).
+    const QString bus = busOf(element);
+    auto known = d->scales.find(bus);
+    if (bus.isEmpty() || known == d->scales.end() || (!known->found && ++known->readsSince >= scaleRetryReads)) {
+        const auto window = d->windowOf(element);
+        const int scale = window ? Private::scaleOf(*window) : 1;
+        if (window && scale != 1)
+            qCInfo(lcAccessibility) << "scale: the app counts" << scale << "of the screen's pixels as one";
+        known = d->scales.insert(bus, {scale, window.has_value(), 0});
+    }
+    const int scale = known->scale;
+    return scale == 1 ? inAppUnits : QRectF(inAppUnits.topLeft() * scale, inAppUnits.size() * scale);
 }

@@ -55,8 +55,13 @@ public:
     void endReadBatch() override;
 
     // Where the window that holds the element lies on screen, from the window manager's list: the
-    // window of the element's process, told apart by its title when the process has several.
-    std::optional<QPoint> windowOrigin(const AXElement& element);
+    // window of the element's process, told apart by its title when the process has several. In
+    // the units the element's app counts in.
+    std::optional<QPointF> windowOrigin(const AXElement& element);
+    // A rectangle the element's app gave (in its own units) in the screen's pixels. GTK 3 drawn at
+    // twice the size (GDK_SCALE=2) counts two of the screen's pixels as one, in its coordinates
+    // as in its sizes.
+    QRectF inScreenPixels(const AXElement& element, const QRectF& inAppUnits);
 
 private:
     struct Private;

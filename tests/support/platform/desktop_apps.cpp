@@ -99,25 +99,29 @@ const QStringList gtk3Accessibility{QStringLiteral("GTK_MODULES=gail:atk-bridge"
 
 }  // namespace
 
-std::unique_ptr<TargetApp> TargetApp::mousepad(const QTemporaryDir& home, const QString& text)
+std::unique_ptr<TargetApp> TargetApp::mousepad(const QTemporaryDir& home, const QString& text, const QStringList& environment)
 {
-    return startEditorOnNote(QStringLiteral("mousepad"), {QStringLiteral("--disable-server")}, gtk3Accessibility, home, text);
+    return startEditorOnNote(QStringLiteral("mousepad"), {QStringLiteral("--disable-server")}, gtk3Accessibility + environment,
+                             home, text);
 }
 
-std::unique_ptr<TargetApp> TargetApp::gnomeTextEditor(const QTemporaryDir& home, const QString& text)
+std::unique_ptr<TargetApp> TargetApp::gnomeTextEditor(const QTemporaryDir& home, const QString& text,
+                                                      const QStringList& environment)
 {
     // In memory settings: no earlier session's documents come back.
     return startEditorOnNote(QStringLiteral("gnome-text-editor"), {QStringLiteral("--standalone")},
-                             {QStringLiteral("GSETTINGS_BACKEND=memory"), QStringLiteral("GDK_BACKEND=x11")}, home, text);
+                             QStringList{QStringLiteral("GSETTINGS_BACKEND=memory"), QStringLiteral("GDK_BACKEND=x11")}
+                                 + environment,
+                             home, text);
 }
 
-std::unique_ptr<TargetApp> TargetApp::geany(const QTemporaryDir& home, const QString& text)
+std::unique_ptr<TargetApp> TargetApp::geany(const QTemporaryDir& home, const QString& text, const QStringList& environment)
 {
     // A new instance with a configuration of its own and no session to restore.
     return startEditorOnNote(QStringLiteral("geany"),
                              {QStringLiteral("--new-instance"), QStringLiteral("--no-session"), QStringLiteral("--no-plugins"),
                               QStringLiteral("--config=") + home.filePath(QStringLiteral("geany"))},
-                             gtk3Accessibility, home, text);
+                             gtk3Accessibility + environment, home, text);
 }
 
 std::unique_ptr<TargetApp> TargetApp::kwrite(const QTemporaryDir& home, const QString& text)

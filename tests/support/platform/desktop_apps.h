@@ -41,12 +41,16 @@ public:
     TargetApp& operator=(const TargetApp&) = delete;
 
     // The GTK text editor on a new file "note.txt" in `home` holding the text, with its settings
-    // under `home` and accessibility on; none when it is not installed or the file can't be made.
-    static std::unique_ptr<TargetApp> mousepad(const QTemporaryDir& home, const QString& text);
+    // under `home`, accessibility on and the extra environment entries; none when it is not
+    // installed or the file can't be made.
+    static std::unique_ptr<TargetApp> mousepad(const QTemporaryDir& home, const QString& text,
+                                               const QStringList& environment = {});
     // The same for GNOME's GTK 4 editor, Geany (Scintilla on GTK 3), KDE's editor (Qt 5) and
     // LibreOffice Writer (its GTK 3 plugin), each with its settings and profile under `home`.
-    static std::unique_ptr<TargetApp> gnomeTextEditor(const QTemporaryDir& home, const QString& text);
-    static std::unique_ptr<TargetApp> geany(const QTemporaryDir& home, const QString& text);
+    static std::unique_ptr<TargetApp> gnomeTextEditor(const QTemporaryDir& home, const QString& text,
+                                                      const QStringList& environment = {});
+    static std::unique_ptr<TargetApp> geany(const QTemporaryDir& home, const QString& text,
+                                            const QStringList& environment = {});
     static std::unique_ptr<TargetApp> kwrite(const QTemporaryDir& home, const QString& text);
     // With `forReading` the file opens read-only, as "Open for reading" does.
     static std::unique_ptr<TargetApp> libreOfficeWriter(const QTemporaryDir& home, const QString& text, bool forReading = false);
