@@ -1,8 +1,9 @@
-# Sources compiled in batches: each batch file includes up to eight of a target's sources by a path
-# relative to itself. CMake's own unity build names them by absolute path, which ccache cannot map
+# Sources compiled in batches: each batch file includes up to 24 of a target's sources by a path
+# relative to itself (at eight a batch, a cold build of the libraries took a quarter longer: each
+# batch instantiates the same templates again). CMake's own unity build names them by absolute path, which ccache cannot map
 # from one checkout onto another, so a fresh clone compiled every batch again.
 # A target's PARLAVENT_BATCH_SIZE property sets another size for its own batches.
-set(PARLAVENT_BATCH_SIZE 8)
+set(PARLAVENT_BATCH_SIZE 24)
 
 # Sources that cannot share a batch: options or definitions of their own, marked apart
 # (SKIP_UNITY_BUILD_INCLUSION: X11 headers, compiled-in addresses), or a moc file included.

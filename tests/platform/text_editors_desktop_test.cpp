@@ -45,6 +45,7 @@ protected:
     void SetUp() override { SKIP_WITHOUT_ACCESSIBILITY_BUS(ax); }
 
     // The focused element of the app once it holds the text, as the app and the desktop tell it.
+    // LibreOffice on a busy 2-core machine took 52 s to show its document.
     std::optional<AXElement> focusedText(TargetApp& target)
     {
         const AXElement app = target.waitForApplication(ax);
@@ -54,7 +55,7 @@ protected:
                 focused = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
                 return focused && axValueText(ax, *focused) == editorText;
             },
-            30000);
+            90000);
         if (!found)
             return std::nullopt;
         EXPECT_EQ(axElementAttribute(ax, ax.systemWideElement(), AXAttribute::focusedUIElement), focused);
