@@ -42,6 +42,8 @@ bool showsOnlyEmptyWindows(Accessibility& ax, const AXElement& application)
                        [&](const AXElement& window) { return axChildrenAttribute(ax, window, AXAttribute::children).isEmpty(); });
 }
 
+constexpr std::chrono::milliseconds focusSettlePause{200};
+
 }  // namespace
 
 SelectionReader::SelectionReader(Accessibility& ax, Workspace& workspace, qint64 ownProcessId, BlockingSleep sleep)
@@ -80,7 +82,13 @@ SelectionRead SelectionReader::readContext(bool waitForManualAccessibility, std:
     if (enableManualAccessibility(front->processIdentifier, app) && waitForManualAccessibility)
         m_sleep(std::chrono::milliseconds(250));
 
-    const auto focused = axElementAttribute(m_ax, app, AXAttribute::focusedUIElement);
+    auto focused = axElementAttribute(m_ax, app, AXAttribute::focusedUIElement);
+    if (!focused) {
+        // Right after one of our windows hands the keyboard back, a busy app may not have marked
+        // its field focused yet: it is asked once more, a moment later.
+        m_sleep(focusSettlePause);
+        focused = axElementAttribute(m_ax, app, AXAttribute::focusedUIElement);
+    }
     if (!focused) {
         if (const auto window = axElementAttribute(m_ax, app, AXAttribute::focusedWindow)) {
             if (const auto web = readWebAreaSelection(*window)) {
