@@ -114,7 +114,8 @@ sleep 0.5
 if [[ $tray == sni ]]; then
     gtk-sni-tray-standalone --watcher --top --end --size 24 >/dev/null 2>&1 &
     children="$children $!"
-    for _ in $(seq 50); do
+    # As at a login, the host is up before the apps start: on two busy cores it took over 5 s.
+    for _ in $(seq 300); do
         dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
             org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
             string:IsStatusNotifierHostRegistered 2>/dev/null | grep -q 'boolean true' && break
