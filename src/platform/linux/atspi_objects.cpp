@@ -312,6 +312,14 @@ AXElement holderOf(AtspiAccessible* root, const AXElement& child, int depth)
     return {};
 }
 
+std::optional<QPoint> cornerOf(AtspiAccessible* element, AtspiCoordType space)
+{
+    const auto extents = extentsOf(element, space);
+    return extents ? std::optional(extents->topLeft()) : std::nullopt;
+}
+
+}  // namespace
+
 std::optional<QRect> extentsOf(AtspiAccessible* element, AtspiCoordType space)
 {
     GRef<AtspiComponent> component(atspi_accessible_get_component_iface(element));
@@ -322,14 +330,6 @@ std::optional<QRect> extentsOf(AtspiAccessible* element, AtspiCoordType space)
     const auto extents = takeRect(rect, error);
     return extents.ok() ? std::optional(extents->toRect()) : std::nullopt;
 }
-
-std::optional<QPoint> cornerOf(AtspiAccessible* element, AtspiCoordType space)
-{
-    const auto extents = extentsOf(element, space);
-    return extents ? std::optional(extents->topLeft()) : std::nullopt;
-}
-
-}  // namespace
 
 std::optional<QPoint> geckoOrigin(AtspiAccessible* object)
 {

@@ -115,6 +115,8 @@ bool isOffice(AtspiAccessible* object);
 // For calls an app is known to make and never to answer. False when it could not be sent.
 bool sendWithoutReply(AtspiAccessible* object, const char* interface, const char* method, int first, int second);
 
+// The element's frame in the space, as the app gives it; none when it has no frame or refuses.
+std::optional<QRect> extentsOf(AtspiAccessible* element, AtspiCoordType space);
 // Where the window that holds an element lies on screen, in the units the app counts in (see
 // LinuxAccessibility::inScreenPixels); none when it cannot be told.
 using WindowOrigin = std::function<std::optional<QPointF>()>;

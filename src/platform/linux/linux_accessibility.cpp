@@ -384,12 +384,8 @@ std::optional<LinuxAccessibility::Private::AppWindow> LinuxAccessibility::Privat
     // The window's element is named by the window's title.
     const AXElement window = atspi_objects::windowOf(element);
     const auto title = stringOf(nativeOf(window), atspi_accessible_get_name);
-    QSize drawn;
-    if (GRef<AtspiComponent> component{atspi_accessible_get_component_iface(nativeOf(window))}) {
-        AtspiRect* rect = atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_WINDOW, &error);
-        if (const auto frame = takeRect(rect, error); frame.ok())
-            drawn = frame->size().toSize();
-    }
+    const auto frame = extentsOf(nativeOf(window), ATSPI_COORD_TYPE_WINDOW);
+    const QSize drawn = frame ? frame->size() : QSize();
     if (!workspace)
         workspace = std::make_unique<X11Workspace>();
     std::optional<AppWindow> found;
