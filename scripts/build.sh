@@ -16,6 +16,10 @@ esac
 # Let ccache reuse objects across checkouts in other folders (debug info names relative paths).
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# A hit hashes every header the compilation read, the precompiled ones too (160 MB each in the
+# sanitized build): remembered by inode, each is hashed once per build rather than once per
+# compilation (a cached batch takes 0.5 s instead of 1.5).
+export CCACHE_INODECACHE=true
 case "$mode" in
 app)
     build="${1:-$root/build}"
