@@ -23,6 +23,10 @@ namespace {
 
 constexpr auto writerPollPause = 20ms;
 constexpr auto pasteWatchSpan = 1000ms;
+// An X11 app fetches the fix only when it handles the keystroke. A busy one that has not fetched it
+// when the watch ends would, once it does, paste the user's clipboard given back into the text: the
+// watch goes on while the fix is unfetched, up to this long.
+constexpr auto unfetchedPasteWatchSpan = 5000ms;
 constexpr auto frontmostWait = 500ms;
 
 // The accessibility API's range value; none for a range it cannot express.
@@ -400,12 +404,12 @@ AccessibilityWriter::paste(QString fix, AXRange range, std::optional<AXRange> li
     const QString foldedBefore = foldTypography(before);
     const QString foldedFix = foldTypography(fix);
     Watched state = Watched::notTaken;
-    const auto deadline = clock.uptime() + pasteWatchSpan;
+    const auto posted = clock.uptime();
     for (;;) {
         // An X11 app fetches the fix when it handles the keystroke, from our event loop: reading
         // its text meanwhile would block both sides, so the text is read once the fix is fetched.
-        const auto value =
-            m_ports.pasteboard.contentFetched() ? axStringAttribute(ax, element, AXAttribute::value) : std::nullopt;
+        const bool fetched = m_ports.pasteboard.contentFetched();
+        const auto value = fetched ? axStringAttribute(ax, element, AXAttribute::value) : std::nullopt;
         if (value) {
             const QString folded = foldTypography(*value);
             const auto landedText = textAtRange(folded, range.location, foldedFix.size());
@@ -417,7 +421,8 @@ AccessibilityWriter::paste(QString fix, AXRange range, std::optional<AXRange> li
             else
                 state = Watched::changed;
         }
-        if (state == Watched::landed || clock.uptime() >= deadline)
+        const auto watched = clock.uptime() - posted;
+        if (state == Watched::landed || watched >= unfetchedPasteWatchSpan || (fetched && watched >= pasteWatchSpan))
             break;
         co_await clock.sleep(writerPollPause);
     }

@@ -7,7 +7,10 @@
 #include "support/platform/simulated_pasteboard.h"
 #include "support/platform/simulated_workspace.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
 
 void PrintTo(const WriteResult& result, std::ostream* out)
 {
@@ -51,15 +54,23 @@ public:
         if (keystroke.modifiers != Qt::ControlModifier || !takesKeys)
             return;
         if (keystroke.keyCode == 55) {
-            undoText = field.text();
-            const QString pasted = pasteEdit(pasteboard.string().value_or(QString()));
-            const AXRange selection = field.selection();
-            field.setText(field.text().replace(selection.location, selection.length, pasted));
-            field.setSelection({selection.location + pasted.size(), 0});
-            clipboardAtPaste = pasteboard.string();
+            if (pasteDelay > 0ms)
+                QTimer::singleShot(pasteDelay, [this] { pasteNow(); });
+            else
+                pasteNow();
         } else if (keystroke.keyCode == 52 && undoes && undoText) {
             field.setText(*undoText);
         }
+    }
+
+    void pasteNow()
+    {
+        undoText = field.text();
+        const QString pasted = pasteEdit(pasteboard.string().value_or(QString()));
+        const AXRange selection = field.selection();
+        field.setText(field.text().replace(selection.location, selection.length, pasted));
+        field.setSelection({selection.location + pasted.size(), 0});
+        clipboardAtPaste = pasteboard.string();
     }
 
     SimulatedDesktop desktop;
@@ -73,6 +84,8 @@ public:
 
     bool takesKeys = true;
     bool undoes = true;
+    // A busy app handles the keystroke this late.
+    std::chrono::milliseconds pasteDelay{0};
     std::function<QString(QString)> pasteEdit = [](QString text) { return text; };
     std::optional<QString> undoText;
     std::optional<QString> clipboardAtPaste;
@@ -339,6 +352,13 @@ TEST(AccessibilityWriter, PasteOutcomes)
          AccessibilityWriter::PasteOutcome::landed, QStringLiteral("it\u2019s dog"), 1, {}},
         {"the app ignores the paste", [](WriterDesk& d) { d.takesKeys = false; }, AccessibilityWriter::PasteOutcome::untouched,
          QStringLiteral("teh dog"), 1, QStringLiteral("paste: the app did not take the paste")},
+        // Given the user's clipboard back after a second, it would paste that into the text.
+        {"a busy X11 app fetches the fix after the watch's second",
+         [](WriterDesk& d) {
+             d.pasteboard.tracksFetches = true;
+             d.pasteDelay = 1500ms;
+         },
+         AccessibilityWriter::PasteOutcome::landed, QStringLiteral("it's dog"), 1, {}},
         {"the app capitalises, the undo brings the text back", [](WriterDesk& d) { d.pasteEdit = [](QString t) { return t.toUpper(); }; },
          AccessibilityWriter::PasteOutcome::undone, QStringLiteral("teh dog"), 2,
          QStringLiteral("paste: the app changed the fix as it went in; undone")},

@@ -1,6 +1,7 @@
 #pragma once
 // A clipboard in memory. Each declared type may give no data (as when the owner fails to convert
-// it); copyFromApp stands for another app's copy, made from one of its windows.
+// it); copyFromApp stands for another app's copy, made from one of its windows. With tracksFetches,
+// our writes count as fetched once their data is read, as on X11.
 
 #include "platform/pasteboard.h"
 
@@ -23,6 +24,7 @@ public:
     std::optional<QByteArray> data(qsizetype item, const QString& type) override
     {
         ++dataReads;
+        m_fetched = true;
         if (item < 0 || item >= m_items.size())
             return std::nullopt;
         for (const auto& [declared, data] : m_items[item]) {
@@ -37,6 +39,7 @@ public:
         ++m_changeCount;  // a refused write still clears, as preparing the clipboard does
         m_items.clear();
         m_owner.reset();  // ours
+        m_fetched = !tracksFetches;
         lastWriteOptions = options;
         if (refuseWrites)
             return false;
@@ -50,6 +53,7 @@ public:
     }
 
     bool isOwnedByClientOf(quint64 window) override { return m_owner == window; }
+    bool contentFetched() override { return m_fetched; }
 
     // Another app copies, from the window `owner` (none: an app without windows here).
     void copyFromApp(QList<DeclaredItem> items, std::optional<quint64> owner = std::nullopt)
@@ -65,6 +69,7 @@ public:
     const QList<DeclaredItem>& items() const { return m_items; }
 
     bool refuseWrites = false;
+    bool tracksFetches = false;
     PasteboardWriteOptions lastWriteOptions;
     int dataReads = 0;
 
@@ -72,4 +77,5 @@ private:
     QList<DeclaredItem> m_items;
     std::optional<quint64> m_owner;
     qint64 m_changeCount = 0;
+    bool m_fetched = true;
 };
