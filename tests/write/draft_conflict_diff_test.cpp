@@ -42,7 +42,18 @@ TEST(DraftConflictDiff, MarksWhatDiffers)
         QStringList removed;
         QStringList inserted;
     };
+    // Every other word of forty changed: more steps than the diagonals first made for them.
+    QStringList manyTheirs, manyMine, manyRemoved, manyInserted;
+    for (int n = 0; n < 40; ++n) {
+        manyTheirs << QStringLiteral("w%1").arg(n);
+        manyMine << (n % 2 ? QStringLiteral("v%1").arg(n) : QStringLiteral("w%1").arg(n));
+        if (n % 2) {
+            manyRemoved << QStringLiteral("w%1").arg(n);
+            manyInserted << QStringLiteral("v%1").arg(n);
+        }
+    }
     const std::vector<Case> cases{
+        {"twenty words of forty changed", manyTheirs.join(u' '), manyMine.join(u' '), manyRemoved, manyInserted},
         {"spacing only", "one two\nthree", "one  two three\n", {}, {}},
         {"equal", "same text", "same text", {}, {}},
         {"a replaced word", "I like tea today", "I like coffee today", {"tea"}, {"coffee"}},
