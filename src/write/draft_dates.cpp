@@ -41,7 +41,10 @@ std::vector<Section> sections(const std::vector<Draft>& drafts, const QString& q
                 found.drafts.push_back(draft);
         found.title =
             inflectedText(QCoreApplication::translate("WriteModel", "^[%1 draft](inflect: true)").arg(found.drafts.size()));
-        return {found};
+        // Moved, not copied: a list brace-initialised from it would copy every draft found.
+        std::vector<Section> result;
+        result.push_back(std::move(found));
+        return result;
     }
     std::vector<Section> byAge{{QCoreApplication::translate("WriteModel", "Today"), {}},
                                {QCoreApplication::translate("WriteModel", "Previous 7 days"), {}},
