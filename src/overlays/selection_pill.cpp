@@ -301,18 +301,25 @@ void SelectionPill::pressEnded(bool textPointer, QPointF at, QPointF onScreen)
         co_await m_services.clock.sleep(settleDelay, token);
         if (token.stop_requested())
             co_return;
-        if (onSettled)
+        if (onSettled) {
             onSettled(gesture);
-        else
-            settled(gesture);
+            co_return;
+        }
+        if (settled(gesture, SettledLook::first) != SettledOutcome::lookAgain)
+            co_return;
+        // The wait lets the app's late events in before the last look.
+        co_await m_services.clock.sleep(settleDelay, token);
+        if (!token.stop_requested())
+            settled(gesture, SettledLook::last);
     });
 }
 
-void SelectionPill::settled(const Settled& gesture)
+SelectionPill::SettledOutcome SelectionPill::settled(const Settled& gesture, SettledLook look)
 {
+    constexpr SettledOutcome decided = SettledOutcome::decided;
     const std::optional<RunningApplication> front = m_services.workspace.frontmostApplication();
     if (!front || front->processIdentifier != gesture.pid || front->bundleIdentifier.isEmpty())
-        return;
+        return decided;
     const QString bundleID = front->bundleIdentifier;
     const selection_pill_rules::App facts = appFacts(*front);
     const selection_pill_rules::AppContext context{
@@ -322,7 +329,7 @@ void SelectionPill::settled(const Settled& gesture)
         .secureInput = m_services.secureInput(),
     };
     if (!selection_pill_rules::appAllowed(facts, context))
-        return;
+        return decided;
 
     SelectionRead read = m_services.readSelection();
     const QList<PanelScreen> screens = m_services.screens();
@@ -351,23 +358,25 @@ void SelectionPill::settled(const Settled& gesture)
         }
         if (!copies) {
             noPill(bundleID, read.context, read.miss, gesture.textPointer);
-            return;
+            return decided;
         }
+        if (look == SettledLook::first)
+            return SettledOutcome::lookAgain;
         show(std::move(shown));
-        return;
+        return decided;
     }
 
     SelectionContext selection = *read.context;
     if (!selection.isReadOnly || !selection_pill_rules::hasLetter(selection.text) || selection.text.size() > maximumLength) {
         noPill(bundleID, selection, read.miss, gesture.textPointer);
-        return;
+        return decided;
     }
     if (selection.selectionBounds) {
         const QRectF bounds = panelPointsFromAccessibility(*selection.selectionBounds, screens);
         const QRectF reach = bounds.adjusted(-boundsReach, -boundsReach, boundsReach, boundsReach);
         if (!reach.contains(gesture.up) && !reach.contains(gesture.down)) {
             noPill(bundleID, selection, read.miss, gesture.textPointer);
-            return;
+            return decided;
         }
         shown.line = selection_pill_rules::anchorRect(bounds, gesture.down.y(), gesture.up);
     } else {
@@ -377,6 +386,7 @@ void SelectionPill::settled(const Settled& gesture)
     }
     shown.context = std::move(selection);
     show(std::move(shown));
+    return decided;
 }
 
 void SelectionPill::noPill(const QString& bundleID, const std::optional<SelectionContext>& context,

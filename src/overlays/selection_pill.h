@@ -213,7 +213,12 @@ public:
 
     // The steps of a gesture, also reached by tests.
     void leftButton(bool down, QPointF at, QPointF onScreen, int clickCount, Qt::KeyboardModifiers modifiers);
-    void settled(const Settled& gesture);
+    // A first look that read nothing holds the copy pill back and asks for another (lookAgain): an
+    // app tells where its focus and selection went through events, which a busy app sends late.
+    // The last look shows the copy pill.
+    enum class SettledLook { first, last };
+    enum class SettledOutcome { decided, lookAgain };
+    SettledOutcome settled(const Settled& gesture, SettledLook look = SettledLook::last);
     void appActivated();
     // Another press, a key or a scroll anywhere but on our windows: hides the pill unless a copy
     // runs.

@@ -45,7 +45,15 @@ sleep 1
 
 # The sentence, selected with the mouse from its first letter to its last; the pill shows beside it.
 select_sentence() {
-    read -r x y w h < <(editor_text paragraph-where "$editor" "$sentence")
+    # Where Writer tells the sentence stands, once two looks agree (a bar that shows late moves it).
+    local place="" again
+    for _ in $(seq 20); do
+        again=$(editor_text paragraph-where "$editor" "$sentence")
+        [[ $again == "$place" ]] && break
+        place=$again
+        sleep 0.3
+    done
+    read -r x y w h <<<"$place"
     editor_road_drag_over "$x" "$y" "$w" "$h"
     pill_window=""
     for _ in $(seq 50); do
@@ -55,7 +63,8 @@ select_sentence() {
     done
     [[ -n $pill_window ]] || { echo "FAIL: no selection pill beside the sentence"; return 1; }
     sign_in_road_wait_for "$work/app.log" "Pill on libreoffice-writer: ${#sentence} UTF-16 units, read" 20 >/dev/null \
-        || { echo "FAIL: the pill did not read the sentence"; return 1; }
+        || { echo "FAIL: the pill did not read the sentence (dragged over $place; it stands at" \
+                  "$(editor_text paragraph-where "$editor" "$sentence") now)"; return 1; }
     sleep 0.3  # its fade
 }
 

@@ -130,11 +130,12 @@ public:
         mouse->report(MouseButtonEvent{false, at, clicks, {}});
         QCoreApplication::processEvents();
     }
-    // A drag from `from` to `to`, settled.
+    // A drag from `from` to `to`, settled, and looked at again when the first look read nothing.
     void select(QPointF from = {120, 210}, QPointF to = {380, 212}, int clicks = 1)
     {
         press(from, clicks);
         release(to, clicks);
+        clock.advance(SelectionPill::settleDelay);
         clock.advance(SelectionPill::settleDelay);
     }
 
@@ -305,6 +306,39 @@ TEST_F(SelectionPillTest, NothingReadableGetsACopyPillOnlyOutsideTheFieldWithThe
     mouse->shape = pointer(u"left_ptr"_qs);
     select({620, 610}, {880, 612});
     EXPECT_FALSE(pill->shown()) << "the pointer was never the I-beam";
+}
+
+// A busy app's focus and selection arrive late: a first look that read nothing looks again.
+TEST_F(SelectionPillTest, AFirstLookThatReadNothingLooksAgainBeforeTheCopyPill)
+{
+    read = SelectionRead{.context = std::nullopt, .miss = DraftArrival::unreadable(std::nullopt)};
+    press({120, 210});
+    release({380, 212});
+    clock.advance(SelectionPill::settleDelay);
+    EXPECT_EQ(reads, 1);
+    EXPECT_FALSE(pill->shown()) << "the copy pill waits for the last look";
+    read = SelectionRead{.context = readOnly(u"The sentence, read late."_qs)};
+    clock.advance(SelectionPill::settleDelay);
+    EXPECT_EQ(reads, 2);
+    ASSERT_TRUE(pill->shown());
+    ASSERT_TRUE(pill->shown()->context);
+    EXPECT_EQ(pill->shown()->context->text, u"The sentence, read late."_qs);
+    pill->hide();
+
+    // Nothing at the last look either: the copy pill; a press before it calls the look off.
+    read = SelectionRead{.context = std::nullopt, .miss = DraftArrival::unreadable(std::nullopt)};
+    select();
+    EXPECT_EQ(reads, 4);
+    ASSERT_TRUE(pill->shown());
+    EXPECT_FALSE(pill->shown()->context);
+    pill->hide();
+    press({120, 210});
+    release({380, 212});
+    clock.advance(SelectionPill::settleDelay);
+    press({500, 500});
+    clock.advance(SelectionPill::settleDelay);
+    EXPECT_EQ(reads, 5);
+    EXPECT_FALSE(pill->shown());
 }
 
 TEST_F(SelectionPillTest, RefusedAppsAreNeverRead)

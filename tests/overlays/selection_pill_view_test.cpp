@@ -142,10 +142,12 @@ protected:
         pill->start();
     }
 
+    // A drag, settled, and looked at again when the first look read nothing.
     void select(QPointF from, QPointF to)
     {
         pill->leftButton(true, from, from, 1, {});
         pill->leftButton(false, to, to, 1, {});
+        clock.advance(SelectionPill::settleDelay);
         clock.advance(SelectionPill::settleDelay);
         QCoreApplication::processEvents();
     }
