@@ -217,9 +217,11 @@ void OverlaysWiring::sessionChanged()
     session->onChange = [this, session] {
         if (m_assistant->session() != session)
             return;
-        m_overlays->refresh(*session);
+        // The cards first: a card that closes on this change lets a pill that waited for it show in
+        // the overlays' refresh that follows.
         if (m_cards)
             m_cards->refresh(session->visibleIssues(), *session);
+        m_overlays->refresh(*session);
         m_predictions->update(predictionField(*session));
     };
     m_overlays->refresh(*session);
