@@ -57,6 +57,7 @@ cleanup() {
     wait 2>/dev/null || true
     [[ -n ${keyring_data:-} ]] && rm -rf "$keyring_data"
     [[ -n ${desktop_config:-} ]] && rm -rf "$desktop_config"
+    [[ -n ${wm_log:-} ]] && rm -f "$wm_log"
 }
 trap cleanup EXIT
 children=""
@@ -89,13 +90,26 @@ export NO_AT_BRIDGE=0
 # without it they end at once, and the app waits out its call to them.
 dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_SESSION_TYPE XDG_CONFIG_HOME QT_QPA_PLATFORM >/dev/null 2>&1 || true
 
-openbox >/dev/null 2>&1 &
+# The window manager, started again should it end: without one no window takes the focus, and
+# every test on this desktop would fail for it. An end is told, with openbox's last words.
+wm_log="$(mktemp /tmp/parlavent-wm.XXXXXX)"
+(
+    while :; do
+        wm_status=0
+        openbox >"$wm_log" 2>&1 || wm_status=$?
+        xprop -root >/dev/null 2>&1 || exit 0  # the X server is gone: the desktop is ending
+        echo "with-desktop: openbox ended (status $wm_status), started again; it said: $(tail -n 3 "$wm_log" | tr '\n' ' ')" >&2
+        sleep 0.2
+    done
+) &
 children="$children $!"
 # Apps started before the window manager manages the screen would miss its hints (the active window).
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+wm_up=""
+for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { wm_up=1; break; }
     sleep 0.1
 done
+[[ -n $wm_up ]] || echo "with-desktop: the window manager did not manage the screen within 30 s" >&2
 if [[ -n $compositor ]]; then
     xcompmgr >/dev/null 2>&1 &
     children="$children $!"
