@@ -73,13 +73,9 @@ mkdir -p "$work/editor-home"
 HOME="$work/editor-home" XDG_CONFIG_HOME="$work/editor-home/config" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 \
     mousepad --disable-server "$work/letter.txt" >"$work/editor.log" 2>&1 &
 editor=$!
-editor_window=""
-for _ in $(seq 300); do
-    editor_window=$(xdotool search --pid "$editor" --onlyvisible 2>/dev/null | tail -1) && [[ -n $editor_window ]] && break
-    sleep 0.1
-done
-[[ -n $editor_window ]] || { echo "FAIL: the editor did not open"; exit 1; }
-for _ in $(seq 100); do accessible text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
+sign_in_road_wait_for_program "the editor's window" xdotool search --pid "$editor" --onlyvisible
+editor_window=$(xdotool search --pid "$editor" --onlyvisible 2>/dev/null | tail -1)
+sign_in_road_wait_for_program "the editor to show its text" accessible text "$editor"
 
 # The app's own views join the accessibility bus while the switch is off too, so that the test
 # finds the guide's button; the app itself reads only the switch.

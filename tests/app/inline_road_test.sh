@@ -127,7 +127,7 @@ open_editor() {
     following=$(sign_in_road_log_count "Editor attached")
     sign_in_road_front --pid "$editor" --onlyvisible >/dev/null \
         || { echo "FAIL: $kind did not open, or its window did not take the focus"; cat "$work/editor.log"; return 1; }
-    for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
+    sign_in_road_wait_for_program "$kind to show its text" editor_text text "$editor" || return 1
     sign_in_road_wait_for_more "Editor attached" "$following"
     sleep 0.5
 }

@@ -36,7 +36,7 @@ HOME="$work/office-home" GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 SAL_USE_VCLP
 window=$(sign_in_road_front --onlyvisible --name 'letter\.txt \(read-only\)') \
     || { echo "FAIL: Writer did not show the letter read-only"; cat "$work/editor.log"; exit 1; }
 editor=$(xdotool getwindowpid "$window")
-for _ in $(seq 100); do editor_text paragraph-where "$editor" "$sentence" >/dev/null 2>&1 && break; sleep 0.1; done
+sign_in_road_wait_for_program "Writer to show the letter's sentence" editor_text paragraph-where "$editor" "$sentence"
 # A click on the page below the letter, as the user's first: Writer tells where its text stands
 # only from then on (before, the places it tells are from before its read-only bar showed).
 read -r x y w h < <(editor_text paragraph-where "$editor" "$sentence")

@@ -26,7 +26,7 @@ sign_in_road_require selection_ask_road_failure.png xclip
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PARLAVENT_TEXT_APP" --read-only --area "$document" >"$work/viewer.out" 2>&1 &
 editor=$!
 editor_road_front "the viewer"
-for _ in $(seq 100); do editor_text extents "$editor" area >/dev/null 2>&1 && break; sleep 0.1; done
+sign_in_road_wait_for_program "the viewer to place its text" editor_text extents "$editor" area
 sleep 1  # the pill follows the selections of the app in front
 
 # The start of the field's first line, dragged over with the mouse as a hand does.

@@ -115,12 +115,12 @@ protected:
     {
         const AXElement app = target.waitForApplication(ax);
         std::optional<AXElement> view;
-        waitForCondition(
+        waitForProgram(
             [&] {
                 view = findByRole(ax, app, AXRole::textArea);
                 return view && axValueText(ax, *view) == noteText;
             },
-            20000);
+            QStringLiteral("mousepad to show its text"));
         return view;
     }
 

@@ -122,12 +122,12 @@ TEST_F(EditorSessionDesktopTest, FollowsAGtkEditor)
         GTEST_SKIP() << "mousepad is not installed";
     const AXElement app = target->waitForApplication(ax);
     std::optional<AXElement> view;
-    ASSERT_TRUE(waitForCondition(
+    ASSERT_TRUE(waitForProgram(
         [&] {
             view = findByRole(ax, app, AXRole::textArea);
             return view && axValueText(ax, *view) == startText;
         },
-        20000));
+        QStringLiteral("mousepad to show its text")));
     ASSERT_TRUE(waitForCondition([&] { return writer.isFrontmost(*view); }, 5000));
     exercise(*view, target->process.processId());
 }
@@ -144,14 +144,14 @@ TEST_F(EditorSessionDesktopTest, FollowsABrowserFieldPastAnImage)
         GTEST_SKIP() << "chromium is not installed";
     std::optional<AXElement> field;
     QString text;
-    ASSERT_TRUE(waitForCondition(
+    ASSERT_TRUE(waitForProgram(
         [&] {
             const AXElement app = ax.applicationElement(browser->process.processId());
             field = findByRole(ax, app, AXRole::textArea);
             text = field ? axValueText(ax, *field).value_or(QString()) : QString();
             return text.endsWith(QStringLiteral("Second line."));
         },
-        60000));
+        QStringLiteral("chromium to show its page's field")));
     // Focus the field as the user would, with a click.
     X11Workspace().activateApplication(browser->process.processId());
     std::optional<QRectF> frame;

@@ -120,12 +120,12 @@ TEST_F(AccessibilityWriterDesktopTest, WritesIntoAGtkEditor)
         GTEST_SKIP() << "mousepad is not installed";
     const AXElement app = target->waitForApplication(ax);
     std::optional<AXElement> view;
-    ASSERT_TRUE(waitForCondition(
+    ASSERT_TRUE(waitForProgram(
         [&] {
             view = findByRole(ax, app, AXRole::textArea);
             return view && axValueText(ax, *view) == writtenText;
         },
-        20000));
+        QStringLiteral("mousepad to show its text")));
     exerciseWrites(ax, writer, *view);
 }
 
@@ -179,12 +179,12 @@ TEST_F(AccessibilityWriterDesktopTest, AWriteInOneStepIsTakenBackByOneUndo)
         }
         const AXElement app = target->waitForApplication(ax);
         std::optional<AXElement> field;
-        ASSERT_TRUE(waitForCondition(
+        ASSERT_TRUE(waitForProgram(
             [&] {
                 field = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
                 return field && axValueText(ax, *field) == text && writer.isFrontmost(*field);
             },
-            30000));
+            QStringLiteral("%1 to focus its text in front").arg(QLatin1String(name))));
         xclip({QStringLiteral("-i")}, "user's clipboard");
         ASSERT_TRUE(QTest::qWaitFor([&] { return pasteboard.string() == QStringLiteral("user's clipboard"); }, 3000));
 

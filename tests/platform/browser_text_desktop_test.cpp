@@ -65,13 +65,13 @@ protected:
         ASSERT_FALSE(browser.application.isNull()) << GetParam() << " never showed its page over the accessibility bus";
         // The textarea, then the contenteditable element (the page's order); both put back as
         // they were, so that each test starts from the page's own text.
-        ASSERT_TRUE(waitForCondition(
+        ASSERT_TRUE(waitForProgram(
             [&] {
                 fields.clear();
                 collectFields(ax, browser.application, browserFieldText, fields);
                 return fields.size() == 2;
             },
-            20000))
+            QStringLiteral("the page's two fields")))
             << fields.size() << " fields found";
     }
 
@@ -103,7 +103,7 @@ protected:
             return browser;
         }
         // A cold start under a loaded machine takes a while; the page's fields show last.
-        waitForCondition(
+        waitForProgram(
             [&] {
                 browser.application = ax.applicationElement(browser.app->process.processId());
                 if (!ax.processIdentifier(browser.application).ok())
@@ -112,7 +112,7 @@ protected:
                 collectFields(ax, browser.application, browserFieldText, found);
                 return found.size() == 2;
             },
-            60000);
+            QString::fromStdString(name) + QStringLiteral(" to show its page over the accessibility bus"));
         return browser;
     }
 

@@ -215,12 +215,12 @@ TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAGtkEditor)
     const AXElement app = waitForApp(*target);
 
     std::optional<AXElement> view;
-    ASSERT_TRUE(waitForCondition(
+    ASSERT_TRUE(waitForProgram(
         [&] {
             view = findByRole(ax, app, AXRole::textArea);
             return view && axValueText(ax, *view) == text;
         },
-        20000));
+        QStringLiteral("the editor to show its text")));
     EXPECT_EQ(ax.processIdentifier(*view).toOptional(), target->process.processId());
     exerciseText(*view, text);
 }
@@ -235,13 +235,13 @@ TEST_F(AccessibilityDesktopTest, TheFocusedTextOutlastsAShortcutsKeyboardGrab)
         GTEST_SKIP() << "mousepad is not installed";
     const AXElement app = waitForApp(*target);
     std::optional<AXElement> focused;
-    ASSERT_TRUE(waitForCondition(
+    ASSERT_TRUE(waitForProgram(
         [&] {
             focused = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
             return focused && axValueText(ax, *focused) == text
                    && axBoolAttribute(ax, *focused, AXAttribute::focused) == true;
         },
-        20000));
+        QStringLiteral("mousepad to focus its text")));
 
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);

@@ -45,17 +45,16 @@ protected:
     void SetUp() override { SKIP_WITHOUT_ACCESSIBILITY_BUS(ax); }
 
     // The focused element of the app once it holds the text, as the app and the desktop tell it.
-    // LibreOffice on a busy 2-core machine took 52 s to show its document.
     std::optional<AXElement> focusedText(TargetApp& target)
     {
         const AXElement app = target.waitForApplication(ax);
         std::optional<AXElement> focused;
-        const bool found = waitForCondition(
+        const bool found = waitForProgram(
             [&] {
                 focused = axElementAttribute(ax, app, AXAttribute::focusedUIElement);
                 return focused && axValueText(ax, *focused) == editorText;
             },
-            90000);
+            QStringLiteral("the editor to focus its document"));
         if (!found)
             return std::nullopt;
         EXPECT_EQ(axElementAttribute(ax, ax.systemWideElement(), AXAttribute::focusedUIElement), focused);
@@ -212,7 +211,7 @@ TEST_F(TextEditorsDesktopTest, OfficeWriter)
     const auto target = TargetApp::libreOfficeWriter(home, editorText);
     if (!target)
         GTEST_SKIP() << "LibreOffice Writer is not installed (scripts/test-apps.txt has it)";
-    ASSERT_TRUE(ax.processIdentifier(target->waitForApplication(ax)).ok()) << "LibreOffice Writer is not on the bus";
+    ASSERT_TRUE(ax.processIdentifier(target->waitForApplication(ax)).ok()) << "LibreOffice Writer is not on the bus (its wait is printed above)";
     const auto field = focusedText(*target);
     ASSERT_TRUE(field.has_value());
     checkSelection(*field);

@@ -84,7 +84,8 @@ protected:
         ASSERT_TRUE(poster->isConnected());
         if (!view) {
             const AXElement app = editor->waitForApplication(ax);
-            ASSERT_TRUE(waitForCondition([&] { return (view = findByRole(ax, app, AXRole::textArea)).has_value(); }, 20000));
+            ASSERT_TRUE(waitForProgram([&] { return (view = findByRole(ax, app, AXRole::textArea)).has_value(); },
+                                       QStringLiteral("mousepad's text view")));
         }
     }
 

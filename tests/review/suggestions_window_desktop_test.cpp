@@ -36,12 +36,12 @@ protected:
         if (!target)
             GTEST_SKIP() << "mousepad is not installed";
         const AXElement app = target->waitForApplication(ax);
-        waitForCondition(
+        waitForProgram(
             [&] {
                 view = findByRole(ax, app, AXRole::textArea);
                 return view && axValueText(ax, *view) == popupNoteText;
             },
-            20000);
+            QStringLiteral("mousepad to show its text"));
         ASSERT_TRUE(view);
         pid = target->process.processId();
         ASSERT_TRUE(QTest::qWaitFor(

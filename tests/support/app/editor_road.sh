@@ -34,7 +34,7 @@ editor_road_front() {
     sign_in_road_front --pid "$editor" --onlyvisible >/dev/null \
         || { echo "FAIL: $1 did not open, or its window did not take the focus"; cat "$work/editor.log"; return 1; }
     [[ -n ${2:-} ]] || return 0
-    for _ in $(seq 100); do editor_text text "$editor" >/dev/null 2>&1 && break; sleep 0.1; done
+    sign_in_road_wait_for_program "$1 to show its text" editor_text text "$editor" || return 1
     [[ "$(editor_text text "$editor")" == "$(cat "$2")" ]] || { echo "FAIL: $1 holds another text"; return 1; }
 }
 

@@ -156,10 +156,13 @@ sign_in_road_windows() {
 # Waits for a window that `xdotool search ARGS...` finds and brings it to the front, searching
 # again until the one found takes the focus: an app may replace the first window it shows (a
 # browser as it starts, an office suite's first start, which makes its profile and starts again).
-# Prints the window; fails after about a minute.
+# Prints the window; fails, telling how long it waited, after SIGN_IN_ROAD_START_LIMIT seconds (150:
+# a first start of an office suite or a browser on a cold disk of a busy 2-core machine takes a
+# minute or more).
+SIGN_IN_ROAD_START_LIMIT=150
 sign_in_road_front() {
-    local window
-    for _ in $(seq 120); do
+    local window began=$SECONDS
+    while ((SECONDS - began < SIGN_IN_ROAD_START_LIMIT)); do
         window=$(xdotool search "$@" 2>/dev/null | tail -1) || true
         if [[ -n $window ]] && xdotool windowactivate --sync "$window" 2>/dev/null; then
             echo "$window"
@@ -167,7 +170,23 @@ sign_in_road_front() {
         fi
         sleep 0.5
     done
+    echo "waited $((SECONDS - began)) s for a window of 'xdotool search $*' to take the focus, in vain" >&2
     return 1
+}
+
+# Runs COMMAND... until it succeeds, for another program that is still starting: at most
+# SIGN_IN_ROAD_START_LIMIT seconds, then fails telling what it waited for and how long.
+#   sign_in_road_wait_for_program WHAT COMMAND...
+sign_in_road_wait_for_program() {
+    local what="$1" began=$SECONDS
+    shift
+    until "$@" >/dev/null 2>&1; do
+        if ((SECONDS - began >= SIGN_IN_ROAD_START_LIMIT)); then
+            echo "FAIL: waited $((SECONDS - began)) s for $what, in vain"
+            return 1
+        fi
+        sleep 0.1
+    done
 }
 
 # Starts the fake account service, with the options in the array SIGN_IN_ROAD_SERVICE_ARGS when

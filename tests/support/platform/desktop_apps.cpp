@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -19,6 +21,16 @@ bool waitForCondition(const std::function<bool()>& predicate, int milliseconds)
         QThread::msleep(20);
     }
     return predicate();
+}
+
+bool waitForProgram(const std::function<bool()>& predicate, const QString& what, int milliseconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    if (waitForCondition(predicate, milliseconds))
+        return true;
+    qWarning().noquote() << QStringLiteral("Waited %1 s for %2, in vain").arg(waited.elapsed() / 1000.0, 0, 'f', 1).arg(what);
+    return false;
 }
 
 std::optional<AXElement> findByRole(Accessibility& ax, const AXElement& root, const QString& role, int depth)
@@ -148,7 +160,8 @@ std::unique_ptr<TargetApp> TargetApp::libreOfficeWriter(const QTemporaryDir& hom
     {
         TargetApp profile(program, options + QStringList{QStringLiteral("--terminate_after_init")},
                           environment + environmentIn(home.path()));
-        if (!profile.process.waitForFinished(60000))
+        if (!waitForProgram([&] { return profile.process.state() == QProcess::NotRunning; },
+                            QStringLiteral("LibreOffice to make its profile")))
             return nullptr;
     }
     const QStringList mode =
@@ -210,11 +223,11 @@ AXElement TargetApp::waitForApplication(Accessibility& ax)
 {
     process.waitForStarted(5000);
     AXElement element;
-    waitForCondition(
+    waitForProgram(
         [&] {
             element = ax.applicationElement(process.processId());
             return ax.processIdentifier(element).ok() && !axChildrenAttribute(ax, element, AXAttribute::children).isEmpty();
         },
-        20000);
+        QStringLiteral("%1 to join the accessibility bus").arg(QFileInfo(process.program()).fileName()));
     return element;
 }

@@ -25,6 +25,15 @@
 // Runs the event loop until the predicate holds or the time is up; the predicate's last answer.
 bool waitForCondition(const std::function<bool()>& predicate, int milliseconds = 10000);
 
+// How long a wait for another program to start, or to show its window or text, may take: the first
+// start of a large program (an office suite, a browser) on a cold disk of a busy 2-core machine
+// takes a minute or more.
+inline constexpr int outsideProgramLimit = 150000;
+
+// waitForCondition for another program's start: on a time-out, prints what was awaited and how
+// long the wait was, for the failure that follows.
+bool waitForProgram(const std::function<bool()>& predicate, const QString& what, int milliseconds = outsideProgramLimit);
+
 // The first element with the role under the root, depth first.
 std::optional<AXElement> findByRole(Accessibility& ax, const AXElement& root, const QString& role, int depth = 0);
 
@@ -63,7 +72,8 @@ public:
 
     // The last text the app reported for the field (our own app only).
     std::optional<QString> reported(const QString& field) const;
-    // The application element once the app has joined the accessibility bus.
+    // The application element once the app has joined the accessibility bus and shows its
+    // windows there (within outsideProgramLimit; a time-out is printed).
     AXElement waitForApplication(Accessibility& ax);
 
     QProcess process;
