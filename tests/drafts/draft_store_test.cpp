@@ -161,7 +161,10 @@ TEST_F(DraftStoreTest, AnUnreadableDeletionListKeepsItsGoodMembersAndGoesAsideBe
          "{\"" + keptName + "\":4,\"" + upperID(QUuid::createUuid()).toUtf8() + "\":\"x\"}",
          {{kept, 4}},
          true},
-        {"truncated", "{\"" + keptName + "\":4", {}, true},
+        {"cut after a member", "{\"" + keptName + "\":4,\"" + upperID(QUuid::createUuid()).toUtf8() + "\":1", {{kept, 4}}, true},
+        {"cut inside the first member", "{\"" + keptName + "\":4", {}, true},
+        {"cut inside a nested value", "{\"" + keptName + "\":4,\"x\":{\"y\":[1,", {{kept, 4}}, true},
+        {"an array", "[1,2]", {}, true},
         {"a name that is no id", "{\"" + keptName + "\":4,\"junk\":2}", {{kept, 4}}, false},
     };
     for (const Case& c : cases) {
