@@ -223,3 +223,8 @@ void DraftStore::removeImages(const QUuid& draft) const
 {
     draft_files::removeFolder(imagesFolder(draft));
 }
+
+void DraftStore::removeLeftovers() const
+{
+    draft_files::removeLeftovers(m_directory);
+}

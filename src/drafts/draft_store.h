@@ -68,6 +68,8 @@ public:
     // Failures are ignored.
     void clearUnsent(const QString& imageName, const QUuid& draft) const;
     void removeImages(const QUuid& draft) const;
+    // Removes the half-written files that a crash or a power cut left in the Drafts folder.
+    void removeLeftovers() const;
 
 private:
     QString m_directory;

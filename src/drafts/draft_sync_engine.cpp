@@ -38,6 +38,8 @@ DraftSyncEngine::DraftSyncEngine(Parts parts, QObject* parent)
               .pushChanged = {}},
              [this](std::stop_token token) { return pass(token); })
 {
+    // Writes are synchronous on this thread, so none is under way: every one found was cut short.
+    m_parts.drafts->removeLeftovers();
 }
 
 QCoro::Task<> DraftSyncEngine::sync()

@@ -181,3 +181,18 @@ TEST_F(DraftStoreTest, AnUnreadableDeletionListKeepsItsGoodMembersAndGoesAsideBe
         EXPECT_EQ(syncStore.deletions(), c.read);
     }
 }
+
+TEST_F(DraftStoreTest, AFailedWriteClosesItsFileAndLeavesNothingBehind)
+{
+    // /dev/null takes the bytes but cannot be synced: the write fails at its fsync.
+    const QString file = dir.path() + QStringLiteral("/marker");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), file + QStringLiteral(".saving")));
+    const auto openFiles = [] {
+        return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
+    };
+    const qsizetype before = openFiles();
+    EXPECT_THROW(draft_files::write(file, "x"), DraftFileError);
+    EXPECT_EQ(openFiles(), before);
+    EXPECT_FALSE(QFileInfo(file + QStringLiteral(".saving")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(file));
+}

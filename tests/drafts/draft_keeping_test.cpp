@@ -1,0 +1,56 @@
+// What keeps a draft, or an edit of it, from being lost on the way between this computer, its
+// trash and the account.
+
+#include "draft_sync_fixture.h"
+#include "drafts/draft_files.h"
+#include "support/common/test_files.h"
+
+#include <QFileInfo>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Outcome = DraftSyncEngine::RestoreOutcome;
+
+class DraftKeepingTest : public DraftSyncFixture {
+protected:
+    // A synced draft moved to this computer's trash, its deletion queued for the account.
+    Draft trashed(const QString& text, qint64 rev = 3)
+    {
+        const Draft draft = synced(text, rev);
+        store.trash(draft, engine().state(draft.id), clock.now());
+        engine().forget(draft.id);
+        return draft;
+    }
+};
+
+}  // namespace
+
+TEST_F(DraftKeepingTest, WritesCutShortByACrashAreClearedAtStart)
+{
+    const Draft draft = synced(QStringLiteral("Stays"));
+    const QString folder = store.directory();
+    const QStringList leftovers{folder + QStringLiteral("/") + upperID(draft.id) + QStringLiteral(".json.saving"),
+                                folder + QStringLiteral("/Trash/A.json.saving"), folder + QStringLiteral("/Sync/deleted.list.saving"),
+                                store.imagesFolder(draft.id) + QStringLiteral("/b.saving")};
+    for (const QString& file : leftovers)
+        writeTestFile(file, "half");
+    writeTestFile(store.imagesFolder(draft.id) + QStringLiteral("/picture"), "bytes");
+
+    DraftSyncEngine second(DraftSyncEngine::Parts{.drafts = &store,
+                                                  .syncStore = &syncStore,
+                                                  .images = &images,
+                                                  .defaults = &defaults,
+                                                  .clock = &clock,
+                                                  .cloud = cloud(),
+                                                  .isOn = {},
+                                                  .window = {},
+                                                  .resetDevice = {},
+                                                  .account = {},
+                                                  .signedIn = {}});
+    for (const QString& file : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(file)) << qPrintable(file);
+    EXPECT_TRUE(QFileInfo::exists(store.imagesFolder(draft.id) + QStringLiteral("/picture")));
+    EXPECT_EQ(onDisk(draft.id)->text, QStringLiteral("Stays"));
+}
