@@ -149,7 +149,7 @@ std::optional<TrashedDraft> DraftStore::trashedDraft(const QUuid& id, const QDat
     return decodeTrashedDraft(draft_json::read(*bytes), now);
 }
 
-std::vector<TrashedDraft> DraftStore::trashed(const QDateTime& now) const
+std::vector<TrashedDraft> DraftStore::trashed(const QDateTime& now, const QSet<QUuid>& live) const
 {
     std::vector<TrashedDraft> kept;
     const QString folder = m_directory + QStringLiteral("/Trash");
@@ -168,7 +168,10 @@ std::vector<TrashedDraft> DraftStore::trashed(const QDateTime& now) const
             draft_files::remove(folder + u'/' + name);
         } catch (const DraftFileError&) {
         }
-        removeImages(trashed->draft.id);
+        // A trash file that outlived a restore (its removal failed) shares the folder with the
+        // live draft.
+        if (!draft_files::exists(draftFile(trashed->draft.id)) && !live.contains(trashed->draft.id))
+            removeImages(trashed->draft.id);
     }
     std::stable_sort(kept.begin(), kept.end(),
                      [](const TrashedDraft& a, const TrashedDraft& b) { return a.deleted > b.deleted; });

@@ -108,7 +108,11 @@ void DraftSyncEngine::resolve(const QUuid& id, Answer answer)
 std::vector<DeletedDraft> DraftSyncEngine::localTrash(const QDateTime& now) const
 {
     std::vector<DeletedDraft> rows;
-    for (const TrashedDraft& trashed : m_parts.drafts->trashed(now))
+    QSet<QUuid> live;
+    if (WriteModel* model = window())
+        for (const Draft& draft : model->drafts())
+            live.insert(draft.id);
+    for (const TrashedDraft& trashed : m_parts.drafts->trashed(now, live))
         rows.push_back(DeletedDraft{.id = trashed.draft.id,
                                     .title = firstLineOr(trashed.draft, trashed.sync ? trashed.sync->title : QString()),
                                     .line = Draft::preview(trashed.draft),

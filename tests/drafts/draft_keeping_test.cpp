@@ -54,3 +54,27 @@ TEST_F(DraftKeepingTest, WritesCutShortByACrashAreClearedAtStart)
     EXPECT_TRUE(QFileInfo::exists(store.imagesFolder(draft.id) + QStringLiteral("/picture")));
     EXPECT_EQ(onDisk(draft.id)->text, QStringLiteral("Stays"));
 }
+
+TEST_F(DraftKeepingTest, ExpiringAStaleTrashCopyKeepsTheLiveDraftsImages)
+{
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved here" : "only in the window, not saved yet");
+        const Draft draft = makeDraft(QStringLiteral("Live, with a picture"), clock.now());
+        window.reset();
+        if (saved) {
+            store.save(draft);
+        } else {
+            withWindow();
+            window->edit(draft);
+        }
+        const QString picture = store.imagesFolder(draft.id) + QStringLiteral("/picture");
+        writeTestFile(picture, "bytes");
+        // Left behind by a restore whose removal of it failed, a month ago.
+        writeTestFile(store.trashFile(draft.id),
+                      json::serialize(encodeTrashedDraft({draft, clock.now().addDays(-31), std::nullopt})));
+
+        EXPECT_TRUE(engine().localTrash(clock.now()).empty());
+        EXPECT_FALSE(QFileInfo::exists(store.trashFile(draft.id)));
+        EXPECT_TRUE(QFileInfo::exists(picture));
+    }
+}
