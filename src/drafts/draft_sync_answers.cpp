@@ -46,7 +46,7 @@ void DraftSyncEngine::resolve(const QUuid& id, Answer answer)
     if (mine == local.cend())
         return;
     switch (answer) {
-    case Answer::useSavedCopy: applyRemote(copy, true); break;
+    case Answer::useSavedCopy: applyRemote(id, copy, true); break;
     case Answer::keepMine: {
         // Counted as changed, so the next pass sends this text over the account's revision, also
         // when it equals the text last synced.
@@ -97,7 +97,7 @@ void DraftSyncEngine::resolve(const QUuid& id, Answer answer)
         if (saved) {
             setState(DraftSyncState{.rev = 0, .synced = {}, .title = copyTitle, .savedWith = {}, .conflict = {}, .problem = {}},
                      copyOfMine.id);
-            applyRemote(copy, true);
+            applyRemote(id, copy, true);
         }
         break;
     }
@@ -209,7 +209,7 @@ QCoro::Task<DraftSyncEngine::RestoreOutcome> DraftSyncEngine::restore(QUuid id)
     if (!copy)
         co_return failed();
     if (!copy->deletedAt)
-        co_return applyRemote(*copy, false) ? RestoreOutcome::restored : RestoreOutcome::notRestored;
+        co_return applyRemote(id, *copy, false) ? RestoreOutcome::restored : RestoreOutcome::notRestored;
 
     const DraftUpload upload{.title = copy->title,
                              .text = copy->text,
@@ -235,11 +235,11 @@ QCoro::Task<DraftSyncEngine::RestoreOutcome> DraftSyncEngine::restore(QUuid id)
         restored.updatedAt = m_parts.clock->now().toUTC().toString(Qt::ISODateWithMs);
         restored.savedWith = QStringLiteral("linux");
         restored.deletedAt.reset();
-        co_return applyRemote(restored, false) ? RestoreOutcome::restored : RestoreOutcome::notRestored;
+        co_return applyRemote(id, restored, false) ? RestoreOutcome::restored : RestoreOutcome::notRestored;
     }
     case DraftPush::Outcome::changed:
         if (answer->current && !answer->current->deletedAt)
-            co_return applyRemote(*answer->current, false) ? RestoreOutcome::restored : RestoreOutcome::notRestored;
+            co_return applyRemote(id, *answer->current, false) ? RestoreOutcome::restored : RestoreOutcome::notRestored;
         co_return RestoreOutcome::notRestored;
     case DraftPush::Outcome::gone: co_return RestoreOutcome::deletedForGood;
     }
@@ -268,7 +268,7 @@ QCoro::Task<bool> DraftSyncEngine::deleteForever(DeletedDraft row)
             if (!answer)
                 co_return false;
             if (answer->outcome == DraftDeletion::Outcome::changed && answer->current)
-                applyRemote(*answer->current, false);
+                applyRemote(row.id, *answer->current, false);
         }
         deletions = m_parts.syncStore->deletions();
         if (deletions.remove(row.id) > 0)

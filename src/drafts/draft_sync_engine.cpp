@@ -206,7 +206,7 @@ QCoro::Task<> DraftSyncEngine::pushDeletions(std::stop_token token)
                 qCWarning(lcDraftSync, "pushDeletions: the trash copy stays: %s", error.what());
             }
         } else if (answer.current) {
-            applyRemote(*answer.current, false);
+            applyRemote(id, *answer.current, false);
         }
         QHash<QUuid, qint64> left = m_parts.syncStore->deletions();
         if (left.remove(id) > 0)

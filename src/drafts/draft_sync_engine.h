@@ -109,8 +109,11 @@ public:
     // ---- Pieces of a pass ----
     // The drafts here: the Write window's (unsaved ones included), else the store's.
     QHash<QUuid, Draft> localDrafts() const;
-    // Makes the account's copy the local draft, recorded as synced; false when not applied.
-    bool applyRemote(const RemoteDraft& remote, bool force);
+    // Makes the account's copy of draft `id` the local draft, recorded as synced; false when not
+    // applied, also for a copy that names another draft (a service must never write over one).
+    bool applyRemote(const QUuid& id, const RemoteDraft& remote, bool force);
+    // Whether the account's copy is the one of draft `id`.
+    static bool isCopyOf(const RemoteDraft& remote, const QUuid& id);
     // Sends one draft and records the outcome; throws the account's failures.
     QCoro::Task<> push(Draft draft, std::optional<DraftSyncState> state);
     // Uploads the draft's unsent images; true when a retry is worthwhile. Throws only sign-in

@@ -3,8 +3,11 @@
 
 #include "common/clock.h"
 #include "common/icu_text.h"
+#include "common/logging.h"
 #include "drafts/draft_files.h"
 #include "drafts/draft_sync_engine.h"
+
+PARLAVENT_DECLARE_LOGGER(lcDraftSync)
 
 QHash<QUuid, Draft> DraftSyncEngine::localDrafts() const
 {
@@ -45,9 +48,11 @@ void DraftSyncEngine::applyFetched(const RemoteDraft& remote, const QUuid& id, b
     if (draft == local.cend()) {
         // Deleted here while the fetch waited: its deletion goes to the account instead.
         if (!existedBefore)
-            applyRemote(remote, false);
+            applyRemote(id, remote, false);
         return;
     }
+    if (!isCopyOf(remote, id))
+        return;
     if (!known)
         return;  // emptied or new here meanwhile: pushed as new
     if (isChanged(*draft, *known) && !icu_text::trimmed(draft->text).isEmpty()) {
@@ -56,7 +61,7 @@ void DraftSyncEngine::applyFetched(const RemoteDraft& remote, const QUuid& id, b
         setState(conflicted, id);
         return;
     }
-    applyRemote(remote, false);
+    applyRemote(id, remote, false);
 }
 
 void DraftSyncEngine::removeGone(const QHash<QUuid, qint64>& accountRevs)
@@ -89,16 +94,22 @@ void DraftSyncEngine::removeGone(const QHash<QUuid, qint64>& accountRevs)
     }
 }
 
-bool DraftSyncEngine::applyRemote(const RemoteDraft& remote, bool force)
+bool DraftSyncEngine::isCopyOf(const RemoteDraft& remote, const QUuid& id)
 {
-    const std::optional<QUuid> id = parseUUID(remote.id);
-    if (!id)
+    return parseUUID(remote.id) == id;
+}
+
+bool DraftSyncEngine::applyRemote(const QUuid& id, const RemoteDraft& remote, bool force)
+{
+    if (!isCopyOf(remote, id)) {
+        qCWarning(lcDraftSync, "applyRemote: refused an account copy that names another draft");
         return false;
+    }
     const QHash<QUuid, Draft> local = localDrafts();
-    const auto existing = local.constFind(*id);
+    const auto existing = local.constFind(id);
     const QDateTime date = json::parseIsoDate(remote.updatedAt).value_or(m_parts.clock->now());
     const Draft draft{
-        .id = *id,
+        .id = id,
         .text = remote.text,
         .format = remote.format == u"markdown" ? Draft::Format::markdown : Draft::Format::plain,
         .created = existing != local.cend() ? existing->created : date,
@@ -122,7 +133,7 @@ bool DraftSyncEngine::applyRemote(const RemoteDraft& remote, bool force)
                             .savedWith = remote.savedWith,
                             .conflict = std::nullopt,
                             .problem = std::nullopt},
-             *id);
+             id);
     return true;
 }
 

@@ -27,6 +27,31 @@ protected:
 
 }  // namespace
 
+TEST_F(DraftKeepingTest, AnAccountCopyNamingAnotherDraftIsRefused)
+{
+    struct Case {
+        const char* name;
+        bool restoring;  // else a pass fetches it as a new draft
+    };
+    for (const Case& c : {Case{"a pass", false}, Case{"a restore from the account", true}}) {
+        SCOPED_TRACE(c.name);
+        Draft mine = synced(QStringLiteral("Mine"));
+        mine.text = QStringLiteral("Mine, edited and not sent yet");
+        store.save(mine);
+        const QString other = lowerID(QUuid::createUuid());
+        account.add(other, QStringLiteral("Theirs"), QStringLiteral("Theirs"), 4);
+        account.drafts.at(other).draft["id"] = lowerID(mine.id).toStdString();
+
+        if (c.restoring)
+            EXPECT_EQ(runTask(engine().restore(*parseUUID(other))), Outcome::notRestored);
+        else
+            pass();
+        EXPECT_EQ(onDisk(mine.id)->text, QStringLiteral("Mine, edited and not sent yet"));
+        EXPECT_FALSE(onDisk(*parseUUID(other)));
+        EXPECT_EQ(engine().state(mine.id)->rev, c.restoring ? 1 : 2);  // a pass sent the edit
+    }
+}
+
 TEST_F(DraftKeepingTest, WritesCutShortByACrashAreClearedAtStart)
 {
     const Draft draft = synced(QStringLiteral("Stays"));
