@@ -149,12 +149,26 @@ QCoro::Task<std::vector<DeletedDraft>> DraftSyncEngine::accountTrash()
     co_return rows;
 }
 
+bool DraftSyncEngine::isWrittenHere(const QUuid& id)
+{
+    if (WriteModel* model = window(); model && model->unsaved().contains(id)) {
+        model->save();
+        if (model->unsaved().contains(id))
+            return false;
+    }
+    return draft_files::exists(m_parts.drafts->draftFile(id));
+}
+
 bool DraftSyncEngine::restoreLocally(const TrashedDraft& trashed)
 {
     Draft draft = trashed.draft;
     draft.modified = m_parts.clock->now();
     if (localDrafts().contains(draft.id)) {
-        // The draft here stays as it is; the trashed copy goes, its images stay for it.
+        // The draft here stays as it is; the trashed copy goes, its images stay for it. Only once
+        // the draft here is on the disk: after a restore whose save failed the window holds it
+        // unsaved, and the trashed copy is the only one.
+        if (!isWrittenHere(draft.id))
+            return false;
         try {
             draft_files::remove(m_parts.drafts->trashFile(draft.id));
         } catch (const DraftFileError&) {

@@ -158,6 +158,9 @@ private:
     bool isUnchanged(const Draft& draft) const;
     QSet<QString> unsentNames(const Draft& draft) const { return m_parts.drafts->unsentNames(draft); }
     bool restoreLocally(const TrashedDraft& trashed);
+    // Whether the draft's file holds its present version (the window's unsaved edits are written
+    // first).
+    bool isWrittenHere(const QUuid& id);
     WriteModel* window() const { return m_parts.window ? m_parts.window() : nullptr; }
     bool isOn() const { return !m_parts.isOn || m_parts.isOn(); }
 

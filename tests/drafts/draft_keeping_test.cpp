@@ -27,6 +27,35 @@ protected:
 
 }  // namespace
 
+TEST_F(DraftKeepingTest, ARestoreWhoseSaveFailedKeepsTheTrashedCopyUntilTheDraftIsWritten)
+{
+    struct Case {
+        const char* name;
+        bool savesAgain;
+        Outcome second;
+    };
+    for (const Case& c : {Case{"saving still fails", false, Outcome::notRestored}, Case{"saving works again", true, Outcome::restored}}) {
+        SCOPED_TRACE(c.name);
+        const Draft draft = trashed(QStringLiteral("Only copy"));
+        withWindow();
+        window->insertSaves = false;
+        window->saveFails = true;
+        ASSERT_EQ(runTask(engine().restore(draft.id)), Outcome::notRestored);
+        ASSERT_TRUE(window->unsavedIDs.contains(draft.id));
+
+        window->saveFails = !c.savesAgain;
+        EXPECT_EQ(runTask(engine().restore(draft.id)), c.second);  // a second Undo
+        if (c.savesAgain) {
+            EXPECT_EQ(onDisk(draft.id)->text, QStringLiteral("Only copy"));
+            EXPECT_FALSE(QFileInfo::exists(store.trashFile(draft.id)));
+            EXPECT_FALSE(syncStore.deletions().contains(draft.id));
+        } else {
+            EXPECT_TRUE(QFileInfo::exists(store.trashFile(draft.id)));
+            EXPECT_EQ(syncStore.deletions().value(draft.id), 3);
+        }
+    }
+}
+
 TEST_F(DraftKeepingTest, AnAccountCopyNamingAnotherDraftIsRefused)
 {
     struct Case {
