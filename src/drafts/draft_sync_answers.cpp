@@ -65,22 +65,7 @@ void DraftSyncEngine::resolve(const QUuid& id, Answer answer)
                                .modified = m_parts.clock->now(),
                                .profileID = mine->profileID,
                                .images = Draft::alignImages(mine->images, mine->text)};
-        for (const std::optional<DraftImage>& image : copyOfMine.images) {
-            if (!image || !parseUUID(image->id))
-                continue;
-            const std::optional<QByteArray> bytes = draft_files::read(*m_parts.drafts->imageFile(image->id, id));
-            try {
-                if (bytes) {
-                    draft_files::makeFolder(m_parts.drafts->imagesFolder(copyOfMine.id));
-                    draft_files::write(*m_parts.drafts->imageFile(image->id, copyOfMine.id), *bytes);
-                }
-            } catch (const DraftFileError&) {
-            }
-            try {
-                m_parts.drafts->markUnsent(image->id, copyOfMine.id, id);
-            } catch (const DraftFileError&) {
-            }
-        }
+        copyImages(*mine, copyOfMine.id);
         const QString copyTitle =
             clipUTF16(QCoreApplication::translate("DraftSync", "%1 (your copy)").arg(title(*mine)), copyTitleLimit);
         bool saved = false;
@@ -103,6 +88,51 @@ void DraftSyncEngine::resolve(const QUuid& id, Answer answer)
     }
     }
     m_core.tasks().start([this](std::stop_token) { return sync(); });
+}
+
+void DraftSyncEngine::copyImages(const Draft& from, const QUuid& to)
+{
+    for (const std::optional<DraftImage>& image : Draft::alignImages(from.images, from.text)) {
+        if (!image || !parseUUID(image->id))
+            continue;
+        const std::optional<QByteArray> bytes = draft_files::read(*m_parts.drafts->imageFile(image->id, from.id));
+        try {
+            if (bytes) {
+                draft_files::makeFolder(m_parts.drafts->imagesFolder(to));
+                draft_files::write(*m_parts.drafts->imageFile(image->id, to), *bytes);
+            }
+        } catch (const DraftFileError&) {
+        }
+        try {
+            m_parts.drafts->markUnsent(image->id, to, from.id);
+        } catch (const DraftFileError&) {
+        }
+    }
+}
+
+bool DraftSyncEngine::applyKeepingTrashed(const QUuid& id, const RemoteDraft& remote)
+{
+    const std::optional<TrashedDraft> trashed = m_parts.drafts->trashedDraft(id, m_parts.clock->now());
+    if (!trashed || trashed->draft.text == remote.text)
+        return applyRemote(id, remote, false);
+    // Writing the account's copy takes the draft out of the trash: the text deleted here stays
+    // there for the rest of its 30 days, under an id of its own, before that.
+    Draft kept = trashed->draft;
+    kept.id = QUuid::createUuid();
+    copyImages(trashed->draft, kept.id);
+    try {
+        m_parts.drafts->trash(kept, std::nullopt, trashed->deleted);
+    } catch (const DraftFileError&) {
+        m_parts.drafts->removeImages(kept.id);
+        return false;
+    }
+    if (applyRemote(id, remote, false))
+        return true;
+    try {
+        m_parts.drafts->purge(kept.id);
+    } catch (const DraftFileError&) {
+    }
+    return false;
 }
 
 std::vector<DeletedDraft> DraftSyncEngine::localTrash(const QDateTime& now) const

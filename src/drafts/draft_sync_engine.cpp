@@ -206,7 +206,7 @@ QCoro::Task<> DraftSyncEngine::pushDeletions(std::stop_token token)
                 qCWarning(lcDraftSync, "pushDeletions: the trash copy stays: %s", error.what());
             }
         } else if (answer.current) {
-            applyRemote(id, *answer.current, false);
+            applyKeepingTrashed(id, *answer.current);
         }
         QHash<QUuid, qint64> left = m_parts.syncStore->deletions();
         if (left.remove(id) > 0)

@@ -158,6 +158,12 @@ private:
     bool isUnchanged(const Draft& draft) const;
     QSet<QString> unsentNames(const Draft& draft) const { return m_parts.drafts->unsentNames(draft); }
     bool restoreLocally(const TrashedDraft& trashed);
+    // Copies the draft's image files into the folder of draft `to`, marked unsent with `from` as
+    // their source.
+    void copyImages(const Draft& from, const QUuid& to);
+    // applyRemote for a draft that is not live here: a version of it in this computer's trash
+    // stays there.
+    bool applyKeepingTrashed(const QUuid& id, const RemoteDraft& remote);
     // Whether the draft's file holds its present version (the window's unsaved edits are written
     // first).
     bool isWrittenHere(const QUuid& id);

@@ -48,7 +48,7 @@ void DraftSyncEngine::applyFetched(const RemoteDraft& remote, const QUuid& id, b
     if (draft == local.cend()) {
         // Deleted here while the fetch waited: its deletion goes to the account instead.
         if (!existedBefore)
-            applyRemote(id, remote, false);
+            applyKeepingTrashed(id, remote);
         return;
     }
     if (!isCopyOf(remote, id))

@@ -132,3 +132,31 @@ TEST_F(DraftKeepingTest, ExpiringAStaleTrashCopyKeepsTheLiveDraftsImages)
         EXPECT_TRUE(QFileInfo::exists(picture));
     }
 }
+
+TEST_F(DraftKeepingTest, AnAccountCopyThatReplacesADeletedDraftLeavesItsTextInTheTrash)
+{
+    struct Case {
+        const char* name;
+        bool syncOnAtDeletion;  // the deletion is queued and answered "changed"; else fetched anew
+    };
+    for (const Case& c : {Case{"a queued deletion answered changed", true}, Case{"deleted while sync was off", false}}) {
+        SCOPED_TRACE(c.name);
+        Draft draft = synced(QStringLiteral("Plan"), 2);
+        draft.text = QStringLiteral("Plan\ndeleted here");
+        store.save(draft);
+        on = c.syncOnAtDeletion;
+        store.trash(draft, engine().state(draft.id), clock.now());
+        engine().forget(draft.id);
+        on = true;
+        account.edit(lowerID(draft.id), QStringLiteral("Plan\nchanged there"));
+
+        pass();
+        EXPECT_EQ(onDisk(draft.id)->text, QStringLiteral("Plan\nchanged there"));
+        const std::vector<DeletedDraft> rows = engine().localTrash(clock.now());
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_NE(rows[0].id, draft.id);
+        EXPECT_EQ(rows[0].line, QStringLiteral("deleted here"));
+        EXPECT_EQ(runTask(engine().restore(rows[0].id)), Outcome::restored);
+        EXPECT_EQ(onDisk(rows[0].id)->text, QStringLiteral("Plan\ndeleted here"));
+    }
+}
