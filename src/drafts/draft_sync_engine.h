@@ -156,6 +156,9 @@ private:
     void recordPush(const Draft& draft, const DraftSyncState& base, const DraftPush& answer, const DraftUpload& upload);
     QCoro::Task<bool> uploadImage(const Draft& draft, DraftImage image, std::optional<QUuid> source);
     bool isUnchanged(const Draft& draft) const;
+    // Puts the local draft's images that never reached the account into the empty places of an
+    // account copy's images.
+    void keepNeverSent(DraftImages& images, const Draft& local) const;
     QSet<QString> unsentNames(const Draft& draft) const { return m_parts.drafts->unsentNames(draft); }
     bool restoreLocally(const TrashedDraft& trashed);
     // Copies the draft's image files into the folder of draft `to`, marked unsent with `from` as

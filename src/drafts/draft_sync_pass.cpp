@@ -108,6 +108,9 @@ bool DraftSyncEngine::applyRemote(const QUuid& id, const RemoteDraft& remote, bo
     const QHash<QUuid, Draft> local = localDrafts();
     const auto existing = local.constFind(id);
     const QDateTime date = json::parseIsoDate(remote.updatedAt).value_or(m_parts.clock->now());
+    DraftImages images = Draft::alignImages(remote.images.value_or(DraftImages{}), remote.text);
+    if (existing != local.cend())
+        keepNeverSent(images, *existing);
     const Draft draft{
         .id = id,
         .text = remote.text,
@@ -115,7 +118,7 @@ bool DraftSyncEngine::applyRemote(const QUuid& id, const RemoteDraft& remote, bo
         .created = existing != local.cend() ? existing->created : date,
         .modified = date,
         .profileID = remote.profileId,
-        .images = Draft::alignImages(remote.images.value_or(DraftImages{}), remote.text),
+        .images = std::move(images),
     };
     if (WriteModel* model = window()) {
         if (!model->receive(draft, remote.savedWith, force))
@@ -135,6 +138,25 @@ bool DraftSyncEngine::applyRemote(const QUuid& id, const RemoteDraft& remote, bo
                             .problem = std::nullopt},
              id);
     return true;
+}
+
+// The push sends an image the account does not hold (refused, such as a full plan, or not
+// uploaded yet) as an empty entry, and the other clients keep its place: the local image goes
+// back into those places, in order, so that it stays in the draft.
+void DraftSyncEngine::keepNeverSent(DraftImages& images, const Draft& local) const
+{
+    const QSet<QString> unsent = unsentNames(local);
+    std::vector<DraftImage> kept;
+    for (const std::optional<DraftImage>& entry : Draft::alignImages(local.images, local.text))
+        if (entry && (entry->width <= 0 || unsent.contains(entry->id)))
+            kept.push_back(*entry);
+    auto next = kept.cbegin();
+    for (std::optional<DraftImage>& place : images) {
+        if (next == kept.cend())
+            return;
+        if (!place)
+            place = *next++;
+    }
 }
 
 // The images of drafts that came from the account arrive here as files: each one named by a

@@ -160,3 +160,25 @@ TEST_F(DraftKeepingTest, AnAccountCopyThatReplacesADeletedDraftLeavesItsTextInTh
         EXPECT_EQ(onDisk(rows[0].id)->text, QStringLiteral("Plan\ndeleted here"));
     }
 }
+
+TEST_F(DraftKeepingTest, AnImageTheAccountRefusedStaysWhenAnotherClientEditsTheText)
+{
+    const QString fffc(QChar(Draft::imageCharacter));
+    const QString picture = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    Draft draft = makeDraft(QStringLiteral("Trip\n") + fffc, clock.now());
+    draft.images = {DraftImage{picture, 10, 10}};
+    store.save(draft);
+    writeTestFile(*store.imageFile(picture, draft.id), "GIF89a-bytes");
+    store.markUnsent(picture, draft.id, std::nullopt);
+    account.imageRefusal = "storage_full";
+    pass();
+    ASSERT_EQ(engine().state(draft.id)->rev, 1);
+
+    account.edit(lowerID(draft.id), QStringLiteral("Trip, edited elsewhere\n") + fffc);
+    pass();
+    const Draft applied = *onDisk(draft.id);
+    EXPECT_EQ(applied.text, QStringLiteral("Trip, edited elsewhere\n") + fffc);
+    EXPECT_EQ(applied.images, (DraftImages{DraftImage{picture, 10, 10}}));
+    EXPECT_TRUE(store.unsentImages(draft.id).contains(picture));
+    EXPECT_FALSE(engine().isChanged(applied, *engine().state(draft.id)));  // not pushed back
+}
