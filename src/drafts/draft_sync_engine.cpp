@@ -49,6 +49,16 @@ QCoro::Task<> DraftSyncEngine::sync()
 
 void DraftSyncEngine::schedulePush()
 {
+    // Saves every few seconds while the user types would put the push off for ever: once one has
+    // waited long enough, the wait under way (at most pushDelay) is left to run out.
+    const QDateTime now = m_parts.clock->now();
+    const qint64 delay = std::chrono::milliseconds(account_sync::EngineCore::pushDelay).count();
+    if (!m_core.hasPendingPush())
+        m_pushWaitingSince = now;
+    else if (m_pushWaitingSince.msecsTo(now) >= std::chrono::milliseconds(longestPushWait).count() - delay
+             && m_pushScheduled.msecsTo(now) < delay)
+        return;
+    m_pushScheduled = now;
     m_core.schedulePush();
 }
 

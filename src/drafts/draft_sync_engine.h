@@ -86,8 +86,10 @@ public:
     // ---- Passes ----
     // Runs a pass, or joins the one in progress; ends when that pass has ended.
     QCoro::Task<> sync();
-    // A pass 3 seconds after the last call.
+    // A pass 3 seconds after the last call, and at most longestPushWait after the first call
+    // since the last pass started.
     void schedulePush();
+    static constexpr std::chrono::seconds longestPushWait{15};
     // DraftSync: a delayed push waits; run it now and wait for it at most 3 seconds.
     bool hasPendingPush() const override { return m_core.hasPendingPush(); }
     QCoro::Task<> pushBeforeQuit() override { return m_core.finishPending(); }
@@ -175,6 +177,8 @@ private:
 
     Parts m_parts;
     QHash<QUuid, DraftSyncState> m_states;
+    QDateTime m_pushWaitingSince;  // the first schedulePush the pending push holds
+    QDateTime m_pushScheduled;  // the last time its wait was restarted
 
     // Last, so that it ends first: no task outlives the engine.
     account_sync::EngineCore m_core;

@@ -182,3 +182,19 @@ TEST_F(DraftKeepingTest, AnImageTheAccountRefusedStaysWhenAnotherClientEditsTheT
     EXPECT_TRUE(store.unsentImages(draft.id).contains(picture));
     EXPECT_FALSE(engine().isChanged(applied, *engine().state(draft.id)));  // not pushed back
 }
+
+TEST_F(DraftKeepingTest, SavesEveryFewSecondsStillPushWithinFifteenSeconds)
+{
+    int tookIt = 0;  // the second at which a pass took the push
+    for (int second = 0; second < 30 && tookIt == 0; ++second) {
+        if (second % 2 == 0)
+            engine().schedulePush();  // a save every two seconds
+        clock.advance(1s);
+        QCoreApplication::processEvents();
+        if (!engine().hasPendingPush())
+            tookIt = second + 1;
+    }
+    EXPECT_GT(tookIt, 0);
+    EXPECT_LE(tookIt, 15);
+    EXPECT_TRUE(settle([&] { return engine().status() == DraftSyncEngine::Status::synced; }));
+}
