@@ -72,6 +72,16 @@ public:
     // Removes the half-written files that a crash or a power cut left in the Drafts folder.
     void removeLeftovers() const;
 
+    // Drafts kept out of the way of a device reset, which removes the Drafts folder: beside it,
+    // in "Drafts Set Aside", each as <ID>.json with its Images/<ID>/.
+    QString setAsideFolder() const;
+    // Throws DraftFileError when the draft could not be written there; its images move with it.
+    void setAside(const Draft& draft) const;
+    // The ids of the drafts set aside.
+    QSet<QUuid> setAsideIDs() const;
+    // Moves the set-aside drafts back into the Drafts folder.
+    void takeBackSetAside() const;
+
 private:
     QString m_directory;
 };

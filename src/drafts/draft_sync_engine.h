@@ -142,6 +142,11 @@ public:
     bool offersUpgrade(const Draft& draft) const;
     bool isUploading(const Draft& draft) const;
     bool isOnlyOnThisMachine(const Draft& draft) const;
+    // Kept on this computer and never sent: written while another account was signed in.
+    bool isSetAside(const QUuid& id) const;
+    // Before the reset for another account: the drafts that account never had go where the
+    // reset leaves them; false when one could not be kept.
+    bool setAsideUnsynced();
     std::vector<Draft> draftsNotInAccount() const;
 
 Q_SIGNALS:
@@ -177,6 +182,7 @@ private:
 
     Parts m_parts;
     QHash<QUuid, DraftSyncState> m_states;
+    QSet<QUuid> m_setAside;
     QDateTime m_pushWaitingSince;  // the first schedulePush the pending push holds
     QDateTime m_pushScheduled;  // the last time its wait was restarted
 

@@ -237,3 +237,32 @@ void DraftSyncStore::saveDeletions(const QHash<QUuid, qint64>& deletions) const
         qCWarning(lcDraftSyncStore, "saveDeletions: %s", error.what());
     }
 }
+
+QSet<QUuid> DraftSyncStore::setAside() const
+{
+    QSet<QUuid> ids;
+    const std::optional<QByteArray> bytes = draft_files::read(folder() + QStringLiteral("/set-aside.list"));
+    const Json json = bytes ? Json::parse(bytes->begin(), bytes->end(), nullptr, false) : Json();
+    if (!json.is_array())
+        return ids;
+    for (const Json& entry : json)
+        if (entry.is_string())
+            if (const std::optional<QUuid> id = parseUUID(json::fromStd(entry.get<std::string>())))
+                ids.insert(*id);
+    return ids;
+}
+
+bool DraftSyncStore::saveSetAside(const QSet<QUuid>& ids) const
+{
+    Json json = Json::array();
+    for (const QUuid& id : ids)
+        json.push_back(json::toStd(upperID(id)));
+    try {
+        draft_files::makeFolder(folder());
+        draft_files::write(folder() + QStringLiteral("/set-aside.list"), json::serialize(json));
+        return true;
+    } catch (const DraftFileError& error) {
+        qCWarning(lcDraftSyncStore, "saveSetAside: %s", error.what());
+        return false;
+    }
+}

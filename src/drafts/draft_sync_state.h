@@ -53,6 +53,11 @@ public:
     // "deleted.list.unreadable".
     void saveDeletions(const QHash<QUuid, qint64>& deletions) const;
     QString deletionsFile() const;
+    // Drafts that stay on this computer and are never sent: written while another account was
+    // signed in. In "set-aside.list", a JSON array of ids.
+    QSet<QUuid> setAside() const;
+    // False when the list could not be written.
+    bool saveSetAside(const QSet<QUuid>& ids) const;
 
 private:
     QString m_draftsFolder;

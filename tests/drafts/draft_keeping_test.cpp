@@ -3,8 +3,10 @@
 
 #include "draft_sync_fixture.h"
 #include "drafts/draft_files.h"
+#include "platform/settings_keys.h"
 #include "support/common/test_files.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace std::chrono_literals;
@@ -197,4 +199,47 @@ TEST_F(DraftKeepingTest, SavesEveryFewSecondsStillPushWithinFifteenSeconds)
     EXPECT_GT(tookIt, 0);
     EXPECT_LE(tookIt, 15);
     EXPECT_TRUE(settle([&] { return engine().status() == DraftSyncEngine::Status::synced; }));
+}
+
+TEST_F(DraftKeepingTest, DraftsOnlyHereStayThroughTheResetForAnotherAccountAndAreNeverSentToIt)
+{
+    const QString fffc(QChar(Draft::imageCharacter));
+    const Draft inAccount = synced(QStringLiteral("In the first account"));
+    Draft onlyHere = makeDraft(QStringLiteral("Only here\n") + fffc, clock.now());
+    const QString picture = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    onlyHere.images = {DraftImage{picture, 10, 10}};
+    store.save(onlyHere);
+    writeTestFile(*store.imageFile(picture, onlyHere.id), "GIF89a-bytes");
+    store.markUnsent(picture, onlyHere.id, std::nullopt);
+    defaults.write(SettingKeys::draftSyncAccount, QStringLiteral("bob@example.com"));
+
+    pass();  // ada signs in where bob's drafts were
+    ASSERT_EQ(resets, 1);
+    QDir(store.directory()).removeRecursively();  // the reset at the next launch
+    defaults.remove(SettingKeys::draftSyncAccount);
+
+    DraftSyncEngine next(DraftSyncEngine::Parts{.drafts = &store,
+                                                .syncStore = &syncStore,
+                                                .images = &images,
+                                                .defaults = &defaults,
+                                                .clock = &clock,
+                                                .cloud = cloud(),
+                                                .isOn = [] { return true; },
+                                                .window = {},
+                                                .resetDevice = {},
+                                                .account = [this]() -> QCoro::Task<std::optional<QString>> {
+                                                    std::optional<QString> current = email;
+                                                    co_return current;
+                                                },
+                                                .signedIn = [] { return true; }});
+    EXPECT_FALSE(onDisk(inAccount.id));
+    ASSERT_TRUE(onDisk(onlyHere.id));
+    EXPECT_EQ(onDisk(onlyHere.id)->text, onlyHere.text);
+    EXPECT_TRUE(QFileInfo::exists(*store.imageFile(picture, onlyHere.id)));
+    runTask(next.sync());
+    EXPECT_EQ(next.status(), DraftSyncEngine::Status::synced);
+    EXPECT_TRUE(puts(onlyHere.id).isEmpty());
+    EXPECT_TRUE(sent("PUT", QStringLiteral("drafts/") + lowerID(onlyHere.id) + "/images/" + picture).isEmpty());
+    EXPECT_EQ(next.note(*onDisk(onlyHere.id), true),
+              QStringLiteral("Kept on this computer only: written while another account was signed in"));
 }
