@@ -252,6 +252,8 @@ QCoro::Task<DraftSyncEngine::RestoreOutcome> DraftSyncEngine::restore(QUuid id)
     };
     if (!copy)
         co_return failed();
+    if (!isCopyOf(*copy, id))
+        co_return RestoreOutcome::notRestored;  // nothing of it goes back to the account either
     if (!copy->deletedAt)
         co_return applyRemote(id, *copy, false) ? RestoreOutcome::restored : RestoreOutcome::notRestored;
 

@@ -71,6 +71,8 @@ TEST_F(DraftKeepingTest, AnAccountCopyNamingAnotherDraftIsRefused)
         store.save(mine);
         const QString other = lowerID(QUuid::createUuid());
         account.add(other, QStringLiteral("Theirs"), QStringLiteral("Theirs"), 4);
+        if (c.restoring)
+            account.trash(other);
         account.drafts.at(other).draft["id"] = lowerID(mine.id).toStdString();
 
         if (c.restoring)
@@ -80,6 +82,7 @@ TEST_F(DraftKeepingTest, AnAccountCopyNamingAnotherDraftIsRefused)
         EXPECT_EQ(onDisk(mine.id)->text, QStringLiteral("Mine, edited and not sent yet"));
         EXPECT_FALSE(onDisk(*parseUUID(other)));
         EXPECT_EQ(engine().state(mine.id)->rev, c.restoring ? 1 : 2);  // a pass sent the edit
+        EXPECT_EQ(account.drafts.at(other).rev(), c.restoring ? 5 : 4);  // never put back
     }
 }
 
@@ -94,17 +97,7 @@ TEST_F(DraftKeepingTest, WritesCutShortByACrashAreClearedAtStart)
         writeTestFile(file, "half");
     writeTestFile(store.imagesFolder(draft.id) + QStringLiteral("/picture"), "bytes");
 
-    DraftSyncEngine second(DraftSyncEngine::Parts{.drafts = &store,
-                                                  .syncStore = &syncStore,
-                                                  .images = &images,
-                                                  .defaults = &defaults,
-                                                  .clock = &clock,
-                                                  .cloud = cloud(),
-                                                  .isOn = {},
-                                                  .window = {},
-                                                  .resetDevice = {},
-                                                  .account = {},
-                                                  .signedIn = {}});
+    const DraftSyncEngine second(parts());  // the next launch
     for (const QString& file : leftovers)
         EXPECT_FALSE(QFileInfo::exists(file)) << qPrintable(file);
     EXPECT_TRUE(QFileInfo::exists(store.imagesFolder(draft.id) + QStringLiteral("/picture")));
@@ -218,20 +211,7 @@ TEST_F(DraftKeepingTest, DraftsOnlyHereStayThroughTheResetForAnotherAccountAndAr
     QDir(store.directory()).removeRecursively();  // the reset at the next launch
     defaults.remove(SettingKeys::draftSyncAccount);
 
-    DraftSyncEngine next(DraftSyncEngine::Parts{.drafts = &store,
-                                                .syncStore = &syncStore,
-                                                .images = &images,
-                                                .defaults = &defaults,
-                                                .clock = &clock,
-                                                .cloud = cloud(),
-                                                .isOn = [] { return true; },
-                                                .window = {},
-                                                .resetDevice = {},
-                                                .account = [this]() -> QCoro::Task<std::optional<QString>> {
-                                                    std::optional<QString> current = email;
-                                                    co_return current;
-                                                },
-                                                .signedIn = [] { return true; }});
+    DraftSyncEngine next(parts());
     EXPECT_FALSE(onDisk(inAccount.id));
     ASSERT_TRUE(onDisk(onlyHere.id));
     EXPECT_EQ(onDisk(onlyHere.id)->text, onlyHere.text);
