@@ -79,7 +79,10 @@ AccountSyncs::Made ProfilesWiring::makeAccountSyncs()
         .push = [cloud](JSONValue set, qint64 rev) { return cloud.pushProfiles(std::move(set), rev); },
         .account = account,
         .resetDevice =
-            [&defaults] {
+            [&defaults, &drafts = m_needs.drafts] {
+                // The drafts the account never had stay on this computer through the reset.
+                if (!drafts.engine().setAsideUnsynced())
+                    return;
                 defaults.write(SettingKeys::resetOnNextLaunch, true);
                 relaunchApp();
             },

@@ -1,6 +1,7 @@
 #include "drafts/draft_files.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -39,37 +40,68 @@ void makeFolder(const QString& path)
         fail(ENOTDIR, "makeFolder");
 }
 
-void write(const QString& path, const QByteArray& bytes)
+namespace {
+
+// 0, or the errno of the first failure.
+int writeAll(int fd, const QByteArray& bytes)
 {
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray temporary = target + ".saving";
-    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        fail(errno, "write");
-    ::fchmod(fd, 0600);
     qsizetype written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + written, std::size_t(bytes.size() - written));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            const int code = errno;
-            ::close(fd);
-            ::unlink(temporary.constData());
-            fail(code, "write");
-        }
+        if (n < 0)
+            return errno;
         written += n;
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int code = errno;
+    return 0;
+}
+
+// A rename is durable only once the folder that holds the name is on the disk too.
+void syncFolderOf(const QByteArray& file)
+{
+    const qsizetype slash = file.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? file.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        fail(errno, "write");
+    const int code = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    // A file system that cannot sync a folder says EINVAL: nothing more can be done there.
+    if (code != 0 && code != EINVAL)
+        fail(code, "write");
+}
+
+}  // namespace
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temporary = target + leftoverSuffix;
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        fail(errno, "write");
+    ::fchmod(fd, 0600);
+    int code = writeAll(fd, bytes);
+    if (code == 0 && ::fsync(fd) != 0)
+        code = errno;
+    if (::close(fd) != 0 && code == 0)
+        code = errno;
+    if (code == 0 && ::rename(temporary.constData(), target.constData()) != 0)
+        code = errno;
+    if (code != 0) {
         ::unlink(temporary.constData());
         fail(code, "write");
     }
-    if (::rename(temporary.constData(), target.constData()) != 0) {
-        const int code = errno;
-        ::unlink(temporary.constData());
-        fail(code, "write");
-    }
+    syncFolderOf(target);
+}
+
+void removeLeftovers(const QString& folder)
+{
+    QDirIterator files(folder, {QStringLiteral("*") + QLatin1String(leftoverSuffix)}, QDir::Files | QDir::Hidden | QDir::System,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        QFile::remove(files.next());
 }
 
 std::optional<QByteArray> read(const QString& path)

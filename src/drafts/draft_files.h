@@ -1,6 +1,6 @@
 #pragma once
 // File operations of the Drafts folder: owner-only folders (0700) and files (0600), written
-// atomically (a file beside the old one that then takes its place), and failures that keep the
+// atomically and durably (a file beside the old one that then takes its place), and failures that keep the
 // system's error number, so that a full disk can be told apart.
 
 #include <QByteArray>
@@ -23,8 +23,13 @@ namespace draft_files {
 
 // Makes the folder and its missing parents, owner-only; an existing folder is no error.
 void makeFolder(const QString& path);
-// Writes the whole file atomically, owner-only.
+// What a write in progress is named beside its file until it takes the file's place.
+inline constexpr char leftoverSuffix[] = ".saving";
+// Writes the whole file atomically and durably (the file and then its folder reach the disk),
+// owner-only.
 void write(const QString& path, const QByteArray& bytes);
+// Removes, in the folder and below it, what writes cut short by a crash or a power cut left.
+void removeLeftovers(const QString& folder);
 // The whole file; none when it cannot be read.
 std::optional<QByteArray> read(const QString& path);
 // Removes the file; a missing file is no error.

@@ -82,8 +82,8 @@ void DraftSyncEngine::recordPush(const Draft& draft, const DraftSyncState& base,
                  draft.id);
         return;
     }
-    if (!answer.current)
-        return;
+    if (!answer.current || !isCopyOf(*answer.current, draft.id))
+        return;  // nothing known: pushed again by the next pass
     const RemoteDraft& copy = *answer.current;
     if (sameContent(copy, upload)) {
         setState(DraftSyncState{.rev = copy.rev,

@@ -5,6 +5,7 @@
 #include "drafts/draft_json.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -149,7 +150,7 @@ std::optional<TrashedDraft> DraftStore::trashedDraft(const QUuid& id, const QDat
     return decodeTrashedDraft(draft_json::read(*bytes), now);
 }
 
-std::vector<TrashedDraft> DraftStore::trashed(const QDateTime& now) const
+std::vector<TrashedDraft> DraftStore::trashed(const QDateTime& now, const QSet<QUuid>& live) const
 {
     std::vector<TrashedDraft> kept;
     const QString folder = m_directory + QStringLiteral("/Trash");
@@ -168,7 +169,10 @@ std::vector<TrashedDraft> DraftStore::trashed(const QDateTime& now) const
             draft_files::remove(folder + u'/' + name);
         } catch (const DraftFileError&) {
         }
-        removeImages(trashed->draft.id);
+        // A trash file that outlived a restore (its removal failed) shares the folder with the
+        // live draft.
+        if (!draft_files::exists(draftFile(trashed->draft.id)) && !live.contains(trashed->draft.id))
+            removeImages(trashed->draft.id);
     }
     std::stable_sort(kept.begin(), kept.end(),
                      [](const TrashedDraft& a, const TrashedDraft& b) { return a.deleted > b.deleted; });
@@ -222,4 +226,59 @@ QSet<QString> DraftStore::unsentNames(const Draft& draft) const
 void DraftStore::removeImages(const QUuid& draft) const
 {
     draft_files::removeFolder(imagesFolder(draft));
+}
+
+void DraftStore::removeLeftovers() const
+{
+    draft_files::removeLeftovers(m_directory);
+}
+
+QString DraftStore::setAsideFolder() const
+{
+    return QFileInfo(m_directory).absoluteDir().filePath(QStringLiteral("Drafts Set Aside"));
+}
+
+void DraftStore::setAside(const Draft& draft) const
+{
+    const QString folder = setAsideFolder();
+    draft_files::makeFolder(folder + QStringLiteral("/Images"));
+    draft_files::write(folder + u'/' + upperID(draft.id) + QStringLiteral(".json"), json::serialize(encodeDraft(draft)));
+    if (draft_files::exists(imagesFolder(draft.id)))
+        QDir().rename(imagesFolder(draft.id), folder + QStringLiteral("/Images/") + upperID(draft.id));
+}
+
+QSet<QUuid> DraftStore::setAsideIDs() const
+{
+    QSet<QUuid> ids;
+    for (const QString& name : jsonFiles(setAsideFolder()))
+        if (const std::optional<QUuid> id = parseUUID(QStringView(name).chopped(5)))
+            ids.insert(*id);
+    return ids;
+}
+
+void DraftStore::takeBackSetAside() const
+{
+    const QString folder = setAsideFolder();
+    if (!draft_files::exists(folder))
+        return;
+    bool whole = true;
+    for (const QString& name : jsonFiles(folder)) {
+        const std::optional<QUuid> id = parseUUID(QStringView(name).chopped(5));
+        if (!id)
+            continue;
+        const QString images = folder + QStringLiteral("/Images/") + upperID(*id);
+        try {
+            draft_files::makeFolder(m_directory + QStringLiteral("/Images"));
+            if (draft_files::exists(images) && !QDir().rename(images, imagesFolder(*id)))
+                throw DraftFileError(EIO, "takeBackSetAside: the images stay set aside");
+            draft_files::makeFolder(m_directory);
+            if (!QDir().rename(folder + u'/' + name, draftFile(*id)))
+                throw DraftFileError(EIO, "takeBackSetAside: the draft stays set aside");
+        } catch (const DraftFileError& error) {
+            qCCritical(lcDraftStore, "%s", error.what());
+            whole = false;
+        }
+    }
+    if (whole)
+        QDir(folder).removeRecursively();
 }

@@ -50,8 +50,9 @@ public:
     // Newest modified first; unreadable files are left out (and logged). A draft without dates
     // reads as made `now`.
     std::vector<Draft> list(const QDateTime& now) const;
-    // Newest deleted first; entries deleted 30 days before `now` or earlier go for good here.
-    std::vector<TrashedDraft> trashed(const QDateTime& now) const;
+    // Newest deleted first; entries deleted 30 days before `now` or earlier go for good here, their
+    // images too unless a draft with that id is live: saved here, or among `live` (not saved yet).
+    std::vector<TrashedDraft> trashed(const QDateTime& now, const QSet<QUuid>& live = {}) const;
     // Reads one draft file; none when it cannot be read or decoded.
     std::optional<TrashedDraft> trashedDraft(const QUuid& id, const QDateTime& now) const;
 
@@ -68,6 +69,18 @@ public:
     // Failures are ignored.
     void clearUnsent(const QString& imageName, const QUuid& draft) const;
     void removeImages(const QUuid& draft) const;
+    // Removes the half-written files that a crash or a power cut left in the Drafts folder.
+    void removeLeftovers() const;
+
+    // Drafts kept out of the way of a device reset, which removes the Drafts folder: beside it,
+    // in "Drafts Set Aside", each as <ID>.json with its Images/<ID>/.
+    QString setAsideFolder() const;
+    // Throws DraftFileError when the draft could not be written there; its images move with it.
+    void setAside(const Draft& draft) const;
+    // The ids of the drafts set aside.
+    QSet<QUuid> setAsideIDs() const;
+    // Moves the set-aside drafts back into the Drafts folder.
+    void takeBackSetAside() const;
 
 private:
     QString m_directory;

@@ -46,7 +46,7 @@ void DraftSyncEngine::resolve(const QUuid& id, Answer answer)
     if (mine == local.cend())
         return;
     switch (answer) {
-    case Answer::useSavedCopy: applyRemote(copy, true); break;
+    case Answer::useSavedCopy: applyRemote(id, copy, true); break;
     case Answer::keepMine: {
         // Counted as changed, so the next pass sends this text over the account's revision, also
         // when it equals the text last synced.
@@ -65,22 +65,7 @@ void DraftSyncEngine::resolve(const QUuid& id, Answer answer)
                                .modified = m_parts.clock->now(),
                                .profileID = mine->profileID,
                                .images = Draft::alignImages(mine->images, mine->text)};
-        for (const std::optional<DraftImage>& image : copyOfMine.images) {
-            if (!image || !parseUUID(image->id))
-                continue;
-            const std::optional<QByteArray> bytes = draft_files::read(*m_parts.drafts->imageFile(image->id, id));
-            try {
-                if (bytes) {
-                    draft_files::makeFolder(m_parts.drafts->imagesFolder(copyOfMine.id));
-                    draft_files::write(*m_parts.drafts->imageFile(image->id, copyOfMine.id), *bytes);
-                }
-            } catch (const DraftFileError&) {
-            }
-            try {
-                m_parts.drafts->markUnsent(image->id, copyOfMine.id, id);
-            } catch (const DraftFileError&) {
-            }
-        }
+        copyImages(*mine, copyOfMine.id);
         const QString copyTitle =
             clipUTF16(QCoreApplication::translate("DraftSync", "%1 (your copy)").arg(title(*mine)), copyTitleLimit);
         bool saved = false;
@@ -97,7 +82,7 @@ void DraftSyncEngine::resolve(const QUuid& id, Answer answer)
         if (saved) {
             setState(DraftSyncState{.rev = 0, .synced = {}, .title = copyTitle, .savedWith = {}, .conflict = {}, .problem = {}},
                      copyOfMine.id);
-            applyRemote(copy, true);
+            applyRemote(id, copy, true);
         }
         break;
     }
@@ -105,10 +90,59 @@ void DraftSyncEngine::resolve(const QUuid& id, Answer answer)
     m_core.tasks().start([this](std::stop_token) { return sync(); });
 }
 
+void DraftSyncEngine::copyImages(const Draft& from, const QUuid& to)
+{
+    for (const std::optional<DraftImage>& image : Draft::alignImages(from.images, from.text)) {
+        if (!image || !parseUUID(image->id))
+            continue;
+        const std::optional<QByteArray> bytes = draft_files::read(*m_parts.drafts->imageFile(image->id, from.id));
+        try {
+            if (bytes) {
+                draft_files::makeFolder(m_parts.drafts->imagesFolder(to));
+                draft_files::write(*m_parts.drafts->imageFile(image->id, to), *bytes);
+            }
+        } catch (const DraftFileError&) {
+        }
+        try {
+            m_parts.drafts->markUnsent(image->id, to, from.id);
+        } catch (const DraftFileError&) {
+        }
+    }
+}
+
+bool DraftSyncEngine::applyKeepingTrashed(const QUuid& id, const RemoteDraft& remote)
+{
+    const std::optional<TrashedDraft> trashed = m_parts.drafts->trashedDraft(id, m_parts.clock->now());
+    if (!trashed || trashed->draft.text == remote.text)
+        return applyRemote(id, remote, false);
+    // Writing the account's copy takes the draft out of the trash: the text deleted here stays
+    // there for the rest of its 30 days, under an id of its own, before that.
+    Draft kept = trashed->draft;
+    kept.id = QUuid::createUuid();
+    copyImages(trashed->draft, kept.id);
+    try {
+        m_parts.drafts->trash(kept, std::nullopt, trashed->deleted);
+    } catch (const DraftFileError&) {
+        m_parts.drafts->removeImages(kept.id);
+        return false;
+    }
+    if (applyRemote(id, remote, false))
+        return true;
+    try {
+        m_parts.drafts->purge(kept.id);
+    } catch (const DraftFileError&) {
+    }
+    return false;
+}
+
 std::vector<DeletedDraft> DraftSyncEngine::localTrash(const QDateTime& now) const
 {
     std::vector<DeletedDraft> rows;
-    for (const TrashedDraft& trashed : m_parts.drafts->trashed(now))
+    QSet<QUuid> live;
+    if (WriteModel* model = window())
+        for (const Draft& draft : model->drafts())
+            live.insert(draft.id);
+    for (const TrashedDraft& trashed : m_parts.drafts->trashed(now, live))
         rows.push_back(DeletedDraft{.id = trashed.draft.id,
                                     .title = firstLineOr(trashed.draft, trashed.sync ? trashed.sync->title : QString()),
                                     .line = Draft::preview(trashed.draft),
@@ -145,12 +179,26 @@ QCoro::Task<std::vector<DeletedDraft>> DraftSyncEngine::accountTrash()
     co_return rows;
 }
 
+bool DraftSyncEngine::isWrittenHere(const QUuid& id)
+{
+    if (WriteModel* model = window(); model && model->unsaved().contains(id)) {
+        model->save();
+        if (model->unsaved().contains(id))
+            return false;
+    }
+    return draft_files::exists(m_parts.drafts->draftFile(id));
+}
+
 bool DraftSyncEngine::restoreLocally(const TrashedDraft& trashed)
 {
     Draft draft = trashed.draft;
     draft.modified = m_parts.clock->now();
     if (localDrafts().contains(draft.id)) {
-        // The draft here stays as it is; the trashed copy goes, its images stay for it.
+        // The draft here stays as it is; the trashed copy goes, its images stay for it. Only once
+        // the draft here is on the disk: after a restore whose save failed the window holds it
+        // unsaved, and the trashed copy is the only one.
+        if (!isWrittenHere(draft.id))
+            return false;
         try {
             draft_files::remove(m_parts.drafts->trashFile(draft.id));
         } catch (const DraftFileError&) {
@@ -204,8 +252,10 @@ QCoro::Task<DraftSyncEngine::RestoreOutcome> DraftSyncEngine::restore(QUuid id)
     };
     if (!copy)
         co_return failed();
+    if (!isCopyOf(*copy, id))
+        co_return RestoreOutcome::notRestored;  // nothing of it goes back to the account either
     if (!copy->deletedAt)
-        co_return applyRemote(*copy, false) ? RestoreOutcome::restored : RestoreOutcome::notRestored;
+        co_return applyRemote(id, *copy, false) ? RestoreOutcome::restored : RestoreOutcome::notRestored;
 
     const DraftUpload upload{.title = copy->title,
                              .text = copy->text,
@@ -231,11 +281,11 @@ QCoro::Task<DraftSyncEngine::RestoreOutcome> DraftSyncEngine::restore(QUuid id)
         restored.updatedAt = m_parts.clock->now().toUTC().toString(Qt::ISODateWithMs);
         restored.savedWith = QStringLiteral("linux");
         restored.deletedAt.reset();
-        co_return applyRemote(restored, false) ? RestoreOutcome::restored : RestoreOutcome::notRestored;
+        co_return applyRemote(id, restored, false) ? RestoreOutcome::restored : RestoreOutcome::notRestored;
     }
     case DraftPush::Outcome::changed:
         if (answer->current && !answer->current->deletedAt)
-            co_return applyRemote(*answer->current, false) ? RestoreOutcome::restored : RestoreOutcome::notRestored;
+            co_return applyRemote(id, *answer->current, false) ? RestoreOutcome::restored : RestoreOutcome::notRestored;
         co_return RestoreOutcome::notRestored;
     case DraftPush::Outcome::gone: co_return RestoreOutcome::deletedForGood;
     }
@@ -264,7 +314,7 @@ QCoro::Task<bool> DraftSyncEngine::deleteForever(DeletedDraft row)
             if (!answer)
                 co_return false;
             if (answer->outcome == DraftDeletion::Outcome::changed && answer->current)
-                applyRemote(*answer->current, false);
+                applyRemote(row.id, *answer->current, false);
         }
         deletions = m_parts.syncStore->deletions();
         if (deletions.remove(row.id) > 0)

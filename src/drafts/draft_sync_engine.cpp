@@ -38,6 +38,13 @@ DraftSyncEngine::DraftSyncEngine(Parts parts, QObject* parent)
               .pushChanged = {}},
              [this](std::stop_token token) { return pass(token); })
 {
+    // Writes are synchronous on this thread, so none is under way: every one found was cut short.
+    m_parts.drafts->removeLeftovers();
+    // Drafts set aside before a reset come back, listed first so that none is ever sent.
+    if (const QSet<QUuid> waiting = m_parts.drafts->setAsideIDs(); !waiting.isEmpty())
+        if (m_parts.syncStore->saveSetAside(m_parts.syncStore->setAside() | waiting))
+            m_parts.drafts->takeBackSetAside();
+    m_setAside = m_parts.syncStore->setAside();
 }
 
 QCoro::Task<> DraftSyncEngine::sync()
@@ -47,6 +54,16 @@ QCoro::Task<> DraftSyncEngine::sync()
 
 void DraftSyncEngine::schedulePush()
 {
+    // Saves every few seconds while the user types would put the push off for ever: once one has
+    // waited long enough, the wait under way (at most pushDelay) is left to run out.
+    const QDateTime now = m_parts.clock->now();
+    const qint64 delay = std::chrono::milliseconds(account_sync::EngineCore::pushDelay).count();
+    if (!m_core.hasPendingPush())
+        m_pushWaitingSince = now;
+    else if (m_pushWaitingSince.msecsTo(now) >= std::chrono::milliseconds(longestPushWait).count() - delay
+             && m_pushScheduled.msecsTo(now) < delay)
+        return;
+    m_pushScheduled = now;
     m_core.schedulePush();
 }
 
@@ -137,7 +154,12 @@ QCoro::Task<> DraftSyncEngine::pass(std::stop_token token)
     const std::optional<QString> recorded = m_parts.defaults->stored(SettingKeys::draftSyncAccount);
     if (recorded && recorded->compare(*account, Qt::CaseInsensitive) != 0) {
         // Another account's drafts never mix with this one's: the reset at the next launch
-        // removes this computer's drafts first.
+        // removes this computer's drafts first, but for those the account never had.
+        if (!setAsideUnsynced()) {
+            qCCritical(lcDraftSync, "pass: another account signed in; drafts only here couldn't be set aside");
+            m_core.setStatus({.kind = Case::idle, .date = {}});
+            co_return;
+        }
         qCInfo(lcDraftSync, "pass: another account signed in; resetting this computer");
         if (m_parts.resetDevice)
             m_parts.resetDevice();
@@ -164,7 +186,7 @@ QCoro::Task<> DraftSyncEngine::pass(std::stop_token token)
     const QHash<QUuid, Draft> local = localDrafts();
     bool retry = false;
     for (const Draft& draft : local) {
-        if (draft.images.empty())
+        if (draft.images.empty() || m_setAside.contains(draft.id))
             continue;
         const bool again = co_await uploadImages(draft);
         throwIfCancelled(token);
@@ -173,7 +195,7 @@ QCoro::Task<> DraftSyncEngine::pass(std::stop_token token)
     std::vector<Draft> order(local.cbegin(), local.cend());
     std::sort(order.begin(), order.end(), [](const Draft& a, const Draft& b) { return a.modified < b.modified; });
     for (const Draft& draft : order) {
-        if (icu_text::trimmed(draft.text).isEmpty())
+        if (icu_text::trimmed(draft.text).isEmpty() || m_setAside.contains(draft.id))
             continue;
         const std::optional<DraftSyncState> known = state(draft.id);
         if (known && (known->conflict || !isChanged(draft, *known)))
@@ -190,6 +212,25 @@ QCoro::Task<> DraftSyncEngine::pass(std::stop_token token)
         model->offerSamples();
 }
 
+bool DraftSyncEngine::setAsideUnsynced()
+{
+    bool kept = true;
+    for (const Draft& draft : draftsNotInAccount()) {
+        try {
+            m_parts.drafts->setAside(draft);
+        } catch (const DraftFileError& error) {
+            qCCritical(lcDraftSync, "setAsideUnsynced: %s", error.what());
+            kept = false;
+        }
+    }
+    return kept;
+}
+
+bool DraftSyncEngine::isSetAside(const QUuid& id) const
+{
+    return m_setAside.contains(id);
+}
+
 QCoro::Task<> DraftSyncEngine::pushDeletions(std::stop_token token)
 {
     const QHash<QUuid, qint64> deletions = m_parts.syncStore->deletions();
@@ -204,7 +245,7 @@ QCoro::Task<> DraftSyncEngine::pushDeletions(std::stop_token token)
                 qCWarning(lcDraftSync, "pushDeletions: the trash copy stays: %s", error.what());
             }
         } else if (answer.current) {
-            applyRemote(*answer.current, false);
+            applyKeepingTrashed(id, *answer.current);
         }
         QHash<QUuid, qint64> left = m_parts.syncStore->deletions();
         if (left.remove(id) > 0)

@@ -86,8 +86,10 @@ public:
     // ---- Passes ----
     // Runs a pass, or joins the one in progress; ends when that pass has ended.
     QCoro::Task<> sync();
-    // A pass 3 seconds after the last call.
+    // A pass 3 seconds after the last call, and at most longestPushWait after the first call
+    // since the last pass started.
     void schedulePush();
+    static constexpr std::chrono::seconds longestPushWait{15};
     // DraftSync: a delayed push waits; run it now and wait for it at most 3 seconds.
     bool hasPendingPush() const override { return m_core.hasPendingPush(); }
     QCoro::Task<> pushBeforeQuit() override { return m_core.finishPending(); }
@@ -109,8 +111,11 @@ public:
     // ---- Pieces of a pass ----
     // The drafts here: the Write window's (unsaved ones included), else the store's.
     QHash<QUuid, Draft> localDrafts() const;
-    // Makes the account's copy the local draft, recorded as synced; false when not applied.
-    bool applyRemote(const RemoteDraft& remote, bool force);
+    // Makes the account's copy of draft `id` the local draft, recorded as synced; false when not
+    // applied, also for a copy that names another draft (a service must never write over one).
+    bool applyRemote(const QUuid& id, const RemoteDraft& remote, bool force);
+    // Whether the account's copy is the one of draft `id`.
+    static bool isCopyOf(const RemoteDraft& remote, const QUuid& id);
     // Sends one draft and records the outcome; throws the account's failures.
     QCoro::Task<> push(Draft draft, std::optional<DraftSyncState> state);
     // Uploads the draft's unsent images; true when a retry is worthwhile. Throws only sign-in
@@ -137,6 +142,11 @@ public:
     bool offersUpgrade(const Draft& draft) const;
     bool isUploading(const Draft& draft) const;
     bool isOnlyOnThisMachine(const Draft& draft) const;
+    // Kept on this computer and never sent: written while another account was signed in.
+    bool isSetAside(const QUuid& id) const;
+    // Before the reset for another account: the drafts that account never had go where the
+    // reset leaves them; false when one could not be kept.
+    bool setAsideUnsynced();
     std::vector<Draft> draftsNotInAccount() const;
 
 Q_SIGNALS:
@@ -153,13 +163,28 @@ private:
     void recordPush(const Draft& draft, const DraftSyncState& base, const DraftPush& answer, const DraftUpload& upload);
     QCoro::Task<bool> uploadImage(const Draft& draft, DraftImage image, std::optional<QUuid> source);
     bool isUnchanged(const Draft& draft) const;
+    // Puts the local draft's images that never reached the account into the empty places of an
+    // account copy's images.
+    void keepNeverSent(DraftImages& images, const Draft& local) const;
     QSet<QString> unsentNames(const Draft& draft) const { return m_parts.drafts->unsentNames(draft); }
     bool restoreLocally(const TrashedDraft& trashed);
+    // Copies the draft's image files into the folder of draft `to`, marked unsent with `from` as
+    // their source.
+    void copyImages(const Draft& from, const QUuid& to);
+    // applyRemote for a draft that is not live here: a version of it in this computer's trash
+    // stays there.
+    bool applyKeepingTrashed(const QUuid& id, const RemoteDraft& remote);
+    // Whether the draft's file holds its present version (the window's unsaved edits are written
+    // first).
+    bool isWrittenHere(const QUuid& id);
     WriteModel* window() const { return m_parts.window ? m_parts.window() : nullptr; }
     bool isOn() const { return !m_parts.isOn || m_parts.isOn(); }
 
     Parts m_parts;
     QHash<QUuid, DraftSyncState> m_states;
+    QSet<QUuid> m_setAside;
+    QDateTime m_pushWaitingSince;  // the first schedulePush the pending push holds
+    QDateTime m_pushScheduled;  // the last time its wait was restarted
 
     // Last, so that it ends first: no task outlives the engine.
     account_sync::EngineCore m_core;

@@ -69,7 +69,11 @@ std::optional<QString> DraftSyncEngine::imageError(const Draft& draft) const
 
 std::optional<QString> DraftSyncEngine::note(const Draft& draft, bool signedIn) const
 {
-    if (!signedIn || !isOn() || isBlankDraft(draft))
+    if (isBlankDraft(draft))
+        return std::nullopt;
+    if (isSetAside(draft.id))
+        return syncText("Kept on this computer only: written while another account was signed in");
+    if (!signedIn || !isOn())
         return std::nullopt;
     const std::optional<DraftSyncState> known = state(draft.id);
     if (known && known->conflict)

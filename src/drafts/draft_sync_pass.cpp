@@ -3,8 +3,11 @@
 
 #include "common/clock.h"
 #include "common/icu_text.h"
+#include "common/logging.h"
 #include "drafts/draft_files.h"
 #include "drafts/draft_sync_engine.h"
+
+PARLAVENT_DECLARE_LOGGER(lcDraftSync)
 
 QHash<QUuid, Draft> DraftSyncEngine::localDrafts() const
 {
@@ -45,9 +48,11 @@ void DraftSyncEngine::applyFetched(const RemoteDraft& remote, const QUuid& id, b
     if (draft == local.cend()) {
         // Deleted here while the fetch waited: its deletion goes to the account instead.
         if (!existedBefore)
-            applyRemote(remote, false);
+            applyKeepingTrashed(id, remote);
         return;
     }
+    if (!isCopyOf(remote, id))
+        return;
     if (!known)
         return;  // emptied or new here meanwhile: pushed as new
     if (isChanged(*draft, *known) && !icu_text::trimmed(draft->text).isEmpty()) {
@@ -56,7 +61,7 @@ void DraftSyncEngine::applyFetched(const RemoteDraft& remote, const QUuid& id, b
         setState(conflicted, id);
         return;
     }
-    applyRemote(remote, false);
+    applyRemote(id, remote, false);
 }
 
 void DraftSyncEngine::removeGone(const QHash<QUuid, qint64>& accountRevs)
@@ -89,22 +94,31 @@ void DraftSyncEngine::removeGone(const QHash<QUuid, qint64>& accountRevs)
     }
 }
 
-bool DraftSyncEngine::applyRemote(const RemoteDraft& remote, bool force)
+bool DraftSyncEngine::isCopyOf(const RemoteDraft& remote, const QUuid& id)
 {
-    const std::optional<QUuid> id = parseUUID(remote.id);
-    if (!id)
+    return parseUUID(remote.id) == id;
+}
+
+bool DraftSyncEngine::applyRemote(const QUuid& id, const RemoteDraft& remote, bool force)
+{
+    if (!isCopyOf(remote, id)) {
+        qCWarning(lcDraftSync, "applyRemote: refused an account copy that names another draft");
         return false;
+    }
     const QHash<QUuid, Draft> local = localDrafts();
-    const auto existing = local.constFind(*id);
+    const auto existing = local.constFind(id);
     const QDateTime date = json::parseIsoDate(remote.updatedAt).value_or(m_parts.clock->now());
+    DraftImages images = Draft::alignImages(remote.images.value_or(DraftImages{}), remote.text);
+    if (existing != local.cend())
+        keepNeverSent(images, *existing);
     const Draft draft{
-        .id = *id,
+        .id = id,
         .text = remote.text,
         .format = remote.format == u"markdown" ? Draft::Format::markdown : Draft::Format::plain,
         .created = existing != local.cend() ? existing->created : date,
         .modified = date,
         .profileID = remote.profileId,
-        .images = Draft::alignImages(remote.images.value_or(DraftImages{}), remote.text),
+        .images = std::move(images),
     };
     if (WriteModel* model = window()) {
         if (!model->receive(draft, remote.savedWith, force))
@@ -122,8 +136,27 @@ bool DraftSyncEngine::applyRemote(const RemoteDraft& remote, bool force)
                             .savedWith = remote.savedWith,
                             .conflict = std::nullopt,
                             .problem = std::nullopt},
-             *id);
+             id);
     return true;
+}
+
+// The push sends an image the account does not hold (refused, such as a full plan, or not
+// uploaded yet) as an empty entry, and the other clients keep its place: the local image goes
+// back into those places, in order, so that it stays in the draft.
+void DraftSyncEngine::keepNeverSent(DraftImages& images, const Draft& local) const
+{
+    const QSet<QString> unsent = unsentNames(local);
+    std::vector<DraftImage> kept;
+    for (const std::optional<DraftImage>& entry : Draft::alignImages(local.images, local.text))
+        if (entry && (entry->width <= 0 || unsent.contains(entry->id)))
+            kept.push_back(*entry);
+    auto next = kept.cbegin();
+    for (std::optional<DraftImage>& place : images) {
+        if (next == kept.cend())
+            return;
+        if (!place)
+            place = *next++;
+    }
 }
 
 // The images of drafts that came from the account arrive here as files: each one named by a

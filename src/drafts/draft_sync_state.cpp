@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <limits>
+#include <utility>
+
 PARLAVENT_LOGGER(lcDraftSyncStore, "DraftSyncStore")
 
 QString DraftSyncState::contentHash(const Draft& draft, const QSet<QString>& unsent)
@@ -102,26 +105,101 @@ struct DecodedDeletions {
     bool whole = true;  // false: the file is not an object, or a member's value is no integer
 };
 
-// Member by member: a value of the wrong type costs that member alone. Names that are no UUID
-// are dropped quietly (they are not ours to send).
+// Member by member, in the file's order: a value of the wrong type costs that member alone, and
+// a file cut short (a crash or a full disk while it was written by an older version) keeps every
+// member that ended before the cut. Names that are no UUID are dropped quietly (they are not ours
+// to send).
+class DeletionsReader final : public nlohmann::json_sax<Json> {
+public:
+    DecodedDeletions decoded;
+
+    bool null() override { return scalar(std::nullopt); }
+    bool boolean(bool) override { return scalar(std::nullopt); }
+    bool number_integer(number_integer_t number) override { return scalar(qint64(number)); }
+    bool number_unsigned(number_unsigned_t number) override
+    {
+        if (number > number_unsigned_t(std::numeric_limits<qint64>::max()))
+            return scalar(std::nullopt);
+        return scalar(qint64(number));
+    }
+    bool number_float(number_float_t, const string_t&) override { return scalar(std::nullopt); }
+    bool string(string_t&) override { return scalar(std::nullopt); }
+    bool binary(binary_t&) override { return scalar(std::nullopt); }
+    bool start_object(std::size_t) override { return open(true); }
+    bool start_array(std::size_t) override { return open(false); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool key(string_t& name) override
+    {
+        if (m_depth == 1) {
+            commit();  // the member before ended with a comma
+            m_name = json::fromStd(name);
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
+    {
+        // The member under way where the bytes end may have lost digits: only those before count.
+        m_pending.reset();
+        decoded.whole = false;
+        return false;
+    }
+
+private:
+    // A member's value; nested values are skipped.
+    bool scalar(std::optional<qint64> rev)
+    {
+        if (m_depth == 0) {
+            decoded.whole = false;  // not an object
+            return false;
+        }
+        if (m_depth == 1) {
+            if (!rev)
+                decoded.whole = false;
+            m_pending.reset();
+            if (rev)
+                m_pending.emplace(m_name, *rev);
+        }
+        return true;
+    }
+    bool open(bool object)
+    {
+        if (m_depth == 0 && !object) {
+            decoded.whole = false;
+            return false;
+        }
+        if (m_depth >= 1)
+            scalar(std::nullopt);
+        ++m_depth;
+        return true;
+    }
+    bool close()
+    {
+        if (m_depth == 1)
+            commit();
+        --m_depth;
+        return true;
+    }
+    void commit()
+    {
+        if (!m_pending)
+            return;
+        const std::optional<QUuid> id = parseUUID(m_pending->first);
+        if (id && !decoded.members.contains(*id))
+            decoded.members.insert(*id, m_pending->second);
+        m_pending.reset();
+    }
+
+    int m_depth = 0;
+    QString m_name;
+    std::optional<std::pair<QString, qint64>> m_pending;
+};
+
 DecodedDeletions decodeDeletions(const QByteArray& bytes)
 {
-    DecodedDeletions decoded;
-    const Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (!json.is_object()) {
-        decoded.whole = false;
-        return decoded;
-    }
-    for (const auto& [key, value] : json.items()) {
-        if (!value.is_number_integer()) {
-            decoded.whole = false;
-            continue;
-        }
-        const std::optional<QUuid> id = parseUUID(json::fromStd(key));
-        if (id && !decoded.members.contains(*id))
-            decoded.members.insert(*id, value.get<qint64>());
-    }
-    return decoded;
+    DeletionsReader reader;
+    Json::sax_parse(bytes.begin(), bytes.end(), &reader);
+    return reader.decoded;
 }
 
 }  // namespace
@@ -157,5 +235,34 @@ void DraftSyncStore::saveDeletions(const QHash<QUuid, qint64>& deletions) const
         draft_files::write(deletionsFile(), json::serialize(json));
     } catch (const DraftFileError& error) {
         qCWarning(lcDraftSyncStore, "saveDeletions: %s", error.what());
+    }
+}
+
+QSet<QUuid> DraftSyncStore::setAside() const
+{
+    QSet<QUuid> ids;
+    const std::optional<QByteArray> bytes = draft_files::read(folder() + QStringLiteral("/set-aside.list"));
+    const Json json = bytes ? Json::parse(bytes->begin(), bytes->end(), nullptr, false) : Json();
+    if (!json.is_array())
+        return ids;
+    for (const Json& entry : json)
+        if (entry.is_string())
+            if (const std::optional<QUuid> id = parseUUID(json::fromStd(entry.get<std::string>())))
+                ids.insert(*id);
+    return ids;
+}
+
+bool DraftSyncStore::saveSetAside(const QSet<QUuid>& ids) const
+{
+    Json json = Json::array();
+    for (const QUuid& id : ids)
+        json.push_back(json::toStd(upperID(id)));
+    try {
+        draft_files::makeFolder(folder());
+        draft_files::write(folder() + QStringLiteral("/set-aside.list"), json::serialize(json));
+        return true;
+    } catch (const DraftFileError& error) {
+        qCWarning(lcDraftSyncStore, "saveSetAside: %s", error.what());
+        return false;
     }
 }

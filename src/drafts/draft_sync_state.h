@@ -46,12 +46,18 @@ public:
     // Writes the state, or removes its file when given none.
     void save(const std::optional<DraftSyncState>& state, const QUuid& id) const;
     // Draft id to the revision at which it was deleted here, member by member: a member that
-    // cannot be read is left out, the rest kept; empty when the file is missing or no object.
+    // cannot be read is left out, the rest kept, also those before the end of a file cut short;
+    // empty when the file is missing or no object.
     QHash<QUuid, qint64> deletions() const;
     // Replaces "deleted.list"; a file that could not be read whole goes aside first, to
     // "deleted.list.unreadable".
     void saveDeletions(const QHash<QUuid, qint64>& deletions) const;
     QString deletionsFile() const;
+    // Drafts that stay on this computer and are never sent: written while another account was
+    // signed in. In "set-aside.list", a JSON array of ids.
+    QSet<QUuid> setAside() const;
+    // False when the list could not be written.
+    bool saveSetAside(const QSet<QUuid>& ids) const;
 
 private:
     QString m_draftsFolder;

@@ -22,9 +22,14 @@ QString draftTitle(const Draft& draft)
     return lines.isEmpty() ? tr("New Draft") : lines.front();
 }
 
-QString closeMessage(const Draft& draft)
+QString closeMessage(const std::vector<Draft>& drafts)
 {
-    return tr("“%1” isn’t saved").arg(draftTitle(draft));
+    if (drafts.size() == 1)
+        return tr("“%1” isn’t saved").arg(draftTitle(drafts.front()));
+    QStringList titles;
+    for (const Draft& draft : drafts)
+        titles << tr("“%1”").arg(draftTitle(draft));
+    return tr("%1 aren’t saved").arg(QLocale().createSeparatedList(titles));
 }
 
 QString closeDetail(const std::optional<DraftSaveFailure>& failure)

@@ -8,14 +8,15 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace write_texts {
 
 // The draft's first display line, else "New Draft".
 QString draftTitle(const Draft& draft);
 
-// The alert about a draft that could not be saved.
-QString closeMessage(const Draft& draft);
+// The alert about the drafts that could not be saved, each named.
+QString closeMessage(const std::vector<Draft>& drafts);
 QString closeDetail(const std::optional<DraftSaveFailure>& failure);
 
 // The deleted-draft banner's line, and its Undo button's accessibility label.

@@ -139,12 +139,23 @@ bool WriteWindowController::confirmClose(const QString& proceedTitle)
 {
     if (!m_model)
         return true;
-    const Draft draft = m_model->currentDraft();
-    const CloseAlert alert{.message = write_texts::closeMessage(draft),
+    // Every draft the model could not write, not only the open one: opening another draft leaves
+    // one whose save failed behind.
+    std::vector<Draft> unsaved;
+    for (const Draft& draft : m_model->draftList())
+        if (m_model->unsaved().contains(draft.id))
+            unsaved.push_back(draft);
+    if (unsaved.empty())
+        unsaved.push_back(m_model->currentDraft());
+    const CloseAlert alert{.message = write_texts::closeMessage(unsaved),
                            .detail = write_texts::closeDetail(m_model->saveFailure()),
                            .proceedTitle = proceedTitle};
+    QStringList texts;
+    for (const Draft& draft : unsaved)
+        texts << (unsaved.size() == 1 ? Draft::removingImageLines(draft.text)
+                                      : write_texts::draftTitle(draft) + QStringLiteral("\n\n") + Draft::removingImageLines(draft.text));
     switch (m_services.askClose(m_window, alert)) {
-    case CloseChoice::copyText: QGuiApplication::clipboard()->setText(Draft::removingImageLines(draft.text)); return false;
+    case CloseChoice::copyText: QGuiApplication::clipboard()->setText(texts.join(QStringLiteral("\n\n"))); return false;
     case CloseChoice::cancel: return false;
     case CloseChoice::proceed: return true;
     }

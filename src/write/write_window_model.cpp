@@ -154,7 +154,18 @@ void WriteWindowModel::textChanged(const QString& text, const DraftImages& image
     drafts.insert(drafts.begin(), draft);
     setDrafts(std::move(drafts));
     markUnsaved(draft.id, true);
-    m_pendingSave.trigger();
+    scheduleSave();
+}
+
+void WriteWindowModel::scheduleSave()
+{
+    // Steady typing never pauses for a second: the edits still wait at most longestSaveWait.
+    const QDateTime now = m_clock.now();
+    if (!m_pendingSave.isPending())
+        m_firstUnsavedEdit = now;
+    const auto left = std::chrono::milliseconds(now.msecsTo(m_firstUnsavedEdit.addMSecs(
+        std::chrono::milliseconds(longestSaveWait).count())));
+    m_pendingSave.trigger(std::clamp<std::chrono::milliseconds>(left, 0ms, 1s));
 }
 
 void WriteWindowModel::profileChanged(const std::optional<QUuid>& profile)
@@ -170,7 +181,7 @@ void WriteWindowModel::profileChanged(const std::optional<QUuid>& profile)
     drafts[index].profileID = chosen;
     setDrafts(std::move(drafts));
     markUnsaved(m_currentID, true);
-    m_pendingSave.trigger();
+    scheduleSave();
 }
 
 void WriteWindowModel::recordLinkedImage(const QUuid& id, const QString& imageID, const std::optional<DraftImage>& entry)

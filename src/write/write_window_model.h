@@ -51,6 +51,8 @@ public:
     static constexpr std::chrono::seconds deletedBannerTime{8};
 
     static constexpr qsizetype lengthLimit = 100000;
+    // Edits are saved a second after the last one, and at most this long after the first.
+    static constexpr std::chrono::seconds longestSaveWait{5};
 
     // `profiles` holds the Auto-check default for new drafts; none: Auto-check starts off.
     WriteWindowModel(const DraftStore& store, Defaults& defaults, Clock& clock, Sync sync, ProfileStore* profiles = nullptr,
@@ -141,6 +143,7 @@ private:
     Draft freshDraft() const;
     void load(const Draft& draft);
     void dropIfEmpty(const Draft& draft);
+    void scheduleSave();
     void removeSwitches(const QUuid& id);
     void sortNewestFirst();
     int indexOf(const QUuid& id) const;
@@ -170,6 +173,7 @@ private:
     bool m_underlinesOn = false;
     QString m_query;
     std::optional<DraftArrival> m_arrival;
+    QDateTime m_firstUnsavedEdit;  // of the edits the pending save holds
     // Last: their waits end before the fields they use.
     Debouncer m_deletedLine;
     TaskScope m_tasks;

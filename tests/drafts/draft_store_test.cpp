@@ -161,7 +161,10 @@ TEST_F(DraftStoreTest, AnUnreadableDeletionListKeepsItsGoodMembersAndGoesAsideBe
          "{\"" + keptName + "\":4,\"" + upperID(QUuid::createUuid()).toUtf8() + "\":\"x\"}",
          {{kept, 4}},
          true},
-        {"truncated", "{\"" + keptName + "\":4", {}, true},
+        {"cut after a member", "{\"" + keptName + "\":4,\"" + upperID(QUuid::createUuid()).toUtf8() + "\":1", {{kept, 4}}, true},
+        {"cut inside the first member", "{\"" + keptName + "\":4", {}, true},
+        {"cut inside a nested value", "{\"" + keptName + "\":4,\"x\":{\"y\":[1,", {{kept, 4}}, true},
+        {"an array", "[1,2]", {}, true},
         {"a name that is no id", "{\"" + keptName + "\":4,\"junk\":2}", {{kept, 4}}, false},
     };
     for (const Case& c : cases) {
@@ -177,4 +180,19 @@ TEST_F(DraftStoreTest, AnUnreadableDeletionListKeepsItsGoodMembersAndGoesAsideBe
         }
         EXPECT_EQ(syncStore.deletions(), c.read);
     }
+}
+
+TEST_F(DraftStoreTest, AFailedWriteClosesItsFileAndLeavesNothingBehind)
+{
+    // /dev/null takes the bytes but cannot be synced: the write fails at its fsync.
+    const QString file = dir.path() + QStringLiteral("/marker");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), file + QStringLiteral(".saving")));
+    const auto openFiles = [] {
+        return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
+    };
+    const qsizetype before = openFiles();
+    EXPECT_THROW(draft_files::write(file, "x"), DraftFileError);
+    EXPECT_EQ(openFiles(), before);
+    EXPECT_FALSE(QFileInfo(file + QStringLiteral(".saving")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(file));
 }

@@ -27,23 +27,29 @@ protected:
     DraftSyncEngine& engine()
     {
         if (!m_engine)
-            m_engine.emplace(DraftSyncEngine::Parts{
-                .drafts = &store,
-                .syncStore = &syncStore,
-                .images = &images,
-                .defaults = &defaults,
-                .clock = &clock,
-                .cloud = cloud(),
-                .isOn = [this] { return on; },
-                .window = [this]() -> WriteModel* { return window ? &*window : nullptr; },
-                .resetDevice = [this] { ++resets; },
-                .account = [this]() -> QCoro::Task<std::optional<QString>> {
-                    std::optional<QString> current = email;  // co_return would move from the member
-                    co_return current;
-                },
-                .signedIn = [this] { return email.has_value(); },
-            });
+            m_engine.emplace(parts());
         return *m_engine;
+    }
+
+    // The engine's parts over this fixture; also for a second engine, as the next launch makes.
+    DraftSyncEngine::Parts parts()
+    {
+        return DraftSyncEngine::Parts{
+            .drafts = &store,
+            .syncStore = &syncStore,
+            .images = &images,
+            .defaults = &defaults,
+            .clock = &clock,
+            .cloud = cloud(),
+            .isOn = [this] { return on; },
+            .window = [this]() -> WriteModel* { return window ? &*window : nullptr; },
+            .resetDevice = [this] { ++resets; },
+            .account = [this]() -> QCoro::Task<std::optional<QString>> {
+                std::optional<QString> current = email;  // co_return would move from the member
+                co_return current;
+            },
+            .signedIn = [this] { return email.has_value(); },
+        };
     }
 
     DraftSyncEngine::Cloud cloud()

@@ -143,6 +143,26 @@ TEST_F(WriteWindowControllerTest, AFailedSaveAsksBeforeClosingAndCopyTextKeepsTh
     EXPECT_FALSE(controller.hasModel());
 }
 
+TEST_F(WriteWindowControllerTest, TheCloseAlertNamesAndCopiesEveryUnsavedDraft)
+{
+    controller.show(std::nullopt);
+    WriteWindowModel* model = controller.model();
+    model->textChanged(QStringLiteral("First draft\nits words"), {});
+    breakStore();
+    model->newDraft();  // its save fails: the first draft stays unsaved behind
+    model->textChanged(QStringLiteral("Second one"), {});
+
+    QGuiApplication::clipboard()->clear();
+    choice = CloseChoice::copyText;
+    controller.window()->close();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].message, QStringLiteral("“Second one” and “First draft” aren’t saved"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Second one\n\nSecond one\n\nFirst draft\n\nFirst draft\nits words"));
+    EXPECT_TRUE(controller.window());
+    mendStore();
+}
+
 TEST_F(WriteWindowControllerTest, QuitAsksWithItsOwnTitleAndAGoodSaveClosesWithoutAsking)
 {
     EXPECT_TRUE(controller.saveDraft());  // no window: nothing to save

@@ -108,6 +108,23 @@ TEST_F(WriteWindowModelTest, EditsMoveTheDraftUpAndAreWrittenOneSecondAfterTheLa
     EXPECT_FALSE(model.hasPendingSave());
 }
 
+TEST_F(WriteWindowModelTest, SteadyTypingIsSavedAtLeastEveryFiveSeconds)
+{
+    const Draft draft = stored(QStringLiteral("Notes"), 10);
+    WriteWindowModel model(store, defaults, clock, sync());
+    model.select(draft.id);
+    QString text = draft.text;
+    for (int key = 0; key < 57; ++key) {  // 8.55 s without a pause of a second
+        text += u'x';
+        model.textChanged(text, {});
+        clock.advance(150ms);
+    }
+    const QString saved = onDisk(draft.id)->text;
+    EXPECT_TRUE(text.startsWith(saved));
+    EXPECT_GE(saved.size(), text.size() - 5000 / 150);  // at most five seconds behind
+    EXPECT_GE(pushes, 1);
+}
+
 TEST_F(WriteWindowModelTest, AnErasedDraftLosesItsFileButStaysListedUntilFlushed)
 {
     const Draft draft = stored(QStringLiteral("text"), 1);

@@ -28,6 +28,8 @@ public:
     void save() override
     {
         ++saves;
+        if (saveFails)
+            return;
         for (const Draft& draft : list)
             if (unsavedIDs.contains(draft.id))
                 m_store.save(draft);
@@ -82,6 +84,7 @@ public:
     std::vector<Draft> list;
     QSet<QUuid> unsavedIDs;
     bool insertSaves = true;
+    bool saveFails = false;  // save() writes nothing, as on a full disk
     int saves = 0;
     int sampleOffers = 0;
     QStringList received;
