@@ -15,6 +15,14 @@ Item {
 
     implicitWidth: 30
     implicitHeight: 17
+    // Tab skips a disabled control.
+    activeFocusOnTab: enabled
+    Keys.onPressed: (event) => {
+        if (KeyNames.togglesSwitch(event.key, event.modifiers)) {
+            event.accepted = true
+            control.flip()
+        }
+    }
     Accessible.role: Accessible.CheckBox
     Accessible.name: label
     Accessible.checkable: true
@@ -80,5 +88,8 @@ Item {
     }
     TapHandler {
         onTapped: control.flip()
+    }
+    FocusRing {
+        cornerRadius: 8.5
     }
 }

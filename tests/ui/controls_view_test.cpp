@@ -435,3 +435,57 @@ TEST(AppIconView, LaysOutAsItsTileWhileTheArtworkOverflows)
     EXPECT_NEAR(artwork.width(), 79.53, 0.01);
     EXPECT_NEAR(artwork.left(), -7.77, 0.01);
 }
+
+// The kit's controls by keyboard alone: Tab and Shift+Tab walk them in reading order past a
+// disabled one, the focused one alone draws the ring, and its keys work it as its kind does. A
+// click never takes the focus (nor shows the ring).
+TEST(ControlsKeyboardView, TabWalksTheControlsAndTheirKeysWorkThem)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load(R"(import QtQuick
+import Parlavent
+Row {
+    property var pressed: []
+    property bool on: false
+    spacing: 10
+    SettingsButton { objectName: "button"; text: "Save"; onClicked: parent.pressed = parent.pressed.concat(["button"]) }
+    SettingsButton { objectName: "dimmed"; text: "Never"; enabled: false; onClicked: parent.pressed = parent.pressed.concat(["dimmed"]) }
+    SettingsSwitch { objectName: "switch"; label: "Sync"; checked: parent.on; onToggled: (value) => parent.on = value }
+    SettingsLink { objectName: "link"; text: "Privacy"; onClicked: parent.pressed = parent.pressed.concat(["link"]) }
+    FieldMenu { objectName: "menu"; options: ["a", "b"]; openAction: function() { parent.pressed = parent.pressed.concat(["menu"]) } }
+    ReviewButtonStyle { objectName: "review"; text: "Accept"; onClicked: parent.pressed = parent.pressed.concat(["review"]) }
+    CloseButton { objectName: "close"; onClicked: parent.pressed = parent.pressed.concat(["close"]) }
+})")) << view.errors().toStdString();
+    view.window()->requestActivate();
+    view.click("button");
+    EXPECT_FALSE(view.find("button")->hasActiveFocus()) << "a click takes no focus";
+
+    const auto ringShown = [&](const char* name) {
+        for (QQuickItem* ring : view.findAll("focusRing")) {
+            if (ring->isVisible() != (ring->parentItem() == view.find(name)))
+                return false;
+        }
+        return true;
+    };
+    const QStringList order{"button", "switch", "link", "menu", "review", "close"};
+    for (const QString& name : order) {
+        view.pressKey(Qt::Key_Tab);
+        EXPECT_TRUE(view.find(name)->hasActiveFocus()) << name.toStdString();
+        EXPECT_TRUE(ringShown(qPrintable(name))) << name.toStdString();
+    }
+    view.pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(view.find("review")->hasActiveFocus());
+
+    QStringList pressed{"button"};  // the click
+    for (const QString& name : order) {
+        view.find(name)->forceActiveFocus(Qt::TabFocusReason);
+        view.pressKey(name == "menu" ? Qt::Key_Down : Qt::Key_Space);
+        view.pressKey(Qt::Key_Return);
+        view.pressKey(Qt::Key_Space, Qt::ControlModifier);  // a window's shortcut, not the control's
+        if (name != "switch")
+            pressed << name << name;
+    }
+    EXPECT_EQ(view.root()->property("pressed").toStringList(), pressed);
+    EXPECT_FALSE(view.root()->property("on").toBool()) << "flipped twice";
+    EXPECT_FALSE(view.find("dimmed")->activeFocusOnTab());
+}
