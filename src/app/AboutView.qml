@@ -36,6 +36,7 @@ Rectangle {
                     font: Typography.font(20, Font.Bold)
                     color: Colors.textPrimary
                     Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
                 Row {
                     spacing: 6
