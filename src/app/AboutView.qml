@@ -36,6 +36,7 @@ Rectangle {
                     font: Typography.font(20, Font.Bold)
                     color: Colors.textPrimary
                     Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
                 Row {
                     spacing: 6
@@ -125,11 +126,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     label: "Share anonymous app results"
                     checked: pane.about.appResultsOn
-                    onToggled: {
-                        pane.about.appResultsOn = checked
-                        // The click set `checked` itself: follow the setting again.
-                        checked = Qt.binding(() => pane.about.appResultsOn)
-                    }
+                    onToggled: on => pane.about.appResultsOn = on
                 }
             }
         }

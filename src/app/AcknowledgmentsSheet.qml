@@ -29,6 +29,7 @@ Rectangle {
             font: Typography.font(15, Font.DemiBold)
             color: Colors.textPrimary
             Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         Grid {
             id: grid

@@ -28,6 +28,10 @@ Item {
     Accessible.checkable: isToggle
     Accessible.checked: isToggle && value !== "Off"
     Accessible.onPressAction: press.activate()
+    Accessible.focusable: true
+    // The tray's keys move its own ring; the ringed control also takes the keyboard focus, so that
+    // assistive software hears which one it is.
+    onFocusShownChanged: if (focusShown) press.forceActiveFocus(Qt.TabFocusReason)
 
     function activate() {
         if (press.enabled && press.tray)

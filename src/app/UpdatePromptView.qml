@@ -34,6 +34,7 @@ Rectangle {
                 color: Colors.textPrimary
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
             Text {
                 objectName: "updateDetail"

@@ -149,11 +149,15 @@ bool MenuBarController::handleKey(TrayKey key)
     case TrayKey::left:
     case TrayKey::right:
     case TrayKey::up:
-    case TrayKey::down: {
+    case TrayKey::down:
+    case TrayKey::next:
+    case TrayKey::previous: {
         const auto direction = key == TrayKey::left ? FocusDirection::left
             : key == TrayKey::right                 ? FocusDirection::right
             : key == TrayKey::up                    ? FocusDirection::up
-                                                    : FocusDirection::down;
+            : key == TrayKey::down                  ? FocusDirection::down
+            : key == TrayKey::next                  ? FocusDirection::next
+                                                    : FocusDirection::previous;
         m_model.setFocused(moveTrayFocus(direction, m_model.focused(), m_model.rows()));
         return true;
     }

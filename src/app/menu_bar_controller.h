@@ -44,7 +44,7 @@ struct TrayCommandTargets {
 };
 
 // Keys the open tray handles. Command-Q and Command-comma are Ctrl+Q and Ctrl+comma here.
-enum class TrayKey { escape, activate, left, right, up, down, quit, settings, other };
+enum class TrayKey { escape, activate, left, right, up, down, next, previous, quit, settings, other };
 
 class MenuBarController : public QObject {
     Q_OBJECT

@@ -93,6 +93,8 @@ TrayKey trayKeyFor(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Right: return TrayKey::right;
     case Qt::Key_Up: return TrayKey::up;
     case Qt::Key_Down: return TrayKey::down;
+    case Qt::Key_Tab: return modifiers.testFlag(Qt::ShiftModifier) ? TrayKey::previous : TrayKey::next;
+    case Qt::Key_Backtab: return TrayKey::previous;
     default: return TrayKey::other;
     }
 }

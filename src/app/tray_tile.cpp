@@ -75,6 +75,18 @@ std::optional<TrayTile> moveTrayFocus(FocusDirection direction, std::optional<Tr
         if (!row.empty())
             rows.push_back(row);
 
+    if (direction == FocusDirection::next || direction == FocusDirection::previous) {
+        std::vector<TrayTile> order;
+        for (const auto& row : rows)
+            order.insert(order.end(), row.begin(), row.end());
+        if (order.empty())
+            return std::nullopt;
+        const auto found = focused ? std::find(order.begin(), order.end(), *focused) : order.end();
+        if (found == order.end())
+            return direction == FocusDirection::next ? order.front() : order.back();
+        const auto at = std::size_t(found - order.begin());
+        return order[direction == FocusDirection::next ? (at + 1) % order.size() : (at + order.size() - 1) % order.size()];
+    }
     if (focused) {
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const auto& row = rows[r];
@@ -86,6 +98,8 @@ std::optional<TrayTile> moveTrayFocus(FocusDirection direction, std::optional<Tr
             switch (direction) {
             case FocusDirection::left: return row[c == 0 ? 0 : c - 1];
             case FocusDirection::right: return row[std::min(c + 1, n - 1)];
+            case FocusDirection::next:
+            case FocusDirection::previous: break;  // taken above
             case FocusDirection::up:
             case FocusDirection::down: {
                 const bool up = direction == FocusDirection::up;

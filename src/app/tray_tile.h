@@ -42,7 +42,8 @@ bool keepsPanelOpen(TrayTile tile);
 
 using TrayRows = std::vector<std::vector<TrayTile>>;
 
-enum class FocusDirection { up, down, left, right };
+// next and previous: Tab and Shift+Tab, in reading order over every row, wrapping round.
+enum class FocusDirection { up, down, left, right, next, previous };
 
 // Where the tray's keyboard focus goes for an arrow key. Rows are ragged, so a vertical move
 // keeps the horizontal position as a share of the row's width.

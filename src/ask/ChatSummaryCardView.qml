@@ -365,7 +365,10 @@ Item {
                                 checked: card.model !== null && card.model.ticked
                                 text: qsTr("I agree to share chat messages for summaries.")
                                 font: Typography.font(12)
-                                onToggled: card.model.ticked = checked
+                                // Every change of the drawn box, a screen reader's Toggle
+                                // included (it sends no `toggled`), goes to the model, which
+                                // alone decides what Summarize may send.
+                                onCheckedChanged: if (card.model !== null && card.model.ticked !== checked) card.model.ticked = checked
                             }
                             Text {
                                 objectName: "chatSummarySaveFailed"

@@ -11,6 +11,8 @@ Item {
     property string speakLabel
     property string speakMissing
     property bool offersReport: false
+    // The button the card keys' Tab has reached ("replace", "copy", "speak", "report"), or none.
+    property string focusedAction: ""
     signal accept()
     signal copy()
     signal speak()
@@ -33,6 +35,9 @@ Item {
             help: KeyNames.keyHelp(qsTr("Replace selection"), KeyNames.returnKey)
             Accessible.name: qsTr("Replace selection")
             onClicked: bar.accept()
+            FocusRing {
+                shown: bar.focusedAction === "replace"
+            }
         }
         Item {
             width: 3
@@ -63,6 +68,10 @@ Item {
             TapHandler {
                 onTapped: bar.copy()
             }
+            FocusRing {
+                cornerRadius: 5
+                shown: bar.focusedAction === "copy"
+            }
         }
         SpeakButton {
             anchors.verticalCenter: parent.verticalCenter
@@ -71,6 +80,10 @@ Item {
             missing: bar.speakMissing
             onAction: bar.speak()
             onMissingPressed: note => bar.missingPressed(note)
+            FocusRing {
+                cornerRadius: 5
+                shown: bar.focusedAction === "speak"
+            }
         }
     }
     Row {
@@ -89,6 +102,10 @@ Item {
             visible: bar.offersReport
             title: qsTr("Report") + "\u2026"
             onAction: bar.report()
+            FocusRing {
+                cornerRadius: 5
+                shown: bar.focusedAction === "report"
+            }
         }
     }
 }

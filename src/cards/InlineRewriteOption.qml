@@ -106,6 +106,7 @@ Item {
                             speakLabel: option.row.speakLabel
                             speakMissing: option.row.speakMissing
                             offersReport: option.row.offersReport
+                            focusedAction: option.card.focusedAction
                             onAccept: option.card.accept(option.row.index)
                             onCopy: option.card.copy(option.row.index)
                             onSpeak: option.card.speak(option.row.index)

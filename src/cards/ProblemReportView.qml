@@ -149,6 +149,8 @@ FocusScope {
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Math.max(15.4, Typography.fontLineHeight(11))
                 color: Colors.textTertiary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             Text {
@@ -159,6 +161,8 @@ FocusScope {
                 wrapMode: Text.Wrap
                 font: Typography.font(11)
                 color: Colors.danger
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
             }
 
             Row {

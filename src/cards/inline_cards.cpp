@@ -26,7 +26,8 @@ PARLAVENT_LOGGER(lcInlineCards, "InlineCards")
 using Key = InlineKeyTap::Key;
 
 InlineCards::InlineCards(InlineCardsServices services, QObject* parent)
-    : QObject(parent), m_services(std::move(services)), m_keys(m_services.makeKeyTap), m_acceptedTimer(lcInlineCards),
+    : QObject(parent), m_services(std::move(services)), m_keys(m_services.makeKeyTap), m_actionKeys(m_services.makeKeyTap),
+      m_acceptedTimer(lcInlineCards),
       m_tasks(lcInlineCards)
 {
     QPointer<InlineCards> self(this);
@@ -34,6 +35,9 @@ InlineCards::InlineCards(InlineCardsServices services, QObject* parent)
         if (self)
             self->handle(key);
     };
+    m_actionKeys.onKey = m_keys.onKey;
+    m_actionKeys.watched = {Qt::Key_Tab};
+    m_actionKeys.keys = {Key::nextAction, Key::previousAction};
     if (m_services.speaker != nullptr)
         connect(m_services.speaker, &Speaker::speakingTextChanged, this, [this] {
             if (m_panel && m_panel->view())
@@ -136,6 +140,7 @@ void InlineCards::openRewrite(RewriteCard card, const AXElement& element, const 
     if (!card.model)
         return;
     m_rewrite = std::move(card.model);
+    m_rewriteView = card.view;
     InlineRewriteCardModel& model = *m_rewrite;
     QPointer<InlineCards> self(this);
     QPointer<InlineRewriteCardModel> weak(&model);
@@ -192,6 +197,8 @@ void InlineCards::openRewrite(RewriteCard card, const AXElement& element, const 
         self->m_services.startSignIn(reauthenticate);
     };
     show(u"InlineRewriteCardView"_qs, {{u"card"_qs, QVariant::fromValue<QObject*>(card.view)}}, anchor);
+    if (m_keys.isRunning())
+        m_actionKeys.start();
     model.run();
 }
 
@@ -385,9 +392,20 @@ void InlineCards::handle(Key key)
     }
     if (m_rewrite) {
         switch (key) {
-        case Key::up: m_rewrite->moveFocus(-1); break;
-        case Key::down: m_rewrite->moveFocus(1); break;
+        case Key::up:
+        case Key::down:
+            if (m_rewriteView)
+                m_rewriteView->leaveActions();
+            m_rewrite->moveFocus(key == Key::up ? -1 : 1);
+            break;
+        case Key::nextAction:
+        case Key::previousAction:
+            if (m_rewriteView)
+                m_rewriteView->stepAction(key == Key::nextAction ? 1 : -1);
+            break;
         case Key::accept:
+            if (m_rewriteView && m_rewriteView->pressFocusedAction())
+                break;
             if (const auto option = m_rewrite->focusedOption())
                 m_rewrite->onAccept(*option);
             break;
@@ -428,6 +446,8 @@ void InlineCards::handle(Key key)
             if (model->autoCheckOffer() == InlineIssuesCardModel::AutoCheckOffer::asking)
                 model->takeAutoCheckOffer();
             break;
+        case Key::nextAction:
+        case Key::previousAction: break;  // only a rewrite card's tap has them
         }
     } else if (key == Key::close && m_badgeCard) {
         close();
@@ -570,7 +590,9 @@ bool InlineCards::close()
     if (m_layerOut)
         std::exchange(m_layerOut, {})();
     m_keys.stop();
+    m_actionKeys.stop();
     m_keys.keys = InlineKeyTap::anyCardKeys();
+    m_rewriteView = nullptr;
     m_acceptedTimer.cancelAll();
     m_editsAtAccepted.reset();
     if (m_clickMonitor)

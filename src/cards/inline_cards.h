@@ -135,6 +135,10 @@ private:
     QPointer<InlineIssuesCardModel> m_issues;
     std::unique_ptr<InlineRewriteCardModel> m_rewrite;
     InlineKeyTap m_keys;
+    // Tab and Shift+Tab between a rewrite card's buttons, in a tap of their own: when another tap
+    // holds Tab (a prediction's), the card keeps its other keys.
+    InlineKeyTap m_actionKeys;
+    QPointer<RewriteCardViewModel> m_rewriteView;
     QMetaObject::Connection m_clickMonitor;
     bool m_badgeCard = false;
     std::optional<QUuid> m_markID;

@@ -6,14 +6,11 @@ PARLAVENT_LOGGER(lcInlineKeys, "InlineAssistant")
 
 namespace {
 
-// The keys the desktop's tap watches: every key of the card key map, with any modifiers.
-const std::vector<Qt::Key> watchedKeys = {Qt::Key_Up,    Qt::Key_Down,      Qt::Key_Return,
-                                          Qt::Key_Enter, Qt::Key_Backspace, Qt::Key_Escape};
-
 bool isRepeatable(InlineKeyTap::Key key)
 {
     using Key = InlineKeyTap::Key;
-    return key == Key::up || key == Key::down || key == Key::close || key == Key::markUp || key == Key::markDown;
+    return key == Key::up || key == Key::down || key == Key::close || key == Key::markUp || key == Key::markDown
+           || key == Key::nextAction || key == Key::previousAction;
 }
 
 }  // namespace
@@ -23,6 +20,14 @@ InlineKeyTap::InlineKeyTap(MakeTap makeTap) : m_makeTap(std::move(makeTap)) {}
 InlineKeyTap::~InlineKeyTap()
 {
     stop();
+}
+
+const std::vector<Qt::Key>& InlineKeyTap::cardMapKeys()
+{
+    // With any modifiers.
+    static const std::vector<Qt::Key> keys = {Qt::Key_Up,    Qt::Key_Down,      Qt::Key_Return,
+                                              Qt::Key_Enter, Qt::Key_Backspace, Qt::Key_Escape};
+    return keys;
 }
 
 const std::set<InlineKeyTap::Key>& InlineKeyTap::anyCardKeys()
@@ -37,7 +42,7 @@ void InlineKeyTap::start()
         return;
     if (!m_tap && m_makeTap)
         m_tap = m_makeTap();
-    if (!m_tap || !m_tap->start(watchedKeys, [this](const TappedKey& event) { return handle(event); })) {
+    if (!m_tap || !m_tap->start(watched, [this](const TappedKey& event) { return handle(event); })) {
         qCInfo(lcInlineKeys) << "Key tap unavailable: cards take the mouse only";
         return;
     }
@@ -69,9 +74,12 @@ std::optional<InlineKeyTap::Key> InlineKeyTap::keyFor(Qt::Key key, Qt::KeyboardM
         case Qt::Key_Enter: return Key::accept;
         case Qt::Key_Backspace: return Key::skip;
         case Qt::Key_Escape: return Key::close;
+        case Qt::Key_Tab: return Key::nextAction;
         default: return std::nullopt;
         }
     }
+    if (held == Qt::ShiftModifier && (key == Qt::Key_Tab || key == Qt::Key_Backtab))
+        return Key::previousAction;
     if (held == Qt::MetaModifier && isReturn)
         return Key::markAccept;
     if (held == (Qt::MetaModifier | Qt::AltModifier)) {
@@ -96,7 +104,9 @@ bool InlineKeyTap::takes(Key key) const
     case Key::down:
     case Key::accept:
     case Key::skip:
-    case Key::close: return true;
+    case Key::close:
+    case Key::nextAction:
+    case Key::previousAction: return true;
     case Key::markAccept:
     case Key::markUp:
     case Key::markDown:

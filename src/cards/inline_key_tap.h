@@ -11,10 +11,12 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 class InlineKeyTap {
 public:
-    enum class Key { up, down, accept, skip, close, markAccept, markUp, markDown, acceptAll, turnOnAutoCheck };
+    // nextAction and previousAction: Tab and Shift+Tab, between a card's buttons.
+    enum class Key { up, down, accept, skip, close, markAccept, markUp, markDown, acceptAll, turnOnAutoCheck, nextAction, previousAction };
 
     using MakeTap = std::function<std::unique_ptr<KeyTap>()>;
 
@@ -42,6 +44,9 @@ public:
 
     std::function<void(Key)> onKey;
     std::set<Key> keys = anyCardKeys();
+    // The keys the desktop's tap holds while running: those of the card key map.
+    static const std::vector<Qt::Key>& cardMapKeys();
+    std::vector<Qt::Key> watched = cardMapKeys();
     // The app's field is composing text with an input method: its Super chords stay its own.
     std::function<bool()> isComposing = [] { return false; };
     // The open card offers to turn on auto-check.

@@ -258,6 +258,54 @@ void RewriteCardViewModel::speak(int index)
         m_services.speaker->speak(option->suggestion.replacement, m_model->language());
 }
 
+namespace {
+const char* const actionNames[] = {"replace", "copy", "speak", "report"};
+}  // namespace
+
+QString RewriteCardViewModel::focusedAction() const
+{
+    if (m_actionStep <= 0 || !m_model->focusedOption())
+        return {};
+    return QString::fromLatin1(actionNames[m_actionStep - 1]);
+}
+
+void RewriteCardViewModel::stepAction(int step)
+{
+    if (!m_model->focusedOption())
+        return;
+    // Report is offered only for an answer of the service.
+    const int places = (m_model->answer().has_value() ? 4 : 3) + 1;
+    m_actionStep = ((m_actionStep + step) % places + places) % places;
+    Q_EMIT changed();
+    if (m_services.announcer && m_actionStep > 0) {
+        const QString names[] = {viewText("Replace selection"), viewText("Copy"), viewText("Read aloud"), viewText("Report")};
+        m_services.announcer->post(names[m_actionStep - 1]);
+    }
+}
+
+void RewriteCardViewModel::leaveActions()
+{
+    if (std::exchange(m_actionStep, 0) != 0)
+        Q_EMIT changed();
+}
+
+bool RewriteCardViewModel::pressFocusedAction()
+{
+    const QString action = focusedAction();
+    const int index = int(m_model->focusedIndex());
+    if (action.isEmpty())
+        return false;
+    if (action == u"replace")
+        accept(index);
+    else if (action == u"copy")
+        copy(index);
+    else if (action == u"speak")
+        speak(index);
+    else
+        report(index);
+    return true;
+}
+
 void RewriteCardViewModel::speakSelected()
 {
     if (m_services.speaker)

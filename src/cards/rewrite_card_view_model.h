@@ -48,6 +48,7 @@ class RewriteCardViewModel final : public QObject {
     Q_PROPERTY(int optionCount READ optionCount NOTIFY changed)
     Q_PROPERTY(int rowCount READ rowCount NOTIFY changed)
     Q_PROPERTY(int focusedIndex READ focusedIndex NOTIFY changed)
+    Q_PROPERTY(QString focusedAction READ focusedAction NOTIFY changed)
     // The translate card's chips.
     Q_PROPERTY(QString fromName READ fromName NOTIFY changed)
     Q_PROPERTY(QString intoName READ intoName NOTIFY changed)
@@ -97,6 +98,9 @@ public:
     int optionCount() const { return int(m_model->options().size()); }
     int rowCount() const { return int(std::max<qsizetype>(m_model->rowCount(), m_model->options().size())); }
     int focusedIndex() const { return int(m_model->focusedIndex()); }
+    // The focused proposal's button that Tab has reached ("replace", "copy", "speak", "report"), or
+    // empty: the card never takes the focus, so Tab and Shift+Tab come through the card keys.
+    QString focusedAction() const;
     QString fromName() const { return m_direction.fromName(); }
     QString intoName() const { return m_direction.intoName(); }
     bool fromPending() const { return m_direction.fromPending(); }
@@ -122,6 +126,12 @@ public:
     Q_INVOKABLE void openProfileMenu(QObject* anchor, const QString& menuTitle);
     Q_INVOKABLE void openFromMenu(QObject* anchor);
     Q_INVOKABLE void openIntoMenu(QObject* anchor);
+    // Tab (+1) and Shift+Tab (-1): the next or previous button of the focused proposal, past the
+    // last back to none; the button reached is announced. Moving between proposals leaves them.
+    void stepAction(int step);
+    void leaveActions();
+    // Return with a button reached: presses it (true); false leaves Return to the proposal.
+    bool pressFocusedAction();
     // Speaks a note (a missing voice) for screen readers.
     Q_INVOKABLE void announce(const QString& text);
     // Spoken when the sign-in card comes into view.
@@ -141,6 +151,8 @@ private:
 
     QPointer<InlineRewriteCardModel> m_model;
     Services m_services;
+    // Tab's place among the focused proposal's buttons: 0 for none, then 1 for the first.
+    int m_actionStep = 0;
     InlineCardDirection m_direction;
 };
 

@@ -53,6 +53,7 @@ FadeIn {
                 minimumPointSize: font.pointSize * 0.85
                 elide: Text.ElideRight
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
             Repeater {
                 model: strip.asking

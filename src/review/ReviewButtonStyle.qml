@@ -24,9 +24,17 @@ Item {
     implicitWidth: label.implicitWidth + 2 * padding
     implicitHeight: metrics[3]
     opacity: enabled ? 1 : 0.45
+    // Tab skips a disabled control.
+    activeFocusOnTab: enabled
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: if (enabled) button.clicked()
+    Keys.onPressed: (event) => {
+        if (KeyNames.pressesButton(event.key, event.modifiers)) {
+            event.accepted = true
+            button.clicked()
+        }
+    }
 
     Rectangle {
         objectName: "buttonBody"
@@ -66,6 +74,9 @@ Item {
         id: tap
         enabled: button.enabled
         onTapped: button.clicked()
+    }
+    FocusRing {
+        cornerRadius: button.metrics[4]
     }
     ToolTip.text: help
     ToolTip.visible: help.length > 0 && hover.hovered

@@ -35,6 +35,7 @@ Rectangle {
                 font: Typography.font(14, Font.Bold)
                 color: Colors.textPrimary
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
         }
         FocusScope {

@@ -9,7 +9,15 @@ Rectangle {
     id: view
     // A SettingsViewModel.
     required property QtObject model
+    // Escape or Ctrl+W that no control took: the window closes.
+    signal closeRequested()
 
+    Keys.onPressed: (event) => {
+        if (KeyNames.closesWindow(event.key, event.modifiers)) {
+            event.accepted = true
+            view.closeRequested()
+        }
+    }
     implicitWidth: 940
     implicitHeight: 620
     color: Colors.windowBackground

@@ -20,6 +20,7 @@ Column {
             font: Typography.font(12.5, Font.Bold)
             color: Colors.textPrimary
             Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         Row {
             anchors.right: parent.right

@@ -75,6 +75,7 @@ bool SettingsWindow::load()
         return false;
     }
     m_view->setParentItem(window->contentItem());
+    connect(m_view, SIGNAL(closeRequested()), this, SLOT(close()));
     m_view->setSize(window->size());
     connect(window.get(), &QWindow::widthChanged, m_view, [this](int width) { m_view->setWidth(width); });
     connect(window.get(), &QWindow::heightChanged, m_view, [this](int height) { m_view->setHeight(height); });

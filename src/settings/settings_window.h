@@ -30,7 +30,6 @@ public:
 
     // Opens the window, or brings the open one forward.
     void open();
-    void close();
     bool isOpen() const;
 
     // The panel a tab shows: a view of the Parlavent module with its properties. A tab without one
@@ -42,6 +41,9 @@ public:
 
     // The confirmation before signing out; true for "Sign Out".
     static bool confirmSignOut(const QString& message, bool destructive);
+
+public Q_SLOTS:
+    void close();
 
 private:
     bool load();

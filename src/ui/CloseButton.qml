@@ -17,9 +17,17 @@ Item {
     implicitWidth: 22
     implicitHeight: 22
 
+    // Tab skips a disabled control.
+    activeFocusOnTab: enabled
     Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.onPressAction: button.clicked()
+    Keys.onPressed: (event) => {
+        if (KeyNames.pressesButton(event.key, event.modifiers)) {
+            event.accepted = true
+            button.clicked()
+        }
+    }
 
     Rectangle {
         objectName: "closeButtonWash"
@@ -39,6 +47,9 @@ Item {
     }
     TapHandler {
         onTapped: button.clicked()
+    }
+    FocusRing {
+        cornerRadius: 5
     }
     ToolTip.text: helpText
     ToolTip.visible: hover.hovered

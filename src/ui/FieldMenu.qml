@@ -23,6 +23,14 @@ Item {
 
     implicitWidth: look === "field" ? 160 : chip.implicitWidth + 20
     implicitHeight: look === "field" ? fieldRow.implicitHeight + 14 : controlHeight
+    // Tab skips a disabled control.
+    activeFocusOnTab: enabled
+    Keys.onPressed: (event) => {
+        if (KeyNames.opensMenu(event.key, event.modifiers)) {
+            event.accepted = true
+            field.open()
+        }
+    }
     Accessible.role: Accessible.ComboBox
     Accessible.name: shownText
     Accessible.onPressAction: field.open()
@@ -114,5 +122,8 @@ Item {
     }
     TapHandler {
         onTapped: field.open()
+    }
+    FocusRing {
+        cornerRadius: 6
     }
 }

@@ -16,9 +16,17 @@ Item {
     implicitWidth: label.implicitWidth + 24
     implicitHeight: 24
     opacity: enabled ? 1 : 0.45
+    // Tab skips a disabled control.
+    activeFocusOnTab: enabled
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: if (enabled) button.clicked()
+    Keys.onPressed: (event) => {
+        if (KeyNames.pressesButton(event.key, event.modifiers)) {
+            event.accepted = true
+            button.clicked()
+        }
+    }
 
     Rectangle {
         objectName: "buttonBody"
@@ -49,5 +57,8 @@ Item {
     TapHandler {
         id: tap
         onTapped: button.clicked()
+    }
+    FocusRing {
+        cornerRadius: 6
     }
 }

@@ -14,9 +14,17 @@ Text {
     color: Colors.teal
     opacity: pressed ? 0.7 : 1
     textFormat: Text.PlainText
+    // Tab skips a disabled control.
+    activeFocusOnTab: enabled
     Accessible.role: Accessible.Link
     Accessible.name: text
     Accessible.onPressAction: if (enabled) link.clicked()
+    Keys.onPressed: (event) => {
+        if (KeyNames.pressesButton(event.key, event.modifiers)) {
+            event.accepted = true
+            link.clicked()
+        }
+    }
 
     HoverUnderline {
         id: underline
@@ -25,5 +33,8 @@ Text {
     TapHandler {
         id: tap
         onTapped: link.clicked()
+    }
+    FocusRing {
+        cornerRadius: 3
     }
 }

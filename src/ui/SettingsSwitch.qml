@@ -3,16 +3,26 @@ import Parlavent
 
 // The app's own switch: a 30 × 17 capsule whose knob slides. `label` is not drawn (callers put
 // their own text beside it); assistive software reads it with the switch's state.
+// One-way: a click asks for the other value through `toggled(on)` and never sets `checked`, so
+// the owner's binding stays and the switch shows whatever the owner's model decides.
 Item {
     id: control
     property bool checked: false
     property string label
-    signal toggled()
+    signal toggled(bool on)
     property bool animateNext: false
     readonly property int slideDuration: 150
 
     implicitWidth: 30
     implicitHeight: 17
+    // Tab skips a disabled control.
+    activeFocusOnTab: enabled
+    Keys.onPressed: (event) => {
+        if (KeyNames.togglesSwitch(event.key, event.modifiers)) {
+            event.accepted = true
+            control.flip()
+        }
+    }
     Accessible.role: Accessible.CheckBox
     Accessible.name: label
     Accessible.checkable: true
@@ -25,9 +35,8 @@ Item {
             return
         // Only a click slides the knob; changes made elsewhere jump.
         animateNext = true
-        checked = !checked
         settle.restart()
-        toggled()
+        toggled(!checked)
     }
 
     Rectangle {
@@ -79,5 +88,8 @@ Item {
     }
     TapHandler {
         onTapped: control.flip()
+    }
+    FocusRing {
+        cornerRadius: 8.5
     }
 }

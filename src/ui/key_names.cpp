@@ -37,6 +37,38 @@ QString optionCommandReturn()
 }
 }  // namespace key_names
 
+namespace {
+// Shift and the keypad flag leave a key the control's (Shift+Space still presses a button).
+bool plain(Qt::KeyboardModifiers modifiers)
+{
+    return !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+}  // namespace
+
+bool pressesButton(int key, Qt::KeyboardModifiers modifiers)
+{
+    return plain(modifiers) && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
+}
+
+bool togglesSwitch(int key, Qt::KeyboardModifiers modifiers)
+{
+    return pressesButton(key, modifiers);
+}
+
+bool opensMenu(int key, Qt::KeyboardModifiers modifiers)
+{
+    return pressesButton(key, modifiers)
+           || ((key == Qt::Key_Down || key == Qt::Key_Up) && !(modifiers & (Qt::ControlModifier | Qt::MetaModifier)));
+}
+
+bool closesWindow(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_Escape)
+        return !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier));
+    const QKeyCombination pressed(modifiers & ~Qt::KeypadModifier, Qt::Key(key));
+    return QKeySequence::keyBindings(QKeySequence::Close).contains(QKeySequence(pressed));
+}
+
 QString keyHelp(const QString& title, const std::optional<QString>& key)
 {
     if (!key)

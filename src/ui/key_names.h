@@ -22,6 +22,15 @@ QString optionCommandReturn();
 // the names Ctrl, Alt, Shift, Super; combinations of a sequence joined by ", ".
 QString shortcutText(const QKeySequence& keys);
 
+// The keys that work a focused control of the kit, as the desktop's toolkits have them: Space,
+// Return and Enter press a button or link and flip a switch; those and the up and down arrows
+// open a menu field. A key held with Ctrl, Alt or Super belongs to the window's shortcuts.
+bool pressesButton(int key, Qt::KeyboardModifiers modifiers);
+bool togglesSwitch(int key, Qt::KeyboardModifiers modifiers);
+bool opensMenu(int key, Qt::KeyboardModifiers modifiers);
+// Escape, or the desktop's Close (Ctrl+W): what closes a window that a focused control left alone.
+bool closesWindow(int key, Qt::KeyboardModifiers modifiers);
+
 // "Accept · Return"; empty (no tooltip) without a key.
 QString keyHelp(const QString& title, const std::optional<QString>& key);
 // The close button's tooltip: "Close", or "Close · esc" with a key.
@@ -51,4 +60,18 @@ public:
     // An empty key means none.
     Q_INVOKABLE QString keyHelp(const QString& title, const QString& key) const;
     Q_INVOKABLE QString closeButtonHelp(const QString& key) const;
+    // The key of a key event with its modifiers (a `KeyEvent`'s `key` and `modifiers`).
+    Q_INVOKABLE bool pressesButton(int key, int modifiers) const
+    {
+        return ::pressesButton(key, Qt::KeyboardModifiers(modifiers));
+    }
+    Q_INVOKABLE bool togglesSwitch(int key, int modifiers) const
+    {
+        return ::togglesSwitch(key, Qt::KeyboardModifiers(modifiers));
+    }
+    Q_INVOKABLE bool opensMenu(int key, int modifiers) const { return ::opensMenu(key, Qt::KeyboardModifiers(modifiers)); }
+    Q_INVOKABLE bool closesWindow(int key, int modifiers) const
+    {
+        return ::closesWindow(key, Qt::KeyboardModifiers(modifiers));
+    }
 };

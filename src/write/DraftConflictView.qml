@@ -32,6 +32,7 @@ Rectangle {
             color: Colors.textPrimary
             wrapMode: Text.Wrap
             Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         Text {
             width: parent.width

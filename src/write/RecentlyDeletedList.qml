@@ -27,6 +27,7 @@ Item {
             font: Typography.font(13, Font.DemiBold)
             color: Colors.textPrimary
             Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         Text {
             width: parent.width

@@ -78,6 +78,7 @@ Rectangle {
                 font: Typography.font(11, Font.DemiBold)
                 color: Colors.textSecondary
                 Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
             Repeater {
                 model: modelData.rows

@@ -18,6 +18,13 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.onPressAction: if (enabled) button.activated()
+    activeFocusOnTab: enabled
+    Keys.onPressed: (event) => {
+        if (KeyNames.pressesButton(event.key, event.modifiers)) {
+            event.accepted = true
+            button.activated()
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -37,6 +44,9 @@ Item {
     TapHandler {
         enabled: button.enabled
         onTapped: button.activated()
+    }
+    FocusRing {
+        cornerRadius: 6
     }
     ToolTip.text: help
     ToolTip.visible: help.length > 0 && hover.hovered

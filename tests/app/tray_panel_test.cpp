@@ -62,6 +62,8 @@ TEST(TrayPanelKeys, KeysAndTheirTrayCommands)
         {Qt::Key_Right, {}, TrayKey::right},
         {Qt::Key_Up, {}, TrayKey::up},
         {Qt::Key_Down, {}, TrayKey::down},
+        {Qt::Key_Tab, {}, TrayKey::next},
+        {Qt::Key_Backtab, Qt::ShiftModifier, TrayKey::previous},
         {Qt::Key_Q, Qt::ControlModifier, TrayKey::quit},
         {Qt::Key_Comma, Qt::ControlModifier, TrayKey::settings},
         {Qt::Key_Q, {}, TrayKey::other},  // reaches the views

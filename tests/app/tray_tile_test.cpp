@@ -82,6 +82,19 @@ TEST(MoveTrayFocus, NoFocusOrALostTileStartsAtAnEnd)
     EXPECT_EQ(moveTrayFocus(FocusDirection::down, std::nullopt, {}), std::nullopt);
 }
 
+// Tab and Shift+Tab walk every tile in reading order and wrap round, so the keyboard alone
+// reaches each one without knowing the layout.
+TEST(MoveTrayFocus, TabWalksEveryTileInReadingOrderAndWraps)
+{
+    const TrayRows rows = {{TrayTile::setup}, {}, {TrayTile::help, TrayTile::quit}};
+    EXPECT_EQ(moveTrayFocus(FocusDirection::next, std::nullopt, rows), TrayTile::setup);
+    EXPECT_EQ(moveTrayFocus(FocusDirection::previous, std::nullopt, rows), TrayTile::quit);
+    EXPECT_EQ(moveTrayFocus(FocusDirection::next, TrayTile::setup, rows), TrayTile::help);
+    EXPECT_EQ(moveTrayFocus(FocusDirection::next, TrayTile::quit, rows), TrayTile::setup);
+    EXPECT_EQ(moveTrayFocus(FocusDirection::previous, TrayTile::setup, rows), TrayTile::quit);
+    EXPECT_EQ(moveTrayFocus(FocusDirection::next, std::nullopt, {}), std::nullopt);
+}
+
 TEST(MoveTrayFocus, EmptyRowsAreSkipped)
 {
     const TrayRows rows = {{TrayTile::marks, TrayTile::pause}, {}, {TrayTile::check}};

@@ -333,3 +333,27 @@ TEST(ChatSummaryCardView, NotNowClosesTheCardAndSendsNothing)
     EXPECT_EQ(desk.log, QStringList{"close"});
     EXPECT_TRUE(desk.sends.calls.empty());
 }
+
+// The agreement is the model's alone: a screen reader's Toggle that unticks the drawn box unticks
+// the model too, so Summarize neither saves the agreement nor sends the chat.
+TEST(ChatSummaryCardView, AScreenReadersToggleUnticksTheAgreementItShows)
+{
+    CardDesk desk({std::nullopt, false});
+    ASSERT_TRUE(desk.show()) << desk.view.errors().toStdString();
+    QQuickItem* box = desk.view.find("chatSummaryAgree");
+    ASSERT_TRUE(box);
+    desk.view.click(box);
+    desk.settle();
+    ASSERT_TRUE(desk.model->ticked());
+
+    // What the box's accessible Toggle action runs: the check changes without `toggled`.
+    ASSERT_TRUE(QMetaObject::invokeMethod(box, "toggle"));
+    desk.settle();
+    EXPECT_FALSE(box->property("checked").toBool());
+    EXPECT_FALSE(desk.model->ticked());
+    EXPECT_FALSE(desk.view.find("chatSummaryAccept")->isEnabled());
+    desk.view.pressKey(Qt::Key_Return);
+    desk.settle();
+    EXPECT_TRUE(desk.log.isEmpty());
+    EXPECT_TRUE(desk.sends.calls.empty());
+}

@@ -30,8 +30,9 @@ struct CardsBench {
             .secureInput = fixture.secure,
             .makeKeyTap =
                 [this] {
+                    // The card keys' tap comes first; a rewrite card's Tab has one of its own.
                     auto made = std::make_unique<SimulatedKeyTap>();
-                    tap = made.get();
+                    (tap ? actionTap : tap) = made.get();
                     return made;
                 },
             .registerLayer =
@@ -74,6 +75,7 @@ struct CardsBench {
     InMemoryDefaults defaults;
     DictionaryStore dictionary{defaults};
     SimulatedKeyTap* tap = nullptr;
+    SimulatedKeyTap* actionTap = nullptr;
     int layers = 0;
     std::function<void()> layerClose;
     std::unique_ptr<EditorSession> session;
@@ -316,11 +318,16 @@ TEST(InlineCards, TheRewriteCardFollowsItsSelection)
     ASSERT_TRUE(bench.cards.rewrite());
     ASSERT_TRUE(bench.cards.panel()->view());
     EXPECT_TRUE(bench.tap->isRunning());
+    ASSERT_TRUE(bench.actionTap && bench.actionTap->isRunning());
+    EXPECT_EQ(bench.actionTap->watched(), std::vector<Qt::Key>{Qt::Key_Tab});
+    EXPECT_TRUE(bench.actionTap->type(Qt::Key_Tab, Qt::ControlModifier));  // not a card key
     bench.refresh();
     EXPECT_TRUE(bench.cards.isOpen());
     EXPECT_FALSE(bench.tap->type(Qt::Key_Backspace));  // taken, and does nothing here
+    EXPECT_FALSE(bench.actionTap->type(Qt::Key_Tab));
     EXPECT_FALSE(bench.tap->type(Qt::Key_Escape));
     EXPECT_FALSE(bench.cards.isOpen());
+    EXPECT_FALSE(bench.actionTap->isRunning());
 
     open();
     bench.fixture.field.setSelection({0, 1});

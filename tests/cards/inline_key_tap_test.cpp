@@ -58,7 +58,10 @@ TEST(InlineKeyTap, KeyMap)
         {Qt::Key_Escape, shift, std::nullopt},
         {Qt::Key_Up, super, std::nullopt},
         {Qt::Key_Delete, {}, std::nullopt},
-        {Qt::Key_Tab, {}, std::nullopt},
+        {Qt::Key_Tab, {}, Key::nextAction},
+        {Qt::Key_Tab, shift, Key::previousAction},
+        {Qt::Key_Backtab, shift, Key::previousAction},
+        {Qt::Key_Tab, Qt::ControlModifier, std::nullopt},
     };
     for (const Case& each : cases)
         EXPECT_EQ(InlineKeyTap::keyFor(each.key, each.modifiers), each.expected) << each.key << " " << each.modifiers;

@@ -298,3 +298,50 @@ TEST_F(RewriteCardView, TheStatusLineNamesTheSourceAndALongWait)
     rig.answer();
     EXPECT_FALSE(rig.view.find("rewriteStatus")->isVisible());
 }
+
+// The card never has the focus: Tab and Shift+Tab (card keys) walk the focused option's buttons,
+// ring the one reached and announce it, and Return then presses it; past the last, none is reached
+// and Return replaces again. Another option leaves the buttons.
+TEST_F(RewriteCardView, TabWalksTheFocusedOptionsButtonsAndReturnPressesTheOneReached)
+{
+    CardViewRig rig;
+    rig.groups = {{proposal("A cat sat."), proposal("The cat was there.")}};
+    rig.model->run();
+    ASSERT_TRUE(rig.load());
+    rig.answer();
+    int accepted = 0;
+    rig.model->onAccept = [&](const InlineRewriteCardModel::Option&) { ++accepted; };
+    const auto ringed = [&] {
+        QStringList names;
+        for (QQuickItem* ring : rig.view.findAll("focusRing"))
+            if (ring->isVisible() && ring->parentItem())
+                names << ring->parentItem()->objectName();
+        return names;
+    };
+    EXPECT_EQ(rig.card->focusedAction(), "");
+    EXPECT_FALSE(rig.card->pressFocusedAction());
+    for (const char* expected : {"replace", "copy", "speak", "report"}) {
+        rig.card->stepAction(1);
+        rig.view.settle();
+        EXPECT_EQ(rig.card->focusedAction(), expected);
+        EXPECT_EQ(ringed().size(), 1) << expected;
+    }
+    EXPECT_EQ(ringed(), QStringList{"reportButton"});
+    rig.card->stepAction(-1);
+    rig.card->stepAction(-1);
+    EXPECT_EQ(rig.card->focusedAction(), "copy");
+    EXPECT_EQ(rig.announcer.texts().last(), "Copy");
+    EXPECT_TRUE(rig.card->pressFocusedAction());
+    ASSERT_EQ(rig.pasteboard.items().size(), 1);
+    EXPECT_EQ(accepted, 0);
+
+    rig.card->stepAction(-1);
+    rig.card->stepAction(-1);  // past the first: none
+    EXPECT_EQ(rig.card->focusedAction(), "");
+    EXPECT_TRUE(ringed().isEmpty());
+    rig.card->stepAction(1);
+    EXPECT_TRUE(rig.card->pressFocusedAction());
+    EXPECT_EQ(accepted, 1);
+    rig.card->leaveActions();
+    EXPECT_EQ(rig.card->focusedAction(), "");
+}

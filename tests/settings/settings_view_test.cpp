@@ -1,8 +1,11 @@
+#include "settings/settings_window.h"
 #include "support/settings/settings_fixture.h"
 #include "support/ui/view_harness.h"
 #include "ui/qml_motion.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -146,3 +149,28 @@ TEST(SettingsView, RendersThePanelsLightAndDark)
 }
 
 }  // namespace
+
+// The Settings window by keyboard: the tab list has the focus on open, Tab goes on into the panel
+// and Shift+Tab back, while Escape and Ctrl+W close the window.
+TEST(SettingsWindowKeys, EscapeAndCtrlWCloseTheWindowThatTabWalks)
+{
+    SettingsFixture f;
+    SettingsWindow window({.model = f.services(), .activateWindow = {}});
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        window.open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.window()));
+        QQuickItem* focused = window.window()->activeFocusItem();
+        ASSERT_TRUE(focused);
+        EXPECT_EQ(focused->objectName(), "settingsTabList");
+        window.model()->select(QStringLiteral("apps"));
+        QTest::keyClick(window.window(), Qt::Key_Tab);
+        QQuickItem* next = window.window()->activeFocusItem();
+        ASSERT_TRUE(next && next != focused) << "Tab leaves the tab list";
+        EXPECT_EQ(next->objectName(), "apps.autoCheck.switch") << "the panel's first control";
+        QTest::keyClick(window.window(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(window.window()->activeFocusItem(), focused);
+        EXPECT_TRUE(window.isOpen());
+        QTest::keyClick(window.window(), keys.key(), keys.keyboardModifiers());
+        EXPECT_FALSE(window.isOpen()) << QKeySequence(keys).toString().toStdString();
+    }
+}

@@ -159,7 +159,15 @@ TEST(SettingsLinkView, UnderlinesOnHoverUnlessDisabledAndDimsWhilePressed)
 TEST(SettingsSwitchView, AClickFlipsOnceAndTheLabelIsOnlyForAssistiveSoftware)
 {
     ViewHarness view;
-    ASSERT_TRUE(view.load("SettingsSwitch", {{"label", "Check as I type"}}));
+    ASSERT_TRUE(view.load(R"(
+        import QtQuick
+        import Parlavent
+        SettingsSwitch {
+            property bool value: false
+            label: "Check as I type"
+            checked: value
+            onToggled: on => value = on
+        })"));
     EXPECT_EQ(view.root()->size(), QSizeF(30, 17));
     EXPECT_EQ(colorOf(view.find("switchTrack")), token(PaletteToken::switchOffTrack));
     EXPECT_EQ(view.find("switchKnob")->x(), 2);
@@ -176,6 +184,50 @@ TEST(SettingsSwitchView, AClickFlipsOnceAndTheLabelIsOnlyForAssistiveSoftware)
         EXPECT_EQ(easing, motion::easing(motion::easeInOutCurve)) << name;
         EXPECT_EQ(view.property(name, "duration").toInt(), 150) << name;
     }
+}
+
+// The switch only asks: the owner's model decides, and its binding keeps showing the model.
+TEST(SettingsSwitchView, ShowsTheOwnersValueWhenItRefusesOrChangesElsewhere)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load(R"(
+        import QtQuick
+        import Parlavent
+        Item {
+            width: 30; height: 17
+            property bool value: false
+            property bool refuses: true
+            property var asked: []
+            SettingsSwitch {
+                objectName: "switch"
+                anchors.fill: parent
+                checked: parent.value
+                onToggled: on => {
+                    parent.asked = parent.asked.concat([on])
+                    if (!parent.refuses)
+                        parent.value = on
+                }
+            }
+        })"));
+    auto* control = view.find("switch");
+    view.click(control);
+    EXPECT_EQ(view.root()->property("asked").toList(), QVariantList{true});
+    EXPECT_FALSE(control->property("checked").toBool());  // refused: still off
+    EXPECT_EQ(colorOf(view.find("switchTrack")), token(PaletteToken::switchOffTrack));
+
+    view.root()->setProperty("value", true);  // changed elsewhere: the switch follows
+    EXPECT_TRUE(control->property("checked").toBool());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.find("switchKnob")->x() == 15; }, 2000));
+
+    view.click(control);  // asks for off, refused again
+    EXPECT_EQ(view.root()->property("asked").toList(), (QVariantList{true, false}));
+    EXPECT_TRUE(control->property("checked").toBool());
+    view.root()->setProperty("refuses", false);
+    view.click(control);
+    EXPECT_FALSE(control->property("checked").toBool());
+    view.root()->setProperty("value", true);
+    EXPECT_TRUE(control->property("checked").toBool());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.find("switchKnob")->x() == 15; }, 2000));
 }
 
 TEST(HoverWashView, ShowsOnlyWhenHoveredEnabledAndActive)
@@ -382,4 +434,58 @@ TEST(AppIconView, LaysOutAsItsTileWhileTheArtworkOverflows)
     const QRectF artwork = view.geometry(view.find("appIconArtwork"));
     EXPECT_NEAR(artwork.width(), 79.53, 0.01);
     EXPECT_NEAR(artwork.left(), -7.77, 0.01);
+}
+
+// The kit's controls by keyboard alone: Tab and Shift+Tab walk them in reading order past a
+// disabled one, the focused one alone draws the ring, and its keys work it as its kind does. A
+// click never takes the focus (nor shows the ring).
+TEST(ControlsKeyboardView, TabWalksTheControlsAndTheirKeysWorkThem)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load(R"(import QtQuick
+import Parlavent
+Row {
+    property var pressed: []
+    property bool on: false
+    spacing: 10
+    SettingsButton { objectName: "button"; text: "Save"; onClicked: parent.pressed = parent.pressed.concat(["button"]) }
+    SettingsButton { objectName: "dimmed"; text: "Never"; enabled: false; onClicked: parent.pressed = parent.pressed.concat(["dimmed"]) }
+    SettingsSwitch { objectName: "switch"; label: "Sync"; checked: parent.on; onToggled: (value) => parent.on = value }
+    SettingsLink { objectName: "link"; text: "Privacy"; onClicked: parent.pressed = parent.pressed.concat(["link"]) }
+    FieldMenu { objectName: "menu"; options: ["a", "b"]; openAction: function() { parent.pressed = parent.pressed.concat(["menu"]) } }
+    ReviewButtonStyle { objectName: "review"; text: "Accept"; onClicked: parent.pressed = parent.pressed.concat(["review"]) }
+    CloseButton { objectName: "close"; onClicked: parent.pressed = parent.pressed.concat(["close"]) }
+})")) << view.errors().toStdString();
+    view.window()->requestActivate();
+    view.click("button");
+    EXPECT_FALSE(view.find("button")->hasActiveFocus()) << "a click takes no focus";
+
+    const auto ringShown = [&](const char* name) {
+        for (QQuickItem* ring : view.findAll("focusRing")) {
+            if (ring->isVisible() != (ring->parentItem() == view.find(name)))
+                return false;
+        }
+        return true;
+    };
+    const QStringList order{"button", "switch", "link", "menu", "review", "close"};
+    for (const QString& name : order) {
+        view.pressKey(Qt::Key_Tab);
+        EXPECT_TRUE(view.find(name)->hasActiveFocus()) << name.toStdString();
+        EXPECT_TRUE(ringShown(qPrintable(name))) << name.toStdString();
+    }
+    view.pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(view.find("review")->hasActiveFocus());
+
+    QStringList pressed{"button"};  // the click
+    for (const QString& name : order) {
+        view.find(name)->forceActiveFocus(Qt::TabFocusReason);
+        view.pressKey(name == "menu" ? Qt::Key_Down : Qt::Key_Space);
+        view.pressKey(Qt::Key_Return);
+        view.pressKey(Qt::Key_Space, Qt::ControlModifier);  // a window's shortcut, not the control's
+        if (name != "switch")
+            pressed << name << name;
+    }
+    EXPECT_EQ(view.root()->property("pressed").toStringList(), pressed);
+    EXPECT_FALSE(view.root()->property("on").toBool()) << "flipped twice";
+    EXPECT_FALSE(view.find("dimmed")->activeFocusOnTab());
 }

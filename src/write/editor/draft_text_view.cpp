@@ -544,12 +544,27 @@ void DraftTextView::keyPressEvent(QKeyEvent* event)
             event->accept();
             return;
         }
+        // Tab indents, so Ctrl+Tab is the way out of the draft, as in Qt's other text widgets
+        // (the text edit's own focusNextPrevChild keeps the focus while the text is editable).
+        if (modifiers == Qt::ControlModifier) {
+            QWidget::focusNextPrevChild(true);
+            event->accept();
+            return;
+        }
         break;
     case Qt::Key_Backtab:
-        if (!offer(TextCommand::insertBacktab))
-            QTextEdit::keyPressEvent(event);
-        event->accept();
-        return;
+        if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+            QWidget::focusNextPrevChild(false);
+            event->accept();
+            return;
+        }
+        if (modifiers == Qt::ShiftModifier || modifiers == Qt::NoModifier) {
+            if (!offer(TextCommand::insertBacktab))
+                QTextEdit::keyPressEvent(event);
+            event->accept();
+            return;
+        }
+        break;
     case Qt::Key_Backspace:
         if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
             deleteBackward();

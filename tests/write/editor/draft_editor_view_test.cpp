@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 #include <QTextDocument>
@@ -189,6 +190,26 @@ TEST(DraftEditor, ReturnAndTabEditListsInMarkdownOnly)
     plain.key(Qt::Key_Return);
     plain.key(Qt::Key_Tab);
     EXPECT_EQ(plain.modelText, QStringLiteral("- one\n\t"));
+}
+
+// Tab belongs to the text, so Ctrl+Tab and Ctrl+Shift+Tab take the focus out of the draft, and
+// type nothing.
+TEST(DraftEditor, CtrlTabLeavesTheDraftBothWays)
+{
+    DraftEditorHarness editor(QStringLiteral("Title"));
+    QLineEdit before(&editor.window);
+    QLineEdit after(&editor.window);
+    QWidget::setTabOrder(&before, editor.view);
+    QWidget::setTabOrder(editor.view, &after);
+    before.show();
+    after.show();
+    editor.view->setFocus();
+    editor.key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(after.hasFocus());
+    editor.view->setFocus();
+    editor.key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(before.hasFocus());
+    EXPECT_EQ(editor.modelText, QStringLiteral("Title"));
 }
 
 TEST(DraftEditor, KeyEquivalentsFormatThroughTheController)
