@@ -247,7 +247,14 @@ void AppServices::wireWrite()
     });
 }
 
-AppServices::~AppServices() = default;
+AppServices::~AppServices()
+{
+    // The windows go before every service: a view leaving the screen still reads its models, and
+    // those read the stores, the account and the accessibility switch of subsystems built after
+    // Settings and Setup (destroyed before them).
+    m_setup.window.releaseWindow();
+    m_settings.releaseWindow();
+}
 
 // Where a press leads: the windows of the subsystems built after selection capture.
 PressRouterTargets AppServices::pressRouterTargets()

@@ -42,7 +42,7 @@ void SettingsWiring::applyInterfaceLanguage()
 SettingsWiring::~SettingsWiring()
 {
     // The views first: leaving the screen, they still call their models.
-    m_window.reset();
+    releaseWindow();
 }
 
 void SettingsWiring::wireWindow(SettingsWindowNeeds needs)

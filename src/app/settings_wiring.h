@@ -75,6 +75,8 @@ struct SettingsWiring {
     void plugAbout(AboutInputs inputs);
     // Applies the stored appearance now and whenever it changes (after the device reset ran).
     void applyAppearance(ProfileStore& store);
+    // Takes the window down for good (at quit): its panels read the stores of later subsystems.
+    void releaseWindow() { m_window.reset(); }
 
     SettingsNavigator navigator;
     SettingsOpener opener;
