@@ -28,8 +28,10 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                   .steering = [this] { return m_profiles.profileStore().defaultProfile().steeringContext(); },
                   .predictOn = [this] { return m_inline.settings.predictOn(); },
                   .predictOwnKeyOn = [this] { return m_inline.settings.predictOwnKeyOn(); }}),
-      m_settings(
-          {.loginItem = m_desktop.loginItem, .shortcuts = m_desktop.shortcuts, .defaults = m_desktop.defaults}),  // no window yet
+      m_settings({.loginItem = m_desktop.loginItem,
+                  .shortcuts = m_desktop.shortcuts,
+                  .defaults = m_desktop.defaults,
+                  .announcer = m_desktop.announcer}),  // no window yet
       m_setup({.defaults = m_desktop.defaults, .workspace = m_desktop.workspace}),  // linked in wireSetup
       m_drafts({.defaults = m_desktop.defaults,
                 .clock = m_desktop.clock,

@@ -36,6 +36,8 @@ struct SettingsNeeds {
     LoginItemControlling& loginItem;
     HotkeyCenter& shortcuts;
     Defaults& defaults;
+    // Where start at login says that it changed.
+    Announcer& announcer;
 };
 
 // What the Settings window reaches of the subsystems built after Settings.
