@@ -513,6 +513,21 @@ TEST(DemoCard, LongTextWrapsInItsColumnAndTheCardGrows)
     EXPECT_FALSE(longCard.find("demoCardText")->property("truncated").toBool());
 }
 
+// The overlay is sized to the window only after it is made: the plate still grows from the
+// mascot's square over the whole window, never towards a size of nothing.
+TEST(HelloEntryOverlay, ThePlateGrowsOverTheWholeWindowWhenSizedAfterItWasMade)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load("HelloEntryOverlay")) << view.errors().toStdString();
+    view.window()->resize(720, 480);  // the root follows its window
+    view.root()->setSize(QSizeF(720, 480));
+    QQuickItem* plate = view.find("helloPlate");
+    ASSERT_TRUE(plate);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return plate->opacity() == 1.0 && plate->size() == QSizeF(720, 480); }, 5000))
+        << "the plate is " << plate->width() << "x" << plate->height() << " at opacity " << plate->opacity();
+    EXPECT_EQ(plate->position(), QPointF(0, 0));
+}
+
 TEST(HelloEntryOverlay, TheMascotGreetsFromTheHelloPagesPlaceAndThePlateStaysHiddenUntilItGrows)
 {
     ViewHarness view;
