@@ -1,6 +1,6 @@
 // The Shortcuts panel's recorder against the desktop's real key grabs: another program (a second
 // hotkey center on its own X connection) holds a combination first, and a letter that only a
-// German keyboard has is recorded and grabbed.
+// German keyboard has is recorded and grabbed, and is missed once the layout has no such key.
 #include "platform/linux/x11_hotkey_center.h"
 #include "platform/linux/x11_key_poster.h"
 #include "profiles/profile_store.h"
@@ -73,6 +73,17 @@ TEST(ShortcutRecorderDesktop, ShowsKeysAnotherProgramHoldsAndTakesALetterOfTheLa
     ASSERT_TRUE(keyCode.has_value());
     poster.postKeystroke(*keyCode, ctrlShiftSuper);
     EXPECT_TRUE(waitForCondition([&] { return fired.contains(check); }, 3000));
+
+    // The US layout has no Ö: the card says so at the switch, blaming no other app, and the
+    // problem goes when the layout comes back.
+    const QString offLayout = "Ctrl+Shift+Super+\u00D6 isn\u2019t on the current keyboard layout, so Parlavent can\u2019t use it. "
+                              "Switch the layout back, record another, or use Check Selection in the tray menu.";
+    ASSERT_TRUE(layouts.set("us", "", 0));
+    EXPECT_TRUE(waitForCondition([&] { return view.text("shortcuts.message." + check) == offLayout; }, 5000))
+        << view.text("shortcuts.message." + check).toStdString();
+    ASSERT_TRUE(layouts.set("de", "", 0));
+    EXPECT_TRUE(waitForCondition([&] { return view.text("shortcuts.message." + check).isEmpty(); }, 5000))
+        << view.text("shortcuts.message." + check).toStdString();
 }
 
 }  // namespace
