@@ -319,6 +319,7 @@ TEST(SystemSwitch, NeverTakesAClick)
 TEST(SetupDonePage, ShowsTheShortcutAndStartAtLoginAndChecksTheShortcutItemOff)
 {
     ViewFixture f;
+    f.account.apply(AccountStatus::signedIn(placeholderAccountSummary()));
     f.model.setStep(SetupStep::done);
     // In a loader, so that the page can leave.
     ASSERT_TRUE(f.view.load("import QtQuick\nimport Parlavent\nItem { id: root; required property QtObject model;"
@@ -349,6 +350,28 @@ TEST(SetupDonePage, ShowsTheShortcutAndStartAtLoginAndChecksTheShortcutItemOff)
     f.view.findObject("pageLoader")->setProperty("active", false);
     f.view.settle();
     EXPECT_FALSE(f.launchAtLogin.isPolling());
+}
+
+// Signed out, checks cannot start yet: the page says so, with the way to sign in, and turns to
+// "all set" once the account signs in.
+TEST(SetupDonePage, SignedOutItSaysThatChecksNeedASignIn)
+{
+    ViewFixture f;
+    f.model.setStep(SetupStep::done);
+    ASSERT_TRUE(f.load("SetupView")) << f.view.errors().toStdString();
+    EXPECT_EQ(f.view.text("setup.done"), "Almost set");
+    EXPECT_EQ(f.view.text("setup.doneBody"),
+              "Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text anywhere and press "
+              "your shortcut.");
+    EXPECT_EQ(f.announcements.value(0).left(12), "Almost set. ");
+    ASSERT_TRUE(f.view.find("setup.doneSignIn") && f.view.find("setup.doneSignIn")->isVisible());
+    f.view.click("setup.doneSignIn");
+    EXPECT_EQ(f.model.step(), SetupStep::signIn);
+
+    f.model.setStep(SetupStep::done);
+    f.setStatus(AccountStatus::signedIn(placeholderAccountSummary()));
+    EXPECT_EQ(f.view.text("setup.done"), "You’re all set");
+    EXPECT_FALSE(f.view.find("setup.doneSignIn")->isVisible());
 }
 
 TEST(SetupDonePage, DoneAndTryItInWriteFinishWithTheMascotsFrame)
