@@ -267,7 +267,7 @@ Rectangle {
     }
     Loader {
         parent: pane.sheetHost
-        z: 1
+        z: 2  // over the veil, whichever was given the window first
         active: pane.showAcknowledgments
         anchors.horizontalCenter: parent.horizontalCenter
         y: 12

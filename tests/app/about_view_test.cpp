@@ -297,6 +297,10 @@ Item {
         for (int x = int(boxRect.left()) + 2; x < int(boxRect.right()) - 2; x += 4)
             red += QColor(shot.pixel(x * shot.width() / 940, y * shot.height() / 620)) == QColor(0xff0000);
     EXPECT_EQ(red, 0) << "what follows the pane is drawn over the notices";
+    // The veil lies under the sheet: the prominent Done keeps its dark fill.
+    const QPointF doneEdge(t.view.geometry(done).left() + 5, t.view.geometry(done).center().y());
+    const QColor doneFill(shot.pixel(int(doneEdge.x() * shot.width() / 940), int(doneEdge.y() * shot.height() / 620)));
+    EXPECT_LT(doneFill.lightness(), 120) << doneFill.name().toStdString();
 }
 
 // The outcome of a check wraps beside the button rather than being cut.
