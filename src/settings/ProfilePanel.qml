@@ -269,6 +269,8 @@ Column {
                     x: 11
                     y: 9
                     width: parent.width - 22
+                    // The whole box takes a click, not only its lines of text.
+                    height: parent.height - 18
                     text: panel.profiles.customInstructions
                     wrapMode: TextEdit.Wrap
                     font: Typography.font(12.5)

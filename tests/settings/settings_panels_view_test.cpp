@@ -254,6 +254,7 @@ TEST(ProfilePanelView, InstructionsAtTheLimitRefuseMoreTypingWithoutMovingTheCar
     ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
     auto* field = t.view.find("profile.instructions");
     ASSERT_TRUE(field);
+    EXPECT_GE(field->height(), 37.5) << "the whole box takes a click, not only its first line";
     field->forceActiveFocus();
     auto type = [&](const QString& keys) {
         for (const QChar c : keys)
