@@ -559,6 +559,9 @@ TEST(HelloEntryOverlay, TheMascotGreetsFromTheHelloPagesPlaceAndThePlateStaysHid
     QQuickItem* plate = view.find("helloPlate");
     EXPECT_EQ(plate->opacity(), 0.0);  // invisible on the mascot's square until 1.15 s
     EXPECT_EQ(plate->size(), QSizeF(132, 132));
+    // Made at its size, as the desktop's overlay is: the plate grows over the whole window.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return plate->opacity() == 1.0 && plate->size() == QSizeF(720, 480); }, 5000))
+        << "the plate is " << plate->width() << "x" << plate->height() << " at opacity " << plate->opacity();
     view.rootObject()->setProperty("plateHidden", true);
     EXPECT_FALSE(plate->isVisible());
 }
