@@ -131,10 +131,10 @@ Rectangle {
             }
         }
 
-        // The update check and the last outcome.
+        // The update check and the last outcome, which wraps beside the button.
         Item {
             width: parent.width
-            height: checkButton.height
+            height: Math.max(checkButton.height, statusMeasure.implicitHeight)
             SettingsButton {
                 id: checkButton
                 objectName: "about.checkForUpdates"
@@ -144,15 +144,25 @@ Rectangle {
                 onClicked: pane.about.checkForUpdates()
             }
             Item {
+                id: statusArea
                 x: checkButton.width + 14
                 width: parent.width - x
                 height: parent.height
+                // The outcome's height, wrapped, for the row.
+                Text {
+                    id: statusMeasure
+                    visible: false
+                    width: statusArea.width
+                    text: pane.about.statusLine
+                    font: Typography.font(12)
+                    wrapMode: Text.Wrap
+                }
                 // A new copy for every outcome, so each one fades in afresh.
                 Repeater {
                     model: [pane.about.statusSerial]
                     FadeIn {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width
+                        width: statusArea.width
                         height: statusText.implicitHeight
                         Text {
                             id: statusText
@@ -161,7 +171,7 @@ Rectangle {
                             text: pane.about.statusLine
                             font: Typography.font(12)
                             color: Colors.textSecondary
-                            elide: Text.ElideRight
+                            wrapMode: Text.Wrap
                         }
                     }
                 }
@@ -239,22 +249,29 @@ Rectangle {
         }
     }
 
-    // The acknowledgments, as a sheet over the pane.
+    // The acknowledgments, as a sheet over the whole window: the pane scrolls within Settings, the
+    // sheet does not, and it stays within the window (its notices box gives up height first).
+    readonly property Item sheetHost: Window.window ? Window.window.contentItem : pane
     Rectangle {
+        parent: pane.sheetHost
         anchors.fill: parent
+        z: 1
         visible: pane.showAcknowledgments
-        // A veil over the pane that takes its clicks while the sheet shows.
+        // A veil over the window that takes its clicks while the sheet shows.
         color: Colors.windowBackground
         opacity: 0.7
         TapHandler {}
     }
     Loader {
+        parent: pane.sheetHost
+        z: 2  // over the veil, whichever was given the window first
         active: pane.showAcknowledgments
         anchors.horizontalCenter: parent.horizontalCenter
         y: 12
         sourceComponent: AcknowledgmentsSheet {
             objectName: "acknowledgmentsSheet"
-            width: Math.min(660, pane.width - 24)
+            width: Math.min(660, pane.sheetHost.width - 24)
+            availableHeight: pane.sheetHost.height - 24
             acknowledgments: pane.acknowledgments
             onDismissed: pane.showAcknowledgments = false
             Component.onCompleted: forceActiveFocus()

@@ -7,6 +7,9 @@ Rectangle {
     id: sheet
     property QtObject acknowledgments
     readonly property bool hasNotices: acknowledgments !== null && acknowledgments.hasNotices
+    // The height the sheet may take: below its natural height the notices box gets shorter (it
+    // scrolls anyway), down to a few lines.
+    property real availableHeight: Infinity
     signal dismissed()
 
     width: 660
@@ -25,6 +28,7 @@ Rectangle {
         width: sheet.width - 48
         spacing: 16
         Text {
+            id: heading
             text: "Acknowledgments"
             font: Typography.font(15, Font.DemiBold)
             color: Colors.textPrimary
@@ -68,7 +72,8 @@ Rectangle {
             objectName: "noticesBox"
             visible: sheet.hasNotices
             width: parent.width
-            height: 220
+            height: Math.max(60, Math.min(220, sheet.availableHeight - 48 - heading.implicitHeight - grid.height
+                                              - doneRow.height - 3 * sheetColumn.spacing))
             radius: 8
             color: Colors.fieldBackground
             border.width: 1
@@ -118,6 +123,7 @@ Rectangle {
             color: Colors.textSecondary
         }
         Item {
+            id: doneRow
             width: parent.width
             height: done.implicitHeight
             SettingsButton {

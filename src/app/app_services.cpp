@@ -28,8 +28,10 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                   .steering = [this] { return m_profiles.profileStore().defaultProfile().steeringContext(); },
                   .predictOn = [this] { return m_inline.settings.predictOn(); },
                   .predictOwnKeyOn = [this] { return m_inline.settings.predictOwnKeyOn(); }}),
-      m_settings(
-          {.loginItem = m_desktop.loginItem, .shortcuts = m_desktop.shortcuts, .defaults = m_desktop.defaults}),  // no window yet
+      m_settings({.loginItem = m_desktop.loginItem,
+                  .shortcuts = m_desktop.shortcuts,
+                  .defaults = m_desktop.defaults,
+                  .announcer = m_desktop.announcer}),  // no window yet
       m_setup({.defaults = m_desktop.defaults, .workspace = m_desktop.workspace}),  // linked in wireSetup
       m_drafts({.defaults = m_desktop.defaults,
                 .clock = m_desktop.clock,
@@ -247,7 +249,14 @@ void AppServices::wireWrite()
     });
 }
 
-AppServices::~AppServices() = default;
+AppServices::~AppServices()
+{
+    // The windows go before every service: a view leaving the screen still reads its models, and
+    // those read the stores, the account and the accessibility switch of subsystems built after
+    // Settings and Setup (destroyed before them).
+    m_setup.window.releaseWindow();
+    m_settings.releaseWindow();
+}
 
 // Where a press leads: the windows of the subsystems built after selection capture.
 PressRouterTargets AppServices::pressRouterTargets()

@@ -238,8 +238,12 @@ void MenuBarController::act(TrayTile tile)
         break;
     case TrayTile::otherWeb: targets.openUrl(*OtherApps::link(OtherApps::App::web)); break;
     case TrayTile::otherAll: targets.openUrl(*OtherApps::link(OtherApps::App::all)); break;
-    case TrayTile::update:
-    case TrayTile::checkForUpdates: inputs.updater.checkForUpdates(); break;
+    case TrayTile::update: inputs.updater.checkForUpdates(); break;
+    case TrayTile::checkForUpdates:
+        // About shows the outcome of the check (up to date, no feed, failed) where the user looks.
+        targets.settings.openSettings(SettingsTab::about);
+        inputs.updater.checkForUpdates();
+        break;
     case TrayTile::updated:
         if (const auto version = inputs.updatedNotice.version()) {
             targets.openUrl(web_links::changelogURL(*version));

@@ -11,6 +11,7 @@
 #include "settings/models/cloud_ai_panel_view_model.h"
 #include "model/language_tags.h"
 #include "platform/linux/x11_workspace.h"
+#include "review/announcer.h"
 #include "ui/current_appearance.h"
 
 #include <QApplication>
@@ -18,8 +19,9 @@
 #include <QTranslator>
 
 SettingsWiring::SettingsWiring(SettingsNeeds needs)
-    : opener(navigator, [] {}), launchAtLogin(needs.loginItem, [](const QString&) {}), hotkeyStatus(needs.shortcuts),
-      m_shortcuts(needs.shortcuts), m_defaults(needs.defaults),
+    : opener(navigator, [] {}),
+      launchAtLogin(needs.loginItem, [&announcer = needs.announcer](const QString& text) { announcer.post(text); }),
+      hotkeyStatus(needs.shortcuts), m_shortcuts(needs.shortcuts), m_defaults(needs.defaults),
       m_runningLanguage(
           language_row::storedAppLanguage(needs.defaults).value_or(language_row::matchInterfaceLanguage(preferredLanguages())))
 {
@@ -42,7 +44,7 @@ void SettingsWiring::applyInterfaceLanguage()
 SettingsWiring::~SettingsWiring()
 {
     // The views first: leaving the screen, they still call their models.
-    m_window.reset();
+    releaseWindow();
 }
 
 void SettingsWiring::wireWindow(SettingsWindowNeeds needs)

@@ -36,6 +36,8 @@ struct SettingsNeeds {
     LoginItemControlling& loginItem;
     HotkeyCenter& shortcuts;
     Defaults& defaults;
+    // Where start at login says that it changed.
+    Announcer& announcer;
 };
 
 // What the Settings window reaches of the subsystems built after Settings.
@@ -75,6 +77,8 @@ struct SettingsWiring {
     void plugAbout(AboutInputs inputs);
     // Applies the stored appearance now and whenever it changes (after the device reset ran).
     void applyAppearance(ProfileStore& store);
+    // Takes the window down for good (at quit): its panels read the stores of later subsystems.
+    void releaseWindow() { m_window.reset(); }
 
     SettingsNavigator navigator;
     SettingsOpener opener;

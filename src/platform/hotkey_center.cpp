@@ -150,6 +150,11 @@ bool HotkeyCenter::isReservedBySystem(QKeyCombination) const
     return false;
 }
 
+bool HotkeyCenter::isOnKeyboard(QKeyCombination) const
+{
+    return true;
+}
+
 void HotkeyCenter::deliverKeyUp(QKeyCombination shortcut)
 {
     // Handlers may change registrations: collect first, then run.
@@ -182,6 +187,7 @@ void HotkeyCenter::grabAgain()
         entry.taken = grab(combination);
     }
     Q_EMIT registrationChanged();
+    Q_EMIT keyboardChanged();
 }
 
 void HotkeyCenter::syncAll()

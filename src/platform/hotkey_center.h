@@ -59,10 +59,15 @@ public:
     bool isRegistered(const QString& name) const;
     // Whether the desktop itself uses the combination, so it never reaches any program.
     virtual bool isReservedBySystem(QKeyCombination shortcut) const;
+    // Whether the keyboard as it is now (its layout) has the combination's key and modifiers.
+    virtual bool isOnKeyboard(QKeyCombination shortcut) const;
 
 Q_SIGNALS:
     // The registration of some name changed (taken, released or refused).
     void registrationChanged();
+    // The keyboard's keys or modifiers moved (a layout switch), and every combination in use was
+    // taken again.
+    void keyboardChanged();
 
 protected:
     // Takes the combination for this process from the whole desktop. False when refused.

@@ -269,20 +269,23 @@ Column {
                     x: 11
                     y: 9
                     width: parent.width - 22
+                    // The whole box takes a click, not only its lines of text.
+                    height: parent.height - 18
                     text: panel.profiles.customInstructions
                     wrapMode: TextEdit.Wrap
                     font: Typography.font(12.5)
                     color: Colors.textPrimary
-                    // The store decides what is kept: the field always shows the stored text.
+                    // Typing past the limit is taken out again where it went in, so the caret
+                    // and the rest of the text stay; what is left goes to the store.
                     onTextChanged: {
                         if (text === panel.profiles.customInstructions)
                             return;
-                        const cursor = cursorPosition;
-                        panel.profiles.customInstructions = text;
-                        if (text !== panel.profiles.customInstructions) {
-                            text = panel.profiles.customInstructions;
-                            cursorPosition = Math.min(cursor, text.length);
+                        const refused = panel.profiles.refusedInstructions(text, cursorPosition);
+                        if (refused.length === 2) {
+                            remove(refused[0], refused[1]);
+                            return;
                         }
+                        panel.profiles.customInstructions = text;
                     }
                     Accessible.role: Accessible.EditableText
                     Accessible.name: qsTr("Custom instructions")

@@ -110,9 +110,11 @@ HotkeyPanelModel::HotkeyPanelModel(Services services, QObject* parent) : QObject
 
 HotkeyPanelModel::~HotkeyPanelModel()
 {
-    // The shortcuts never stay off.
+    // The shortcuts never stay off, nor the keyboard held.
     if (!m_recording.isEmpty())
         m_services.center->setEnabled(true);
+    if (m_keyboardWindow)
+        m_keyboardWindow->setKeyboardGrabEnabled(false);
 }
 
 QVariantList HotkeyPanelModel::cards() const
@@ -198,6 +200,11 @@ void HotkeyPanelModel::toggleRecording(const QString& name)
     m_refusals.remove(name);
     m_recording = name;
     m_services.center->setEnabled(false);
+    // The window takes the whole keyboard: a combination that another program holds on the
+    // desktop would otherwise go to that program, and the recorder would wait without a sign.
+    m_keyboardWindow = QGuiApplication::focusWindow();
+    if (m_keyboardWindow)
+        m_keyboardWindow->setKeyboardGrabEnabled(true);
     if (!m_filtering) {
         qApp->installEventFilter(this);
         m_filtering = true;
@@ -208,6 +215,9 @@ void HotkeyPanelModel::toggleRecording(const QString& name)
 void HotkeyPanelModel::stopRecording()
 {
     m_recording.clear();
+    if (m_keyboardWindow)
+        m_keyboardWindow->setKeyboardGrabEnabled(false);
+    m_keyboardWindow.clear();
     if (m_filtering && m_clickEnded.isEmpty()) {
         qApp->removeEventFilter(this);
         m_filtering = false;

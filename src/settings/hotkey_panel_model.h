@@ -13,7 +13,9 @@
 #include <QKeyCombination>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QVariantList>
+#include <QWindow>
 
 #include <functional>
 
@@ -94,4 +96,6 @@ private:
     QString m_clickEnded;
     bool m_filtering = false;
     QMap<QString, QString> m_refusals;
+    // The window that holds the whole keyboard while a recorder records.
+    QPointer<QWindow> m_keyboardWindow;
 };

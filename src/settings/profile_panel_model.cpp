@@ -89,6 +89,34 @@ QString instructionsNote(const QString& instructions)
     return tr("Only the first %1 characters are used.").arg(instructionsLimit);
 }
 
+std::optional<std::pair<qsizetype, qsizetype>> refusedTyping(const QString& stored, const QString& edited, qsizetype caret)
+{
+    const qsizetype longest = stored.size() > instructionsLimit ? stored.size() - 1 : instructionsLimit;
+    if (edited.size() <= longest)
+        return std::nullopt;
+    // The typed run ends at the caret, after it comes what the edit left as it was; within a run of
+    // equal characters only the caret tells where the typing went.
+    qsizetype suffix = 0;
+    const QStringView after = QStringView(edited).mid(std::clamp<qsizetype>(caret, 0, edited.size()));
+    if (caret >= 0 && caret <= edited.size() && QStringView(stored).endsWith(after))
+        suffix = after.size();
+    else
+        while (suffix < std::min(stored.size(), edited.size())
+               && stored[stored.size() - 1 - suffix] == edited[edited.size() - 1 - suffix])
+            ++suffix;
+    qsizetype prefix = 0;
+    const qsizetype before = std::min(stored.size(), edited.size()) - suffix;
+    while (prefix < before && stored[prefix] == edited[prefix])
+        ++prefix;
+    const qsizetype typedEnd = edited.size() - suffix;
+    qsizetype kept = std::clamp<qsizetype>(longest - suffix, prefix, typedEnd);
+    if (kept > prefix && kept < typedEnd && edited[kept - 1].isHighSurrogate())
+        --kept;
+    if (kept == typedEnd)
+        return std::nullopt;
+    return std::pair{kept, typedEnd};
+}
+
 QString addTooltip(qsizetype count, bool duplicate)
 {
     if (count > ProfileStore::profileLimit - 1)
@@ -270,6 +298,14 @@ void ProfilePanelModel::setCustomInstructions(const QString& text)
 QString ProfilePanelModel::instructionsNote() const
 {
     return profile_panel::instructionsNote(openProfile().customInstructions);
+}
+
+QVariantList ProfilePanelModel::refusedInstructions(const QString& edited, int caret) const
+{
+    const auto refused = profile_panel::refusedTyping(openProfile().customInstructions, edited, caret);
+    if (!refused)
+        return {};
+    return {QVariant::fromValue(refused->first), QVariant::fromValue(refused->second)};
 }
 
 bool ProfilePanelModel::draftsUnderline() const

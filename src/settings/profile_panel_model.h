@@ -39,6 +39,11 @@ QString deleteMessage(const QList<WritingProfile>& profiles, const QUuid& openID
 qint64 steppedVariation(qint64 value, int step);
 // The note under instructions longer than the 200 units a check uses; empty otherwise.
 QString instructionsNote(const QString& instructions);
+// The run of an edit of the instructions that the field refuses, as [start, end) of `edited`:
+// what was typed or pasted, ending at the caret, beyond the limit (200 units, or, for a stored
+// text already longer, anything that does not shorten it), never splitting a surrogate pair.
+// None when it all fits.
+std::optional<std::pair<qsizetype, qsizetype>> refusedTyping(const QString& stored, const QString& edited, qsizetype caret);
 // The tooltips of New…/Duplicate and Delete… for a store of `count` profiles.
 QString addTooltip(qsizetype count, bool duplicate);
 QString deleteTooltip(qsizetype count);
@@ -99,6 +104,9 @@ public:
     QString customInstructions() const { return openProfile().customInstructions; }
     void setCustomInstructions(const QString& text);
     QString instructionsNote() const;
+    // The field's edit that goes past the limit: [start, end) to take out of `edited` again, or
+    // an empty list when the edit fits.
+    Q_INVOKABLE QVariantList refusedInstructions(const QString& edited, int caret) const;
     bool draftsUnderline() const;
     void setDraftsUnderline(bool on);
     bool draftsPredict() const;

@@ -73,7 +73,7 @@ QString spokenCheckDefault(std::optional<QKeyCombination> checkDefault)
 }
 
 std::optional<QString> registrationProblem(const std::optional<QString>& displayText, bool reserved, bool registered,
-                                           const QString& title)
+                                           bool onKeyboard, const QString& title)
 {
     if (!displayText)
         return std::nullopt;
@@ -83,6 +83,10 @@ std::optional<QString> registrationProblem(const std::optional<QString>& display
             .arg(*displayText);
     if (registered)
         return std::nullopt;
+    if (!onKeyboard)
+        return tr("%1 isn\u2019t on the current keyboard layout, so Parlavent can\u2019t use it. Switch the layout back, "
+                  "record another, or use %2 in the tray menu.")
+            .arg(*displayText, title);
     return tr("Your desktop didn\u2019t give %1 to Parlavent \u2014 another app may have claimed it. Record another, or use "
               "%2 in the tray menu.")
         .arg(*displayText, title);
@@ -92,15 +96,21 @@ std::optional<QString> registrationProblem(const std::optional<QString>& display
 
 HotkeyRegistrationStatus::HotkeyRegistrationStatus(HotkeyCenter& center, QObject* parent) : HotkeyStatus(parent), m_center(center)
 {
+    // A layout switch can take a shortcut's key away (or give it back) with no window open.
+    connect(&center, &HotkeyCenter::keyboardChanged, this, [this] {
+        if (m_center.isEnabled())
+            refresh();
+    });
 }
 
 void HotkeyRegistrationStatus::refresh()
 {
     for (const QString& name : HotkeyCenter::allShortcutNames()) {
         const auto shortcut = m_center.shortcut(name);
-        const auto problem = shortcuts::registrationProblem(
-            shortcut ? std::optional(HotkeyCenter::displayText(*shortcut)) : std::nullopt,
-            shortcut && m_center.isReservedBySystem(*shortcut), m_center.isRegistered(name), shortcuts::shortcutTitle(name));
+        const auto problem =
+            shortcuts::registrationProblem(shortcut ? std::optional(HotkeyCenter::displayText(*shortcut)) : std::nullopt,
+                                           shortcut && m_center.isReservedBySystem(*shortcut), m_center.isRegistered(name),
+                                           !shortcut || m_center.isOnKeyboard(*shortcut), shortcuts::shortcutTitle(name));
         if (problem)
             m_problems.insert(name, *problem);
         else

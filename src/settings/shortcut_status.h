@@ -25,9 +25,10 @@ QString spokenShortcut(QKeyCombination shortcut);
 // The check shortcut's default in words, or "its default" when it has none.
 QString spokenCheckDefault(std::optional<QKeyCombination> checkDefault);
 // Why a name's combination does not work; none when it has no combination or holds it.
-// `displayText` is the combination as shown; `reserved`: the desktop itself uses it.
+// `displayText` is the combination as shown; `reserved`: the desktop itself uses it; `onKeyboard`:
+// the current keyboard layout has its key.
 std::optional<QString> registrationProblem(const std::optional<QString>& displayText, bool reserved, bool registered,
-                                           const QString& title);
+                                           bool onKeyboard, const QString& title);
 
 }  // namespace shortcuts
 
@@ -38,7 +39,8 @@ public:
     explicit HotkeyRegistrationStatus(HotkeyCenter& center, QObject* parent = nullptr);
 
     QMap<QString, QString> problems() const override { return m_problems; }
-    // Reads every name's combination and registration afresh. Each name's update notifies.
+    // Reads every name's combination and registration afresh. Each name's update notifies. Also
+    // runs after every layout switch, unless the shortcuts are switched off (while recording).
     void refresh() override;
 
 private:

@@ -4,7 +4,8 @@ import Parlavent
 // What the clear overlay in front of the Setup window shows during the hello entry: the mascot
 // greeting from the hello page's place (its mood 0.15 s in), and a window-coloured plate that stays
 // invisible on the mascot's square until 1.15 s, then grows to the whole window in 0.5 s (fully
-// opaque at 1.3 s). `markRect` is the mascot's square from the top left.
+// opaque at 1.3 s). `markRect` is the mascot's square from the top left. The plate grows to the
+// overlay's size, so its timeline starts once the overlay has one.
 Item {
     id: overlay
     property rect markRect: Qt.rect(294, 61, 132, 132)
@@ -37,8 +38,21 @@ Item {
         running: true
         onTriggered: mark.mood = "meet"
     }
+    readonly property bool sized: width > 0 && height > 0
+    property bool started: false
+    function begin() {
+        if (sized && !started) {
+            started = true
+            // Read now: an animation's end values are taken as they were when it was made.
+            growWidth.to = width
+            growHeight.to = height
+            entry.start()
+        }
+    }
+    onSizedChanged: begin()
+    Component.onCompleted: begin()
     SequentialAnimation {
-        running: true
+        id: entry
         PauseAnimation { duration: 1150 }
         ParallelAnimation {
             NumberAnimation {
@@ -50,17 +64,17 @@ Item {
                 easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1]
             }
             NumberAnimation {
+                id: growWidth
                 target: plate
                 property: "width"
-                to: overlay.width
                 duration: 500
                 easing.type: Easing.BezierSpline
                 easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1]
             }
             NumberAnimation {
+                id: growHeight
                 target: plate
                 property: "height"
-                to: overlay.height
                 duration: 500
                 easing.type: Easing.BezierSpline
                 easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1]

@@ -45,7 +45,7 @@ Item {
             objectName: "setup.done"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 22
-            text: qsTr("You’re all set")
+            text: page.done.title
             font: {
                 const f = Typography.font(22, Font.Bold)
                 f.letterSpacing = -0.22
@@ -63,7 +63,8 @@ Item {
             Layout.preferredWidth: Math.min(implicitWidth, 400)
             topPadding: Typography.linePadding(1.5, 13)
             bottomPadding: topPadding
-            text: qsTr("Select text anywhere and press your shortcut, and Parlavent will check it for you.")
+            objectName: "setup.doneBody"
+            text: page.done.body
             font: Typography.font(13)
             color: Colors.textSecondary
             horizontalAlignment: Text.AlignHCenter
@@ -71,6 +72,17 @@ Item {
             lineHeightMode: Text.FixedHeight
             lineHeight: Typography.lineHeight(1.5, 13)
             textFormat: Text.PlainText
+        }
+        // Signed out: the way to the sign-in step.
+        ReviewButtonStyle {
+            objectName: "setup.doneSignIn"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 10
+            visible: !page.done.signedIn
+            text: qsTr("Sign In…")
+            size: "setup"
+            isProminent: true
+            onClicked: page.model.stepName = "signIn"
         }
         Row {
             objectName: "doneKeycaps"

@@ -22,7 +22,11 @@ std::unique_ptr<QuickHelloOverlay> QuickHelloOverlay::make(QWindow* above, const
     window->setGeometry(above->geometry());
     QQmlComponent component(&sharedQmlEngine());
     component.setData("import Parlavent\nHelloEntryOverlay {}\n", QUrl(QStringLiteral("qrc:/setup/HelloEntryOverlayWindow.qml")));
-    QObject* root = createReady(component, {{QStringLiteral("markRect"), markRect}});
+    // Made at the window's size: the plate grows to it from the start.
+    QObject* root = createReady(component,
+                                {{QStringLiteral("markRect"), markRect},
+                                 {QStringLiteral("width"), above->width()},
+                                 {QStringLiteral("height"), above->height()}});
     overlay->m_view = qobject_cast<QQuickItem*>(root);
     if (!overlay->m_view) {
         qCWarning(lcHelloOverlay) << "make: the view did not load:" << component.errorString();

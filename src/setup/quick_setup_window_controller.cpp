@@ -27,6 +27,11 @@ QuickSetupWindowController::QuickSetupWindowController(Hooks hooks, QObject* par
 
 QuickSetupWindowController::~QuickSetupWindowController()
 {
+    releaseWindow();
+}
+
+void QuickSetupWindowController::releaseWindow()
+{
     m_tasks.cancelAll();
     m_entry.cancel();
     m_window.reset();

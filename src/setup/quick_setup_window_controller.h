@@ -107,6 +107,8 @@ public:
     bool didAutoShowThisLaunch() const { return m_didAutoShowThisLaunch; }
     void finish(std::optional<QRectF> markFrame);
     void close();
+    // Takes the window down for good (at quit): its view reads services that go before this.
+    void releaseWindow();
 
     // Where the mascot lands: a 16-point square at the centre of the tray icon.
     static QRectF flightTarget(const QRectF& statusItem);

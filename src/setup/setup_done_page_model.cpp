@@ -37,10 +37,21 @@ QString launchDetail(LoginItemStatus status, bool changeFailed)
     return QObject::tr("Automatically start Parlavent when you log in to this computer.");
 }
 
-QString announcement()
+QString title(bool signedIn)
 {
-    return QObject::tr("You’re all set") + QStringLiteral(". ")
-        + QObject::tr("Select text anywhere and press your shortcut, and Parlavent will check it for you.");
+    return signedIn ? QObject::tr("You’re all set") : QObject::tr("Almost set");
+}
+
+QString body(bool signedIn)
+{
+    return signedIn ? QObject::tr("Select text anywhere and press your shortcut, and Parlavent will check it for you.")
+                    : QObject::tr("Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text "
+                                  "anywhere and press your shortcut.");
+}
+
+QString announcement(bool signedIn)
+{
+    return QObject::tr("%1. %2").arg(title(signedIn), body(signedIn));
 }
 
 }  // namespace setup_done
@@ -73,7 +84,7 @@ void SetupDonePageModel::appear()
 {
     m_services.onboarding.markTabVisited(SettingsTab::shortcuts);
     if (m_services.announce)
-        m_services.announce(setup_done::announcement());
+        m_services.announce(setup_done::announcement(signedIn()));
     Q_EMIT shortcutChanged();  // the shortcut may have been changed since the page last showed
     if (m_services.launchAtLogin && !std::exchange(m_observing, true))
         m_services.launchAtLogin->beginObserving();

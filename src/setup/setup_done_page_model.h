@@ -25,8 +25,12 @@ QStringList keycaps(std::optional<QKeyCombination> shortcut);
 QString shortcutLabel(std::optional<QKeyCombination> shortcut);
 // The line under "Run on startup".
 QString launchDetail(LoginItemStatus status, bool changeFailed);
+// The page's title and the line under it: while signed out, that checks still need a sign-in or
+// a key of the user's own.
+QString title(bool signedIn);
+QString body(bool signedIn);
 // Announced when the page appears: the title and the body.
-QString announcement();
+QString announcement(bool signedIn);
 
 }  // namespace setup_done
 
@@ -36,6 +40,9 @@ class SetupDonePageModel final : public QObject {
     Q_PROPERTY(QString shortcutLabel READ shortcutLabel NOTIFY shortcutChanged)
     Q_PROPERTY(bool launchEnabled READ launchEnabled NOTIFY launchChanged)
     Q_PROPERTY(QString launchDetail READ launchDetail NOTIFY launchChanged)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
+    Q_PROPERTY(QString title READ title NOTIFY signedInChanged)
+    Q_PROPERTY(QString body READ body NOTIFY signedInChanged)
 public:
     struct Services {
         OnboardingProgress& onboarding;
@@ -45,6 +52,8 @@ public:
         // Opens Write with the first sample draft.
         std::function<void()> openWriteSample;
         std::function<void(const QString&)> announce;
+        // Whether checks can start: an account is signed in.
+        std::function<bool()> signedIn = {};
     };
 
     explicit SetupDonePageModel(Services services, QObject* parent = nullptr);
@@ -53,6 +62,9 @@ public:
     QString shortcutLabel() const { return setup_done::shortcutLabel(shortcut()); }
     bool launchEnabled() const;
     QString launchDetail() const;
+    bool signedIn() const { return !m_services.signedIn || m_services.signedIn(); }
+    QString title() const { return setup_done::title(signedIn()); }
+    QString body() const { return setup_done::body(signedIn()); }
 
     // The page came on screen: the shortcut item is checked off, the page announced, and start at
     // login followed (re-read every second) until it leaves.
@@ -64,6 +76,7 @@ public:
 Q_SIGNALS:
     void shortcutChanged();
     void launchChanged();
+    void signedInChanged();
 
 private:
     std::optional<QKeyCombination> shortcut() const;

@@ -75,7 +75,8 @@ SetupModel::SetupModel(Services services, QObject* parent)
                              .launchAtLogin = m_services.launchAtLogin,
                              .checkShortcut = m_services.checkShortcut,
                              .openWriteSample = m_services.openWriteSample,
-                             .announce = m_services.announce}),
+                             .announce = m_services.announce,
+                             .signedIn = [this] { return isSignedIn(); }}),
       m_demosPage(*this, m_services.stopSpeech), m_tasks(lcSetupModel)
 {
     auto stateChange = [this] {
@@ -83,6 +84,7 @@ SetupModel::SetupModel(Services services, QObject* parent)
         Q_EMIT moodChanged();
     };
     connect(&m_services.account, &AccountViewModel::statusChanged, this, stateChange);
+    connect(&m_services.account, &AccountViewModel::statusChanged, &m_donePage, &SetupDonePageModel::signedInChanged);
     connect(&m_services.accessibility, &AccessibilityTrust::changed, this, stateChange);
     connect(&m_services.accessibility, &AccessibilityOnboardingViewModel::hasRequestedAccessChanged, this, stateChange);
     connect(&m_services.onboarding, &OnboardingProgress::changed, this, stateChange);

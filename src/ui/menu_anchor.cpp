@@ -75,6 +75,21 @@ void MenuAnchor::popUpChoices(const QJSValue& choices)
     popUpChoices(list);
 }
 
+namespace {
+// Item titles are shown as written: a "&" in one ("Medical & healthcare", an app's name) is no
+// mnemonic marker.
+void escapeAmpersands(QMenu* menu)
+{
+    for (QAction* action : menu->actions()) {
+        QString text = action->text();
+        if (text.contains(u'&'))
+            action->setText(text.replace(u'&', QStringLiteral("&&")));
+        if (QMenu* submenu = action->menu())
+            escapeAmpersands(submenu);
+    }
+}
+}  // namespace
+
 void MenuAnchor::pop(QMenu* menu, QPointF localPoint, QAction* positioningAction)
 {
     if (m_openMenu)
@@ -89,6 +104,7 @@ void MenuAnchor::pop(QMenu* menu, QPointF localPoint, QAction* positioningAction
         }
     });
     Q_EMIT isOpenChanged();
+    escapeAmpersands(menu);
     const QPoint global = m_view->mapToGlobal(localPoint).toPoint();
     menu->popup(global, positioningAction);
 }

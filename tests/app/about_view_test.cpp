@@ -231,6 +231,7 @@ TEST(AboutView, AcknowledgmentsListTheShippedLibrariesAndCloseOnReturn)
     AboutFixture t;
     ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
     EXPECT_FALSE(t.view.find("acknowledgmentsSheet"));
+    t.view.window()->resize(700, 900);  // room for the whole sheet
     t.view.click("aboutAcknowledgments");
     t.settle();
     ASSERT_TRUE(t.view.find("acknowledgmentsSheet"));
@@ -247,6 +248,74 @@ TEST(AboutView, AcknowledgmentsListTheShippedLibrariesAndCloseOnReturn)
     t.view.pressKey(Qt::Key_Return);
     t.settle();
     EXPECT_FALSE(t.view.find("acknowledgmentsSheet"));
+}
+
+// In the Settings window at its default size the pane scrolls in the detail area, under the
+// header and above the window's footer: the sheet still shows whole, Done within the window,
+// drawn over everything that follows the pane.
+TEST(AboutView, TheAcknowledgmentsSheetShowsWholeInTheSettingsWindow)
+{
+    AboutFixture t;
+    t.make();
+    ASSERT_TRUE(t.view.load(R"(import QtQuick
+import Parlavent
+Item {
+    width: 940
+    height: 620
+    property QtObject about
+    property QtObject acknowledgments
+    Flickable {
+        x: 256
+        y: 64
+        width: 684
+        height: 556
+        clip: true
+        contentHeight: column.implicitHeight
+        Column {
+            id: column
+            width: parent.width
+            AboutView { width: column.width; about: root.about; acknowledgments: root.acknowledgments }
+            Rectangle { objectName: "footer"; width: column.width; height: 80; color: "#ff0000" }
+        }
+    }
+    id: root
+})",
+                            {{"about", QVariant::fromValue<QObject*>(t.about.get())},
+                             {"acknowledgments", QVariant::fromValue<QObject*>(&t.acknowledgments)}}))
+        << t.view.errors().toStdString();
+    t.view.click("aboutAcknowledgments");
+    t.settle();
+    QQuickItem* done = t.view.find("acknowledgmentsDone");
+    QQuickItem* box = t.view.find("noticesBox");
+    ASSERT_TRUE(done && box);
+    EXPECT_LE(t.view.geometry(done).bottom(), 620);
+    EXPECT_GE(box->height(), 120);  // shorter than 220 if need be: its text scrolls
+    const QImage shot = t.view.grab();
+    const QRectF boxRect = t.view.geometry(box);
+    int red = 0;
+    for (int y = int(boxRect.top()) + 2; y < int(boxRect.bottom()) - 2; y += 4)
+        for (int x = int(boxRect.left()) + 2; x < int(boxRect.right()) - 2; x += 4)
+            red += QColor(shot.pixel(x * shot.width() / 940, y * shot.height() / 620)) == QColor(0xff0000);
+    EXPECT_EQ(red, 0) << "what follows the pane is drawn over the notices";
+    // The veil lies under the sheet: the prominent Done keeps its dark fill.
+    const QPointF doneEdge(t.view.geometry(done).left() + 5, t.view.geometry(done).center().y());
+    const QColor doneFill(shot.pixel(int(doneEdge.x() * shot.width() / 940), int(doneEdge.y() * shot.height() / 620)));
+    EXPECT_LT(doneFill.lightness(), 120) << doneFill.name().toStdString();
+}
+
+// The outcome of a check wraps beside the button rather than being cut.
+TEST(AboutView, ALongUpdateStatusWraps)
+{
+    AboutFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    t.view.click("about.checkForUpdates");
+    t.updater.report(AppUpdateStatus::noFeed);
+    t.settle();
+    QQuickItem* status = t.view.find("about.updateStatus");
+    ASSERT_TRUE(status);
+    EXPECT_FALSE(status->property("truncated").toBool());
+    EXPECT_GT(status->property("lineCount").toInt(), 1);
+    EXPECT_LE(t.view.geometry(status).right(), 560);
 }
 
 TEST(Acknowledgments, NoticesAreReadOnlyWhenTheyAreUtf8)

@@ -1,8 +1,11 @@
 #include "settings/launch_at_login.h"
 
+#include "app/settings_wiring.h"
 #include "platform/settings_keys.h"
 #include "support/common/log_capture.h"
 #include "support/platform/in_memory_defaults.h"
+#include "support/platform/simulated_hotkey_center.h"
+#include "support/review/review_fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -134,4 +137,24 @@ TEST(LaunchAtLogin, PollsWhileObservedOrAwaitingApproval)
     EXPECT_EQ(item.reads, reads + 1);
     EXPECT_EQ(statusSignals, 0);
     EXPECT_TRUE(model.isPolling());
+}
+
+// The app's start-at-login switch says that it turned on through the app's announcements.
+TEST(LaunchAtLogin, TheAppsSwitchAnnouncesThroughTheAppsAnnouncer)
+{
+    struct LoginItem final : LoginItemControlling {
+        LoginItemStatus current = LoginItemStatus::disabled;
+        LoginItemStatus status() const override { return current; }
+        bool setRegistered(bool registered) override
+        {
+            current = registered ? LoginItemStatus::enabled : LoginItemStatus::disabled;
+            return true;
+        }
+    } item;
+    InMemoryDefaults defaults;
+    SimulatedHotkeyCenter shortcuts{defaults};
+    RecordingAnnouncer announcer;
+    SettingsWiring settings({.loginItem = item, .shortcuts = shortcuts, .defaults = defaults, .announcer = announcer});
+    settings.launchAtLogin.setEnabled(true);
+    EXPECT_EQ(announcer.texts(), QStringList{"Parlavent will now start automatically when you log in to this computer."});
 }

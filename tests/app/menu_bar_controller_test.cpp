@@ -212,6 +212,8 @@ TEST(MenuBarController, WebAndAppCommands)
 
     f.controller.act(TrayTile::update);
     f.controller.act(TrayTile::checkForUpdates);
+    MenuBarFixture::settle();
+    EXPECT_EQ(f.navigator.selection(), SettingsTab::about) << "About shows the outcome of the check";
     f.controller.act(TrayTile::newDraft);
     f.controller.act(TrayTile::feedback);
     f.controller.act(TrayTile::quit);

@@ -55,22 +55,26 @@ TEST(ShortcutTexts, RegistrationProblemOrder)
                          "desktop\u2019s keyboard settings, or record another.";
     const QString notGiven = "Your desktop didn\u2019t give Ctrl+Shift+Super+D to Parlavent \u2014 another app may have claimed "
                              "it. Record another, or use Check Selection in the tray menu.";
+    const QString offLayout = "Ctrl+Shift+Super+D isn\u2019t on the current keyboard layout, so Parlavent can\u2019t use it. "
+                              "Switch the layout back, record another, or use Check Selection in the tray menu.";
     struct Case {
         std::optional<QString> display;
         bool reserved;
         bool registered;
+        bool onKeyboard;
         std::optional<QString> problem;
     };
     const Case cases[] = {
-        {std::nullopt, true, false, std::nullopt},  // no shortcut: never a problem
-        {keys, true, false, used},  // reserved wins over a failed registration
-        {keys, true, true, used},
-        {keys, false, true, std::nullopt},
-        {keys, false, false, notGiven},
+        {std::nullopt, true, false, true, std::nullopt},  // no shortcut: never a problem
+        {keys, true, false, true, used},  // reserved wins over a failed registration
+        {keys, true, true, true, used},
+        {keys, false, true, true, std::nullopt},
+        {keys, false, false, true, notGiven},
+        {keys, false, false, false, offLayout},  // the layout lacks the key: no other app to blame
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shortcuts::registrationProblem(c.display, c.reserved, c.registered, "Check Selection"), c.problem)
-            << c.reserved << c.registered;
+        EXPECT_EQ(shortcuts::registrationProblem(c.display, c.reserved, c.registered, c.onKeyboard, "Check Selection"), c.problem)
+            << c.reserved << c.registered << c.onKeyboard;
 }
 
 TEST(HotkeyRegistrationStatus, RefreshReadsEachNameFromTheCenter)

@@ -243,6 +243,64 @@ TEST(ProfilePanelView, EditsGoToTheStores)
     EXPECT_EQ(t.view.find("dictionary.remove.Parlavent"), nullptr);
 }
 
+// Custom instructions hold at most 200 UTF-16 units: typing past the limit is refused where the
+// caret is, and a text that arrived longer (from sync) shows whole and can only be shortened.
+TEST(ProfilePanelView, InstructionsAtTheLimitRefuseMoreTypingWithoutMovingTheCaret)
+{
+    ProfileViewFixture t;
+    const QUuid id = t.store.profiles().first().id;
+    const QString full = QString(190, 'a') + "0123456789";
+    t.store.setCustomInstructions(id, full);
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    auto* field = t.view.find("profile.instructions");
+    ASSERT_TRUE(field);
+    EXPECT_GE(field->height(), 37.5) << "the whole box takes a click, not only its first line";
+    field->forceActiveFocus();
+    auto type = [&](const QString& keys) {
+        for (const QChar c : keys)
+            QTest::keyClick(t.view.window(), c.toLatin1());
+        t.view.settle();
+    };
+    auto caret = [&] { return field->property("cursorPosition").toInt(); };
+    auto stored = [&] { return t.store.profiles().first().customInstructions; };
+
+    field->setProperty("cursorPosition", 200);
+    type("XYZ");
+    EXPECT_EQ(stored(), full);
+    EXPECT_EQ(field->property("text").toString(), full);
+    EXPECT_EQ(caret(), 200);
+
+    field->setProperty("cursorPosition", 5);  // in the middle: the end of the text stays
+    type("Q");
+    EXPECT_EQ(stored(), full);
+    EXPECT_EQ(caret(), 5);
+    EXPECT_TRUE(t.view.text("profile.instructionsNote").isEmpty());
+
+    // Two units short of the limit: what fits of the typing is kept.
+    field->setProperty("cursorPosition", 200);
+    t.view.pressKey(Qt::Key_Backspace);
+    t.view.pressKey(Qt::Key_Backspace);
+    type("XYZ");
+    EXPECT_EQ(stored(), full.left(198) + "XY");
+    EXPECT_EQ(caret(), 200);
+
+    // Longer from sync: shown whole with the note; typing more is refused, deleting is stored.
+    QList<WritingProfile> synced = t.store.profiles();
+    synced.first().customInstructions = QString(250, 'b');
+    t.store.setProfiles(synced);
+    t.view.settle();
+    EXPECT_EQ(field->property("text").toString().size(), 250);
+    EXPECT_EQ(t.view.text("profile.instructionsNote"), "Only the first 200 characters are used.");
+    field->setProperty("cursorPosition", 10);
+    type("c");
+    EXPECT_EQ(stored(), QString(250, 'b'));
+    EXPECT_EQ(caret(), 10);
+    t.view.pressKey(Qt::Key_Backspace);
+    EXPECT_EQ(stored(), QString(249, 'b'));
+    EXPECT_EQ(caret(), 9);
+    EXPECT_FALSE(t.view.text("profile.instructionsNote").isEmpty());
+}
+
 TEST(GeneralPanel, TheLanguageChoiceIsStoredAndOffersARelaunch)
 {
     GeneralPanelModel::resetLanguageChangedThisRun();

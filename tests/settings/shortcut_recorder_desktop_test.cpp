@@ -1,6 +1,7 @@
 // The Shortcuts panel's recorder against the desktop's real key grabs: another program (a second
-// hotkey center on its own X connection) holds a combination first, and a letter that only a
-// German keyboard has is recorded and grabbed.
+// hotkey center on its own X connection) holds a combination first, a letter that only a German
+// keyboard has is recorded and grabbed and is missed once the layout has no such key, and keys
+// that another program holds reach the recorder through the X server.
 #include "platform/linux/x11_hotkey_center.h"
 #include "platform/linux/x11_key_poster.h"
 #include "profiles/profile_store.h"
@@ -11,6 +12,7 @@
 #include "support/platform/keyboard_layout_switch.h"
 #include "support/ui/view_harness.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,32 @@
 namespace {
 
 const auto ctrlShiftSuper = Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier;
+
+// The Shortcuts panel over a hotkey center on the desktop, each name's releases recorded.
+struct RecorderOnDesktop {
+    RecorderOnDesktop()
+    {
+        for (const QString& name : HotkeyCenter::allShortcutNames())
+            center.onKeyUp(name, [this, name] { fired << name; });
+        status.refresh();
+    }
+    bool load() { return view.load("HotkeyPanel", {{"model", QVariant::fromValue<QObject*>(&model)}, {"width", 640}}); }
+    QString message(const QString& name) const { return view.text("shortcuts.message." + name); }
+
+    InMemoryDefaults defaults;
+    X11HotkeyCenter center{defaults};
+    QStringList fired;
+    HotkeyRegistrationStatus status{center};
+    ProfileStore store{defaults, [] { return QStringList{"en-US"}; }};
+    HotkeyPanelModel model{{.center = &center,
+                            .status = &status,
+                            .store = &store,
+                            .voices = {},
+                            .beep = [] {},
+                            .openProfileTab = {},
+                            .markVisited = {}}};
+    ViewHarness view;  // last: taken down before the model
+};
 
 TEST(ShortcutRecorderDesktop, ShowsKeysAnotherProgramHoldsAndTakesALetterOfTheLayout)
 {
@@ -33,24 +61,10 @@ TEST(ShortcutRecorderDesktop, ShowsKeysAnotherProgramHoldsAndTakesALetterOfTheLa
     theirs.onKeyUp(check, [] {});
     ASSERT_TRUE(theirs.isRegistered(check));
 
-    InMemoryDefaults defaults;
-    X11HotkeyCenter center(defaults);
-    QStringList fired;
-    for (const QString& name : HotkeyCenter::allShortcutNames())
-        center.onKeyUp(name, [&fired, name] { fired << name; });
-    HotkeyRegistrationStatus status(center);
-    status.refresh();
-    ProfileStore store(defaults, [] { return QStringList{"en-US"}; });
-    HotkeyPanelModel model({.center = &center,
-                            .status = &status,
-                            .store = &store,
-                            .voices = {},
-                            .beep = [] {},
-                            .openProfileTab = {},
-                            .markVisited = {}});
-    ViewHarness view;
-    ASSERT_TRUE(view.load("HotkeyPanel", {{"model", QVariant::fromValue<QObject*>(&model)}, {"width", 640}}))
-        << view.errors().toStdString();
+    RecorderOnDesktop t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    X11HotkeyCenter& center = t.center;
+    ViewHarness& view = t.view;
 
     view.click("shortcuts.recorder." + check);
     view.pressKey(Qt::Key_K, ctrlShiftSuper);
@@ -72,7 +86,56 @@ TEST(ShortcutRecorderDesktop, ShowsKeysAnotherProgramHoldsAndTakesALetterOfTheLa
     const auto keyCode = poster.keyCodeForCharacter(QStringLiteral("\u00F6"));
     ASSERT_TRUE(keyCode.has_value());
     poster.postKeystroke(*keyCode, ctrlShiftSuper);
-    EXPECT_TRUE(waitForCondition([&] { return fired.contains(check); }, 3000));
+    EXPECT_TRUE(waitForCondition([&] { return t.fired.contains(check); }, 3000));
+
+    // The US layout has no Ö: the card says so at the switch, blaming no other app, and the
+    // problem goes when the layout comes back.
+    const QString offLayout = "Ctrl+Shift+Super+\u00D6 isn\u2019t on the current keyboard layout, so Parlavent can\u2019t use it. "
+                              "Switch the layout back, record another, or use Check Selection in the tray menu.";
+    ASSERT_TRUE(layouts.set("us", "", 0));
+    EXPECT_TRUE(waitForCondition([&] { return view.text("shortcuts.message." + check) == offLayout; }, 5000))
+        << view.text("shortcuts.message." + check).toStdString();
+    ASSERT_TRUE(layouts.set("de", "", 0));
+    EXPECT_TRUE(waitForCondition([&] { return view.text("shortcuts.message." + check).isEmpty(); }, 5000))
+        << view.text("shortcuts.message." + check).toStdString();
+}
+
+// Keys typed on the keyboard (through the X server, not handed to the view) that another program
+// holds with a passive grab: while recording, the window holds the whole keyboard, so the
+// recorder gets them, stores them, and the card tells that the desktop did not give them.
+TEST(ShortcutRecorderDesktop, TypedKeysThatAnotherProgramHoldsReachTheRecorder)
+{
+    KeyboardLayoutSwitch layouts;
+    ASSERT_TRUE(layouts.set("us", "", 0));
+    const QString check = ShortcutName::readSelection;
+    const QKeyCombination held(Qt::ControlModifier | Qt::AltModifier, Qt::Key_J);
+
+    InMemoryDefaults theirDefaults;
+    X11HotkeyCenter theirs(theirDefaults);
+    int theirPresses = 0;
+    theirs.setShortcut(check, held);
+    theirs.onKeyUp(check, [&theirPresses] { ++theirPresses; });
+    ASSERT_TRUE(theirs.isRegistered(check));
+
+    RecorderOnDesktop t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    t.view.window()->requestActivate();
+    ASSERT_TRUE(waitForCondition([&] { return QGuiApplication::focusWindow() == t.view.window(); }, 5000));
+
+    t.view.click("shortcuts.recorder." + check);
+    ASSERT_EQ(t.model.recordingName(), check);
+    X11KeyPoster poster(Clock::system());
+    const auto keyCode = poster.keyCodeForCharacter(QStringLiteral("j"));
+    ASSERT_TRUE(keyCode.has_value());
+    poster.postKeystroke(*keyCode, held.keyboardModifiers());
+    EXPECT_TRUE(waitForCondition([&] { return t.center.shortcut(check) == held; }, 5000)) << "the recorder never got the keys";
+    EXPECT_EQ(t.model.recordingName(), "");
+    EXPECT_FALSE(t.center.isRegistered(check));
+    EXPECT_EQ(t.message(check),
+              "Your desktop didn\u2019t give Ctrl+Alt+J to Parlavent \u2014 another app may have claimed it. Record another, "
+              "or use Check Selection in the tray menu.");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(theirPresses, 0) << "the keys went to the program that holds them";
 }
 
 }  // namespace

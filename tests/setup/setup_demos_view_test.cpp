@@ -125,7 +125,11 @@ TEST(SetupDemosView, RewriteReplaceAndTranslateFromThePill)
     f.view.settle();
     EXPECT_EQ(f.model.demo(), SetupDemo::translate);
     EXPECT_EQ(f.tabValue(SetupDemo::translate), "Current");
-    f.view.click("pillTranslate");  // the selection pill's own view
+    // Translate and Read aloud only: the demo has nothing to ask or rewrite.
+    EXPECT_TRUE(f.shows("pillSpeak"));
+    EXPECT_FALSE(f.shows("pillAsk"));
+    EXPECT_FALSE(f.shows("pillRewrite"));
+    f.view.click("pillTranslate");
     f.view.settle();
     EXPECT_TRUE(f.shows("setupDemoTranslationCard"));
     EXPECT_EQ(f.tabValue(SetupDemo::translate), "Done");

@@ -319,6 +319,7 @@ TEST(SystemSwitch, NeverTakesAClick)
 TEST(SetupDonePage, ShowsTheShortcutAndStartAtLoginAndChecksTheShortcutItemOff)
 {
     ViewFixture f;
+    f.account.apply(AccountStatus::signedIn(placeholderAccountSummary()));
     f.model.setStep(SetupStep::done);
     // In a loader, so that the page can leave.
     ASSERT_TRUE(f.view.load("import QtQuick\nimport Parlavent\nItem { id: root; required property QtObject model;"
@@ -349,6 +350,28 @@ TEST(SetupDonePage, ShowsTheShortcutAndStartAtLoginAndChecksTheShortcutItemOff)
     f.view.findObject("pageLoader")->setProperty("active", false);
     f.view.settle();
     EXPECT_FALSE(f.launchAtLogin.isPolling());
+}
+
+// Signed out, checks cannot start yet: the page says so, with the way to sign in, and turns to
+// "all set" once the account signs in.
+TEST(SetupDonePage, SignedOutItSaysThatChecksNeedASignIn)
+{
+    ViewFixture f;
+    f.model.setStep(SetupStep::done);
+    ASSERT_TRUE(f.load("SetupView")) << f.view.errors().toStdString();
+    EXPECT_EQ(f.view.text("setup.done"), "Almost set");
+    EXPECT_EQ(f.view.text("setup.doneBody"),
+              "Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text anywhere and press "
+              "your shortcut.");
+    EXPECT_EQ(f.announcements.value(0).left(12), "Almost set. ");
+    ASSERT_TRUE(f.view.find("setup.doneSignIn") && f.view.find("setup.doneSignIn")->isVisible());
+    f.view.click("setup.doneSignIn");
+    EXPECT_EQ(f.model.step(), SetupStep::signIn);
+
+    f.model.setStep(SetupStep::done);
+    f.setStatus(AccountStatus::signedIn(placeholderAccountSummary()));
+    EXPECT_EQ(f.view.text("setup.done"), "You’re all set");
+    EXPECT_FALSE(f.view.find("setup.doneSignIn")->isVisible());
 }
 
 TEST(SetupDonePage, DoneAndTryItInWriteFinishWithTheMascotsFrame)
@@ -513,6 +536,21 @@ TEST(DemoCard, LongTextWrapsInItsColumnAndTheCardGrows)
     EXPECT_FALSE(longCard.find("demoCardText")->property("truncated").toBool());
 }
 
+// The overlay is sized to the window only after it is made: the plate still grows from the
+// mascot's square over the whole window, never towards a size of nothing.
+TEST(HelloEntryOverlay, ThePlateGrowsOverTheWholeWindowWhenSizedAfterItWasMade)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load("HelloEntryOverlay")) << view.errors().toStdString();
+    view.window()->resize(720, 480);  // the root follows its window
+    view.root()->setSize(QSizeF(720, 480));
+    QQuickItem* plate = view.find("helloPlate");
+    ASSERT_TRUE(plate);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return plate->opacity() == 1.0 && plate->size() == QSizeF(720, 480); }, 5000))
+        << "the plate is " << plate->width() << "x" << plate->height() << " at opacity " << plate->opacity();
+    EXPECT_EQ(plate->position(), QPointF(0, 0));
+}
+
 TEST(HelloEntryOverlay, TheMascotGreetsFromTheHelloPagesPlaceAndThePlateStaysHiddenUntilItGrows)
 {
     ViewHarness view;
@@ -521,6 +559,9 @@ TEST(HelloEntryOverlay, TheMascotGreetsFromTheHelloPagesPlaceAndThePlateStaysHid
     QQuickItem* plate = view.find("helloPlate");
     EXPECT_EQ(plate->opacity(), 0.0);  // invisible on the mascot's square until 1.15 s
     EXPECT_EQ(plate->size(), QSizeF(132, 132));
+    // Made at its size, as the desktop's overlay is: the plate grows over the whole window.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return plate->opacity() == 1.0 && plate->size() == QSizeF(720, 480); }, 5000))
+        << "the plate is " << plate->width() << "x" << plate->height() << " at opacity " << plate->opacity();
     view.rootObject()->setProperty("plateHidden", true);
     EXPECT_FALSE(plate->isVisible());
 }

@@ -58,6 +58,33 @@ TEST(MenuAnchorView, MenuBelowOpensUnderTheViewsLeftEdge)
     menu->close();
 }
 
+// Qt reads "&" as the marker of a mnemonic; the titles, writing contexts and app names among
+// them, must show their "&" as written, in choice menus and built menus with their submenus.
+TEST(MenuAnchorView, AmpersandsShowAsWritten)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load("import QtQuick\nItem { width: 120; height: 24 }"));
+    MenuAnchor anchor;
+    anchor.setView(view.root());
+    anchor.popUpChoices(QList<MenuAnchor::Choice>{{"Medical & healthcare", true, true, {}}, {"Legal", false, true, {}}});
+    QMenu* menu = anchor.openMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->actions()[0]->iconText(), "Medical & healthcare");
+    EXPECT_EQ(menu->actions()[1]->iconText(), "Legal");
+    menu->close();
+
+    auto* built = new QMenu;
+    built->addSection("Q&A");
+    QMenu* submenu = built->addMenu("Turn Off in R&D Notes");
+    submenu->addAction(MenuAnchor::menuItem(
+        "Fish & chips", [] {}, submenu));
+    anchor.popUpBelow(built);
+    EXPECT_EQ(built->actions()[0]->iconText(), "Q&A");
+    EXPECT_EQ(built->actions()[1]->iconText(), "Turn Off in R&D Notes");
+    EXPECT_EQ(submenu->actions()[0]->iconText(), "Fish & chips");
+    built->close();
+}
+
 TEST(Symbols, EverySymbolDrawsSomethingInItsColour)
 {
     const QStringList names = QDir(":/symbols").entryList({"*.svg"});

@@ -145,6 +145,12 @@ bool X11HotkeyCenter::isConnected() const
     return d->display != nullptr;
 }
 
+// Without a display nothing is grabbed at all: that is not the layout's doing.
+bool X11HotkeyCenter::isOnKeyboard(QKeyCombination shortcut) const
+{
+    return !d->display || d->resolve(shortcut).has_value();
+}
+
 bool X11HotkeyCenter::grab(QKeyCombination shortcut)
 {
     if (!d->display)

@@ -15,6 +15,7 @@ public:
     ~X11HotkeyCenter() override;
 
     bool isConnected() const;
+    bool isOnKeyboard(QKeyCombination shortcut) const override;
 
 protected:
     bool grab(QKeyCombination shortcut) override;

@@ -23,13 +23,15 @@ Item {
         }
     }
 
-    // The real pill, acting on the demo.
-    SelectionPillView {
+    // The rewrite pill's own view with Translate and Read aloud only: the demo has nothing to ask
+    // or rewrite.
+    InlinePillView {
+        objectName: "setupDemoTranslatePill"
         anchors.right: field.right
         anchors.rightMargin: 40
         y: -12
         pill: QtObject {
-            readonly property bool canAsk: true
+            readonly property bool canAsk: false
             readonly property bool canRewrite: false
             readonly property bool speaking: false
             readonly property bool busy: false
@@ -37,7 +39,6 @@ Item {
             function rewrite() {}
             function translate() { demo.translate() }
             function speak() { demo.readAloud() }
-            function showMenu() {}
         }
     }
 
