@@ -494,6 +494,39 @@ std::optional<PillSelection> InlineOverlays::selection() const
     return selection;
 }
 
+namespace {
+
+// The pill stands by the first and last lines of a selection: only a few words at each end are
+// measured, so that a long selection costs what a short one does.
+constexpr qint64 selectionEndReach = 32;
+
+std::optional<std::pair<QRectF, QRectF>> selectionLines(EditorGeometry& geometry, AXRange range, const QString& text,
+                                                        const QRectF& visible)
+{
+    const auto ends = [](const std::optional<std::vector<QRectF>>& rects) { return rects && !rects->empty(); };
+    const qint64 end = std::min<qint64>(range.location + range.length, text.size());
+    if (range.location >= 0 && end - range.location > 2 * selectionEndReach) {
+        // Neither piece cuts a character outside the BMP in half.
+        qint64 headEnd = range.location + selectionEndReach;
+        if (text[headEnd - 1].isHighSurrogate())
+            ++headEnd;
+        qint64 tailStart = end - selectionEndReach;
+        if (text[tailStart].isLowSurrogate())
+            --tailStart;
+        const auto head = geometry.rects(range.location, headEnd - range.location, text, visible);
+        const auto tail = ends(head) ? geometry.rects(tailStart, end - tailStart, text, visible) : std::nullopt;
+        if (ends(head) && ends(tail))
+            return std::pair(head->front(), tail->back());
+        // An end out of sight: the lines that show.
+    }
+    const auto rects = geometry.rects(range.location, range.length, text, visible);
+    if (!ends(rects))
+        return std::nullopt;
+    return std::pair(rects->front(), rects->back());
+}
+
+}  // namespace
+
 void InlineOverlays::placePill(EditorSession& session, const QRectF& visible, const QList<PanelScreen>& screens)
 {
     const std::optional<PillSelection> selected = selection();
@@ -508,14 +541,19 @@ void InlineOverlays::placePill(EditorSession& session, const QRectF& visible, co
         hidePill();
         return;
     }
-    const auto rects = session.geometry().rects(selected->range.location, selected->range.length, session.text(), visible);
-    if (!rects || rects->empty()) {
+    std::optional<std::pair<QRectF, QRectF>> lines;
+    {
+        // The ends' reads share one fetch of the text.
+        const AXReadBatch batch(m_services.accessibility);
+        lines = selectionLines(session.geometry(), AXRange{selected->range.location, selected->range.length}, session.text(), visible);
+    }
+    if (!lines) {
         hidePill();
         return;
     }
     const QRectF screen = m_badgeAround ? m_badgeAround->screen : toPoints(visible, screens);
     std::vector<QRectF> clips = m_badgeAround ? m_badgeAround->clips : std::vector<QRectF>{};
-    m_pillAround = PillAround{m_services.appID(), toPoints(rects->front(), screens), toPoints(rects->back(), screens), screen,
+    m_pillAround = PillAround{m_services.appID(), toPoints(lines->first, screens), toPoints(lines->second, screens), screen,
                               std::move(clips)};
     if (!m_pillLayerOut)
         m_pillLayerOut = m_services.registerPill([self = QPointer(this)] {
