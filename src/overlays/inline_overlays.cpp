@@ -629,7 +629,12 @@ void InlineOverlays::askAboutSelection()
         return;
     stopSpoken(std::nullopt);
     hidePill();
-    m_services.askAboutSelection(*selected);
+    // The pill comes back once the card has closed, over the same words.
+    m_pillWaits = true;
+    // Ask places its card by the app's coordinates, as the reader gives them.
+    PillSelection asked = *selected;
+    asked.anchor = accessibilityFromPanelPoints(selected->anchor, m_services.screens());
+    m_services.askAboutSelection(asked);
 }
 
 void InlineOverlays::openRewrite(bool translate)
@@ -639,6 +644,7 @@ void InlineOverlays::openRewrite(bool translate)
         return;
     stopSpoken(std::nullopt);
     hidePill();
+    m_pillWaits = true;  // back once the card has closed
     m_services.openRewrite(*selected, translate);
 }
 

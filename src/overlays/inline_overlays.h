@@ -95,6 +95,7 @@ struct InlineOverlaysServices {
     // No overlay other than the pills is open: the pill may show.
     std::function<bool()> onlyPillsOpen = [] { return true; };
     // The pill's actions on the selection (none leaves Ask out of the pill).
+    // The anchor in accessibility coordinates (physical pixels), as the Ask card is placed.
     std::function<void(const PillSelection&)> askAboutSelection = nullptr;
     std::function<void(const PillSelection&, bool translate)> openRewrite = [](const PillSelection&, bool) {};
     // The shared read-aloud service, made on first use; none: the pill cannot read aloud.
