@@ -494,14 +494,11 @@ std::optional<PillSelection> InlineOverlays::selection() const
     return selection;
 }
 
-namespace {
-
-// The pill stands by the first and last lines of a selection: only a few words at each end are
-// measured, so that a long selection costs what a short one does.
+// Of a long selection, this many units at each end are measured.
 constexpr qint64 selectionEndReach = 32;
 
-std::optional<std::pair<QRectF, QRectF>> selectionLines(EditorGeometry& geometry, AXRange range, const QString& text,
-                                                        const QRectF& visible)
+std::optional<std::pair<QRectF, QRectF>> InlineOverlays::selectionLines(EditorGeometry& geometry, AXRange range,
+                                                                        const QString& text, const QRectF& visible)
 {
     const auto ends = [](const std::optional<std::vector<QRectF>>& rects) { return rects && !rects->empty(); };
     const qint64 end = std::min<qint64>(range.location + range.length, text.size());
@@ -514,18 +511,24 @@ std::optional<std::pair<QRectF, QRectF>> selectionLines(EditorGeometry& geometry
         if (text[tailStart].isLowSurrogate())
             --tailStart;
         const auto head = geometry.rects(range.location, headEnd - range.location, text, visible);
-        const auto tail = ends(head) ? geometry.rects(tailStart, end - tailStart, text, visible) : std::nullopt;
+        const auto tail = geometry.rects(tailStart, end - tailStart, text, visible);
         if (ends(head) && ends(tail))
             return std::pair(head->front(), tail->back());
-        // An end out of sight: the lines that show.
+        // An end out of sight: the selection runs on past that edge of the field's visible part.
+        // With both out of sight nothing of it is known to show (measuring it all would take
+        // seconds in a long selection).
+        if (ends(head))
+            return std::pair(head->front(), QRectF(visible.left(), visible.bottom() - head->back().height(), visible.width(),
+                                                   head->back().height()));
+        if (ends(tail))
+            return std::pair(QRectF(visible.left(), visible.top(), visible.width(), tail->front().height()), tail->back());
+        return std::nullopt;
     }
     const auto rects = geometry.rects(range.location, range.length, text, visible);
     if (!ends(rects))
         return std::nullopt;
     return std::pair(rects->front(), rects->back());
 }
-
-}  // namespace
 
 void InlineOverlays::placePill(EditorSession& session, const QRectF& visible, const QList<PanelScreen>& screens)
 {

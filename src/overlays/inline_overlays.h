@@ -33,6 +33,7 @@
 #include <vector>
 
 class Accessibility;
+class EditorGeometry;
 class EditorSession;
 class MouseMonitor;
 class OverlayPanel;
@@ -116,6 +117,13 @@ public:
     static constexpr std::chrono::milliseconds pillArrival{150};
     static constexpr std::chrono::milliseconds pillLeave{100};
     static constexpr std::chrono::milliseconds settleTime{150};
+
+    // The first and last line rectangles of a selection (the app's coordinates, cut to `visible`),
+    // which the pill stands by: only a few words at each end are measured, so that a long
+    // selection costs what a short one does; an end out of sight stands at that edge of `visible`.
+    // None when the lines are unknown or no end is in sight.
+    static std::optional<std::pair<QRectF, QRectF>> selectionLines(EditorGeometry& geometry, AXRange range, const QString& text,
+                                                                   const QRectF& visible);
 
     // What the last full refresh drew; an equal one draws nothing new.
     struct Signature {
