@@ -180,6 +180,7 @@ SelectionRead SelectionReader::readContext(bool waitForManualAccessibility, std:
     if (empty) {
         qCInfo(lcReadContext) << "readContext: empty selection";
         result.miss = DraftArrival::nothingSelected();
+        result.nothingSelectedInReadOnlyText = range.has_value() && !isEditable(*focused);
         return result;
     }
     qCInfo(lcReadContext) << "readContext: the focused element exposes no readable selection";

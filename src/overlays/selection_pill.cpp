@@ -354,7 +354,7 @@ SelectionPill::SettledOutcome SelectionPill::settled(const Settled& gesture, Set
         bool copies = false;
         if (gesture.textPointer && read.miss) {
             copies = read.miss->kind == DraftArrival::Kind::unreadable
-                || (read.miss->kind == DraftArrival::Kind::nothingSelected && !inside);
+                || (read.miss->kind == DraftArrival::Kind::nothingSelected && !inside && !read.nothingSelectedInReadOnlyText);
         }
         if (!copies) {
             noPill(bundleID, read.context, read.miss, gesture.textPointer);

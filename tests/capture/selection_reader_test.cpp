@@ -164,6 +164,18 @@ TEST_F(SelectionReaderTest, MissesSayWhyNothingWasRead)
     }
 }
 
+// A caret in text the user cannot edit (a document shown read-only) tells that nothing is selected
+// anywhere in it; in an editable field the selection may lie outside it.
+TEST_F(SelectionReaderTest, ACaretInReadOnlyTextSaysNothingIsSelectedThere)
+{
+    field.setSelection({7, 0});
+    EXPECT_FALSE(reader.readContext(true).nothingSelectedInReadOnlyText);
+    field.setSettable(AXAttribute::value, false).setSettable(AXAttribute::selectedText, false);
+    const auto read = reader.readContext(true);
+    EXPECT_EQ(read.miss, DraftArrival::nothingSelected());
+    EXPECT_TRUE(read.nothingSelectedInReadOnlyText);
+}
+
 TEST_F(SelectionReaderTest, ExcludedAppsAndThisAppAreNeverRead)
 {
     field.setSelection({0, 3});
