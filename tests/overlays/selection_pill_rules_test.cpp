@@ -110,8 +110,9 @@ TEST(SelectionPillRules, APillLetGoWhereItStoodStaysThere)
         EXPECT_EQ(rules::pillFrame(spot, size, anchor, screen), pill) << anchor.x() << anchor.width();
         // Let go 30 points further left and under the selection: stored there, shown there.
         const QRectF moved = pill.translated(-30, 0).translated(0, anchor.bottom() + rules::gap - pill.top());
-        if (moved.left() - rules::leftRoom >= screen.left())
+        if (moved.left() - rules::leftRoom >= screen.left()) {
             EXPECT_EQ(rules::pillFrame(rules::spotOf(moved, anchor), size, anchor, screen), moved);
+        }
     }
     // Cut to a screen it lies off: the anchor.
     EXPECT_EQ(rules::dragArea(QRectF(2000, 0, 10, 10), QRectF(1900, 0, 10, 10), screen), QRectF(1900, 0, 10, 10));

@@ -57,7 +57,7 @@ TEST(OfferedLanguages, AsksOnceADayAndKeepsTheAnswer)
         int asks;
     };
     const QStringList none;
-    for (const Retry r : {Retry{0, std::nullopt, 1}, Retry{1, none, 1}, Retry{59, none, 1}, Retry{60, none, 2},
+    for (const Retry& r : {Retry{0, std::nullopt, 1}, Retry{1, none, 1}, Retry{59, none, 1}, Retry{60, none, 2},
                           Retry{61, none, 2}, Retry{-10, none, 3}}) {
         service.answer = r.answer;
         runTask(languages.refreshIfDue(languagesNow.addSecs(r.secondsLater)));
