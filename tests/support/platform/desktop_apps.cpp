@@ -1,6 +1,7 @@
 #include "support/platform/desktop_apps.h"
 
 #include "capture/ax_attributes.h"
+#include "platform/linux/text_offsets.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -19,6 +20,15 @@ bool waitForCondition(const std::function<bool()>& predicate, int milliseconds)
         QThread::msleep(20);
     }
     return predicate();
+}
+
+bool countsCharactersOf(Accessibility& ax, const AXElement& field, const QString& text)
+{
+    const auto own = axIntAttribute(ax, field, AXAttribute::numberOfCharacters);
+    if (own != text.size() && own != codePointCount(text))
+        return false;
+    const AXReadBatch batch(ax);
+    return axValueText(ax, field) == text && axIntAttribute(ax, field, AXAttribute::numberOfCharacters) == text.size();
 }
 
 std::optional<AXElement> findByRole(Accessibility& ax, const AXElement& root, const QString& role, int depth)
