@@ -8,7 +8,7 @@
 #include "app/web_links.h"
 #include "ask/chat_readers.h"
 #include "platform/linux/atspi_chat_tree.h"
-#include "speech/voice_choice.h"
+#include "model/language_names.h"
 
 #include <QDesktopServices>
 
@@ -106,7 +106,7 @@ std::unique_ptr<ChatSummaryCardModel> AskWiring::makeChatSummary(const QString& 
         .defaults = &m_needs.desktop.defaults,
         .store = &m_needs.profiles.profileStore(),
         .announcer = &m_needs.desktop.announcer,
-        .spokenLanguages = [this] { return spokenLanguages(m_needs.translate.speaker().synthesizer().voices()); },
+        .pickableLanguages = [] { return namedLanguages(); },
     };
     return std::make_unique<ChatSummaryCardModel>(appName, appID, std::move(services));
 }

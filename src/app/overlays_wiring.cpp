@@ -19,7 +19,7 @@
 #include "platform/operating_system.h"
 #include "profiles/profile_store.h"
 #include "speech/speaker.h"
-#include "speech/voice_choice.h"
+#include "model/language_names.h"
 #include "translate/reading_frame.h"
 #include "ui/current_appearance.h"
 
@@ -434,7 +434,7 @@ RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
             const auto refusal = operations.floor().state();
             return refusal ? std::optional(refusal->message) : std::nullopt;
         },
-        .spokenLanguages = [&speaker] { return spokenLanguages(speaker.synthesizer().voices()); },
+        .pickableLanguages = [] { return namedLanguages(); },
     };
     services.clientRefused = [&cloud] { return cloud.updateRequired.isOutdated(); };
     return services;

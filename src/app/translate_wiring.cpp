@@ -8,7 +8,7 @@
 #include "capture/selection_reader.h"
 #include "model/language_tags.h"
 #include "platform/linux/speech_library.h"
-#include "speech/voice_choice.h"
+#include "model/language_names.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -85,7 +85,7 @@ TranslateCard TranslateWiring::makeCard(const SelectionContext& context, Transla
             return pid.ok() && *pid == front->processIdentifier ? std::optional(front->localizedName) : std::nullopt;
         },
         .reports = m_needs.cloud.reportServices(),
-        .spokenLanguages = [this] { return spokenLanguages(speaker().synthesizer().voices()); },
+        .pickableLanguages = [] { return namedLanguages(); },
         .isOwnWindow =
             [&desktop](const SelectionContext& selection) {
                 if (!desktop.accessibility)

@@ -383,7 +383,7 @@ QObject* ChatSummaryCardModel::makePicker()
     LanguagePicker::Host host;
     host.title = chatText("Summarize in");
     host.confirmTitle = chatText("Summarize");
-    host.languages = m_services.spokenLanguages ? m_services.spokenLanguages() : QStringList();
+    host.languages = m_services.pickableLanguages ? m_services.pickableLanguages() : QStringList();
     host.current = m_language;
     const QPointer<ChatSummaryCardModel> self(this);
     host.onPick = [self](const QString& code) {

@@ -73,7 +73,7 @@ public:
         ProfileStore* store = nullptr;  // the reading language
         Announcer* announcer = nullptr;
         // The languages of the installed voices, offered by the language picker.
-        std::function<QStringList()> spokenLanguages = [] { return QStringList(); };
+        std::function<QStringList()> pickableLanguages = [] { return QStringList(); };
     };
 
     // What the look-up of the AI source and the agreement reads.

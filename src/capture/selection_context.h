@@ -37,4 +37,7 @@ struct SelectionRead {
     std::optional<DraftArrival> miss = DraftArrival::nothingSelected();
     // The front app's focused element, once one was found.
     std::optional<AXElement> focus{};
+    // Nothing is selected in a focused element the user cannot edit: an app that keeps a caret in
+    // text it only shows tells its selections itself, so nothing was selected anywhere in it.
+    bool nothingSelectedInReadOnlyText = false;
 };

@@ -44,6 +44,29 @@ bool showsOnlyEmptyWindows(Accessibility& ax, const AXElement& application)
 
 constexpr std::chrono::milliseconds focusSettlePause{200};
 
+// Windows anchor on the selection's first and last lines: of a long selection only the ends are
+// measured, since an editor takes time in proportion to the length of a range it places.
+constexpr qint64 boundsEndReach = 64;
+
+// `selected` is the text of the range.
+std::optional<QRectF> selectionBoundsOf(Accessibility& ax, const AXElement& element, AXRange range, const QString& selected)
+{
+    if (range.length > 2 * boundsEndReach && selected.size() == range.length) {
+        // Neither end cuts a character outside the BMP in half.
+        qint64 head = boundsEndReach;
+        if (selected[head - 1].isHighSurrogate())
+            ++head;
+        qint64 tail = boundsEndReach;
+        if (selected[selected.size() - tail].isLowSurrogate())
+            ++tail;
+        const auto first = axBoundsOfRange(ax, element, range.location, head);
+        const auto last = first ? axBoundsOfRange(ax, element, range.location + range.length - tail, tail) : std::nullopt;
+        if (first && last)
+            return first->united(*last);
+    }
+    return axBoundsOfRange(ax, element, range.location, range.length);
+}
+
 }  // namespace
 
 SelectionReader::SelectionReader(Accessibility& ax, Workspace& workspace, qint64 ownProcessId, BlockingSleep sleep)
@@ -123,7 +146,7 @@ SelectionRead SelectionReader::readContext(bool waitForManualAccessibility, std:
                 qCInfo(lcReadContext) << "readContext: selection changed while capturing context";
                 return result;
             }
-            bounds = axBoundsOfRange(m_ax, *focused, range->location, range->length);
+            bounds = selectionBoundsOf(m_ax, *focused, *range, *text);
         }
         SelectionContext context;
         context.text = *text;
@@ -157,6 +180,7 @@ SelectionRead SelectionReader::readContext(bool waitForManualAccessibility, std:
     if (empty) {
         qCInfo(lcReadContext) << "readContext: empty selection";
         result.miss = DraftArrival::nothingSelected();
+        result.nothingSelectedInReadOnlyText = range.has_value() && !isEditable(*focused);
         return result;
     }
     qCInfo(lcReadContext) << "readContext: the focused element exposes no readable selection";

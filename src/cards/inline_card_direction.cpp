@@ -26,8 +26,8 @@ bool sameLanguage(const QString& a, const QString& b)
 
 }  // namespace
 
-InlineCardDirection::InlineCardDirection(InlineRewriteCardModel& model, std::function<QStringList()> spokenLanguages)
-    : m_model(model), m_spokenLanguages(std::move(spokenLanguages))
+InlineCardDirection::InlineCardDirection(InlineRewriteCardModel& model, std::function<QStringList()> pickableLanguages)
+    : m_model(model), m_pickableLanguages(std::move(pickableLanguages))
 {
 }
 
@@ -121,7 +121,7 @@ std::vector<InlineCardDirection::Row> InlineCardDirection::intoRows() const
 std::vector<InlineCardDirection::Row> InlineCardDirection::otherLanguageRows(const std::optional<QString>& excluded) const
 {
     std::vector<Row> rows;
-    for (const QString& code : m_spokenLanguages ? m_spokenLanguages() : QStringList()) {
+    for (const QString& code : m_pickableLanguages ? m_pickableLanguages() : QStringList()) {
         Row row{capitalizedLanguageName(code), QString(), code};
         row.enabled = !excluded || !sameLanguage(*excluded, code);
         rows.push_back(row);

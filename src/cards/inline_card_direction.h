@@ -29,8 +29,8 @@ public:
     };
     enum class Side { from, into };
 
-    // `spokenLanguages`: the languages of the installed voices.
-    InlineCardDirection(InlineRewriteCardModel& model, std::function<QStringList()> spokenLanguages);
+    // `pickableLanguages`: the languages of "Other languages" (namedLanguages).
+    InlineCardDirection(InlineRewriteCardModel& model, std::function<QStringList()> pickableLanguages);
 
     QString fromName() const;
     QString intoCode() const;
@@ -45,7 +45,7 @@ public:
     std::vector<Row> fromRows() const;
     // Empty while no result is on screen (the Into menu then does not open).
     std::vector<Row> intoRows() const;
-    // The "Other languages" submenu: the voices' languages by name, `excluded`'s base disabled.
+    // The "Other languages" submenu: the named languages, `excluded`'s base disabled.
     std::vector<Row> otherLanguageRows(const std::optional<QString>& excluded) const;
 
     // Builds the chip's menu (owned by the caller); none when that menu does not open now.
@@ -60,5 +60,5 @@ private:
     void addRows(QMenu& menu, Side side, const std::vector<Row>& rows) const;
 
     InlineRewriteCardModel& m_model;
-    std::function<QStringList()> m_spokenLanguages;
+    std::function<QStringList()> m_pickableLanguages;
 };

@@ -45,7 +45,7 @@ bool copyOption(const InlineRewriteCardModel::Option& option, Pasteboard& pasteb
 }
 
 RewriteCardViewModel::RewriteCardViewModel(InlineRewriteCardModel& model, Services services, QObject* parent)
-    : QObject(parent), m_model(&model), m_services(std::move(services)), m_direction(model, m_services.spokenLanguages)
+    : QObject(parent), m_model(&model), m_services(std::move(services)), m_direction(model, m_services.pickableLanguages)
 {
     connect(&model, &InlineRewriteCardModel::changed, this, &RewriteCardViewModel::changed);
     if (m_services.speaker)

@@ -70,7 +70,7 @@ public:
         QUrl contactLink;
         // Why the service refused this version; none when it did not.
         std::function<std::optional<QString>()> refusalMessage = [] { return std::nullopt; };
-        std::function<QStringList()> spokenLanguages = [] { return QStringList(); };
+        std::function<QStringList()> pickableLanguages = [] { return QStringList(); };
     };
 
     RewriteCardViewModel(InlineRewriteCardModel& model, Services services, QObject* parent = nullptr);

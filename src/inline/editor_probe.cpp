@@ -107,9 +107,13 @@ Facts readFacts(Accessibility& ax, const AXElement& element)
     if (isFormField(facts))
         return facts;
 
-    if (const auto value = axValueText(ax, element))
-        facts.valueLength = value->size();
-    facts.characterCount = axIntAttribute(ax, element, AXAttribute::numberOfCharacters);
+    {
+        // The count is compared with the value that was read, not with a later text.
+        AXReadBatch batch(ax);
+        if (const auto value = axValueText(ax, element))
+            facts.valueLength = value->size();
+        facts.characterCount = axIntAttribute(ax, element, AXAttribute::numberOfCharacters);
+    }
     facts.hasSelectedRange = axRangeValue(ax.copyAttribute(element, AXAttribute::selectedTextRange).toOptional()).has_value();
     facts.canSetSelectedRange = isSettable(ax, element, AXAttribute::selectedTextRange);
     facts.canSetSelectedText = isSettable(ax, element, AXAttribute::selectedText);

@@ -5,6 +5,7 @@
 #include "capture/check_failure_messages.h"
 #include "cloud/check_sources.h"
 #include "cloud/providers/own_key_prompts.h"
+#include "cloud/providers/provider_registry.h"
 #include "common/clock.h"
 #include "common/logging.h"
 #include "inline/editor_session.h"
@@ -336,15 +337,20 @@ QCoro::Task<EditorSession::InlineCheckOutcome>
 EditorSession::requestCheck(InlineCheckRequest request, const InlineCheckCalls& calls, QStringList offered, std::stop_token token)
 {
     std::optional<QString> providerName;
+    // The offered languages are the hosted service's: a provider of the user's own checks the
+    // text in its own language, so nothing is skipped for it.
+    bool ownProvider = false;
     if (calls.catalogSnapshot) {
         const CloudProviderCatalogSnapshot snapshot = co_await calls.catalogSnapshot();
         throwIfCancelled(token);
         const auto selected = std::find_if(snapshot.providers.begin(), snapshot.providers.end(),
                                            [](const ProviderConnectionView& view) { return view.selected; });
-        if (selected != snapshot.providers.end())
+        if (selected != snapshot.providers.end()) {
             providerName = selected->provider.name;
+            ownProvider = selected->provider.id != ProviderRegistry::hostedProviderID;
+        }
     }
-    if (!request.force && request.languages && calls.recognizer != nullptr) {
+    if (!request.force && !ownProvider && request.languages && calls.recognizer != nullptr) {
         const QStringList accepted(request.languages->begin(), request.languages->end());
         if (auto skipped = detectLanguage(request.text, accepted, offered, *calls.recognizer))
             co_return Answered{std::move(*skipped)};

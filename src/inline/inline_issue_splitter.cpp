@@ -158,9 +158,12 @@ std::vector<InlineIssue> split(const Suggestion& suggestion, qint64 base)
     const qsizetype n = qsizetype(a.size());
     const qsizetype m = qsizetype(b.size());
     // A reply too large to match counts as a rewrite of the whole span.
-    if (n == 0 || m == 0 || !withinMatchingBudget(n, m))
+    if (n == 0 || m == 0)
         return {whole};
-    const TokenPairs pairs = commonTokens(tokenTexts(original, a), tokenTexts(replacement, b));
+    const std::optional<TokenPairs> matched = commonTokensWithinBudget(tokenTexts(original, a), tokenTexts(replacement, b));
+    if (!matched)
+        return {whole};
+    const TokenPairs& pairs = *matched;
     if (double(pairs.size()) / double(n) < 0.6)
         return {whole};
     const std::vector<Hunk> runs = hunks(pairs, n, m);

@@ -75,6 +75,25 @@ std::optional<QString> interfaceLanguageName(const QString& code)
     return languageNameIn(code, icuLocaleOfCode(interfaceLocale()));
 }
 
+QStringList namedLanguages()
+{
+    static const QStringList languages = [] {
+        QStringList codes;
+        int32_t count = 0;
+        const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+        for (int32_t i = 0; i < count; ++i) {
+            const QString language = QString::fromLatin1(locales[i].getLanguage());
+            const QStringList forms = language == u"zh" ? QStringList{QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant")} : QStringList{language};
+            for (const QString& code : forms)
+                if (!code.isEmpty() && !codes.contains(code) && interfaceLanguageName(code))
+                    codes.append(code);
+        }
+        std::sort(codes.begin(), codes.end(), languageNameOrder);
+        return codes;
+    }();
+    return languages;
+}
+
 QString languageDisplayName(const QString& code)
 {
     if (const auto own = languageNameIn(code, icuLocaleOfCode(code)))

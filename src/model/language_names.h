@@ -14,6 +14,10 @@ QString interfaceLocale();
 QString languageDisplayName(const QString& code);
 // The interface locale's name for a code, not capitalised; none when it has none.
 std::optional<QString> interfaceLanguageName(const QString& code);
+// The languages one can pick to translate between: every language the system's locale data
+// covers (Chinese as zh-Hans and zh-Hant), by base code, each with a name in the interface
+// locale, in the order of their names.
+QStringList namedLanguages();
 // Whether the first code's name sorts before the second's (names in the interface locale, numbers
 // by value).
 bool languageNameOrder(const QString& a, const QString& b);

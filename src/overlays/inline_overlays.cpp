@@ -494,6 +494,42 @@ std::optional<PillSelection> InlineOverlays::selection() const
     return selection;
 }
 
+// Of a long selection, this many units at each end are measured.
+constexpr qint64 selectionEndReach = 32;
+
+std::optional<std::pair<QRectF, QRectF>> InlineOverlays::selectionLines(EditorGeometry& geometry, AXRange range,
+                                                                        const QString& text, const QRectF& visible)
+{
+    const auto ends = [](const std::optional<std::vector<QRectF>>& rects) { return rects && !rects->empty(); };
+    const qint64 end = std::min<qint64>(range.location + range.length, text.size());
+    if (range.location >= 0 && end - range.location > 2 * selectionEndReach) {
+        // Neither piece cuts a character outside the BMP in half.
+        qint64 headEnd = range.location + selectionEndReach;
+        if (text[headEnd - 1].isHighSurrogate())
+            ++headEnd;
+        qint64 tailStart = end - selectionEndReach;
+        if (text[tailStart].isLowSurrogate())
+            --tailStart;
+        const auto head = geometry.rects(range.location, headEnd - range.location, text, visible);
+        const auto tail = geometry.rects(tailStart, end - tailStart, text, visible);
+        if (ends(head) && ends(tail))
+            return std::pair(head->front(), tail->back());
+        // An end out of sight: the selection runs on past that edge of the field's visible part.
+        // With both out of sight nothing of it is known to show (measuring it all would take
+        // seconds in a long selection).
+        if (ends(head))
+            return std::pair(head->front(), QRectF(visible.left(), visible.bottom() - head->back().height(), visible.width(),
+                                                   head->back().height()));
+        if (ends(tail))
+            return std::pair(QRectF(visible.left(), visible.top(), visible.width(), tail->front().height()), tail->back());
+        return std::nullopt;
+    }
+    const auto rects = geometry.rects(range.location, range.length, text, visible);
+    if (!ends(rects))
+        return std::nullopt;
+    return std::pair(rects->front(), rects->back());
+}
+
 void InlineOverlays::placePill(EditorSession& session, const QRectF& visible, const QList<PanelScreen>& screens)
 {
     const std::optional<PillSelection> selected = selection();
@@ -508,14 +544,19 @@ void InlineOverlays::placePill(EditorSession& session, const QRectF& visible, co
         hidePill();
         return;
     }
-    const auto rects = session.geometry().rects(selected->range.location, selected->range.length, session.text(), visible);
-    if (!rects || rects->empty()) {
+    std::optional<std::pair<QRectF, QRectF>> lines;
+    {
+        // The ends' reads share one fetch of the text.
+        const AXReadBatch batch(m_services.accessibility);
+        lines = selectionLines(session.geometry(), AXRange{selected->range.location, selected->range.length}, session.text(), visible);
+    }
+    if (!lines) {
         hidePill();
         return;
     }
     const QRectF screen = m_badgeAround ? m_badgeAround->screen : toPoints(visible, screens);
     std::vector<QRectF> clips = m_badgeAround ? m_badgeAround->clips : std::vector<QRectF>{};
-    m_pillAround = PillAround{m_services.appID(), toPoints(rects->front(), screens), toPoints(rects->back(), screens), screen,
+    m_pillAround = PillAround{m_services.appID(), toPoints(lines->first, screens), toPoints(lines->second, screens), screen,
                               std::move(clips)};
     if (!m_pillLayerOut)
         m_pillLayerOut = m_services.registerPill([self = QPointer(this)] {
@@ -591,7 +632,12 @@ void InlineOverlays::askAboutSelection()
         return;
     stopSpoken(std::nullopt);
     hidePill();
-    m_services.askAboutSelection(*selected);
+    // The pill comes back once the card has closed, over the same words.
+    m_pillWaits = true;
+    // Ask places its card by the app's coordinates, as the reader gives them.
+    PillSelection asked = *selected;
+    asked.anchor = accessibilityFromPanelPoints(selected->anchor, m_services.screens());
+    m_services.askAboutSelection(asked);
 }
 
 void InlineOverlays::openRewrite(bool translate)
@@ -601,6 +647,7 @@ void InlineOverlays::openRewrite(bool translate)
         return;
     stopSpoken(std::nullopt);
     hidePill();
+    m_pillWaits = true;  // back once the card has closed
     m_services.openRewrite(*selected, translate);
 }
 

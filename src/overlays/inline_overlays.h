@@ -33,6 +33,7 @@
 #include <vector>
 
 class Accessibility;
+class EditorGeometry;
 class EditorSession;
 class MouseMonitor;
 class OverlayPanel;
@@ -95,6 +96,7 @@ struct InlineOverlaysServices {
     // No overlay other than the pills is open: the pill may show.
     std::function<bool()> onlyPillsOpen = [] { return true; };
     // The pill's actions on the selection (none leaves Ask out of the pill).
+    // The anchor in accessibility coordinates (physical pixels), as the Ask card is placed.
     std::function<void(const PillSelection&)> askAboutSelection = nullptr;
     std::function<void(const PillSelection&, bool translate)> openRewrite = [](const PillSelection&, bool) {};
     // The shared read-aloud service, made on first use; none: the pill cannot read aloud.
@@ -115,6 +117,13 @@ public:
     static constexpr std::chrono::milliseconds pillArrival{150};
     static constexpr std::chrono::milliseconds pillLeave{100};
     static constexpr std::chrono::milliseconds settleTime{150};
+
+    // The first and last line rectangles of a selection (the app's coordinates, cut to `visible`),
+    // which the pill stands by: only a few words at each end are measured, so that a long
+    // selection costs what a short one does; an end out of sight stands at that edge of `visible`.
+    // None when the lines are unknown or no end is in sight.
+    static std::optional<std::pair<QRectF, QRectF>> selectionLines(EditorGeometry& geometry, AXRange range, const QString& text,
+                                                                   const QRectF& visible);
 
     // What the last full refresh drew; an equal one draws nothing new.
     struct Signature {

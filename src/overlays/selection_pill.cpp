@@ -354,7 +354,7 @@ SelectionPill::SettledOutcome SelectionPill::settled(const Settled& gesture, Set
         bool copies = false;
         if (gesture.textPointer && read.miss) {
             copies = read.miss->kind == DraftArrival::Kind::unreadable
-                || (read.miss->kind == DraftArrival::Kind::nothingSelected && !inside);
+                || (read.miss->kind == DraftArrival::Kind::nothingSelected && !inside && !read.nothingSelectedInReadOnlyText);
         }
         if (!copies) {
             noPill(bundleID, read.context, read.miss, gesture.textPointer);
@@ -659,20 +659,10 @@ std::optional<QRectF> SelectionPill::dragAreaFrame() const
 {
     if (!m_shown || !m_panel)
         return std::nullopt;
-    const QRectF pill = pillRect(m_panel->frame());
-    const QRectF& line = m_shown->line;
-    const QRectF& screen = m_shown->screen;
-    const auto clamp = [](double value, double low, double high) {
-        return high > low ? std::min(std::max(value, low), high) : low;
-    };
-    const double x = clamp(line.left(), screen.left(), screen.right() - pill.width());
-    double y = line.top() - selection_pill_rules::gap - pill.height();
-    if (y < screen.top())
-        y = line.bottom() + selection_pill_rules::gap;
-    y = clamp(y, screen.top(), screen.bottom() - pill.height());
-    const double reach = selection_pill_rules::spotRegion;
-    const QRectF area = line.united(QRectF(x, y, pill.width(), pill.height())).adjusted(-reach, -reach, reach, reach) & screen;
-    return area.isEmpty() ? line : area;
+    // Held from the drag's start: an area that followed the pill would let it go anywhere.
+    if (m_isDragging && m_dragBounds)
+        return m_dragBounds;
+    return selection_pill_rules::dragArea(pillRect(m_panel->frame()), m_shown->line, m_shown->screen);
 }
 
 PanelDrag SelectionPill::pillDrag()
@@ -690,6 +680,7 @@ bool SelectionPill::dragBegins()
     if (!area)
         return false;
     m_isDragging = true;
+    m_dragBounds = area;
     m_grip.setDragging(true);
     m_grip.lift();
     m_panel->setCursor(Qt::ClosedHandCursor);
@@ -713,14 +704,12 @@ void SelectionPill::dragEnded(const QRectF& frame)
         dropAt(pill);
         return;
     }
-    const auto placed = inline_layout::pillSpot(pill, {}, m_shown->line, m_shown->line, m_shown->screen);
+    // Stored as the pill is placed the next time, so that it lands there now.
+    const PillSpot spot = selection_pill_rules::spotOf(pill, m_shown->line);
     auto spots = m_services.spots.pillSpots();
-    if (placed.spot)
-        spots[m_shown->bundleID] = *placed.spot;
-    else
-        spots.erase(m_shown->bundleID);
+    spots[m_shown->bundleID] = spot;
     m_services.spots.setPillSpots(spots);
-    dropAt(placed.rect);
+    dropAt(selection_pill_rules::pillFrame(spot, pill.size(), m_shown->line, m_shown->screen));
 }
 
 void SelectionPill::dropAt(const QRectF& pill)
@@ -728,6 +717,7 @@ void SelectionPill::dropAt(const QRectF& pill)
     m_pillRect = pill;
     const QRectF target = panelFrame(pill);
     m_isDragging = false;
+    m_dragBounds.reset();
     m_grip.setDragging(false);
     m_panel->unsetCursor();
     m_grip.setLifted(false);

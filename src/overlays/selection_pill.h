@@ -306,6 +306,7 @@ private:
     QPointer<OverlayPanel> m_card;
     std::optional<Action> m_cardFor;
     bool m_isDragging = false;
+    std::optional<QRectF> m_dragBounds;  // the drag area, fixed when the drag begins
     std::optional<QString> m_spoken;
     std::shared_ptr<void> m_windowWatch;
     bool m_lastPillOn = false;

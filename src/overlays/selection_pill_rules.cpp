@@ -85,7 +85,12 @@ QRectF pillFrame(const std::optional<PillSpot>& spot, QSizeF pill, const QRectF&
 
     const double spotY = spot->below ? anchor.bottom() + gap : anchor.top() - gap - h;
     const QRectF fallback(clamp(anchor.left(), screen.left(), screen.right() - w), y, w, h);
-    QRectF region = anchor.united(fallback).adjusted(-spotRegion, -spotRegion, spotRegion, spotRegion).intersected(screen);
+    // The region holds every place a drag could leave the pill at, the default one included.
+    const QRectF unplaced = pillFrame(std::nullopt, pill, anchor, screen);
+    QRectF region = anchor.united(fallback)
+                        .united(unplaced)
+                        .adjusted(-spotRegion, -spotRegion, spotRegion, spotRegion)
+                        .intersected(screen);
     if (region.isNull())
         region = anchor;
     const double low = region.left() + leftRoom;
@@ -102,6 +107,19 @@ QRectF pillFrame(const std::optional<PillSpot>& spot, QSizeF pill, const QRectF&
         }
     }
     return fallback;
+}
+
+QRectF dragArea(const QRectF& pill, const QRectF& anchor, const QRectF& screen)
+{
+    const QRectF area = anchor.united(pill).adjusted(-spotRegion, -spotRegion, spotRegion, spotRegion).intersected(screen);
+    return area.isEmpty() ? anchor : area;
+}
+
+PillSpot spotOf(const QRectF& pill, const QRectF& anchor)
+{
+    const double middle = pill.center().y();
+    const bool below = std::abs(middle - anchor.bottom()) < std::abs(middle - anchor.top());
+    return PillSpot{below, pill.left() - anchor.left()};
 }
 
 }  // namespace selection_pill_rules

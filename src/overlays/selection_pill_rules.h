@@ -56,4 +56,12 @@ QRectF anchorRect(const QRectF& bounds, double pressY, QPointF release);
 // when there is one and it fits.
 QRectF pillFrame(const std::optional<PillSpot>& spot, QSizeF pill, const QRectF& anchor, const QRectF& screen);
 
+// Where a dragged pill may go: 64 points around the anchor and the pill where it stood when the
+// drag began (it stands right-aligned or at a stored place, so an area around another place would
+// make it jump away from the pointer); the anchor when nothing of it is on the screen.
+QRectF dragArea(const QRectF& pill, const QRectF& anchor, const QRectF& screen);
+// The stored place of a pill let go at `pill`: under or over the anchor by its middle, at its
+// offset from the anchor's left edge, as pillFrame places it again.
+PillSpot spotOf(const QRectF& pill, const QRectF& anchor);
+
 }  // namespace selection_pill_rules

@@ -33,10 +33,10 @@ struct MatchedTokens {
 MatchedTokens matchTokens(QStringView first, QStringView second)
 {
     MatchedTokens matched{diffTokens(first), diffTokens(second), {}};
-    matched.overBudget =
-        !InlineIssueSplitter::withinMatchingBudget(qsizetype(matched.first.size()), qsizetype(matched.second.size()));
-    if (!matched.overBudget)
-        matched.pairs = InlineIssueSplitter::commonTokens(tokenTexts(first, matched.first), tokenTexts(second, matched.second));
+    auto pairs = InlineIssueSplitter::commonTokensWithinBudget(tokenTexts(first, matched.first), tokenTexts(second, matched.second));
+    matched.overBudget = !pairs;
+    if (pairs)
+        matched.pairs = std::move(*pairs);
     return matched;
 }
 

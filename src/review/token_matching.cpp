@@ -160,14 +160,9 @@ private:
 
 }  // namespace
 
-bool withinMatchingBudget(qsizetype oldCount, qsizetype newCount)
-{
-    const qsizetype shorter = std::min(oldCount, newCount);
-    const qsizetype difference = std::max(oldCount, newCount) - shorter;
-    return (shorter + 1) <= matchingCellBudget / (difference + 1);
-}
-
-TokenPairs commonTokens(const std::vector<QStringView>& oldTokens, const std::vector<QStringView>& newTokens, MatchingCost* cost)
+std::optional<TokenPairs> commonTokensWithinBudget(const std::vector<QStringView>& oldTokens,
+                                                   const std::vector<QStringView>& newTokens, qsizetype cellBudget,
+                                                   MatchingCost* cost)
 {
     const TokenIds ids = tokenIdsOf(oldTokens, newTokens);
     const std::vector<int>& a = ids.oldIds;
@@ -190,11 +185,19 @@ TokenPairs commonTokens(const std::vector<QStringView>& oldTokens, const std::ve
     // m' − L above it; widen the band until the match it finds proves it wide enough. Inside the
     // band the cells on and next to a longest path hold their true values, and the others are
     // smaller, so the walk takes the same steps as over the full table.
+    // Each fill costs about a row of the band per old token, and the walk rebuilds the last one
+    // once more: a fill that would take the work past the budget is not started.
     std::optional<BandedSuffixTable> table;
     if (rows > 0 && columns > 0) {
         qsizetype below = std::min(rows, std::max<qsizetype>(0, rows - columns) + 16);
         qsizetype above = std::min(columns, std::max<qsizetype>(0, columns - rows) + 16);
+        qsizetype spent = 0;
         for (;;) {
+            const qsizetype width = below + above + 1;
+            const qsizetype fillCells = (rows + 1) * std::min(width, columns + 1);
+            if (fillCells > (cellBudget - spent) / 2)
+                return std::nullopt;
+            spent += fillCells;
             table.emplace(a.data() + prefix, rows, b.data() + prefix, columns, below, above);
             const qsizetype longest = table->fill();
             if (below >= rows - longest && above >= columns - longest)
@@ -233,6 +236,11 @@ TokenPairs commonTokens(const std::vector<QStringView>& oldTokens, const std::ve
         }
     }
     return pairs;
+}
+
+TokenPairs commonTokens(const std::vector<QStringView>& oldTokens, const std::vector<QStringView>& newTokens, MatchingCost* cost)
+{
+    return *commonTokensWithinBudget(oldTokens, newTokens, std::numeric_limits<qsizetype>::max(), cost);
 }
 
 }  // namespace InlineIssueSplitter

@@ -13,6 +13,7 @@
 #include <QStringView>
 
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,13 +28,18 @@ struct MatchingCost {
     std::size_t peakCells = 0;  // table cells held at once
 };
 
-// Every matching fills a band at least as wide as the two lists differ in length, so a short text
-// against an enormous one (a reply from outside) would cost about the product of their lengths on
-// the main thread. This many cells lies far above any real fix; callers ask first and, past it,
-// give the result they give for a text rewritten beyond matching.
+// Every matching fills a band at least as wide as the two lists differ in length, and widens it
+// while the lists differ more, up to the whole table: two unlike lists (a reply from outside)
+// would cost about the product of their lengths on the main thread. This many cells of filling,
+// the walk's rebuilding included, lies far above any real fix; past it the matching gives up, and
+// callers give the result they give for a text rewritten beyond matching.
 inline constexpr qsizetype matchingCellBudget = 50'000'000;
-bool withinMatchingBudget(qsizetype oldCount, qsizetype newCount);
 
+// None when the matching would fill more than `cellBudget` cells.
+std::optional<TokenPairs> commonTokensWithinBudget(const std::vector<QStringView>& oldTokens,
+                                                   const std::vector<QStringView>& newTokens,
+                                                   qsizetype cellBudget = matchingCellBudget, MatchingCost* cost = nullptr);
+// Without a budget.
 TokenPairs commonTokens(const std::vector<QStringView>& oldTokens, const std::vector<QStringView>& newTokens,
                         MatchingCost* cost = nullptr);
 

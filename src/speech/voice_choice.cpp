@@ -76,18 +76,6 @@ std::optional<SpeechVoice> speechVoice(const QString& text, const std::optional<
     return bestVoice(speechLanguage(text, language, choice), choice);
 }
 
-QStringList spokenLanguages(const QList<SpeechVoice>& voices)
-{
-    QStringList families;
-    for (const SpeechVoice& voice : voices) {
-        const QString family = voiceLanguage(voice.language);
-        if (!families.contains(family))
-            families.append(family);
-    }
-    std::sort(families.begin(), families.end(), languageNameOrder);
-    return families;
-}
-
 std::optional<QString> missingVoiceNote(const QString& text, const std::optional<QString>& language, const VoiceChoice& choice)
 {
     const QString chosen = speechLanguage(text, language, choice);

@@ -30,8 +30,6 @@ std::optional<SpeechVoice> bestVoice(const QString& code, const VoiceChoice& cho
 // else "en".
 QString speechLanguage(const QString& text, const std::optional<QString>& language, const VoiceChoice& choice);
 std::optional<SpeechVoice> speechVoice(const QString& text, const std::optional<QString>& language, const VoiceChoice& choice);
-// The families of the installed voices, each once, in name order.
-QStringList spokenLanguages(const QList<SpeechVoice>& voices);
 // "No <language> voice on this computer" when no voice speaks the text's language; none otherwise.
 std::optional<QString> missingVoiceNote(const QString& text, const std::optional<QString>& language, const VoiceChoice& choice);
 // "<name> · <Language>".

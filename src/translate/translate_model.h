@@ -175,7 +175,7 @@ public:
         // The name of the app that owns the selection's element; none when unknown.
         std::function<std::optional<QString>(const SelectionContext&)> appName;
         SuggestionReporter::Services reports;
-        std::function<QStringList()> spokenLanguages;  // the languages of the installed voices
+        std::function<QStringList()> pickableLanguages;  // the "Other languages" to pick from (namedLanguages)
         // Whether the selection's element belongs to this process.
         std::function<bool(const SelectionContext&)> isOwnWindow;
         Account account;

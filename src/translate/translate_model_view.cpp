@@ -66,7 +66,7 @@ QObject* TranslateModel::makePicker()
     LanguagePicker::Host host;
     host.title = source ? translateText("Translate from") : translateText("Translate into");
     host.confirmTitle = translateText("Translate");
-    host.languages = m_services.spokenLanguages ? m_services.spokenLanguages() : QStringList();
+    host.languages = m_services.pickableLanguages ? m_services.pickableLanguages() : QStringList();
     host.current = pickerLanguage(*m_picking);
     const QPointer<TranslateModel> self(this);
     host.onPick = [self](const QString& code) {

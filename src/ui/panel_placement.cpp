@@ -47,6 +47,18 @@ QRectF panelPointsFromAccessibility(const QRectF& rect, const QList<PanelScreen>
     return {origin + (rect.topLeft() - origin) / screen.scale, rect.size() / screen.scale};
 }
 
+QRectF accessibilityFromPanelPoints(const QRectF& rect, const QList<PanelScreen>& screens)
+{
+    if (screens.isEmpty())
+        return rect;
+    const auto holder = std::find_if(screens.begin(), screens.end(), [&](const PanelScreen& screen) {
+        return rect.isEmpty() ? screen.frame.contains(rect.topLeft()) : screen.frame.intersects(rect);
+    });
+    const PanelScreen& screen = holder == screens.end() ? screens.first() : *holder;
+    const QPointF origin = screen.frame.topLeft();
+    return {origin + (rect.topLeft() - origin) * screen.scale, rect.size() * screen.scale};
+}
+
 std::optional<QPointF> placedPanelOrigin(QSizeF size, const std::optional<QRectF>& anchor, const QList<PanelScreen>& screens)
 {
     if (screens.isEmpty())

@@ -34,6 +34,8 @@ QList<PanelScreen> desktopPanelScreens();
 // A rectangle in accessibility coordinates (physical pixels) in Qt's, through the scale of the
 // screen that holds it (the first screen when none does). Each screen keeps its origin.
 QRectF panelPointsFromAccessibility(const QRectF& rect, const QList<PanelScreen>& screens);
+// The other way: a rectangle in Qt's coordinates in accessibility ones.
+QRectF accessibilityFromPanelPoints(const QRectF& rect, const QList<PanelScreen>& screens);
 
 // Where a panel of `size` goes for an anchor (Qt's coordinates): beside it on the first screen
 // whose frame meets it, else the main screen; centred on the main screen's visible frame without

@@ -51,3 +51,17 @@ TEST(CloudOfferedLanguages, WithoutAnAccountNothingIsAskedAndEnglishStays)
     EXPECT_TRUE(f.cloud.hosted.requests("languages").isEmpty());
     EXPECT_EQ(f.offered.languages().check(), QStringList{"en"});
 }
+
+TEST(CloudOfferedLanguages, AFailedAskIsNotRepeatedAtEveryCheck)
+{
+    OfferedLanguagesFixture f;
+    f.cloud.signIn();
+    f.cloud.hosted.enqueue("languages", FakeHostedService::json(500, Json::object()));
+    f.refresh();
+    ASSERT_EQ(f.cloud.hosted.requests("languages").size(), 1);
+    for (int keystroke = 0; keystroke < 10; ++keystroke)
+        f.offered.refreshIfDue();
+    QTest::qWait(300);
+    EXPECT_EQ(f.cloud.hosted.requests("languages").size(), 1);
+    EXPECT_EQ(f.offered.languages().check(), QStringList{"en"});
+}

@@ -101,6 +101,18 @@ done
 editor_text paragraph-where "$editor" "$sentence" >/dev/null || { echo "FAIL: the sentence changed"; exit 1; }
 echo "ok: a key takes the pill away"
 
+# A drag over the empty page below the letter selects nothing: no pill.
+read -r x y w h < <(editor_text paragraph-where "$editor" "$sentence")
+looked=$(sign_in_road_log_count "No pill in ")
+editor_road_drag_over "$x" "$((y + 250))" "$w" "$h"
+sign_in_road_wait_for_more "No pill in " "$looked" 40 >/dev/null || true
+sleep 0.5
+if xdotool search --all --onlyvisible --pid "$pid" --name "Parlavent selection pill" >/dev/null 2>&1; then
+    echo "FAIL: a drag over the empty page brought a pill ($(grep -E 'Pill on|No pill in' "$work/app.log" | tail -1))"
+    exit 1
+fi
+echo "ok: a drag over the empty page brings no pill"
+
 # Translate: the Translate window streams the fake service's translation.
 select_sentence
 translated=$(sign_in_road_log_count "Translation ended: ready")

@@ -49,7 +49,7 @@ struct CardDesk {
         services.defaults = &defaults;
         services.store = &store;
         services.announcer = &announcer;
-        services.spokenLanguages = [] { return QStringList{"en", "fr", "de"}; };
+        services.pickableLanguages = [] { return QStringList{"en", "fr", "de"}; };
         model =
             std::make_unique<ChatSummaryCardModel>(QStringLiteral("Telegram"), QStringLiteral("org.telegram.desktop"), services);
         model->onClose = [this] { log << "close"; };

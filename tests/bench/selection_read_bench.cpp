@@ -10,6 +10,7 @@
 // Target: the road takes at most 1.5 times the bare calls (median of the rounds).
 // Runs inside the headless desktop of scripts/with-desktop.sh (started here when needed).
 // Exits non-zero when the target is missed.
+#include "bench/bench_desktop.h"
 #include "capture/ax_attributes.h"
 #include "capture/copy_to_read.h"
 #include "capture/hotkey_press_router.h"
@@ -184,16 +185,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("PARLAVENT_IN_DBUS_SESSION")) {
-        const QByteArray script = QByteArrayLiteral(PARLAVENT_SOURCE_DIR "/scripts/with-desktop.sh");
-        std::vector<char*> arguments{const_cast<char*>(script.constData())};
-        for (int i = 0; i < argc; ++i)
-            arguments.push_back(argv[i]);
-        arguments.push_back(nullptr);
-        execv(script.constData(), arguments.data());
-        std::perror("with-desktop.sh");
-        return 2;
-    }
+    bench_desktop::enter(argc, argv);
     QApplication application(argc, argv);
     LinuxAccessibility ax;
     QTemporaryDir home;

@@ -42,6 +42,30 @@ TEST_F(SelectionReaderTest, ReadsAnEditableSelectionWithItsRangeAndBounds)
     EXPECT_TRUE(log.contains(QtInfoMsg, QStringLiteral("readContext: 5 UTF-16 units selected, write-back possible")));
 }
 
+// An editor places a range in time that grows with its length: a long selection has only a line's
+// worth at each end measured, and its bounds run from the first to the last.
+TEST_F(SelectionReaderTest, ALongSelectionIsPlacedByItsEnds)
+{
+    const QString line(100, QLatin1Char('a'));
+    field.setText(line + u'\n' + line + u'\n' + line);
+    std::vector<AXRange> asked;
+    field.onParameterized(AXParameterizedAttribute::boundsForRange, [&](const AXValue& parameter) {
+        const AXRange range = *parameter.get<AXRange>();
+        asked.push_back(range);
+        return AXValue(QRectF(double(range.location), 10, double(range.length), 16));
+    });
+    field.setSelection({10, 280});
+    const auto read = reader.readContext(true);
+    ASSERT_TRUE(read.context);
+    EXPECT_EQ(asked, (std::vector<AXRange>{{10, 64}, {226, 64}}));
+    EXPECT_EQ(read.context->selectionBounds, QRectF(10, 10, 280, 16));
+
+    asked.clear();
+    field.setSelection({10, 128});  // short enough to be measured whole
+    ASSERT_TRUE(reader.readContext(true).context);
+    EXPECT_EQ(asked, (std::vector<AXRange>{{10, 128}}));
+}
+
 TEST_F(SelectionReaderTest, NonBmpTextBeforeTheSelectionCountsInUtf16Units)
 {
     field.setText(QStringLiteral("😀 𝒳 fine text"));
@@ -138,6 +162,18 @@ TEST_F(SelectionReaderTest, MissesSayWhyNothingWasRead)
         EXPECT_EQ(read.miss, c.miss);
         EXPECT_TRUE(log.contains(QtInfoMsg, c.logLine));
     }
+}
+
+// A caret in text the user cannot edit (a document shown read-only) tells that nothing is selected
+// anywhere in it; in an editable field the selection may lie outside it.
+TEST_F(SelectionReaderTest, ACaretInReadOnlyTextSaysNothingIsSelectedThere)
+{
+    field.setSelection({7, 0});
+    EXPECT_FALSE(reader.readContext(true).nothingSelectedInReadOnlyText);
+    field.setSettable(AXAttribute::value, false).setSettable(AXAttribute::selectedText, false);
+    const auto read = reader.readContext(true);
+    EXPECT_EQ(read.miss, DraftArrival::nothingSelected());
+    EXPECT_TRUE(read.nothingSelectedInReadOnlyText);
 }
 
 TEST_F(SelectionReaderTest, ExcludedAppsAndThisAppAreNeverRead)

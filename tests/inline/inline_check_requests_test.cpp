@@ -107,16 +107,18 @@ TEST(InlineCheckRequests, TheLocalLanguageTestAnswersSureSkipsWithoutCallingTheS
         QStringList offered;
         bool force;
         std::optional<InlineSkippedReply> skipped;  // none: sent
+        bool ownKey = false;  // the hosted service's languages do not bind a provider of the user's own
     } cases[] = {
         {shortText, {u"en"_qs}, {u"en"_qs}, false, std::nullopt},
         {longText, {u"en"_qs}, {u"en"_qs}, false, InlineSkippedReply{InlineSkip::unsupportedLanguage, u"zh-Hant"_qs}},
         {longText, {u"en"_qs, u"zh-Hans"_qs}, {u"en"_qs}, false, std::nullopt},
         {longText, {u"en"_qs}, {u"en"_qs, u"zh"_qs}, false, InlineSkippedReply{InlineSkip::notChecked, u"zh-Hant"_qs}},
         {longText, {u"en"_qs}, {u"en"_qs}, true, std::nullopt},
+        {longText, {u"en"_qs}, {u"en"_qs}, false, std::nullopt, true},
     };
     for (const auto& each : cases) {
         int calls = 0;
-        InlineCheckCalls made = callsThatThrow(nullptr, false, &calls);
+        InlineCheckCalls made = callsThatThrow(nullptr, each.ownKey, &calls);
         made.recognizer = &chinese;
         InlineCheckRequest request;
         request.text = each.text;

@@ -39,7 +39,7 @@ struct OverlaysFixture {
     InlineOverlaysServices services()
     {
         InlineOverlaysServices made{.accessibility = fixture.desktop, .secureInput = fixture.secure, .spots = spots};
-        made.screens = [] { return QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1}}; };
+        made.screens = [this] { return QList<PanelScreen>{{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, scale}}; };
         made.appName = [] { return u"Notes"_qs; };
         made.appID = [] { return u"notes"_qs; };
         made.preferredLanguages = [this] { return preferred; };
@@ -56,7 +56,10 @@ struct OverlaysFixture {
             return [this] { pillClose = nullptr; };
         };
         made.onlyPillsOpen = [this] { return !otherOverlay; };
-        made.askAboutSelection = [this](const PillSelection& selection) { asked << selection.text; };
+        made.askAboutSelection = [this](const PillSelection& selection) {
+            asked << selection.text;
+            askedAnchor = selection.anchor;
+        };
         made.speaker = [this] { return &speaker; };
         made.openRewrite = [this](const PillSelection& selection, bool translate) {
             rewrites.push_back({selection.text, translate});
@@ -106,7 +109,9 @@ struct OverlaysFixture {
     std::function<void()> pillClose;
     bool otherOverlay = false;
     QStringList asked;
+    QRectF askedAnchor;
     std::vector<std::pair<QString, bool>> rewrites;
+    double scale = 1;
 };
 
 }  // namespace
@@ -373,6 +378,32 @@ TEST(InlineOverlays, ThePillsActionsTakeTheSelectionAndPutThePillAway)
     f.select({2, 0});
     f.overlays.pillModel().ask();
     EXPECT_EQ(f.asked.size(), 1);
+}
+
+// The card a pill action opens is another overlay: once it closes, the pill is back over the
+// same words. Ask places its card in the app's pixels: at scale 2, twice the pill's points.
+TEST(InlineOverlays, ThePillComesBackOverTheSameWordsOnceTheCardItOpenedCloses)
+{
+    OverlaysFixture f;
+    f.scale = 2;
+    f.select({4, 14});
+    f.overlays.refresh(*f.session);
+    ASSERT_TRUE(f.overlays.pillPanel().isVisible());
+    const QRectF pill = f.overlays.pillRect();
+    for (const bool ask : {false, true}) {
+        if (ask)
+            f.overlays.pillModel().ask();
+        else
+            f.overlays.pillModel().rewrite();
+        f.otherOverlay = true;  // the card
+        f.overlays.refresh(*f.session);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.overlays.pillPanel().isVisible(); }, 2000)) << ask;
+        f.otherOverlay = false;
+        f.overlays.refresh(*f.session);
+        EXPECT_TRUE(f.overlays.pillPanel().isVisible()) << ask;
+        EXPECT_FALSE(f.overlays.isPillLeaving()) << ask;
+    }
+    EXPECT_EQ(f.askedAnchor, QRectF(pill.topLeft() * 2, pill.size() * 2));
 }
 
 TEST(InlineOverlays, ThePillDraggedBelowTheSelectionStaysThereForTheApp)

@@ -93,3 +93,27 @@ TEST(SelectionPillRules, ThePillSitsBesideItsAnchor)
     for (const auto& c : cases)
         EXPECT_EQ(rules::pillFrame(c.spot, pill, c.anchor, screen), c.frame) << c.name;
 }
+
+// Over a selection narrower than the pill, the pill stands right-aligned, left of the selection:
+// grabbing it leaves it under the pointer, and letting it go where it stood keeps it there.
+TEST(SelectionPillRules, APillLetGoWhereItStoodStaysThere)
+{
+    const QRectF screen(0, 0, 1000, 800);
+    const QSizeF size(121, 28);
+    for (const QRectF anchor : {QRectF(300, 200, 30, 20), QRectF(300, 200, 400, 20), QRectF(5, 200, 30, 20)}) {
+        const QRectF pill = rules::pillFrame(std::nullopt, size, anchor, screen);
+        const QRectF area = rules::dragArea(pill, anchor, screen);
+        EXPECT_TRUE(area.contains(pill.adjusted(-inline_layout::gripStrip, 0, 0, 0))) << anchor.x() << anchor.width();
+        EXPECT_EQ(inline_layout::clamp(pill, area), pill);
+        const PillSpot spot = rules::spotOf(pill, anchor);
+        EXPECT_FALSE(spot.below);
+        EXPECT_EQ(rules::pillFrame(spot, size, anchor, screen), pill) << anchor.x() << anchor.width();
+        // Let go 30 points further left and under the selection: stored there, shown there.
+        const QRectF moved = pill.translated(-30, 0).translated(0, anchor.bottom() + rules::gap - pill.top());
+        if (moved.left() - rules::leftRoom >= screen.left()) {
+            EXPECT_EQ(rules::pillFrame(rules::spotOf(moved, anchor), size, anchor, screen), moved);
+        }
+    }
+    // Cut to a screen it lies off: the anchor.
+    EXPECT_EQ(rules::dragArea(QRectF(2000, 0, 10, 10), QRectF(1900, 0, 10, 10), screen), QRectF(1900, 0, 10, 10));
+}

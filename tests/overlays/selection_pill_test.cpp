@@ -297,6 +297,12 @@ TEST_F(SelectionPillTest, NothingReadableGetsACopyPillOnlyOutsideTheFieldWithThe
     EXPECT_FALSE(pill->shown()->context);
     EXPECT_EQ(pill->shown()->line, QRectF(880, 602, 1, 20));
     pill->hide();
+    // A document shown read-only with its caret tells its selections: a drag over its empty page
+    // selected nothing.
+    read.nothingSelectedInReadOnlyText = true;
+    select({620, 610}, {880, 612});
+    EXPECT_FALSE(pill->shown()) << "nothing selected in read-only text";
+    read.nothingSelectedInReadOnlyText = false;
 
     read.miss = DraftArrival::unreadable(u"Viewer"_qs);
     select({120, 210}, {380, 212});

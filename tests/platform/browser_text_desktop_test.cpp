@@ -182,7 +182,7 @@ TEST_P(BrowserTextDesktopTest, ReadsValueSelectionAndBoundsAroundTextOutsideTheB
         const auto value = axValueText(ax, field);
         ASSERT_EQ(value, browserFieldText);
         EXPECT_FALSE(value->contains(QChar(0xFEFF))) << "a toolkit's filler reached the text";
-        EXPECT_EQ(axIntAttribute(ax, field, AXAttribute::numberOfCharacters), browserFieldText.size());
+        EXPECT_TRUE(countsCharactersOf(ax, field, browserFieldText));
         EXPECT_EQ(axTextOfRange(ax, field, clefRange.location, clefRange.length), QStringLiteral("\U0001D11E"));
         EXPECT_EQ(axTextOfRange(ax, field, 4, 2), std::nullopt) << "a range that cuts a pair is refused";
 

@@ -2,6 +2,7 @@
 // text editor, with characters outside the BMP (offsets are UTF-16 units here, characters on the bus).
 #include "capture/ax_attributes.h"
 #include "platform/linux/linux_accessibility.h"
+#include "platform/linux/text_offsets.h"
 #include "support/platform/desktop_apps.h"
 
 #include <QElapsedTimer>
@@ -25,11 +26,20 @@ protected:
         return app.waitForApplication(ax);
     }
 
-    // Selection, reading, bounds and a replacement over a text element that holds `text`.
-    void exerciseText(const AXElement& field, const QString& text)
+    // Selection, reading, bounds and a replacement over a text element that holds `text`, in an app
+    // that counts UTF-16 units (Qt) or code points.
+    void exerciseText(const AXElement& field, const QString& text, bool countsUnits)
     {
         ASSERT_EQ(axValueText(ax, field), text);
-        EXPECT_EQ(axIntAttribute(ax, field, AXAttribute::numberOfCharacters), text.size());
+        // The count is the app's own, asked without the text: Qt counts UTF-16 units, GTK code
+        // points. A batch that holds the text answers its UTF-16 length.
+        EXPECT_EQ(axIntAttribute(ax, field, AXAttribute::numberOfCharacters),
+                  countsUnits ? text.size() : codePointCount(text));
+        {
+            AXReadBatch batch(ax);
+            ASSERT_EQ(axValueText(ax, field), text);
+            EXPECT_EQ(axIntAttribute(ax, field, AXAttribute::numberOfCharacters), text.size());
+        }
 
         // "😀 there": starts after "Hi " and is 8 UTF-16 units long (the emoji takes two).
         const AXRange emoji{3, 8};
@@ -105,7 +115,7 @@ TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAQtApp)
     EXPECT_EQ(observer->addNotification(*area, AXNotification::valueChanged), AXError::success);
     EXPECT_EQ(observer->addNotification(*area, AXNotification::valueChanged), AXError::notificationAlreadyRegistered);
 
-    exerciseText(*area, text);
+    exerciseText(*area, text, true);
 
     QString expected = text;
     expected.replace(text.indexOf(QStringLiteral("\U0001D11E")), 2, QStringLiteral("\U0001F3B5 ok"));
@@ -222,7 +232,7 @@ TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAGtkEditor)
         },
         QStringLiteral("the editor to show its text")));
     EXPECT_EQ(ax.processIdentifier(*view).toOptional(), target->process.processId());
-    exerciseText(*view, text);
+    exerciseText(*view, text, false);
 }
 
 // A shortcut holds the keyboard while it is handled: the editor's window loses the keyboard to the

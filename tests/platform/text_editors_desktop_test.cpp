@@ -71,7 +71,7 @@ protected:
     // A selection made over another one holds, and is what the app reads out.
     void checkSelection(const AXElement& field)
     {
-        EXPECT_EQ(axIntAttribute(ax, field, AXAttribute::numberOfCharacters), editorText.size());
+        EXPECT_TRUE(countsCharactersOf(ax, field, editorText));
         ASSERT_TRUE(selects(field, editorEmoji));
         EXPECT_EQ(axStringAttribute(ax, field, AXAttribute::selectedText), QStringLiteral("\U0001F600"));
         ASSERT_TRUE(selects(field, editorAccented));

@@ -222,11 +222,20 @@ TEST(SuggestionDiff, ChangedSpansOfTheCard)
 
 TEST(SuggestionDiff, AReplyFarLargerThanItsTextIsNotMatched)
 {
-    using InlineIssueSplitter::matchingCellBudget;
-    using InlineIssueSplitter::withinMatchingBudget;
-    EXPECT_TRUE(withinMatchingBudget(5'000, 5'000));  // a long paragraph against its fix
-    EXPECT_TRUE(withinMatchingBudget(0, matchingCellBudget - 1));
-    EXPECT_FALSE(withinMatchingBudget(1'000, 1'000'000));
+    using InlineIssueSplitter::commonTokensWithinBudget;
+    // The budget bounds the work done, not a guess from the lengths: a long paragraph against its
+    // fix is matched, two unlike lists of the same length are not (they would fill the whole table).
+    std::vector<QString> paragraph;
+    std::vector<QString> fixed;
+    std::vector<QString> unlike;
+    for (int i = 0; i < 10'000; ++i) {
+        paragraph.push_back(QStringLiteral("w%1").arg(i));
+        fixed.push_back(i % 100 == 7 ? QStringLiteral("fix%1").arg(i) : paragraph.back());
+        unlike.push_back(QStringLiteral("u%1").arg(i));
+    }
+    EXPECT_TRUE(commonTokensWithinBudget(viewsOf(paragraph), viewsOf(fixed)));
+    EXPECT_FALSE(commonTokensWithinBudget(viewsOf(paragraph), viewsOf(unlike)));
+    EXPECT_FALSE(commonTokensWithinBudget(viewsOf(paragraph), viewsOf(fixed), 1'000));
     // A short text against a reply of a million tokens: the diff gives up as for a rewrite.
     QString flood;
     for (int i = 0; i < 1'000'000; ++i)

@@ -138,8 +138,6 @@ TEST(VoiceChoice, BestVoiceByRegionFamilyAndQuality)
     EXPECT_EQ(englishRegions(QStringLiteral("en"), {QStringLiteral("en"), QStringLiteral("en-GB")}),
               (QStringList{QStringLiteral("en-GB"), QStringLiteral("en-US")}));
     EXPECT_EQ(englishRegions(QStringLiteral("en-US"), {}), (QStringList{QStringLiteral("en-US"), QStringLiteral("en-US")}));
-    EXPECT_EQ(spokenLanguages(only({"cn", "hk", "au", "gb"})),
-              (QStringList{QStringLiteral("yue"), QStringLiteral("zh-Hans"), QStringLiteral("en")}));
 }
 
 TEST(VoiceChoice, LanguageOfTheTextAndMissingVoiceNote)

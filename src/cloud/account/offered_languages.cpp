@@ -29,12 +29,18 @@ QCoro::Task<> OfferedLanguages::refreshIfDue(QDateTime now)
         co_return;
     if (m_isAsking)
         co_return;
+    // Held back after a failure; a clock set back before the failure ends the wait.
+    if (m_failedAt.isValid() && now >= m_failedAt && m_failedAt.msecsTo(now) < retryAfterFailure * 1000)
+        co_return;
     m_isAsking = true;
     auto asking = m_fetch();
     const std::optional<QStringList> answer = co_await std::move(asking);
     m_isAsking = false;
-    if (!answer || answer->isEmpty())
+    if (!answer || answer->isEmpty()) {
+        m_failedAt = now;
         co_return;
+    }
+    m_failedAt = QDateTime();
     setCheck(*answer);
     m_defaults.write(SettingKeys::offeredCheckLanguages, *answer);
     m_defaults.write(SettingKeys::offeredCheckLanguagesAskedAt, now);

@@ -22,6 +22,9 @@ public:
     using Fetch = std::function<QCoro::Task<std::optional<QStringList>>()>;
 
     static constexpr qint64 freshFor = 86400;  // seconds
+    // After an ask that got no list, the next waits this long, as checks wait after a refusal:
+    // every check pass asks, and a failing service would be asked at every keystroke.
+    static constexpr qint64 retryAfterFailure = 60;  // seconds
 
     OfferedLanguages(Defaults& defaults, Fetch fetch, QObject* parent = nullptr);
 
@@ -29,7 +32,7 @@ public:
     // Notifies only when the list changed.
     void setCheck(const QStringList& check);
     // Asks the service when the last answer is a day old or missing, one ask at a time. A
-    // missing or empty answer changes nothing, so the next call asks again.
+    // missing or empty answer changes nothing but holds the next ask back for retryAfterFailure.
     QCoro::Task<> refreshIfDue(QDateTime now);
 
 Q_SIGNALS:
@@ -40,4 +43,5 @@ private:
     Fetch m_fetch;
     QStringList m_check;
     bool m_isAsking = false;
+    QDateTime m_failedAt;  // the instant of the last ask that got no list, while it is held back
 };

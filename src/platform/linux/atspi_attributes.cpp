@@ -136,10 +136,23 @@ AXResult<AXValue> readValue(const Query& query)
     return mapped(query.texts.text(query.element), [](const AtSpiTextElement& text) { return AXValue(text.text()); });
 }
 
+// The batch's text gives its UTF-16 length; otherwise the app's own count answers, without
+// fetching a text that may be long (an app that counts code points counts a character outside the
+// BMP once, where UTF-16 counts two).
 AXResult<AXValue> readNumberOfCharacters(const Query& query)
 {
-    return mapped(query.texts.text(query.element),
-                  [](const AtSpiTextElement& text) { return AXValue(qint64(text.text().size())); });
+    if (const AtSpiTextElement* kept = query.texts.kept(query.element))
+        return AXValue(qint64(kept->text().size()));
+    GRef<AtspiText> text(atspi_accessible_get_text_iface(query.object));
+    if (!text)
+        return AXError::attributeUnsupported;
+    GError* error = nullptr;
+    const int count = atspi_text_get_character_count(text.get(), &error);
+    if (const auto failed = takeError(error); failed != AXError::success)
+        return failed;
+    if (count < 0)
+        return AXError::cannotComplete;
+    return AXValue(qint64(count));
 }
 
 // A range read always asks the app: a second one must see a selection that moved.

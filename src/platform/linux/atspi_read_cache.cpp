@@ -33,6 +33,12 @@ AXResult<AtSpiTextElement> AtSpiReadCache::text(const AXElement& element)
     return read;
 }
 
+const AtSpiTextElement* AtSpiReadCache::kept(const AXElement& element) const
+{
+    const auto found = m_entries.find(element.identity());
+    return found == m_entries.end() ? nullptr : &found->second.text;
+}
+
 AXResult<AXRange> AtSpiReadCache::selectionNow(const AXElement& element, const AtSpiTextElement& text)
 {
     auto selection = text.selection();

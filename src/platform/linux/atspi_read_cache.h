@@ -27,6 +27,8 @@ public:
 
     // The element's text: the batch's copy, or read now (and kept while a batch is open).
     AXResult<AtSpiTextElement> text(const AXElement& element);
+    // The batch's copy of the element's text, without asking the app; none when it holds none.
+    const AtSpiTextElement* kept(const AXElement& element) const;
     // The selection as the app reports it now, kept for selectionOrNow.
     AXResult<AXRange> selectionNow(const AXElement& element, const AtSpiTextElement& text);
     // The selection last reported within the batch, else as the app reports it now.

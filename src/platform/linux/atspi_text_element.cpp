@@ -374,9 +374,11 @@ AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrig
     GRef<AtspiText> text(atspi_accessible_get_text_iface(m_object));
     if (!text)
         return AXError::attributeUnsupported;
+    const bool gecko = m_offsets.toolkit == TextToolkit::gecko;
     // A range never starts right of its first character. Gecko answers the first range after a
     // page loads with the rectangle of its last characters only: it is asked again, and then the
-    // range is placed from its characters.
+    // range is placed from its characters. Other toolkits place ranges as they are: their first
+    // character is not asked for.
     const auto startsAtItsFirstCharacter = [&](const QRectF& bounds, AtspiCoordType space) {
         const auto placed = [](const AXResult<QRectF>& box) { return box.ok() && box->width() > 0 && box->height() > 0; };
         // The character's own box, else the range of the character alone (Gecko places no
@@ -390,7 +392,7 @@ AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrig
     };
     const auto rangeBounds = [&](AtspiCoordType space) {
         auto bounds = rangeExtents(text.get(), start, end, space);
-        for (int asked = 1; end > start && bounds.ok() && bounds->height() > 0 && !startsAtItsFirstCharacter(*bounds, space);
+        for (int asked = 1; gecko && end > start && bounds.ok() && bounds->height() > 0 && !startsAtItsFirstCharacter(*bounds, space);
              ++asked) {
             if (asked == rangeBoundsAsks) {
                 qCWarning(lcAccessibility) << "bounds: the app placed a range away from its first character";
@@ -424,7 +426,6 @@ AXResult<QRectF> AtSpiTextElement::boundsOf(int start, int end, const WindowOrig
     };
     // Gecko's range rectangles in screen coordinates are wrong (none for ranges from the text's
     // start, others shifted), while in window coordinates they agree with its characters.
-    const bool gecko = m_offsets.toolkit == TextToolkit::gecko;
     bool screen = !gecko && knowsScreenCoordinates(m_object);
     auto bounds = inSpace(screen ? ATSPI_COORD_TYPE_SCREEN : ATSPI_COORD_TYPE_WINDOW);
     if (screen && !bounds.ok() && bounds.error() != AXError::invalidUIElement) {

@@ -49,20 +49,29 @@ TEST(OfferedLanguages, AsksOnceADayAndKeepsTheAnswer)
     OfferedLanguages languages(defaults, service.fetch());
     QSignalSpy changes(&languages, &OfferedLanguages::checkChanged);
 
-    // Failed or empty answers change nothing, and the next call asks again.
-    runTask(languages.refreshIfDue(languagesNow));
-    service.answer = QStringList{};
-    runTask(languages.refreshIfDue(languagesNow));
-    EXPECT_EQ(service.asks, 2);
+    // Failed or empty answers change nothing, and hold the next ask back for a minute (every
+    // keystroke's pass asks), unless the clock went back before the failure.
+    struct Retry {
+        qint64 secondsLater;
+        std::optional<QStringList> answer;
+        int asks;
+    };
+    const QStringList none;
+    for (const Retry& r : {Retry{0, std::nullopt, 1}, Retry{1, none, 1}, Retry{59, none, 1}, Retry{60, none, 2},
+                          Retry{61, none, 2}, Retry{-10, none, 3}}) {
+        service.answer = r.answer;
+        runTask(languages.refreshIfDue(languagesNow.addSecs(r.secondsLater)));
+        EXPECT_EQ(service.asks, r.asks) << r.secondsLater;
+    }
     EXPECT_FALSE(defaults.stored(SettingKeys::offeredCheckLanguagesAskedAt));
     EXPECT_EQ(changes.count(), 0);
 
     service.answer = QStringList{"de", "de", "fr"};
-    runTask(languages.refreshIfDue(languagesNow));
+    runTask(languages.refreshIfDue(languagesNow.addSecs(50)));
     EXPECT_EQ(languages.check(), (QStringList{"de", "de", "fr"}));  // as it came
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(defaults.read(SettingKeys::offeredCheckLanguages), (QStringList{"de", "de", "fr"}));
-    EXPECT_EQ(defaults.read(SettingKeys::offeredCheckLanguagesAskedAt), languagesNow);
+    EXPECT_EQ(defaults.read(SettingKeys::offeredCheckLanguagesAskedAt), languagesNow.addSecs(50));
 
     struct Case {
         qint64 secondsLater;

@@ -1,6 +1,7 @@
 #include "support/platform/desktop_apps.h"
 
 #include "capture/ax_attributes.h"
+#include "platform/linux/text_offsets.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -31,6 +32,15 @@ bool waitForProgram(const std::function<bool()>& predicate, const QString& what,
         return true;
     qWarning().noquote() << QStringLiteral("Waited %1 s for %2, in vain").arg(waited.elapsed() / 1000.0, 0, 'f', 1).arg(what);
     return false;
+}
+
+bool countsCharactersOf(Accessibility& ax, const AXElement& field, const QString& text)
+{
+    const auto own = axIntAttribute(ax, field, AXAttribute::numberOfCharacters);
+    if (own != text.size() && own != codePointCount(text))
+        return false;
+    const AXReadBatch batch(ax);
+    return axValueText(ax, field) == text && axIntAttribute(ax, field, AXAttribute::numberOfCharacters) == text.size();
 }
 
 std::optional<AXElement> findByRole(Accessibility& ax, const AXElement& root, const QString& role, int depth)

@@ -37,6 +37,11 @@ bool waitForProgram(const std::function<bool()>& predicate, const QString& what,
 // The first element with the role under the root, depth first.
 std::optional<AXElement> findByRole(Accessibility& ax, const AXElement& root, const QString& role, int depth = 0);
 
+// Whether the field's "AXNumberOfCharacters" is right for its text: outside a read batch the
+// app's own count (code points or UTF-16 units, by toolkit), in a batch that holds the text its
+// UTF-16 length. The field must hold `text`.
+bool countsCharactersOf(Accessibility& ax, const AXElement& field, const QString& text);
+
 // Runs xclip on the CLIPBOARD selection while this process keeps serving its own selection; its
 // output. With "-i" it stays in the background as the selection's owner: another app copied.
 QByteArray xclip(const QStringList& arguments, const QByteArray& input = {});

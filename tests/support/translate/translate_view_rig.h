@@ -35,7 +35,7 @@ struct TranslateViewRig {
             services.defaults = &defaults;
             services.pasteboard = &pasteboard;
             services.announcer = &announcer;
-            services.spokenLanguages = [] { return QStringList{"de", "en", "fr"}; };
+            services.pickableLanguages = [] { return QStringList{"de", "en", "fr"}; };
             services.writeBack = [this](const Suggestion& fix, const SelectionContext&) {
                 written << fix.replacement;
                 return WriteResult::success();
