@@ -239,8 +239,10 @@ std::optional<Head> parseResponseHead(QByteArrayView buffer, bool closed)
 {
     QByteArrayView current = buffer;
     for (;;) {
+        // Interim heads count towards the limit too: a flood of them is no head either.
         const qsizetype end = current.indexOf(QByteArrayView("\r\n\r\n"));
-        if (end > largestHeadSize || (end < 0 && current.size() > largestHeadSize + 3))
+        const qsizetype before = buffer.size() - current.size();
+        if ((end >= 0 && before + end > largestHeadSize) || (end < 0 && buffer.size() > largestHeadSize + 3))
             failNetwork();
         if (end < 0) {
             if (closed)

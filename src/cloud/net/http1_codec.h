@@ -41,8 +41,8 @@ struct Body {
 
 // A chunk larger than this can never be a real body; refusing it keeps size arithmetic safe.
 inline constexpr qint64 largestChunkSize = qint64(1) << 40;
-// A response head (each interim head too) beyond either limit is refused: no real server sends
-// one, and reading it would only cost time.
+// A response head (its interim heads included) beyond either limit is refused: no real server
+// sends one, and reading it would only cost time.
 inline constexpr qsizetype largestHeadSize = 262'144;
 inline constexpr qsizetype mostHeaderFields = 1'000;
 

@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-void LinePacing::Turn::await_suspend(std::coroutine_handle<> stream)
+bool LinePacing::Turn::await_suspend(std::coroutine_handle<> stream)
 {
-    QMetaObject::invokeMethod(
+    if (!QCoreApplication::instance())
+        return false;  // no event loop to return to: go on at once
+    return QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [stream, alive = std::weak_ptr<bool>(m_alive)] {
             if (!alive.expired())

@@ -48,7 +48,7 @@ public:
     public:
         explicit Turn(bool due) : m_due(due) {}
         bool await_ready() const noexcept { return !m_due; }
-        void await_suspend(std::coroutine_handle<> stream);
+        bool await_suspend(std::coroutine_handle<> stream);
         void await_resume() const noexcept {}
 
     private:

@@ -159,6 +159,7 @@ TEST(Http1Head, ReadInOnePassAndCapped)
     expectNetwork([&] {
         HTTP1::parseResponseHead("HTTP/1.1 200 OK\r\nX: " + QByteArray(HTTP1::largestHeadSize, 'v') + "\r\n\r\n", false);
     });
+    expectNetwork([&] { HTTP1::parseResponseHead(QByteArray("HTTP/1.1 100 Continue\r\n\r\n").repeated(20'000), false); });
     // An unfinished head is refused as soon as it is too long to be one.
     expectNetwork([&] { HTTP1::parseResponseHead("HTTP/1.1 200 OK\r\nX: " + QByteArray(HTTP1::largestHeadSize, 'v'), false); });
     EXPECT_FALSE(HTTP1::parseResponseHead("HTTP/1.1 200 OK\r\nX: " + QByteArray(HTTP1::largestHeadSize / 2, 'v'), false));
