@@ -17,12 +17,15 @@ build)
 run)
     name="$3"; seconds="${4:-60}"
     mkdir -p "$build/$name-corpus"
+    # Inputs that once found a fault are kept as seeds, so every run tries them again.
+    seeds=()
+    [[ -d "$root/tests/fuzz/seeds/$name" ]] && seeds=("$root/tests/fuzz/seeds/$name")
     cd "$build"
     # Idle work: a run lasts its seconds whatever processor time it gets, so it takes none from the
     # tests beside it that wait on time; an input counts as hung after 60 s, which a run starved of
     # the processor for a moment does not reach.
     ASAN_OPTIONS=detect_leaks=0 chrt --idle 0 "tests/fuzz/$name" -max_total_time="$seconds" -max_len=4096 \
-        -timeout=60 -print_final_stats=1 "$name-corpus"
+        -timeout=60 -print_final_stats=1 "$name-corpus" "${seeds[@]}"
     ;;
 run-all)
     # Side by side, as idle work, they hold one test slot for their seconds rather than one each.

@@ -6,7 +6,6 @@
 #include "platform/settings_keys.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 
 CloudWiring::CloudWiring(CloudNeeds needs)
@@ -50,7 +49,8 @@ AccountViewModel::Services CloudWiring::accountServices()
     return {
         .clock = &m_needs.clock,
         .defaults = &m_needs.defaults,
-        .openURL = &QDesktopServices::openUrl,
+        // The sign-in address names this attempt's state and listener: never on a command line.
+        .openURL = [this](const QUrl& url) { m_browserHandOff.open(url); },
         .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
         .announce = [](const QString&) {},  // Qt 6.4 has no route for spoken announcements
         .syncPredictHold = [this]() -> QCoro::Task<> {

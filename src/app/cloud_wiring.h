@@ -9,6 +9,7 @@
 #include "app/standin_services.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
+#include "platform/linux/browser_hand_off.h"
 #include "review/announcer.h"
 #include "review/client_refusal_state.h"
 #include "review/suggestion_reporter.h"
@@ -48,6 +49,7 @@ private:
     AccountViewModel::Services accountServices();
 
     CloudNeeds m_needs;
+    BrowserHandOff m_browserHandOff;
     std::optional<CloudOperations> m_operations;
     CloudOfferedLanguages m_offeredLanguages;
 

@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QScopeGuard>
 
 #include <utility>
 
@@ -106,6 +107,14 @@ QCoro::Task<std::optional<UpdateOutcome>> FeedAppUpdater::runCycle(bool userRequ
     }
     m_running = true;
     const std::stop_token token = m_tasks.lifetime();
+    // Whatever ends the cycle (a failure included), the next check starts one of its own. Once
+    // the lifetime has stopped the updater may be gone, so it is left alone.
+    const auto idle = qScopeGuard([this, token] {
+        if (token.stop_requested())
+            return;
+        m_running = false;
+        m_userJoined = false;
+    });
     std::optional<UpdateOutcome> outcome;
     const auto feedBytes = co_await fetch(m_settings.feed, feedSizeCap, token);
     if (token.stop_requested())

@@ -27,7 +27,7 @@ QList<AXChatNode> AXChatNode::children() const
 {
     if (m_budget->left <= 0 || (m_budget->clock && m_budget->clock->now() > m_budget->until))
         return {};
-    const QList<ChatTreeElement> listed = m_tree->children(m_element);
+    const QList<ChatTreeElement> listed = m_tree->children(m_element, m_budget->left);
     m_budget->left -= std::max<qint64>(listed.size(), 1);
     QList<AXChatNode> nodes;
     nodes.reserve(listed.size());

@@ -46,8 +46,8 @@ public:
     bool hasClass(const QString& name) const { return domClasses().contains(name); }
     bool domIdentifierStartsWith(const QString& prefix) const;
 
-    // The children in the tree's order; none once the budget is spent or the deadline passed.
-    // Listing costs the number of children, and one for a leaf.
+    // The children in the tree's order, no more than the budget has left; none once the budget
+    // is spent or the deadline passed. Listing costs the number of children, and one for a leaf.
     QList<AXChatNode> children() const;
     // Up to `limit` ancestors, nearest first, without the node itself.
     QList<AXChatNode> ancestors(int limit) const;

@@ -32,7 +32,8 @@ Json parse(QByteArrayView bytes)
 {
     try {
         return Json::parse(bytes.begin(), bytes.end());
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Not only syntax: a number beyond a double ("1e400") is nlohmann's out_of_range.
         throw JsonDecodeError::dataCorrupted(error.what());
     }
 }

@@ -42,7 +42,7 @@ public:
     virtual std::optional<QString> attribute(const ChatTreeElement& element, Attribute attribute) = 0;
     // Empty when the element has none or the read fails.
     virtual QStringList domClassList(const ChatTreeElement& element) = 0;
-    // In the tree's order; empty when the read fails.
-    virtual QList<ChatTreeElement> children(const ChatTreeElement& element) = 0;
+    // The first children in the tree's order, at most `limit`; empty when the read fails.
+    virtual QList<ChatTreeElement> children(const ChatTreeElement& element, qsizetype limit) = 0;
     virtual std::optional<ChatTreeElement> parent(const ChatTreeElement& element) = 0;
 };

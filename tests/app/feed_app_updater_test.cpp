@@ -208,11 +208,30 @@ TEST(FeedAppUpdater, AnUnreachableOrBrokenFeedIsAFailedCheck)
     EXPECT_EQ(runTask(updater->runCycle(true)), UpdateOutcome::feedUnreadable);
     EXPECT_EQ(updater->status(), AppUpdateStatus::unavailable);
 
+    t.feed = R"({"version": "9.0", "size": 1e400})";  // a number beyond a double
+    EXPECT_EQ(runTask(updater->runCycle(true)), UpdateOutcome::feedUnreadable);
+
     auto settings = t.settings();
     settings.feed = QUrl("http://127.0.0.1:1/feed.json");  // nothing listens there
     auto unreachable = t.updater(settings);
     EXPECT_EQ(runTask(unreachable->runCycle(true)), UpdateOutcome::feedUnreachable);
     EXPECT_EQ(unreachable->status(), AppUpdateStatus::unavailable);
+}
+
+TEST(FeedAppUpdater, ACycleThatFailedLeavesTheNextOneToRun)
+{
+    UpdateServer t;
+    t.publish("2.4.0");
+    auto updater = std::make_unique<FeedAppUpdater>(
+        t.settings(), FeedAppUpdaterActions{.openUrl = {}, .relaunch = {}, .confirm = [](UpdateOffer, std::stop_token) -> QCoro::Task<bool> {
+            throw std::runtime_error("prompt failed");
+            co_return false;
+        }},
+        t.defaults, t.clock);
+    EXPECT_THROW(runTask(updater->runCycle(true)), std::runtime_error);
+    // Not joined to the failed cycle as if it still ran: this one fetches and reports.
+    EXPECT_EQ(runTask(updater->runCycle(false)), std::nullopt);
+    EXPECT_TRUE(updater->updateAvailable());
 }
 
 TEST(FeedAppUpdater, LaterLeavesTheInstallAsItWasWithoutAFailure)

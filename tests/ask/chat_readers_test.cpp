@@ -75,11 +75,12 @@ TEST(AXChatNode, ChildrenAreChargedAgainstTheBudgetAndTheDeadline)
     for (int i = 0; i < 40; ++i)
         f.add(list, AXRole::group, {{"AXTitle", QStringLiteral("row %1").arg(i)}});
 
-    // A budget of one still lists all 40 children; the next listing gives nothing.
-    const AXChatNode tight = f.node(list, 1);
+    // A listing takes no more children than the budget has left; the next one gives nothing.
+    const AXChatNode tight = f.node(list, 25);
     const QList<AXChatNode> rows = tight.children();
-    EXPECT_EQ(rows.size(), 40);
-    EXPECT_EQ(tight.budget()->left, -39);
+    ASSERT_EQ(rows.size(), 25);
+    EXPECT_EQ(rows.back().title(), "row 24");
+    EXPECT_EQ(tight.budget()->left, 0);
     EXPECT_TRUE(rows.front().children().isEmpty());
     EXPECT_EQ(f.tree.listings, 1);
 

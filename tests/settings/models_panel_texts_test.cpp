@@ -217,6 +217,9 @@ TEST(CustomServiceForm, HeadersParseNameAndValuePerLine)
         {"X-A:", std::nullopt},
         {"X-A:    ", std::nullopt},
         {"novalue", std::nullopt},
+        {QString("X-A: a") + QChar(0) + "b", std::nullopt},  // refused as every transport refuses it
+        {QStringLiteral("X-A: a\u2028b"), std::nullopt},
+        {"X-A: a\tb", Headers{{"X-A", "a\tb"}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parsedHeaders(c.text), c.headers) << c.text.toStdString();

@@ -1,10 +1,20 @@
 #include "cloud/net/event_stream.h"
 
+#include "cloud/net/cloud_adapter_error.h"
+#include "cloud/net/transport_types.h"
+
 #include <QChar>
 
 #include <cstdint>
 #include <cstring>
 #include <utility>
+
+static_assert(ServerSentEventAccumulator::dataCap == size_t(replySizeCap));
+
+void ServerSentEventAccumulator::dataTooLarge()
+{
+    throw CloudAdapterError::network();
+}
 
 std::optional<ServerSentEvent> ServerSentEventAccumulator::accumulateServerSentEvent(QByteArrayView utf8Line)
 {

@@ -38,12 +38,17 @@ public:
     // nothing was gathered). Nothing is stripped: a lone carriage return is not an empty line.
     std::optional<ServerSentEvent> accumulateServerSentEvent(QStringView line);
     std::optional<ServerSentEvent> accumulateServerSentEvent(QByteArrayView utf8Line);
+    // An event's data is held whole until its empty line: beyond this many bytes the stream
+    // fails as CloudAdapterError::network, as a reply held whole does.
+    static constexpr size_t dataCap = 8'388'608;
 
     // The same, handing the event to `onEvent` without copying it (the views are valid only
     // during the call). Returns whether an event was dispatched.
     template <typename OnEvent> bool accumulate(QByteArrayView utf8Line, OnEvent&& onEvent);
 
 private:
+    [[noreturn]] static void dataTooLarge();
+
     // The buffers are std::string: appending a short piece to one costs far less than to a
     // QByteArray, and they keep their capacity from event to event.
     std::string m_event;
@@ -172,6 +177,8 @@ template <typename OnEvent> bool ServerSentEventAccumulator::accumulate(QByteArr
     if (value.startsWith(' '))
         value = value.sliced(1);
     if (field == "data") {
+        if (m_data.size() + size_t(value.size()) >= dataCap)
+            dataTooLarge();
         if (m_hasData)
             m_data.push_back('\n');
         m_data.append(value.data(), size_t(value.size()));

@@ -3,6 +3,8 @@
 #include "cloud/net/cloud_adapter_error.h"
 #include "cloud/net/hosted_endpoint.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <limits>
 #include <type_traits>
@@ -129,22 +131,56 @@ std::optional<qint64> contentLength(const HttpHeaders& headers)
     return length;
 }
 
-// Every Content-Length field of a head, whatever its spelling, joined into the first one.
-bool joinedLength(HttpHeaders& headers, const QString& name, const QString& value)
-{
-    if (name.compare(u"content-length", Qt::CaseInsensitive) != 0)
-        return false;
-    for (const auto& [existing, earlier] : headers.fields()) {
-        if (existing.compare(u"content-length", Qt::CaseInsensitive) == 0) {
-            const QString joined = earlier + QStringLiteral(", ") + value;
-            HttpHeaders kept;
-            for (const auto& field : headers.fields())
-                kept.append(field.first, field.first == existing ? joined : field.second);
-            headers = kept;
-            return true;
+// The fields of one head as they are read, each in one step: a repeated exact name replaces the
+// value kept for it, and every Content-Length field, whatever its spelling, is joined into the
+// first one.
+class HeadFields {
+public:
+    void add(const QString& name, QString value)
+    {
+        if (++m_read > mostHeaderFields)
+            failNetwork();
+        if (name.compare(u"content-length", Qt::CaseInsensitive) == 0) {
+            if (m_length >= 0) {
+                m_fields[m_length].second += QStringLiteral(", ") + value;
+                return;
+            }
+            m_length = m_fields.size();
         }
+        const auto kept = m_byName.constFind(name);
+        if (kept != m_byName.cend()) {
+            m_fields[*kept].second = std::move(value);
+            return;
+        }
+        m_byName.insert(name, m_fields.size());
+        m_fields.append({name, std::move(value)});
     }
-    return false;
+
+    HttpHeaders headers() const
+    {
+        HttpHeaders headers;
+        for (const auto& [name, value] : m_fields)
+            headers.append(name, value);
+        return headers;
+    }
+
+private:
+    QList<HttpHeaders::Field> m_fields;
+    QHash<QString, qsizetype> m_byName;
+    qsizetype m_length = -1;
+    qsizetype m_read = 0;  // every field line, repeated names included
+};
+
+// Every request asks for the body as it is; a body in another coding cannot be read.
+void requireIdentityCoding(const HttpHeaders& headers)
+{
+    const auto value = headerValue(u"content-encoding", headers);
+    if (!value)
+        return;
+    for (const QStringView coding : QStringView(*value).split(u','))
+        if (const QStringView name = trimmedSpacesAndTabs(coding);
+            !name.isEmpty() && name.compare(u"identity", Qt::CaseInsensitive) != 0)
+            failNetwork();
 }
 
 bool isChunked(const HttpHeaders& headers)
@@ -203,7 +239,11 @@ std::optional<Head> parseResponseHead(QByteArrayView buffer, bool closed)
 {
     QByteArrayView current = buffer;
     for (;;) {
+        // Interim heads count towards the limit too: a flood of them is no head either.
         const qsizetype end = current.indexOf(QByteArrayView("\r\n\r\n"));
+        const qsizetype before = buffer.size() - current.size();
+        if ((end >= 0 && before + end > largestHeadSize) || (end < 0 && buffer.size() > largestHeadSize + 3))
+            failNetwork();
         if (end < 0) {
             if (closed)
                 failNetwork();
@@ -236,30 +276,15 @@ std::optional<Head> parseResponseHead(QByteArrayView buffer, bool closed)
 
         Head head;
         head.status = *status;
+        HeadFields fields;
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const QString& line = lines[i];
             const qsizetype colon = line.indexOf(u':');
             if (colon < 0)
                 continue;
-            const QString name = line.left(colon);
-            const QString value = trimmedHorizontal(QStringView(line).mid(colon + 1));
-            if (joinedLength(head.headers, name, value))
-                continue;
-            bool replaced = false;
-            for (const auto& field : head.headers.fields())
-                if (field.first == name) {
-                    replaced = true;
-                    break;
-                }
-            if (replaced) {
-                HttpHeaders kept;
-                for (const auto& field : head.headers.fields())
-                    kept.append(field.first, field.first == name ? value : field.second);
-                head.headers = kept;
-            } else {
-                head.headers.append(name, value);
-            }
+            fields.add(line.left(colon), trimmedHorizontal(QStringView(line).mid(colon + 1)));
         }
+        head.headers = fields.headers();
         current = current.sliced(end + 4);
         if (head.status >= 100 && head.status <= 199)
             continue;
@@ -297,6 +322,7 @@ BodyDecoder bodyFraming(qint64 status, const HttpHeaders& headers)
         decoder.remaining = 0;
         return decoder;
     }
+    requireIdentityCoding(headers);
     // Chunked framing wins over any length, which is then not read at all.
     decoder.isChunked = isChunked(headers);
     if (!decoder.isChunked)

@@ -3,7 +3,9 @@
 // request asks for an unencoded body and a connection that closes after the response; a response
 // head ends only at CR LF CR LF. Refusals are CloudAdapterError::network (a malformed or cut-off
 // response, a Content-Length beyond 64 bits, or lengths that disagree) and
-// ProviderRegistryError::unsafeDestination (a header that would split the request).
+// ProviderRegistryError::unsafeDestination (a header that would split the request). A head is
+// read in one pass, its size and number of fields capped.
+// A body in a coding other than identity (which every request asks for) is refused too.
 // A chunked body is strict about its framing: a size line needs a size before any extension, and
 // each chunk's data must be followed by CR LF.
 
@@ -39,6 +41,10 @@ struct Body {
 
 // A chunk larger than this can never be a real body; refusing it keeps size arithmetic safe.
 inline constexpr qint64 largestChunkSize = qint64(1) << 40;
+// A response head (its interim heads included) beyond either limit is refused: no real server
+// sends one, and reading it would only cost time.
+inline constexpr qsizetype largestHeadSize = 262'144;
+inline constexpr qsizetype mostHeaderFields = 1'000;
 
 QByteArray serializeRequest(const HttpRequest& request);
 std::optional<Head> parseResponseHead(QByteArrayView buffer, bool closed);

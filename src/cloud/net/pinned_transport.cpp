@@ -255,13 +255,16 @@ LineStream bodyLines(std::unique_ptr<Connection> connection, QByteArray rest, Bo
     if (received > PinnedTransport::sizeCap)
         throw CloudAdapterError::network();
     LineSplitter splitter;
+    LinePacing pacing;
     QByteArray piece = std::move(rest);
     bool closed = false;
     for (;;) {
         auto [bytes, done] = HTTP1::streamBody(piece, closed, decoder);
         QStringList lines = splitter.feed(bytes);
-        for (QString& line : lines)
+        for (QString& line : lines) {
             co_yield std::move(line);
+            co_await pacing.afterLine();
+        }
         if (done) {
             if (auto last = splitter.finish())
                 co_yield std::move(*last);

@@ -1,6 +1,7 @@
 #include "cloud/net/redirect_safe_transports.h"
 
 #include "cloud/net/cloud_adapter_error.h"
+#include "cloud/net/http1_codec.h"
 #include "cloud/net/provider_destination_validator.h"
 #include "cloud/net/signal_wait.h"
 #include "cloud/net/transport_error.h"
@@ -109,6 +110,10 @@ Transfer start(QNetworkAccessManager& manager, const HttpRequest& request)
         requireSafeHeaderField(name, value);  // Qt writes fields as they are
         network.setRawHeader(name.toUtf8(), value.toUtf8());
     }
+    // Bodies come as they are: Qt's own decompression lets a body that is not in its coding pass
+    // as a short one, and a coding nobody asked for is refused with the framing.
+    if (!request.headers.contains(u"Accept-Encoding"))
+        network.setRawHeader("Accept-Encoding", "identity");
     network.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     network.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     network.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
@@ -146,12 +151,19 @@ void throwIfFailed(const Transfer& transfer, std::stop_token token)
     const auto error = reply.error();
     if (error == QNetworkReply::NoError)
         return;
-    // Statuses that Qt reports as errors are ordinary replies here (400 is its invalid operation).
-    const bool httpStatus = headArrived(reply)
-        && ((error >= 201 && error <= 299) || error == QNetworkReply::ProtocolInvalidOperationError
-            || (error >= 401 && error <= 499));
-    if (httpStatus)
-        return;
+    // Qt reports error statuses through its content, protocol and server errors (400 as an invalid
+    // operation, 429 as an unknown content error): those are ordinary replies here. The same errors
+    // on any other reply (a 200 whose gzip is broken, whose length or chunks cannot be right) mean
+    // its body is not what the server sent.
+    const bool replyError = (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+        || (error >= QNetworkReply::ProtocolUnknownError && error <= QNetworkReply::ProtocolFailure)
+        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    if (headArrived(reply) && replyError) {
+        const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status >= 400 && status <= 599)
+            return;
+        throw CloudAdapterError::network();
+    }
     const bool tls = error == QNetworkReply::SslHandshakeFailedError;
     throw TransportError(tls ? TransportError::Kind::tls : TransportError::Kind::connectionFailed, int(error),
                          reply.errorString());
@@ -196,6 +208,17 @@ std::optional<QUrl> proposedRedirect(QNetworkReply& reply, const QUrl& current)
     return current.resolved(QUrl::fromEncoded(location));
 }
 
+// The pinned codec's rule for lengths (none beyond 64 bits, none negative, no two that differ)
+// and codings (none but identity): Qt would read such a reply to some end of its own and pass it
+// as whole.
+void requireTrustworthyFraming(QNetworkReply& reply)
+{
+    HttpHeaders headers;
+    for (const auto& [name, value] : reply.rawHeaderPairs())
+        headers.append(QString::fromLatin1(name), QString::fromLatin1(value));
+    HTTP1::bodyFraming(reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), headers);
+}
+
 // A whole body is held in memory: one announced or grown beyond the cap ends the transfer.
 void throwIfOverCap(QNetworkReply& reply)
 {
@@ -222,6 +245,7 @@ QCoro::Task<Transfer> send(QNetworkAccessManager& manager, HttpRequest request, 
         throwIfFailed(transfer, token);
         if (!headArrived(*reply))
             throw CloudAdapterError::network();
+        requireTrustworthyFraming(*reply);
         const auto proposed = proposedRedirect(*reply, request.url);
         if (proposed && policy && hop < redirectLimit && policy->follows(*proposed)) {
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -246,17 +270,23 @@ LineStream lines(Transfer transfer, std::stop_token token)
 {
     QNetworkReply* reply = transfer.reply.get();
     LineSplitter splitter;
+    LinePacing pacing;
     for (;;) {
         // An aborted reply (a time-out) is closed: nothing more to read from it.
         QStringList complete = splitter.feed(reply->isOpen() ? reply->readAll() : QByteArray());
-        for (QString& line : complete)
+        for (QString& line : complete) {
             co_yield std::move(line);
+            co_await pacing.afterLine();
+        }
         if (reply->isFinished() && reply->bytesAvailable() == 0) {
             throwIfFailed(transfer, token);
             if (auto last = splitter.finish())
                 co_yield std::move(*last);
             co_return;
         }
+        // Bytes that arrived while lines were handed over have signalled already.
+        if (reply->isOpen() && reply->bytesAvailable() > 0)
+            continue;
         auto waiting = anySignal(reply, token, &QIODevice::readyRead, &QNetworkReply::finished, &QNetworkReply::errorOccurred);
         co_await std::move(waiting);
     }

@@ -10,7 +10,9 @@
 // no bytes moved for that long; it and the whole-transfer limit fail with TransportError timedOut.
 // A header field that would break its line is refused before sending
 // (ProviderRegistryError::unsafeDestination); a whole body or a streamed line beyond
-// replySizeCap fails with CloudAdapterError::network.
+// replySizeCap fails with CloudAdapterError::network. Bodies are asked for as they are (identity),
+// and a reply framed as the pinned codec would refuse it (HTTP1::bodyFraming), or a success that
+// Qt could not read whole, fails with CloudAdapterError::network too.
 
 #include "cloud/net/transport_types.h"
 

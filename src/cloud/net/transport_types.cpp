@@ -2,6 +2,22 @@
 
 #include "cloud/net/cloud_adapter_error.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
+bool LinePacing::Turn::await_suspend(std::coroutine_handle<> stream)
+{
+    if (!QCoreApplication::instance())
+        return false;  // no event loop to return to: go on at once
+    return QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [stream, alive = std::weak_ptr<bool>(m_alive)] {
+            if (!alive.expired())
+                stream.resume();
+        },
+        Qt::QueuedConnection);
+}
+
 QStringList LineSplitter::feed(QByteArrayView bytes)
 {
     QStringList lines;
@@ -42,6 +58,9 @@ QCoro::Task<QByteArray> collectLineStream(LineStream lines)
                 body += '\n';
             body += (*it).toUtf8();
             first = false;
+            // A body gathered from a stream is a whole body, capped as one.
+            if (body.size() > replySizeCap)
+                throw CloudAdapterError::network();
         }
     } catch (...) {
         throw CloudAdapterError::network();

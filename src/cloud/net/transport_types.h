@@ -11,7 +11,9 @@
 #include <QCoro/QCoroAsyncGenerator>
 #include <QCoro/QCoroTask>
 
+#include <coroutine>
 #include <functional>
+#include <memory>
 #include <stop_token>
 #include <utility>
 
@@ -29,9 +31,37 @@ struct StreamedReply {
 using DataTransport = std::function<QCoro::Task<std::pair<QByteArray, HttpResponse>>(HttpRequest, std::stop_token)>;
 using StreamTransport = std::function<QCoro::Task<StreamedReply>(HttpRequest, std::stop_token)>;
 
-// Every line of the stream joined by line feeds, as UTF-8. Any failure becomes
-// CloudAdapterError::network.
+// Every line of the stream joined by line feeds, as UTF-8. Any failure, and a body beyond
+// replySizeCap, becomes CloudAdapterError::network.
 QCoro::Task<QByteArray> collectLineStream(LineStream lines);
+
+// A line stream hands each line to its consumer by resuming it, and the consumer asks for the next
+// one by resuming the stream: without a break, every line of one read would nest both once more on
+// the stack, and a reply of many short lines would overflow it. A stream awaits afterLine() after
+// each line it yields; after every run of lines that resumes it from the event loop, on a fresh
+// stack.
+class LinePacing {
+public:
+    static constexpr int run = 32;
+
+    class Turn {
+    public:
+        explicit Turn(bool due) : m_due(due) {}
+        bool await_ready() const noexcept { return !m_due; }
+        bool await_suspend(std::coroutine_handle<> stream);
+        void await_resume() const noexcept {}
+
+    private:
+        bool m_due;
+        // Expires with the stream's frame: a stream dropped while it waits is never resumed.
+        std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    };
+
+    Turn afterLine() { return Turn(++m_since % run == 0); }
+
+private:
+    int m_since = 0;
+};
 
 // Splits decoded body bytes into lines at line feeds; bytes after the last one stay pending.
 class LineSplitter {

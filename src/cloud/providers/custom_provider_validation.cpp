@@ -1,5 +1,6 @@
 #include "cloud/providers/custom_provider_validation.h"
 
+#include "cloud/net/http_message.h"
 #include "cloud/net/provider_registry_error.h"
 #include "cloud/providers/provider_registry.h"
 #include "common/icu_text.h"
@@ -100,7 +101,7 @@ bool areAcceptableCustomHeaders(const QList<QPair<QString, QString>>& headers)
         if (seen.contains(lower) || reservedHeaderNames().contains(lower) || !nameShape.match(name).hasMatch())
             return false;
         seen.insert(lower);
-        if (value.toUtf8().size() > 1024 || value.contains(u'\r') || value.contains(u'\n') || looksLikeSecretHeader(name, value))
+        if (value.toUtf8().size() > 1024 || breaksHeaderLine(value) || looksLikeSecretHeader(name, value))
             return false;
     }
     return true;

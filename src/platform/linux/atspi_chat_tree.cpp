@@ -167,15 +167,18 @@ QStringList AtSpiChatTree::domClassList(const ChatTreeElement& element)
     return classes ? classes->split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts) : QStringList();
 }
 
-QList<ChatTreeElement> AtSpiChatTree::children(const ChatTreeElement& element)
+QList<ChatTreeElement> AtSpiChatTree::children(const ChatTreeElement& element, qsizetype limit)
 {
     QList<ChatTreeElement> found;
+    if (limit <= 0)
+        return found;
     const auto reply = call(element, accessibleInterface, QStringLiteral("GetChildren"));
     if (!reply || reply->isEmpty())
         return found;
+    // An app may answer with any number of children: only the first `limit` are decoded.
     const QDBusArgument list = argumentOf(reply->front());
     list.beginArray();
-    while (!list.atEnd())
+    while (!list.atEnd() && found.size() < limit)
         if (const std::optional<ChatTreeElement> child = referenceOf(list))
             found << *child;
     list.endArray();

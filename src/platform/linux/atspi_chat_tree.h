@@ -18,7 +18,7 @@ public:
     ChatTreeElement elementOf(const AXElement& element) override;
     std::optional<QString> attribute(const ChatTreeElement& element, Attribute attribute) override;
     QStringList domClassList(const ChatTreeElement& element) override;
-    QList<ChatTreeElement> children(const ChatTreeElement& element) override;
+    QList<ChatTreeElement> children(const ChatTreeElement& element, qsizetype limit) override;
     std::optional<ChatTreeElement> parent(const ChatTreeElement& element) override;
 
 private:

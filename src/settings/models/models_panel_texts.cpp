@@ -1,6 +1,7 @@
 #include "settings/models/models_panel_texts.h"
 
 #include "cloud/check_sources.h"
+#include "cloud/net/http_message.h"
 #include "cloud/net/provider_destination_validator.h"
 #include "cloud/providers/custom_provider_validation.h"
 #include "cloud/providers/provider_registry.h"
@@ -381,7 +382,9 @@ std::optional<QMap<QString, QString>> parsedHeaders(const QString& value)
     QMap<QString, QString> headers;
     for (const QString& line : trimmedLines(value)) {
         const auto pair = pairOf(line, u':');
-        if (!pair || pair->first.isEmpty() || headers.contains(pair->first))
+        // The transports' own rule: a field that would break its line is never sent.
+        if (!pair || pair->first.isEmpty() || headers.contains(pair->first) || breaksHeaderLine(pair->first)
+            || breaksHeaderLine(pair->second))
             return std::nullopt;
         headers.insert(pair->first, pair->second);
     }

@@ -1,5 +1,7 @@
 #include "cloud/net/event_stream.h"
 
+#include "cloud/net/cloud_adapter_error.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,6 +98,21 @@ TEST(ServerSentEventAccumulatorTest, GathersFieldsUntilAnEmptyLine)
     EXPECT_FALSE(acc.accumulateServerSentEvent(u"event"));
     EXPECT_FALSE(acc.accumulateServerSentEvent(u"\r"));
     EXPECT_EQ(acc.accumulateServerSentEvent(u""), (ServerSentEvent{"", ""}));
+}
+
+TEST(ServerSentEventAccumulatorTest, AnEventThatNeverEndsStopsAtTheCap)
+{
+    ServerSentEventAccumulator acc;
+    const QByteArray line = "data: " + QByteArray(4090, 'd');
+    qsizetype held = 0;
+    try {
+        for (; held <= qsizetype(ServerSentEventAccumulator::dataCap); held += 4091)
+            acc.accumulateServerSentEvent(QByteArrayView(line));
+        ADD_FAILURE() << "no failure";
+    } catch (const CloudAdapterError& error) {
+        EXPECT_EQ(error.kind(), CloudAdapterError::Kind::network);
+    }
+    EXPECT_GT(held, qsizetype(ServerSentEventAccumulator::dataCap) - 8192);
 }
 
 TEST(EventStreamParserTest, CutsLinesAnywhere)

@@ -4,6 +4,8 @@
 #include "cloud/net/hosted_endpoint.h"
 #include "cloud/net/provider_registry_error.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,6 +130,39 @@ TEST(Http1Head, FieldsKeepCaseTrimValuesAndSkipInterimHeads)
     EXPECT_EQ(head->headers.fields()[1], (HttpHeaders::Field{"x-a", "two"}));
     EXPECT_FALSE(head->headers.contains(u"X-Interim"));
     EXPECT_EQ(head->rest, QByteArray("ab"));
+}
+
+TEST(Http1Head, ReadInOnePassAndCapped)
+{
+    const auto headOf = [](int fields) {
+        QByteArray head = "HTTP/1.1 200 OK\r\n";
+        for (int i = 0; i < fields; ++i)
+            head += "X-Field-" + QByteArray::number(i) + ": v\r\n";
+        return head + "\r\n";
+    };
+    const auto timeOf = [](const QByteArray& head) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int round = 0; round < 20; ++round)
+            EXPECT_TRUE(HTTP1::parseResponseHead(head, false));
+        return timer.nsecsElapsed();
+    };
+    const QByteArray small = headOf(HTTP1::mostHeaderFields / 10);
+    const QByteArray full = headOf(HTTP1::mostHeaderFields);
+    timeOf(small);  // warm
+    // Ten times the fields take about ten times as long; a pass per field would take a hundred.
+    EXPECT_LT(timeOf(full), 35 * timeOf(small));
+    EXPECT_EQ(HTTP1::parseResponseHead(full, false)->headers.size(), HTTP1::mostHeaderFields);
+
+    expectNetwork([&] { HTTP1::parseResponseHead(headOf(HTTP1::mostHeaderFields + 1), false); });
+    expectNetwork([&] { HTTP1::parseResponseHead(QByteArray("HTTP/1.1 200 OK\r\nX: y\r\n").repeated(30'000), false); });
+    expectNetwork([&] {
+        HTTP1::parseResponseHead("HTTP/1.1 200 OK\r\nX: " + QByteArray(HTTP1::largestHeadSize, 'v') + "\r\n\r\n", false);
+    });
+    expectNetwork([&] { HTTP1::parseResponseHead(QByteArray("HTTP/1.1 100 Continue\r\n\r\n").repeated(20'000), false); });
+    // An unfinished head is refused as soon as it is too long to be one.
+    expectNetwork([&] { HTTP1::parseResponseHead("HTTP/1.1 200 OK\r\nX: " + QByteArray(HTTP1::largestHeadSize, 'v'), false); });
+    EXPECT_FALSE(HTTP1::parseResponseHead("HTTP/1.1 200 OK\r\nX: " + QByteArray(HTTP1::largestHeadSize / 2, 'v'), false));
 }
 
 TEST(Http1ReadBody, Framings)

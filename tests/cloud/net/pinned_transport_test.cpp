@@ -136,6 +136,38 @@ TEST(PinnedTransport, StreamedLinesArriveAsTheyComeAndWhole)
     EXPECT_EQ(lines, (QStringList{"first", "", QStringLiteral("third é"), QStringLiteral("\uFFFD"), "last"}));
 }
 
+TEST(PinnedTransport, AReplyOfManyShortLinesIsReadWhole)
+{
+    const QByteArray body = QByteArray("a\n").repeated(300'000);
+    TestHttpServer server;
+    server.reply(TestHttpServer::whole("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n"
+                                       + body));
+    auto reply = runTask(transportTo({"127.0.0.1"}).bytes(get(plainURL(server))));
+    EXPECT_EQ(runTask(collectLines(std::move(reply.lines))).size(), 300'000);
+}
+
+TEST(PinnedTransport, AHeadOfAHundredThousandFieldsIsRefusedAsFastAsABodyIsRead)
+{
+    QByteArray fields;
+    for (int i = 0; i < 100'000; ++i)
+        fields += "X-Field-" + QByteArray::number(i) + ": v\r\n";
+    TestHttpServer server;
+    const QByteArray sameBytesAsBody =
+        "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(fields.size()) + "\r\n\r\n" + fields;
+    const QByteArray manyFields = "HTTP/1.1 200 OK\r\n" + fields + "\r\n";
+    server.reply([&](const QByteArray& request) {
+        return TestHttpServer::whole(request.contains(" /body ") ? sameBytesAsBody : manyFields);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(runTask(transportTo({"127.0.0.1"}).data(get(plainURL(server, "/body")))).first.size(), fields.size());
+    const qint64 body = timer.nsecsElapsed();
+    timer.restart();
+    EXPECT_EQ(expectFailure<CloudAdapterError>([&] { runTask(transportTo({"127.0.0.1"}).data(get(plainURL(server)))); }).kind(),
+              CloudAdapterError::Kind::network);
+    EXPECT_LT(timer.nsecsElapsed(), 10 * body);
+}
+
 TEST(PinnedTransport, SecondAddressTriedWhenTheFirstRefuses)
 {
     TestHttpServer server;

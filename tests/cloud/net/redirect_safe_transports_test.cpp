@@ -103,6 +103,34 @@ TEST(RedirectSafeTransports, LineStreamSplitsLines)
     EXPECT_EQ(runTask(collectLines(std::move(unterminated.lines))), (QStringList{"x", "yz"}));
 }
 
+TEST(RedirectSafeTransports, AReplyOfManyShortLinesIsReadWhole)
+{
+    // Hundreds of thousands of lines in a few reads: each must not nest on the stack.
+    const QByteArray body = QByteArray("a\n").repeated(300'000);
+    TestHttpServer server;
+    server.reply(TestHttpServer::whole("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n"
+                                       + body));
+    auto reply = runTask(redirectSafeLineStream(getRequest(at(server, "/lines"))));
+    EXPECT_EQ(runTask(collectLines(std::move(reply.lines))).size(), 300'000);
+    auto again = runTask(redirectSafeLineStream(getRequest(at(server, "/lines"))));
+    EXPECT_EQ(runTask(collectLineStream(std::move(again.lines))), body.chopped(1));
+}
+
+TEST(RedirectSafeTransports, AnEndlessBodyGatheredFromAStreamStopsAtTheCap)
+{
+    TestHttpServer server;
+    server.reply(TestHttpServer::Script{TestHttpServer::Step{"HTTP/1.1 500 Oops\r\n\r\n"},
+                                        TestHttpServer::Step{QByteArray(4095, 'e') + '\n', {}, false, true}});
+    auto reply = runTask(redirectSafeLineStream(getRequest(at(server, "/endless"))));
+    EXPECT_EQ(reply.response.status, 500);
+    try {
+        runTask(collectLineStream(std::move(reply.lines)));
+        ADD_FAILURE() << "no failure";
+    } catch (const CloudAdapterError& error) {
+        EXPECT_EQ(error.kind(), CloudAdapterError::Kind::network);
+    }
+}
+
 TEST(RedirectSafeTransports, RequestsWithoutAddressOrServerFail)
 {
     EXPECT_THROW(runTask(redirectSafeData(HttpRequest{})), CloudAdapterError);

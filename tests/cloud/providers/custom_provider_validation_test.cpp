@@ -130,6 +130,7 @@ TEST(CustomProviderValidation, DefinitionHeaderAndVariableRules)
     EXPECT_FALSE(areAcceptableCustomHeaders({{"X Team", "a"}}));
     EXPECT_FALSE(areAcceptableCustomHeaders({{"X-Team\n", "a"}}));
     EXPECT_FALSE(areAcceptableCustomHeaders({{"X-Team", "a\nb"}}));
+    EXPECT_FALSE(areAcceptableCustomHeaders({{"X-Team", QString("a") + QChar(0) + "b"}}));
     EXPECT_FALSE(areAcceptableCustomHeaders({{"X-Team", QString(1025, u'a')}}));
     Headers many;
     for (int i = 0; i < 33; ++i)

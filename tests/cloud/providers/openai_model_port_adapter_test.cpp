@@ -118,6 +118,7 @@ TEST_F(OpenAIAdapterTest, StatusesAndReplies)
         {fake_openai::error(404, "invalid_request_error", "\"model_not_found\""), Kind::modelNotFound},
         {fake_openai::error(429, "insufficient_quota", "\"insufficient_quota\""), Kind::billing},
         {fake_openai::error(500, "server_error"), Kind::unexpectedStatus},
+        {FakeReply{429, {}, {R"({"error":{"code":"rate_limit_exceeded"},"retry_after":1e400})"}}, Kind::rateLimited},
         {FakeReply{400, {}, {R"({"error":"client_outdated","message":"\n\n  Please update.  \nmore"})"}}, Kind::clientOutdated},
         {parts, QString("ab")},
         {fake_openai::completion("text", "stop", "\"\""), QString("text")},

@@ -213,10 +213,17 @@ sign_in_road_use_test_browser() {
     mkdir -p "$work/browser-bin"
     SIGN_IN_ROAD_BROWSER_LOG="$work/browser.log"
     : >"$SIGN_IN_ROAD_BROWSER_LOG"
+    # The app hands the sign-in address over in a page of its own: read as a browser reads it,
+    # by following the page's refresh.
     cat >"$work/browser-bin/xdg-open" <<SCRIPT
 #!/usr/bin/env bash
+address="\$1"
+if [[ "\$address" == file://* || "\$address" == /* ]]; then
+    address=\$(grep -o 'http-equiv="refresh" content="0;url=[^"]*"' "\${address#file://}" \
+        | sed -e 's/.*;url=//' -e 's/"\$//' -e 's/&amp;/\&/g')
+fi
 curl --silent --location --max-redirs 10 --max-time 20 --output /dev/null \
-    --write-out '%{url_effective} %{http_code}\n' "\$1" >>"$SIGN_IN_ROAD_BROWSER_LOG" 2>&1 &
+    --write-out '%{url_effective} %{http_code}\n' "\$address" >>"$SIGN_IN_ROAD_BROWSER_LOG" 2>&1 &
 SCRIPT
     chmod +x "$work/browser-bin/xdg-open"
     export PATH="$work/browser-bin:$PATH"

@@ -55,7 +55,7 @@ public:
         return classes;
     }
 
-    QList<ChatTreeElement> children(const ChatTreeElement& element) override
+    QList<ChatTreeElement> children(const ChatTreeElement& element, qsizetype limit) override
     {
         ++listings;
         if (beforeListing)
@@ -64,7 +64,7 @@ public:
         const std::optional<AXValue> value = read(element, AXAttribute::children);
         if (const AXValue::List* list = value ? value->get<AXValue::List>() : nullptr)
             for (const AXValue& entry : *list)
-                if (const AXElement* child = entry.get<AXElement>())
+                if (const AXElement* child = entry.get<AXElement>(); child && found.size() < limit)
                     found << elementOf(*child);
         return found;
     }

@@ -207,6 +207,13 @@ void TestHttpServer::serve(QTcpSocket* socket)
                     return;
                 }
                 guard->write(step.bytes);
+                if (step.endless) {
+                    QObject::connect(guard, &QIODevice::bytesWritten, guard, [guard, bytes = step.bytes] {
+                        if (guard && guard->bytesToWrite() < bytes.size())
+                            guard->write(bytes);
+                    });
+                    return;
+                }
                 (*play)(index + 1);
             });
         };

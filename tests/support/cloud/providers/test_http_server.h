@@ -21,6 +21,7 @@ public:
         QByteArray bytes;
         std::chrono::milliseconds pauseBefore{0};
         bool close = false;  // close the connection instead of writing
+        bool endless = false;  // write the bytes again whenever they have gone out, until the client closes
     };
     using Script = QList<Step>;
 
