@@ -138,6 +138,12 @@ void EditorSession::attach(const std::optional<QString>& previousText)
                                                .arg(previousText ? QStringLiteral(", rebuilt") : QString());
 }
 
+void EditorSession::takeAsTyped()
+{
+    m_baseline.clear();
+    scheduleCheck();
+}
+
 void EditorSession::recallAnswers()
 {
     const SuggestionSteeringContext steering = steeringNow();
