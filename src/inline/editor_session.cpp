@@ -131,6 +131,7 @@ void EditorSession::attach(const std::optional<QString>& previousText)
     recallAnswers();
     m_baseline = baselineParagraphs(m_text, previousText).subtract(m_checked);
     readCaret();
+    routeForRecalled();
     m_poll.restart([this](std::stop_token token) { return refreshLoop(token); });
     qCInfo(lcInlineAssistant).noquote() << QStringLiteral("Editor attached: %1 units, %2 paragraphs already there%3")
                                                .arg(m_text.size())
@@ -163,6 +164,14 @@ void EditorSession::recallAnswers()
             m_paragraphLanguages.remove(paragraph.text);
         m_checked.insert(paragraph.text);
     }
+}
+
+// Remembered issues are drawn at once (a return to the field, an undo): their rectangles need the
+// route through the field's geometry, which otherwise only a pass that sends something finds.
+void EditorSession::routeForRecalled()
+{
+    if (!m_geometry.route() && marksRun() && !allIssues().empty())
+        tier2();
 }
 
 std::optional<AXRange> EditorSession::readSelectedRange()
@@ -226,6 +235,7 @@ void EditorSession::textChanged()
     m_unread = false;
     recallAnswers();
     readCaret();
+    routeForRecalled();
     m_settledSelection.reset();
     scheduleCheck();
     notifyChange();

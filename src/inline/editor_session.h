@@ -234,6 +234,7 @@ private:
     SuggestionSteeringContext steeringNow() const;
     QStringList languagesNow() const;
     void recallAnswers();
+    void routeForRecalled();
     void readCaret();
     std::optional<AXRange> readSelectedRange();
     void carryIssues(const InlineIssue::ChangedSpan& span, const QString& newText);

@@ -259,6 +259,41 @@ TEST(EditorSession, IssuesFollowEditsAndComeBackFromMemory)
     EXPECT_EQ(fixture.sent.size(), sentBefore);
 }
 
+// Back in a field whose text the app's memory holds (after a switch to another app, or in a new
+// window of the editor): its issues are located on screen at once, with no request.
+TEST(EditorSession, ASessionOverRememberedTextLocatesItsIssuesAtOnce)
+{
+    EditorSessionFixture fixture;
+    fixture.answerWith({[](const InlineCheckRequest&) { return editsOf({EditorSessionFixture::edit(0, u"Teh"_qs, u"The"_qs)}); }});
+    auto first = fixture.makeSession();
+    first->attach(std::nullopt);
+    fixture.type(*first, u"Teh cat is here."_qs);
+    fixture.clock.advance(1s);
+    ASSERT_EQ(first->allIssues().size(), 1u);
+    first->detach();
+    first.reset();
+
+    auto again = fixture.makeSession();
+    std::optional<EditorGeometry::Route> supported;
+    again->onSupported = [&](EditorGeometry::Route route, auto) { supported = route; };
+    again->attach(std::nullopt);
+    const auto issues = again->visibleIssues();
+    ASSERT_EQ(issues.size(), 1u);
+    const auto rects = again->geometry().rects(issues[0].range.location, issues[0].range.length, again->text(),
+                                                QRectF(0, 0, 4000, 4000));
+    ASSERT_TRUE(rects);
+    EXPECT_EQ(rects->size(), 1u);
+    EXPECT_TRUE(supported) << "the probe's second tier is told";
+    fixture.clock.advance(2s);
+    EXPECT_EQ(fixture.sent.size(), 1u);
+
+    // Nothing remembered, nothing to locate: the route waits for the first pass.
+    auto other = fixture.makeSession();
+    fixture.field.setText(u"A new text."_qs);
+    other->attach(std::nullopt);
+    EXPECT_FALSE(other->geometry().route());
+}
+
 TEST(EditorSession, RepeatedParagraphsGetDerivedIdsAndTheWordBeingTypedIsNotUnderlined)
 {
     EditorSessionFixture fixture;
