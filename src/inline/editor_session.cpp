@@ -195,24 +195,23 @@ void EditorSession::textChanged()
         return;
     }
     Accessibility& ax = m_services.accessibility;
-    std::optional<QString> read;
-    {
-        AXReadBatch batch(ax);
-        const auto count = axIntAttribute(ax, m_element, AXAttribute::numberOfCharacters);
-        if (count && *count > oversizedAbove) {
-            if (std::exchange(m_isOversized, true))
-                return;
-            m_text.clear();
-            m_results.clear();
-            m_checked.clear();
-            m_failed.clear();
-            m_paragraphLanguages.clear();
-            m_settledSelection.reset();
-            notifyChange();
+    // One snapshot of the field for the read and for the refresh that follows it (a slow app
+    // answers each read in turn, and AT-SPI reads the whole text for every offset it converts).
+    AXReadBatch batch(ax);
+    const auto count = axIntAttribute(ax, m_element, AXAttribute::numberOfCharacters);
+    if (count && *count > oversizedAbove) {
+        if (std::exchange(m_isOversized, true))
             return;
-        }
-        read = axValueText(ax, m_element);
+        m_text.clear();
+        m_results.clear();
+        m_checked.clear();
+        m_failed.clear();
+        m_paragraphLanguages.clear();
+        m_settledSelection.reset();
+        notifyChange();
+        return;
     }
+    const std::optional<QString> read = axValueText(ax, m_element);
     if (!read || *read == m_text)
         return;
     const QString newText = *read;
@@ -313,6 +312,8 @@ void EditorSession::notifyChange()
         m_heldWork.change = true;
         return;
     }
+    // What a change redraws reads the field through one snapshot.
+    AXReadBatch batch(m_services.accessibility);
     onChange();
 }
 
