@@ -212,8 +212,18 @@ void EditorSession::textChanged()
         return;
     }
     const std::optional<QString> read = axValueText(ax, m_element);
-    if (!read || *read == m_text)
+    if (!read)
         return;
+    if (*read == m_text) {
+        // A change this session read already, before any other: the app told the field's focus
+        // only after the user had typed in it (a busy word processor's new paragraph), so the
+        // caret's paragraph was typed, not already there.
+        if (m_userEdits == 0 && m_caret) {
+            if (const auto typed = paragraphAt(m_caret->location, m_text); typed && m_baseline.remove(typed->text))
+                scheduleCheck();
+        }
+        return;
+    }
     const QString newText = *read;
     if (!m_isAccepting) {
         if (!m_written || foldTypography(newText) != foldTypography(*m_written))

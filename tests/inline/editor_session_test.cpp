@@ -53,6 +53,22 @@ TEST(EditorSession, ARebuiltSessionCountsParagraphsWrittenInBetweenAsNew)
               (QSet<QString>{u"First."_qs, u"Second."_qs}));
 }
 
+// The app named the field focused only after the user had typed in it: the session reads the typed
+// text as already there, and the text events that follow, for text it has read, tell otherwise.
+TEST(EditorSession, TextTypedBeforeTheSessionBeganIsCheckedWhenItsEventsCome)
+{
+    EditorSessionFixture fixture(u"A grey day."_qs);
+    fixture.field.setSelection({11, 0});
+    auto session = fixture.makeSession();
+    session->attach(u"The colour of the sky."_qs);
+    ASSERT_EQ(session->baseline(), QSet<QString>{u"A grey day."_qs});
+    session->textChanged();
+    EXPECT_TRUE(session->baseline().isEmpty());
+    fixture.clock.advance(1s);
+    ASSERT_EQ(fixture.sent.size(), 1u);
+    EXPECT_EQ(fixture.sent[0].text, u"A grey day."_qs);
+}
+
 TEST(EditorSession, KeystrokesHalfASecondApartGiveOnePassOneSecondAfterTheLast)
 {
     EditorSessionFixture fixture;
