@@ -96,6 +96,8 @@ std::unique_ptr<EditorSession> InlineWiring::makeSession(const AXElement& elemen
             .secureInput = desktop.secureInput,
             .clock = desktop.clock,
             .shared = checks,
+            // A refused version shows no issue and sends nothing.
+            .updateRequired = &cloud.updateRequired,
             .calls = std::move(calls),
             .profileSteering = [this] { return m_needs.profiles().defaultProfile().steeringContext(); },
             .offeredLanguages = [&cloud] { return cloud.offeredLanguages().check(); },

@@ -131,11 +131,18 @@ void EditorSession::attach(const std::optional<QString>& previousText)
     recallAnswers();
     m_baseline = baselineParagraphs(m_text, previousText).subtract(m_checked);
     readCaret();
+    routeForRecalled();
     m_poll.restart([this](std::stop_token token) { return refreshLoop(token); });
     qCInfo(lcInlineAssistant).noquote() << QStringLiteral("Editor attached: %1 units, %2 paragraphs already there%3")
                                                .arg(m_text.size())
                                                .arg(m_baseline.size())
                                                .arg(previousText ? QStringLiteral(", rebuilt") : QString());
+}
+
+void EditorSession::takeAsTyped()
+{
+    m_baseline.clear();
+    scheduleCheck();
 }
 
 void EditorSession::recallAnswers()
@@ -159,6 +166,14 @@ void EditorSession::recallAnswers()
     }
 }
 
+// Remembered issues are drawn at once (a return to the field, an undo): their rectangles need the
+// route through the field's geometry, which otherwise only a pass that sends something finds.
+void EditorSession::routeForRecalled()
+{
+    if (!m_geometry.route() && marksRun() && !allIssues().empty())
+        tier2();
+}
+
 std::optional<AXRange> EditorSession::readSelectedRange()
 {
     const auto range =
@@ -180,26 +195,35 @@ void EditorSession::textChanged()
         return;
     }
     Accessibility& ax = m_services.accessibility;
-    std::optional<QString> read;
-    {
-        AXReadBatch batch(ax);
-        const auto count = axIntAttribute(ax, m_element, AXAttribute::numberOfCharacters);
-        if (count && *count > oversizedAbove) {
-            if (std::exchange(m_isOversized, true))
-                return;
-            m_text.clear();
-            m_results.clear();
-            m_checked.clear();
-            m_failed.clear();
-            m_paragraphLanguages.clear();
-            m_settledSelection.reset();
-            notifyChange();
+    // One snapshot of the field for the read and for the refresh that follows it (a slow app
+    // answers each read in turn, and AT-SPI reads the whole text for every offset it converts).
+    AXReadBatch batch(ax);
+    const auto count = axIntAttribute(ax, m_element, AXAttribute::numberOfCharacters);
+    if (count && *count > oversizedAbove) {
+        if (std::exchange(m_isOversized, true))
             return;
-        }
-        read = axValueText(ax, m_element);
-    }
-    if (!read || *read == m_text)
+        m_text.clear();
+        m_results.clear();
+        m_checked.clear();
+        m_failed.clear();
+        m_paragraphLanguages.clear();
+        m_settledSelection.reset();
+        notifyChange();
         return;
+    }
+    const std::optional<QString> read = axValueText(ax, m_element);
+    if (!read)
+        return;
+    if (*read == m_text) {
+        // A change this session read already, before any other: the app told the field's focus
+        // only after the user had typed in it (a busy word processor's new paragraph), so the
+        // caret's paragraph was typed, not already there.
+        if (m_userEdits == 0 && m_caret) {
+            if (const auto typed = paragraphAt(m_caret->location, m_text); typed && m_baseline.remove(typed->text))
+                scheduleCheck();
+        }
+        return;
+    }
     const QString newText = *read;
     if (!m_isAccepting) {
         if (!m_written || foldTypography(newText) != foldTypography(*m_written))
@@ -220,6 +244,7 @@ void EditorSession::textChanged()
     m_unread = false;
     recallAnswers();
     readCaret();
+    routeForRecalled();
     m_settledSelection.reset();
     scheduleCheck();
     notifyChange();
@@ -297,6 +322,8 @@ void EditorSession::notifyChange()
         m_heldWork.change = true;
         return;
     }
+    // What a change redraws reads the field through one snapshot.
+    AXReadBatch batch(m_services.accessibility);
     onChange();
 }
 

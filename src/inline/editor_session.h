@@ -130,6 +130,10 @@ public:
     // The first read; `previousText` is the text this editor had when its last session ended
     // moments ago (the owner decides), so that paragraphs written in between count as new.
     void attach(const std::optional<QString>& previousText);
+    // The field's text came in by typing that was heard before its focus (a word processor whose
+    // paragraph is named focused only once the keys are handled): none of it is already there,
+    // and its check is due.
+    void takeAsTyped();
     void textChanged();
     void selectionChanged();
     void detach();
@@ -230,6 +234,7 @@ private:
     SuggestionSteeringContext steeringNow() const;
     QStringList languagesNow() const;
     void recallAnswers();
+    void routeForRecalled();
     void readCaret();
     std::optional<AXRange> readSelectedRange();
     void carryIssues(const InlineIssue::ChangedSpan& span, const QString& newText);

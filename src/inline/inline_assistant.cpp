@@ -140,19 +140,15 @@ void InlineAssistant::follow(const RunningApplication& app, const AppBundleInfo&
 {
     Accessibility& ax = m_services.accessibility;
     const Duration started = now();
-    const AXElement element = ax.applicationElement(app.processIdentifier);
-    ax.setMessagingTimeout(element, messagingTimeout);
-    const bool chromium = facts.isChromium || isKnownWebContentApp(app.bundleIdentifier) || ax.isChromiumElement(element);
-    if (chromium)
-        ax.setAttribute(element, AXAttribute::manualAccessibility, AXValue(true));
-
     std::shared_ptr<AXObserver> observer = ax.createObserver(
         app.processIdentifier, [this](const AXElement& named, const QString& notification) { notified(named, notification); });
     if (!observer)
         return;
-    const AXError added = observer->addNotification(element, AXNotification::focusedUIElementChanged);
-
+    const AXElement element = ax.applicationElement(app.processIdentifier);
+    const bool chromium = facts.isChromium || isKnownWebContentApp(app.bundleIdentifier) || ax.isChromiumElement(element);
     m_target = Target{app, element, observer, facts.version, facts.launchDate, chromium};
+    prepareApplication();
+    const AXError added = observeApplication();
     m_services.workspace.watchTermination(app.processIdentifier);
     m_probe = {};
     m_demotedEditors.clear();
@@ -168,17 +164,67 @@ void InlineAssistant::follow(const RunningApplication& app, const AppBundleInfo&
     }
 }
 
+// The target's application element, looked up afresh: an app started just now is on the
+// accessibility bus only some time after its window shows, and has no usable element before.
+void InlineAssistant::lookUpApplication()
+{
+    m_target->element = m_services.accessibility.applicationElement(m_target->app.processIdentifier);
+    prepareApplication();
+}
+
+void InlineAssistant::prepareApplication()
+{
+    Accessibility& ax = m_services.accessibility;
+    ax.setMessagingTimeout(m_target->element, messagingTimeout);
+    if (m_target->isChromium)
+        ax.setAttribute(m_target->element, AXAttribute::manualAccessibility, AXValue(true));
+}
+
+// The app's focus, and text changes anywhere in it: a word processor's paragraph may be typed in
+// before it is named focused. The focus notice's result is the answer.
+AXError InlineAssistant::observeApplication()
+{
+    AXObserver& observer = *m_target->observer;
+    const AXError added = observer.addNotification(m_target->element, AXNotification::focusedUIElementChanged);
+    if (added == AXError::success || added == AXError::notificationAlreadyRegistered)
+        observer.addNotification(m_target->element, AXNotification::valueChanged);
+    return added;
+}
+
 QCoro::Task<> InlineAssistant::retryFocusObserver(std::shared_ptr<AXObserver> observer, Duration started, std::stop_token token)
 {
     // Whether the observer took; false when the target changed meanwhile too.
     const auto tryAgain = [this, &observer] {
         if (!m_target || m_target->observer != observer)
             return false;
-        const AXError added = observer->addNotification(m_target->element, AXNotification::focusedUIElementChanged);
+        lookUpApplication();
+        const AXError added = observeApplication();
         return added == AXError::success || added == AXError::notificationAlreadyRegistered;
     };
+    // The app joining the bus ends the current wait at once.
+    bool arrived = false;
+    std::function<void()> wake;
+    const Accessibility::ArrivalWatch watch = m_services.accessibility.watchArrival(m_target->app.processIdentifier, [&] {
+        arrived = true;
+        if (wake)
+            wake();
+    });
+    const auto wait = [&](Duration every) -> QCoro::Task<> {
+        if (!std::exchange(arrived, false)) {
+            std::stop_source early;
+            const std::stop_callback forward(token, [&early] { early.request_stop(); });
+            wake = [&early] { early.request_stop(); };
+            try {
+                co_await m_services.clock.sleep(every, early.get_token());
+            } catch (const Cancelled&) {
+            }
+            wake = nullptr;
+            throwIfCancelled(token);
+            arrived = false;
+        }
+    };
     for (int attempt = 0; attempt < focusRetries; ++attempt) {
-        co_await m_services.clock.sleep(focusRetryEvery, token);
+        co_await wait(focusRetryEvery);
         if (tryAgain()) {
             focusChanged();
             co_return;
@@ -189,7 +235,7 @@ QCoro::Task<> InlineAssistant::retryFocusObserver(std::shared_ptr<AXObserver> ob
     qCWarning(lcInlineAssistant).noquote() << u"Can’t observe focus in"_qs << m_target->app.bundleIdentifier;
     demote(InlineDemotion::cannotObserve, now() - started);
     for (int attempt = 0; attempt < lateFocusRetries; ++attempt) {
-        co_await m_services.clock.sleep(lateFocusRetryEvery, token);
+        co_await wait(lateFocusRetryEvery);
         if (tryAgain()) {
             qCInfo(lcInlineAssistant).noquote() << "Observing focus in" << m_target->app.bundleIdentifier;
             m_probe.failure.reset();
@@ -223,6 +269,10 @@ void InlineAssistant::notified(const AXElement& element, const QString& notifica
             focusChanged(element);
         return;
     }
+    if (notification == AXNotification::valueChanged && (!m_session || m_session->element() != element)) {
+        typedInto(element);
+        return;
+    }
     if (!m_session)
         return;
     if (notification == AXNotification::uiElementDestroyed) {
@@ -239,6 +289,17 @@ void InlineAssistant::notified(const AXElement& element, const QString& notifica
     }
 }
 
+// Text that changes outside the followed field: where it is the app's focused text, the user
+// types there and focus follows, even before the app names it focused.
+void InlineAssistant::typedInto(const AXElement& element)
+{
+    if (!m_target || !axBoolAttribute(m_services.accessibility, element, AXAttribute::focused).value_or(false))
+        return;
+    m_typedInto = element;
+    focusChanged(element);
+    m_typedInto.reset();
+}
+
 void InlineAssistant::focusChanged(const std::optional<AXElement>& given)
 {
     if (!m_target)
@@ -252,6 +313,8 @@ void InlineAssistant::focusChanged(const std::optional<AXElement>& given)
     const auto element = given ? given : axElementAttribute(ax, m_target->element, AXAttribute::focusedUIElement);
     if (m_session && element && m_session->element() == *element)
         return;
+    if (m_session && given && stillFocused(m_session->element()))
+        return;
     endSession();
     if (!element || m_demotedEditors.contains(*element))
         return;
@@ -263,7 +326,7 @@ void InlineAssistant::focusChanged(const std::optional<AXElement>& given)
     const Duration started = now();
     const EditorProbe::Verdict verdict = EditorProbe::verdict(EditorProbe::readFacts(ax, *element));
     switch (verdict.kind) {
-    case EditorProbe::Verdict::Kind::editor: attachSession(*element, started); return;
+    case EditorProbe::Verdict::Kind::editor: attachSession(*element, started, m_typedInto == element); return;
     case EditorProbe::Verdict::Kind::demoted:
         qCInfo(lcInlineAssistant).noquote() << "Tier 1 failed in"
                                             << QStringLiteral("%1: %2").arg(target.app.bundleIdentifier,
@@ -273,6 +336,18 @@ void InlineAssistant::focusChanged(const std::optional<AXElement>& given)
     case EditorProbe::Verdict::Kind::notAnEditor:
     case EditorProbe::Verdict::Kind::secureField: return;
     }
+}
+
+// A word processor whose paragraphs are each an object of their own (LibreOffice Writer) also
+// names the document around the paragraph as focused while the user types on in the paragraph:
+// focus has not left the field as long as the app's focused text is still the session's.
+bool InlineAssistant::stillFocused(const AXElement& editor)
+{
+    Accessibility& ax = m_services.accessibility;
+    if (!axBoolAttribute(ax, editor, AXAttribute::focused).value_or(false))
+        return false;
+    const auto focused = axElementAttribute(ax, m_target->element, AXAttribute::focusedUIElement);
+    return focused && *focused == editor;
 }
 
 void InlineAssistant::demote(InlineDemotion demotion, Duration tier1)
@@ -289,7 +364,7 @@ InlineProbeOutcome InlineAssistant::outcome(std::optional<InlineDemotion> failur
     return {m_target->app.bundleIdentifier, m_target->version, failure, std::nullopt, tier1, std::nullopt};
 }
 
-void InlineAssistant::attachSession(const AXElement& element, Duration started)
+void InlineAssistant::attachSession(const AXElement& element, Duration started, bool typed)
 {
     const QString bundleIdentifier = m_target->app.bundleIdentifier;
     auto& memory = m_memories[bundleIdentifier];
@@ -312,6 +387,8 @@ void InlineAssistant::attachSession(const AXElement& element, Duration started)
     if (m_lastEnded && m_lastEnded->bundleIdentifier == bundleIdentifier && now() - m_lastEnded->at < quickRefocus)
         previousText = m_lastEnded->text;
     current->attach(previousText);
+    if (typed)
+        current->takeAsTyped();
     Q_EMIT sessionChanged();
 }
 

@@ -114,8 +114,13 @@ private:
     void decide(const std::optional<RunningApplication>& app);
     void follow(const RunningApplication& app, const AppBundleInfo& facts);
     void dropTarget();
+    void lookUpApplication();
+    void prepareApplication();
     void notified(const AXElement& element, const QString& notification);
-    void attachSession(const AXElement& element, Duration started);
+    void attachSession(const AXElement& element, Duration started, bool typed);
+    void typedInto(const AXElement& element);
+    AXError observeApplication();
+    bool stillFocused(const AXElement& editor);
     void demote(InlineDemotion demotion, Duration tier1);
     void tier2Passed(EditorGeometry::Route route, Duration tier1, Duration tier2);
     void tier2Failed(EditorSession* session, Duration tier1, Duration tier2);
@@ -143,6 +148,7 @@ private:
         Duration at;
     };
     std::optional<Ended> m_lastEnded;
+    std::optional<AXElement> m_typedInto;  // the element whose typing moves the focus now
     // While one of our own writes is under way: what came meanwhile, done once it is over.
     struct HeldWork {
         bool decide = false;

@@ -124,6 +124,16 @@ QStringView withoutTrailingWhiteSpace(QStringView segment)
 
 std::vector<Paragraph> Paragraph::split(QStringView text)
 {
+    // The followed field's text is split again and again for one change (every view of a session
+    // asks), and a walk over the graphemes of a long text is slow: the last split is kept.
+    struct Last {
+        bool made = false;
+        QString text;
+        std::vector<Paragraph> paragraphs;
+    };
+    thread_local Last last;
+    if (last.made && text == last.text)
+        return last.paragraphs;
     std::vector<Paragraph> paragraphs;
     const auto close = [&](qsizetype from, qsizetype to) {
         const QStringView segment = text.mid(from, to - from);
@@ -140,5 +150,6 @@ std::vector<Paragraph> Paragraph::split(QStringView text)
         segmentStart = boundaries[i + 1];
     }
     close(segmentStart, text.size());
+    last = {true, text.toString(), paragraphs};
     return paragraphs;
 }

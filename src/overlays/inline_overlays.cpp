@@ -76,6 +76,18 @@ void addItems(QMenu& menu, const std::vector<BadgeMenuItem>& items, const std::f
     }
 }
 
+// The line under a fragment: 1.2 points thick, its middle 0.5 points above the fragment's bottom.
+// A window cut to its lines is cut along whole points, and what the cut keeps but the line leaves
+// unpainted shows black: there the line fills the whole row of points that holds its middle.
+QRectF underlineOf(const QRectF& fragment, bool wholePoints)
+{
+    const double middle = fragment.bottom() - 0.5;
+    if (!wholePoints)
+        return {fragment.left(), middle - 0.6, fragment.width(), 1.2};
+    const double left = std::floor(fragment.left());
+    return {left, std::floor(middle), std::max(1.0, std::ceil(fragment.right()) - left), 1};
+}
+
 }  // namespace
 
 InlineOverlays::InlineOverlays(InlineOverlaysServices services, QObject* parent)
@@ -213,7 +225,8 @@ void InlineOverlays::refresh(EditorSession& session)
     m_drawn = std::move(signature);
     placeUnderlines(issues, session, *visibleRead, screens);
     placePill(session, *visibleRead, screens);
-    qCDebug(lcInlineOverlays).nospace() << "Overlays: " << issues.size() << " issues, " << m_marks.size() << " fragments, badge "
+    qCDebug(lcInlineOverlays).nospace() << "Overlays: " << issues.size() << " issues, "
+                                        << (m_underlines->isVisible() ? m_marks.size() : 0) << " fragments, badge "
                                         << m_badge->frame() << ", pill " << m_pill->isVisible();
 }
 
@@ -274,38 +287,30 @@ void InlineOverlays::placeUnderlines(const std::vector<InlineIssue>& issues, Edi
     std::vector<Mark> marks;
     for (const Mark& mark : onScreen)
         marks.push_back({mark.rect.translated(-origin), mark.category});
-    if (marks != m_marks) {
+    const bool cut = m_services.compositing == nullptr || !m_services.compositing->isActive();
+    if (marks != m_marks || cut != m_linesCut) {
         m_marks = std::move(marks);
+        m_linesCut = cut;
         QVariantList list;
-        for (const Mark& mark : m_marks)
-            list.append(QVariantMap{{u"x"_qs, mark.rect.x()},
-                                    {u"y"_qs, mark.rect.y()},
-                                    {u"width"_qs, mark.rect.width()},
-                                    {u"height"_qs, mark.rect.height()},
+        QRegion lines;
+        for (const Mark& mark : m_marks) {
+            const QRectF line = underlineOf(mark.rect, cut);
+            list.append(QVariantMap{{u"x"_qs, line.x()},
+                                    {u"y"_qs, line.y()},
+                                    {u"width"_qs, line.width()},
+                                    {u"height"_qs, line.height()},
                                     {u"tone"_qs, mark.category == SuggestionCategory::tone}});
+            lines += line.toAlignedRect();
+        }
         if (m_underlineView) {
             m_underlineView->setSize(m_underlines->frame().size());
             m_underlineView->setProperty("marks", list);
         }
+        // Without a compositor the window cannot be see-through: it is cut to the lines it draws,
+        // so the app beneath stays visible.
+        m_underlines->setMask(cut ? lines : QRegion());
     }
-    shapeUnderlines();
     m_underlines->orderFront();
-}
-
-void InlineOverlays::shapeUnderlines()
-{
-    // Without a compositor the window cannot be see-through: it is cut to the lines it draws, so
-    // the app beneath stays visible.
-    if (m_services.compositing != nullptr && m_services.compositing->isActive()) {
-        m_underlines->setMask(QRegion());
-        return;
-    }
-    QRegion lines;
-    for (const Mark& mark : m_marks) {
-        const double y = mark.rect.bottom() - 0.5;
-        lines += QRectF(mark.rect.left(), y - 1.5, mark.rect.width(), 3).toAlignedRect();
-    }
-    m_underlines->setMask(lines);
 }
 
 GripSpace InlineOverlays::spaceOf(Floating which) const

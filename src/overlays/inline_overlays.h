@@ -217,7 +217,6 @@ private:
     void stopSpoken(const std::optional<QString>& text);
     std::optional<QString> statusText(const std::optional<QString>& sessionFailure) const;
     bool clientRefused() const;
-    void shapeUnderlines();
     OverlayPanel& panelOf(Floating which) const { return which == Floating::badge ? *m_badge : *m_pill; }
     OverlayGrip& gripOf(Floating which) { return which == Floating::badge ? m_badgeGrip : m_pillGrip; }
     GripSpace spaceOf(Floating which) const;
@@ -259,6 +258,7 @@ private:
     std::optional<Floating> m_dragged;
     std::vector<MarkSpot> m_marked;
     std::vector<Mark> m_marks;
+    bool m_linesCut = false;  // the marks were drawn for a window cut to them
     std::optional<QPointF> m_pressedAt;
     int m_underlinePlacements = 0;
 };

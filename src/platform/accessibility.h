@@ -248,6 +248,12 @@ public:
     // An observer of the process's elements, or none when one cannot be made.
     virtual std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) = 0;
 
+    // Calls back, on the main thread, when the process's app may have joined the accessibility
+    // bus (an app started just now joins it some time after its window shows), until the
+    // returned handle goes. A port that cannot tell never calls.
+    using ArrivalWatch = std::shared_ptr<void>;
+    virtual ArrivalWatch watchArrival(qint64 /*processId*/, std::function<void()> /*arrived*/) { return nullptr; }
+
     // Between these, reads of an element may share what the port fetched for an earlier read of it
     // (its whole text, the selection it last reported): one snapshot for a read of several
     // attributes. A range read still asks the app, so a second one sees a moved selection. Batches

@@ -53,6 +53,22 @@ TEST(EditorSession, ARebuiltSessionCountsParagraphsWrittenInBetweenAsNew)
               (QSet<QString>{u"First."_qs, u"Second."_qs}));
 }
 
+// The app named the field focused only after the user had typed in it: the session reads the typed
+// text as already there, and the text events that follow, for text it has read, tell otherwise.
+TEST(EditorSession, TextTypedBeforeTheSessionBeganIsCheckedWhenItsEventsCome)
+{
+    EditorSessionFixture fixture(u"A grey day."_qs);
+    fixture.field.setSelection({11, 0});
+    auto session = fixture.makeSession();
+    session->attach(u"The colour of the sky."_qs);
+    ASSERT_EQ(session->baseline(), QSet<QString>{u"A grey day."_qs});
+    session->textChanged();
+    EXPECT_TRUE(session->baseline().isEmpty());
+    fixture.clock.advance(1s);
+    ASSERT_EQ(fixture.sent.size(), 1u);
+    EXPECT_EQ(fixture.sent[0].text, u"A grey day."_qs);
+}
+
 TEST(EditorSession, KeystrokesHalfASecondApartGiveOnePassOneSecondAfterTheLast)
 {
     EditorSessionFixture fixture;
@@ -257,6 +273,41 @@ TEST(EditorSession, IssuesFollowEditsAndComeBackFromMemory)
     EXPECT_EQ(session->allIssues().size(), 2u);
     fixture.clock.advance(2s);
     EXPECT_EQ(fixture.sent.size(), sentBefore);
+}
+
+// Back in a field whose text the app's memory holds (after a switch to another app, or in a new
+// window of the editor): its issues are located on screen at once, with no request.
+TEST(EditorSession, ASessionOverRememberedTextLocatesItsIssuesAtOnce)
+{
+    EditorSessionFixture fixture;
+    fixture.answerWith({[](const InlineCheckRequest&) { return editsOf({EditorSessionFixture::edit(0, u"Teh"_qs, u"The"_qs)}); }});
+    auto first = fixture.makeSession();
+    first->attach(std::nullopt);
+    fixture.type(*first, u"Teh cat is here."_qs);
+    fixture.clock.advance(1s);
+    ASSERT_EQ(first->allIssues().size(), 1u);
+    first->detach();
+    first.reset();
+
+    auto again = fixture.makeSession();
+    std::optional<EditorGeometry::Route> supported;
+    again->onSupported = [&](EditorGeometry::Route route, auto) { supported = route; };
+    again->attach(std::nullopt);
+    const auto issues = again->visibleIssues();
+    ASSERT_EQ(issues.size(), 1u);
+    const auto rects = again->geometry().rects(issues[0].range.location, issues[0].range.length, again->text(),
+                                                QRectF(0, 0, 4000, 4000));
+    ASSERT_TRUE(rects);
+    EXPECT_EQ(rects->size(), 1u);
+    EXPECT_TRUE(supported) << "the probe's second tier is told";
+    fixture.clock.advance(2s);
+    EXPECT_EQ(fixture.sent.size(), 1u);
+
+    // Nothing remembered, nothing to locate: the route waits for the first pass.
+    auto other = fixture.makeSession();
+    fixture.field.setText(u"A new text."_qs);
+    other->attach(std::nullopt);
+    EXPECT_FALSE(other->geometry().route());
 }
 
 TEST(EditorSession, RepeatedParagraphsGetDerivedIdsAndTheWordBeingTypedIsNotUnderlined)

@@ -90,6 +90,42 @@ TEST(InlineAssistant, followsTheFocusedEditorAndEndsTheSessionWhenFocusLeaves)
     EXPECT_EQ(f.assistant->session()->element(), f.field.element());
 }
 
+// LibreOffice Writer makes each paragraph an object of its own and names the document around the
+// focused paragraph as focused too while the user types on in the paragraph: the session stays; a
+// focus that really moves ends it.
+TEST(InlineAssistant, aWordProcessorsParagraphsAreFollowedAsTheUserTypesInThem)
+{
+    AssistantFixture f;
+    f.assistant->start();
+    EditorSession* session = f.assistant->session();
+    ASSERT_NE(session, nullptr);
+    auto& document = f.desktop.addElement(f.window, AXRole::group, {100, 120, 800, 560});
+    f.desktop.post(document, AXNotification::focusedUIElementChanged);
+    f.deliver();
+    EXPECT_EQ(f.assistant->session(), session);
+    f.desktop.focus(document);
+    f.deliver();
+    EXPECT_EQ(f.assistant->session(), nullptr);
+
+    // The next paragraph takes the keys before it is named focused: its typing moves the session
+    // there, and what was typed is checked.
+    auto& next = f.desktop.addTextArea(document, QString(), {110, 180, 700, 20});
+    f.desktop.focusUntold(next);
+    next.setText(u"A grey day."_qs);
+    f.deliver();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    EXPECT_EQ(f.assistant->session()->element(), next.element());
+    EXPECT_TRUE(f.assistant->session()->baseline().isEmpty());
+    f.clock.advance(1s);
+    ASSERT_EQ(f.sent.size(), 1u);
+    EXPECT_EQ(f.sent[0].text, u"A grey day."_qs);
+    // Text that changes where the user does not type (a label) moves nothing.
+    auto& label = f.desktop.addTextField(f.window, u"Line 1"_qs, {110, 660, 100, 20});
+    label.setText(u"Line 2"_qs);
+    f.deliver();
+    EXPECT_EQ(f.assistant->session()->element(), next.element());
+}
+
 // Our own write waits on the event loop while the app takes it in: meanwhile nothing of the app
 // is read (the reads would stall the write and see the text half written), and once the write is
 // over the assistant catches up with what came in between.
@@ -268,6 +304,39 @@ TEST(InlineAssistant, aFocusObserverThatCannotBeAddedIsRetriedSixTimesThenReport
             EXPECT_FALSE(f.assistant->probe().failure);
             EXPECT_EQ(f.reports.size(), 1u);
         }
+    }
+}
+
+// An editor started just now shows its window before it joins the accessibility bus: every retry
+// looks the app up again, and its arrival on the bus ends the wait at once, also after the quick
+// retries gave up.
+TEST(InlineAssistant, anAppThatJoinsTheBusLateIsFollowedOnceItArrives)
+{
+    struct Case {
+        std::chrono::milliseconds joins;
+        bool told;
+    };
+    for (const Case& row : {Case{1200ms, true}, Case{1200ms, false}, Case{10s, true}}) {
+        AssistantFixture f;
+        f.desktop.leaveBus(f.notes.processIdentifier);
+        f.assistant->start();
+        ASSERT_TRUE(f.assistant->target());
+        f.clock.advance(row.joins);
+        EXPECT_EQ(f.assistant->session(), nullptr);
+        f.desktop.joinBus(f.notes.processIdentifier, row.told);
+        f.deliver();
+        if (!row.told) {
+            EXPECT_EQ(f.assistant->session(), nullptr) << "found by the next retry";
+            f.clock.advance(InlineAssistant::focusRetryEvery);
+        }
+        ASSERT_NE(f.assistant->session(), nullptr) << row.joins.count() << " " << row.told;
+        EXPECT_EQ(f.assistant->session()->element(), f.field.element());
+        EXPECT_FALSE(f.assistant->probe().failure);
+        // Focus changes are heard from now on.
+        auto& button = f.desktop.addElement(f.window, AXRole::button, {120, 500, 60, 20});
+        f.desktop.focus(button);
+        f.deliver();
+        EXPECT_EQ(f.assistant->session(), nullptr);
     }
 }
 

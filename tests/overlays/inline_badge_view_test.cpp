@@ -81,15 +81,18 @@ TEST(InlineBadgeView, TheLabelCarriesTheFailureAndThePredictionNote)
     EXPECT_EQ(model.accessibilityText(), u"Parlavent, 1 suggestion"_qs);
 }
 
-TEST(UnderlineLayer, LinesSitHalfAPointAboveTheFragmentsBottomInTheAppearancesShade)
+// The controller places each line (1.2 points thick, half a point above its fragment's bottom).
+TEST(UnderlineLayer, LinesAreDrawnWhereTheyArePlacedInTheAppearancesShade)
 {
     ViewHarness view;
-    const QVariantList marks{QVariantMap{{u"x"_qs, 10}, {u"y"_qs, 4}, {u"width"_qs, 40}, {u"height"_qs, 16}, {u"tone"_qs, false}},
-                             QVariantMap{{u"x"_qs, 60}, {u"y"_qs, 4}, {u"width"_qs, 20}, {u"height"_qs, 16}, {u"tone"_qs, true}}};
+    const QVariantList marks{
+        QVariantMap{{u"x"_qs, 10}, {u"y"_qs, 18.9}, {u"width"_qs, 40}, {u"height"_qs, 1.2}, {u"tone"_qs, false}},
+        QVariantMap{{u"x"_qs, 60}, {u"y"_qs, 19}, {u"width"_qs, 20}, {u"height"_qs, 1}, {u"tone"_qs, true}}};
     ASSERT_TRUE(view.load(u"UnderlineLayer"_qs, {{u"marks"_qs, marks}})) << view.errors().toStdString();
     const auto lines = view.findAll(u"underline"_qs);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(view.geometry(lines[0]), QRectF(10, 4 + 16 - 0.5 - 0.6, 40, 1.2));
+    EXPECT_EQ(view.geometry(lines[0]), QRectF(10, 18.9, 40, 1.2));
+    EXPECT_EQ(view.geometry(lines[1]), QRectF(60, 19, 20, 1));
     const QColor lightGrammar = lines[0]->property("color").value<QColor>();
     EXPECT_EQ(lightGrammar, QColor(0xB0, 0x42, 0x27));
     EXPECT_EQ(lines[1]->property("color").value<QColor>(), QColor(0x3D, 0x4E, 0x59));

@@ -135,6 +135,28 @@ TEST(InlineOverlays, ARefreshUnderlinesTheIssuesAndPutsTheCountedBadgeBesideTheF
     EXPECT_EQ(f.overlays.badgeRect().left(), 110 + 700 + 8);
 }
 
+// Without a compositor the window cannot be see-through and is cut to its lines: it keeps no point
+// that a line leaves unpainted (those would show black), and each line is drawn in whole points.
+TEST(InlineOverlays, WithoutACompositorTheUnderlineWindowIsCutToTheLinesItDraws)
+{
+    OverlaysFixture f;
+    f.overlays.refresh(*f.session);
+    QRegion drawn;
+    std::vector<QQuickItem*> items{f.overlays.underlinePanel().contentItem()};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto children = items[i]->childItems();
+        items.insert(items.end(), children.begin(), children.end());
+        if (items[i]->objectName() == u"underline" && items[i]->isVisible()) {
+            const QRectF line = items[i]->mapRectToScene(items[i]->boundingRect());
+            EXPECT_EQ(line, QRectF(line.toRect())) << "a line in whole points";
+            drawn += line.toRect();
+        }
+    }
+    // "recieve" at 18…74 and "teh" at 82…106 of the window, on the row above the fragments' bottom.
+    EXPECT_EQ(drawn, QRegion(18, 19, 56, 1) + QRegion(82, 19, 24, 1));
+    EXPECT_EQ(f.overlays.underlinePanel().mask(), drawn);
+}
+
 TEST(InlineOverlays, AnUnchangedFieldIsDrawnOnceAndScrollingRedraws)
 {
     OverlaysFixture f;

@@ -27,6 +27,9 @@ AtSpiApplicationCache::AtSpiApplicationCache(const QString& busAddress)
     QObject::connect(&m_watcher, &QDBusServiceWatcher::serviceUnregistered, &m_watcher,
                      [this](const QString& name) { forget(name); });
     m_watching = true;
+    QDBusConnection(bus).connect(QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root"),
+                                 QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("ChildrenChanged"), &m_desktop,
+                                 SLOT(childrenChanged()));
 }
 
 std::optional<AXElement> AtSpiApplicationCache::find(qint64 processId) const

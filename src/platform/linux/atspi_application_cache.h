@@ -2,15 +2,27 @@
 // The application elements of processes, kept so that finding an app is not a walk of the
 // desktop's apps on every read. An app is forgotten when its name on the accessibility bus goes
 // away (the app quit, or left the bus to join it again under another name). Without a way to
-// watch the bus nothing is kept.
+// watch the bus nothing is kept. It also tells when the registry adds an app to the desktop (an
+// app started just now joins some time after its window shows).
 
 #include "platform/accessibility.h"
 
 #include <QDBusConnection>
 #include <QDBusServiceWatcher>
 #include <QHash>
+#include <QObject>
 
+#include <functional>
 #include <optional>
+
+// The registry's "ChildrenChanged" of the desktop: an app was added (or removed).
+class AtSpiDesktopChildren : public QObject {
+    Q_OBJECT
+public:
+    std::function<void()> changed = [] {};
+public Q_SLOTS:
+    void childrenChanged() { changed(); }
+};
 
 class AtSpiApplicationCache {
 public:
@@ -24,6 +36,8 @@ public:
     void keep(qint64 processId, const AXElement& application, const QString& busName);
     // The name left the bus: every app under it is forgotten.
     void forget(const QString& busName);
+    // Called whenever the registry adds an app to the desktop (or takes one away).
+    void onDesktopChanged(std::function<void()> changed) { m_desktop.changed = std::move(changed); }
 
 private:
     struct Kept {
@@ -33,4 +47,5 @@ private:
     bool m_watching = false;
     QDBusServiceWatcher m_watcher;
     QHash<qint64, Kept> m_apps;
+    AtSpiDesktopChildren m_desktop;
 };

@@ -32,14 +32,17 @@ public:
         m_watched.insert(key);
         // Registered on an application element, it covers every element of the app.
         if (atspi_accessible_get_role(nativeOf(element), nullptr) == ATSPI_ROLE_APPLICATION)
-            m_appWide.insert(std::pair(busOf(element), notification));
+            m_appWide.insert(std::pair(busOf(element), notification), element.identity());
         return AXError::success;
     }
     AXError removeNotification(const AXElement& element, const QString& notification) override
     {
         if (!m_watched.remove(std::pair(element.identity(), notification)))
             return AXError::notificationNotRegistered;
-        m_appWide.remove(std::pair(busOf(element), notification));
+        // Only the application element's own removal ends the app-wide watch.
+        const auto appWide = std::pair(busOf(element), notification);
+        if (m_appWide.value(appWide) == element.identity())
+            m_appWide.remove(appWide);
         return AXError::success;
     }
 
@@ -53,7 +56,7 @@ public:
     qint64 m_pid;
     Callback m_callback;
     QSet<std::pair<QString, QString>> m_watched;
-    QSet<std::pair<QString, QString>> m_appWide;  // (bus name, notification)
+    QHash<std::pair<QString, QString>, QString> m_appWide;  // (bus name, notification) → the app element
 };
 
 namespace {

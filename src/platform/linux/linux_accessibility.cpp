@@ -82,13 +82,44 @@ struct LinuxAccessibility::Private {
     QTimer* pump = nullptr;
     std::unique_ptr<X11Workspace> workspace;  // made when an app first needs its window's place
 
+    struct Arrival {
+        std::function<void()> arrived;
+    };
+    std::vector<std::weak_ptr<Arrival>> arrivals;
+    void desktopChanged()
+    {
+        std::erase_if(arrivals, [](const auto& watch) { return watch.expired(); });
+        std::vector<std::shared_ptr<Arrival>> alive;
+        for (const auto& watch : arrivals)
+            if (auto kept = watch.lock())
+                alive.push_back(std::move(kept));
+        // A callback may end its own watch or another one.
+        for (const auto& watch : alive)
+            if (watch.use_count() > 1)
+                watch->arrived();
+    }
+
     // An app's window: where the window manager has it, in the screen's pixels, and its size as
     // the app gives it over the bus, in the app's own units.
     struct AppWindow {
         QRect frame;
         QSize drawn;
+        quint64 id = 0;
     };
     std::optional<AppWindow> windowOf(const AXElement& element);
+    std::optional<AppWindow> lookUpWindow(const AXElement& element);
+
+    // The X window of each element asked about, found once (the climb to its window over the bus
+    // and the window manager's list cost a slow app's answers on every read); afterwards only its
+    // place is asked of the X server, so a window that moves is followed. A window of another size
+    // is looked up again (what the app draws in it changed too).
+    struct KnownWindow {
+        quint64 id = 0;
+        QSize size;
+        QSize drawn;
+    };
+    QHash<QString, KnownWindow> knownWindows;
+    static constexpr int knownWindowsKept = 64;
 
     // How many of the screen's pixels the app counts as one: the window's size on screen over the
     // size the app gives it. Whole factors only (GDK_SCALE): a window a little larger than what
@@ -132,6 +163,7 @@ LinuxAccessibility::LinuxAccessibility(QObject* parent) : QObject(parent), d(std
     }
     d->desktop.reset(atspi_get_desktop(0));
     d->applications = std::make_unique<AtSpiApplicationCache>(accessibility_bus::address(QDBusConnection::sessionBus(), 2000));
+    d->applications->onDesktopChanged([this] { d->desktopChanged(); });
     d->events.onTextTouched([this](const AXElement& element) { d->texts.drop(element.identity()); });
     d->events.start();
     // Events arrive on the default GLib context; Qt's GLib-based dispatcher runs it, any other
@@ -187,6 +219,13 @@ AXElement LinuxAccessibility::applicationElement(qint64 processId)
         }
     }
     return AXElement(noAppPrefix + QString::number(processId), nullptr);
+}
+
+Accessibility::ArrivalWatch LinuxAccessibility::watchArrival(qint64 /*processId*/, std::function<void()> arrived)
+{
+    auto watch = std::make_shared<Private::Arrival>(Private::Arrival{std::move(arrived)});
+    d->arrivals.push_back(watch);
+    return watch;
 }
 
 AXResult<AXValue> LinuxAccessibility::copyAttribute(const AXElement& element, const QString& attribute)
@@ -374,6 +413,22 @@ void LinuxAccessibility::endReadBatch()
 
 std::optional<LinuxAccessibility::Private::AppWindow> LinuxAccessibility::Private::windowOf(const AXElement& element)
 {
+    if (const auto known = knownWindows.constFind(element.identity()); known != knownWindows.constEnd()) {
+        if (const auto frame = workspace->frameOf(known->id); frame && frame->size() == known->size)
+            return AppWindow{*frame, known->drawn, known->id};
+        knownWindows.remove(element.identity());
+    }
+    auto found = lookUpWindow(element);
+    if (found && found->id != 0) {
+        if (knownWindows.size() >= knownWindowsKept)
+            knownWindows.clear();
+        knownWindows.insert(element.identity(), {found->id, found->frame.size(), found->drawn});
+    }
+    return found;
+}
+
+std::optional<LinuxAccessibility::Private::AppWindow> LinuxAccessibility::Private::lookUpWindow(const AXElement& element)
+{
     AtspiAccessible* object = nativeOf(element);
     if (object == nullptr || element.identity() == systemWideIdentity)
         return std::nullopt;
@@ -396,7 +451,7 @@ std::optional<LinuxAccessibility::Private::AppWindow> LinuxAccessibility::Privat
         ++ofProcess;
         const bool titled = title.ok() && info.title == *title;
         if (!found || titled)
-            found = AppWindow{info.frame, drawn};
+            found = AppWindow{info.frame, drawn, info.id};
         if (titled)
             return found;
     }

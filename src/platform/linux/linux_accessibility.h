@@ -51,6 +51,8 @@ public:
     AXError setMessagingTimeout(const AXElement& element, double seconds) override;
     bool isChromiumElement(const AXElement& element) override;
     std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) override;
+    // Every app the registry adds to the desktop calls each watch: the app's process is not told.
+    ArrivalWatch watchArrival(qint64 processId, std::function<void()> arrived) override;
     void beginReadBatch() override;
     void endReadBatch() override;
 

@@ -293,6 +293,22 @@ QList<WindowInfo> X11Workspace::windows()
     return result;
 }
 
+std::optional<QRect> X11Workspace::frameOf(quint64 window)
+{
+    if (!d->connection || window == 0)
+        return std::nullopt;
+    const auto geometryCookie = xcb_get_geometry(d->connection, xcb_window_t(window));
+    const auto placeCookie = xcb_translate_coordinates(d->connection, xcb_window_t(window), d->root, 0, 0);
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(d->connection, geometryCookie, nullptr);
+    xcb_translate_coordinates_reply_t* place = xcb_translate_coordinates_reply(d->connection, placeCookie, nullptr);
+    std::optional<QRect> frame;
+    if (geometry && place)
+        frame = QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
+    free(geometry);
+    free(place);
+    return frame;
+}
+
 bool X11Workspace::activateWindow(quint64 window)
 {
     if (!d->connection || window == 0)

@@ -3,11 +3,13 @@
 // that app was built with) and prints one line per request, naming the method, the path and, for
 // the token endpoint, the grant, never a code, a token or a text. Runs until it is ended.
 //   parlavent_fake_account_service PORT [--fix WRONG RIGHT]... [--predict WORDS] [--openai PORT KEY] [--drafts]
+//                                  [--outdated WORD]
 // --fix: the checks (hosted, and own-key ones) answer every sentence that holds WRONG with the
 // sentence with RIGHT in its place, streamed in two pieces (whole when the check asks for no
 // stream); no fix otherwise. Given more than once, the sentence checks take the last pair and the
 // as-you-type check (the inline assistant's and Write's Auto-check) marks each pair's word wherever
 // it stands as a whole word.
+// --outdated: an as-you-type check of a text that holds WORD is refused as from an outdated client.
 // --predict: every prediction continues the text with WORDS; none otherwise.
 // Rewrites: each asked variation is the selection behind "[rewrite N] ", streamed as the model's
 // reply in pieces.
@@ -160,6 +162,7 @@ int main(int argc, char** argv)
     quint16 openAIPort = 0;
     QByteArray openAIKey;
     bool drafts = false;
+    QString outdatedWord;
     while (valid && !arguments.isEmpty()) {
         const QString option = arguments.takeFirst();
         if (option == u"--fix" && arguments.size() >= 2) {
@@ -174,6 +177,8 @@ int main(int argc, char** argv)
             valid = valid && openAIPort != 0 && !openAIKey.isEmpty();
         } else if (option == u"--drafts") {
             drafts = true;
+        } else if (option == u"--outdated" && !arguments.isEmpty()) {
+            outdatedWord = arguments.takeFirst();
         } else {
             valid = false;
         }
@@ -181,7 +186,7 @@ int main(int argc, char** argv)
     if (!valid || port == 0) {
         std::fprintf(stderr,
                      "usage: parlavent_fake_account_service PORT [--fix WRONG RIGHT]... [--predict WORDS] [--openai PORT KEY] "
-                     "[--drafts]\n");
+                     "[--drafts] [--outdated WORD]\n");
         return 2;
     }
     FakeAccountService service;
@@ -198,10 +203,14 @@ int main(int argc, char** argv)
 
     // The hosted API shares the origin: it takes the account tokens this service issued.
     FakeHostedService hosted;
-    hosted.route(QStringLiteral("check"), [&hosted, &fix, &wordFixes](const ReceivedRequest& request) {
+    hosted.route(QStringLiteral("check"), [&hosted, &fix, &wordFixes, &outdatedWord](const ReceivedRequest& request) {
         const Json body = FakeHostedService::jsonBody(request);
-        if (body.is_object() && body.value("source", "") == "inline" && body.contains("text") && body["text"].is_string())
-            return fake_hosted::inlineCheck(hosted, QString::fromStdString(body["text"].get<std::string>()), wordFixes);
+        if (body.is_object() && body.value("source", "") == "inline" && body.contains("text") && body["text"].is_string()) {
+            const QString text = QString::fromStdString(body["text"].get<std::string>());
+            if (!outdatedWord.isEmpty() && text.contains(outdatedWord))
+                return FakeHostedService::json(400, {{"error", "client_outdated"}, {"message", "Please update Parlavent."}});
+            return fake_hosted::inlineCheck(hosted, text, wordFixes);
+        }
         // The service answers sentence by sentence, numbered as the app numbers its targets.
         std::vector<QString> sentences;
         if (body.is_object() && body.contains("text") && body["text"].is_string()) {

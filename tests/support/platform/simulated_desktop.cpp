@@ -416,6 +416,12 @@ void SimulatedDesktop::focus(SimulatedElement& element)
     post(element, AXNotification::focusedUIElementChanged);
 }
 
+void SimulatedDesktop::focusUntold(SimulatedElement& element)
+{
+    if (auto found = m_apps.find(element.processId()); found != m_apps.end())
+        found->second.focused = &element;
+}
+
 void SimulatedDesktop::focusApp(SimulatedElement& app)
 {
     m_frontApp = &app;
@@ -527,7 +533,7 @@ AXElement SimulatedDesktop::systemWideElement()
 
 AXElement SimulatedDesktop::applicationElement(qint64 processId)
 {
-    if (const auto* app = appOf(processId))
+    if (const auto* app = appOf(processId); app != nullptr && !m_offBus.contains(processId))
         return app->element->element();
     return AXElement(QStringLiteral("sim:noapp:%1").arg(processId), nullptr);
 }
@@ -625,6 +631,26 @@ bool SimulatedDesktop::isChromiumElement(const AXElement& element)
     const auto* node = find(element);
     const auto* app = node == nullptr ? nullptr : appOf(node->processId());
     return app != nullptr && app->chromium;
+}
+
+Accessibility::ArrivalWatch SimulatedDesktop::watchArrival(qint64 processId, std::function<void()> arrived)
+{
+    auto watch = std::make_shared<std::function<void()>>(std::move(arrived));
+    m_arrivals.emplace_back(processId, watch);
+    return watch;
+}
+
+void SimulatedDesktop::joinBus(qint64 processId, bool tell)
+{
+    m_offBus.remove(processId);
+    if (!tell)
+        return;
+    std::vector<std::shared_ptr<std::function<void()>>> alive;
+    for (const auto& [pid, watch] : m_arrivals)
+        if (auto kept = watch.lock(); kept && pid == processId)
+            alive.push_back(std::move(kept));
+    for (const auto& watch : alive)
+        (*watch)();
 }
 
 std::unique_ptr<AXObserver> SimulatedDesktop::createObserver(qint64 processId, AXObserver::Callback callback)

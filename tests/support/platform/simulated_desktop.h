@@ -116,6 +116,8 @@ public:
     // observers of that app. A null element leaves the app without focus.
     void focus(SimulatedElement& element);
     void focusApp(SimulatedElement& app);
+    // The element becomes its app's focused element, and no observer is told (yet).
+    void focusUntold(SimulatedElement& element);
     // The element and its descendants go away: calls on them give invalidUIElement.
     void destroy(SimulatedElement& element);
     SimulatedElement* find(const AXElement& element) const;
@@ -125,6 +127,10 @@ public:
     void failObserverCreation(bool fails) { m_failObservers = fails; }
     // The next `times` registrations of notifications give the error.
     void failNotificationRegistration(AXError error, int times);
+    // The app is not on the accessibility bus yet (as one started a moment ago): its application
+    // element is a null one. Joining tells the arrival watches unless `tell` is false.
+    void leaveBus(qint64 processId) { m_offBus.insert(processId); }
+    void joinBus(qint64 processId, bool tell = true);
     // Whether "AXManualAccessibility" was switched on for the app.
     bool manualAccessibilityEnabled(qint64 processId) const { return m_manualAccessibility.contains(processId); }
 
@@ -154,6 +160,7 @@ public:
     AXError setMessagingTimeout(const AXElement& element, double seconds) override;
     bool isChromiumElement(const AXElement& element) override;
     std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) override;
+    ArrivalWatch watchArrival(qint64 processId, std::function<void()> arrived) override;
 
 private:
     friend class SimulatedElement;
@@ -184,4 +191,6 @@ private:
     std::vector<Observer*> m_observers;
     std::vector<std::pair<AXElement, QString>> m_pending;
     bool m_flushScheduled = false;
+    QSet<qint64> m_offBus;
+    std::vector<std::pair<qint64, std::weak_ptr<std::function<void()>>>> m_arrivals;
 };

@@ -1,0 +1,48 @@
+# Checking as you type on the desktop, for road tests to source after sign_in_road.sh (its `work`,
+# `pid` and the app's log, WORK/app.log, which the overlays' debug lines must reach:
+# QT_LOGGING_RULES="com.tessivan.parlavent.InlineOverlays.debug=true").
+#
+#   inline_road_close_settings              # closes the Settings window that signing in left open
+#   inline_road_log_lines                   # how many lines the app's log has now
+#   inline_road_expect_logged TEXT AFTER SECONDS
+#                                           # waits until a line after line AFTER holds TEXT
+#   inline_road_expect_drawn DRAWN AFTER [SECONDS]
+#                                           # waits until the overlays' last line after line AFTER
+#                                           # says "Overlays: DRAWN" ("2 issues, 2 fragments"); 10 s
+#
+# Each function prints what failed and returns 1; the caller's `set -e` ends the test.
+
+inline_road_close_settings() {
+    local settings
+    for _ in $(seq 40); do
+        settings=$(sign_in_road_windows --all --pid "$pid" --onlyvisible --name '^Settings' | head -1)
+        [[ -n $settings ]] || return 0
+        xdotool windowactivate --sync "$settings" 2>/dev/null || true
+        xdotool key alt+F4
+        sleep 0.5
+    done
+    echo "FAIL: the Settings window did not close"
+    return 1
+}
+
+inline_road_log_lines() { wc -l <"$work/app.log"; }
+
+inline_road_expect_logged() {
+    local text="$1" after="$2" seconds="$3"
+    for _ in $(seq $((seconds * 10))); do
+        tail -n +"$((after + 1))" "$work/app.log" | grep -qF -- "$text" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+inline_road_expect_drawn() {
+    local drawn="$1" after="$2" seconds="${3:-10}" line=""
+    for _ in $(seq $((seconds * 10))); do
+        line=$(tail -n +"$((after + 1))" "$work/app.log" | grep "Overlays: " | tail -1) || true
+        [[ $line == *"Overlays: $drawn"* ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: the overlays do not draw $drawn: ${line:-nothing drawn}"
+    return 1
+}
