@@ -125,11 +125,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     label: "Share anonymous app results"
                     checked: pane.about.appResultsOn
-                    onToggled: {
-                        pane.about.appResultsOn = checked
-                        // The click set `checked` itself: follow the setting again.
-                        checked = Qt.binding(() => pane.about.appResultsOn)
-                    }
+                    onToggled: on => pane.about.appResultsOn = on
                 }
             }
         }

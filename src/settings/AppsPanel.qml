@@ -51,7 +51,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             label: row.title
             checked: row.checked
-            onToggled: row.toggled(checked)
+            onToggled: on => row.toggled(on)
         }
     }
 

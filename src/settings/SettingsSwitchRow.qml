@@ -25,6 +25,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         label: row.title
         checked: row.checked
-        onToggled: row.toggled(checked)
+        onToggled: on => row.toggled(on)
     }
 }

@@ -159,11 +159,7 @@ Item {
                     label: qsTr("Run on startup")
                     checked: page.done.launchEnabled
                     Accessible.description: page.done.launchDetail
-                    onToggled: page.done.setLaunchEnabled(checked)
-                    Connections {
-                        target: page.done
-                        function onLaunchChanged() { launchSwitch.checked = page.done.launchEnabled }
-                    }
+                    onToggled: on => page.done.setLaunchEnabled(on)
                 }
                 Column {
                     Layout.fillWidth: true

@@ -3,11 +3,13 @@ import Parlavent
 
 // The app's own switch: a 30 × 17 capsule whose knob slides. `label` is not drawn (callers put
 // their own text beside it); assistive software reads it with the switch's state.
+// One-way: a click asks for the other value through `toggled(on)` and never sets `checked`, so
+// the owner's binding stays and the switch shows whatever the owner's model decides.
 Item {
     id: control
     property bool checked: false
     property string label
-    signal toggled()
+    signal toggled(bool on)
     property bool animateNext: false
     readonly property int slideDuration: 150
 
@@ -25,9 +27,8 @@ Item {
             return
         // Only a click slides the knob; changes made elsewhere jump.
         animateNext = true
-        checked = !checked
         settle.restart()
-        toggled()
+        toggled(!checked)
     }
 
     Rectangle {

@@ -47,8 +47,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             label: qsTr("Auto-check")
             checked: toolbar.model.underlinesOn
-            onToggled: {
-                if (toolbar.model.underlinesOn)
+            onToggled: on => {
+                if (!on)
                     toolbar.model.setUnderlines(false, false)
                 else if (toolbar.model.offersUseForAll())
                     prompt.open = true

@@ -159,7 +159,15 @@ TEST(SettingsLinkView, UnderlinesOnHoverUnlessDisabledAndDimsWhilePressed)
 TEST(SettingsSwitchView, AClickFlipsOnceAndTheLabelIsOnlyForAssistiveSoftware)
 {
     ViewHarness view;
-    ASSERT_TRUE(view.load("SettingsSwitch", {{"label", "Check as I type"}}));
+    ASSERT_TRUE(view.load(R"(
+        import QtQuick
+        import Parlavent
+        SettingsSwitch {
+            property bool value: false
+            label: "Check as I type"
+            checked: value
+            onToggled: on => value = on
+        })"));
     EXPECT_EQ(view.root()->size(), QSizeF(30, 17));
     EXPECT_EQ(colorOf(view.find("switchTrack")), token(PaletteToken::switchOffTrack));
     EXPECT_EQ(view.find("switchKnob")->x(), 2);
@@ -176,6 +184,50 @@ TEST(SettingsSwitchView, AClickFlipsOnceAndTheLabelIsOnlyForAssistiveSoftware)
         EXPECT_EQ(easing, motion::easing(motion::easeInOutCurve)) << name;
         EXPECT_EQ(view.property(name, "duration").toInt(), 150) << name;
     }
+}
+
+// The switch only asks: the owner's model decides, and its binding keeps showing the model.
+TEST(SettingsSwitchView, ShowsTheOwnersValueWhenItRefusesOrChangesElsewhere)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load(R"(
+        import QtQuick
+        import Parlavent
+        Item {
+            width: 30; height: 17
+            property bool value: false
+            property bool refuses: true
+            property var asked: []
+            SettingsSwitch {
+                objectName: "switch"
+                anchors.fill: parent
+                checked: parent.value
+                onToggled: on => {
+                    parent.asked = parent.asked.concat([on])
+                    if (!parent.refuses)
+                        parent.value = on
+                }
+            }
+        })"));
+    auto* control = view.find("switch");
+    view.click(control);
+    EXPECT_EQ(view.root()->property("asked").toList(), QVariantList{true});
+    EXPECT_FALSE(control->property("checked").toBool());  // refused: still off
+    EXPECT_EQ(colorOf(view.find("switchTrack")), token(PaletteToken::switchOffTrack));
+
+    view.root()->setProperty("value", true);  // changed elsewhere: the switch follows
+    EXPECT_TRUE(control->property("checked").toBool());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.find("switchKnob")->x() == 15; }, 2000));
+
+    view.click(control);  // asks for off, refused again
+    EXPECT_EQ(view.root()->property("asked").toList(), (QVariantList{true, false}));
+    EXPECT_TRUE(control->property("checked").toBool());
+    view.root()->setProperty("refuses", false);
+    view.click(control);
+    EXPECT_FALSE(control->property("checked").toBool());
+    view.root()->setProperty("value", true);
+    EXPECT_TRUE(control->property("checked").toBool());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.find("switchKnob")->x() == 15; }, 2000));
 }
 
 TEST(HoverWashView, ShowsOnlyWhenHoveredEnabledAndActive)
