@@ -6,9 +6,9 @@
 // reports go.
 
 #include "app/cloud_offered_languages.h"
-#include "app/standin_services.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
+#include "cloud/cloud_operations_adapter.h"
 #include "review/announcer.h"
 #include "review/client_refusal_state.h"
 #include "review/suggestion_reporter.h"
@@ -53,7 +53,7 @@ private:
 
 public:
     AccountViewModel account;
-    standin::Cloud port;
+    CloudOperationsAdapter port;
     // The hosted service's refusal of this version, followed once the operations are built.
     ClientRefusalState updateRequired;
 };
