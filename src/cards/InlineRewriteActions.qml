@@ -15,7 +15,6 @@ Item {
     signal copy()
     signal speak()
     signal report()
-    signal missingPressed(string note)
 
     objectName: "rewriteActions"
     implicitHeight: Math.max(leading.implicitHeight, trailing.implicitHeight)
@@ -70,7 +69,6 @@ Item {
             label: bar.speakLabel
             missing: bar.speakMissing
             onAction: bar.speak()
-            onMissingPressed: note => bar.missingPressed(note)
         }
     }
     Row {

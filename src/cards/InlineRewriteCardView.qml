@@ -253,7 +253,6 @@ Item {
                         label: qsTr("Read the selected text aloud")
                         missing: view.card.selectedMissingVoice
                         onAction: view.card.speakSelected()
-                        onMissingPressed: note => view.card.announce(note)
                     }
                 }
             }

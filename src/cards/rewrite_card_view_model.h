@@ -122,8 +122,6 @@ public:
     Q_INVOKABLE void openProfileMenu(QObject* anchor, const QString& menuTitle);
     Q_INVOKABLE void openFromMenu(QObject* anchor);
     Q_INVOKABLE void openIntoMenu(QObject* anchor);
-    // Speaks a note (a missing voice) for screen readers.
-    Q_INVOKABLE void announce(const QString& text);
     // Spoken when the sign-in card comes into view.
     Q_INVOKABLE void announceSignIn();
 

@@ -1,4 +1,7 @@
+#include "review/announcer.h"
+#include "support/common/manual_clock.h"
 #include "support/ui/view_harness.h"
+#include "ui/qml_announcements.h"
 #include "ui/menu_anchor.h"
 #include "ui/motion.h"
 #include "ui/palette.h"
@@ -228,6 +231,33 @@ TEST(SettingsSwitchView, ShowsTheOwnersValueWhenItRefusesOrChangesElsewhere)
     view.root()->setProperty("value", true);
     EXPECT_TRUE(control->property("checked").toBool());
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.find("switchKnob")->x() == 15; }, 2000));
+}
+
+// Without a voice the button speaks its note itself, 0.2 s after the press, wherever it stands.
+TEST(SpeakButtonView, APressWithoutAVoiceHasTheNoteSpokenAfterAFifthOfASecond)
+{
+    ManualClock clock;
+    QStringList spoken;
+    DelayedAnnouncer announcer(clock, [&](const QString& text) { spoken << text; });
+    QmlAnnouncements::setRoute([&](const QString& text) { announcer.post(text); });
+    ViewHarness view;
+    ASSERT_TRUE(view.load("SpeakButton", {{"label", "Read aloud"}, {"missing", "No Icelandic voice on this computer"}}));
+    QSignalSpy action(view.root(), SIGNAL(action()));
+    EXPECT_DOUBLE_EQ(view.root()->opacity(), 0.35);
+    view.click(view.root());
+    EXPECT_TRUE(spoken.isEmpty());
+    clock.advance(std::chrono::milliseconds(199));
+    EXPECT_TRUE(spoken.isEmpty());
+    clock.advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(spoken, QStringList{u"No Icelandic voice on this computer"_qs});
+    EXPECT_EQ(action.count(), 0);
+
+    view.root()->setProperty("missing", QString());
+    view.click(view.root());
+    EXPECT_EQ(action.count(), 1);
+    clock.advance(std::chrono::seconds(1));
+    EXPECT_EQ(spoken.size(), 1);
+    QmlAnnouncements::setRoute(nullptr);
 }
 
 TEST(HoverWashView, ShowsOnlyWhenHoveredEnabledAndActive)
