@@ -7,6 +7,7 @@
 #include "ui/palette.h"
 #include "ui/qml_motion.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -326,6 +327,30 @@ TEST(FieldMenuView, ShowsTheChoiceOrThePlaceholderAndOpensAChoiceMenu)
     EXPECT_TRUE(actions[1]->isChecked());
     actions[1]->trigger();  // the checked item again: selected again
     EXPECT_EQ(view.root()->property("chosen").toStringList(), (QStringList{"de", "de"}));
+}
+
+// Assistive software hears the caller's label as the name and the shown text beside it.
+TEST(FieldMenuView, NamesItselfByTheLabelAndReadsTheChoiceAsItsValue)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load(R"(
+        import QtQuick
+        import Parlavent
+        FieldMenu {
+            width: 200
+            options: ["en", "de"]
+            title: function(o) { return { en: "English", de: "German" }[o] }
+            selection: "de"
+            placeholder: "Choose"
+            label: "Language"
+        })"))
+        << view.errors().toStdString();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view.root());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Language");
+    EXPECT_EQ(accessible->text(QAccessible::Description), "German");
+    view.root()->setProperty("hint", "Sets the app's language.");
+    EXPECT_EQ(accessible->text(QAccessible::Description), "German. Sets the app's language.");
 }
 
 TEST(FieldMenuView, ControlLookAndOpenAction)
