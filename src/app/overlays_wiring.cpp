@@ -1,5 +1,6 @@
 #include "app/overlays_wiring.h"
 
+#include "app/app_updater.h"
 #include "app/cloud_wiring.h"
 #include "app/desktop_wiring.h"
 #include "app/layers.h"
@@ -493,6 +494,11 @@ RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
             return refusal ? std::optional(refusal->message) : std::nullopt;
         },
         .spokenLanguages = [&speaker] { return spokenLanguages(speaker.synthesizer().voices()); },
+        .checkForUpdates =
+            [this] {
+                if (AppUpdater* updater = cardsNeeds ? cardsNeeds().updater : nullptr)
+                    updater->checkForUpdates();
+            },
     };
     services.clientRefused = [&cloud] { return cloud.updateRequired.isOutdated(); };
     return services;

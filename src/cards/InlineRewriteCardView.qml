@@ -157,7 +157,7 @@ Item {
             width: parent.width
             message: view.card.updateMessage
             ring: Colors.panelBackground
-            onUpdate: view.card.close()
+            onUpdate: view.card.update()
         }
         SignInCard {
             objectName: "rewriteSignInCard"
