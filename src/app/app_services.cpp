@@ -27,7 +27,10 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                   .markSawSuggestion = [this] { m_setup.onboarding.markSawSuggestion(); },
                   .steering = [this] { return m_profiles.profileStore().defaultProfile().steeringContext(); },
                   .predictOn = [this] { return m_inline.settings.predictOn(); },
-                  .predictOwnKeyOn = [this] { return m_inline.settings.predictOwnKeyOn(); }}),
+                  .predictOwnKeyOn = [this] { return m_inline.settings.predictOwnKeyOn(); },
+                  .signInDeferred = [this](const QDateTime& now) { return m_inline.settings.isSignInDeferred(now); },
+                  .deferSignIn = [this](const QDateTime& now) { m_inline.settings.setSignInLaterAt(now); },
+                  .turnOffPredictions = [this](const QString& app) { m_inline.settings.turnOffPredictions(app); }}),
       m_settings({.loginItem = m_desktop.loginItem,
                   .shortcuts = m_desktop.shortcuts,
                   .defaults = m_desktop.defaults,
@@ -94,7 +97,8 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
                           .translate = m_translate,
                           .onboarding = m_setup.onboarding,
                           .settings = m_settings.opener,
-                          .writer = [this] { return m_capture.writer(); }};
+                          .writer = [this] { return m_capture.writer(); },
+                          .updater = &m_updates.updater};
     };
     m_overlays.askAboutOwnText = [this](const QString& text, bool canInsert, const AXElement& in, AXRange range,
                                         const QRectF& near, const QString& bundleID) {

@@ -1,5 +1,6 @@
 #include "app/cards_wiring.h"
 
+#include "app/app_updater.h"
 #include "app/cloud_wiring.h"
 #include "app/desktop_wiring.h"
 #include "app/layers.h"
@@ -69,5 +70,15 @@ InlineCardsServices inlineCardsServices(const CardsNeeds& needs, const CardsOver
         },
         .openSettings = [&opener = needs.settings](SettingsTab tab) { opener.openSettings(tab); },
         .startSignIn = [&cloud](bool reauthenticate) { cloud.account.startSignIn(reauthenticate); },
+        .account = &cloud.account,
+        .refusalMessage = [&cloud]() -> std::optional<QString> {
+            const auto refusal = cloud.operations().floor().state();
+            return refusal ? std::optional(refusal->message) : std::nullopt;
+        },
+        .checkForUpdates =
+            [updater = needs.updater] {
+                if (updater != nullptr)
+                    updater->checkForUpdates();
+            },
     };
 }

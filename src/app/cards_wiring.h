@@ -18,6 +18,8 @@ class ProfilesWiring;
 class TranslateWiring;
 struct DesktopPorts;
 
+class AppUpdater;
+
 struct CardsNeeds {
     DesktopPorts& desktop;
     CloudWiring& cloud;
@@ -26,6 +28,7 @@ struct CardsNeeds {
     OnboardingProgress& onboarding;
     SettingsOpener& settings;
     std::function<AccessibilityWriter*()> writer;
+    AppUpdater* updater = nullptr;  // the update card's check
 };
 
 // What the overlays give: the followed app, their monitor of the left button, inline settings.

@@ -6,9 +6,9 @@
 // reports go.
 
 #include "app/cloud_offered_languages.h"
-#include "app/standin_services.h"
 #include "cloud/account/account_model.h"
 #include "cloud/cloud_operations.h"
+#include "cloud/cloud_operations_adapter.h"
 #include "platform/linux/browser_hand_off.h"
 #include "review/announcer.h"
 #include "review/client_refusal_state.h"
@@ -55,7 +55,7 @@ private:
 
 public:
     AccountViewModel account;
-    standin::Cloud port;
+    CloudOperationsAdapter port;
     // The hosted service's refusal of this version, followed once the operations are built.
     ClientRefusalState updateRequired;
 };

@@ -1,6 +1,7 @@
 #include "app/desktop_wiring.h"
 
 #include "ui/current_appearance.h"
+#include "ui/qml_announcements.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -10,6 +11,13 @@ DesktopPorts::DesktopPorts()
     : clock(Clock::system()), shortcuts(defaults), keyPoster(clock), announcer(clock, [](const QString&) {})
 {
     makeKeyTap = [this]() -> std::unique_ptr<KeyTap> { return std::make_unique<X11KeyTap>(keyPoster.postedKeys()); };
+    // The views' announcements (a missing voice's note) go through the same announcer.
+    QmlAnnouncements::setRoute([this](const QString& text) { announcer.post(text); });
+}
+
+DesktopPorts::~DesktopPorts()
+{
+    QmlAnnouncements::setRoute(nullptr);
 }
 
 void DesktopPorts::connectBus()

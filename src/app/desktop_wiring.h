@@ -27,6 +27,9 @@
 
 struct DesktopPorts {
     DesktopPorts();
+    ~DesktopPorts();
+    DesktopPorts(const DesktopPorts&) = delete;
+    DesktopPorts& operator=(const DesktopPorts&) = delete;
 
     // Every view follows the desktop's light or dark setting, and other apps are read over
     // AT-SPI, from the end of launching on.

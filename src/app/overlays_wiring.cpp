@@ -1,13 +1,16 @@
 #include "app/overlays_wiring.h"
 
+#include "app/app_updater.h"
 #include "app/cloud_wiring.h"
 #include "app/desktop_wiring.h"
 #include "app/layers.h"
+#include "app/settings_opener.h"
 #include "app/web_links.h"
 #include "capture/accessibility_writer.h"
 #include "capture/ax_attributes.h"
 #include "capture/copy_to_read.h"
 #include "capture/selection_reader.h"
+#include "cloud/account/checks_widget_texts.h"
 #include "common/logging.h"
 #include "inline/editor_session.h"
 #include "inline/inline_assistant.h"
@@ -133,6 +136,43 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         if (chatSummaries.open)
             chatSummaries.open(appName(), appID(), focused, near);
     };
+    services.signIn = [this] {
+        if (!cardsNeeds)
+            return;
+        const CardsNeeds needs = cardsNeeds();
+        needs.settings.openSettings(SettingsTab::account);
+        needs.cloud.account.startSignIn(false);
+    };
+    services.showSignInCard = [this](const QRectF& badge, bool ended, bool ownKey) {
+        if (!m_cards)
+            return;
+        if (m_predictions)
+            m_predictions->hide(false);
+        m_cards->showSignInCard(badge, ended, ownKey);
+    };
+    services.signInDeferred = [this] { return m_needs.signInDeferred(m_needs.desktop.clock.now()); };
+    services.deferSignIn = [this] { m_needs.deferSignIn(m_needs.desktop.clock.now()); };
+    services.showUpdateCard = [this](const QRectF& badge) {
+        if (!m_cards)
+            return;
+        if (m_predictions)
+            m_predictions->hide(false);
+        m_cards->showUpdateCard(badge);
+    };
+    services.predictionsActive = [this] {
+        return m_assistant->target()
+            && m_needs.settings.predictionsActive(m_assistant->target()->app.bundleIdentifier, m_needs.desktop.clock.now());
+    };
+    services.predictionsOff = [this](bool inApp) { predictionsOff(inApp); };
+    services.creditsLine = [this]() -> std::optional<QString> {
+        if (!m_needs.settings.lastAnswerWasHosted())
+            return std::nullopt;
+        const AccountStatus status = m_needs.cloud().account.status();
+        const AccountSummary* summary = status.summary();
+        if (summary == nullptr || !summary->credits)
+            return std::nullopt;
+        return ChecksWidget::allowanceText(summary->credits, summary->tier, summary->plans, m_needs.desktop.clock.now());
+    };
     m_services.emplace(std::move(services));
     m_following = QObject::connect(&assistant, &InlineAssistant::sessionChanged, &assistant, [this] { sessionChanged(); });
     sessionChanged();
@@ -226,6 +266,21 @@ void OverlaysWiring::sessionChanged()
     };
     m_overlays->refresh(*session);
     m_predictions->update(predictionField(*session));
+}
+
+// The badge menu's "Turn Off Predictions": in the field until the session changes, or in the app.
+void OverlaysWiring::predictionsOff(bool inApp)
+{
+    if (!m_predictions || !m_assistant->target())
+        return;
+    if (inApp) {
+        m_needs.turnOffPredictions(m_assistant->target()->app.bundleIdentifier);
+        m_predictions->hide(false);
+        return;
+    }
+    m_predictions->hide(false);
+    m_predictions->setEscapes(PredictionController::escapesBeforeOff);
+    m_predictions->onQuiet();
 }
 
 PredictionField OverlaysWiring::predictionField(EditorSession& session) const
@@ -324,6 +379,10 @@ void OverlaysWiring::makeCards()
     m_cards = std::make_unique<InlineCards>(inlineCardsServices(
         cardsNeeds(), {.accessibility = *accessibility, .settings = m_needs.settings, .app = app, .mouse = m_mouse.get()}));
     m_cards->onStepMark = [this](int step) { stepMark(step); };
+    m_cards->onSignInLater = [this] {
+        if (m_overlays)
+            m_overlays->signInLater();
+    };
 }
 
 // The card of the previous or next underline, against its first line.
@@ -435,6 +494,11 @@ RewriteCardFactory::Services OverlaysWiring::rewriteCardServices()
             return refusal ? std::optional(refusal->message) : std::nullopt;
         },
         .pickableLanguages = [] { return namedLanguages(); },
+        .checkForUpdates =
+            [this] {
+                if (AppUpdater* updater = cardsNeeds ? cardsNeeds().updater : nullptr)
+                    updater->checkForUpdates();
+            },
     };
     services.clientRefused = [&cloud] { return cloud.updateRequired.isOutdated(); };
     return services;

@@ -47,6 +47,10 @@ struct OverlaysNeeds {
     std::function<SuggestionSteeringContext()> steering = [] { return SuggestionSteeringContext{}; };
     std::function<bool()> predictOn = [] { return false; };
     std::function<bool()> predictOwnKeyOn = [] { return false; };
+    // The badge's sign-in prompt waits a day after "Not Now"; predictions turned off in an app.
+    std::function<bool(const QDateTime& now)> signInDeferred = [](const QDateTime&) { return false; };
+    std::function<void(const QDateTime& now)> deferSignIn = [](const QDateTime&) {};
+    std::function<void(const QString& app)> turnOffPredictions = [](const QString&) {};
 };
 
 // What the selection pill reaches beyond the overlays: its switches, the selection's reads and
@@ -109,6 +113,7 @@ private:
     void openRewrite(const PillSelection& selection, bool translate);
     RewriteCardFactory::Services rewriteCardServices();
     void makePredictions();
+    void predictionsOff(bool inApp);
     PredictionField predictionField(EditorSession& session) const;
 
     OverlaysNeeds m_needs;

@@ -1,6 +1,7 @@
 #include "app/review_wiring.h"
 
 #include "app/capture_wiring.h"
+#include "app/desktop_wiring.h"
 #include "app/cloud_wiring.h"
 #include "app/layers.h"
 #include "app/profiles_wiring.h"
@@ -49,7 +50,23 @@ std::function<std::function<void()>(std::function<void()>)> registration(Layers:
 }
 }  // namespace
 
-ReviewWiring::ReviewWiring(ReviewNeeds needs) : m_needs(needs), actionWindows(actionWindowInputs()) {}
+ReviewWiring::ReviewWiring(ReviewNeeds needs)
+    : m_needs(needs),
+      updateCard({.workspace = needs.desktop.workspace,
+                  .updater = needs.updater,
+                  .ownProcessId = QCoreApplication::applicationPid(),
+                  .refusalMessage = [&cloud = needs.cloud]() -> std::optional<QString> {
+                      const auto refusal = cloud.operations().floor().state();
+                      return refusal ? std::optional(refusal->message) : std::nullopt;
+                  },
+                  .registerLayer = [](std::function<void()> close) -> std::function<void()> {
+                      Layers::LayerRef layer = Layers::shared().push(Layers::Kind::update, std::move(close));
+                      return [layer] { Layers::shared().pop(layer); };
+                  },
+                  .announcer = &needs.desktop.announcer}),
+      actionWindows(actionWindowInputs())
+{
+}
 
 SuggestionsWindowController& ReviewWiring::popup()
 {

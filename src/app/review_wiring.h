@@ -1,11 +1,11 @@
 #pragma once
 // Check review: the popup beside the selection and the check that fills it, both made at the
 // first check; the windows that act on a read selection (Translate, Pronounce, the can't-read
-// card); and, until the review's update card lands, a client that is never outdated and a card
-// that only logs.
+// card); and the tray's update card of a refused version.
 
+#include "app/app_updater.h"
+#include "app/update_card_panel.h"
 #include "selection_actions/check_start.h"
-#include "app/standin_services.h"
 #include "selection_actions/selection_action_windows.h"
 #include "review/suggestions_window_controller.h"
 
@@ -55,7 +55,7 @@ private:
     ReviewNeeds m_needs;
 
 public:
-    standin::UpdateCard updateCard;
+    UpdateCardPanel updateCard;
     SelectionActionWindows actionWindows;
 
 private:

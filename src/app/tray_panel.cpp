@@ -30,14 +30,6 @@ constexpr qreal trayCornerRadius = 18;
 constexpr std::chrono::milliseconds focusReturnLimit{500};
 constexpr std::chrono::milliseconds focusReturnPoll{20};
 
-QList<TrayScreen> desktopScreens()
-{
-    QList<TrayScreen> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.append({screen->geometry(), screen->availableGeometry()});
-    return screens;
-}
-
 // The window's shape: without a compositor its transparent corners would show, so they are cut.
 QRegion roundedTrayRegion(QSize size)
 {
@@ -46,6 +38,14 @@ QRegion roundedTrayRegion(QSize size)
     return QRegion(path.toFillPolygon().toPolygon());
 }
 }  // namespace
+
+QList<TrayScreen> desktopTrayScreens()
+{
+    QList<TrayScreen> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append({screen->geometry(), screen->availableGeometry()});
+    return screens;
+}
 
 QPoint trayPanelOrigin(QSize size, std::optional<QRect> icon, const QList<TrayScreen>& screens, QPoint pointer)
 {
@@ -103,7 +103,7 @@ TrayPanel::TrayPanel(MenuBarController& controller, TrayPanelInputs inputs, QObj
     : QObject(parent), m_controller(controller), m_inputs(std::move(inputs)), m_viewModel(controller), m_waits(lcTrayPanel)
 {
     if (!m_inputs.screens)
-        m_inputs.screens = desktopScreens;
+        m_inputs.screens = desktopTrayScreens;
     if (!m_inputs.pointer)
         m_inputs.pointer = [] { return QCursor::pos(); };
     connect(&m_controller, &MenuBarController::panelOpened, this, &TrayPanel::show);

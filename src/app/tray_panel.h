@@ -34,6 +34,8 @@ struct TrayScreen {
 // the screen's sides; without an icon, centred 80 points below the top of the screen holding the
 // pointer. Without any screen a 1440 × 900 one stands in.
 QPoint trayPanelOrigin(QSize size, std::optional<QRect> icon, const QList<TrayScreen>& screens, QPoint pointer);
+// The desktop's screens as the placement sees them.
+QList<TrayScreen> desktopTrayScreens();
 
 // The tray command of a key press, Ctrl standing for the Command key.
 TrayKey trayKeyFor(int key, Qt::KeyboardModifiers modifiers);

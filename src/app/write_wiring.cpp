@@ -7,6 +7,7 @@
 #include "app/profiles_wiring.h"
 #include "app/review_wiring.h"
 #include "app/settings_opener.h"
+#include "app/web_links.h"
 #include "model/language_tags.h"
 #include "platform/hotkey_center.h"
 #include "platform/workspace.h"
@@ -16,6 +17,7 @@
 #include "write/sample_drafts.h"
 #include "write/write_window.h"
 
+#include <QDesktopServices>
 #include <QPointer>
 
 namespace {
@@ -80,6 +82,8 @@ void WriteWiring::wire(WriteNeeds needs)
                     .clock = &clock,
                     .title = [&engine](const Draft& draft) { return engine.title(draft); },
                     .syncNote = [&engine, signedIn](const Draft& draft) { return engine.note(draft, signedIn && signedIn()); },
+                    .offersUpgrade = [&engine](const Draft& draft) { return engine.offersUpgrade(draft); },
+                    .openUpgrade = [] { QDesktopServices::openUrl(web_links::upgradeURL()); },
                     .recentlyDeleted =
                         [&engine, &clock, &announcer] {
                             return std::make_unique<RecentlyDeleted>(RecentlyDeleted::Sync::over(engine), clock, announcer);

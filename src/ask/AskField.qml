@@ -68,7 +68,7 @@ Item {
                 if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
                     event.accepted = true
                     if (event.modifiers & Qt.ShiftModifier)
-                        edit.insert(edit.cursorPosition, "\n")
+                        field.breakLine()
                     else if (event.modifiers & Qt.AltModifier)
                         field.firstAction()
                     else
@@ -95,6 +95,24 @@ Item {
         Accessible.ignored: true
     }
 
-    // The card takes the focus for its field once it shows.
+    // A line feed in place of the selection (at the caret when nothing is selected).
+    function breakLine() {
+        const start = edit.selectionStart
+        edit.remove(start, edit.selectionEnd)
+        edit.insert(start, "\n")
+        edit.cursorPosition = start + 1
+    }
+
+    // The field takes the focus when the card shows, and again whenever nothing else in the card
+    // holds it; another text field (a problem report's note) keeps it.
+    readonly property Item windowFocus: Window.activeFocusItem
+    onWindowFocusChanged: Qt.callLater(takeFreeFocus)
+    function takeFreeFocus() {
+        const holder = Window.activeFocusItem
+        if (holder && holder.cursorPosition !== undefined && holder.selectByMouse !== undefined)
+            return
+        if (Window.window)
+            edit.forceActiveFocus()
+    }
     Component.onCompleted: Qt.callLater(() => edit.forceActiveFocus())
 }

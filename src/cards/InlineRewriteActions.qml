@@ -17,7 +17,6 @@ Item {
     signal copy()
     signal speak()
     signal report()
-    signal missingPressed(string note)
 
     objectName: "rewriteActions"
     implicitHeight: Math.max(leading.implicitHeight, trailing.implicitHeight)
@@ -79,7 +78,6 @@ Item {
             label: bar.speakLabel
             missing: bar.speakMissing
             onAction: bar.speak()
-            onMissingPressed: note => bar.missingPressed(note)
             FocusRing {
                 cornerRadius: 5
                 shown: bar.focusedAction === "speak"

@@ -157,7 +157,7 @@ Item {
             width: parent.width
             message: view.card.updateMessage
             ring: Colors.panelBackground
-            onUpdate: view.card.close()
+            onUpdate: view.card.update()
         }
         SignInCard {
             objectName: "rewriteSignInCard"
@@ -253,7 +253,6 @@ Item {
                         label: qsTr("Read the selected text aloud")
                         missing: view.card.selectedMissingVoice
                         onAction: view.card.speakSelected()
-                        onMissingPressed: note => view.card.announce(note)
                     }
                 }
             }

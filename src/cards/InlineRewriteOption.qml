@@ -111,7 +111,6 @@ Item {
                             onCopy: option.card.copy(option.row.index)
                             onSpeak: option.card.speak(option.row.index)
                             onReport: option.card.report(option.row.index)
-                            onMissingPressed: note => option.card.announce(note)
                         }
                     }
                 }

@@ -11,6 +11,7 @@
 #include "platform/secure_event_input.h"
 #include "profiles/dictionary_store.h"
 #include "review/announcer.h"
+#include "review/review_view_texts.h"
 #include "speech/speaker.h"
 
 #include <QGuiApplication>
@@ -200,6 +201,68 @@ void InlineCards::openRewrite(RewriteCard card, const AXElement& element, const 
     if (m_keys.isRunning())
         m_actionKeys.start();
     model.run();
+}
+
+void InlineCards::showSignInCard(const QRectF& anchor, bool ended, bool ownKey)
+{
+    close();
+    m_badgeCard = true;
+    m_signInEnded = ended;
+    m_keys.keys = {Key::close};
+    show(u"InlineSignInCardView"_qs,
+         {{u"ended"_qs, ended}, {u"ownKey"_qs, ownKey}, {u"account"_qs, QVariant::fromValue(m_services.account)}}, anchor);
+    if (QQuickItem* view = m_panel ? m_panel->view() : nullptr) {
+        connect(view, SIGNAL(signIn()), this, SLOT(signInFromCard()));
+        connect(view, SIGNAL(notNow()), this, SLOT(signInLater()));
+        connect(view, SIGNAL(closeRequested()), this, SLOT(closeFromCard()));
+    }
+    if (m_services.announcer != nullptr) {
+        const CardPanel* shown = m_panel.get();
+        m_services.announcer->post(signInCardTexts(ended, ownKey).spoken(),
+                                   [self = QPointer(this), shown] { return self && self->m_panel.get() == shown; });
+    }
+}
+
+void InlineCards::showUpdateCard(const QRectF& anchor)
+{
+    close();
+    m_badgeCard = true;
+    m_keys.keys = {Key::close};
+    show(u"InlineUpdateCardView"_qs, {{u"message"_qs, m_services.refusalMessage().value_or(QString())}}, anchor);
+    if (QQuickItem* view = m_panel ? m_panel->view() : nullptr) {
+        connect(view, SIGNAL(update()), this, SLOT(updateFromCard()));
+        connect(view, SIGNAL(closeRequested()), this, SLOT(closeFromCard()));
+    }
+    if (m_services.announcer != nullptr) {
+        const CardPanel* shown = m_panel.get();
+        m_services.announcer->post(updateCardAnnouncement(),
+                                   [self = QPointer(this), shown] { return self && self->m_panel.get() == shown; });
+    }
+}
+
+void InlineCards::signInFromCard()
+{
+    const bool reauthenticate = m_signInEnded;
+    close();
+    m_services.openSettings(SettingsTab::account);
+    m_services.startSignIn(reauthenticate);
+}
+
+void InlineCards::signInLater()
+{
+    close();
+    onSignInLater();
+}
+
+void InlineCards::updateFromCard()
+{
+    close();
+    m_services.checkForUpdates();
+}
+
+void InlineCards::closeFromCard()
+{
+    close();
 }
 
 // ---- The issues model ----
@@ -523,11 +586,14 @@ void InlineCards::show(const QString& view, const QVariantMap& properties, const
     // With secure input on (a password field), the card works with the mouse only.
     if (!m_services.secureInput.isEnabled())
         m_keys.start();
-    if (m_services.mouse != nullptr)
+    // A press of any button in another app closes the card.
+    if (m_services.mouse != nullptr) {
         m_clickMonitor = connect(m_services.mouse, &MouseMonitor::leftButton, this, [this](const MouseButtonEvent& event) {
             if (event.down)
                 mouseDown(event.at);
         });
+        m_otherClickMonitor = connect(m_services.mouse, &MouseMonitor::otherButtonDown, this, &InlineCards::mouseDown);
+    }
 }
 
 void InlineCards::mouseDown(QPointF at)
@@ -597,6 +663,8 @@ bool InlineCards::close()
     m_editsAtAccepted.reset();
     if (m_clickMonitor)
         disconnect(std::exchange(m_clickMonitor, {}));
+    if (m_otherClickMonitor)
+        disconnect(std::exchange(m_otherClickMonitor, {}));
     // The models go once the panel has faded out: its view reads them until then.
     if (m_issues)
         QTimer::singleShot(CardPanel::fadeOut + std::chrono::milliseconds(200), m_issues.data(), &QObject::deleteLater);
@@ -608,6 +676,7 @@ bool InlineCards::close()
     }
     m_markID.reset();
     m_badgeCard = false;
+    m_signInEnded = false;
     CardPanel::dismiss(std::move(m_panel));
     return wasOpen;
 }

@@ -71,6 +71,11 @@ struct InlineCardsServices {
         replace = {};
     std::function<void(SettingsTab)> openSettings = [](SettingsTab) {};
     std::function<void(bool reauthenticate)> startSignIn = [](bool) {};
+    // The account model, whose `isStartingSignIn` holds the sign-in card's button back.
+    QObject* account = nullptr;
+    // The update card: the service's refusal message, and the updater's check.
+    std::function<std::optional<QString>()> refusalMessage = [] { return std::optional<QString>(); };
+    std::function<void()> checkForUpdates = [] {};
     // The views; tests may load stand-ins.
     CardPanel::LoadView loadView = CardPanel::loadSharedView;
 };
@@ -92,6 +97,11 @@ public:
     void showAccepted(std::vector<EditorSession::AcceptedFix> fixes, qsizetype count, EditorSession& session);
     // The rewrite or translate card of a selection of `element`, made by the rewrite side's factory.
     void openRewrite(RewriteCard card, const AXElement& element, const QRectF& anchor);
+    // The badge's cards: the sign-in card of a check that needs an account (`ended`: the last
+    // sign-in ended by itself; `ownKey`: for the user's own key), and the update card of a
+    // refused version. A screen reader reads the card when it shows.
+    void showSignInCard(const QRectF& anchor, bool ended, bool ownKey);
+    void showUpdateCard(const QRectF& anchor);
     // After every refresh of the overlays, with the issues they underline.
     void refresh(const std::vector<InlineIssue>& issues, EditorSession& session);
     void handle(InlineKeyTap::Key key);
@@ -109,10 +119,16 @@ public:
 
     // Moves to the previous (-1) or next (+1) underline; set by the overlays.
     std::function<void(int)> onStepMark;
+    // The sign-in card's "Not Now": the prompt waits a day; set by the overlays.
+    std::function<void()> onSignInLater = [] {};
 
 private Q_SLOTS:
     void speakRow(int row);
     void undoAccepted();
+    void signInFromCard();
+    void signInLater();
+    void updateFromCard();
+    void closeFromCard();
 
 private:
     struct SessionRef {
@@ -140,7 +156,9 @@ private:
     InlineKeyTap m_actionKeys;
     QPointer<RewriteCardViewModel> m_rewriteView;
     QMetaObject::Connection m_clickMonitor;
+    QMetaObject::Connection m_otherClickMonitor;
     bool m_badgeCard = false;
+    bool m_signInEnded = false;  // of the open sign-in card
     std::optional<QUuid> m_markID;
     qint64 m_editsAtOpen = 0;
     std::optional<qint64> m_editsAtAccepted;

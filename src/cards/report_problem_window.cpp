@@ -58,7 +58,7 @@ void ProblemReportWindow::show(const AppProblemReport& report, const QString& ap
     close(false);
     const QPointer<ProblemReportWindow> self(this);
     if (m_inputs.registerLayer)
-        m_layer = m_inputs.registerLayer([self] {
+        m_hold.layerOut = m_inputs.registerLayer([self] {
             if (self)
                 self->close(false);
         });
@@ -84,15 +84,15 @@ void ProblemReportWindow::show(const AppProblemReport& report, const QString& ap
         m_rootView->setSize(fitting);
     panel->setPosition(origin(fitting, badge, area(badge, m_inputs.screens())).toPoint());
 
-    m_panel = panel;
+    m_hold.panel = panel;
     m_model = model;
     m_returnTo = returnTo;
     m_returnWindow = m_inputs.workspace.activeWindow();
-    m_hadFocus = false;
+    m_hold.hadFocus = false;
     // The content settles its height once laid out (a failure line wraps): the panel follows.
     if (m_rootView)
         connect(m_rootView, &QQuickItem::implicitHeightChanged, panel, [self, panel = QPointer(panel)] {
-            if (!self || !panel || self->m_panel != panel || !self->m_rootView)
+            if (!self || !panel || self->m_hold.panel != panel || !self->m_rootView)
                 return;
             const QSize size(int(self->m_rootView->implicitWidth()), int(self->m_rootView->implicitHeight()));
             panel->setResizable(true);
@@ -101,10 +101,10 @@ void ProblemReportWindow::show(const AppProblemReport& report, const QString& ap
             self->m_rootView->setSize(size);
         });
     connect(panel, &QWindow::activeChanged, this, [self, panel = QPointer(panel)] {
-        if (self && panel && self->m_panel == panel && panel->isActive())
-            self->m_hadFocus = true;
+        if (self && panel && self->m_hold.panel == panel && panel->isActive())
+            self->m_hold.hadFocus = true;
     });
-    m_activation = connect(&m_inputs.workspace, &Workspace::activeWindowChanged, this, [self] {
+    m_hold.activation = connect(&m_inputs.workspace, &Workspace::activeWindowChanged, this, [self] {
         if (self)
             self->activeWindowChanged();
     });
@@ -117,12 +117,8 @@ void ProblemReportWindow::show(const AppProblemReport& report, const QString& ap
 
 void ProblemReportWindow::activeWindowChanged()
 {
-    // Between two windows X11 briefly has none active: only a known app counts.
-    const auto front = m_inputs.workspace.frontmostApplication();
-    if (!front || front->processIdentifier == m_inputs.ownProcessId)
-        return;
-    // Until the panel has had the focus, the reported app is still the one in front.
-    if (!m_hadFocus && m_returnTo && front->processIdentifier == m_returnTo->processIdentifier)
+    if (!FloatingCardHold::anotherAppInFront(m_inputs.workspace.frontmostApplication(), m_inputs.ownProcessId, m_hold.hadFocus,
+                                             m_returnTo))
         return;
     qCInfo(lcProblemReportWindow) << "Problem report closed: another app became active";
     close(false);
@@ -130,13 +126,7 @@ void ProblemReportWindow::activeWindowChanged()
 
 void ProblemReportWindow::close(bool reactivate)
 {
-    if (m_layer)
-        std::exchange(m_layer, {})();
-    if (m_activation)
-        disconnect(std::exchange(m_activation, {}));
-    if (m_panel)
-        m_panel->leave(fadeOut);
-    m_panel.clear();
+    m_hold.release(fadeOut);
     m_model.clear();
     m_rootView.clear();
     if (reactivate && m_returnTo) {

@@ -9,6 +9,7 @@
 #include "cards/report_problem_model.h"
 #include "common/task_scope.h"
 #include "platform/workspace.h"
+#include "review/floating_card.h"
 #include "review/suggestions_panel.h"
 #include "ui/panel_placement.h"
 
@@ -45,7 +46,7 @@ public:
     // Closes the panel; `reactivate` gives the reported app the focus back.
     void close(bool reactivate);
 
-    SuggestionsPanel* panel() const { return m_panel; }
+    SuggestionsPanel* panel() const { return m_hold.panel; }
     ProblemReportModel* model() const { return m_model; }
     QQuickItem* rootView() const { return m_rootView; }
 
@@ -60,12 +61,9 @@ private:
 
     Inputs m_inputs;
     TaskScope m_sends;
-    std::function<void()> m_layer;
-    QPointer<SuggestionsPanel> m_panel;
+    FloatingCardHold m_hold;
     QPointer<ProblemReportModel> m_model;
     QPointer<QQuickItem> m_rootView;
     std::optional<RunningApplication> m_returnTo;
     std::optional<quint64> m_returnWindow;
-    QMetaObject::Connection m_activation;
-    bool m_hadFocus = false;
 };

@@ -353,8 +353,3 @@ void RewriteCardViewModel::announceSignIn()
         m_services.announcer->post(signInCardTexts(signInEnded(), signInOwnKey()).spoken());
 }
 
-void RewriteCardViewModel::announce(const QString& text)
-{
-    if (m_services.announcer)
-        m_services.announcer->post(text);
-}

@@ -71,6 +71,8 @@ public:
         // Why the service refused this version; none when it did not.
         std::function<std::optional<QString>()> refusalMessage = [] { return std::nullopt; };
         std::function<QStringList()> pickableLanguages = [] { return QStringList(); };
+        // The updater's check, from the update face's button.
+        std::function<void()> checkForUpdates = {};
     };
 
     RewriteCardViewModel(InlineRewriteCardModel& model, Services services, QObject* parent = nullptr);
@@ -111,6 +113,13 @@ public:
 
     // --- The controls ---
     Q_INVOKABLE void close() { m_model->onClose(); }
+    // The update face's button: the card goes, then the updater checks.
+    Q_INVOKABLE void update()
+    {
+        m_model->onClose();
+        if (m_services.checkForUpdates)
+            m_services.checkForUpdates();
+    }
     Q_INVOKABLE void retry() { m_model->onRetry(); }
     Q_INVOKABLE void signIn() { m_model->onSignIn(); }
     Q_INVOKABLE void runOffer();
@@ -132,8 +141,6 @@ public:
     void leaveActions();
     // Return with a button reached: presses it (true); false leaves Return to the proposal.
     bool pressFocusedAction();
-    // Speaks a note (a missing voice) for screen readers.
-    Q_INVOKABLE void announce(const QString& text);
     // Spoken when the sign-in card comes into view.
     Q_INVOKABLE void announceSignIn();
 

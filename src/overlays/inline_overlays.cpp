@@ -238,7 +238,7 @@ void InlineOverlays::updateBadgeModel(EditorSession& session, const std::vector<
     else
         m_badgeModel.setState({session.showsChecking() ? Kind::checking : Kind::focused, 0});
     m_badgeModel.setFailure(statusText(session.failure()));
-    m_badgeModel.setSignInDot(!clientRefused() && isSignIn(session.failure()));
+    m_badgeModel.setSignInDot(!clientRefused() && isSignIn(session.failure()) && !m_services.signInDeferred());
     const std::optional<ParagraphLanguage> paragraph = session.caretParagraphLanguage();
     std::optional<QString> shown;
     if (paragraph && paragraph->language) {
@@ -731,13 +731,29 @@ void InlineOverlays::badgeClicked()
 {
     if (m_session == nullptr)
         return;
+    if (QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier)) {
+        showBadgeMenu();
+        return;
+    }
     // A second click closes what the first opened.
     if (m_services.closeCard())
         return;
-    if (m_badgeModel.state().kind == Kind::count)
+    if (m_badgeModel.state().kind == Kind::count) {
         m_services.openIssues(badgeRect());
-    else
-        showBadgeMenu();
+        return;
+    }
+    const std::optional<QString> failure = m_session->failure();
+    if (!clientRefused() && isSignIn(failure)) {
+        m_services.showSignInCard(badgeRect(), CheckSources::isSignInEnded(failure), CheckSources::isOwnKeySignIn(failure));
+        return;
+    }
+    showBadgeMenu();
+}
+
+void InlineOverlays::signInLater()
+{
+    m_services.deferSignIn();
+    m_badgeModel.setSignInDot(false);
 }
 
 std::vector<BadgeMenuItem> InlineOverlays::badgeMenuItems() const
@@ -752,6 +768,8 @@ std::vector<BadgeMenuItem> InlineOverlays::badgeMenuItems() const
     facts.shownLanguage = m_session->shownLanguage();
     facts.appName = m_services.appName();
     facts.signedIn = m_services.signedIn();
+    facts.predictionsActive = m_services.predictionsActive();
+    facts.creditsLine = m_services.creditsLine();
     facts.chatReadable = facts.signedIn && m_services.chatReadable(m_session->element());
     facts.hasSpots = m_services.spots.hasSpots(app) || m_services.hasOtherSpots();
     return badge_menu::items(facts);
@@ -797,8 +815,10 @@ void InlineOverlays::runMenuAction(BadgeMenuItem::Action action)
         if (m_session != nullptr)
             m_services.summarizeChat(m_session->element(), badgeRect());
         break;
-    default:
-        // Sign-in, the update card and predictions are offered by their own features.
-        break;
+    case Action::signIn: m_services.signIn(); break;
+    case Action::update: m_services.showUpdateCard(badgeRect()); break;
+    case Action::predictionsOffInField: m_services.predictionsOff(false); break;
+    case Action::predictionsOffInApp: m_services.predictionsOff(true); break;
+    case Action::none: break;
     }
 }

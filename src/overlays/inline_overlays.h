@@ -104,6 +104,20 @@ struct InlineOverlaysServices {
     // Chat summaries: signed in to the account; whether the followed field shows an open chat
     // that a chat reader knows; the summary card for that chat, near the badge.
     std::function<bool()> signedIn = [] { return false; };
+    // Signing in: the account's sign-in from the menu, the badge's sign-in card (whether the
+    // last sign-in ended by itself, whether it is for the user's own key), and "later" (the
+    // prompt, and the badge's dot, wait a day).
+    std::function<void()> signIn = [] {};
+    std::function<void(const QRectF& badge, bool ended, bool ownKey)> showSignInCard = [](const QRectF&, bool, bool) {};
+    std::function<bool()> signInDeferred = [] { return false; };
+    std::function<void()> deferSignIn = [] {};
+    // The update card of a refused version, by the badge.
+    std::function<void(const QRectF& badge)> showUpdateCard = [](const QRectF&) {};
+    // Predictions run in the followed app now; turning them off in its field or in the whole app.
+    std::function<bool()> predictionsActive = [] { return false; };
+    std::function<void(bool inApp)> predictionsOff = [](bool) {};
+    // The account's credits today, while the last inline answer came from the hosted service.
+    std::function<std::optional<QString>()> creditsLine = [] { return std::optional<QString>(); };
     std::function<bool(const AXElement&)> chatReadable = [](const AXElement&) { return false; };
     std::function<void(const AXElement&, const QRectF&)> summarizeChat = [](const AXElement&, const QRectF&) {};
 };
@@ -169,6 +183,8 @@ public:
     void showBadgeMenu();
     std::vector<BadgeMenuItem> badgeMenuItems() const;
     void runMenuAction(BadgeMenuItem::Action action);
+    // The sign-in card's "Not Now": the prompt waits a day, and the badge's dot goes.
+    void signInLater();
 
     // The pill's actions.
     void askAboutSelection();

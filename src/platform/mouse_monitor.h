@@ -1,6 +1,6 @@
 #pragma once
-// The mouse monitor port: the left button's presses and releases anywhere on the desktop, in
-// whichever app they land, without taking them from it. Positions are screen positions in
+// The mouse monitor port: the left button's presses and releases anywhere on the desktop, and
+// the presses of the other buttons, in whichever app they land, without taking them from it. Positions are screen positions in
 // physical pixels with the origin at the top left, as accessibility rectangles are. The Linux
 // one reads the X server's device events (X11MouseMonitor); tests use SimulatedMouseMonitor.
 
@@ -41,6 +41,8 @@ public:
 
 Q_SIGNALS:
     void leftButton(const MouseButtonEvent& event);
+    // The right, middle or another button (not the wheel) was pressed at `at`.
+    void otherButtonDown(QPointF at);
     // Another button was pressed, the wheel turned or (key true) a key was pressed, anywhere,
     // with the pointer at `at`; what was pressed is not told.
     void otherInput(QPointF at, bool key);

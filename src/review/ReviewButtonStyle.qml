@@ -11,6 +11,8 @@ Item {
     property bool isProminent: false
     property string size: "card" // card, draft, status, small, setup, row
     property string help: ""
+    // The label's colour, when it is not the look's own (a warning action).
+    property color textColor: isProminent ? Colors.onAccent : Colors.textPrimary
     readonly property bool pressed: tap.pressed
     readonly property bool hovered: hover.hovered
     readonly property var metrics: ({
@@ -55,7 +57,7 @@ Item {
         width: Math.min(implicitWidth, button.width - 2 * button.padding)
         text: button.text
         font: Typography.font(button.metrics[0], Font.DemiBold)
-        color: button.isProminent ? Colors.onAccent : Colors.textPrimary
+        color: button.textColor
         elide: Text.ElideRight
         maximumLineCount: 1
         Accessible.ignored: true

@@ -53,7 +53,6 @@ Item {
     signal report()
     signal cancelReport()
     signal speak()
-    signal missingPressed(string note)
     signal signIn()
 
     implicitWidth: 580
@@ -258,7 +257,6 @@ Item {
                     label: cardView.card.speakLabel || ""
                     missing: cardView.card.speakMissing || ""
                     onAction: cardView.speak()
-                    onMissingPressed: note => cardView.missingPressed(note)
                 }
             }
             Item {

@@ -3,17 +3,17 @@ import QtQuick.Controls
 import Parlavent
 
 // The read-aloud button: a speaker glyph that turns into a stop glyph while its text is read.
-// Without a voice for the text (`missing`) it is dimmed and a press speaks the note instead.
+// Without a voice for the text (`missing`) it is dimmed and a press has the note spoken instead,
+// through `announcer` (the app's announcements unless a test gives its own).
 Item {
     id: speak
     property bool isSpeaking: false
     property string label
     property string missing: ""
-    property QtObject announcer: null // optional: has post(text)
+    property QtObject announcer: Announcements // has post(text)
     readonly property bool hasVoice: missing.length === 0
     readonly property string help: isSpeaking ? qsTr("Stop reading") : hasVoice ? qsTr("Read aloud") : missing
     signal action()
-    signal missingPressed(string note)
 
     objectName: "speakButton"
     implicitWidth: 22
@@ -27,8 +27,8 @@ Item {
     function press() {
         if (hasVoice)
             action()
-        else
-            missingPressed(missing)
+        else if (announcer)
+            announcer.post(missing)
     }
 
     Rectangle {

@@ -10,7 +10,6 @@ Item {
     property bool isSpeaking: false
     property string speakMissing: ""
     signal speak()
-    signal missingPressed(string note)
 
     objectName: "yourTextStrip"
     implicitWidth: 600
@@ -54,7 +53,6 @@ Item {
                     label: qsTr("Read your text aloud")
                     missing: strip.speakMissing
                     onAction: strip.speak()
-                    onMissingPressed: note => strip.missingPressed(note)
                 }
             }
             Text {

@@ -80,6 +80,11 @@ QString SignInCardTexts::spoken() const
     return title.endsWith(QLatin1Char('.')) ? title + QLatin1Char(' ') + detail : title + QStringLiteral(". ") + detail;
 }
 
+QString updateCardAnnouncement()
+{
+    return popupText("%1. %2").arg(CheckSources::updateTitle(), CheckSources::updateDetail());
+}
+
 SignInCardTexts signInCardTexts(bool ended, bool ownKey)
 {
     SignInCardTexts texts;

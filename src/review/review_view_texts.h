@@ -37,6 +37,8 @@ struct SignInCardTexts {
     QString spoken() const;
 };
 SignInCardTexts signInCardTexts(bool ended, bool ownKey);
+// Spoken when the update card shows: its title and first paragraph.
+QString updateCardAnnouncement();
 
 namespace ToneLine {
 QString labelTitle(ToneLabel label);

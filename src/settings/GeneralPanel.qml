@@ -36,7 +36,7 @@ Column {
                     selection: panel.model.languageIndex
                     title: function(index) { return panel.model.languageOptions[index] }
                     placeholder: qsTr("Choose\u2026")
-                    Accessible.name: qsTr("Language")
+                    label: qsTr("Language")
                     onSelected: index => panel.model.chooseLanguage(index)
                 }
             }

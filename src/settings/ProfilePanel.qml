@@ -55,8 +55,8 @@ Column {
                         return panel.profiles.profiles[index] ? panel.profiles.profiles[index].menuTitle : "";
                     }
                     placeholder: qsTr("Choose\u2026")
-                    Accessible.name: qsTr("Profile")
-                    Accessible.description: qsTr("Opens a profile to edit. The default profile is where checks start.")
+                    label: qsTr("Profile")
+                    hint: qsTr("Opens a profile to edit. The default profile is where checks start.")
                     onSelected: index => panel.profiles.open(index)
                 }
                 TipButton {
@@ -192,8 +192,8 @@ Column {
                             return panel.profiles.contextTitles[index];
                         }
                         placeholder: qsTr("Choose\u2026")
-                        Accessible.name: qsTr("Writing context")
-                        Accessible.description: qsTr("Sets the tone of suggestions.")
+                        label: qsTr("Writing context")
+                        hint: qsTr("Sets the tone of suggestions.")
                         onSelected: index => panel.profiles.setContext(index)
                     }
                 }

@@ -105,6 +105,8 @@ Item {
                     anchors.fill: parent
                     property point pressedAt
                     property point windowAt
+                    // A press that has not yet moved the panel moves it only beyond 4 points.
+                    readonly property real deadZone: 4
                     onPressed: mouse => {
                         pressedAt = mapToGlobal(mouse.x, mouse.y)
                         windowAt = Qt.point(card.Window.window ? card.Window.window.x : 0, card.Window.window ? card.Window.window.y : 0)
@@ -114,10 +116,15 @@ Item {
                     onPositionChanged: mouse => {
                         const now = mapToGlobal(mouse.x, mouse.y)
                         const window = card.Window.window
-                        if (window) {
-                            window.x = windowAt.x + now.x - pressedAt.x
-                            window.y = windowAt.y + now.y - pressedAt.y
-                        }
+                        if (!window)
+                            return
+                        const dx = now.x - pressedAt.x
+                        const dy = now.y - pressedAt.y
+                        const unmoved = window.x === windowAt.x && window.y === windowAt.y
+                        if (unmoved && Math.hypot(dx, dy) < deadZone)
+                            return
+                        window.x = windowAt.x + dx
+                        window.y = windowAt.y + dy
                     }
                     onReleased: if (card.frame) card.frame.saveSpot()
                 }

@@ -98,27 +98,128 @@ Column {
     Component {
         id: explanationText
         Column {
+            id: explained
             objectName: "explanationText"
-            spacing: 4
+            // The meaning is read in the language of the result.
+            readonly property string speaksIn: block.model.resultLanguage
+            spacing: 6
+            Accessible.role: Accessible.Grouping
             Text {
-                objectName: "explanationMeaning"
+                objectName: "explanationExpansion"
+                visible: text.length > 0
                 width: parent.width
-                text: block.model.explanationMeaning
+                text: block.model.explanationExpansion
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font: Typography.font(12.5)
+                font: Typography.font(12.5, Font.DemiBold)
                 color: Colors.textPrimary
+            }
+            Row {
+                width: parent.width
+                spacing: 6
+                TextEdit {
+                    objectName: "explanationMeaning"
+                    width: parent.width - (meaningSpeak.visible ? meaningSpeak.width + 6 : 0)
+                    text: block.model.explanationMeaning
+                    textFormat: TextEdit.PlainText
+                    wrapMode: TextEdit.Wrap
+                    readOnly: true
+                    selectByMouse: true
+                    font: Typography.font(13)
+                    color: Colors.textPrimary
+                    topPadding: Typography.linePadding(18.85 / 13, 13)
+                    bottomPadding: topPadding
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                SpeakButton {
+                    id: meaningSpeak
+                    objectName: "explanationSpeak"
+                    visible: explained.speaksIn.length > 0
+                    y: Typography.linePadding(18.85 / 13, 13) - 2
+                    label: qsTr("Read the meaning aloud")
+                    isSpeaking: block.model.speakingText.length > 0 && block.model.speakingText === block.model.explanationMeaning
+                    missing: visible ? block.model.missingVoice(block.model.explanationMeaning, explained.speaksIn) : ""
+                    onAction: block.model.speak(block.model.explanationMeaning, explained.speaksIn)
+                }
+            }
+            Text {
+                objectName: "explanationExamplesLabel"
+                visible: block.model.explanationExamples.length > 0
+                topPadding: 2
+                text: qsTr("Examples").toUpperCase()
+                font.family: Typography.monospacedFont(9).family
+                font.pointSize: Typography.monospacedFont(9).pointSize
+                font.letterSpacing: 0.9
+                color: Colors.textTertiary
+                Accessible.name: qsTr("Examples")
             }
             Repeater {
                 model: block.model.explanationExamples
-                Text {
+                TextEdit {
                     required property string modelData
+                    objectName: "explanationExample"
                     width: parent.width
-                    text: "\u201C" + modelData + "\u201D"
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
+                    text: qsTr("\u00B7 %1").arg(modelData)
+                    textFormat: TextEdit.PlainText
+                    wrapMode: TextEdit.Wrap
+                    readOnly: true
+                    selectByMouse: true
                     font: Typography.font(12)
                     color: Colors.textSecondary
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+            Repeater {
+                model: block.model.explanationTerms
+                Column {
+                    required property var modelData
+                    objectName: "explanationTerm"
+                    width: parent.width
+                    topPadding: 2
+                    spacing: 2
+                    Row {
+                        width: parent.width
+                        spacing: 6
+                        Text {
+                            objectName: "explanationTermText"
+                            width: Math.min(implicitWidth, parent.width - termKind.implicitWidth - 6)
+                            text: modelData.text
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            font: Typography.font(12.5, Font.DemiBold)
+                            color: Colors.textPrimary
+                        }
+                        Text {
+                            id: termKind
+                            objectName: "explanationTermKind"
+                            // On the first line's baseline.
+                            y: (Typography.fontLineHeight(12.5) - Typography.fontLineHeight(11)) * 0.75
+                            text: modelData.kind
+                            font: Typography.font(11)
+                            color: Colors.textTertiary
+                        }
+                    }
+                    Text {
+                        objectName: "explanationTermExpansion"
+                        visible: text.length > 0
+                        width: parent.width
+                        text: modelData.expansion
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font: Typography.font(12)
+                        color: Colors.textSecondary
+                    }
+                    Text {
+                        objectName: "explanationTermMeaning"
+                        width: parent.width
+                        text: modelData.meaning
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font: Typography.font(12)
+                        color: Colors.textSecondary
+                    }
                 }
             }
         }
@@ -176,15 +277,31 @@ Column {
             objectName: "explanationBars"
             spacing: 6
             Accessible.role: Accessible.StaticText
-            Accessible.name: qsTr("Finding the meaning")
-            Repeater {
-                model: [1, 0.8, 0.55]
-                Rectangle {
-                    required property real modelData
-                    width: parent.width * modelData
-                    height: 9
-                    radius: 4
-                    color: Colors.panelInsetFill
+            Accessible.name: qsTr("Finding the meaning…")
+            // The words as they will be explained, then a line of meaning, each under the skeleton.
+            Skeleton {
+                objectName: "explanationBarWords"
+                width: parent.width
+                active: true
+                Text {
+                    width: parent.width
+                    text: block.model.trimmedSelection
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font: Typography.font(13)
+                    color: Colors.textPrimary
+                }
+            }
+            Skeleton {
+                objectName: "explanationBarMeaning"
+                width: parent.width
+                active: true
+                Text {
+                    text: qsTr("An explanation, a line long")
+                    font: Typography.font(13)
+                    color: Colors.textPrimary
                 }
             }
         }

@@ -61,6 +61,10 @@ class TranslateModel final : public QObject {
     Q_PROPERTY(QString explanationReading READ explanationReading NOTIFY resultChanged)
     Q_PROPERTY(QString explanationMeaning READ explanationMeaning NOTIFY resultChanged)
     Q_PROPERTY(QStringList explanationExamples READ explanationExamples NOTIFY resultChanged)
+    // What the words stand for (an acronym's long form); never for a sentence.
+    Q_PROPERTY(QString explanationExpansion READ explanationExpansion NOTIFY resultChanged)
+    // The terms inside the selection: each a map of text, kind (its label), expansion, meaning.
+    Q_PROPERTY(QVariantList explanationTerms READ explanationTerms NOTIFY resultChanged)
     Q_PROPERTY(QString explaining READ explainingName NOTIFY resultChanged)
     Q_PROPERTY(QString creditsTitle READ creditsTitle CONSTANT)
     Q_PROPERTY(QString creditsDetail READ creditsDetail NOTIFY resultChanged)
@@ -317,6 +321,8 @@ public:
     QString explanationReading() const;
     QString explanationMeaning() const;
     QStringList explanationExamples() const;
+    QString explanationExpansion() const;
+    QVariantList explanationTerms() const;
     QString explainingName() const;
     QString creditsTitle() const;
     QString creditsDetail() const;

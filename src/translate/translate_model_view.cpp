@@ -245,6 +245,26 @@ QStringList TranslateModel::explanationExamples() const
     return explanation() ? QStringList(explanation()->examples.begin(), explanation()->examples.end()) : QStringList();
 }
 
+QString TranslateModel::explanationExpansion() const
+{
+    if (!explanation() || explanation()->kind == Explanation::Kind::sentence)
+        return {};
+    return explanation()->expansion.value_or(QString());
+}
+
+QVariantList TranslateModel::explanationTerms() const
+{
+    QVariantList terms;
+    if (!explanation())
+        return terms;
+    for (const Explanation::Term& term : explanation()->terms)
+        terms.append(QVariantMap{{QStringLiteral("text"), term.text},
+                                 {QStringLiteral("kind"), explanationKindTitle(term.kind)},
+                                 {QStringLiteral("expansion"), term.expansion.value_or(QString())},
+                                 {QStringLiteral("meaning"), term.meaning}});
+    return terms;
+}
+
 QString TranslateModel::explainingName() const
 {
     switch (explainingState().kind) {

@@ -5,6 +5,7 @@ import Parlavent
 // a click opens a native menu of the options with the chosen one checked and placed over the
 // field. It never changes `selection` itself: it calls `selected(option)` and the caller updates
 // its state. Looks: "field" (a full-width input box) and "control" (a compact chip).
+// Assistive software reads `label` as its name and the shown text as its value (with `hint`).
 Item {
     id: field
     property var options: []
@@ -16,6 +17,8 @@ Item {
     property real controlHeight: 24
     property var disabledOptions: []
     property var openAction: null // function(); when set, a click runs it instead of the menu
+    property string label
+    property string hint
     readonly property bool hasSelection: selection !== undefined && selection !== null
     readonly property string shownText: hasSelection ? title(selection) : placeholder
     readonly property alias menuAnchor: anchor
@@ -32,7 +35,9 @@ Item {
         }
     }
     Accessible.role: Accessible.ComboBox
-    Accessible.name: shownText
+    Accessible.name: label.length > 0 ? label : shownText
+    // Qt's accessible items carry no value of their own: the shown text leads the description.
+    Accessible.description: label.length === 0 ? hint : hint.length > 0 ? qsTr("%1. %2").arg(shownText).arg(hint) : shownText
     Accessible.onPressAction: field.open()
 
     function open() {

@@ -138,14 +138,16 @@ Item {
         }
 
         Repeater {
-            // The sync note, then why text arrived.
+            // The sync note (which may offer the paid plan), then why text arrived.
             model: [banners.model.syncNote, banners.model.arrivalText]
             delegate: Rectangle {
                 required property string modelData
+                required property int index
+                readonly property bool upgrade: index === 0 && banners.model.syncNoteOffersUpgrade
                 objectName: "arrivalBanner"
                 visible: modelData.length > 0
                 width: stack.width
-                height: visible ? noteText.implicitHeight + 20 : 0
+                height: visible ? Math.max(noteText.implicitHeight, upgradePill.visible ? upgradePill.height : 0) + 20 : 0
                 radius: 7
                 color: Colors.tealWash
                 border.color: Colors.tealWashBorder
@@ -165,11 +167,26 @@ Item {
                     Text {
                         id: noteText
                         objectName: "arrivalText"
-                        width: parent.width - 20
+                        width: parent.width - 20 - (upgradePill.visible ? upgradePill.width + 24 : 0)
                         text: modelData
                         font: Typography.tabularDigitsFont(11.5)
                         color: Colors.tealWashText
                         wrapMode: Text.Wrap
+                    }
+                    Item {
+                        visible: upgradePill.visible
+                        width: 8
+                        height: 1
+                    }
+                    BrandPillButton {
+                        id: upgradePill
+                        objectName: "syncNoteUpgrade"
+                        visible: upgrade
+                        title: qsTr("Upgrade to Velto ↗")
+                        minimumHeight: 28
+                        fontSize: 12
+                        Accessible.description: qsTr("Opens the pricing page in your browser.")
+                        onActivated: banners.model.openUpgrade()
                     }
                 }
             }

@@ -3,130 +3,288 @@ import QtQuick.Controls
 import Parlavent
 
 // The deleted drafts of the last 30 days, from this computer and the account: each row with its
-// title, a line of text, the days it has left, Restore and Delete Now. While the account's list
-// loads, a spinner (after 0.3 s); when it fails, a note with "Try Again"; the result of the last
-// restore or deletion under the list.
+// title, the days it has left and its words, Restore and Delete Now… (which asks first). While
+// the rows load, three placeholder rows pulse in their place; when the account's list fails, a
+// note with "Try Again"; the result of the last restore or deletion above the rows.
 Item {
     id: deletedList
     // A WriteViewModel.
     property QtObject model
-
-    DelayedBusy {
-        id: busyGate
-        busy: deletedList.model.deletedLoading
-    }
+    // The row whose deletion for good waits for the user's answer.
+    property var asked: null
 
     Column {
         id: column
-        x: 12
-        width: deletedList.width - 24
-        spacing: 8
+        x: 18
+        width: deletedList.width - 36
+        spacing: 0
 
         Text {
-            text: qsTr("Recently Deleted")
-            font: Typography.font(13, Font.DemiBold)
-            color: Colors.textPrimary
+            topPadding: 10
+            bottomPadding: 5
+            text: qsTr("Recently Deleted").toUpperCase()
+            font: Typography.monospacedFont(9.5)
+            color: Colors.textTertiary
             Accessible.role: Accessible.Heading
-            Accessible.name: text
+            Accessible.name: qsTr("Recently Deleted")
         }
         Text {
+            objectName: "deletedExplanation"
             width: parent.width
-            text: qsTr("Drafts stay here for 30 days before they’re deleted for good.")
+            bottomPadding: 6
+            text: deletedList.model.deletedSyncOn
+                  ? qsTr("Drafts deleted in Write or the apps stay here for 30 days, then they’re deleted for good.")
+                  : qsTr("Drafts deleted on this computer stay here for 30 days, then they’re deleted for good.")
             font: Typography.font(11)
-            color: Colors.textSecondary
+            color: Colors.textTertiary
             wrapMode: Text.Wrap
         }
-        BusyIndicator {
-            objectName: "deletedSpinner"
-            visible: busyGate.shown
-            // The style's spinner turns (and the window redraws) for as long as it runs, shown or not.
-            running: visible
-            width: 20
-            height: 20
-        }
-        Row {
-            objectName: "deletedFailure"
-            visible: deletedList.model.deletedLoadFailed
-            spacing: 8
+        FadeIn {
+            width: parent.width
+            visible: deletedList.model.deletedResult.length > 0
+            shown: visible
             Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Couldn’t load the account’s deleted drafts.")
+                objectName: "deletedResult"
+                width: column.width
+                bottomPadding: 6
+                text: deletedList.model.deletedResult
                 font: Typography.font(11)
-                color: Colors.warning
+                color: Colors.textSecondary
+                wrapMode: Text.Wrap
             }
-            ReviewButtonStyle {
-                objectName: "tryAgain"
-                size: "small"
-                text: qsTr("Try Again")
-                onClicked: deletedList.model.loadDeleted()
+        }
+        FadeIn {
+            width: parent.width
+            visible: deletedList.model.deletedLoadFailed
+            shown: visible
+            Column {
+                objectName: "deletedFailure"
+                width: column.width
+                spacing: 6
+                bottomPadding: 8
+                Text {
+                    width: parent.width
+                    text: qsTr("Recently Deleted in your account didn’t load. Check your connection, then try again.")
+                    font: Typography.font(11)
+                    color: Colors.warning
+                    wrapMode: Text.Wrap
+                }
+                ReviewButtonStyle {
+                    objectName: "tryAgain"
+                    size: "small"
+                    text: qsTr("Try Again")
+                    onClicked: deletedList.model.loadDeleted()
+                }
+            }
+        }
+        // Loading: three made-up rows under the skeleton, in the place of the real ones.
+        Column {
+            objectName: "deletedPlaceholders"
+            visible: deletedList.model.deletedLoading
+            width: parent.width
+            spacing: 2
+            Repeater {
+                model: deletedList.model.deletedLoading ? 3 : 0
+                Skeleton {
+                    objectName: "deletedPlaceholder"
+                    width: column.width
+                    active: true
+                    DeletedRow {
+                        width: column.width
+                        title: qsTr("A draft’s title")
+                        line: qsTr("Its words after the title")
+                        daysLeft: deletedList.model.daysLeftText(30)
+                    }
+                }
             }
         }
         Text {
             objectName: "deletedEmpty"
-            visible: !deletedList.model.deletedLoading && deletedList.model.deletedRows.length === 0
-            text: qsTr("No deleted drafts")
-            font: Typography.font(11.5)
+            visible: !deletedList.model.deletedLoading && !deletedList.model.deletedLoadFailed
+                     && deletedList.model.deletedRows.length === 0
+            topPadding: 6
+            bottomPadding: 6
+            text: qsTr("Nothing here.")
+            font: Typography.font(11)
             color: Colors.textTertiary
         }
-        Repeater {
-            model: deletedList.model.deletedRows
-            delegate: Column {
-                id: row
-                required property var modelData
-                objectName: "deletedRow"
-                width: column.width
-                spacing: 2
-                Accessible.role: Accessible.ListItem
-                Accessible.name: modelData.title
-                Text {
-                    width: parent.width
-                    text: row.modelData.title
-                    font: Typography.font(12.5, Font.DemiBold)
-                    color: Colors.textPrimary
-                    elide: Text.ElideRight
-                }
-                Text {
-                    width: parent.width
-                    visible: text.length > 0
-                    text: row.modelData.line
-                    font: Typography.font(11.5)
-                    color: Colors.textSecondary
-                    elide: Text.ElideRight
-                }
-                Row {
-                    spacing: 8
-                    Text {
-                        objectName: "daysLeft"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: row.modelData.daysLeft
-                        font: Typography.font(11)
-                        color: Colors.textTertiary
-                    }
-                    ReviewButtonStyle {
-                        objectName: "restore"
-                        size: "small"
-                        text: qsTr("Restore")
-                        enabled: !row.modelData.busy
-                        onClicked: deletedList.model.restoreDeleted(row.modelData.id)
-                    }
-                    ReviewButtonStyle {
-                        objectName: "deleteNow"
-                        size: "small"
-                        text: qsTr("Delete Now")
-                        enabled: !row.modelData.busy
-                        onClicked: deletedList.model.deleteForever(row.modelData.id)
-                    }
+        Column {
+            width: parent.width
+            spacing: 2
+            Repeater {
+                model: deletedList.model.deletedRows
+                delegate: DeletedRow {
+                    required property var modelData
+                    objectName: "deletedRow"
+                    width: column.width
+                    title: modelData.title
+                    line: modelData.line
+                    daysLeft: modelData.daysLeft
+                    busy: modelData.busy
+                    onRestore: deletedList.model.restoreDeleted(modelData.id)
+                    onDeleteNow: deletedList.asked = modelData
                 }
             }
         }
+    }
+
+    component DeletedRow: Column {
+        id: row
+        property string title
+        property string line
+        property string daysLeft
+        property bool busy: false
+        signal restore()
+        signal deleteNow()
+
+        topPadding: 7
+        bottomPadding: 7
+        spacing: 2
+        Accessible.role: Accessible.ListItem
+        Accessible.name: title
         Text {
-            objectName: "deletedResult"
             width: parent.width
-            visible: text.length > 0
-            text: deletedList.model.deletedResult
-            font: Typography.font(11)
-            color: Colors.textSecondary
-            wrapMode: Text.Wrap
+            text: row.title
+            textFormat: Text.PlainText
+            font: Typography.font(12.5, Font.DemiBold)
+            color: Colors.textPrimary
+            elide: Text.ElideRight
+        }
+        Row {
+            width: parent.width
+            spacing: 6
+            Accessible.role: Accessible.StaticText
+            Accessible.name: row.line.length > 0 ? qsTr("%1, %2").arg(row.daysLeft).arg(row.line) : row.daysLeft
+            Text {
+                id: days
+                objectName: "daysLeft"
+                text: row.daysLeft
+                font: Typography.tabularDigitsFont(11)
+                color: Colors.textSecondary
+                Accessible.ignored: true
+            }
+            Text {
+                width: parent.width - days.width - 6
+                text: row.line
+                textFormat: Text.PlainText
+                font: Typography.font(11)
+                color: Colors.textTertiary
+                elide: Text.ElideRight
+                Accessible.ignored: true
+            }
+        }
+        Row {
+            topPadding: 5
+            spacing: 6
+            enabled: !row.busy
+            ReviewButtonStyle {
+                objectName: "restore"
+                anchors.verticalCenter: parent.verticalCenter
+                size: "small"
+                text: qsTr("Restore")
+                Accessible.name: qsTr("Restore “%1”").arg(row.title)
+                onClicked: row.restore()
+            }
+            ReviewButtonStyle {
+                objectName: "deleteNow"
+                anchors.verticalCenter: parent.verticalCenter
+                size: "small"
+                text: qsTr("Delete Now…")
+                textColor: Colors.warning
+                Accessible.name: qsTr("Delete Now “%1”…").arg(row.title)
+                onClicked: row.deleteNow()
+            }
+            DelayedBusy {
+                id: rowBusy
+                busy: row.busy
+            }
+            BusyIndicator {
+                objectName: "rowBusy"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 14
+                height: 14
+                opacity: rowBusy.shown ? 1 : 0
+                // The style's spinner turns (and the window redraws) for as long as it runs.
+                running: rowBusy.shown
+            }
+        }
+    }
+
+    // The question before a draft is deleted for good, over the list.
+    MouseArea {
+        objectName: "deleteConfirmation"
+        anchors.fill: parent
+        visible: deletedList.asked !== null
+        onVisibleChanged: if (visible) cancelButton.forceActiveFocus()
+        Rectangle {
+            anchors.fill: parent
+            color: Colors.windowBackground
+            opacity: 0.6
+        }
+        Rectangle {
+            id: alert
+            x: 12
+            y: 40
+            width: parent.width - 24
+            height: alertColumn.implicitHeight + 28
+            radius: 10
+            color: Colors.panelBackground
+            CardBorder {
+                radius: parent.radius
+                borderColor: Colors.separator
+            }
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: confirmTitle.text
+            Column {
+                id: alertColumn
+                x: 14
+                y: 14
+                width: parent.width - 28
+                spacing: 6
+                Text {
+                    id: confirmTitle
+                    objectName: "deleteConfirmationTitle"
+                    width: parent.width
+                    text: deletedList.asked ? qsTr("Delete “%1” now?").arg(deletedList.asked.title) : ""
+                    textFormat: Text.PlainText
+                    font: Typography.font(13, Font.DemiBold)
+                    color: Colors.textPrimary
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    objectName: "deleteConfirmationMessage"
+                    width: parent.width
+                    text: qsTr("It can’t be restored.")
+                    font: Typography.font(11.5)
+                    color: Colors.textSecondary
+                    wrapMode: Text.Wrap
+                }
+                Row {
+                    topPadding: 6
+                    spacing: 8
+                    SettingsButton {
+                        id: cancelButton
+                        objectName: "confirmCancel"
+                        text: qsTr("Cancel")
+                        Keys.onEscapePressed: deletedList.asked = null
+                        Keys.onReturnPressed: deletedList.asked = null
+                        onClicked: deletedList.asked = null
+                    }
+                    SettingsButton {
+                        objectName: "confirmDeleteNow"
+                        text: qsTr("Delete Now")
+                        destructive: true
+                        Keys.onEscapePressed: deletedList.asked = null
+                        Keys.onReturnPressed: clicked()
+                        onClicked: {
+                            const row = deletedList.asked
+                            deletedList.asked = null
+                            if (row)
+                                deletedList.model.deleteForever(row.id)
+                        }
+                    }
+                }
+            }
         }
     }
 }

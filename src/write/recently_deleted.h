@@ -42,6 +42,8 @@ public:
     bool failed() const { return m_failed; }
     const QSet<QUuid>& busy() const { return m_busy; }
     const std::optional<QString>& line() const { return m_line; }
+    // Drafts sync with the account now.
+    bool syncsDrafts() const { return m_sync.isOn && m_sync.isOn(); }
 
     // Each starts its work and returns; their outcomes show in the fields.
     void load();

@@ -136,6 +136,11 @@ QString WriteViewModel::arrivalText() const
     return arrival ? arrival->message() : QString();
 }
 
+bool WriteViewModel::syncNoteOffersUpgrade() const
+{
+    return m_services.offersUpgrade && !syncNote().isEmpty() && m_services.offersUpgrade(m_model.currentDraft());
+}
+
 QString WriteViewModel::syncNote() const
 {
     return m_services.syncNote ? m_services.syncNote(m_model.currentDraft()).value_or(QString()) : QString();
@@ -226,10 +231,15 @@ QVariantList WriteViewModel::deletedRows() const
         rows.push_back(QVariantMap{{QStringLiteral("id"), row.id.toString(QUuid::WithoutBraces)},
                                    {QStringLiteral("title"), row.title},
                                    {QStringLiteral("line"), row.line},
-                                   {QStringLiteral("daysLeft"), days == 1 ? tr("1 day left") : tr("%1 days left").arg(days)},
+                                   {QStringLiteral("daysLeft"), daysLeftText(days)},
                                    {QStringLiteral("busy"), m_recentlyDeleted->busy().contains(row.id)}});
     }
     return rows;
+}
+
+QString WriteViewModel::daysLeftText(int days) const
+{
+    return days == 1 ? tr("1 day left") : tr("%1 days left").arg(days);
 }
 
 QString WriteViewModel::deletedResult() const

@@ -38,6 +38,7 @@ class WriteViewModel final : public QObject {
     Q_PROPERTY(QString saveFailureDetail READ saveFailureDetail NOTIFY saveFailureChanged)
     Q_PROPERTY(QString arrivalText READ arrivalText NOTIFY arrivalChanged)
     Q_PROPERTY(QString syncNote READ syncNote NOTIFY syncNoteChanged)
+    Q_PROPERTY(bool syncNoteOffersUpgrade READ syncNoteOffersUpgrade NOTIFY syncNoteChanged)
     Q_PROPERTY(bool syncsDrafts READ syncsDrafts NOTIFY syncNoteChanged)
     Q_PROPERTY(QString draftCount READ draftCount NOTIFY draftsChanged)
     Q_PROPERTY(bool hasConflict READ hasConflict NOTIFY syncNoteChanged)
@@ -51,6 +52,7 @@ class WriteViewModel final : public QObject {
     Q_PROPERTY(bool deletedLoadFailed READ deletedLoadFailed NOTIFY recentlyDeletedChanged)
     Q_PROPERTY(QVariantList deletedRows READ deletedRows NOTIFY recentlyDeletedChanged)
     Q_PROPERTY(QString deletedResult READ deletedResult NOTIFY recentlyDeletedChanged)
+    Q_PROPERTY(bool deletedSyncOn READ deletedSyncOn NOTIFY recentlyDeletedChanged)
     Q_PROPERTY(bool accessibilityGranted READ accessibilityGranted NOTIFY accessibilityChanged)
 public:
     struct Services {
@@ -59,6 +61,10 @@ public:
         std::function<QString(const Draft&)> title;
         // The note of the draft's sync state (none when there is nothing to say).
         std::function<std::optional<QString>(const Draft&)> syncNote;
+        // Whether the sync note offers the paid plan (the free plan has no room for the draft's
+        // images), and the pricing page it opens; none: never offered.
+        std::function<bool(const Draft&)> offersUpgrade = {};
+        std::function<void()> openUpgrade = {};
         // Makes the Recently Deleted model when the list opens; none: the list stays empty.
         std::function<std::unique_ptr<RecentlyDeleted>()> recentlyDeleted;
         // The account's copy kept beside the draft when both changed; none without a conflict.
@@ -96,6 +102,12 @@ public:
     QString saveFailureDetail() const;
     QString arrivalText() const;
     QString syncNote() const;
+    bool syncNoteOffersUpgrade() const;
+    Q_INVOKABLE void openUpgrade()
+    {
+        if (m_services.openUpgrade)
+            m_services.openUpgrade();
+    }
     bool syncsDrafts() const { return m_services.syncsDrafts && m_services.syncsDrafts(); }
     // "1 draft", "3 drafts": the drafts that hold text, whatever the search shows.
     QString draftCount() const;
@@ -111,6 +123,9 @@ public:
     bool deletedLoadFailed() const;
     QVariantList deletedRows() const;
     QString deletedResult() const;
+    bool deletedSyncOn() const { return m_recentlyDeleted && m_recentlyDeleted->syncsDrafts(); }
+    // "30 days left", "1 day left".
+    Q_INVOKABLE QString daysLeftText(int days) const;
     // Without it other apps are out of reach: the Accessibility card shows.
     bool accessibilityGranted() const;
 

@@ -10,6 +10,7 @@
 #include "support/ui/view_harness.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,16 @@ TEST(InlineAskCardView, AsksFromTheFieldAndWritesTheAnswerBelow)
     EXPECT_FALSE(desk.shown("askFieldPlaceholder"));
     desk.view.pressKey(Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(desk.model->draft(), "\nAdd a closing line");
+    // With a selection, the line feed takes its place.
+    QQuickItem* editor = desk.editor();
+    QMetaObject::invokeMethod(editor, "select", Q_ARG(int, 1), Q_ARG(int, 5));
+    desk.view.pressKey(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(desk.model->draft(), "\n\na closing line");
+    EXPECT_EQ(editor->property("cursorPosition").toInt(), 2);
+    // The focus comes back to the field whenever nothing else holds it.
+    editor->setFocus(false);
+    ASSERT_FALSE(editor->hasActiveFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->hasActiveFocus(); }, 1000));
     desk.model->setDraft(QStringLiteral("Add a closing line"));
     desk.view.pressKey(Qt::Key_Return);
     desk.view.settle();

@@ -11,6 +11,8 @@
 #include "support/inline/editor_session_fixture.h"
 #include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_key_tap.h"
+#include "support/platform/simulated_mouse_monitor.h"
+#include "support/review/review_fakes.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -46,9 +48,15 @@ struct CardsBench {
                 [] {
                     return QList<PanelScreen>{{{0, 0, 1440, 900}, {0, 30, 1440, 870}, 1}};
                 },
+            .mouse = &mouse,
             .dictionary = &dictionary,
             .reports = {.signedIn = [] { return true; }, .send = {}, .announcer = nullptr, .clock = nullptr},
+            .announcer = &announcer,
             .preferredLanguages = [this] { return preferredLanguages; },
+            .openSettings = [this](SettingsTab tab) { settingsOpened.push_back(tab); },
+            .startSignIn = [this](bool reauthenticate) { signIns.push_back(reauthenticate); },
+            .refusalMessage = [] { return std::optional(u"Version 1 is retired."_qs); },
+            .checkForUpdates = [this] { ++updateChecks; },
         })
     {
         preferredLanguages = std::move(preferred);
@@ -76,6 +84,11 @@ struct CardsBench {
     DictionaryStore dictionary{defaults};
     SimulatedKeyTap* tap = nullptr;
     SimulatedKeyTap* actionTap = nullptr;
+    SimulatedMouseMonitor mouse;
+    RecordingAnnouncer announcer;
+    std::vector<SettingsTab> settingsOpened;
+    std::vector<bool> signIns;
+    int updateChecks = 0;
     int layers = 0;
     std::function<void()> layerClose;
     std::unique_ptr<EditorSession> session;
@@ -257,6 +270,99 @@ TEST(InlineCards, ClosingByAnotherOverlayOrAnotherSession)
     bench.cards.openIssues(*bench.session, badge);
     EXPECT_TRUE(bench.cards.isOpen());
     EXPECT_FALSE(bench.cards.keys().isRunning());
+}
+
+namespace {
+// The drawn text of the card's item of that name; empty when it is not drawn.
+QString drawnText(InlineCards& cards, const QString& name)
+{
+    QQuickItem* view = cards.panel() ? cards.panel()->view() : nullptr;
+    auto* item = view ? view->findChild<QQuickItem*>(name) : nullptr;
+    if (item == nullptr || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return {};
+    return item->property("text").toString();
+}
+}  // namespace
+
+TEST(InlineCards, TheBadgesSignInCardSignsInOrWaitsAndIsRead)
+{
+    CardsBench bench;
+    int later = 0;
+    bench.cards.onSignInLater = [&] { ++later; };
+    bench.cards.showSignInCard(badge, true, false);
+    ASSERT_TRUE(bench.cards.isOpen());
+    EXPECT_TRUE(bench.cards.isBadgeCard());
+    EXPECT_EQ(bench.layers, 1);
+    EXPECT_EQ(drawnText(bench.cards, u"signIn.title"_qs), u"Your AI writing companion"_qs);
+    EXPECT_EQ(drawnText(bench.cards, u"signInDetail"_qs),
+              u"Your sign-in ended. Sign in again, and Parlavent starts here, in this card."_qs);
+    EXPECT_EQ(bench.cards.panel()->window().frame().width(), 372);
+    EXPECT_EQ(bench.cards.panel()->window().frame().top(), 428);
+    ASSERT_EQ(bench.announcer.posts.size(), 1u);
+    EXPECT_EQ(bench.announcer.posts[0].text,
+              u"Your AI writing companion. Your sign-in ended. Sign in again, and Parlavent starts here, in this card."_qs);
+    EXPECT_TRUE(bench.announcer.posts[0].wanted());
+
+    QMetaObject::invokeMethod(bench.cards.panel()->view(), "signIn");
+    EXPECT_FALSE(bench.cards.isOpen());
+    EXPECT_FALSE(bench.announcer.posts[0].wanted());  // the card went before it was read
+    EXPECT_EQ(bench.settingsOpened, std::vector<SettingsTab>{SettingsTab::account});
+    EXPECT_EQ(bench.signIns, std::vector<bool>{true});
+
+    bench.cards.showSignInCard(badge, false, true);
+    EXPECT_EQ(drawnText(bench.cards, u"signIn.title"_qs), u"Sign in to use your own key"_qs);
+    QMetaObject::invokeMethod(bench.cards.panel()->view(), "notNow");
+    EXPECT_FALSE(bench.cards.isOpen());
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(bench.signIns.size(), 1u);
+
+    bench.cards.showSignInCard(badge, false, false);
+    EXPECT_FALSE(bench.tap->type(Qt::Key_Escape));
+    EXPECT_FALSE(bench.cards.isOpen());
+}
+
+TEST(InlineCards, TheBadgesUpdateCardShowsTheMessageAndStartsTheCheck)
+{
+    CardsBench bench;
+    bench.cards.showUpdateCard(badge);
+    ASSERT_TRUE(bench.cards.isOpen());
+    EXPECT_EQ(drawnText(bench.cards, u"updateTitle"_qs), u"Update Parlavent"_qs);
+    EXPECT_EQ(drawnText(bench.cards, u"updateMessage"_qs), u"Version 1 is retired."_qs);
+    EXPECT_EQ(bench.cards.panel()->window().frame().width(), 440);
+    ASSERT_EQ(bench.announcer.posts.size(), 1u);
+    EXPECT_TRUE(bench.announcer.posts[0].text.startsWith(u"Update Parlavent. This version no longer checks"_qs));
+    QMetaObject::invokeMethod(bench.cards.panel()->view(), "update");
+    EXPECT_FALSE(bench.cards.isOpen());
+    EXPECT_EQ(bench.updateChecks, 1);
+
+    bench.cards.showUpdateCard(badge);
+    QMetaObject::invokeMethod(bench.cards.panel()->view(), "closeRequested");
+    EXPECT_FALSE(bench.cards.isOpen());
+    EXPECT_EQ(bench.updateChecks, 1);
+}
+
+TEST(InlineCards, APressOfAnyButtonInAnotherAppClosesTheCard)
+{
+    enum class Button { left, right, middle };
+    for (const Button button : {Button::left, Button::right, Button::middle}) {
+        CardsBench bench;
+        bench.cards.openIssues(*bench.session, badge);
+        const auto press = [&](QPointF at) {
+            if (button == Button::left)
+                bench.mouse.report({.down = true, .at = at, .clickCount = 1, .modifiers = {}});
+            else
+                bench.mouse.reportOtherButton(at);
+        };
+        press(badge.center());  // the press that opened it, heard late
+        ASSERT_TRUE(bench.cards.isOpen()) << int(button);
+        press(QPointF(40, 700));
+        EXPECT_FALSE(bench.cards.isOpen()) << int(button);
+    }
+    // The wheel turned over another app leaves the card.
+    CardsBench bench;
+    bench.cards.openIssues(*bench.session, badge);
+    bench.mouse.reportOther(QPointF(40, 700), false);
+    EXPECT_TRUE(bench.cards.isOpen());
 }
 
 TEST(InlineCards, TheCardNamesALanguageOnlyWhenItIsNotTheUsers)

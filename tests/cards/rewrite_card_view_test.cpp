@@ -69,6 +69,7 @@ struct CardViewRig {
         viewServices.announcer = &announcer;
         viewServices.openURL = [this](const QUrl& url) { opened.push_back(url); };
         viewServices.upgradeLink = QUrl(QStringLiteral("https://example.com/pricing"));
+        viewServices.checkForUpdates = [this] { ++updateChecks; };
         card = new RewriteCardViewModel(*model, viewServices, model.get());
         model->onClose = [this] { ++closes; };
     }
@@ -99,6 +100,7 @@ struct CardViewRig {
     CloudProviderCatalogSnapshot snapshot;  // no AI source set up
     std::vector<QUrl> opened;
     int closes = 0;
+    int updateChecks = 0;
     std::unique_ptr<InlineRewriteCardModel> model;
     RewriteCardViewModel* card = nullptr;
     ViewHarness view;
@@ -223,6 +225,9 @@ TEST_F(RewriteCardView, UpdateAndSignInTakeThePlaceOfTheContent)
     EXPECT_TRUE(update.view.find("rewriteUpdateCard")->isVisible());
     EXPECT_FALSE(update.view.find("rewriteProfileSwitch")->isVisible());
     EXPECT_FALSE(update.view.find("rewriteStatus")->isVisible());
+    update.view.click("Update");  // the card goes and the updater checks
+    EXPECT_EQ(update.closes, 1);
+    EXPECT_EQ(update.updateChecks, 1);
 
     CardViewRig signIn;
     signIn.failure = std::make_exception_ptr(CloudCheckError(CloudCheckError::Case::signedOut));

@@ -522,3 +522,114 @@ TEST(InlineOverlays, TheBadgeMenuSummarisesAChatWhenSignedInOverOne)
     ASSERT_EQ(summaries.size(), 1);
     EXPECT_FALSE(summaries[0].isEmpty());  // near the badge
 }
+
+// A field whose check needs an account: the badge's click opens the sign-in card, its dot waits a
+// day after "Not Now"; the menu signs in; a refused version offers the update card.
+TEST(InlineOverlays, TheBadgeOpensTheSignInCardAndTheMenuSignsInAndUpdates)
+{
+    struct Card {
+        QRectF badge;
+        bool ended = false;
+        bool ownKey = false;
+    };
+    for (const bool ended : {false, true}) {
+        OverlaysFixture f;
+        std::vector<Card> cards;
+        int signIns = 0;
+        bool deferred = false;
+        std::vector<QRectF> updateCards;
+        InlineOverlaysServices services = f.services();
+        services.showSignInCard = [&](const QRectF& badge, bool end, bool own) { cards.push_back({badge, end, own}); };
+        services.signIn = [&] { ++signIns; };
+        services.signInDeferred = [&] { return deferred; };
+        services.deferSignIn = [&] { deferred = true; };
+        services.showUpdateCard = [&](const QRectF& badge) { updateCards.push_back(badge); };
+        services.updateRequired = &f.fixture.updateRequired;
+        InlineOverlays overlays(services);
+        overlays.follow(f.session.get());
+        ProviderConnectionView hosted;
+        hosted.provider = {.id = u"parlavent"_qs, .adapterID = u"parlavent"_qs, .name = u"Parlavent"_qs, .apiKeyURL = {}};
+        hosted.selected = true;
+        f.fixture.catalog.providers = {hosted};
+        f.fixture.answerWith({EditorSessionFixture::failWith(
+            CloudCheckError(ended ? CloudCheckError::Case::signInEnded : CloudCheckError::Case::signedOut))});
+        f.fixture.type(*f.session, u"Another text."_qs);
+        f.fixture.clock.advance(1s);
+        ASSERT_TRUE(f.session->failure()) << ended;
+        overlays.refresh(*f.session);
+        EXPECT_TRUE(overlays.badgeModel().signInDot());
+
+        overlays.badgeClicked();
+        ASSERT_EQ(cards.size(), 1u);
+        EXPECT_EQ(cards[0].ended, ended);
+        EXPECT_FALSE(cards[0].ownKey);
+        EXPECT_EQ(cards[0].badge, overlays.badgeRect());
+        EXPECT_EQ(f.menu, nullptr);  // the card, not the menu
+
+        overlays.signInLater();
+        EXPECT_FALSE(overlays.badgeModel().signInDot());
+        overlays.refresh(*f.session);
+        EXPECT_FALSE(overlays.badgeModel().signInDot());  // not for a day
+
+        overlays.showBadgeMenu();
+        ASSERT_TRUE(f.menu);
+        QAction* signIn = nullptr;
+        for (QAction* action : f.menu->actions())
+            if (action->text() == u"Sign In\u2026"_qs)
+                signIn = action;
+        ASSERT_NE(signIn, nullptr);
+        signIn->trigger();
+        EXPECT_EQ(signIns, 1);
+        f.menu->close();
+
+        f.fixture.updateRequired.outdated = true;
+        overlays.refresh(*f.session);
+        EXPECT_FALSE(overlays.badgeModel().signInDot());
+        overlays.badgeClicked();  // a refused version has no sign-in card: the menu
+        EXPECT_EQ(cards.size(), 1u);
+        ASSERT_TRUE(f.menu);
+        ASSERT_FALSE(f.menu->actions().isEmpty());
+        EXPECT_EQ(f.menu->actions()[0]->text(), u"Update Parlavent\u2026"_qs);
+        f.menu->actions()[0]->trigger();
+        ASSERT_EQ(updateCards.size(), 1u);
+        EXPECT_EQ(updateCards[0], overlays.badgeRect());
+        f.menu->close();
+    }
+}
+
+TEST(InlineOverlays, TheBadgeMenuTurnsPredictionsOffAndShowsTheCreditsLine)
+{
+    OverlaysFixture f;
+    bool active = true;
+    std::vector<bool> turnedOff;
+    InlineOverlaysServices services = f.services();
+    services.predictionsActive = [&] { return active; };
+    services.predictionsOff = [&](bool inApp) { turnedOff.push_back(inApp); };
+    services.creditsLine = [] { return std::optional(u"12 of 1,000 credits today"_qs); };
+    InlineOverlays overlays(services);
+    overlays.follow(f.session.get());
+    overlays.refresh(*f.session);
+    overlays.showBadgeMenu();
+    ASSERT_TRUE(f.menu);
+    const QList<QAction*> actions = f.menu->actions();
+    EXPECT_EQ(actions[0]->text(), u"12 of 1,000 credits today"_qs);
+    EXPECT_FALSE(actions[0]->isEnabled());
+    QMenu* predictions = nullptr;
+    for (QAction* action : actions)
+        if (action->text() == u"Turn Off Predictions"_qs)
+            predictions = action->menu();
+    ASSERT_NE(predictions, nullptr);
+    ASSERT_EQ(predictions->actions().size(), 2);
+    EXPECT_EQ(predictions->actions()[1]->text(), u"In Notes"_qs);
+    predictions->actions()[0]->trigger();
+    predictions->actions()[1]->trigger();
+    EXPECT_EQ(turnedOff, (std::vector<bool>{false, true}));
+    f.menu->close();
+
+    active = false;
+    overlays.showBadgeMenu();
+    ASSERT_TRUE(f.menu);
+    for (const QAction* action : f.menu->actions())
+        EXPECT_NE(action->text(), u"Turn Off Predictions"_qs);
+    f.menu->close();
+}

@@ -1,5 +1,5 @@
 // The mouse monitor over the X server: clicks made with XTest anywhere on the desktop are heard
-// with their place, modifiers and click count; other buttons are not.
+// with their place, modifiers and click count; another button's press is heard on its own.
 
 #include "platform/linux/x11_mouse_monitor.h"
 #include "support/platform/desktop_apps.h"
@@ -12,11 +12,14 @@ TEST(X11MouseMonitor, HearsLeftClicksAnywhereAndCountsThem)
     X11MouseMonitor monitor;
     ASSERT_TRUE(monitor.start());
     std::vector<MouseButtonEvent> heard;
+    std::vector<QPointF> others;
     QObject::connect(&monitor, &MouseMonitor::leftButton, [&](const MouseButtonEvent& event) { heard.push_back(event); });
+    QObject::connect(&monitor, &MouseMonitor::otherButtonDown, [&](QPointF at) { others.push_back(at); });
 
-    clickAt({300, 200}, 3);  // a right click is not reported
+    clickAt({300, 200}, 3);  // a right click is not a left one
     clickAt({300, 200});
     ASSERT_TRUE(waitForCondition([&] { return heard.size() >= 2; }, 3000));
+    EXPECT_EQ(others, std::vector<QPointF>{QPointF(300, 200)});
     EXPECT_EQ(heard[0], (MouseButtonEvent{true, {300, 200}, 1, {}}));
     EXPECT_EQ(heard[1], (MouseButtonEvent{false, {300, 200}, 1, {}}));
     clickAt({302, 201});

@@ -153,3 +153,72 @@ TEST(ReadingCardView, TheWordLayoutHeadlinesAnExplanationOnlyResult)
     EXPECT_FALSE(rig.visible("directionSource"));
     EXPECT_EQ(rig.model().copyText(), "Good luck");
 }
+
+// The explanation block in full: the expansion line (never for a sentence), the meaning with its
+// read-aloud button, the examples under their label (equal ones both), and the terms.
+TEST(ReadingCardView, TheExplanationShowsItsExpansionExamplesAndTerms)
+{
+    for (const Explanation::Kind kind : {Explanation::Kind::acronym, Explanation::Kind::sentence}) {
+        SCOPED_TRACE(int(kind));
+        ReadingCardRig rig;
+        const auto explained = [kind] {
+            TranslationResult result = translatedAs({}, QStringLiteral("fr"), QStringLiteral("en"), std::nullopt)();
+            Explanation explanation;
+            explanation.kind = kind;
+            explanation.expansion = QStringLiteral("Société nationale des chemins de fer");
+            explanation.meaning = QStringLiteral("France's national railway company");
+            explanation.examples = {QStringLiteral("The SNCF train was late."), QStringLiteral("The SNCF train was late.")};
+            explanation.terms = {{.text = QStringLiteral("TGV"),
+                                  .kind = Explanation::Kind::acronym,
+                                  .expansion = QStringLiteral("Train à grande vitesse"),
+                                  .meaning = QStringLiteral("The high-speed train")}};
+            result.explanation = explanation;
+            return result;
+        };
+        rig.script.replies = {readingResult({"A whole passage."}), explained};
+        rig.model().readAround();
+        ASSERT_TRUE(rig.show()) << rig.view.errors().toStdString();
+        rig.view.settle();
+        rig.view.click("readingMeaningChevron");
+        rig.view.settle();
+        ASSERT_TRUE(rig.visible("explanationText"));
+        EXPECT_EQ(rig.visible("explanationExpansion"), kind != Explanation::Kind::sentence);
+        if (kind != Explanation::Kind::sentence) {
+            EXPECT_EQ(rig.view.text("explanationExpansion"), "Société nationale des chemins de fer");
+        }
+        EXPECT_EQ(rig.view.text("explanationMeaning"), "France's national railway company");
+        EXPECT_TRUE(rig.visible("explanationSpeak"));
+        EXPECT_EQ(rig.view.property("explanationSpeak", "label").toString(), "Read the meaning aloud");
+        EXPECT_TRUE(rig.visible("explanationExamplesLabel"));
+        EXPECT_EQ(rig.view.text("explanationExamplesLabel"), "EXAMPLES");
+        const QList<QQuickItem*> examples = rig.view.findAll(QStringLiteral("explanationExample"));
+        ASSERT_EQ(examples.size(), 2);
+        EXPECT_EQ(examples[1]->property("text").toString(), QString::fromUtf8("\u00B7 The SNCF train was late."));
+        ASSERT_TRUE(rig.visible("explanationTerm"));
+        EXPECT_GT(rig.view.find("explanationTerm")->height(), 0);
+        EXPECT_EQ(rig.view.text("explanationTermText"), "TGV");
+        EXPECT_EQ(rig.view.text("explanationTermKind"), "Short for");
+        EXPECT_EQ(rig.view.text("explanationTermExpansion"), "Train à grande vitesse");
+        EXPECT_EQ(rig.view.text("explanationTermMeaning"), "The high-speed train");
+    }
+}
+
+TEST(ReadInLineView, LeadsWithReadInAndHighlightsTheFirstExactOccurrenceOfTheTrimmedWords)
+{
+    struct Case {
+        QString words;
+        bool highlighted;
+    };
+    for (const Case& c : {Case{QStringLiteral(" the cat \n"), true}, Case{QStringLiteral("The Cat"), false}}) {
+        ViewHarness view;
+        ASSERT_TRUE(view.load("ReadInLine", {{"around", "I saw the cat, then the cat left."}, {"words", c.words}}))
+            << view.errors().toStdString();
+        const QString text = view.root()->property("text").toString();
+        EXPECT_TRUE(text.contains(QStringLiteral("READ IN"))) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("background-color")), c.highlighted ? 1 : 0) << text.toStdString();
+        if (c.highlighted) {
+            EXPECT_TRUE(text.contains(QStringLiteral("I saw <span"))) << text.toStdString();  // the first one
+        }
+        EXPECT_GT(view.root()->height(), 0);
+    }
+}

@@ -1,9 +1,13 @@
+#include "review/announcer.h"
+#include "support/common/manual_clock.h"
 #include "support/ui/view_harness.h"
+#include "ui/qml_announcements.h"
 #include "ui/menu_anchor.h"
 #include "ui/motion.h"
 #include "ui/palette.h"
 #include "ui/qml_motion.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -230,6 +234,33 @@ TEST(SettingsSwitchView, ShowsTheOwnersValueWhenItRefusesOrChangesElsewhere)
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.find("switchKnob")->x() == 15; }, 2000));
 }
 
+// Without a voice the button speaks its note itself, 0.2 s after the press, wherever it stands.
+TEST(SpeakButtonView, APressWithoutAVoiceHasTheNoteSpokenAfterAFifthOfASecond)
+{
+    ManualClock clock;
+    QStringList spoken;
+    DelayedAnnouncer announcer(clock, [&](const QString& text) { spoken << text; });
+    QmlAnnouncements::setRoute([&](const QString& text) { announcer.post(text); });
+    ViewHarness view;
+    ASSERT_TRUE(view.load("SpeakButton", {{"label", "Read aloud"}, {"missing", "No Icelandic voice on this computer"}}));
+    QSignalSpy action(view.root(), SIGNAL(action()));
+    EXPECT_DOUBLE_EQ(view.root()->opacity(), 0.35);
+    view.click(view.root());
+    EXPECT_TRUE(spoken.isEmpty());
+    clock.advance(std::chrono::milliseconds(199));
+    EXPECT_TRUE(spoken.isEmpty());
+    clock.advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(spoken, QStringList{u"No Icelandic voice on this computer"_qs});
+    EXPECT_EQ(action.count(), 0);
+
+    view.root()->setProperty("missing", QString());
+    view.click(view.root());
+    EXPECT_EQ(action.count(), 1);
+    clock.advance(std::chrono::seconds(1));
+    EXPECT_EQ(spoken.size(), 1);
+    QmlAnnouncements::setRoute(nullptr);
+}
+
 TEST(HoverWashView, ShowsOnlyWhenHoveredEnabledAndActive)
 {
     ViewHarness view;
@@ -296,6 +327,30 @@ TEST(FieldMenuView, ShowsTheChoiceOrThePlaceholderAndOpensAChoiceMenu)
     EXPECT_TRUE(actions[1]->isChecked());
     actions[1]->trigger();  // the checked item again: selected again
     EXPECT_EQ(view.root()->property("chosen").toStringList(), (QStringList{"de", "de"}));
+}
+
+// Assistive software hears the caller's label as the name and the shown text beside it.
+TEST(FieldMenuView, NamesItselfByTheLabelAndReadsTheChoiceAsItsValue)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load(R"(
+        import QtQuick
+        import Parlavent
+        FieldMenu {
+            width: 200
+            options: ["en", "de"]
+            title: function(o) { return { en: "English", de: "German" }[o] }
+            selection: "de"
+            placeholder: "Choose"
+            label: "Language"
+        })"))
+        << view.errors().toStdString();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view.root());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Language");
+    EXPECT_EQ(accessible->text(QAccessible::Description), "German");
+    view.root()->setProperty("hint", "Sets the app's language.");
+    EXPECT_EQ(accessible->text(QAccessible::Description), "German. Sets the app's language.");
 }
 
 TEST(FieldMenuView, ControlLookAndOpenAction)

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,12 @@ protected:
     // Recently Deleted
     std::vector<DeletedDraft> trash;
     bool accountFails = false;
+    bool syncOn = true;
+    // The sync note of every draft, and its upgrade offer.
+    std::optional<QString> note;
+    bool offersUpgrade = false;
+    int upgradesOpened = 0;
+    QStringList deletedForGood;
 
     QCoro::Task<> pass()
     {
@@ -67,7 +74,9 @@ protected:
         model,
         {.clock = &clock,
          .title = {},
-         .syncNote = {},
+         .syncNote = [this](const Draft&) { return note; },
+         .offersUpgrade = [this](const Draft&) { return offersUpgrade; },
+         .openUpgrade = [this] { ++upgradesOpened; },
          .recentlyDeleted =
              [this] {
                  return std::make_unique<RecentlyDeleted>(
@@ -78,9 +87,12 @@ protected:
                                                    throw std::runtime_error("offline");
                                                co_return std::vector<DeletedDraft>{};
                                            },
-                                           .isOn = [] { return true; },
+                                           .isOn = [this] { return syncOn; },
                                            .restore = [](QUuid) -> QCoro::Task<Outcome> { co_return Outcome::restored; },
-                                           .deleteForever = [](DeletedDraft) -> QCoro::Task<bool> { co_return true; }},
+                                           .deleteForever = [this](DeletedDraft row) -> QCoro::Task<bool> {
+                                               deletedForGood << row.title;
+                                               co_return true;
+                                           }},
                      clock, announcer);
              },
          .conflict = [this](const QUuid&) { return theirs; },
@@ -278,6 +290,27 @@ TEST_F(WriteViewsTest, TheSidebarListsSectionsByAgeAndSearches)
     EXPECT_FALSE(views.showsSidebar());
 }
 
+TEST_F(WriteViewsTest, TheSyncNoteOffersTheUpgradeWhenTheFreeRoomIsFull)
+{
+    note = QStringLiteral("Your images use all of Free’s 100 MB. Delete some, or upgrade to Velto.");
+    load("DraftBanners");
+    view.settle();
+    EXPECT_TRUE(shows("arrivalBanner"));
+    EXPECT_FALSE(shows("syncNoteUpgrade"));
+    offersUpgrade = true;
+    views.syncStateChanged();
+    view.settle();
+    ASSERT_TRUE(shows("syncNoteUpgrade"));
+    QQuickItem* pill = view.find(QStringLiteral("syncNoteUpgrade"));
+    EXPECT_GT(pill->width(), 0);
+    EXPECT_GE(pill->height(), 28);
+    EXPECT_EQ(pill->property("title").toString(), QStringLiteral("Upgrade to Velto ↗"));
+    QQuickItem* text = view.find(QStringLiteral("arrivalText"));
+    EXPECT_LE(text->mapToScene(QPointF(text->width(), 0)).x(), pill->mapToScene(QPointF()).x() - 8);
+    tap("syncNoteUpgrade");
+    EXPECT_EQ(upgradesOpened, 1);
+}
+
 TEST_F(WriteViewsTest, RecentlyDeletedLoadsFailsAndTriesAgain)
 {
     trash = {DeletedDraft{
@@ -287,11 +320,15 @@ TEST_F(WriteViewsTest, RecentlyDeletedLoadsFailsAndTriesAgain)
     accountFails = true;
     tap("recentlyDeletedButton");
     EXPECT_FALSE(shows("draftList"));
-    EXPECT_FALSE(shows("deletedSpinner"));
-    view.clock.advance(300ms);
+    // Loading: three placeholder rows under the skeleton, no "Nothing here.".
     view.settle();
-    EXPECT_TRUE(shows("deletedSpinner"));
+    EXPECT_EQ(view.findAll(QStringLiteral("deletedPlaceholder")).size(), 3);
+    EXPECT_TRUE(shows("deletedPlaceholders"));
+    EXPECT_FALSE(shows("deletedEmpty"));
+    EXPECT_EQ(view.text("deletedExplanation"),
+              QStringLiteral("Drafts deleted in Write or the apps stay here for 30 days, then they’re deleted for good."));
     gate->set();
+    EXPECT_FALSE(shows("deletedPlaceholders"));
     EXPECT_TRUE(shows("deletedFailure"));
     ASSERT_EQ(view.findAll(QStringLiteral("deletedRow")).size(), 1);
     EXPECT_EQ(view.text("daysLeft"), QStringLiteral("1 day left"));
@@ -304,6 +341,44 @@ TEST_F(WriteViewsTest, RecentlyDeletedLoadsFailsAndTriesAgain)
     tap("restore");
     EXPECT_EQ(view.text("deletedResult"), QStringLiteral("Restored “Old note”"));
     EXPECT_TRUE(shows("deletedEmpty"));
+    EXPECT_EQ(view.text("deletedEmpty"), QStringLiteral("Nothing here."));
+}
+
+TEST_F(WriteViewsTest, DeleteNowAsksFirstAndOnlyTheAnswerDeletesForGood)
+{
+    syncOn = false;
+    trash = {DeletedDraft{
+        .id = QUuid::createUuid(), .title = "Old note", .line = "more", .deleted = clock.now().addDays(-2), .rev = {}}};
+    load("WriteSidebar");
+    tap("recentlyDeletedButton");
+    view.settle();
+    EXPECT_EQ(view.text("deletedExplanation"),
+              QStringLiteral("Drafts deleted on this computer stay here for 30 days, then they’re deleted for good."));
+    ASSERT_EQ(view.findAll(QStringLiteral("deletedRow")).size(), 1);
+    EXPECT_EQ(view.text("daysLeft"), QStringLiteral("28 days left"));
+    EXPECT_FALSE(shows("deleteConfirmation"));
+
+    tap("deleteNow");
+    view.settle();
+    ASSERT_TRUE(shows("deleteConfirmation"));
+    QQuickItem* title = view.find(QStringLiteral("deleteConfirmationTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_GT(title->height(), 0);
+    EXPECT_EQ(view.text("deleteConfirmationTitle"), QStringLiteral("Delete “Old note” now?"));
+    EXPECT_EQ(view.text("deleteConfirmationMessage"), QStringLiteral("It can’t be restored."));
+    EXPECT_TRUE(deletedForGood.isEmpty());  // nothing deleted by the question
+
+    tap("confirmCancel");
+    EXPECT_FALSE(shows("deleteConfirmation"));
+    EXPECT_TRUE(deletedForGood.isEmpty());
+    EXPECT_EQ(view.findAll(QStringLiteral("deletedRow")).size(), 1);
+
+    tap("deleteNow");
+    tap("confirmDeleteNow");
+    EXPECT_FALSE(shows("deleteConfirmation"));
+    EXPECT_EQ(deletedForGood, QStringList{QStringLiteral("Old note")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.findAll(QStringLiteral("deletedRow")).isEmpty(); }, 2000));
+    EXPECT_EQ(view.text("deletedResult"), QStringLiteral("Deleted “Old note”"));
 }
 
 TEST_F(WriteViewsTest, ARowSaysChangedInTwoPlacesWhileItsSyncStateHoldsAConflict)

@@ -139,6 +139,9 @@ bool X11MouseMonitor::start()
 void X11MouseMonitor::deviceEvent(int type, int button, QPointF at, unsigned state, unsigned long time)
 {
     if (type == KeyPress || (type == ButtonPress && button != Button1)) {
+        // Buttons 4 to 7 are the wheel's steps.
+        if (type == ButtonPress && (button < 4 || button > 7))
+            Q_EMIT otherButtonDown(at);
         Q_EMIT otherInput(at, type == KeyPress);
         return;
     }

@@ -207,7 +207,7 @@ Rectangle {
                     options: [0, 1]
                     selection: sheet.form ? sheet.form.format : 0
                     title: function(option) { return sheet.form ? sheet.form.formatLabels[option] : "" }
-                    Accessible.name: qsTr("Format")
+                    label: qsTr("Format")
                     onSelected: (option) => sheet.form.format = option
                 }
             }
@@ -226,7 +226,7 @@ Rectangle {
                     options: [0, 1, 2]
                     selection: sheet.form ? sheet.form.auth : 0
                     title: function(option) { return sheet.form ? sheet.form.authLabels[option] : "" }
-                    Accessible.name: qsTr("Key header")
+                    label: qsTr("Key header")
                     onSelected: (option) => sheet.form.auth = option
                 }
             }

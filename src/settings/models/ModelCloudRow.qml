@@ -135,7 +135,7 @@ Item {
                         return index >= 0 ? rowItem.row.modelTitles[index] : String(option)
                     }
                     placeholder: qsTr("Choose Model")
-                    Accessible.name: qsTr("Model for %1").arg(rowItem.providerName)
+                    label: qsTr("Model for %1").arg(rowItem.providerName)
                     onSelected: (option) => rowItem.cloudAI.startActivate(rowItem.providerID, option)
                 }
                 SettingsButton {

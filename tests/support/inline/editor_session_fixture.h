@@ -58,7 +58,7 @@ struct EditorSessionFixture {
                 answers.pop_front();
             co_return answer(request);
         };
-        calls.catalogSnapshot = []() -> QCoro::Task<CloudProviderCatalogSnapshot> { co_return CloudProviderCatalogSnapshot{}; };
+        calls.catalogSnapshot = [this]() -> QCoro::Task<CloudProviderCatalogSnapshot> { co_return catalog; };
         calls.recognizer = &recognizer;
         return EditorSessionServices{
             .accessibility = desktop,
@@ -122,6 +122,8 @@ struct EditorSessionFixture {
     FixedLanguageRecognizer recognizer{std::nullopt};
     DictionaryMatcher dictionary;
     QStringList offered{u"en"_qs};
+    // The providers the checks see (none selected: failures read as the generic one).
+    CloudProviderCatalogSnapshot catalog;
     std::chrono::milliseconds serviceTakes{0};
     std::deque<Answer> answers;
     std::vector<InlineCheckRequest> sent;

@@ -1,0 +1,55 @@
+import QtQuick
+import Parlavent
+
+// The sign-in card in a card of its own over another app, with its close button; the badge of a
+// field whose check needs an account opens it.
+Item {
+    id: view
+    property bool ended: false
+    property bool ownKey: false
+    // The account model: its `isStartingSignIn` holds the button back while a sign-in starts.
+    property QtObject account: null
+    property string accountHost: "parlavent.com"
+    signal signIn()
+    signal notNow()
+    signal closeRequested()
+
+    objectName: "inline.signInCard"
+    implicitWidth: 372
+    implicitHeight: card.implicitHeight + 2
+    Accessible.role: Accessible.Grouping
+    Accessible.name: card.title
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 10
+        color: Colors.panelBackground
+        antialiasing: true
+        CardBorder {
+            radius: parent.radius
+            borderColor: Colors.separator
+        }
+    }
+    SignInCard {
+        id: card
+        x: 1
+        y: 1
+        width: 370
+        ended: view.ended
+        ownKey: view.ownKey
+        isStartingSignIn: view.account !== null && view.account.isStartingSignIn
+        accountHost: view.accountHost
+        onSignIn: view.signIn()
+        onNotNow: view.notNow()
+    }
+    CloseButton {
+        objectName: "signInClose"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 7
+        label: qsTr("Close")
+        tint: Colors.textTertiary
+        key: KeyNames.escape
+        onClicked: view.closeRequested()
+    }
+}
