@@ -26,12 +26,15 @@ DraftSyncEngine& DraftsWiring::engine()
     const CloudOperations cloud = m_needs.cloudOperations();
     Defaults& defaults = m_needs.defaults;
     const auto status = m_needs.accountStatus;
+    // The summary points into the status: the status is kept while it is read.
     images.isFree = [status] {
-        const AccountSummary* summary = status().summary();
+        const AccountStatus current = status();
+        const AccountSummary* summary = current.summary();
         return summary && summary->tier == AccountTier::free;
     };
     images.freeStorage = [status]() -> std::optional<qint64> {
-        const AccountSummary* summary = status().summary();
+        const AccountStatus current = status();
+        const AccountSummary* summary = current.summary();
         if (!summary || !summary->plans)
             return std::nullopt;
         return summary->plans->free.storage;

@@ -55,11 +55,13 @@ typed=$(date +%s.%N)
 inline_road_expect_drawn "2 issues, 2 fragments" "$before" 40
 shoot gnome-text-editor
 # The check starts 1 s after the last key and the underlines follow its answer at once (about
-# 1.3 s in all here; a busy machine is given more).
+# 1.3 s in all on a quiet machine). This sanitized build on a busy 2-core machine takes several
+# times as long, so the limit only tells underlines that come from ones that wait on the editor's
+# answers for tens of seconds; docs/performance.md keeps the real figure.
 drawn=$(tail -n +"$((before + 1))" "$log" | grep -m1 "Overlays: 2 issues, 2 fragments" | cut -c1-23)
 after=$(awk -v drawn="$(date -d "$drawn" +%s.%N)" -v typed="$typed" 'BEGIN { printf "%.2f", drawn - typed }')
 echo "ok: gnome-text-editor: two underlines $after s after the last key"
-awk -v after="$after" 'BEGIN { exit !(after < 5) }' || { echo "FAIL: gnome-text-editor's underlines came $after s after the last key"; exit 1; }
+awk -v after="$after" 'BEGIN { exit !(after < 15) }' || { echo "FAIL: gnome-text-editor's underlines came $after s after the last key"; exit 1; }
 
 # mousepad on a new file.
 : >"$work/mousepad.txt"

@@ -77,6 +77,10 @@ for index in range(desktop.get_child_count()):
             window = window.get_parent()
         if command == "row":
             wanted = lambda e: e.get_role() == Atspi.Role.LIST_ITEM and e.get_name() == end
+        elif command == "press":
+            # What a press reaches: a control with an action, not a heading of the same name.
+            wanted = lambda e: e.get_name().endswith(end) and e.get_action_iface() is not None \
+                and Atspi.Action.get_n_actions(e) > 0
         else:
             wanted = lambda e: e.get_name().endswith(end)
         found = find(window, lambda e: wanted(e) and e.get_state_set().contains(Atspi.StateType.SHOWING))
@@ -305,7 +309,7 @@ wait_for_row "Trip plan" gone
 echo "ok: the deleted draft stayed deleted after a sync and a relaunch"
 draft_probe press "$pid" "Recently Deleted" || { echo "FAIL: no Recently Deleted"; exit 1; }
 wait_for_row "Trip plan"
-for _ in $(seq 30); do draft_probe press "$pid" "Restore" && break; sleep 0.2; done
+for _ in $(seq 30); do draft_probe press "$pid" "Restore “Trip plan”" && break; sleep 0.2; done
 draft_probe press "$pid" "Back to Drafts" || { echo "FAIL: no way back to the drafts"; exit 1; }
 wait_for_row "Trip plan"
 echo "ok: restored from Recently Deleted"
