@@ -30,7 +30,8 @@ namespace {
 constexpr int reviewColumnWidth = 321;
 constexpr int sidebarWidth = 260;
 
-// A view as tall as its QML content wants.
+// A view as tall as its QML content wants. A view 0 px high is never drawn, and so never lays out
+// its positioners: the root's implicit height must not wait for one.
 void followImplicitHeight(QQuickWidget* view)
 {
     if (QQuickItem* root = view->rootObject()) {
@@ -81,8 +82,6 @@ WriteWindow::WriteWindow(WriteWindowModel& model, Checking checking, QWidget* pa
     auto* pane = new QVBoxLayout;
     pane->setSpacing(0);
     paneRow->addLayout(pane, 1);
-    m_bannerPlace = new QVBoxLayout;
-    m_bannerPlace->setSpacing(0);
     m_editorPlace = new QVBoxLayout;
     m_editorPlace->setContentsMargins(0, 0, 0, 0);
     m_reviewPlace = new QVBoxLayout;
@@ -98,11 +97,15 @@ WriteWindow::WriteWindow(WriteWindowModel& model, Checking checking, QWidget* pa
     m_pane = new DraftPaneModel(*m_checking.clock, std::move(copy), this);
     m_formatBar = new FormatBar(this);
     m_formatBar->perform = [this](Markdown::Command command) { m_controller.apply(command); };
-    QQuickWidget* top =
+    m_paneTop =
         makeView(QStringLiteral("DraftPaneTop"), {{QStringLiteral("bar"), QVariant::fromValue<QObject*>(m_formatBar)}});
-    followImplicitHeight(top);
-    pane->addWidget(top);
-    pane->addLayout(m_bannerPlace);
+    if (QQuickItem* root = m_paneTop->rootObject()) {
+        // Banners come and go by the height of the stack.
+        auto* grow = new PaneSlide(m_paneTop, PaneSlide::Edge::bottom, int(std::ceil(root->implicitHeight())));
+        connect(root, &QQuickItem::implicitHeightChanged, grow,
+                [grow, root] { grow->setSize(int(std::ceil(root->implicitHeight()))); });
+    }
+    pane->addWidget(m_paneTop);
     pane->addLayout(m_editorPlace, 1);
     QQuickWidget* bar =
         makeView(QStringLiteral("DraftPaneBar"), {{QStringLiteral("pane"), QVariant::fromValue<QObject*>(m_pane)}});
@@ -447,18 +450,13 @@ WriteViewModel* WriteWindow::mountViews(WriteViewModel::Services services)
     connect(m_viewModel, &WriteViewModel::showsSidebarChanged, slide,
             [this, slide] { slide->setShown(m_viewModel->showsSidebar()); });
 
-    // The toolbar (with its Auto-check question) and the banners take the height they show.
+    // The toolbar (with its Auto-check question) takes the height it shows; the banners go under
+    // the format bar.
     QQuickWidget* toolbar = makeView(QStringLiteral("WriteToolbar"));
     followImplicitHeight(toolbar);
     m_abovePanePlace->addWidget(toolbar);
-    QQuickWidget* banners = makeView(QStringLiteral("DraftBanners"));
-    m_bannerPlace->addWidget(banners);
-    if (QQuickItem* root = banners->rootObject()) {
-        // Banners come and go by the height of the stack.
-        auto* grow = new PaneSlide(banners, PaneSlide::Edge::bottom, int(std::ceil(root->implicitHeight())));
-        connect(root, &QQuickItem::implicitHeightChanged, grow,
-                [grow, root] { grow->setSize(int(std::ceil(root->implicitHeight()))); });
-    }
+    if (QQuickItem* top = m_paneTop->rootObject())
+        top->setProperty("views", QVariant::fromValue<QObject*>(m_viewModel));
 
     connect(m_viewModel, &WriteViewModel::syncNoteChanged, this, &WriteWindow::followConflict, Qt::QueuedConnection);
     connect(m_viewModel, &WriteViewModel::draftsChanged, this, &WriteWindow::followConflict, Qt::QueuedConnection);

@@ -273,7 +273,7 @@ TEST(WriteWindowViews, TheWindowMountsItsViewsAroundTheDraftAndFollowsTheTitle)
     controller.show(std::nullopt);
     WriteWindow* window = controller.window();
     ASSERT_TRUE(window);
-    for (const char* name : {"WriteSidebar", "WriteToolbar", "DraftBanners"}) {
+    for (const char* name : {"WriteSidebar", "WriteToolbar", "DraftPaneTop"}) {
         SCOPED_TRACE(name);
         auto* view = window->findChild<QQuickWidget*>(QString::fromLatin1(name));
         ASSERT_TRUE(view);
