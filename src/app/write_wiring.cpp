@@ -94,6 +94,14 @@ void WriteWiring::wire(WriteNeeds needs)
                     .zone = QTimeZone::systemTimeZone(),
                     .accessibility = accessibility ? accessibility() : nullptr,
                     .setup = &setup,
+                    // A push to come or under way, for a draft the account has not got as it is.
+                    .awaitsAccount = [&engine](const Draft& draft) {
+                        if (!engine.shouldSync()
+                            || (!engine.hasPendingPush() && engine.status() != DraftSyncEngine::Status::syncing))
+                            return false;
+                        const std::optional<DraftSyncState> state = engine.state(draft.id);
+                        return !state || (engine.isChanged(draft, *state) && !state->conflict);
+                    },
                 });
                 QObject::connect(&engine, &DraftSyncEngine::statesChanged, views, &WriteViewModel::syncStateChanged);
                 QObject::connect(&engine, &DraftSyncEngine::statusChanged, views, &WriteViewModel::syncStateChanged);

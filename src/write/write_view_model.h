@@ -36,6 +36,8 @@ class WriteViewModel final : public QObject {
     Q_PROPERTY(bool hasSaveFailure READ hasSaveFailure NOTIFY saveFailureChanged)
     Q_PROPERTY(QString saveFailureTitle READ saveFailureTitle NOTIFY saveFailureChanged)
     Q_PROPERTY(QString saveFailureDetail READ saveFailureDetail NOTIFY saveFailureChanged)
+    Q_PROPERTY(bool showsSaveState READ showsSaveState NOTIFY saveStateChanged)
+    Q_PROPERTY(bool saving READ saving NOTIFY saveStateChanged)
     Q_PROPERTY(QString arrivalText READ arrivalText NOTIFY arrivalChanged)
     Q_PROPERTY(QString syncNote READ syncNote NOTIFY syncNoteChanged)
     Q_PROPERTY(bool syncsDrafts READ syncsDrafts NOTIFY syncNoteChanged)
@@ -73,6 +75,9 @@ public:
         AccessibilityOnboardingViewModel* accessibility = nullptr;
         // Where "Grant Access…" leads.
         SetupWindowController* setup = nullptr;
+        // Whether the draft still waits to reach the account (a push to come that carries it);
+        // none: only the local save counts.
+        std::function<bool(const Draft&)> awaitsAccount = {};
     };
 
     WriteViewModel(WriteWindowModel& model, Services services, QObject* parent = nullptr);
@@ -94,6 +99,10 @@ public:
     bool hasSaveFailure() const { return m_model.saveFailure().has_value(); }
     QString saveFailureTitle() const;
     QString saveFailureDetail() const;
+    // The toolbar's save state: "Not saved" after a failed save, else (for a draft with text)
+    // saving or saved.
+    bool showsSaveState() const;
+    bool saving() const;
     QString arrivalText() const;
     QString syncNote() const;
     bool syncsDrafts() const { return m_services.syncsDrafts && m_services.syncsDrafts(); }
@@ -137,6 +146,7 @@ public:
     {
         Q_EMIT syncNoteChanged();
         Q_EMIT draftsChanged();
+        Q_EMIT saveStateChanged();
     }
 
 Q_SIGNALS:
@@ -145,6 +155,7 @@ Q_SIGNALS:
     void underlinesOnChanged();
     void deletedChanged();
     void saveFailureChanged();
+    void saveStateChanged();
     void arrivalChanged();
     void syncNoteChanged();
     void recentlyDeletedChanged();

@@ -51,6 +51,8 @@ public:
     static constexpr std::chrono::seconds deletedBannerTime{8};
 
     static constexpr qsizetype lengthLimit = 100000;
+    // While saving fails, how long until the model tries again by itself.
+    static constexpr std::chrono::seconds saveRetryTime{5};
 
     // `profiles` holds the Auto-check default for new drafts; none: Auto-check starts off.
     WriteWindowModel(const DraftStore& store, Defaults& defaults, Clock& clock, Sync sync, ProfileStore* profiles = nullptr,
@@ -174,4 +176,5 @@ private:
     Debouncer m_deletedLine;
     TaskScope m_tasks;
     Debouncer m_pendingSave;
+    Debouncer m_retrySave;
 };

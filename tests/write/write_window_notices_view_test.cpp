@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -47,8 +48,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     QQuickWidget* view(const char* name) const { return window.findChild<QQuickWidget*>(QString::fromLatin1(name)); }
-    // The drawn items of the pane's top called `name`.
-    QList<QQuickItem*> shown(const char* name) const
+    // The drawn items called `name` of the pane's top, or of another view.
+    QList<QQuickItem*> shown(const char* name, const char* viewName = "DraftPaneTop") const
     {
         QList<QQuickItem*> found;
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
@@ -59,7 +60,7 @@ protected:
             for (QQuickItem* child : item->childItems())
                 walk(child);
         };
-        if (QQuickWidget* top = view("DraftPaneTop"); top && top->rootObject())
+        if (QQuickWidget* top = view(viewName); top && top->rootObject())
             walk(top->rootObject());
         return found;
     }
@@ -93,6 +94,12 @@ protected:
                                              << " does not show " << text.toStdString() << " but "
                                              << said.join(QStringLiteral(" | ")).toStdString();
     }
+    // The next save of the open draft finds the disk full.
+    void fillDisk() const
+    {
+        ASSERT_TRUE(QDir().mkpath(store.directory()));
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), store.draftFile(model.currentID()) + QStringLiteral(".saving")));
+    }
     void type(const QString& text)
     {
         window.textView()->setFocus();
@@ -121,8 +128,7 @@ TEST_F(WriteWindowNoticesTest, EachNoticeGrowsTheBannerViewToHoldIt)
 
     // The disk is full: the draft's file is written into a device that has no room.
     type(QStringLiteral("Letter"));
-    const QString saving = store.draftFile(model.currentID()) + QStringLiteral(".saving");
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), saving));
+    fillDisk();
     EXPECT_FALSE(model.saveUnsaved());
     EXPECT_TRUE(showsBanner("saveFailureBanner", "saveFailureTitle",
                             QStringLiteral("Couldn’t save this draft — this computer is out of space.")));
@@ -142,6 +148,45 @@ TEST_F(WriteWindowNoticesTest, EachNoticeGrowsTheBannerViewToHoldIt)
     theirs.modified = clock.now();
     ASSERT_TRUE(model.receive(theirs, QStringLiteral("Laptop"), true));
     EXPECT_TRUE(showsBanner("arrivalBanner", "arrivalText", DraftArrival::updated(QStringLiteral("Laptop"), theirs.modified).message()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WriteWindowNoticesTest, AFailedSaveSaysNotSavedAndIsTriedAgainBySelfUntilItWorks)
+{
+    EXPECT_TRUE(shown("saveState", "WriteToolbar").isEmpty());  // an empty draft
+    type(QStringLiteral("Hours of work"));
+    fillDisk();
+    clock.advance(std::chrono::seconds(1));
+    ASSERT_EQ(model.saveFailure(), DraftSaveFailure::outOfSpace);
+    const QList<QQuickItem*> notSaved = shown("notSaved", "WriteToolbar");
+    ASSERT_EQ(notSaved.size(), 1);
+    EXPECT_EQ(notSaved[0]->property("text").toString(), QStringLiteral("Not saved"));
+    EXPECT_TRUE(shown("saved", "WriteToolbar").isEmpty());
+
+    // Still full when it tries again by itself; then there is room, without a keystroke.
+    fillDisk();
+    clock.advance(WriteWindowModel::saveRetryTime);
+    EXPECT_EQ(model.saveFailure(), DraftSaveFailure::outOfSpace);
+    EXPECT_FALSE(QFile::exists(store.draftFile(model.currentID())));
+    clock.advance(WriteWindowModel::saveRetryTime);
+    EXPECT_EQ(model.saveFailure(), std::nullopt);
+    EXPECT_TRUE(QFile::exists(store.draftFile(model.currentID())));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return shown("saved", "WriteToolbar").size() == 1; }, 2000));
+    EXPECT_TRUE(shown("notSaved", "WriteToolbar").isEmpty());
+    EXPECT_TRUE(shown("saveFailureBanner").isEmpty());
+
+    // "Try Again" clears it at once.
+    type(QStringLiteral(" and more"));
+    fillDisk();
+    clock.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(model.saveFailure());
+    window.viewModel()->retrySave();
+    EXPECT_EQ(model.saveFailure(), std::nullopt);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return shown("saved", "WriteToolbar").size() == 1; }, 2000));
+    EXPECT_TRUE(shown("notSaved", "WriteToolbar").isEmpty());
 }
 
 }  // namespace
