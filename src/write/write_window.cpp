@@ -239,6 +239,8 @@ void WriteWindow::openDraft(const Draft& draft)
     m_view = m_coordinator->makeView(made, this);
     m_view->setAccessibleName(QCoreApplication::translate("Write", "Draft"));
     m_view->setObjectName(QStringLiteral("write.draft"));
+    // Drawn by the text view itself while the draft is empty; it is no part of the text.
+    m_view->setPlaceholderText(QCoreApplication::translate("Write", "Type or paste something…"));
     m_editorPlace->addWidget(m_view);
     // Shown now rather than on the layout's next turn: a hidden view does not take the keyboard,
     // which would stay on the old view and go nowhere once it is deleted.

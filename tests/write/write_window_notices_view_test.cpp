@@ -108,7 +108,7 @@ protected:
     }
 };
 
-TEST_F(WriteWindowNoticesTest, TheFormatBarIsDrawnOnFirstShow)
+TEST_F(WriteWindowNoticesTest, TheFormatBarAndThePlaceholderAreDrawnOnFirstShow)
 {
     QQuickWidget* top = view("DraftPaneTop");
     ASSERT_TRUE(top);
@@ -116,6 +116,10 @@ TEST_F(WriteWindowNoticesTest, TheFormatBarIsDrawnOnFirstShow)
     const QList<QQuickItem*> bold = shown("format.bold");
     ASSERT_EQ(bold.size(), 1);
     EXPECT_TRUE(withinView(top, bold[0]));
+
+    // An empty draft says what goes there.
+    EXPECT_EQ(window.textView()->placeholderText(), QStringLiteral("Type or paste something…"));
+    EXPECT_TRUE(window.textView()->toPlainText().isEmpty());
 }
 
 TEST_F(WriteWindowNoticesTest, EachNoticeGrowsTheBannerViewToHoldIt)

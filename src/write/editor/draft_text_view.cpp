@@ -76,6 +76,7 @@ DraftTextView::DraftTextView(QWidget* parent) : QTextEdit(parent)
     setUndoRedoEnabled(true);
     document()->documentLayout()->registerHandler(DraftImageAttachment::objectType, new DraftImageObject(this));
     m_highlighter = new DraftHighlighter(document());
+    followSchemeInPlaceholder();
     connect(this, &QTextEdit::cursorPositionChanged, this, &DraftTextView::selectionMoved);
     connect(this, &QTextEdit::selectionChanged, this, &DraftTextView::selectionMoved);
     connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
@@ -106,6 +107,14 @@ void DraftTextView::setColorScheme(ColorScheme scheme)
     m_scheme = scheme;
     m_highlighter->scheme = scheme;
     m_highlighter->rehighlight();
+    followSchemeInPlaceholder();
+}
+
+void DraftTextView::followSchemeInPlaceholder()
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::PlaceholderText, paletteColor(PaletteToken::textMuted).resolve(m_scheme));
+    setPalette(colours);
 }
 
 void DraftTextView::setIssueMarks(std::vector<DraftIssueMark> marks)

@@ -147,6 +147,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The placeholder of an empty draft in the muted colour of the current scheme.
+    void followSchemeInPlaceholder();
     void reportLeftOut(qsizetype leftOut, bool tooLarge, bool full, bool off = false);
     // The character of the first image attachment with this id.
     std::optional<qsizetype> imagePosition(const QString& imageID) const;
