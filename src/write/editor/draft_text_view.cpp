@@ -187,6 +187,8 @@ QString DraftTextView::documentForm(QString text)
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     for (const QChar c : {QChar(u'\r'), paragraphSeparator, QChar(0xFDD0), QChar(0xFDD1)})
         text.replace(c, u'\n');
+    // No draft holds U+0000 (some programs end what they put on the clipboard with one).
+    text.remove(QChar(0));
     return text;
 }
 
