@@ -41,6 +41,24 @@ void followImplicitHeight(QQuickWidget* view)
     }
 }
 
+// A position in `before` carried over to `after`: kept before the changed part, moved with what
+// follows it, and at the end of the new part when it lay in the changed part.
+qsizetype mapThroughChange(const QString& before, const QString& after, qsizetype position)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    if (position <= prefix)
+        return position;
+    if (position >= before.size() - suffix)
+        return std::min(after.size(), position + after.size() - before.size());
+    return after.size() - suffix;
+}
+
 // A view places its scene on screen only when it moves itself; when its window moves (the window
 // manager adds its frame after the first show), each view of that window is told, or what it
 // reports to accessibility (and so where a screen reader or a click by position lands) stays where
@@ -182,6 +200,15 @@ DraftEditor WriteWindow::editor()
 void WriteWindow::openDraft(const Draft& draft)
 {
     const bool hadFocus = m_view && m_view->hasFocus();
+    // The same draft again (the account's copy took over): the caret stays where it was.
+    std::optional<Markdown::Range> keptSelection;
+    if (m_view && draft.id == m_draftID) {
+        const QString before = m_view->text();
+        const Markdown::Range selection = m_view->selectedRange();
+        const QString after = DraftTextView::documentForm(draft.text);
+        const qsizetype start = mapThroughChange(before, after, selection.location);
+        keptSelection = Markdown::Range{start, std::max<qsizetype>(0, mapThroughChange(before, after, selection.end()) - start)};
+    }
     m_draftID = draft.id;
     m_markdown = draft.format == Draft::Format::markdown;
 
@@ -246,6 +273,8 @@ void WriteWindow::openDraft(const Draft& draft)
     // which would stay on the old view and go nowhere once it is deleted.
     m_view->show();
     m_coordinator->update(made);
+    if (keptSelection)
+        m_view->setSelectedRange(*keptSelection);
     followEditor();
     if (hadFocus || draft.text.trimmed().isEmpty())
         m_view->setFocus();
