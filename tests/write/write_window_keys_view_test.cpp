@@ -1,14 +1,12 @@
 // The Write window's editor under the user's keys, offscreen, one table of cases: the link
-// command's placeholder takes (and shows) the typing and the paste that follow it, a format command is an undo
-// step of its own, and the account's copy of the open draft keeps the caret where it was.
+// command's placeholder takes (and shows) the typing and the paste that follow it, a format
+// command is an undo step of its own, and the account's copy of the open draft keeps the caret.
 
-#include "support/common/manual_clock.h"
-#include "support/platform/in_memory_defaults.h"
+#include "support/write/write_window_services.h"
 #include "write/write_window.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTest>
@@ -51,12 +49,11 @@ struct KeyCase {
 
 class WriteWindowKeysTest : public testing::Test {
 protected:
-    QTemporaryDir dir;
-    DraftStore store{dir.path() + QStringLiteral("/Drafts")};
-    InMemoryDefaults defaults;
-    ManualClock clock;
-    WriteWindowModel model{store, defaults, clock, WriteWindowModel::Sync{}};
-    WriteWindow window{model, {.makeEditor = {}, .setUpColumn = {}, .profiles = {}, .copy = {}, .clock = &clock, .linkedImageAway = {}}};
+    BareWriteWindow bare;
+    DraftStore& store = bare.store;
+    ManualClock& clock = bare.clock;
+    WriteWindowModel& model = bare.model;
+    WriteWindow& window = bare.window;
 
     void SetUp() override
     {

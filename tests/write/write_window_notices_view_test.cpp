@@ -3,8 +3,7 @@
 // cut at the length limit and the account's copy taking over the open draft.
 
 #include "model/draft_arrival.h"
-#include "support/common/manual_clock.h"
-#include "support/platform/in_memory_defaults.h"
+#include "support/write/write_window_services.h"
 #include "write/write_view_model.h"
 #include "write/write_window.h"
 
@@ -14,7 +13,6 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -26,12 +24,11 @@ namespace {
 class WriteWindowNoticesTest : public testing::Test {
 protected:
     static constexpr int formatBarHeight = 39;  // with its rule
-    QTemporaryDir dir;
-    DraftStore store{dir.path() + QStringLiteral("/Drafts")};
-    InMemoryDefaults defaults;
-    ManualClock clock;
-    WriteWindowModel model{store, defaults, clock, WriteWindowModel::Sync{}};
-    WriteWindow window{model, {.makeEditor = {}, .setUpColumn = {}, .profiles = {}, .copy = {}, .clock = &clock, .linkedImageAway = {}}};
+    BareWriteWindow bare;
+    DraftStore& store = bare.store;
+    ManualClock& clock = bare.clock;
+    WriteWindowModel& model = bare.model;
+    WriteWindow& window = bare.window;
 
     void SetUp() override
     {
