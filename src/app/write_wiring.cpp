@@ -122,6 +122,7 @@ void WriteWiring::wire(WriteNeeds needs)
                 // The controller records it in the drafts.
                 .linkedImageAway = {},
             },
+        .windowExists = [&workspace](quint64 id) { return workspace.windowExists(id); },
     });
 }
 

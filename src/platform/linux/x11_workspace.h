@@ -21,6 +21,7 @@ public:
     std::optional<quint64> activeWindow() override;
     QList<WindowInfo> windows() override;
     bool activateWindow(quint64 window) override;
+    bool windowExists(quint64 window) override;
     // The package version (cached per program), the process's start, Electron or CEF beside the
     // program, and the desktop entry's web links.
     AppBundleInfo bundleInfo(const RunningApplication& app) override;
