@@ -74,7 +74,7 @@ void WriteWiring::wire(WriteNeeds needs)
         .ownElement = needs.ownElement,
         .askClose = {},
         .buildViews =
-            [&drafts, &clock, &announcer, signedIn, accessibility, &setup](WriteWindow& shown, WriteWindowModel&) {
+            [this, &drafts, &clock, &announcer, signedIn, accessibility, &setup](WriteWindow& shown, WriteWindowModel&) {
                 DraftSyncEngine& engine = drafts.engine();
                 WriteViewModel* views = shown.mountViews({
                     .clock = &clock,
@@ -101,6 +101,13 @@ void WriteWiring::wire(WriteNeeds needs)
                             return false;
                         const std::optional<DraftSyncState> state = engine.state(draft.id);
                         return !state || (engine.isChanged(draft, *state) && !state->conflict);
+                    },
+                    .creditsToday = [this]() -> std::optional<HostedCredits> {
+                        if (!check)
+                            return std::nullopt;
+                        const AccountStatus status = check->cloud.account.status();
+                        const AccountSummary* summary = status.summary();
+                        return summary ? summary->credits : std::nullopt;
                     },
                 });
                 QObject::connect(&engine, &DraftSyncEngine::statesChanged, views, &WriteViewModel::syncStateChanged);

@@ -150,6 +150,7 @@ Rectangle {
         Accessible.name: qsTr("Turn on Auto-check?")
         onOpenChanged: if (open) {
             useForAll.checked = false
+            promptText.text = toolbar.model.autoCheckPromptText()
             forceActiveFocus()
         }
         Column {
@@ -164,9 +165,10 @@ Rectangle {
                 color: Colors.textPrimary
             }
             Text {
+                id: promptText
+                objectName: "autoCheckPromptText"
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: qsTr("Parlavent checks each paragraph as you write and underlines what it finds.")
                 font: Typography.font(11.5)
                 color: Colors.textSecondary
             }

@@ -189,6 +189,12 @@ void WriteViewModel::undo()
     m_model.undoDelete();
 }
 
+QString WriteViewModel::autoCheckPromptText() const
+{
+    return write_texts::autoCheckPromptText(m_services.creditsToday ? m_services.creditsToday() : std::nullopt,
+                                            m_services.clock->now());
+}
+
 bool WriteViewModel::showsSaveState() const
 {
     return hasSaveFailure() || !m_model.currentDraft().text.trimmed().isEmpty();

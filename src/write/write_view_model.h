@@ -78,6 +78,8 @@ public:
         // Whether the draft still waits to reach the account (a push to come that carries it);
         // none: only the local save counts.
         std::function<bool(const Draft&)> awaitsAccount = {};
+        // Today's hosted credits while signed in; none: signed out, without credits or unknown.
+        std::function<std::optional<HostedCredits>()> creditsToday = {};
     };
 
     WriteViewModel(WriteWindowModel& model, Services services, QObject* parent = nullptr);
@@ -134,6 +136,8 @@ public:
     Q_INVOKABLE void retrySave();
     Q_INVOKABLE bool offersUseForAll() const { return m_model.offersUseForAll(); }
     Q_INVOKABLE void setUnderlines(bool on, bool forAll) { m_model.setUnderlines(on, forAll); }
+    // The Auto-check question's text, with the credits as they stand when it opens.
+    Q_INVOKABLE QString autoCheckPromptText() const;
     // 0: Keep Both, 1: Use Saved Copy, 2: Keep Mine.
     Q_INVOKABLE void resolveConflict(int answer);
     Q_INVOKABLE void loadDeleted();
