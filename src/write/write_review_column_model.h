@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class AutoCheckCards;
+class InlineIssuesCardModel;
 class ProfileStore;
 
 class WriteReviewColumnModel final : public QObject {
@@ -32,7 +34,8 @@ class WriteReviewColumnModel final : public QObject {
     Q_PROPERTY(bool signInOwnKey READ signInOwnKey NOTIFY changed)
     Q_PROPERTY(QString leftOutText READ leftOutText NOTIFY changed)
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
-    Q_PROPERTY(QVariantList typingCards READ typingCards NOTIFY changed)
+    // Auto-check's cards as the inline issues card shows them (InlineIssueCard's model).
+    Q_PROPERTY(QObject* issueCards READ issueCards CONSTANT)
     Q_PROPERTY(QString addedWord READ addedWord NOTIFY changed)
     Q_PROPERTY(int addedIndex READ addedIndex NOTIFY changed)
     Q_PROPERTY(int focusedCardIndex READ focusedCardIndex WRITE setFocusedCardIndex NOTIFY changed)
@@ -68,7 +71,7 @@ public:
     bool signInOwnKey() const;
     QString leftOutText() const;
     QVariantList cards() const;
-    QVariantList typingCards() const;
+    QObject* issueCards() const;
     // The word just added to the dictionary from a card, and where its line shows (-1: none).
     QString addedWord() const;
     int addedIndex() const;
@@ -107,8 +110,12 @@ private:
     bool handleManualKey(int key, qsizetype index);
     bool handleTypingKey(int key, qsizetype index);
     qsizetype cardCount() const;
+    // The issue card model follows Auto-check's cards; its actions go back to them.
+    void followTypingCards();
 
     QPointer<ManualInputViewModel> m_draft;
+    InlineIssuesCardModel* m_issueCards = nullptr;
+    QPointer<AutoCheckCards> m_followedCards;
     ProfileStore* m_profiles = nullptr;
     int m_focusedCardIndex = -1;
 };
