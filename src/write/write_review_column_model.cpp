@@ -31,7 +31,14 @@ WriteReviewColumnModel::WriteReviewColumnModel(ManualInputViewModel& draft, Prof
     : QObject(parent), m_draft(&draft), m_profiles(profiles)
 {
     connect(&draft, &ManualInputViewModel::changed, this, &WriteReviewColumnModel::changed);
-    m_issueCards = new InlineIssuesCardModel({}, QString(), {draft.clock(), draft.reportServices()}, this);
+    // The engine may come after the column.
+    connect(&draft, &ManualInputViewModel::changed, this, &WriteReviewColumnModel::followTypingCards);
+    followTypingCards();
+}
+
+void WriteReviewColumnModel::makeIssueCards(DraftTypingMarks& marks)
+{
+    m_issueCards = new InlineIssuesCardModel({}, QString(), {marks.clock(), m_draft->reportServices()}, this);
     m_issueCards->setSurface(SuggestionReport::Surface::write);
     const auto call = [this](auto action) {
         return [this, action](const InlineIssue& issue) {
@@ -55,9 +62,6 @@ WriteReviewColumnModel::WriteReviewColumnModel(ManualInputViewModel& draft, Prof
         if (autoCheck() && row >= 0 && row != m_focusedCardIndex)
             setFocusedCardIndex(row);
     });
-    // The engine may come after the column.
-    connect(&draft, &ManualInputViewModel::changed, this, &WriteReviewColumnModel::followTypingCards);
-    followTypingCards();
 }
 
 QObject* WriteReviewColumnModel::issueCards() const
@@ -69,6 +73,8 @@ void WriteReviewColumnModel::followTypingCards()
 {
     if (!m_draft || !m_draft->typingMarks())
         return;
+    if (!m_issueCards)
+        makeIssueCards(*m_draft->typingMarks());
     AutoCheckCards& cards = m_draft->typingMarks()->cards();
     if (m_followedCards != &cards) {
         m_followedCards = &cards;

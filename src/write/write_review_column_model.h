@@ -14,6 +14,7 @@
 #include <functional>
 
 class AutoCheckCards;
+class DraftTypingMarks;
 class InlineIssuesCardModel;
 class ProfileStore;
 
@@ -35,7 +36,7 @@ class WriteReviewColumnModel final : public QObject {
     Q_PROPERTY(QString leftOutText READ leftOutText NOTIFY changed)
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
     // Auto-check's cards as the inline issues card shows them (InlineIssueCard's model).
-    Q_PROPERTY(QObject* issueCards READ issueCards CONSTANT)
+    Q_PROPERTY(QObject* issueCards READ issueCards NOTIFY changed)
     Q_PROPERTY(QString addedWord READ addedWord NOTIFY changed)
     Q_PROPERTY(int addedIndex READ addedIndex NOTIFY changed)
     Q_PROPERTY(int focusedCardIndex READ focusedCardIndex WRITE setFocusedCardIndex NOTIFY changed)
@@ -110,8 +111,10 @@ private:
     bool handleManualKey(int key, qsizetype index);
     bool handleTypingKey(int key, qsizetype index);
     qsizetype cardCount() const;
-    // The issue card model follows Auto-check's cards; its actions go back to them.
+    // The issue card model, made with Auto-check's engine, follows its cards; its actions go
+    // back to them.
     void followTypingCards();
+    void makeIssueCards(DraftTypingMarks& marks);
 
     QPointer<ManualInputViewModel> m_draft;
     InlineIssuesCardModel* m_issueCards = nullptr;
