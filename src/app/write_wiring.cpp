@@ -76,7 +76,7 @@ void WriteWiring::wire(WriteNeeds needs)
         .ownElement = needs.ownElement,
         .askClose = {},
         .buildViews =
-            [&drafts, &clock, &announcer, signedIn, accessibility, &setup](WriteWindow& shown, WriteWindowModel&) {
+            [this, &drafts, &clock, &announcer, signedIn, accessibility, &setup](WriteWindow& shown, WriteWindowModel&) {
                 DraftSyncEngine& engine = drafts.engine();
                 WriteViewModel* views = shown.mountViews({
                     .clock = &clock,
@@ -98,6 +98,21 @@ void WriteWiring::wire(WriteNeeds needs)
                     .zone = QTimeZone::systemTimeZone(),
                     .accessibility = accessibility ? accessibility() : nullptr,
                     .setup = &setup,
+                    // A push to come or under way, for a draft the account has not got as it is.
+                    .awaitsAccount = [&engine](const Draft& draft) {
+                        if (!engine.shouldSync()
+                            || (!engine.hasPendingPush() && engine.status() != DraftSyncEngine::Status::syncing))
+                            return false;
+                        const std::optional<DraftSyncState> state = engine.state(draft.id);
+                        return !state || (engine.isChanged(draft, *state) && !state->conflict);
+                    },
+                    .creditsToday = [this]() -> std::optional<HostedCredits> {
+                        if (!check)
+                            return std::nullopt;
+                        const AccountStatus status = check->cloud.account.status();
+                        const AccountSummary* summary = status.summary();
+                        return summary ? summary->credits : std::nullopt;
+                    },
                 });
                 QObject::connect(&engine, &DraftSyncEngine::statesChanged, views, &WriteViewModel::syncStateChanged);
                 QObject::connect(&engine, &DraftSyncEngine::statusChanged, views, &WriteViewModel::syncStateChanged);
@@ -118,6 +133,7 @@ void WriteWiring::wire(WriteNeeds needs)
                 // The controller records it in the drafts.
                 .linkedImageAway = {},
             },
+        .windowExists = [&workspace](quint64 id) { return workspace.windowExists(id); },
     });
 }
 

@@ -63,14 +63,18 @@ public:
     {
         while (at < input.size()) {
             const char c = input[at++];
-            if (c == '{')
+            if (c == '{') {
                 openGroup();
-            else if (c == '}')
+            } else if (c == '}') {
                 closeGroup();
-            else if (c == '\\')
+                // The document's last brace: what follows (a clipboard's trailing NUL) is no text.
+                if (opened && saved.isEmpty() && skipped == 0)
+                    break;
+            } else if (c == '\\') {
                 controlSequence();
-            else if (c != '\r' && c != '\n')
+            } else if (c != '\r' && c != '\n') {
                 character(QChar(fromCodePage1252(uchar(c))), uchar(c));
+            }
         }
         endParagraph(false);
         return std::move(result);
@@ -87,6 +91,7 @@ private:
     GroupState state;
     QList<GroupState> saved;
     int skipped = 0;  // nesting past the maximum depth
+    bool opened = false;  // the document's group began
     int pendingSkip = 0;  // characters still to drop after a \u
     bool ignorableNext = false;
     RichText result;
@@ -134,6 +139,7 @@ private:
             return;
         }
         saved.append(state);
+        opened = true;
         if (state.destination == Destination::fontTable)
             startFontEntry();
     }
@@ -418,6 +424,8 @@ private:
             --pendingSkip;
             return;
         }
+        if (c.isNull())
+            return;  // no draft holds U+0000
         switch (state.destination) {
         case Destination::text: appendRun(styledRun(QString(c))); return;
         case Destination::fontEntry:

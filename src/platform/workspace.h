@@ -58,6 +58,8 @@ public:
     virtual QList<WindowInfo> windows() = 0;
     // Brings the window forward and gives it the keyboard. False when the request could not be sent.
     virtual bool activateWindow(quint64 window) = 0;
+    // Whether the native window still exists (a window manager may destroy one of ours).
+    virtual bool windowExists(quint64) { return true; }
     // Brings the app's topmost window forward. False when the app has no window.
     bool activateApplication(qint64 processIdentifier);
     // The facts of a running app; the defaults where nothing is known.

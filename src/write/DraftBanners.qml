@@ -11,7 +11,7 @@ Item {
     // A WriteViewModel.
     property QtObject model
 
-    implicitHeight: stack.implicitHeight + (stack.implicitHeight > 0 ? 12 : 0)
+    implicitHeight: stack.implicitHeight > 0 ? stack.y + stack.implicitHeight : 0
 
     DelayedBusy {
         id: undoBusy
@@ -23,9 +23,9 @@ Item {
     Column {
         id: stack
         x: 16
-        y: implicitHeight > 0 ? 8 : 0
+        y: 12
         width: banners.width - 32
-        spacing: 6
+        spacing: 10
 
         Rectangle {
             objectName: "deletedBanner"

@@ -259,48 +259,18 @@ Item {
                     }
                 }
 
+                // Auto-check's cards: the inline issues card of other apps, with its Accept, Skip,
+                // Report… and dictionary line.
                 Repeater {
-                    model: root.autoCheck ? root.column.typingCards : []
-                    Rectangle {
+                    model: root.autoCheck && root.column.issueCards ? root.column.issueCards.rows : []
+                    InlineIssueCard {
                         required property var modelData
-                        objectName: "typingCard." + modelData.index
                         width: stack.width
-                        height: typingText.implicitHeight + 22
-                        radius: 8
-                        color: Colors.sectionFill
-                        border.width: 1
-                        border.color: modelData.focused ? Colors.accent : Colors.separator
+                        cardModel: root.column.issueCards
+                        row: modelData
+                        keys: "draft"
                         activeFocusOnTab: true
-                        Accessible.role: Accessible.Button
-                        Accessible.name: modelData.kind + ": " + modelData.original + " → " + modelData.replacement
                         Keys.onPressed: event => { event.accepted = root.column.handleKey(event.key, modelData.index) }
-                        Text {
-                            id: typingText
-                            x: 13
-                            y: 11
-                            width: parent.width - 26
-                            text: modelData.replacement
-                            font: Typography.font(13.5)
-                            color: Colors.textPrimary
-                            wrapMode: Text.Wrap
-                        }
-                        TapHandler {
-                            onTapped: root.column.focusedCardIndex = modelData.index
-                        }
-                        Text {
-                            objectName: "addToDictionary"
-                            visible: modelData.addsWord
-                            anchors.right: parent.right
-                            anchors.rightMargin: 13
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 8
-                            text: qsTr("Add to Dictionary")
-                            font: Typography.font(11)
-                            color: Colors.textSecondary
-                            TapHandler {
-                                onTapped: root.column.addToDictionary(modelData.index)
-                            }
-                        }
                     }
                 }
             }

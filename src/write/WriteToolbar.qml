@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Parlavent
 
-// The bar above the draft: the sidebar button while the sidebar is hidden, the draft's title, the
-// Auto-check switch (turning it on may first ask "Turn on Auto-check?" with "Use for all my
+// The bar above the draft: the sidebar button while the sidebar is hidden, the draft's title and
+// whether it is saved, the Auto-check switch (turning it on may first ask "Turn on Auto-check?" with "Use for all my
 // drafts", under the bar; Cancel and Escape change nothing), a new draft and deleting the open
 // draft.
 Rectangle {
@@ -26,14 +26,59 @@ Rectangle {
             label: qsTr("Show Sidebar")
             onActivated: toolbar.model.showsSidebar = true
         }
-        Text {
-            objectName: "draftTitle"
+        Row {
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(0, toolbar.width - 360)
-            text: toolbar.model.draftTitle
-            font: Typography.font(13, Font.DemiBold)
-            color: Colors.textPrimary
-            elide: Text.ElideRight
+            spacing: 7
+            Text {
+                objectName: "draftTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, Math.max(0, toolbar.width - 400))
+                text: toolbar.model.draftTitle
+                font: Typography.font(13, Font.DemiBold)
+                color: Colors.textPrimary
+                elide: Text.ElideRight
+            }
+            // Whether the draft is on disk: "Not saved" after a failed save (the banner says
+            // why), else a spinner while it saves and a check mark once saved.
+            Item {
+                objectName: "saveState"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: toolbar.model.showsSaveState
+                width: toolbar.model.hasSaveFailure ? notSaved.implicitWidth : 16
+                height: 16
+                Accessible.role: Accessible.StaticText
+                Accessible.name: toolbar.model.hasSaveFailure ? notSaved.text : savingBusy.shown ? qsTr("Saving") : qsTr("Saved")
+                DelayedBusy {
+                    id: savingBusy
+                    busy: toolbar.model.saving
+                    failed: false
+                }
+                Text {
+                    id: notSaved
+                    objectName: "notSaved"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: toolbar.model.hasSaveFailure
+                    text: qsTr("Not saved")
+                    font: Typography.font(11)
+                    color: Colors.warning
+                    Accessible.ignored: true
+                }
+                BusyIndicator {
+                    objectName: "saving"
+                    anchors.fill: parent
+                    visible: !toolbar.model.hasSaveFailure && savingBusy.shown
+                    running: visible
+                    Accessible.ignored: true
+                }
+                SymbolIcon {
+                    objectName: "saved"
+                    anchors.centerIn: parent
+                    visible: !toolbar.model.hasSaveFailure && !savingBusy.shown
+                    name: "checkmark.circle.fill"
+                    size: 11
+                    color: Colors.textTertiary
+                }
+            }
         }
     }
 
@@ -105,6 +150,7 @@ Rectangle {
         Accessible.name: qsTr("Turn on Auto-check?")
         onOpenChanged: if (open) {
             useForAll.checked = false
+            promptText.text = toolbar.model.autoCheckPromptText()
             forceActiveFocus()
         }
         Column {
@@ -119,9 +165,10 @@ Rectangle {
                 color: Colors.textPrimary
             }
             Text {
+                id: promptText
+                objectName: "autoCheckPromptText"
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: qsTr("Parlavent checks each paragraph as you write and underlines what it finds.")
                 font: Typography.font(11.5)
                 color: Colors.textSecondary
             }

@@ -112,6 +112,7 @@ public:
     bool isMarkdown() const { return m_isMarkdown; }
 
     AutoCheckCards& cards() { return m_cards; }
+    Clock& clock() const { return *m_services.clock; }
     const AutoCheckCards& cards() const { return m_cards; }
     // Every issue kept by the last refresh, in text order, placed in the draft.
     const std::vector<InlineIssue>& allIssues() const { return m_allIssues; }

@@ -111,6 +111,8 @@ public:
 
     // ---- Auto-check ----
     DraftTypingMarks* typingMarks() const { return m_typingMarks.get(); }
+    // What the Auto-check cards' reports go through.
+    const SuggestionReporter::Services& reportServices() const { return m_services.reports; }
     // Takes the draft's Auto-check engine and connects its cards to this model.
     void setTypingMarks(std::unique_ptr<DraftTypingMarks> marks);
     // The column shows Auto-check's cards: no manual check shown, and an issue or more.

@@ -1,5 +1,6 @@
 #include "write/write_review_column_model.h"
 
+#include "cards/inline_issues_card_model.h"
 #include "review/review_view_texts.h"
 #include "ui/key_names.h"
 #include "write/auto_check.h"
@@ -30,6 +31,62 @@ WriteReviewColumnModel::WriteReviewColumnModel(ManualInputViewModel& draft, Prof
     : QObject(parent), m_draft(&draft), m_profiles(profiles)
 {
     connect(&draft, &ManualInputViewModel::changed, this, &WriteReviewColumnModel::changed);
+    // The engine may come after the column.
+    connect(&draft, &ManualInputViewModel::changed, this, &WriteReviewColumnModel::followTypingCards);
+    followTypingCards();
+}
+
+void WriteReviewColumnModel::makeIssueCards(DraftTypingMarks& marks)
+{
+    m_issueCards = new InlineIssuesCardModel({}, QString(), {marks.clock(), m_draft->reportServices()}, this);
+    m_issueCards->setSurface(SuggestionReport::Surface::write);
+    const auto call = [this](auto action) {
+        return [this, action](const InlineIssue& issue) {
+            if (m_draft && m_draft->typingMarks())
+                if (const auto& handler = std::invoke(action, m_draft->typingMarks()->cards()))
+                    handler(issue);
+        };
+    };
+    m_issueCards->onAccept = call(&AutoCheckCards::onAccept);
+    m_issueCards->onSkip = call(&AutoCheckCards::onSkip);
+    // The word's line with its Undo is Auto-check's own, under the cards.
+    m_issueCards->onAddToDictionary = [this](const InlineIssue& issue) {
+        if (m_draft && m_draft->typingMarks())
+            m_draft->typingMarks()->cards().addToDictionary(issue);
+        return DictionaryStore::AddOutcome::notAWord;
+    };
+    m_issueCards->onReportChange = [this] { Q_EMIT changed(); };
+    connect(m_issueCards, &InlineIssuesCardModel::changed, this, [this] {
+        // A click on a card focuses it: the column's focus follows.
+        const int row = m_issueCards->focusedRow();
+        if (autoCheck() && row >= 0 && row != m_focusedCardIndex)
+            setFocusedCardIndex(row);
+    });
+}
+
+QObject* WriteReviewColumnModel::issueCards() const
+{
+    return m_issueCards;
+}
+
+void WriteReviewColumnModel::followTypingCards()
+{
+    if (!m_draft || !m_draft->typingMarks())
+        return;
+    if (!m_issueCards)
+        makeIssueCards(*m_draft->typingMarks());
+    AutoCheckCards& cards = m_draft->typingMarks()->cards();
+    if (m_followedCards != &cards) {
+        m_followedCards = &cards;
+        connect(&cards, &AutoCheckCards::changed, this, &WriteReviewColumnModel::followTypingCards);
+    }
+    // Asked after every change of the draft: only what differs is set.
+    if (!(m_issueCards->sources() == cards.sources()))
+        m_issueCards->setSources(cards.sources());
+    if (m_issueCards->issues() != cards.issues())
+        m_issueCards->setIssues(cards.issues());
+    if (m_issueCards->focusedID() != cards.focusedID())
+        m_issueCards->setFocusedID(cards.focusedID());
 }
 
 bool WriteReviewColumnModel::autoCheck() const
@@ -171,27 +228,6 @@ QVariantList WriteReviewColumnModel::cards() const
         if (m_draft->isStale(row.index))
             problem = ReviewCardProblem{ReviewCardProblem::Kind::stale, std::nullopt};
         cards << suggestionCardMap(row, proposals, qsizetype(rows.size()), problem, QString(), QString());
-    }
-    return cards;
-}
-
-QVariantList WriteReviewColumnModel::typingCards() const
-{
-    QVariantList cards;
-    if (!m_draft || !autoCheck())
-        return cards;
-    const AutoCheckCards& model = m_draft->typingMarks()->cards();
-    int index = 0;
-    for (const InlineIssue& issue : model.issues()) {
-        cards << QVariantMap{{"id", issue.id.toString(QUuid::WithoutBraces)},
-                             {"index", index++},
-                             {"original", issue.original},
-                             {"replacement", issue.replacement},
-                             {"kind", issue.categoryName()},
-                             {"before", issue.before},
-                             {"after", issue.after},
-                             {"addsWord", looksLikeWord(issue.original)},
-                             {"focused", model.focusedID() == issue.id}};
     }
     return cards;
 }

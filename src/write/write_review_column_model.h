@@ -13,6 +13,9 @@
 
 #include <functional>
 
+class AutoCheckCards;
+class DraftTypingMarks;
+class InlineIssuesCardModel;
 class ProfileStore;
 
 class WriteReviewColumnModel final : public QObject {
@@ -32,7 +35,8 @@ class WriteReviewColumnModel final : public QObject {
     Q_PROPERTY(bool signInOwnKey READ signInOwnKey NOTIFY changed)
     Q_PROPERTY(QString leftOutText READ leftOutText NOTIFY changed)
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
-    Q_PROPERTY(QVariantList typingCards READ typingCards NOTIFY changed)
+    // Auto-check's cards as the inline issues card shows them (InlineIssueCard's model).
+    Q_PROPERTY(QObject* issueCards READ issueCards NOTIFY changed)
     Q_PROPERTY(QString addedWord READ addedWord NOTIFY changed)
     Q_PROPERTY(int addedIndex READ addedIndex NOTIFY changed)
     Q_PROPERTY(int focusedCardIndex READ focusedCardIndex WRITE setFocusedCardIndex NOTIFY changed)
@@ -68,7 +72,7 @@ public:
     bool signInOwnKey() const;
     QString leftOutText() const;
     QVariantList cards() const;
-    QVariantList typingCards() const;
+    QObject* issueCards() const;
     // The word just added to the dictionary from a card, and where its line shows (-1: none).
     QString addedWord() const;
     int addedIndex() const;
@@ -107,8 +111,14 @@ private:
     bool handleManualKey(int key, qsizetype index);
     bool handleTypingKey(int key, qsizetype index);
     qsizetype cardCount() const;
+    // The issue card model, made with Auto-check's engine, follows its cards; its actions go
+    // back to them.
+    void followTypingCards();
+    void makeIssueCards(DraftTypingMarks& marks);
 
     QPointer<ManualInputViewModel> m_draft;
+    InlineIssuesCardModel* m_issueCards = nullptr;
+    QPointer<AutoCheckCards> m_followedCards;
     ProfileStore* m_profiles = nullptr;
     int m_focusedCardIndex = -1;
 };

@@ -30,6 +30,10 @@ WriteViewModel::WriteViewModel(WriteWindowModel& model, Services services, QObje
     });
     connect(&m_model, &WriteWindowModel::isUndoingChanged, this, &WriteViewModel::deletedChanged);
     connect(&m_model, &WriteWindowModel::saveFailureChanged, this, &WriteViewModel::saveFailureChanged);
+    for (const auto changed : {&WriteWindowModel::saveFailureChanged, &WriteWindowModel::unsavedChanged,
+                               &WriteWindowModel::draftsChanged})
+        connect(&m_model, changed, this, &WriteViewModel::saveStateChanged);
+    connect(&m_model, &WriteWindowModel::loaded, this, &WriteViewModel::saveStateChanged);
     connect(&m_model, &WriteWindowModel::arrivalChanged, this, &WriteViewModel::arrivalChanged);
     if ((m_accessibility = m_services.accessibility)) {
         connect(m_accessibility, &AccessibilityTrust::changed, this, &WriteViewModel::accessibilityChanged);
@@ -188,6 +192,23 @@ void WriteViewModel::newDraft()
 void WriteViewModel::undo()
 {
     m_model.undoDelete();
+}
+
+QString WriteViewModel::autoCheckPromptText() const
+{
+    return write_texts::autoCheckPromptText(m_services.creditsToday ? m_services.creditsToday() : std::nullopt,
+                                            m_services.clock->now());
+}
+
+bool WriteViewModel::showsSaveState() const
+{
+    return hasSaveFailure() || !m_model.currentDraft().text.trimmed().isEmpty();
+}
+
+bool WriteViewModel::saving() const
+{
+    const Draft draft = m_model.currentDraft();
+    return m_model.unsaved().contains(draft.id) || (m_services.awaitsAccount && m_services.awaitsAccount(draft));
 }
 
 void WriteViewModel::retrySave()

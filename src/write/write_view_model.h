@@ -36,6 +36,8 @@ class WriteViewModel final : public QObject {
     Q_PROPERTY(bool hasSaveFailure READ hasSaveFailure NOTIFY saveFailureChanged)
     Q_PROPERTY(QString saveFailureTitle READ saveFailureTitle NOTIFY saveFailureChanged)
     Q_PROPERTY(QString saveFailureDetail READ saveFailureDetail NOTIFY saveFailureChanged)
+    Q_PROPERTY(bool showsSaveState READ showsSaveState NOTIFY saveStateChanged)
+    Q_PROPERTY(bool saving READ saving NOTIFY saveStateChanged)
     Q_PROPERTY(QString arrivalText READ arrivalText NOTIFY arrivalChanged)
     Q_PROPERTY(QString syncNote READ syncNote NOTIFY syncNoteChanged)
     Q_PROPERTY(bool syncNoteOffersUpgrade READ syncNoteOffersUpgrade NOTIFY syncNoteChanged)
@@ -79,6 +81,11 @@ public:
         AccessibilityOnboardingViewModel* accessibility = nullptr;
         // Where "Grant Access…" leads.
         SetupWindowController* setup = nullptr;
+        // Whether the draft still waits to reach the account (a push to come that carries it);
+        // none: only the local save counts.
+        std::function<bool(const Draft&)> awaitsAccount = {};
+        // Today's hosted credits while signed in; none: signed out, without credits or unknown.
+        std::function<std::optional<HostedCredits>()> creditsToday = {};
     };
 
     WriteViewModel(WriteWindowModel& model, Services services, QObject* parent = nullptr);
@@ -100,6 +107,10 @@ public:
     bool hasSaveFailure() const { return m_model.saveFailure().has_value(); }
     QString saveFailureTitle() const;
     QString saveFailureDetail() const;
+    // The toolbar's save state: "Not saved" after a failed save, else (for a draft with text)
+    // saving or saved.
+    bool showsSaveState() const;
+    bool saving() const;
     QString arrivalText() const;
     QString syncNote() const;
     bool syncNoteOffersUpgrade() const;
@@ -140,6 +151,8 @@ public:
     Q_INVOKABLE void retrySave();
     Q_INVOKABLE bool offersUseForAll() const { return m_model.offersUseForAll(); }
     Q_INVOKABLE void setUnderlines(bool on, bool forAll) { m_model.setUnderlines(on, forAll); }
+    // The Auto-check question's text, with the credits as they stand when it opens.
+    Q_INVOKABLE QString autoCheckPromptText() const;
     // 0: Keep Both, 1: Use Saved Copy, 2: Keep Mine.
     Q_INVOKABLE void resolveConflict(int answer);
     Q_INVOKABLE void loadDeleted();
@@ -152,6 +165,7 @@ public:
     {
         Q_EMIT syncNoteChanged();
         Q_EMIT draftsChanged();
+        Q_EMIT saveStateChanged();
     }
 
 Q_SIGNALS:
@@ -160,6 +174,7 @@ Q_SIGNALS:
     void underlinesOnChanged();
     void deletedChanged();
     void saveFailureChanged();
+    void saveStateChanged();
     void arrivalChanged();
     void syncNoteChanged();
     void recentlyDeletedChanged();

@@ -101,4 +101,18 @@ QString checkHelp(bool hasSelection)
     return checkTitle(hasSelection) + QStringLiteral(" · ") + key_names::commandReturn();
 }
 
+QString autoCheckPromptText(const std::optional<HostedCredits>& credits, const QDateTime& now)
+{
+    // No-break spaces keep "1 s" and the last four words together.
+    const QString base = tr("Each paragraph you change is checked 1\u00A0s after you stop typing. "
+                            "Each\u00A0request\u00A0spends\u00A0credits.");
+    if (!credits)
+        return base;
+    const HostedCredits today = credits->asOf(now);
+    const QLocale locale;
+    return base + QStringLiteral("\n\n")
+        + tr("%1 of %2 credits left\u00A0today.")
+              .arg(locale.toString(std::max<qint64>(0, today.limit - today.used)), locale.toString(today.limit));
+}
+
 }  // namespace write_texts

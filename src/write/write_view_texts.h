@@ -4,6 +4,7 @@
 
 #include "drafts/draft.h"
 #include "drafts/draft_store.h"
+#include "model/account_values.h"
 
 #include <QString>
 
@@ -38,5 +39,9 @@ QString selectLessText(bool hasSelection);
 // The check button's title and its tooltip with the window's check key.
 QString checkTitle(bool hasSelection);
 QString checkHelp(bool hasSelection);
+
+// The question before turning Auto-check on: what it costs, and with today's credits (as they
+// stand at `now`) how many are left.
+QString autoCheckPromptText(const std::optional<HostedCredits>& credits, const QDateTime& now);
 
 }  // namespace write_texts

@@ -30,7 +30,8 @@ namespace {
 constexpr int reviewColumnWidth = 321;
 constexpr int sidebarWidth = 260;
 
-// A view as tall as its QML content wants.
+// A view as tall as its QML content wants. A view 0 px high is never drawn, and so never lays out
+// its positioners: the root's implicit height must not wait for one.
 void followImplicitHeight(QQuickWidget* view)
 {
     if (QQuickItem* root = view->rootObject()) {
@@ -38,6 +39,24 @@ void followImplicitHeight(QQuickWidget* view)
         QObject::connect(root, &QQuickItem::implicitHeightChanged, view, follow);
         follow();
     }
+}
+
+// A position in `before` carried over to `after`: kept before the changed part, moved with what
+// follows it, and at the end of the new part when it lay in the changed part.
+qsizetype mapThroughChange(const QString& before, const QString& after, qsizetype position)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    if (position <= prefix)
+        return position;
+    if (position >= before.size() - suffix)
+        return std::min(after.size(), position + after.size() - before.size());
+    return after.size() - suffix;
 }
 
 // A view places its scene on screen only when it moves itself; when its window moves (the window
@@ -81,8 +100,6 @@ WriteWindow::WriteWindow(WriteWindowModel& model, Checking checking, QWidget* pa
     auto* pane = new QVBoxLayout;
     pane->setSpacing(0);
     paneRow->addLayout(pane, 1);
-    m_bannerPlace = new QVBoxLayout;
-    m_bannerPlace->setSpacing(0);
     m_editorPlace = new QVBoxLayout;
     m_editorPlace->setContentsMargins(0, 0, 0, 0);
     m_reviewPlace = new QVBoxLayout;
@@ -98,11 +115,15 @@ WriteWindow::WriteWindow(WriteWindowModel& model, Checking checking, QWidget* pa
     m_pane = new DraftPaneModel(*m_checking.clock, std::move(copy), this);
     m_formatBar = new FormatBar(this);
     m_formatBar->perform = [this](Markdown::Command command) { m_controller.apply(command); };
-    QQuickWidget* top =
+    m_paneTop =
         makeView(QStringLiteral("DraftPaneTop"), {{QStringLiteral("bar"), QVariant::fromValue<QObject*>(m_formatBar)}});
-    followImplicitHeight(top);
-    pane->addWidget(top);
-    pane->addLayout(m_bannerPlace);
+    if (QQuickItem* root = m_paneTop->rootObject()) {
+        // Banners come and go by the height of the stack.
+        auto* grow = new PaneSlide(m_paneTop, PaneSlide::Edge::bottom, int(std::ceil(root->implicitHeight())));
+        connect(root, &QQuickItem::implicitHeightChanged, grow,
+                [grow, root] { grow->setSize(int(std::ceil(root->implicitHeight()))); });
+    }
+    pane->addWidget(m_paneTop);
     pane->addLayout(m_editorPlace, 1);
     QQuickWidget* bar =
         makeView(QStringLiteral("DraftPaneBar"), {{QStringLiteral("pane"), QVariant::fromValue<QObject*>(m_pane)}});
@@ -179,6 +200,15 @@ DraftEditor WriteWindow::editor()
 void WriteWindow::openDraft(const Draft& draft)
 {
     const bool hadFocus = m_view && m_view->hasFocus();
+    // The same draft again (the account's copy took over): the caret stays where it was.
+    std::optional<Markdown::Range> keptSelection;
+    if (m_view && draft.id == m_draftID) {
+        const QString before = m_view->text();
+        const Markdown::Range selection = m_view->selectedRange();
+        const QString after = DraftTextView::documentForm(draft.text);
+        const qsizetype start = mapThroughChange(before, after, selection.location);
+        keptSelection = Markdown::Range{start, std::max<qsizetype>(0, mapThroughChange(before, after, selection.end()) - start)};
+    }
     m_draftID = draft.id;
     m_markdown = draft.format == Draft::Format::markdown;
 
@@ -236,11 +266,15 @@ void WriteWindow::openDraft(const Draft& draft)
     m_view = m_coordinator->makeView(made, this);
     m_view->setAccessibleName(QCoreApplication::translate("Write", "Draft"));
     m_view->setObjectName(QStringLiteral("write.draft"));
+    // Drawn by the text view itself while the draft is empty; it is no part of the text.
+    m_view->setPlaceholderText(QCoreApplication::translate("Write", "Type or paste something…"));
     m_editorPlace->addWidget(m_view);
     // Shown now rather than on the layout's next turn: a hidden view does not take the keyboard,
     // which would stay on the old view and go nowhere once it is deleted.
     m_view->show();
     m_coordinator->update(made);
+    if (keptSelection)
+        m_view->setSelectedRange(*keptSelection);
     followEditor();
     if (hadFocus || draft.text.trimmed().isEmpty())
         m_view->setFocus();
@@ -447,18 +481,13 @@ WriteViewModel* WriteWindow::mountViews(WriteViewModel::Services services)
     connect(m_viewModel, &WriteViewModel::showsSidebarChanged, slide,
             [this, slide] { slide->setShown(m_viewModel->showsSidebar()); });
 
-    // The toolbar (with its Auto-check question) and the banners take the height they show.
+    // The toolbar (with its Auto-check question) takes the height it shows; the banners go under
+    // the format bar.
     QQuickWidget* toolbar = makeView(QStringLiteral("WriteToolbar"));
     followImplicitHeight(toolbar);
     m_abovePanePlace->addWidget(toolbar);
-    QQuickWidget* banners = makeView(QStringLiteral("DraftBanners"));
-    m_bannerPlace->addWidget(banners);
-    if (QQuickItem* root = banners->rootObject()) {
-        // Banners come and go by the height of the stack.
-        auto* grow = new PaneSlide(banners, PaneSlide::Edge::bottom, int(std::ceil(root->implicitHeight())));
-        connect(root, &QQuickItem::implicitHeightChanged, grow,
-                [grow, root] { grow->setSize(int(std::ceil(root->implicitHeight()))); });
-    }
+    if (QQuickItem* top = m_paneTop->rootObject())
+        top->setProperty("views", QVariant::fromValue<QObject*>(m_viewModel));
 
     connect(m_viewModel, &WriteViewModel::syncNoteChanged, this, &WriteWindow::followConflict, Qt::QueuedConnection);
     connect(m_viewModel, &WriteViewModel::draftsChanged, this, &WriteWindow::followConflict, Qt::QueuedConnection);

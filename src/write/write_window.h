@@ -138,7 +138,8 @@ private:
     FormatBar* m_formatBar = nullptr;
     QQuickWidget* m_reviewView = nullptr;
     PaneSlide* m_reviewSlide = nullptr;
-    QBoxLayout* m_bannerPlace = nullptr;
+    // The format bar and the banners.
+    QQuickWidget* m_paneTop = nullptr;
     std::unique_ptr<DraftEditorCoordinator> m_coordinator;
     QPointer<DraftTextView> m_view;
     QBoxLayout* m_editorPlace = nullptr;

@@ -47,6 +47,7 @@ void WriteWindowController::show(const std::optional<DraftArrival>& arrival)
         qCWarning(lcWriteWindow) << "write: asked for the window before it was wired";
         return;
     }
+    replaceWindowIfGone();
     if (m_window && m_model) {
         if (!arrival || arrival->kind != DraftArrival::Kind::ownWindow)
             m_model->newDraft();
@@ -67,7 +68,33 @@ void WriteWindowController::build(const std::optional<DraftArrival>& arrival)
     m_model->setArrival(arrival);
     if (!m_services.offersSamplesNow || m_services.offersSamplesNow())
         m_model->offerSamples();
+    buildWindow();
+    if (SystemSleep* sleep = m_services.sleep ? m_services.sleep() : nullptr)
+        m_sleepConnection = connect(sleep, &SystemSleep::willSleep, this, [this] {
+            if (m_model)
+                m_model->save();
+        });
+}
 
+void WriteWindowController::replaceWindowIfGone()
+{
+    if (!m_window || !m_model || !m_services.windowExists || !m_window->testAttribute(Qt::WA_WState_Created)
+        || m_services.windowExists(m_window->winId()))
+        return;
+    qCWarning(lcWriteWindow) << "write: the window was destroyed from outside; it is made again";
+    // The model and its drafts stay; only the widgets go.
+    WriteWindow* gone = m_window;
+    m_services.defaults->write(SettingKeys::writeWindowFrame, gone->saveGeometry());
+    gone->shouldClose = nullptr;
+    gone->willClose = nullptr;
+    gone->becameActive = nullptr;
+    m_window = nullptr;
+    delete gone;
+    buildWindow();
+}
+
+void WriteWindowController::buildWindow()
+{
     WriteWindow::Checking checking = m_services.checking;
     if (!checking.clock)
         checking.clock = m_services.clock;
@@ -101,11 +128,6 @@ void WriteWindowController::build(const std::optional<DraftArrival>& arrival)
         }
     }
     m_window = window;
-    if (SystemSleep* sleep = m_services.sleep ? m_services.sleep() : nullptr)
-        m_sleepConnection = connect(sleep, &SystemSleep::willSleep, this, [this] {
-            if (m_model)
-                m_model->save();
-        });
 }
 
 void WriteWindowController::raise()
@@ -225,10 +247,12 @@ std::optional<SelectionContext> WriteWindowController::readOwnSelection()
     std::optional<QRectF> rect;
     DraftTextView* view = m_window->textView();
     if (view && view->hasFocus()) {
+        // Within the text view's own text, which may not yet hold the editor model's.
+        const int length = view->document()->characterCount() - 1;
         QTextCursor start(view->document());
-        start.setPosition(int(range.location));
+        start.setPosition(std::min(int(range.location), length));
         QTextCursor end(view->document());
-        end.setPosition(int(range.location + range.length));
+        end.setPosition(std::min(int(range.location + range.length), length));
         const QRect first = view->cursorRect(start);
         const QRect last = view->cursorRect(end);
         const QRect local = range.length > 0 && first.top() == last.top() ? first.united(last) : first;

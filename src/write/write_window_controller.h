@@ -60,6 +60,8 @@ public:
         std::function<void(WriteWindow&, WriteWindowModel&)> buildViews;
         // How the window checks its drafts; its clock defaults to `clock`.
         WriteWindow::Checking checking;
+        // Whether a native window still exists; none: taken as there.
+        std::function<bool(quint64 window)> windowExists = {};
     };
 
     // Not wired yet: wire() gives the services before the first show.
@@ -93,6 +95,10 @@ public:
 
 private:
     void build(const std::optional<DraftArrival>& arrival);
+    // The window over the model; a window whose native window the window manager destroyed is
+    // replaced, since showing it again would only raise what is gone.
+    void buildWindow();
+    void replaceWindowIfGone();
     void raise();
 
     Services m_services;

@@ -41,7 +41,8 @@ WriteWindowModel::WriteWindowModel(const DraftStore& store, Defaults& defaults, 
                         if (!m_isUndoing)
                             setDeleted(std::nullopt);
                     }),
-      m_tasks(lcWriteModel), m_pendingSave(clock, 1s, [this] { saveUnsaved(); })
+      m_tasks(lcWriteModel), m_pendingSave(clock, 1s, [this] { saveUnsaved(); }),
+      m_retrySave(clock, saveRetryTime, [this] { saveUnsaved(); })
 {
     const Draft fresh = freshDraft();
     m_drafts.push_back(fresh);
@@ -215,11 +216,15 @@ bool WriteWindowModel::saveUnsaved()
         } catch (const std::exception& error) {
             qCCritical(lcWriteModel, "Couldn't save a draft: %s", error.what());
             setSaveFailure(draftSaveFailure(std::current_exception()));
+            // Tried again by itself, so the draft reaches the disk once there is room, keystroke
+            // or not.
+            m_retrySave.trigger();
             return false;
         }
         markUnsaved(draft.id, false);
     }
     setSaveFailure(std::nullopt);
+    m_retrySave.cancel();
     if (hadUnsaved && m_sync.schedulePush)
         m_sync.schedulePush();
     return true;

@@ -53,6 +53,8 @@ public:
     static constexpr qsizetype lengthLimit = 100000;
     // Edits are saved a second after the last one, and at most this long after the first.
     static constexpr std::chrono::seconds longestSaveWait{5};
+    // While saving fails, how long until the model tries again by itself.
+    static constexpr std::chrono::seconds saveRetryTime{5};
 
     // `profiles` holds the Auto-check default for new drafts; none: Auto-check starts off.
     WriteWindowModel(const DraftStore& store, Defaults& defaults, Clock& clock, Sync sync, ProfileStore* profiles = nullptr,
@@ -178,4 +180,5 @@ private:
     Debouncer m_deletedLine;
     TaskScope m_tasks;
     Debouncer m_pendingSave;
+    Debouncer m_retrySave;
 };

@@ -215,7 +215,7 @@ expect_text "$typed"
 sign_in_road_wait_for_more "Inline request answered" "$answered" 100
 card=""
 for _ in $(seq 40); do
-    card="$(draft_probe ending "$pid" "$wrong → $right" 2>/dev/null)" && break
+    card="$(draft_probe ending "$pid" "replace $wrong with $right" 2>/dev/null)" && break
     sleep 0.1
 done
 [[ -n $card ]] || { echo "FAIL: no Auto-check card for the mistake"; exit 1; }

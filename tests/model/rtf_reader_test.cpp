@@ -35,6 +35,16 @@ TEST(RtfReader, DocumentMatchesItsGoldenMarkdown)
     EXPECT_EQ(result.left, 2);
 }
 
+TEST(RtfReader, StopsAtTheDocumentsLastBraceBeforeAClipboardsTrailingNul)
+{
+    // As LibreOffice Writer puts it on the clipboard: a NUL byte after the closing brace.
+    const QByteArray rtf = readBytes(u"writer_trailing_nul.rtf"_qs);
+    ASSERT_TRUE(rtf.endsWith(QByteArray("}\0", 2)));
+    EXPECT_EQ(markdownFromRichText(RtfReader::read(rtf)).markdown, QStringLiteral("Plain words and **bold** words."));
+    // Nor does a NUL inside the document reach the text.
+    EXPECT_EQ(convert(QByteArray("one\\u0?two") + QByteArray(1, '\0') + "three").markdown, QStringLiteral("onetwothree"));
+}
+
 TEST(RtfReader, InfersHeadingsAndMarkersFromTheRuns)
 {
     const struct {

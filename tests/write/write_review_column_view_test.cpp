@@ -96,6 +96,34 @@ TEST_F(WriteReviewColumnViewTest, AutoCheckMode)
     EXPECT_FALSE(shows(QStringLiteral("elapsedText")));
     EXPECT_EQ(view.text(QStringLiteral("sourceText")), QStringLiteral("Nothing to check with yet"));
     EXPECT_FALSE(view.text(QStringLiteral("footerNote")).isEmpty());
+
+    // Its cards are the inline issues card: the focused one with Accept and Skip.
+    std::vector<InlineIssue> accepted;
+    AutoCheckCards& cards = draft.typingMarks()->cards();
+    cards.onAccept = [&accepted](const InlineIssue& issue) { accepted.push_back(issue); };
+    const InlineIssue issue{.id = QUuid::createUuid(),
+                            .range = {0, 4},
+                            .original = QStringLiteral("Thes"),
+                            .replacement = QStringLiteral("These"),
+                            .category = SuggestionCategory::grammar,
+                            .before = {},
+                            .after = QStringLiteral(" are wrds."),
+                            .answer = std::nullopt,
+                            .item = std::nullopt,
+                            .language = std::nullopt,
+                            .spelling = true};
+    cards.setIssues({issue});
+    column.setFocusedCardIndex(0);
+    view.settle();
+    EXPECT_TRUE(shows(QStringLiteral("Accept")));
+    EXPECT_TRUE(shows(QStringLiteral("Skip")));
+    EXPECT_TRUE(shows(QStringLiteral("categoryChip")));
+    QObject* card = column.issueCards();
+    ASSERT_EQ(card->property("rows").toList().size(), 1);
+    EXPECT_EQ(card->property("focusedRow").toInt(), 0);
+    view.click(QStringLiteral("Accept"));
+    ASSERT_EQ(accepted.size(), 1U);
+    EXPECT_EQ(accepted[0].replacement, QStringLiteral("These"));
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include "support/review/review_fakes.h"
 #include "support/ui/view_harness.h"
 #include "write/write_view_model.h"
+#include "write/write_view_texts.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -227,6 +229,7 @@ TEST_F(WriteViewsTest, AutoCheckStaysOffUntilTurnOnAndCancelOrEscapeChangeNothin
 
     tap("autoCheck");
     EXPECT_TRUE(view.property("autoCheckPrompt", "visible").toBool());
+    EXPECT_EQ(view.text("autoCheckPromptText"), write_texts::autoCheckPromptText(std::nullopt, clock.now()));
     EXPECT_FALSE(model.underlinesOn());
     tap("promptCancel");
     EXPECT_FALSE(view.property("autoCheckPrompt", "visible").toBool());
@@ -245,6 +248,25 @@ TEST_F(WriteViewsTest, AutoCheckStaysOffUntilTurnOnAndCancelOrEscapeChangeNothin
     tap("autoCheck");  // off goes without asking
     EXPECT_FALSE(model.underlinesOn());
     EXPECT_FALSE(view.property("autoCheckPrompt", "visible").toBool());
+}
+
+TEST(WriteTexts, TheAutoCheckQuestionTellsTheCostAndTodaysCredits)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QDateTime now(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
+    const QString base = QString::fromUtf8(
+        "Each paragraph you change is checked 1\u00A0s after you stop typing. Each\u00A0request\u00A0spends\u00A0credits.");
+    struct Case {
+        std::optional<HostedCredits> credits;
+        const char* line;
+    };
+    for (const Case& c : {Case{std::nullopt, nullptr}, Case{HostedCredits{30, 1500, now.addSecs(3600)}, "1,470 of 1,500"},
+                          Case{HostedCredits{1500, 1500, now.addSecs(-1)}, "1,500 of 1,500"},  // reset already
+                          Case{HostedCredits{1600, 1500, std::nullopt}, "0 of 1,500"}}) {
+        const QString expected =
+            c.line ? base + QStringLiteral("\n\n") + QString::fromUtf8(c.line) + QString::fromUtf8(" credits left\u00A0today.") : base;
+        EXPECT_EQ(write_texts::autoCheckPromptText(c.credits, now), expected) << (c.line ? c.line : "none");
+    }
 }
 
 TEST_F(WriteViewsTest, TheSidebarListsSectionsByAgeAndSearches)

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QTemporaryDir>
@@ -35,6 +36,7 @@ protected:
     std::optional<QString> translateKeys;
     int syncPasses = 0;
     CloseChoice choice = CloseChoice::cancel;
+    QSet<quint64> goneWindows;  // native windows the window manager destroyed
     std::vector<WriteWindowController::CloseAlert> alerts;
 
     WriteWindowController controller{{
@@ -59,6 +61,7 @@ protected:
             },
         .buildViews = [](WriteWindow&, WriteWindowModel&) {},
         .checking = {},
+        .windowExists = [this](quint64 id) { return !goneWindows.contains(id); },
     }};
 
     // The drafts folder cannot be written: a file stands where it goes.
@@ -208,6 +211,24 @@ TEST_F(WriteWindowControllerTest, ANewWindowAfterACloseHasANewModelAndTheRemembe
     EXPECT_EQ(controller.window()->geometry().size(), frame.size());
 }
 
+TEST_F(WriteWindowControllerTest, AWindowTheWindowManagerDestroyedIsMadeAgainOverTheSameDrafts)
+{
+    controller.show(std::nullopt);
+    WriteWindowModel* model = controller.model();
+    QPointer<WriteWindow> first = controller.window();
+    first->textView()->insertPlainText(QStringLiteral("Kept words"));
+    goneWindows.insert(first->winId());
+
+    controller.show(std::nullopt);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(controller.window());
+    EXPECT_TRUE(controller.window()->isVisible());
+    EXPECT_EQ(controller.model(), model);
+    ASSERT_EQ(model->draftList().size(), 2u);  // the kept draft and the new one
+    EXPECT_EQ(model->draftList()[1].text, QStringLiteral("Kept words"));
+    controller.window()->close();
+}
+
 // A linked image that arrives after its editor moved on reaches the saved draft: through the model
 // while the window is open (in place, same dates), through the Drafts folder once it has closed.
 TEST_F(WriteWindowControllerTest, ALinkedImageArrivingAwayFromItsEditorIsRecordedInTheSavedDraft)
@@ -293,7 +314,7 @@ TEST(WriteWindowViews, TheWindowMountsItsViewsAroundTheDraftAndFollowsTheTitle)
     controller.show(std::nullopt);
     WriteWindow* window = controller.window();
     ASSERT_TRUE(window);
-    for (const char* name : {"WriteSidebar", "WriteToolbar", "DraftBanners"}) {
+    for (const char* name : {"WriteSidebar", "WriteToolbar", "DraftPaneTop"}) {
         SCOPED_TRACE(name);
         auto* view = window->findChild<QQuickWidget*>(QString::fromLatin1(name));
         ASSERT_TRUE(view);

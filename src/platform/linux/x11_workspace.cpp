@@ -331,6 +331,19 @@ bool X11Workspace::activateWindow(quint64 window)
     return sent;
 }
 
+bool X11Workspace::windowExists(quint64 window)
+{
+    if (!d->connection || window == 0)
+        return true;  // nothing to ask: taken as there
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(d->connection, xcb_get_window_attributes(d->connection, xcb_window_t(window)), &error);
+    const bool exists = reply != nullptr;
+    free(reply);
+    free(error);
+    return exists;
+}
+
 void X11Workspace::scheduleRead()
 {
     if (d->readScheduled)

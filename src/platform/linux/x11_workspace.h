@@ -21,6 +21,7 @@ public:
     std::optional<quint64> activeWindow() override;
     QList<WindowInfo> windows() override;
     bool activateWindow(quint64 window) override;
+    bool windowExists(quint64 window) override;
     // Where a window is on screen now, with one round trip; none once it is gone.
     std::optional<QRect> frameOf(quint64 window);
     // The package version (cached per program), the process's start, Electron or CEF beside the

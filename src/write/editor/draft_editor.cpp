@@ -12,7 +12,7 @@ void DraftEditorController::replace(const Markdown::Edit& edit)
 {
     if (!textView || textView->text().size() < edit.range.end())
         return;
-    if (!textView->changeText(edit.range, edit.replacement))
+    if (!textView->changeText(edit.range, edit.replacement, nullptr, true))
         return;
     textView->setSelectedRange(edit.selection);
     textView->ensureCursorVisible();
@@ -22,16 +22,20 @@ void DraftEditorController::apply(Markdown::Command command)
 {
     if (!textView)
         return;
-    replace(Markdown::edit(command, textView->text(), textView->selectedRange()));
-    if (textView)
-        textView->setFocus();
+    const Markdown::Edit edit = Markdown::edit(command, textView->text(), textView->selectedRange());
+    replace(edit);
+    if (!textView)
+        return;
+    if (command.kind == Markdown::Command::link && textView->selectedRange() == edit.selection)
+        textView->holdLinkTarget(edit.selection);
+    textView->setFocus();
 }
 
 bool DraftEditorController::replaceText(Markdown::Range range, const QString& text)
 {
     if (!textView || range.end() > textView->text().size())
         return false;
-    return textView->changeText(range, text);
+    return textView->changeText(range, text, nullptr, true);
 }
 
 void DraftEditorController::focus()

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
@@ -28,13 +29,14 @@ constexpr QChar paragraphSeparator = QChar(0x2029);
 // How a marked character shows: its own glyph made transparent, with the advance of what it
 // stands for (nothing, an em space, a figure space or a bullet). The view draws boxes, bullets
 // and quote bars on that room.
-void applyMarkerLooks(QStringView text, std::vector<QTextCharFormat>& formats)
+// `shown`: characters of the paragraph that keep their glyphs (the link target being typed).
+void applyMarkerLooks(QStringView text, std::vector<QTextCharFormat>& formats, Markdown::Range shown)
 {
     using Style = Markdown::Span::Style;
     for (size_t i = 0; i < formats.size(); ++i) {
         QTextCharFormat& format = formats[i];
         const auto mark = DraftStyle::markOf(format);
-        if (!mark)
+        if (!mark || (qsizetype(i) >= shown.location && qsizetype(i) < shown.end()))
             continue;
         const QFontMetricsF metrics(format.font());
         const double own = metrics.horizontalAdvance(text[qsizetype(i)]);
@@ -59,12 +61,15 @@ public:
 
     bool markdown = false;
     ColorScheme scheme = ColorScheme::light;
+    // Document characters shown although marked.
+    std::optional<Markdown::Range> shown;
 
 protected:
     void highlightBlock(const QString& text) override
     {
         std::vector<QTextCharFormat> formats = DraftStyle::characterFormats(text, markdown, scheme);
-        applyMarkerLooks(text, formats);
+        const qsizetype start = currentBlock().position();
+        applyMarkerLooks(text, formats, shown ? Markdown::Range{shown->location - start, shown->length} : Markdown::Range{});
         for (const QTextLayout::FormatRange& range : DraftStyle::runsOf(formats))
             setFormat(range.start, range.length, range.format);
     }
@@ -76,6 +81,7 @@ DraftTextView::DraftTextView(QWidget* parent) : QTextEdit(parent)
     setUndoRedoEnabled(true);
     document()->documentLayout()->registerHandler(DraftImageAttachment::objectType, new DraftImageObject(this));
     m_highlighter = new DraftHighlighter(document());
+    followSchemeInPlaceholder();
     connect(this, &QTextEdit::cursorPositionChanged, this, &DraftTextView::selectionMoved);
     connect(this, &QTextEdit::selectionChanged, this, &DraftTextView::selectionMoved);
     connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
@@ -84,6 +90,7 @@ DraftTextView::DraftTextView(QWidget* parent) : QTextEdit(parent)
         if (!m_quietEdit)
             ++m_editSerial;
         followTextChange(position, removed, added);
+        followLinkTarget(position, removed, added);
     });
 }
 
@@ -106,6 +113,14 @@ void DraftTextView::setColorScheme(ColorScheme scheme)
     m_scheme = scheme;
     m_highlighter->scheme = scheme;
     m_highlighter->rehighlight();
+    followSchemeInPlaceholder();
+}
+
+void DraftTextView::followSchemeInPlaceholder()
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::PlaceholderText, paletteColor(PaletteToken::textMuted).resolve(m_scheme));
+    setPalette(colours);
 }
 
 void DraftTextView::setIssueMarks(std::vector<DraftIssueMark> marks)
@@ -178,6 +193,8 @@ QString DraftTextView::documentForm(QString text)
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     for (const QChar c : {QChar(u'\r'), paragraphSeparator, QChar(0xFDD0), QChar(0xFDD1)})
         text.replace(c, u'\n');
+    // No draft holds U+0000 (some programs end what they put on the clipboard with one).
+    text.remove(QChar(0));
     return text;
 }
 
@@ -203,7 +220,8 @@ void DraftTextView::setText(const QString& source, const std::vector<std::option
     document()->setUndoRedoEnabled(true);
 }
 
-bool DraftTextView::changeText(Markdown::Range range, const QString& text, const std::vector<std::optional<DraftImage>>* entries)
+bool DraftTextView::changeText(Markdown::Range range, const QString& text, const std::vector<std::optional<DraftImage>>* entries,
+                               bool ownStep)
 {
     if (range.location < 0 || range.end() > textLength())
         return false;
@@ -213,7 +231,8 @@ bool DraftTextView::changeText(Markdown::Range range, const QString& text, const
     // A plain insertion stays one undo command, so that typing merges into one undo step as it
     // does in any text field; a replacement or an insertion with images is one group. The cursor
     // is at the edit before the group opens: undo puts the caret back where the group began.
-    const bool grouped = range.length > 0 || replacement.contains(imageCharacter);
+    const bool grouped = ownStep || range.length > 0 || replacement.contains(imageCharacter);
+    const QScopedValueRollback changing(m_changing, true);
     QTextCursor cursor(document());
     cursor.setPosition(int(range.location));
     if (grouped)
@@ -288,13 +307,51 @@ std::optional<Markdown::Span::Style> DraftTextView::markAt(qsizetype position) c
     return std::nullopt;
 }
 
+void DraftTextView::holdLinkTarget(Markdown::Range target)
+{
+    m_linkTarget = target;
+    showLinkTarget();
+}
+
+void DraftTextView::showLinkTarget()
+{
+    if (m_highlighter->shown == m_linkTarget)
+        return;
+    const std::optional<Markdown::Range> was = std::exchange(m_highlighter->shown, m_linkTarget);
+    for (const std::optional<Markdown::Range>& range : {was, m_linkTarget})
+        if (range)
+            m_highlighter->rehighlightBlock(document()->findBlock(int(range->location)));
+}
+
+void DraftTextView::followLinkTarget(qsizetype position, qsizetype removed, qsizetype added)
+{
+    if (!m_linkTarget)
+        return;
+    Markdown::Range& target = *m_linkTarget;
+    if (position >= target.location && position + removed <= target.end())
+        target.length += added - removed;  // typed or pasted into it
+    else if (position + removed <= target.location)
+        target.location += added - removed;
+    else if (position < target.end() && removed != added)
+        m_linkTarget.reset();  // a change across its edge; restyling reports its paragraph as changed
+    showLinkTarget();
+}
+
 void DraftTextView::selectionMoved()
 {
-    if (m_adjustingSelection)
+    if (m_adjustingSelection || m_changing)
         return;
     const Markdown::Range selection = selectedRange();
     const qsizetype p = selection.location;
-    if (selection.length == 0 && p > 0 && p < textLength() && markAt(p - 1) && markAt(p)) {
+    // The link target being typed stays reachable, its marks notwithstanding; once the caret
+    // leaves it, it is a mark like any other.
+    const bool inLinkTarget =
+        m_linkTarget && selection.location >= m_linkTarget->location && selection.end() <= m_linkTarget->end();
+    if (m_linkTarget && !inLinkTarget) {
+        m_linkTarget.reset();
+        showLinkTarget();
+    }
+    if (!inLinkTarget && selection.length == 0 && p > 0 && p < textLength() && markAt(p - 1) && markAt(p)) {
         qsizetype start = p - 1;
         while (start > 0 && markAt(start - 1))
             --start;

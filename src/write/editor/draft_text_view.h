@@ -107,8 +107,13 @@ public:
     // Changes the text the view's way: asks shouldChange, replaces, tells didChangeText. False
     // when refused or out of range. Every U+FFFC of the replacement gets the next of `entries`
     // (when given) as its image.
+    // With `ownStep` the change is one undo step of its own, never merged with the typing
+    // around it (the format commands, the check's fixes).
     bool changeText(Markdown::Range range, const QString& replacement,
-                    const std::vector<std::optional<DraftImage>>* entries = nullptr);
+                    const std::vector<std::optional<DraftImage>>* entries = nullptr, bool ownStep = false);
+    // The link command's target placeholder, as it was selected: until the caret leaves it, it
+    // takes every typing and paste, shows, and the caret may rest in it, however short it is.
+    void holdLinkTarget(Markdown::Range target);
     // Text as the document holds it: every line break ("\r\n", "\r", U+2029 and the frame
     // marks the document breaks at) is one "\n".
     static QString documentForm(QString text);
@@ -147,6 +152,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The placeholder of an empty draft in the muted colour of the current scheme.
+    void followSchemeInPlaceholder();
+    // The held link target follows each change inside or before it; one across its edge ends it.
+    void followLinkTarget(qsizetype position, qsizetype removed, qsizetype added);
+    // The held link target shows its characters while it is typed: a hidden one would leave the
+    // user typing blind.
+    void showLinkTarget();
     void reportLeftOut(qsizetype leftOut, bool tooLarge, bool full, bool off = false);
     // The character of the first image attachment with this id.
     std::optional<qsizetype> imagePosition(const QString& imageID) const;
@@ -166,6 +178,9 @@ private:
     std::optional<QPalette> m_textSelection;
     ColorScheme m_scheme = ColorScheme::light;
     bool m_adjustingSelection = false;
+    // While a change is under way, its intermediate carets move nothing.
+    bool m_changing = false;
+    std::optional<Markdown::Range> m_linkTarget;
     qsizetype m_dirtyFrom = -1;
     qsizetype m_dirtyTo = -1;
     DraftHighlighter* m_highlighter = nullptr;

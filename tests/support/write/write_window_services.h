@@ -1,9 +1,10 @@
 #pragma once
 // The Write window's controller as the window tests make it: a store in a temporary folder, its
-// own defaults and clock, no samples, no sync, and the real views and alert.
+// own defaults and clock, no samples, no sync, and the real views and alert; or the window alone.
 
 #include "support/common/manual_clock.h"
 #include "support/platform/in_memory_defaults.h"
+#include "write/write_window.h"
 #include "write/write_window_controller.h"
 
 #include <QTemporaryDir>
@@ -27,4 +28,15 @@ struct PlainWriteWindow {
                                       .askClose = {},
                                       .buildViews = {},
                                       .checking = {}}};
+};
+
+// The Write window alone over a model of its own (no controller, no sync), as the window's view
+// tests make it; an editor model that shows each draft and does not check it.
+struct BareWriteWindow {
+    QTemporaryDir dir;
+    DraftStore store{dir.path() + QStringLiteral("/Drafts")};
+    InMemoryDefaults defaults;
+    ManualClock clock;
+    WriteWindowModel model{store, defaults, clock, WriteWindowModel::Sync{}};
+    WriteWindow window{model, {.makeEditor = {}, .setUpColumn = {}, .profiles = {}, .copy = {}, .clock = &clock, .linkedImageAway = {}}};
 };

@@ -182,13 +182,13 @@ TEST(DraftCopyAndPaste, ConvertedContentIsMarkdownInMarkdownDraftsAndPlacedPlain
     EXPECT_EQ(plainHTML->modelText, u"aTb"_qs);
 }
 
-TEST(DraftCopyAndPaste, PlainTextWithWindowsLineBreaksLeavesTheCaretAfterIt)
+TEST(DraftCopyAndPaste, PlainTextWithWindowsLineBreaksOrNulsLeavesTheCaretAfterIt)
 {
     PasteFixture f;
     auto editor = f.editor(QStringLiteral("ab cd"), false);
     editor->caret(2);
     QMimeData content;
-    content.setText(QStringLiteral("1\r\n2\r\n3"));
+    content.setText(QStringLiteral("1\r\n2\r\n3") + QChar(0));
     editor->view->pasteContent(content);
     EXPECT_EQ(editor->modelText, QStringLiteral("ab1\n2\n3 cd"));
     EXPECT_EQ(editor->view->selectedRange(), (Markdown::Range{7, 0}));

@@ -1,0 +1,137 @@
+// The Write window's editor under the user's keys, offscreen, one table of cases: the link
+// command's placeholder takes (and shows) the typing and the paste that follow it, a format
+// command is an undo step of its own, and the account's copy of the open draft keeps the caret.
+
+#include "support/write/write_window_services.h"
+#include "write/write_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Step {
+    enum Kind { type, key, paste, remote } kind;
+    QString text = {};
+    QKeyCombination keys = {};
+};
+Step typed(const char* text)
+{
+    return {Step::type, QString::fromUtf8(text)};
+}
+Step pressed(QKeyCombination keys)
+{
+    return {Step::key, {}, keys};
+}
+Step pasted(const char* text)
+{
+    return {Step::paste, QString::fromUtf8(text)};
+}
+// The account's copy of the open draft arrives with this text.
+Step arrives(const char* text)
+{
+    return {Step::remote, QString::fromUtf8(text)};
+}
+
+struct KeyCase {
+    const char* name;
+    const char* text;
+    Markdown::Range selection;
+    std::vector<Step> steps;
+    const char* expected;
+    qsizetype caret;
+};
+
+class WriteWindowKeysTest : public testing::Test {
+protected:
+    BareWriteWindow bare;
+    DraftStore& store = bare.store;
+    ManualClock& clock = bare.clock;
+    WriteWindowModel& model = bare.model;
+    WriteWindow& window = bare.window;
+
+    void SetUp() override
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void run(const Step& step)
+    {
+        DraftTextView* view = window.textView();
+        view->setFocus();
+        switch (step.kind) {
+        case Step::type: QTest::keyClicks(view, step.text); break;
+        case Step::key: QTest::keyClick(view, step.keys.key(), step.keys.keyboardModifiers()); break;
+        case Step::paste:
+            QGuiApplication::clipboard()->setText(step.text);
+            view->paste();
+            break;
+        case Step::remote: {
+            Draft theirs = model.currentDraft();
+            theirs.text = step.text;
+            clock.advance(std::chrono::seconds(1));
+            theirs.modified = clock.now();
+            ASSERT_TRUE(model.receive(theirs, QStringLiteral("Laptop"), true));
+            break;
+        }
+        }
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(WriteWindowKeysTest, EditorKeyCases)
+{
+    const Step link = pressed(Qt::CTRL | Qt::Key_K);
+    const Step right = pressed(QKeyCombination(Qt::Key_Right));
+    const KeyCase cases[] = {
+        {"the address typed into the link's placeholder stays in it, and the caret leaves after )",
+         "see docs", {4, 4}, {link, typed("xy"), right, typed(" more")}, "see [docs](xy) more", 19},
+        {"a pasted address and the typing after it stay in the placeholder", "see docs", {4, 4},
+         {link, pasted("https://a.example"), typed("/b"), right, typed("!")}, "see [docs](https://a.example/b)!", 32},
+        {"a format command is an undo step of its own", "", {0, 0},
+         {typed("Plain words"), pressed(Qt::CTRL | Qt::Key_B), pressed(Qt::CTRL | Qt::Key_Z)}, "Plain words", 11},
+        {"the account's copy keeps the caret with the text it followed", "Hello world", {5, 0},
+         {arrives("Dear all,\nHello world"), typed("!")}, "Dear all,\nHello! world", 16},
+        {"the caret of a longer text is kept within the account's shorter copy", "Hello world", {11, 0},
+         {arrives("Hello"), typed("!")}, "Hello!", 6},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.text)
+            model.newDraftWithText(QString::fromUtf8(c.text));
+        else
+            model.newDraft();
+        ASSERT_EQ(window.textView()->text(), QString::fromUtf8(c.text));
+        window.textView()->setSelectedRange(c.selection);
+        for (const Step& step : c.steps)
+            run(step);
+        EXPECT_EQ(window.editorModel()->text(), QString::fromUtf8(c.expected));
+        EXPECT_EQ(window.textView()->selectedRange(), (Markdown::Range{c.caret, 0}));
+    }
+
+    // The address shows while it is typed, and hides with the other marks once the caret left.
+    const auto drawn = [this](int position) {
+        const QTextBlock block = window.textView()->document()->findBlock(position);
+        for (const QTextLayout::FormatRange& range : block.layout()->formats())
+            if (position - block.position() >= range.start && position - block.position() < range.start + range.length)
+                return range.format.foreground().color() != QColor(Qt::transparent);
+        return true;
+    };
+    model.newDraftWithText(QStringLiteral("see docs"));
+    window.textView()->setSelectedRange({4, 4});
+    run(link);
+    run(typed("u"));
+    EXPECT_EQ(window.textView()->selectedRange(), (Markdown::Range{12, 0}));  // in "see [docs](u)", before ")"
+    EXPECT_TRUE(drawn(11));
+    EXPECT_FALSE(drawn(12));
+    run(right);
+    EXPECT_FALSE(drawn(11));
+}
+
+}  // namespace
