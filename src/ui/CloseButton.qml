@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Parlavent
 
 // The close button of cards and panels: an "xmark" in a 22-point square with a wash while
@@ -40,7 +39,8 @@ Item {
     TapHandler {
         onTapped: button.clicked()
     }
-    ToolTip.text: helpText
-    ToolTip.visible: hover.hovered
-    ToolTip.delay: 700
+    HoverToolTip {
+        text: button.helpText
+        shown: hover.hovered
+    }
 }
