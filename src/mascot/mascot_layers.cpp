@@ -237,4 +237,15 @@ bool LayerTree::animatesAfter(int index, double time) const
     return std::any_of(layer.children.begin(), layer.children.end(), [&](int child) { return animatesAfter(child, time); });
 }
 
+bool LayerTree::playsOnceAfter(int index, double time) const
+{
+    const Layer& layer = at(index);
+    for (const auto& entry : layer.animations) {
+        const std::optional<double> end = entry.second.endTime();
+        if (end && *end > time)
+            return true;
+    }
+    return std::any_of(layer.children.begin(), layer.children.end(), [&](int child) { return playsOnceAfter(child, time); });
+}
+
 }  // namespace mascot_layers

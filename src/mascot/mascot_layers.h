@@ -107,6 +107,8 @@ public:
     void draw(QPainter& painter, int index, double time) const;
     // Whether anything under the layer can still change after `time`.
     bool animatesAfter(int index, double time) const;
+    // Whether an animation under the layer that ends (one that plays once) still runs after `time`.
+    bool playsOnceAfter(int index, double time) const;
 
 private:
     std::vector<Layer> m_layers;
