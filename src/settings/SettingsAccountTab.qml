@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Parlavent
 
 // The Account tab of the Settings window: the account panel with its sync section, scrolling.
@@ -10,7 +9,9 @@ Flickable {
 
     contentHeight: accountPanel.implicitHeight + 18 + 19
     clip: true
-    ScrollBar.vertical: ScrollBar {}
+    FlickableScrollBar {
+        flickable: tab
+    }
     AccountPanel {
         id: accountPanel
         x: 20

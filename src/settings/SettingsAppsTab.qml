@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Parlavent
 
 // The Apps tab of the Settings window: the apps panel, scrolling to the row it asks for.
@@ -10,7 +9,9 @@ Flickable {
 
     contentHeight: appsPanel.implicitHeight + 16 + 17
     clip: true
-    ScrollBar.vertical: ScrollBar {}
+    FlickableScrollBar {
+        flickable: appsScroll
+    }
     AppsPanel {
         id: appsPanel
         x: 20

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Parlavent
 
 // A Settings tab whose panel the app plugs in (or a placeholder while it has none), scrolling:
@@ -12,7 +11,9 @@ Flickable {
 
     contentHeight: otherColumn.implicitHeight + 18 + 19
     clip: true
-    ScrollBar.vertical: ScrollBar {}
+    FlickableScrollBar {
+        flickable: scroll
+    }
     Column {
         id: otherColumn
         x: 20
