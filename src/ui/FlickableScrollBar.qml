@@ -11,9 +11,11 @@ Loader {
     required property Flickable flickable
 
     active: false
+    // After the frame's own handling, not in it: whoever waits for that frame goes on first.
     Connections {
         target: bar.active ? null : bar.Window.window
-        function onFrameSwapped() { bar.active = true }
+        function onFrameSwapped() { Qt.callLater(bar.makeBar) }
     }
+    function makeBar() { active = true }
     onActiveChanged: if (active) setSource(Qt.resolvedUrl("FlickableScrollBarControl.qml"), { flickable: bar.flickable })
 }
