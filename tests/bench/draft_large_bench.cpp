@@ -22,38 +22,15 @@ namespace {
 constexpr double listTarget = 3.0;
 constexpr double openTarget = 2.0;
 
-QString draftOfSize(qsizetype size)
-{
-    QString text;
-    for (int n = 0; text.size() < size; ++n) {
-        text += QStringLiteral("## Part ") + QString::number(n) + u'\n';
-        text += QStringLiteral("This paragraph has **bold words**, an _italic aside_, a [link](https://example.com) "
-                               "and `code`, and it goes on for a while so that it wraps over several lines, \"quoted\" "
-                               "as the paragraphs of a real draft are.\n");
-        text += QStringLiteral("- a list item\n- [ ] a task\n\n");
-    }
-    return text.left(size);
-}
-
-// The resident peak since the last reset, in bytes.
-qint64 residentPeak()
+// A figure of /proc/self/status ("VmRSS:", "VmHWM:": the resident peak since the last reset), in bytes.
+qint64 statusBytes(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return 0;
-}
-qint64 resident()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
     return 0;
 }
 void resetPeak()
@@ -73,7 +50,7 @@ Figures measure(qsizetype size)
     QTemporaryDir dir;
     DraftStore store(dir.path() + QStringLiteral("/Drafts"));
     const QDateTime now(QDate(2026, 6, 1), QTime(9, 0), Qt::UTC);
-    Draft draft{.id = QUuid::createUuid(), .text = draftOfSize(size), .format = Draft::Format::markdown, .created = now,
+    Draft draft{.id = QUuid::createUuid(), .text = benchMarkdownDraft(size), .format = Draft::Format::markdown, .created = now,
                 .modified = now, .profileID = std::nullopt, .images = {}};
     store.save(draft);
     const qint64 textBytes = draft.text.size() * 2;
@@ -81,10 +58,10 @@ Figures measure(qsizetype size)
     {
         // Freed memory of the save above would otherwise serve the listing unseen.
         malloc_trim(0);
-        const qint64 before = resident();
+        const qint64 before = statusBytes("VmRSS:");
         resetPeak();
         const std::vector<Draft> listed = store.list(now);
-        figures.listPeakShare = double(residentPeak() - before) / double(textBytes);
+        figures.listPeakShare = double(statusBytes("VmHWM:") - before) / double(textBytes);
     }
     double best = 1e9;
     // Best of three for the short draft; the long ones take seconds, enough to measure once.
