@@ -26,10 +26,14 @@ double randomBlinkOffset(const MascotDefinition& definition)
 
 // Frames are asked for this often while something moves once (a mood's play, confetti, a flight).
 constexpr int mascotFrameInterval = 16;
-// And this often while only endless loops move (the idle drift of a point or two over seconds, the
-// blink): each frame redraws the whole window, which on a software renderer costs far more than
-// the mascot, and at 15 frames a second the slow loops still look smooth.
-constexpr int mascotLoopFrameInterval = 66;
+// While only endless loops move (the idle drift of a point or two over seconds, the blink), the next
+// frame comes when the drawing will have moved by a third of a point, looked ahead in steps of
+// this, and at the latest after this many steps: each frame redraws the whole window, which on a
+// software renderer costs far more than the mascot, and the slow drift needs a few frames a second
+// while the blink gets its frames at 30 a second.
+constexpr int loopLookStep = 33;
+constexpr int loopLookSteps = 8;
+constexpr double loopVisibleChange = 1.0 / 3;
 // The flight window outlasts the move by this much; a longer fade is cut off there.
 constexpr double flightWindowLinger = 0.3;
 }  // namespace
@@ -119,12 +123,20 @@ void AnimatedMarkView::followFrames()
     const double now = viewClockSeconds();
     // Frames are asked for only while the window can be seen: shown, not minimised, not covered.
     if (m_onScreen->shown() && m_scene.animatesAfter(now)) {
-        const int interval = m_scene.onlyLoopsAfter(now) ? mascotLoopFrameInterval : mascotFrameInterval;
+        const int interval = m_scene.onlyLoopsAfter(now) ? loopFrameInterval(now) : mascotFrameInterval;
         if (!m_frameTimer.isActive() || m_frameTimer.interval() != interval)
             m_frameTimer.start(interval);
     } else {
         m_frameTimer.stop();
     }
+}
+
+int AnimatedMarkView::loopFrameInterval(double now) const
+{
+    int steps = 1;
+    while (steps < loopLookSteps && m_scene.changeBetween(now, now + steps * loopLookStep / 1000.0) < loopVisibleChange)
+        ++steps;
+    return steps * loopLookStep;
 }
 
 void AnimatedMarkView::paint(QPainter* painter)

@@ -50,6 +50,8 @@ protected:
 private:
     void requestLayout();
     void followFrames();
+    // The wait for the next frame while only endless loops move, in milliseconds.
+    int loopFrameInterval(double now) const;
 
     MascotScene m_scene;
     QTimer m_frameTimer;

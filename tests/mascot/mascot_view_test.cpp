@@ -178,7 +178,8 @@ TEST_F(MascotItemView, DrawsTheFiguresInTheWindow)
 }
 
 // Every frame redraws the whole window: a mood's play asks for frames at the display's rate, its
-// endless loops (the idle drift, the blink) for fewer, and a window that cannot be seen for none.
+// endless loops (the idle drift, the blink) only as often as the drawing visibly moves, and a
+// window that cannot be seen for none.
 TEST_F(MascotItemView, AsksForFramesOnlyAsOftenAsTheMotionNeedsAndOnlyWhileSeen)
 {
     ManualClock clock;
@@ -199,12 +200,13 @@ TEST_F(MascotItemView, AsksForFramesOnlyAsOftenAsTheMotionNeedsAndOnlyWhileSeen)
 
     mark->setProperty("mood", QStringLiteral("idle"));
     clock.advance(std::chrono::seconds(10));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return interval() == 66; }, 2000)) << interval();
+    const auto loopRate = [&] { return interval() >= 33 && interval() <= 264; };
+    EXPECT_TRUE(QTest::qWaitFor(loopRate, 2000)) << interval();
 
     view.window()->showMinimized();
     EXPECT_TRUE(QTest::qWaitFor([&] { return interval() == 0; }, 2000)) << "minimised: " << interval();
     view.window()->showNormal();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return interval() == 66; }, 2000)) << interval();
+    EXPECT_TRUE(QTest::qWaitFor(loopRate, 2000)) << interval();
     view.window()->hide();
     EXPECT_TRUE(QTest::qWaitFor([&] { return interval() == 0; }, 2000)) << "hidden: " << interval();
     mark->setProperty("mood", QStringLiteral("rest"));
