@@ -158,7 +158,19 @@ void TrayPanel::load()
             Q_EMIT shownFrame();
     });
     m_window = std::move(window);
+    m_release.watch(m_window.get());
     qCInfo(lcTrayPanel) << "load: loaded";
+}
+
+void TrayPanel::release()
+{
+    if (!m_window)
+        return;
+    if (m_view)
+        m_view->setParentItem(nullptr);
+    m_window->removeEventFilter(this);
+    m_window.reset();
+    qCInfo(lcTrayPanel) << "release: the window went, closed for a while";
 }
 
 void TrayPanel::show()

@@ -7,6 +7,7 @@
 
 #include "app/menu_bar_controller.h"
 #include "app/tray_view_model.h"
+#include "ui/hidden_window_release.h"
 #include "common/task_scope.h"
 
 #include <QDateTime>
@@ -58,7 +59,8 @@ public:
 
     TrayViewModel& viewModel() { return m_viewModel; }
     void setWorkspace(Workspace* workspace) { m_inputs.workspace = workspace; }
-    // None until the tray was first opened.
+    // None until the tray was first opened, and again once it has stayed closed a while (its views
+    // stay ready for the next opening).
     QQuickWindow* window() const { return m_window.get(); }
     QQuickItem* view() const { return m_view; }
     bool isLoaded() const { return m_window != nullptr; }
@@ -88,6 +90,7 @@ private:
     void hide();
     void place();
     void activeChanged();
+    void release();
 
     MenuBarController& m_controller;
     TrayPanelInputs m_inputs;
@@ -99,5 +102,6 @@ private:
     bool m_awaitingFrame = false;
     std::optional<QDateTime> m_lastFocusLoss;
     std::optional<quint64> m_focusReturnedTo;
+    HiddenWindowRelease m_release{[this] { release(); }};
     TaskScope m_waits;  // last: ends first
 };

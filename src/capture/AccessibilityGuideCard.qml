@@ -115,7 +115,7 @@ Item {
                         transform: Translate {
                             // Only while it shows: a running animation redraws the card every frame.
                             SequentialAnimation on y {
-                                running: guideArrow.visible && !Motion.drawsStill
+                                running: guideArrow.visible && guideArrow.OnScreen.shown && !Motion.drawsStill
                                 loops: Animation.Infinite
                                 NumberAnimation { from: 0; to: -3; duration: 600; easing.type: Easing.InOutQuad }
                                 NumberAnimation { from: -3; to: 0; duration: 600; easing.type: Easing.InOutQuad }

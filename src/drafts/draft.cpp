@@ -262,7 +262,7 @@ std::optional<Draft> decodeDraft(const Json& json, const QDateTime& now)
         return std::nullopt;
     Draft draft;
     draft.id = *uuid;
-    draft.text = json::fromStd(text->get<std::string>());
+    draft.text = json::fromStd(text->get_ref<const std::string&>());  // no copy of a long text
     const auto format = json.find("format");
     draft.format = format != json.end() && format->is_string() && format->get<std::string>() == "markdown"
         ? Draft::Format::markdown

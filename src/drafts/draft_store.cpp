@@ -124,13 +124,16 @@ std::vector<Draft> DraftStore::list(const QDateTime& now) const
 {
     std::vector<Draft> drafts;
     for (const QString& name : jsonFiles(m_directory)) {
-        const std::optional<QByteArray> bytes = draft_files::read(m_directory + u'/' + name);
+        // One form of a draft's text at a time beside the next: the file's bytes go once parsed,
+        // the parsed value once decoded.
+        std::optional<Json> json;
+        if (const std::optional<QByteArray> bytes = draft_files::read(m_directory + u'/' + name))
+            json = draft_json::read(*bytes);
         std::optional<Draft> draft;
         QString why = QStringLiteral("unreadable file");
-        if (bytes) {
-            const Json json = draft_json::read(*bytes);
-            draft = decodeDraft(json, now);
-            why = json.is_discarded() ? QStringLiteral("not JSON") : QStringLiteral("not a draft");
+        if (json) {
+            draft = decodeDraft(*json, now);
+            why = json->is_discarded() ? QStringLiteral("not JSON") : QStringLiteral("not a draft");
         }
         if (!draft) {
             qCCritical(lcDraftStore, "Skipped an unreadable draft %s: %s", qPrintable(name), qPrintable(why));

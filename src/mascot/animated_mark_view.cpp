@@ -5,6 +5,7 @@
 #include "platform/window_compositing.h"
 #include "ui/current_appearance.h"
 #include "ui/motion.h"
+#include "ui/on_screen.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -23,8 +24,16 @@ double randomBlinkOffset(const MascotDefinition& definition)
     return QRandomGenerator::global()->bounded(definition.blink.loop.value_or(1.0));
 }
 
-// Frames are asked for this often while something moves.
+// Frames are asked for this often while something moves once (a mood's play, confetti, a flight).
 constexpr int mascotFrameInterval = 16;
+// While only endless loops move (the idle drift of a point or two over seconds, the blink), the next
+// frame comes when the drawing will have moved by a third of a point, looked ahead in steps of
+// this, and at the latest after this many steps: each frame redraws the whole window, which on a
+// software renderer costs far more than the mascot, and the slow drift needs a few frames a second
+// while the blink gets its frames at 30 a second.
+constexpr int loopLookStep = 33;
+constexpr int loopLookSteps = 8;
+constexpr double loopVisibleChange = 1.0 / 3;
 // The flight window outlasts the move by this much; a longer fade is cut off there.
 constexpr double flightWindowLinger = 0.3;
 }  // namespace
@@ -43,6 +52,8 @@ AnimatedMarkView::AnimatedMarkView(const MascotDefinition& definition, double ma
     m_frameTimer.setInterval(mascotFrameInterval);
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameTimer, &QTimer::timeout, this, &AnimatedMarkView::followFrames);
+    m_onScreen = new OnScreen(this);
+    connect(m_onScreen, &OnScreen::shownChanged, this, &AnimatedMarkView::followFrames);
     // The badge's colours follow the appearance; the figures' do not change.
     connect(&CurrentAppearance::instance(), &CurrentAppearance::colorSchemeChanged, this, &AnimatedMarkView::requestLayout);
     requestLayout();
@@ -104,20 +115,28 @@ void AnimatedMarkView::itemChange(ItemChange change, const ItemChangeData& value
     // A new screen may have another pixel ratio: the drawing is redone at the new resolution.
     if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
         requestLayout();
-    // Frames are asked for only while the window shows.
-    if (change == ItemSceneChange && value.window)
-        connect(value.window, &QWindow::visibleChanged, this, &AnimatedMarkView::followFrames, Qt::UniqueConnection);
 }
 
 void AnimatedMarkView::followFrames()
 {
     update();
-    if (window() && window()->isVisible() && m_scene.animatesAfter(viewClockSeconds())) {
-        if (!m_frameTimer.isActive())
-            m_frameTimer.start();
+    const double now = viewClockSeconds();
+    // Frames are asked for only while the window can be seen: shown, not minimised, not covered.
+    if (m_onScreen->shown() && m_scene.animatesAfter(now)) {
+        const int interval = m_scene.onlyLoopsAfter(now) ? loopFrameInterval(now) : mascotFrameInterval;
+        if (!m_frameTimer.isActive() || m_frameTimer.interval() != interval)
+            m_frameTimer.start(interval);
     } else {
         m_frameTimer.stop();
     }
+}
+
+int AnimatedMarkView::loopFrameInterval(double now) const
+{
+    int steps = 1;
+    while (steps < loopLookSteps && m_scene.changeBetween(now, now + steps * loopLookStep / 1000.0) < loopVisibleChange)
+        ++steps;
+    return steps * loopLookStep;
 }
 
 void AnimatedMarkView::paint(QPainter* painter)

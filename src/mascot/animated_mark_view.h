@@ -9,6 +9,7 @@
 #include <QQuickPaintedItem>
 #include <QTimer>
 
+class OnScreen;
 class QQuickWindow;
 class WindowCompositing;
 
@@ -30,6 +31,8 @@ public:
     // Runs the layout pass now instead of at the next frame.
     void layoutNow();
     void playFlight(const QRectF& from, const QRectF& to, double seconds);
+    // How often frames are asked for now, in milliseconds; 0 while nothing moves or nothing can be seen.
+    int frameInterval() const { return m_frameTimer.isActive() ? m_frameTimer.interval() : 0; }
 
     // Flies a mascot at rest from one screen rectangle to another (Qt's top-left coordinates) in
     // a click-through window of its own, which goes 0.3 seconds after the flight's move. Without
@@ -47,7 +50,10 @@ protected:
 private:
     void requestLayout();
     void followFrames();
+    // The wait for the next frame while only endless loops move, in milliseconds.
+    int loopFrameInterval(double now) const;
 
     MascotScene m_scene;
     QTimer m_frameTimer;
+    OnScreen* m_onScreen = nullptr;
 };

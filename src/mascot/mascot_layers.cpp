@@ -237,4 +237,32 @@ bool LayerTree::animatesAfter(int index, double time) const
     return std::any_of(layer.children.begin(), layer.children.end(), [&](int child) { return animatesAfter(child, time); });
 }
 
+double LayerTree::largestChange(int index, double from, double to) const
+{
+    const Layer& layer = at(index);
+    if (layer.hidden)
+        return 0;
+    const Presentation a = present(index, from);
+    const Presentation b = present(index, to);
+    const double radius = std::max(layer.bounds.width(), layer.bounds.height()) / 2;
+    double change = std::hypot(b.position.x() - a.position.x(), b.position.y() - a.position.y())
+        + std::hypot(b.transform.tx - a.transform.tx, b.transform.ty - a.transform.ty)
+        + (std::abs(b.transform.sx - a.transform.sx) + std::abs(b.transform.sy - a.transform.sy)) * radius
+        + std::abs(b.transform.rotation - a.transform.rotation) * radius + std::abs(b.opacity - a.opacity) * 10;
+    for (int child : layer.children)
+        change = std::max(change, largestChange(child, from, to));
+    return change;
+}
+
+bool LayerTree::playsOnceAfter(int index, double time) const
+{
+    const Layer& layer = at(index);
+    for (const auto& entry : layer.animations) {
+        const std::optional<double> end = entry.second.endTime();
+        if (end && *end > time)
+            return true;
+    }
+    return std::any_of(layer.children.begin(), layer.children.end(), [&](int child) { return playsOnceAfter(child, time); });
+}
+
 }  // namespace mascot_layers

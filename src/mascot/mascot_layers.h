@@ -107,6 +107,12 @@ public:
     void draw(QPainter& painter, int index, double time) const;
     // Whether anything under the layer can still change after `time`.
     bool animatesAfter(int index, double time) const;
+    // Whether an animation under the layer that ends (one that plays once) still runs after `time`.
+    bool playsOnceAfter(int index, double time) const;
+    // How far anything under the layer has moved from `from` to `to`, in points: a change of
+    // position, scale or turn as the distance its edge travels, a change of opacity as if it moved
+    // by 10 points for the whole range.
+    double largestChange(int index, double from, double to) const;
 
 private:
     std::vector<Layer> m_layers;

@@ -82,6 +82,10 @@ public:
 
     void draw(QPainter& painter, double time) const;
     bool animatesAfter(double time) const { return m_tree.animatesAfter(backing, time); }
+    // Whether only endless loops (the idle drift, the blink) still move after `time`.
+    bool onlyLoopsAfter(double time) const { return animatesAfter(time) && !m_tree.playsOnceAfter(backing, time); }
+    // How far the drawing moves from `from` to `to`, in points (see LayerTree::largestChange).
+    double changeBetween(double from, double to) const { return m_tree.largestChange(backing, from, to); }
 
     const mascot_layers::LayerTree& tree() const { return m_tree; }
     const mascot_layers::Layer& layer(LayerId id) const { return m_tree.at(id); }

@@ -161,7 +161,7 @@ Item {
                     font: Typography.font(11)
                     color: Colors.textSecondary
                     SequentialAnimation on opacity {
-                        running: dots.visible && !Motion.drawsStill
+                        running: dots.visible && dots.OnScreen.shown && !Motion.drawsStill
                         loops: Animation.Infinite
                         NumberAnimation { from: 1; to: 0.35; duration: 800; easing.type: Easing.InOutQuad }
                         NumberAnimation { from: 0.35; to: 1; duration: 800; easing.type: Easing.InOutQuad }

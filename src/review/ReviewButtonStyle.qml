@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Parlavent
 
 // The text button of cards, panels and setup pages: a semibold one-line label on a rounded
@@ -80,7 +79,8 @@ Item {
     FocusRing {
         cornerRadius: button.metrics[4]
     }
-    ToolTip.text: help
-    ToolTip.visible: help.length > 0 && hover.hovered
-    ToolTip.delay: 700
+    HoverToolTip {
+        text: button.help
+        shown: hover.hovered
+    }
 }

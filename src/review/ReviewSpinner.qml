@@ -52,7 +52,7 @@ Item {
             to: -360
             duration: 900
             loops: Animation.Infinite
-            running: spinner.shown && !Motion.drawsStill
+            running: spinner.shown && spinner.OnScreen.shown && !Motion.drawsStill
         }
     }
 }

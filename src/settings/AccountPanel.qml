@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Parlavent
 
 // The Account tab: signing in through the browser or with a pasted code, the plan and today's
@@ -126,28 +125,18 @@ Column {
                                 borderColor: Colors.controlBorder
                             }
                         }
-                        TextField {
+                        // Made only while a code is asked for: Qt Quick Controls, which the field
+                        // is, then loads at that moment instead of with the window's first frame.
+                        Loader {
                             id: field
-                            objectName: "account.code"
                             y: 10
                             width: parent.width
-                            leftPadding: 10
-                            rightPadding: 10
-                            topPadding: 7
-                            bottomPadding: 7
-                            background: null
-                            font: Typography.monospacedFont(12)
-                            color: Colors.textPrimary
-                            text: panel.model.codeInput
-                            onTextEdited: panel.model.codeInput = text
-                            onAccepted: panel.model.submitCode()
-                            Accessible.name: qsTr("Sign-in code")
-                            FieldPlaceholder {
-                                x: 10
-                                anchors.verticalCenter: parent.verticalCenter
-                                show: field.text === ""
-                                text: qsTr("Paste the code")
-                                font: Typography.monospacedFont(12)
+                            active: panel.model.phase === 2
+                            onActiveChanged: load()
+                            Component.onCompleted: load()
+                            function load() {
+                                if (active)
+                                    setSource(Qt.resolvedUrl("AccountCodeField.qml"), { model: panel.model })
                             }
                         }
                     }

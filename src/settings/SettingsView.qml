@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Parlavent
 
 // The Settings window's content: the tab sidebar on the left, and on the right the selected
@@ -82,14 +81,21 @@ Rectangle {
             y: rule.y + 1
             width: detail.width
             height: detail.height - y
-            // Keyed on the tab: a new tab builds its panel afresh.
+            // Keyed on the tab: a new tab builds its panel afresh. Each kind of tab loads by its
+            // file when it first shows, so opening Settings compiles the tab shown and no other.
             property string tab: view.model.selectedTab
-            // The models tab is never in the sidebar: only a view that sets this tab shows it.
-            sourceComponent: tab === "account" ? accountTab : tab === "apps" ? appsTab
-                           : tab === "models" && view.model.panelProperties("models").cloudAI ? modelsTab : otherTab
-            onTabChanged: {
-                active = false
-                active = true
+            onTabChanged: show()
+            Component.onCompleted: show()
+            function show() {
+                // The models tab is never in the sidebar: only a view that sets this tab shows it.
+                const cloudAI = tab === "models" ? view.model.panelProperties("models").cloudAI : null
+                if (cloudAI)
+                    setSource(Qt.resolvedUrl("models/ModelsView.qml"), { cloudAI: cloudAI })
+                else if (tab === "account" || tab === "apps")
+                    setSource(Qt.resolvedUrl(tab === "account" ? "SettingsAccountTab.qml" : "SettingsAppsTab.qml"),
+                              { model: view.model })
+                else
+                    setSource(Qt.resolvedUrl("SettingsOtherTab.qml"), { model: view.model, tab: tab })
             }
             onLoaded: if (!Motion.drawsStill) fade.restart()
             NumberAnimation {
@@ -102,100 +108,6 @@ Rectangle {
                 easing.type: Easing.BezierSpline
                 easing.bezierCurve: [0.22, 1, 0.36, 1, 1, 1]
             }
-        }
-    }
-
-    Component {
-        id: accountTab
-        Flickable {
-            contentHeight: accountPanel.implicitHeight + 18 + 19
-            clip: true
-            ScrollBar.vertical: ScrollBar {}
-            AccountPanel {
-                id: accountPanel
-                x: 20
-                y: 18
-                width: panel.width - 20 - 21
-                model: view.model.accountPanel
-                sync: view.model.syncSection
-            }
-        }
-    }
-    Component {
-        id: appsTab
-        Flickable {
-            id: appsScroll
-            contentHeight: appsPanel.implicitHeight + 16 + 17
-            clip: true
-            ScrollBar.vertical: ScrollBar {}
-            AppsPanel {
-                id: appsPanel
-                x: 20
-                y: 16
-                width: panel.width - 20 - 21
-                model: view.model.appsPanel
-                // Centres the requested row in the visible area.
-                // After the panel has laid out its rows.
-                onRowRequested: row => Qt.callLater(() => {
-                    const centre = appsPanel.y + row.y + row.height / 2
-                    appsScroll.contentY = Math.max(0, Math.min(appsScroll.contentHeight - appsScroll.height,
-                                                               centre - appsScroll.height / 2))
-                })
-            }
-        }
-    }
-    Component {
-        id: modelsTab
-        // The AI services panel scrolls itself.
-        ModelsView {
-            width: panel.width
-            height: panel.height
-            cloudAI: view.model.panelProperties("models").cloudAI
-        }
-    }
-    Component {
-        id: otherTab
-        Flickable {
-            contentHeight: otherColumn.implicitHeight + 18 + 19
-            clip: true
-            ScrollBar.vertical: ScrollBar {}
-            Column {
-                id: otherColumn
-                x: 20
-                y: 18
-                width: panel.width - 20 - 21
-                spacing: 14
-                // The appearance choice heads the General tab.
-                AppearancePanel {
-                    width: otherColumn.width
-                    visible: panel.tab === "general"
-                    model: view.model
-                }
-                Loader {
-                    id: plugged
-                    width: otherColumn.width
-                    readonly property var component: view.model.panelComponent(panel.tab)
-                    sourceComponent: component ? component : placeholder
-                    onLoaded: {
-                        if (!component)
-                            return
-                        const properties = view.model.panelProperties(panel.tab)
-                        for (const name in properties)
-                            item[name] = properties[name]
-                    }
-                }
-                SettingsFooter {
-                    width: otherColumn.width
-                    visible: panel.tab === "about"
-                    model: view.model
-                }
-            }
-        }
-    }
-    Component {
-        id: placeholder
-        SettingsPanelPlaceholder {
-            title: view.model.title
         }
     }
 }

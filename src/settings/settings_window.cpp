@@ -13,6 +13,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <utility>
+
 PARLAVENT_LOGGER(lcSettingsWindowView, "Settings")
 
 namespace {
@@ -90,7 +92,15 @@ bool SettingsWindow::load()
             m_model->windowActivated();
     });
     m_window = std::move(window);
+    m_release.watch(m_window.get());
     return true;
+}
+
+void SettingsWindow::release()
+{
+    delete std::exchange(m_view, nullptr);
+    m_window.reset();
+    qCInfo(lcSettingsWindowView) << "settings: released the window, hidden for a while";
 }
 
 void SettingsWindow::open()

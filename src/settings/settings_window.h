@@ -1,10 +1,12 @@
 #pragma once
 // The one Settings window: made on the first opening, then shown or brought forward by every
 // later one. Its content is SettingsView over a SettingsViewModel; the panels of other features
-// plug into the detail pane by tab. Closing hides it; the content stays for the next opening.
+// plug into the detail pane by tab. Closing hides it; the content stays for an opening soon after,
+// and goes once the window has stayed hidden a while (the model stays).
 
 #include "navigation/settings_navigator.h"
 #include "settings/settings_view_model.h"
+#include "ui/hidden_window_release.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -47,9 +49,11 @@ public Q_SLOTS:
 
 private:
     bool load();
+    void release();
 
     Services m_services;
     std::unique_ptr<SettingsViewModel> m_model;
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem* m_view = nullptr;
+    HiddenWindowRelease m_release{[this] { release(); }};
 };

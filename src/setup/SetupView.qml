@@ -42,12 +42,22 @@ FocusScope {
         function onStatusChanged() { view.model.reloadServices() }
     }
 
+    // Each page loads by its file when it shows: the window's first frame compiles the hello
+    // page alone, not every page with its demos, cards and pills.
     Loader {
+        id: fullPage
         objectName: "setupFullPage"
         anchors.fill: parent
         active: view.fullWindow
         focus: active
-        sourceComponent: view.step === "done" ? donePage : helloPage
+        readonly property string page: !view.fullWindow ? "" : view.step === "done" ? "SetupDonePage" : "SetupHelloPage"
+        onPageChanged: view.showPage(fullPage, page)
+        Component.onCompleted: view.showPage(fullPage, page)
+    }
+    Connections {
+        target: fullPage.item
+        ignoreUnknownSignals: true
+        function onFinished(markFrame) { view.actions.finish(markFrame) }
     }
     Row {
         objectName: "setupSidebarRow"
@@ -67,7 +77,11 @@ FocusScope {
             height: parent.height
             active: !view.fullWindow
             focus: active
-            sourceComponent: ({ demos: demosPage, signIn: signInPage, accessibility: accessibilityPage, help: helpPage })[view.step] || demosPage
+            readonly property string page: view.fullWindow ? ""
+                : ({ demos: "SetupDemosPage", signIn: "SetupSignInPage", accessibility: "SetupAccessibilityPage",
+                     help: "SetupHelpPage" })[view.step] || "SetupDemosPage"
+            onPageChanged: view.showPage(pageLoader, page)
+            Component.onCompleted: view.showPage(pageLoader, page)
         }
     }
     CloseButton {
@@ -95,31 +109,10 @@ FocusScope {
     }
     Keys.onEscapePressed: view.actions.close()
 
-    Component {
-        id: signInPage
-        SetupSignInPage { model: view.model }
-    }
-    Component {
-        id: helloPage
-        SetupHelloPage { model: view.model }
-    }
-    Component {
-        id: donePage
-        SetupDonePage {
-            model: view.model
-            onFinished: markFrame => view.actions.finish(markFrame)
-        }
-    }
-    Component {
-        id: accessibilityPage
-        SetupAccessibilityPage { model: view.model }
-    }
-    Component {
-        id: helpPage
-        SetupHelpPage { model: view.model }
-    }
-    Component {
-        id: demosPage
-        SetupDemosPage { model: view.model }
+    function showPage(loader, page) {
+        if (page === "")
+            loader.source = ""
+        else
+            loader.setSource(Qt.resolvedUrl(page + ".qml"), { model: view.model })
     }
 }

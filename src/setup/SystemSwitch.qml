@@ -55,7 +55,7 @@ Item {
     SequentialAnimation {
         id: demo
         objectName: "systemSwitchDemo"
-        running: control.demonstrates && !control.isOn && !Motion.drawsStill
+        running: control.demonstrates && !control.isOn && control.OnScreen.shown && !Motion.drawsStill
         loops: Animation.Infinite
         onRunningChanged: if (!running) control.phase = Qt.binding(() => control.isOn ? 1 : 0)
         PropertyAction { target: control; property: "phase"; value: 0 }

@@ -2,7 +2,8 @@ import QtQuick
 import Parlavent
 
 // The small dot of a demo tab not opened yet: 5 × 5, pulsing between full opacity and 0.3,
-// 0.9 s each way, for as long as it exists (also while its tab hides it with opacity 0).
+// 0.9 s each way, for as long as it exists (also while its tab hides it with opacity 0) and its
+// window can be seen.
 Item {
     id: dot
     implicitWidth: 5
@@ -15,7 +16,7 @@ Item {
         radius: 2.5
         color: Colors.accent
         SequentialAnimation on opacity {
-            running: !Motion.drawsStill
+            running: dot.OnScreen.shown && !Motion.drawsStill
             loops: Animation.Infinite
             NumberAnimation { to: 0.3; duration: 900; easing.type: Easing.InOutQuad }
             NumberAnimation { to: 1; duration: 900; easing.type: Easing.InOutQuad }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Parlavent
 
 // The close button of cards and panels: an "xmark" in a 22-point square with a wash while
@@ -51,7 +50,8 @@ Item {
     FocusRing {
         cornerRadius: 5
     }
-    ToolTip.text: helpText
-    ToolTip.visible: hover.hovered
-    ToolTip.delay: 700
+    HoverToolTip {
+        text: button.helpText
+        shown: hover.hovered
+    }
 }

@@ -45,9 +45,10 @@ Item {
                 }
             }
             // Runs on the render thread; a skeleton that appears later keeps its own phase. A
-            // running animation redraws its window every frame, so a hidden skeleton rests.
+            // running animation redraws its window every frame (and without a shown window ticks
+            // on the main thread), so a skeleton that cannot be seen rests.
             SequentialAnimation on opacity {
-                running: skeleton.visible && !Motion.drawsStill
+                running: skeleton.visible && skeleton.OnScreen.shown && !Motion.drawsStill
                 loops: Animation.Infinite
                 OpacityAnimator {
                     from: 1; to: 0.5; duration: Motion.pulseDuration

@@ -8,6 +8,22 @@
 
 #include <memory>
 
+// A Markdown draft of paragraphs of about 500 units (headings, lists, emphasis), cut to `size`.
+inline QString benchMarkdownDraft(qsizetype size)
+{
+    QString text;
+    for (int n = 0; text.size() < size; ++n) {
+        text += QStringLiteral("## Part ") + QString::number(n) + u'\n';
+        text += QStringLiteral("This paragraph has **bold words**, an _italic aside_, a [link](https://example.com) "
+                               "and `code`, and it goes on for a while so that it wraps over several lines of the "
+                               "editor, as the paragraphs of a real draft do. ");
+        text += QStringLiteral("It says the same thing twice so that it is long enough to count: this paragraph has "
+                               "plain words and a few marks, and it goes on until it is a paragraph of its own.\n");
+        text += QStringLiteral("- a list item\n- [ ] a task\n\n");
+    }
+    return text.left(size);
+}
+
 struct BenchDraftEditor {
     explicit BenchDraftEditor(QString draft) : text(std::move(draft))
     {

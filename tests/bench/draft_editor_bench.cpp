@@ -11,25 +11,9 @@ namespace {
 
 constexpr double targetRatio = 2.0;
 
-// A Markdown draft of paragraphs of about 500 units (headings, lists, emphasis), cut to `size`.
-QString draftOfSize(qsizetype size)
-{
-    QString text;
-    for (int n = 0; text.size() < size; ++n) {
-        text += QStringLiteral("## Part ") + QString::number(n) + u'\n';
-        text += QStringLiteral("This paragraph has **bold words**, an _italic aside_, a [link](https://example.com) "
-                               "and `code`, and it goes on for a while so that it wraps over several lines of the "
-                               "editor, as the paragraphs of a real draft do. ");
-        text += QStringLiteral("It says the same thing twice so that it is long enough to count: this paragraph has "
-                               "plain words and a few marks, and it goes on until it is a paragraph of its own.\n");
-        text += QStringLiteral("- a list item\n- [ ] a task\n\n");
-    }
-    return text.left(size);
-}
-
 void keystroke(benchmark::State& state, qsizetype size)
 {
-    BenchDraftEditor editor(draftOfSize(size));
+    BenchDraftEditor editor(benchMarkdownDraft(size));
     // The caret in the middle of the paragraph at the middle of the draft.
     const qsizetype found = editor.text.indexOf(QStringLiteral("goes on for"), editor.text.size() / 2);
     editor.view->setSelectedRange({found >= 0 ? found : editor.text.size() / 2, 0});

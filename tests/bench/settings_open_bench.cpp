@@ -1,6 +1,6 @@
 // Time from openSettings to the first painted frame of the Settings window at its Account tab,
 // against a minimal QML window with one Text shown the same way. Each measurement runs in a fresh
-// process of its own (this program, started with --child). Target: at most 3 × the minimal window.
+// process of its own (this program, started with --child). Target: at most 2 × the minimal window.
 #include "app/settings_opener.h"
 #include "bench/bench_child.h"
 #include "common/clock.h"
@@ -67,5 +67,5 @@ int main(int argc, char** argv)
                                               .timed = "openSettings to the Account tab's first painted frame",
                                               .window = "Settings window",
                                               .ratio = "Settings",
-                                              .target = 3});
+                                              .target = 2});
 }

@@ -1,7 +1,7 @@
 // Time from SetupWindowController::show(hello) to the Setup window's first painted frame (the QML
 // engine and the Setup views load), against a minimal QML window with one Text shown the same
 // way. Each measurement runs in a fresh process of its own (this program, started with --child).
-// Target: at most 3 × the minimal window.
+// Target: at most 2 × the minimal window.
 #include "bench/bench_child.h"
 #include "common/clock.h"
 #include "mascot/animated_mark_item.h"
@@ -77,5 +77,5 @@ int main(int argc, char** argv)
                                               .timed = "show(hello) to first painted frame",
                                               .window = "Setup window",
                                               .ratio = "Setup",
-                                              .target = 3});
+                                              .target = 2});
 }

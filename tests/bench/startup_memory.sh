@@ -4,12 +4,13 @@
 # the shared libraries the idle app maps, checked against those it loads only on first use.
 #   tests/bench/startup_memory.sh [BUILD_DIR] [RUNS]     (default: build, 7 runs of each)
 # Runs inside the headless desktop of scripts/with-desktop.sh (started here when needed). The
-# icon counts as shown once the tray has embedded its window; memory is VmRSS after 2 s idle.
-# Parlavent starts as for a user who has finished Setup (hello seen, accessibility on, signed in),
-# so no Setup window opens: what is measured is the app idle in the tray, before it loads the rest
-# of itself (app/launch_handover.h). One more run waits out the wait for idle and reports what the
-# work left for then (the app's library, the account read, the syncs, the tray's views made ready)
-# adds.
+# icon counts as shown once the tray has embedded its window; idle memory is VmRSS 10 s after it,
+# once the app has loaded the rest of itself (app/launch_handover.h) at the idle moment and done
+# the work left for then (the account read, the syncs, the tray's views made ready); the figure at
+# 2 s, the launcher alone, is reported beside it. Parlavent starts as for a user who has finished
+# Setup (hello seen, accessibility on, signed in), so no Setup window opens. One longer run counts
+# the idle app's wake-ups, reads its memory at 60 s, opens and closes its windows
+# (tests/bench/window_round.sh) and reads what stays 60 s later.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -41,66 +42,123 @@ icon_embedded() {
         END { exit found ? 0 : 1 }'
 }
 
-# One run, measured `idle` seconds after the icon showed: prints "startup_ms rss_kib". The app's
-# shared libraries then go to the file `libraries`, when given.
-measure() {
-    local binary="$1" class="$2" idle="$3" libraries="${4:-}" work pid start shown rss
+rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+# Context switches of every thread so far: each is the thread going to sleep or being woken.
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^(non)?voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'; }
+libraries_of() { awk '$6 ~ /\.so/ { n = split($6, part, "/"); print part[n] }' "/proc/$1/maps" | sort -u; }
+
+# Starts a program with fresh config and runtime folders (`work`) and waits until the tray shows
+# its icon: sets `pid`, `work` and `startup_ms`. Its log goes to $work/log.
+start_program() {
+    local binary="$1" class="$2" start shown=""
     work="$(mktemp -d)"
     mkdir -p "$work/runtime" "$work/config/parlavent" && chmod 700 "$work/runtime"
     # Setup's hello has been seen, as for every user who finished Setup.
     printf '{"onboardingHelloShown":true}' >"$work/config/parlavent/defaults.json"
     start=$(now_ms)
     XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-        QT_LOGGING_RULES="*.info=false" "$binary" >/dev/null 2>&1 &
+        QT_LOGGING_RULES="${3:-*.info=false}" "$binary" >"$work/log" 2>&1 &
     pid=$!
-    shown=""
     for _ in $(seq 1000); do
         if icon_embedded "$class"; then shown=$(now_ms); break; fi
         sleep 0.005
     done
     [[ -n $shown ]] || { kill "$pid"; echo "the tray icon of $class never showed" >&2; exit 1; }
-    sleep "$idle"
-    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
-    [[ -n $libraries ]] && awk '$6 ~ /\.so/ { n = split($6, part, "/"); print part[n] }' "/proc/$pid/maps" \
-        | sort -u >"$libraries"
+    startup_ms=$((shown - start))
+}
+stop_program() {
     kill -TERM "$pid"
     wait "$pid" 2>/dev/null || true
     rm -rf "$work"
-    echo "$((shown - start)) $rss"
+}
+
+# One run: prints "startup_ms rss_kib_at_2s rss_kib_at_10s". The app's shared libraries at 2 s go
+# to the file `libraries`, when given. At 2 s the app is still its launcher; at 10 s it has loaded
+# the rest of itself (at the idle moment, 5 s) and done the work left for then.
+measure() {
+    local binary="$1" class="$2" libraries="${3:-}" early
+    start_program "$binary" "$class"
+    sleep 2
+    early=$(rss_kib "$pid")
+    [[ -n $libraries ]] && libraries_of "$pid" >"$libraries"
+    sleep 8
+    echo "$startup_ms $early $(rss_kib "$pid")"
+    stop_program
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-measure "$baseline" minimal_tray 2 >/dev/null  # warm the file cache for both
-measure "$app" parlavent 2 >/dev/null
+measure "$baseline" minimal_tray >/dev/null  # warm the file cache for both
+measure "$app" parlavent >/dev/null
 : >"/tmp/bench-$$-base"
 : >"/tmp/bench-$$-app"
 for _ in $(seq "$runs"); do
-    measure "$baseline" minimal_tray 2 >>"/tmp/bench-$$-base"
-    measure "$app" parlavent 2 "/tmp/bench-$$-libraries" >>"/tmp/bench-$$-app"
+    measure "$baseline" minimal_tray >>"/tmp/bench-$$-base"
+    measure "$app" parlavent "/tmp/bench-$$-libraries" >>"/tmp/bench-$$-app"
 done
 base_ms=$(cut -d' ' -f1 "/tmp/bench-$$-base" | median)
 base_kib=$(cut -d' ' -f2 "/tmp/bench-$$-base" | median)
+base_idle_kib=$(cut -d' ' -f3 "/tmp/bench-$$-base" | median)
 app_ms=$(cut -d' ' -f1 "/tmp/bench-$$-app" | median)
 app_kib=$(cut -d' ' -f2 "/tmp/bench-$$-app" | median)
+app_idle_kib=$(cut -d' ' -f3 "/tmp/bench-$$-app" | median)
 rm -f "/tmp/bench-$$-base" "/tmp/bench-$$-app"
 
-awk -v bm="$base_ms" -v am="$app_ms" -v bk="$base_kib" -v ak="$app_kib" -v runs="$runs" 'BEGIN {
-    printf "median of %d runs      minimal tray   Parlavent   ratio (target <= 1.3)\n", runs
-    printf "start-up to icon (ms)  %12.0f %11.0f   %.2f\n", bm, am, am / bm
-    printf "idle resident (MiB)    %12.1f %11.1f   %.2f\n", bk / 1024, ak / 1024, ak / bk
+awk -v bm="$base_ms" -v am="$app_ms" -v bk="$base_kib" -v ak="$app_kib" -v bi="$base_idle_kib" -v ai="$app_idle_kib" -v runs="$runs" 'BEGIN {
+    printf "median of %d runs        minimal tray   Parlavent   ratio\n", runs
+    printf "start-up to icon (ms)    %12.0f %11.0f   %.2f (target <= 1.3)\n", bm, am, am / bm
+    printf "resident at 2 s (MiB)    %12.1f %11.1f   %.2f (the launcher alone)\n", bk / 1024, ak / 1024, ak / bk
+    printf "idle resident, 10 s (MiB) %11.1f %11.1f   %.2f (target <= 2, goal 1.5)\n", bi / 1024, ai / 1024, ai / bi
 }'
 
-# After the app's wait for idle (5 s after launching), once: what the work left for then adds.
-settled_kib=$(measure "$app" parlavent 9 "/tmp/bench-$$-settled" | cut -d' ' -f2)
+# The idle app wakes for nothing: its threads' context switches over 10 s once it is idle, against
+# the minimal tray's over the same time.
+# Sets `wakeups` and leaves the program running.
+count_wakeups() {
+    local before
+    start_program "$@"
+    sleep 10
+    before=$(switches "$pid")
+    sleep 10
+    wakeups=$(awk -v n="$(($(switches "$pid") - before))" 'BEGIN { printf "%.1f", n / 10 }')
+}
+count_wakeups "$baseline" minimal_tray
+base_wakeups=$wakeups
+stop_program
+
+# One longer run of the app: the idle figures at 10 and 60 s (wake-ups between 10 and 20 s), then a
+# round of its windows, each opened and closed again (the tray panel, Settings, Write, the review
+# popup and the Translate card on a selection in mousepad), and the memory 60 s after the last one
+# closed.
+count_wakeups "$app" parlavent "*.info=true"
+app_wakeups=$wakeups
+settled_kib=$(rss_kib "$pid")
+libraries_of "$pid" >"/tmp/bench-$$-settled"
+awk -v base="$base_wakeups" -v app="$app_wakeups" \
+    'BEGIN { printf "wake-ups per second when idle (10 to 20 s): %s against the minimal tray'"'"'s %s (target 0)\n", app, base }'
 awk -v kib="$settled_kib" -v n="$(wc -l <"/tmp/bench-$$-settled")" \
-    'BEGIN { printf "after the work left for idle (9 s, one run): %.1f MiB, %d shared libraries\n", kib / 1024, n }'
+    'BEGIN { printf "after the work left for idle (20 s): %.1f MiB, %d shared libraries\n", kib / 1024, n }'
 echo "  loaded then: $(comm -13 "/tmp/bench-$$-libraries" "/tmp/bench-$$-settled" | sed 's/\.so.*//' | tr '\n' ' ')"
 # No window is made before it shows: a Qt Quick window, even hidden, loads the GL driver (llvmpipe
 # and LLVM on the test desktop, about 55 MiB). The GL stack mapped after the idle work is a missed target.
 gl_stack=$(grep -E '^(libGLX_mesa|swrast_dri|kms_swrast_dri|libLLVM)' "/tmp/bench-$$-settled" | sed 's/\.so.*//' | tr '\n' ' ' || true)
 echo "  the GL stack after the idle work: ${gl_stack:-none}"
 rm -f "/tmp/bench-$$-settled"
+sleep 40
+before_windows_kib=$(rss_kib "$pid")
+windows_done=""
+if "$here/window_round.sh" "$pid" "$work" "$app"; then
+    windows_done=1
+    round_kib=$(rss_kib "$pid")
+    sleep 60
+    after_windows_kib=$(rss_kib "$pid")
+    awk -v before="$before_windows_kib" -v open="$round_kib" -v after="$after_windows_kib" 'BEGIN {
+        printf "idle at 60 s: %.1f MiB; when the last window closed: %.1f MiB; 60 s later: %.1f MiB, %.2f of the idle figure (target <= 1.3)\n",
+            before / 1024, open / 1024, after / 1024, after / before }'
+else
+    echo "the round of windows did not finish (above): no figure after it"
+fi
+stop_program
 
 # The budget for what comes: the idle app maps none of the libraries that serve later windows and
 # actions and are loaded on their first use: the app's own library with Qt Quick, Qt Qml and Qt
@@ -117,6 +175,7 @@ echo "shared libraries mapped at idle: $(wc -l <"/tmp/bench-$$-libraries"); load
 rm -f "/tmp/bench-$$-libraries"
 
 # Like the other benchmarks, a missed target is a non-zero exit.
-[[ -z $mapped_early && -z $gl_stack ]] || exit 1
-awk -v bm="$base_ms" -v am="$app_ms" -v bk="$base_kib" -v ak="$app_kib" \
-    'BEGIN { exit (am / bm > 1.3 || ak / bk > 1.3) ? 1 : 0 }'
+[[ -z $mapped_early && -z $gl_stack && -n $windows_done ]] || exit 1
+awk -v bm="$base_ms" -v am="$app_ms" -v bi="$base_idle_kib" -v ai="$app_idle_kib" -v w="$app_wakeups" \
+    -v before="$before_windows_kib" -v after="$after_windows_kib" \
+    'BEGIN { exit (am / bm > 1.3 || ai / bi > 2 || w >= 0.5 || after / before > 1.3) ? 1 : 0 }'

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,45 @@ TEST_F(MascotItemView, DrawsTheFiguresInTheWindow)
     }
     EXPECT_TRUE(orange);
     EXPECT_TRUE(navy);
+}
+
+// Every frame redraws the whole window: a mood's play asks for frames at the display's rate, its
+// endless loops (the idle drift, the blink) only as often as the drawing visibly moves, and a
+// window that cannot be seen for none.
+TEST_F(MascotItemView, AsksForFramesOnlyAsOftenAsTheMotionNeedsAndOnlyWhileSeen)
+{
+    ManualClock clock;
+    Clock* previous = motion::setUiClock(&clock);
+    ASSERT_TRUE(view.load(R"(
+        import QtQuick
+        import Parlavent
+        Item {
+            width: 100; height: 100
+            AnimatedMark { objectName: "mark"; size: 64; mood: "highFive" }
+        })"))
+        << view.errors().toStdString();
+    auto* mark = qobject_cast<AnimatedMarkItem*>(view.find(QStringLiteral("mark")));
+    ASSERT_NE(mark, nullptr);
+    view.settle();
+    const auto interval = [&] { return mark->view()->frameInterval(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return interval() == 16; }, 2000)) << interval();
+
+    mark->setProperty("mood", QStringLiteral("idle"));
+    clock.advance(std::chrono::seconds(10));
+    const auto loopRate = [&] { return interval() >= 33 && interval() <= 264; };
+    EXPECT_TRUE(QTest::qWaitFor(loopRate, 2000)) << interval();
+
+    view.window()->showMinimized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return interval() == 0; }, 2000)) << "minimised: " << interval();
+    view.window()->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor(loopRate, 2000)) << interval();
+    view.window()->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return interval() == 0; }, 2000)) << "hidden: " << interval();
+    mark->setProperty("mood", QStringLiteral("rest"));
+    clock.advance(std::chrono::seconds(10));
+    view.window()->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return interval() == 0; }, 500)) << "at rest: " << interval();
+    motion::setUiClock(previous);
 }
 
 TEST_F(MascotItemView, PopupFramePlacesTitleBesideTheMascot)

@@ -84,6 +84,30 @@ TEST(SettingsView, TheAccountPanelFollowsTheSignIn)
     EXPECT_TRUE(t.f.store.syncsDrafts());
 }
 
+// Qt Quick Controls loads after the first frame: the tab's scroll bar comes once the window has
+// drawn it, attached to the tab's flickable; the code field comes when a code is asked for.
+TEST(SettingsView, TheScrollBarComesAfterTheFirstFrameAndTheCodeFieldWhenAsked)
+{
+    SettingsViewFixture t;
+    t.f.navigator.setSelection(SettingsTab::account);
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    auto* flickable = t.view.find("settingsPanel")->property("item").value<QQuickItem*>();
+    ASSERT_NE(flickable, nullptr);
+    const auto bar = [&] { return t.view.find("flickableScrollBar")->property("item").value<QQuickItem*>(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar() != nullptr; }, 5000));
+    t.view.settle();
+    EXPECT_EQ(bar()->parentItem(), flickable);
+    EXPECT_EQ(bar()->height(), flickable->height()) << "laid out along the flickable, as an attached bar is";
+    EXPECT_EQ(bar()->x(), flickable->width() - bar()->width());
+
+    EXPECT_EQ(t.view.find("account.code"), nullptr);
+    t.f.account.apply(AccountStatus::signingIn(attemptOf(AccountSignInAttempt::Mode::code)));
+    t.view.settle();
+    ASSERT_NE(t.view.find("account.code"), nullptr);
+    EXPECT_GT(t.view.find("account.code")->height(), 0);
+    EXPECT_TRUE(t.view.find("account.code")->isVisible());
+}
+
 TEST(SettingsView, TheRequestedRowLightsWhenTheAppsTabOpens)
 {
     SettingsViewFixture t;

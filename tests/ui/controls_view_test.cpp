@@ -36,10 +36,16 @@ TEST(CloseButtonView, NamesItsKeyInTheTooltipWashesWhileHoveredAndClicks)
 
     auto* wash = view.find("closeButtonWash");
     EXPECT_EQ(colorOf(wash).alpha(), 0);
+    // The tooltip is made only while hovered.
+    const auto tip = [&] { return view.find("hoverToolTip")->property("item").value<QObject*>(); };
+    EXPECT_EQ(tip(), nullptr);
     view.hover(view.root(), QPointF(1, 1));  // a transparent corner still counts
     EXPECT_EQ(colorOf(wash), token(PaletteToken::controlFill));
+    ASSERT_NE(tip(), nullptr);
+    EXPECT_EQ(tip()->property("text").toString(), QString::fromUtf8("Close \u00B7 esc"));
     view.hoverAway();
     EXPECT_EQ(colorOf(wash).alpha(), 0);
+    EXPECT_EQ(tip(), nullptr);
 
     QSignalSpy clicked(view.root(), SIGNAL(clicked()));
     view.click(view.root(), QPointF(21, 21));

@@ -166,33 +166,46 @@ QByteArrayView trimmedElement(QByteArrayView element, QByteArray& storage)
 }  // namespace
 
 // Inside a nested array or object, crosses whole 16-byte blocks at once instead of stopping at
-// every quote: the block's quotes, by a running XOR, mark the bytes that lie inside strings, and
-// only the brackets outside strings change the depth. Returns where it stopped: before the
-// bracket that brings the depth back to 1, before a block holding a backslash (escapes are
-// followed byte by byte), or where fewer than 16 bytes are left.
+// every quote: the block's backslashes mark the bytes they escape, its other quotes, by a running
+// XOR, mark the bytes that lie inside strings, and only the brackets outside strings change the
+// depth. Escapes are worked out before the strings because in JSON they occur only inside strings;
+// a block where a backslash then falls outside every string is left to the byte-exact path, which
+// reads it as it reads any other stray byte. Returns where it stopped: before the bracket that
+// brings the depth back to 1, before such a block, or where fewer than 16 bytes are left.
 const char* StreamSplitter::skipNested(const char* at, const char* end)
 {
     // Block by block pays only where a block's bytes are compared at once.
     if constexpr (!byte_scan::comparesBlocks)
         return at;
     for (; end - at >= 16; at += 16) {
-        if (byte_scan::blockMask<'\\'>(at))
-            return at;
-        const unsigned quotes = byte_scan::blockMask<'"'>(at);
-        const unsigned opens = byte_scan::blockMask<'[', '{'>(at);
-        const unsigned closes = byte_scan::blockMask<']', '}'>(at);
+        const unsigned backslashes = byte_scan::blockMask<'\\'>(at);
+        // Bit i set: byte i is escaped (bit 0 by a backslash that ended the block before, bit 16:
+        // the next block's first byte).
+        unsigned escaped = m_escaped ? 1u : 0u;
+        for (unsigned rest = backslashes; rest; rest &= rest - 1) {
+            const int i = __builtin_ctz(rest);
+            if (!((escaped >> i) & 1))
+                escaped |= 2u << i;
+        }
+        const unsigned quotes = byte_scan::blockMask<'"'>(at) & ~escaped;
         // Bit i set: byte i lies inside a string (an opening quote counts as inside, a closing one not).
         const unsigned inString = prefixXor(quotes) ^ (m_inString ? 0xFFFFu : 0u);
+        if (backslashes & ~inString)
+            return at;
+        const unsigned opens = byte_scan::blockMask<'[', '{'>(at);
+        const unsigned closes = byte_scan::blockMask<']', '}'>(at);
         for (unsigned brackets = (opens | closes) & ~inString; brackets; brackets &= brackets - 1) {
             const int i = __builtin_ctz(brackets);
             const int depth = m_depth + ((opens >> i) & 1 ? 1 : -1);
             if (depth == 1) {
                 m_inString = false;
+                m_escaped = false;
                 return at + i;
             }
             m_depth = depth;
         }
         m_inString = (inString >> 15) & 1;
+        m_escaped = (escaped >> 16) & 1;
     }
     return at;
 }
@@ -234,7 +247,7 @@ void StreamSplitter::walk(QByteArrayView piece, ElementSink sink)
         m_depth = 1;
     }
     while (at < end) {
-        if (m_depth != 1 && !m_escaped) {
+        if (m_depth != 1) {
             at = skipNested(at, end);
             if (at == end)
                 break;

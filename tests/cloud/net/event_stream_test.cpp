@@ -54,6 +54,10 @@ TEST(StreamSplitterTest, ElementShapes)
         {"[} x [, 5]", {"} x [", "5"}, true},
         {"[\u00a0{\"a\":1}, \u00a07\u00a0]", {R"({"a":1})", "7"}, true},
         {"[\"é ü 😀\", \"日本\"]", {"\"é ü 😀\"", "\"日本\""}, true},
+        {R"([{"q":"a \"quoted\" [word] and {braces}","r":"back\\slash\\"},{"s":"\\\"]}"}])",
+         {R"({"q":"a \"quoted\" [word] and {braces}","r":"back\\slash\\"})", R"({"s":"\\\"]}"})"}, true},
+        // A backslash outside every string is a stray byte, as anywhere else.
+        {R"([{"a":1, \"b":"0123456789abcdef"}, 3])", {R"({"a":1, \"b":"0123456789abcdef"})", "3"}, true},
     };
     for (const Case& c : cases) {
         StreamSplitter whole;
@@ -67,6 +71,24 @@ TEST(StreamSplitterTest, ElementShapes)
             for (const QByteArray& e : bytes.feed(QByteArrayView(&b, 1)))
                 byByte.append(QString::fromUtf8(e));
         EXPECT_EQ(byByte, c.elements) << c.text.toStdString();
+    }
+}
+
+TEST(StreamSplitterTest, EscapesAtEveryPlaceInABlock)
+{
+    // Escaped quotes, brackets and backslashes at every offset from a 16-byte block's start, and
+    // pieces of several lengths, so escapes also cross blocks and pieces.
+    for (int pad = 0; pad < 33; ++pad) {
+        const QString element = R"({"p":")" + QString(pad, 'x') + R"(\"]}\\\"","q":[1,{"r":"\\"}]})";
+        const QString text = "[" + element + ",7]";
+        for (int piece : {1, 5, 16, 17, int(text.size())}) {
+            QStringList pieces;
+            for (qsizetype at = 0; at < text.size(); at += piece)
+                pieces.append(text.mid(at, piece));
+            StreamSplitter splitter;
+            EXPECT_EQ(feedAll(splitter, pieces), (QStringList{element, "7"})) << pad << " " << piece;
+            EXPECT_TRUE(splitter.closed());
+        }
     }
 }
 

@@ -1,0 +1,49 @@
+#include "ui/hidden_window_release.h"
+
+#include "ui/qml_engine.h"
+
+#include <QQmlEngine>
+
+#include <malloc.h>
+
+HiddenWindowRelease::HiddenWindowRelease(std::function<void()> release, std::chrono::milliseconds after, QObject* parent)
+    : QObject(parent), m_release(std::move(release))
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(after);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (!m_window || m_window->isVisible())
+            return;
+        m_window = nullptr;
+        m_release();
+        // The window's objects go at the next turn of the event loop (deleteLater); the memory
+        // they held is given back once they have.
+        QTimer::singleShot(std::chrono::seconds(1), this, &HiddenWindowRelease::returnFreedMemory);
+    });
+}
+
+void HiddenWindowRelease::watch(QWindow* window)
+{
+    if (m_window == window)
+        return;
+    if (m_window)
+        disconnect(m_window, &QWindow::visibleChanged, this, &HiddenWindowRelease::follow);
+    m_window = window;
+    if (window)
+        connect(window, &QWindow::visibleChanged, this, &HiddenWindowRelease::follow);
+    follow();
+}
+
+void HiddenWindowRelease::follow()
+{
+    if (m_window && !m_window->isVisible())
+        m_timer.start();
+    else
+        m_timer.stop();
+}
+
+void HiddenWindowRelease::returnFreedMemory()
+{
+    sharedQmlEngine().collectGarbage();
+    malloc_trim(0);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Lets a window that stays hidden go: once it has been hidden for `after`, `release` destroys it
+// with what it shows (its scene, its render thread, its view's items), and the memory this frees
+// goes back to the system. Its host makes it again at the next opening, which then costs what a
+// first opening does; an opening within `after` finds it as it was.
+//   m_release.watch(window.get());   // the release callback resets the host's window
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+#include <chrono>
+#include <functional>
+
+class HiddenWindowRelease final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::seconds defaultAfter{30};
+
+    explicit HiddenWindowRelease(std::function<void()> release, std::chrono::milliseconds after = defaultAfter,
+                                 QObject* parent = nullptr);
+
+    // Follows this window (the one made last) from now on.
+    void watch(QWindow* window);
+    bool isPending() const { return m_timer.isActive(); }
+
+    // Gives the heap's free pages back to the system (after the QML engine's garbage is collected).
+    static void returnFreedMemory();
+
+private:
+    void follow();
+
+    std::function<void()> m_release;
+    QPointer<QWindow> m_window;
+    QTimer m_timer;
+};
