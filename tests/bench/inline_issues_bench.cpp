@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -71,9 +72,11 @@ BENCHMARK(visibleIssues)->Unit(benchmark::kMicrosecond);
 
 void paragraphSplit(benchmark::State& state)
 {
-    const QString& text = field().text;
+    // The split keeps its last answer: two texts in turn make every round a split of its own.
+    const std::array<QString, 2> texts{field().text, field().text + u' '};
+    std::size_t turn = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(Paragraph::split(text));
+        benchmark::DoNotOptimize(Paragraph::split(texts[turn++ % 2]));
 }
 BENCHMARK(paragraphSplit)->Unit(benchmark::kMicrosecond);
 
