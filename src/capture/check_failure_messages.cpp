@@ -55,6 +55,7 @@ QString cloudCheckFailureMessage(const std::exception_ptr& error, const std::opt
     case Case::declined: return failureText("This text wasn’t checked");
     case Case::providersUnreadable: return failureText("Couldn’t read your AI service settings");
     case Case::clientOutdated: return failureText("Update Parlavent");
+    case Case::unsafeAddress: return CheckSources::unsafeAddressTitle();
     case Case::alreadyAnswered:
     case Case::adapterFailure: break;
     }

@@ -51,6 +51,8 @@ PARLAVENT_CHECK_SOURCES_TEXT(tooLongAtOnceTitle, "Too long to check at once")
 PARLAVENT_CHECK_SOURCES_TEXT(declinedTitle, "This text wasn\u2019t checked")
 PARLAVENT_CHECK_SOURCES_TEXT(settingsUnreadableTitle, "Couldn\u2019t read your AI service settings")
 PARLAVENT_CHECK_SOURCES_TEXT(settingsUnreadableDetail, "Nothing was sent. Try again in a moment.")
+PARLAVENT_CHECK_SOURCES_TEXT(unsafeAddressTitle,
+                             "Check the AI service\u2019s details and its address: HTTPS, or HTTP on this computer.")
 PARLAVENT_CHECK_SOURCES_TEXT(updateTitle, "Update Parlavent")
 PARLAVENT_CHECK_SOURCES_TEXT(updateDetail,
                              "This version no longer checks, rewrites or translates. Your drafts and settings are safe.")
@@ -138,7 +140,7 @@ CheckSources::FailureAction CheckSources::failureAction(const QString& title)
         return FailureAction::openInWrite;
     if (title == tooLongTitle() || title == declinedTitle())
         return FailureAction::notCheckable;
-    if (providerProblemText(title))
+    if (providerProblemText(title) || title == unsafeAddressTitle())
         return FailureAction::chooseService;
     return FailureAction::retry;
 }
