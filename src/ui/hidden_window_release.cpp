@@ -2,6 +2,7 @@
 
 #include "ui/qml_engine.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 
 #include <malloc.h>
@@ -18,7 +19,7 @@ HiddenWindowRelease::HiddenWindowRelease(std::function<void()> release, std::chr
         m_release();
         // The window's objects go at the next turn of the event loop (deleteLater); the memory
         // they held is given back once they have.
-        QTimer::singleShot(std::chrono::seconds(1), this, &HiddenWindowRelease::returnFreedMemory);
+        returnFreedMemorySoon();
     });
 }
 
@@ -40,6 +41,12 @@ void HiddenWindowRelease::follow()
         m_timer.start();
     else
         m_timer.stop();
+}
+
+void HiddenWindowRelease::returnFreedMemorySoon()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QTimer::singleShot(std::chrono::seconds(1), app, &HiddenWindowRelease::returnFreedMemory);
 }
 
 void HiddenWindowRelease::returnFreedMemory()

@@ -27,6 +27,8 @@ public:
 
     // Gives the heap's free pages back to the system (after the QML engine's garbage is collected).
     static void returnFreedMemory();
+    // The same a second from now, once what a closed window deletes later has gone.
+    static void returnFreedMemorySoon();
 
 private:
     void follow();
