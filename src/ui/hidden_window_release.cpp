@@ -3,6 +3,7 @@
 #include "ui/qml_engine.h"
 
 #include <QCoreApplication>
+#include <QPixmapCache>
 #include <QQmlEngine>
 
 #include <malloc.h>
@@ -51,6 +52,11 @@ void HiddenWindowRelease::returnFreedMemorySoon()
 
 void HiddenWindowRelease::returnFreedMemory()
 {
-    sharedQmlEngine().collectGarbage();
+    // The compiled types of views no longer shown go with the objects that used them; a later
+    // opening loads them again from the library's compiled units.
+    QQmlEngine& engine = sharedQmlEngine();
+    engine.collectGarbage();
+    engine.trimComponentCache();
+    QPixmapCache::clear();
     malloc_trim(0);
 }
