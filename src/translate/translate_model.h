@@ -3,7 +3,7 @@
 // operations, collects the variations as they stream in, keeps the last good result on show while
 // a new one loads, and copies, writes back or reports a variation. The explanation of read-only
 // text is its `TranslationExplainer`'s, the direction row's chips and menus its
-// `TranslateLanguageMenus`'; the QML sees them all through this model. The owner window hears of
+// `TranslateLanguageMenus`', the report forms its `TranslationReports`'; the QML sees them all through this model. The owner window hears of
 // size changes through `onChange` and of finished work through `onDone`. Main thread only.
 
 #include "capture/selection_context.h"
@@ -18,6 +18,7 @@
 #include "review/suggestion_reporter.h"
 #include "translate/translate_language_menus.h"
 #include "translate/translation_explainer.h"
+#include "translate/translation_reports.h"
 #include "translate/translation_texts.h"
 
 #include <QObject>
@@ -127,10 +128,7 @@ public:
 
     using Explaining = TranslationExplainer::Explaining;
 
-    struct Report {
-        qsizetype index = 0;
-        std::shared_ptr<SuggestionReporter> reporter;
-    };
+    using Report = TranslationReports::Report;
 
     struct Problem {
         qsizetype index = 0;
@@ -215,10 +213,10 @@ public:
     bool keepsTarget() const { return m_keepsTarget; }
     void setKeepsTarget(bool keeps) { m_keepsTarget = keeps; }
     const std::optional<Problem>& problem() const { return m_problem; }
-    const std::optional<Report>& report() const { return m_report; }
+    const std::optional<Report>& report() const { return m_reports.report(); }
     // Every assignment calls onChange.
     void setReport(std::optional<Report> report);
-    const std::set<qsizetype>& reported() const { return m_reported; }
+    const std::set<qsizetype>& reported() const { return m_reports.reported(); }
     const std::optional<QString>& copyNote() const { return m_copyNote; }
     const std::optional<Explanation>& explanation() const { return m_explainer.explanation(); }
     const Explaining& explainingState() const { return m_explainer.state(); }
@@ -337,10 +335,10 @@ public:
     QString statusTitle() const;
     QString statusDetail() const;
     bool markFailed() const;
-    QObject* reporterObject() const;
+    QObject* reporterObject() const { return m_reports.reporterObject(); }
     // "reasons" while the report form is open, "thanks" after it was sent, else empty.
-    QString reportView() const;
-    QString reportMessage() const;
+    QString reportView() const { return m_reports.reportView(); }
+    QString reportMessage() const { return m_reports.reportMessage(); }
     QString profileName() const { return m_profile.name; }
     QString profileID() const;
     QVariantList profileRows() const;
@@ -361,10 +359,10 @@ public:
     QString yourTextLabel() const;
     // Why nothing is written back, for the footer; empty when the selection can be written.
     QString writeBackNote() const;
-    int reportIndex() const { return m_report ? int(m_report->index) : -1; }
+    int reportIndex() const { return report() ? int(report()->index) : -1; }
     // A report is on a row and not refused: the row's keys act on it.
-    bool reportActive() const;
-    bool reportOpen() const { return m_report && m_report->reporter->isOpen(); }
+    bool reportActive() const { return m_reports.reportActive(); }
+    bool reportOpen() const { return m_reports.reportOpen(); }
     QString statusFace() const;
     bool signInEnded() const;
     bool signInOwnKey() const;
@@ -429,8 +427,6 @@ private:
     std::optional<Picking> m_picking;
     WritingProfile m_profile;
     std::optional<Problem> m_problem;
-    std::optional<Report> m_report;
-    std::set<qsizetype> m_reported;
     std::optional<QString> m_copyNote;
     bool m_originalOpen = false;
     std::optional<QString> m_around;
@@ -438,7 +434,7 @@ private:
     bool m_keepsProfile = false;
     bool m_keepsTarget = false;
     TranslationKeys m_keys;
-    TaskScope m_reportSends;
+    TranslationReports m_reports;
     TranslateLanguageMenus m_menus;
     // Last: the running tasks are cancelled first when the model goes.
     TaskScope m_task;
