@@ -58,7 +58,7 @@ void SuggestionsViewModel::endUndoWindow()
 
 void SuggestionsViewModel::callOnEmptyWhenDone()
 {
-    if (m_suggestions.empty() && !m_isArriving && m_onEmpty)
+    if (m_suggestions.empty() && !m_stream.isArriving() && m_onEmpty)
         m_onEmpty();
 }
 
@@ -118,7 +118,7 @@ void SuggestionsViewModel::accept(qsizetype index)
         endUndoWindow();
     qCInfo(lcSuggestionsViewModel, "Suggestions popup: accepted suggestion, %lld remaining",
            static_cast<long long>(m_suggestions.size()));
-    if (m_isArriving && m_replacementScope == ReplacementScope::wholeSelection)
+    if (m_stream.isArriving() && m_replacementScope == ReplacementScope::wholeSelection)
         stopArriving();
     if (!m_isAcceptingAll)
         callOnEmptyWhenDone();
@@ -172,8 +172,8 @@ qsizetype SuggestionsViewModel::acceptableCount() const
 
 bool SuggestionsViewModel::offersAcceptAll() const
 {
-    return m_replacementScope == ReplacementScope::sentence && !m_isArriving && m_displayState.isReady() && !m_reporter
-        && !(m_clipboardText && m_mixedNote) && acceptableCount() >= 2;
+    return m_replacementScope == ReplacementScope::sentence && !m_stream.isArriving() && m_displayState.isReady()
+        && !m_reports.reporter() && !(m_clipboardText && m_mixedNote) && acceptableCount() >= 2;
 }
 
 void SuggestionsViewModel::acceptAll()

@@ -11,12 +11,13 @@
 // `changed()` when its value changes; assigning the display state, the auto-check offer or the
 // reporter always calls the popup's layout hook.
 //
-// The operations are kept by concern: the check, answers, status and reports in
-// suggestions_view_model.cpp, the streaming intake in suggestions_streaming.cpp, accepting and
-// its undo in suggestions_accepting.cpp.
+// The operations are kept by concern: the check, answers and status in suggestions_view_model.cpp,
+// the streaming intake in suggestions_streaming.cpp, accepting and its undo in
+// suggestions_accepting.cpp; the problem reports are its `ReviewReports`'.
 
 #include "capture/write_result.h"
 #include "cloud/check_sources.h"
+#include "common/field_change.h"
 #include "common/task_scope.h"
 #include "model/content_blocks.h"
 #include "model/suggestion.h"
@@ -24,8 +25,12 @@
 #include "model/tone_reading.h"
 #include "model/writing_profile.h"
 #include "platform/accessibility.h"
+#include "review/review_reports.h"
+#include "review/review_stream.h"
 #include "review/review_view_texts.h"
 #include "review/suggestion_reporter.h"
+#include "review/suggestion_row.h"
+#include "review/suggestions_display_state.h"
 
 #include <QHash>
 #include <QObject>
@@ -47,43 +52,6 @@ class Pasteboard;
 class ProfileStore;
 class Speaker;
 class SuggestionCardList;
-
-// What the popup shows.
-struct SuggestionsDisplayState {
-    struct Empty {
-        qint64 inputUnitCount = 0;  // the checked text's UTF-16 length when known, else 0
-        friend bool operator==(const Empty&, const Empty&) = default;
-    };
-    struct Failure {
-        QString message;  // the title line
-        friend bool operator==(const Failure&, const Failure&) = default;
-    };
-    struct Loading {
-        friend bool operator==(const Loading&, const Loading&) = default;
-    };
-    struct Ready {
-        friend bool operator==(const Ready&, const Ready&) = default;
-    };
-    std::variant<Empty, Failure, Loading, Ready> state = Loading{};
-
-    static SuggestionsDisplayState empty(qint64 count) { return {Empty{count}}; }
-    static SuggestionsDisplayState failure(const QString& message) { return {Failure{message}}; }
-    static SuggestionsDisplayState loading() { return {Loading{}}; }
-    static SuggestionsDisplayState ready() { return {Ready{}}; }
-    bool isEmpty() const { return std::holds_alternative<Empty>(state); }
-    bool isFailure() const { return std::holds_alternative<Failure>(state); }
-    bool isLoading() const { return std::holds_alternative<Loading>(state); }
-    bool isReady() const { return std::holds_alternative<Ready>(state); }
-    friend bool operator==(const SuggestionsDisplayState&, const SuggestionsDisplayState&) = default;
-};
-
-// One row of a suggestion list as views and reports see it.
-struct SuggestionRow {
-    QUuid id;
-    qsizetype index = 0;
-    Suggestion suggestion;
-    friend bool operator==(const SuggestionRow&, const SuggestionRow&) = default;
-};
 
 class SuggestionsViewModel : public QObject {
     Q_OBJECT
@@ -218,7 +186,7 @@ public:
     void streamEnded(qint64 leftOutCount, std::optional<SuggestionReport::Answer> reportAnswer);
     void streamBrokeOff(const QString& message, const std::optional<QString>& detail);
     void stopArriving();
-    void clearPlaceholders(qint64 count);
+    void clearPlaceholders(qint64 count) { m_stream.clearPlaceholders(count); }
     bool isLoadingProposals() const;
     std::optional<double> readFraction() const;
 
@@ -281,12 +249,12 @@ public:
     const std::optional<QString>& failureDetail() const { return m_failureDetail; }
     bool takesLonger() const { return m_takesLonger; }
     const std::optional<QString>& checkedText() const { return m_checkedText; }
-    qint64 expected() const { return m_expected; }
-    qint64 vacant() const { return m_vacant; }
-    bool isArriving() const { return m_isArriving; }
-    qint64 arrivedCount() const { return m_arrivedCount; }
-    qint64 readEnd() const { return m_readEnd; }
-    bool brokeOff() const { return m_brokeOff; }
+    qint64 expected() const { return m_stream.expected(); }
+    qint64 vacant() const { return m_stream.vacant(); }
+    bool isArriving() const { return m_stream.isArriving(); }
+    qint64 arrivedCount() const { return m_stream.arrivedCount(); }
+    qint64 readEnd() const { return m_stream.readEnd(); }
+    bool brokeOff() const { return m_stream.brokeOff(); }
     const std::vector<AcceptedEdit>& acceptedEdits() const { return m_acceptedEdits; }
     void setOnStopArriving(std::function<void()> action) { m_onStopArriving = std::move(action); }
     bool isCheckingAgain() const { return m_isCheckingAgain; }
@@ -295,10 +263,10 @@ public:
     bool isFinished() const { return m_isFinished; }
     const std::optional<std::vector<Suggestion>>& comparisonBase() const { return m_comparisonBase; }
     bool hasAccepted() const { return m_hasAccepted; }
-    const std::optional<SuggestionReport::Answer>& reportAnswer() const { return m_reportAnswer; }
-    SuggestionReporter* reporter() const { return m_reporter.get(); }
+    const std::optional<SuggestionReport::Answer>& reportAnswer() const { return m_reports.reportAnswer(); }
+    SuggestionReporter* reporter() const { return m_reports.reporter(); }
     void setReporter(std::shared_ptr<SuggestionReporter> reporter);
-    bool reportedMissed() const { return m_reportedMissed; }
+    bool reportedMissed() const { return m_reports.reportedMissed(); }
     const std::optional<ToneReading>& tone() const { return m_tone; }
     const QString& toneContext() const { return m_toneContext; }
     void setOnWayOut(std::function<void(ToneLabel)> action) { m_onWayOut = std::move(action); }
@@ -344,10 +312,10 @@ public:
     SuggestionCardList* cardList() const { return m_cardList; }
     QObject* cardListObject() const;
     QString checkedTextOrEmpty() const { return m_checkedText.value_or(QString()); }
-    QObject* reporterObject() const { return m_reporter.get(); }
-    bool reportOpen() const { return m_reporter && m_reporter->isOpen(); }
+    QObject* reporterObject() const { return m_reports.reporter(); }
+    bool reportOpen() const { return m_reports.reportOpen(); }
     // The row the reporter belongs to; empty for none or a missed-finding report.
-    QString reporterRowID() const;
+    QString reporterRowID() const { return m_reports.reporterRowID(); }
     QString footerNote() const;
     int acceptableCardCount() const { return int(acceptableCount()); }
     QString statusDetailText() const { return statusDetail().value_or(QString()); }
@@ -359,7 +327,7 @@ public:
     QString updateMessageText() const { return m_updateMessage.value_or(QString()); }
     QString speakingText() const;
     bool speakerAvailable() const { return m_services.speaker != nullptr; }
-    bool offersReports() const { return m_reportAnswer.has_value(); }
+    bool offersReports() const { return m_reports.reportAnswer().has_value(); }
 
     Q_INVOKABLE void acceptCard(int index) { accept(index); }
     Q_INVOKABLE void skipCard(int index) { skip(index); }
@@ -408,10 +376,8 @@ Q_SIGNALS:
 private:
     template <typename T> void assign(T& field, const T& value)
     {
-        if (field == value)
-            return;
-        field = value;
-        Q_EMIT changed();
+        if (assignChanged(field, value))
+            Q_EMIT changed();
     }
     void layoutChanged() const;
     void callOnEmptyWhenDone();
@@ -420,9 +386,7 @@ private:
     void appendRows(std::vector<Suggestion> suggestions);
     WriteResult write(const Suggestion& fix);
     void endUndoWindow();
-    std::shared_ptr<SuggestionReporter> newReporter(SuggestionReporter::Kind kind, std::optional<QUuid> rowID,
-                                                    std::function<SuggestionReport(SuggestionReport::Reason)> draft,
-                                                    bool takesNote, std::function<void()> onSent);
+    SuggestionReport::Mode reportMode() const;
 
     Services m_services;
     std::vector<Suggestion> m_suggestions;
@@ -446,12 +410,6 @@ private:
     std::optional<QString> m_failureDetail;
     bool m_takesLonger = false;
     std::optional<QString> m_checkedText;
-    qint64 m_expected = 1;
-    qint64 m_vacant = 0;
-    bool m_isArriving = false;
-    qint64 m_arrivedCount = 0;
-    qint64 m_readEnd = 0;
-    bool m_brokeOff = false;
     std::vector<AcceptedEdit> m_acceptedEdits;
     std::function<void()> m_onStopArriving;
     bool m_isCheckingAgain = false;
@@ -460,9 +418,6 @@ private:
     bool m_isFinished = false;
     std::optional<std::vector<Suggestion>> m_comparisonBase;
     bool m_hasAccepted = false;
-    std::optional<SuggestionReport::Answer> m_reportAnswer;
-    std::shared_ptr<SuggestionReporter> m_reporter;
-    bool m_reportedMissed = false;
     std::optional<ToneReading> m_tone;
     QString m_toneContext;
     std::function<void(ToneLabel)> m_onWayOut;
@@ -488,13 +443,13 @@ private:
     std::optional<QString> m_updateMessage;
     SuggestionCardList* m_cardList = nullptr;  // a child, kept equal to cards() on every change
 
-    // Last: they end first, so no timer reaches a model being destroyed.
+    ReviewReports m_reports;
+    ReviewStream m_stream;
+
+    // Last: it ends first, so no undo expiry reaches a model being destroyed.
     TaskScope m_undoExpiry;
-    TaskScope m_timers;
 };
 
-// The rows of two parallel lists, up to the shorter one's end.
-std::vector<SuggestionRow> suggestionRows(const std::vector<QUuid>& rowIDs, const std::vector<Suggestion>& suggestions);
 // The "Check again with" menu: one choice per profile ({title, checked, badge, subtitle, id}),
 // popped up below a MenuAnchor with "Edit Profiles…" after them.
 QVariantList profileMenuChoices(const ProfileStore& profiles, const std::optional<QUuid>& current);

@@ -91,7 +91,7 @@ int SuggestionsViewModel::failureCode() const
 bool SuggestionsViewModel::showsCards() const
 {
     if (m_displayState.isReady())
-        return !m_suggestions.empty() || m_isArriving || m_acceptedAll.has_value();
+        return !m_suggestions.empty() || m_stream.isArriving() || m_acceptedAll.has_value();
     return isLoadingProposals();
 }
 
@@ -104,14 +104,14 @@ QString SuggestionsViewModel::headerTitle() const
 {
     if (isLoadingProposals())
         return popupViewText("%1 \u00B7").arg(popupViewText("Rewriting"));
-    if (m_isArriving)
+    if (m_stream.isArriving())
         return {};
     return popupViewText("%1 \u00B7").arg(suggestionCountLabel(qint64(m_suggestions.size()), wholeSelection()));
 }
 
 QString SuggestionsViewModel::headerReserve() const
 {
-    if (!isLoadingProposals() && !m_isArriving)
+    if (!isLoadingProposals() && !m_stream.isArriving())
         return {};
     const qint64 count = qint64(suggestionRows(m_rowIDs, m_suggestions).size()) + placeholderCount();
     return popupViewText("%1 \u00B7").arg(suggestionCountLabel(count, wholeSelection()));
@@ -126,7 +126,7 @@ QVariantMap SuggestionsViewModel::sourceBar() const
 {
     if (m_sources.cloud) {
         std::optional<qint64> count;
-        if (!isLoadingProposals() && !m_isArriving)
+        if (!isLoadingProposals() && !m_stream.isArriving())
             count = qint64(m_suggestions.size());
         return {{"shown", true},
                 {"skeleton", false},
@@ -221,7 +221,7 @@ QVariantList SuggestionsViewModel::cards() const
 {
     QVariantList cards;
     const bool proposals = wholeSelection();
-    const std::optional<qsizetype> total = m_isArriving ? std::nullopt : std::optional<qsizetype>(m_suggestions.size());
+    const std::optional<qsizetype> total = m_stream.isArriving() ? std::nullopt : std::optional<qsizetype>(m_suggestions.size());
     for (const SuggestionRow& row : suggestionRows(m_rowIDs, m_suggestions)) {
         std::optional<ReviewCardProblem> problem;
         if (isStale(row.index))
@@ -238,13 +238,6 @@ QVariantList SuggestionsViewModel::cards() const
 QObject* SuggestionsViewModel::cardListObject() const
 {
     return m_cardList;
-}
-
-QString SuggestionsViewModel::reporterRowID() const
-{
-    if (!m_reporter || !m_reporter->rowID())
-        return {};
-    return m_reporter->rowID()->toString(QUuid::WithoutBraces);
 }
 
 QString SuggestionsViewModel::footerNote() const
@@ -458,7 +451,7 @@ void SuggestionsViewModel::announceState()
     if (m_displayState.isLoading() || m_displayState.isEmpty()) {
         text = statusTitle();
     } else if (m_displayState.isReady()) {
-        if (!m_isArriving)
+        if (!m_stream.isArriving())
             text = suggestionsReadyAnnouncement(qint64(m_suggestions.size()), wholeSelection());
     } else {
         const auto code = CheckSources::FailureAction(failureCode());
@@ -477,7 +470,7 @@ void SuggestionsViewModel::announceCountChange(int before, int after)
 {
     if (!m_services.announcer || !m_displayState.isReady())
         return;
-    if (after > before && m_isArriving)
+    if (after > before && m_stream.isArriving())
         return;
     const auto text = suggestionsLeftAnnouncement(before, after, wholeSelection());
     if (!text)
