@@ -25,8 +25,8 @@ TranslateModel::Translate TranslateModel::cloudTranslate(const CloudOperations& 
 
 TranslateModel::TranslateModel(SelectionContext context, Services services, QObject* parent)
     : QObject(parent), m_context(std::move(context)), m_services(std::move(services)), m_reports(m_services.reports),
-      m_menus(*this, *m_services.store), m_task(lcTranslateModel),
-      m_explainer(*this, m_services.translate, *m_services.store, m_services.defaults, explainerHost())
+      m_menus(*this, *m_services.store), m_status(*this, m_state, *m_services.store, m_services.account),
+      m_task(lcTranslateModel), m_explainer(*this, m_services.translate, *m_services.store, m_services.defaults, explainerHost())
 {
     ProfileStore& store = *m_services.store;
     m_profile = m_context.isReadOnly ? store.readingProfile() : store.defaultProfile();

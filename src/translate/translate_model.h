@@ -3,7 +3,8 @@
 // operations, collects the variations as they stream in, keeps the last good result on show while
 // a new one loads, and copies, writes back or reports a variation. The explanation of read-only
 // text is its `TranslationExplainer`'s, the direction row's chips and menus its
-// `TranslateLanguageMenus`', the report forms its `TranslationReports`'; the QML sees them all through this model. The owner window hears of
+// `TranslateLanguageMenus`', the report forms its `TranslationReports`', the status face and its
+// action its `TranslationStatus`'; the QML sees them all through this model. The owner window hears of
 // size changes through `onChange` and of finished work through `onDone`. Main thread only.
 
 #include "capture/selection_context.h"
@@ -19,6 +20,8 @@
 #include "translate/translate_language_menus.h"
 #include "translate/translation_explainer.h"
 #include "translate/translation_reports.h"
+#include "translate/translation_state.h"
+#include "translate/translation_status.h"
 #include "translate/translation_texts.h"
 
 #include <QObject>
@@ -114,17 +117,7 @@ class TranslateModel final : public QObject {
 public:
     using Picking = TranslateSide;
 
-    struct State {
-        enum class Case { ready, failed, loading, signedOut };
-        Case kind = Case::loading;
-        std::optional<TranslationResult> result;  // ready
-        std::optional<TranslateError> error;  // failed
-
-        static State ready(TranslationResult result) { return {Case::ready, std::move(result), std::nullopt}; }
-        static State failed(TranslateError error) { return {Case::failed, std::nullopt, std::move(error)}; }
-        static State of(Case kind) { return {kind, std::nullopt, std::nullopt}; }
-        friend bool operator==(const State&, const State&) = default;
-    };
+    using State = TranslationState;
 
     using Explaining = TranslationExplainer::Explaining;
 
@@ -142,26 +135,8 @@ public:
         friend bool operator==(const WrittenRange&, const WrittenRange&) = default;
     };
 
-    // The account behind the status card's offers.
-    struct Account {
-        std::function<std::optional<AccountTier>()> tier;  // the signed-in account's; none signed out
-        std::function<void(bool reauthenticate)> startSignIn;
-        std::function<void()> openUpgrade;
-        std::function<void()> openContact;
-        std::function<void()> checkForUpdates;
-        // Why the service refused this version; none when it did not.
-        std::function<std::optional<QString>()> refusalMessage;
-    };
-
-    // The one way on that a failure offers.
-    struct StatusAction {
-        enum class Kind { chooseLanguage, translateInto, upgrade, contact, tryAgain };
-        Kind kind = Kind::tryAgain;
-        QString title;
-        bool isProminent = false;
-        std::optional<QString> target;  // translateInto
-        friend bool operator==(const StatusAction&, const StatusAction&) = default;
-    };
+    using Account = TranslationStatus::Account;
+    using StatusAction = TranslationStatus::StatusAction;
 
     using Translate = TranslateCall;
     struct Services {
@@ -363,18 +338,18 @@ public:
     // A report is on a row and not refused: the row's keys act on it.
     bool reportActive() const { return m_reports.reportActive(); }
     bool reportOpen() const { return m_reports.reportOpen(); }
-    QString statusFace() const;
-    bool signInEnded() const;
-    bool signInOwnKey() const;
-    std::optional<StatusAction> statusAction() const;
-    QVariantList statusActionRows() const;
-    QString updateMessage() const;
+    QString statusFace() const { return m_status.face(); }
+    bool signInEnded() const { return m_status.signInEnded(); }
+    bool signInOwnKey() const { return m_status.signInOwnKey(); }
+    std::optional<StatusAction> statusAction() const { return m_status.action(); }
+    QVariantList statusActionRows() const { return m_status.actionRows(); }
+    QString updateMessage() const { return m_status.updateMessage(); }
     // Runs the status action of that title; true when the window should close after it.
-    Q_INVOKABLE bool runStatusAction(const QString& title);
-    Q_INVOKABLE void signIn(bool reauthenticate);
+    Q_INVOKABLE bool runStatusAction(const QString& title) { return m_status.run(title); }
+    Q_INVOKABLE void signIn(bool reauthenticate) { m_status.signIn(reauthenticate); }
     // The sign-in cover's title and detail, read out as it shows.
     Q_INVOKABLE void announceSignIn();
-    Q_INVOKABLE void checkForUpdates();
+    Q_INVOKABLE void checkForUpdates() { m_status.checkForUpdates(); }
     // "French → English, 3 proposals"; none unless ready.
     std::optional<QString> proposalsAnnouncement() const;
     Q_INVOKABLE void announceProposals();
@@ -436,6 +411,7 @@ private:
     TranslationKeys m_keys;
     TranslationReports m_reports;
     TranslateLanguageMenus m_menus;
+    TranslationStatus m_status;
     // Last: the running tasks are cancelled first when the model goes.
     TaskScope m_task;
     TranslationExplainer m_explainer;

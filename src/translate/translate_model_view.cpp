@@ -1,6 +1,6 @@
 // What the cards show of a TranslateModel and what their controls decide: the reading card's and
 // the Translate card's properties, the picker, the profile switch, Escape and read-aloud. The
-// status face is translate_model_status.cpp's.
+// status face is its TranslationStatus's.
 #include "cloud/check_sources.h"
 #include "profiles/profile_store.h"
 #include "review/announcer.h"
@@ -444,6 +444,11 @@ QString TranslateModel::writeBackNote() const
     if (app && !app->isEmpty())
         return translateText("%1 doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.").arg(*app);
     return translateText("This app doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.");
+}
+
+void TranslateModel::announceSignIn()
+{
+    announce(signInCardTexts(signInEnded(), signInOwnKey()).spoken());
 }
 
 std::optional<QString> TranslateModel::proposalsAnnouncement() const
