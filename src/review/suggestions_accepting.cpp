@@ -2,7 +2,6 @@
 // skipping, accepting all with its timed undo, and the rows that went stale or failed to write.
 #include "common/clock.h"
 #include "common/logging.h"
-#include "platform/pasteboard.h"
 #include "review/announcer.h"
 #include "review/suggestions_view_model.h"
 #include "ui/typography.h"
@@ -11,32 +10,12 @@ PARLAVENT_DECLARE_LOGGER(lcSuggestionsViewModel)
 
 WriteResult SuggestionsViewModel::copyFixedText(const Suggestion& suggestion)
 {
-    if (!m_clipboardText)
-        return WriteResult::stale();
-    const QString& text = *m_clipboardText;
-    const qint64 location = suggestion.range.location;
-    const qint64 length = suggestion.range.length;
-    if (location < 0 || length < 0 || location + length > text.size())
-        return WriteResult::stale();
-    if (QStringView(text).mid(location, length) != suggestion.original)
-        return WriteResult::stale();
-    QString fixed = text;
-    fixed.replace(location, length, suggestion.replacement);
-    const QString copied = m_mixedNote ? suggestion.replacement : fixed;
-    // A clipboard that another program kept took nothing: the fix stays to be tried again.
-    if (!m_services.pasteboard->write({PasteboardItem{{PasteboardType::plainText, copied.toUtf8()}}}))
-        return WriteResult::writeError(AXError::cannotComplete);
-    assign(m_clipboardText, std::optional<QString>(fixed));
-    if (m_mixedNote)
-        assign(m_copiedNote, std::optional<QString>(tr("Copied \u2014 paste over \u201c%1\u201d").arg(suggestion.original)));
-    return WriteResult::success();
+    return m_writeBack.copyFixedText(suggestion, m_mixedNote.has_value());
 }
 
 WriteResult SuggestionsViewModel::write(const Suggestion& fix)
 {
-    if (m_clipboardText)
-        return copyFixedText(fix);
-    return m_services.writeFix(fix, m_element, m_selectedTextRange);
+    return m_writeBack.write(fix, m_selectedTextRange, m_mixedNote.has_value());
 }
 
 void SuggestionsViewModel::removeRow(qsizetype index)
@@ -84,7 +63,7 @@ void SuggestionsViewModel::accept(qsizetype index)
         failed.insert(id);
         assign(m_writeErrorRowIDs, failed);
         m_services.announcer->post(writeProblem().message());
-        if (m_clipboardText)
+        if (m_writeBack.clipboardText())
             qCCritical(lcSuggestionsViewModel, "Suggestions popup: copy failed, the clipboard was not taken");
         else
             qCCritical(lcSuggestionsViewModel, "Suggestions popup: write error AXError %d", int(codeOf(result.error())));
@@ -109,7 +88,7 @@ void SuggestionsViewModel::accept(qsizetype index)
         }
     }
     Q_EMIT changed();
-    if (m_clipboardText && m_mixedNote && m_selectionStart)
+    if (m_writeBack.clipboardText() && m_mixedNote && m_selectionStart)
         assign(m_selectedTextRange, std::optional<SuggestionRange>({*m_selectionStart + start, fix.original.size()}));
     m_acceptedEdits.push_back({start, end, delta});
     assign(m_hasAccepted, true);
@@ -151,7 +130,7 @@ bool SuggestionsViewModel::isStale(qsizetype index) const
 ReviewCardProblem SuggestionsViewModel::writeProblem() const
 {
     // Fixes of a selection that could not be written go to the clipboard instead.
-    if (m_clipboardText)
+    if (m_writeBack.clipboardText())
         return {ReviewCardProblem::Kind::notCopied, std::nullopt};
     return {ReviewCardProblem::Kind::writeRefused, m_targetAppName};
 }
@@ -173,13 +152,14 @@ qsizetype SuggestionsViewModel::acceptableCount() const
 bool SuggestionsViewModel::offersAcceptAll() const
 {
     return m_replacementScope == ReplacementScope::sentence && !m_stream.isArriving() && m_displayState.isReady()
-        && !m_reports.reporter() && !(m_clipboardText && m_mixedNote) && acceptableCount() >= 2;
+        && !m_reports.reporter() && !(m_writeBack.clipboardText() && m_mixedNote) && acceptableCount() >= 2;
 }
 
 void SuggestionsViewModel::acceptAll()
 {
-    AcceptedAll::Before before{m_suggestions, m_rowIDs,      m_selectedTextRange, m_clipboardText, m_acceptedEdits,
-                               m_hasAccepted, m_staleRowIDs, m_writeErrorRowIDs,  m_answers,       m_comparisonBase};
+    AcceptedAll::Before before{m_suggestions,   m_rowIDs,        m_selectedTextRange, m_writeBack.clipboardText(),
+                               m_acceptedEdits, m_hasAccepted,   m_staleRowIDs,       m_writeErrorRowIDs,
+                               m_answers,       m_comparisonBase};
     m_isAcceptingAll = true;
     std::vector<Suggestion> fixes;
     qsizetype i = 0;
@@ -236,13 +216,12 @@ void SuggestionsViewModel::undoAcceptAll()
     assign(m_suggestions, before.suggestions);
     assign(m_rowIDs, before.rowIDs);
     assign(m_selectedTextRange, before.selectedTextRange);
-    assign(m_clipboardText, before.clipboardText);
+    m_writeBack.setClipboardText(before.clipboardText);
     assign(m_acceptedEdits, before.acceptedEdits);
     assign(m_hasAccepted, before.hasAccepted);
     assign(m_staleRowIDs, before.staleRowIDs);
     assign(m_writeErrorRowIDs, before.writeErrorRowIDs);
     assign(m_answers, before.answers);
     assign(m_comparisonBase, before.comparisonBase);
-    if (m_clipboardText)
-        m_services.pasteboard->write({PasteboardItem{{PasteboardType::plainText, m_clipboardText->toUtf8()}}});
+    m_writeBack.copyAgain();
 }

@@ -51,12 +51,13 @@ SuggestionsViewModel::SuggestionsViewModel(Services services, std::vector<Sugges
                                            QString profileName, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_suggestions(std::move(suggestions)),
       m_displayState(m_suggestions.empty() ? SuggestionsDisplayState::loading() : SuggestionsDisplayState::ready()),
-      m_replacementScope(replacementScope), m_profileName(std::move(profileName)), m_element(std::move(element)),
-      m_selectedTextRange(selectedTextRange),
+      m_replacementScope(replacementScope), m_profileName(std::move(profileName)),
+      m_writeBack(m_services.writeFix, m_services.pasteboard, std::move(element)), m_selectedTextRange(selectedTextRange),
       m_selectionStart(selectedTextRange ? std::optional<qint64>(selectedTextRange->location) : std::nullopt),
       m_rowIDs(newRowIDs(m_suggestions.size())), m_toneContext(domainTitle(std::nullopt)), m_reports(m_services.reports),
       m_stream(m_services.clock), m_undoExpiry(lcSuggestionsViewModel)
 {
+    connect(&m_writeBack, &ReviewWriteBack::changed, this, &SuggestionsViewModel::changed);
     connect(&m_stream, &ReviewStream::changed, this, &SuggestionsViewModel::changed);
     connect(&m_stream, &ReviewStream::layoutChanged, this, [this] { layoutChanged(); });
     connect(&m_reports, &ReviewReports::changed, this, &SuggestionsViewModel::changed);
@@ -120,7 +121,7 @@ void SuggestionsViewModel::begin(const WritingProfile& profile, const QString& t
     assign(m_replacementScope,
            mode == SuggestionMode::rewrite && !m_mixedNote ? ReplacementScope::wholeSelection : ReplacementScope::sentence);
     assign(m_leftOutCount, qint64(0));
-    assign(m_copiedNote, {});
+    m_writeBack.setCopiedNote({});
     assign(m_emptyDetail, {});
     assign(m_suggestions, {});
     assign(m_rowIDs, {});

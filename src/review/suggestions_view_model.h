@@ -13,7 +13,8 @@
 //
 // The operations are kept by concern: the check, answers and status in suggestions_view_model.cpp,
 // the streaming intake in suggestions_streaming.cpp, accepting and its undo in
-// suggestions_accepting.cpp; the problem reports are its `ReviewReports`'.
+// suggestions_accepting.cpp; the streaming progress is its `ReviewStream`'s, the writing or copying
+// of a fix its `ReviewWriteBack`'s, the problem reports its `ReviewReports`'.
 
 #include "capture/write_result.h"
 #include "cloud/check_sources.h"
@@ -28,6 +29,7 @@
 #include "review/review_reports.h"
 #include "review/review_stream.h"
 #include "review/review_view_texts.h"
+#include "review/review_write_back.h"
 #include "review/suggestion_reporter.h"
 #include "review/suggestion_row.h"
 #include "review/suggestions_display_state.h"
@@ -100,10 +102,7 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(bool speakerAvailable READ speakerAvailable CONSTANT)
     Q_PROPERTY(bool offersReports READ offersReports NOTIFY changed)
 public:
-    // Writes one fix into the element at the selection (the accessibility writer); runs to
-    // completion on the main thread.
-    using WriteFix = std::function<WriteResult(const Suggestion& fix, const AXElement& element,
-                                               const std::optional<SuggestionRange>& selection)>;
+    using WriteFix = ReviewWriteBack::WriteFix;
 
     struct Services {
         Clock* clock = nullptr;  // the undo window, the vacancy timer
@@ -229,16 +228,16 @@ public:
     ReplacementScope replacementScope() const { return m_replacementScope; }
     const QString& profileName() const { return m_profileName; }
     const std::optional<QUuid>& profileID() const { return m_profileID; }
-    const AXElement& element() const { return m_element; }
+    const AXElement& element() const { return m_writeBack.element(); }
     const std::optional<SuggestionRange>& selectedTextRange() const { return m_selectedTextRange; }
     const std::optional<QString>& targetAppName() const { return m_targetAppName; }
     void setTargetAppName(const std::optional<QString>& name) { assign(m_targetAppName, name); }
-    const std::optional<QString>& clipboardText() const { return m_clipboardText; }
-    void setClipboardText(const std::optional<QString>& text) { assign(m_clipboardText, text); }
+    const std::optional<QString>& clipboardText() const { return m_writeBack.clipboardText(); }
+    void setClipboardText(const std::optional<QString>& text) { m_writeBack.setClipboardText(text); }
     const std::optional<qint64>& selectionStart() const { return m_selectionStart; }
     const std::optional<QString>& mixedNote() const { return m_mixedNote; }
     qint64 leftOutCount() const { return m_leftOutCount; }
-    const std::optional<QString>& copiedNote() const { return m_copiedNote; }
+    const std::optional<QString>& copiedNote() const { return m_writeBack.copiedNote(); }
     const std::optional<QString>& emptyDetail() const { return m_emptyDetail; }
     void setEmptyDetail(const std::optional<QString>& detail) { assign(m_emptyDetail, detail); }
     const std::vector<QUuid>& rowIDs() const { return m_rowIDs; }
@@ -302,7 +301,7 @@ public:
     bool showsProfileSwitch() const { return m_onCheckProfile && !m_hasAccepted; }
     double readLine() const;  // negative while no read line shows
     QString mixedNoteText() const { return m_mixedNote.value_or(QString()); }
-    QString copiedNoteText() const { return m_copiedNote.value_or(QString()); }
+    QString copiedNoteText() const { return m_writeBack.copiedNote().value_or(QString()); }
     QString leftOutNoteText() const { return noteLines().value_or(QString()); }
     QString sameFixesNoteText() const { return m_sameFixesNote.value_or(QString()); }
     QVariantMap sourceBar() const;
@@ -394,14 +393,12 @@ private:
     ReplacementScope m_replacementScope = ReplacementScope::sentence;
     QString m_profileName;
     std::optional<QUuid> m_profileID;
-    const AXElement m_element;
+    ReviewWriteBack m_writeBack;
     std::optional<SuggestionRange> m_selectedTextRange;
     std::optional<QString> m_targetAppName;
-    std::optional<QString> m_clipboardText;
     const std::optional<qint64> m_selectionStart;
     std::optional<QString> m_mixedNote;
     qint64 m_leftOutCount = 0;
-    std::optional<QString> m_copiedNote;
     std::optional<QString> m_emptyDetail;
     std::vector<QUuid> m_rowIDs;
     QSet<QUuid> m_staleRowIDs;

@@ -229,7 +229,7 @@ QVariantList SuggestionsViewModel::cards() const
         else if (hadWriteError(row.index))
             problem = writeProblem();
         // Empty: the card's own title for its style.
-        const QString acceptTitle = m_clipboardText ? popupViewText("Copy") : QString();
+        const QString acceptTitle = m_writeBack.clipboardText() ? popupViewText("Copy") : QString();
         cards << suggestionCardMap(row, proposals, total, problem, acceptTitle, missingVoice(row.suggestion.replacement));
     }
     return cards;
@@ -244,7 +244,7 @@ QString SuggestionsViewModel::footerNote() const
 {
     if (isLoadingProposals() && m_takesLonger)
         return popupViewText("This can take up to a minute");
-    if (m_clipboardText) {
+    if (m_writeBack.clipboardText()) {
         if (m_targetAppName)
             return popupViewText("%1 doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.")
                 .arg(*m_targetAppName);
