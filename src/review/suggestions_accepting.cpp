@@ -92,7 +92,7 @@ void SuggestionsViewModel::accept(qsizetype index)
         assign(m_selectedTextRange, std::optional<SuggestionRange>({*m_selectionStart + start, fix.original.size()}));
     m_acceptedEdits.push_back({start, end, delta});
     assign(m_hasAccepted, true);
-    assign(m_answers, {});
+    m_profileAnswers.setAnswers({});
     if (!m_isAcceptingAll)
         endUndoWindow();
     qCInfo(lcSuggestionsViewModel, "Suggestions popup: accepted suggestion, %lld remaining",
@@ -157,9 +157,9 @@ bool SuggestionsViewModel::offersAcceptAll() const
 
 void SuggestionsViewModel::acceptAll()
 {
-    AcceptedAll::Before before{m_suggestions,   m_rowIDs,        m_selectedTextRange, m_writeBack.clipboardText(),
-                               m_acceptedEdits, m_hasAccepted,   m_staleRowIDs,       m_writeErrorRowIDs,
-                               m_answers,       m_comparisonBase};
+    AcceptedAll::Before before{
+        m_suggestions, m_rowIDs,      m_selectedTextRange, m_writeBack.clipboardText(), m_acceptedEdits,
+        m_hasAccepted, m_staleRowIDs, m_writeErrorRowIDs,  m_profileAnswers.answers(),  m_profileAnswers.comparisonBase()};
     m_isAcceptingAll = true;
     std::vector<Suggestion> fixes;
     qsizetype i = 0;
@@ -221,7 +221,7 @@ void SuggestionsViewModel::undoAcceptAll()
     assign(m_hasAccepted, before.hasAccepted);
     assign(m_staleRowIDs, before.staleRowIDs);
     assign(m_writeErrorRowIDs, before.writeErrorRowIDs);
-    assign(m_answers, before.answers);
-    assign(m_comparisonBase, before.comparisonBase);
+    m_profileAnswers.setAnswers(before.answers);
+    m_profileAnswers.setComparisonBase(before.comparisonBase);
     m_writeBack.copyAgain();
 }

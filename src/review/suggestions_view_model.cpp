@@ -58,6 +58,7 @@ SuggestionsViewModel::SuggestionsViewModel(Services services, std::vector<Sugges
       m_stream(m_services.clock), m_undoExpiry(lcSuggestionsViewModel)
 {
     connect(&m_writeBack, &ReviewWriteBack::changed, this, &SuggestionsViewModel::changed);
+    connect(&m_profileAnswers, &ProfileAnswers::changed, this, &SuggestionsViewModel::changed);
     connect(&m_stream, &ReviewStream::changed, this, &SuggestionsViewModel::changed);
     connect(&m_stream, &ReviewStream::layoutChanged, this, [this] { layoutChanged(); });
     connect(&m_reports, &ReviewReports::changed, this, &SuggestionsViewModel::changed);
@@ -189,12 +190,12 @@ void SuggestionsViewModel::finish()
 {
     assign(m_isFinished, true);
     assign(m_awaitsTone, false);
-    if (m_comparisonBase) {
-        if (!m_suggestions.empty() && sameFixes(m_suggestions, *m_comparisonBase))
+    if (const std::optional<std::vector<Suggestion>>& base = m_profileAnswers.comparisonBase()) {
+        if (!m_suggestions.empty() && sameFixes(m_suggestions, *base))
             assign(m_sameFixesNote,
                    std::optional<QString>(
                        reviewText("Same fixes with \u201c%1\u201d. Profiles change tone, not grammar.").arg(m_profileName)));
-        assign(m_comparisonBase, {});
+        m_profileAnswers.setComparisonBase({});
     }
 }
 
@@ -353,14 +354,11 @@ void SuggestionsViewModel::checkWithProfile(const WritingProfile& profile)
     if (m_profileID == profile.id)
         return;
     if (m_isFinished && m_checkedMode == SuggestionMode::check && m_profileID) {
-        QHash<QUuid, Answer> answers = m_answers;
-        answers.insert(*m_profileID, saveAnswer());
-        assign(m_answers, answers);
-        assign(m_comparisonBase, std::optional<std::vector<Suggestion>>(m_suggestions));
+        m_profileAnswers.keep(*m_profileID, saveAnswer());
     } else {
-        assign(m_comparisonBase, {});
+        m_profileAnswers.setComparisonBase({});
     }
-    if (const auto kept = m_answers.constFind(profile.id); kept != m_answers.constEnd()) {
+    if (const Answer* kept = m_profileAnswers.find(profile.id)) {
         restoreAnswer(*kept, profile);
         return;
     }
@@ -369,8 +367,8 @@ void SuggestionsViewModel::checkWithProfile(const WritingProfile& profile)
 
 void SuggestionsViewModel::takeWayOut(ToneLabel label)
 {
-    assign(m_answers, {});
-    assign(m_comparisonBase, {});
+    m_profileAnswers.setAnswers({});
+    m_profileAnswers.setComparisonBase({});
     if (m_onWayOut)
         m_onWayOut(label);
 }

@@ -14,7 +14,8 @@
 // The operations are kept by concern: the check, answers and status in suggestions_view_model.cpp,
 // the streaming intake in suggestions_streaming.cpp, accepting and its undo in
 // suggestions_accepting.cpp; the streaming progress is its `ReviewStream`'s, the writing or copying
-// of a fix its `ReviewWriteBack`'s, the problem reports its `ReviewReports`'.
+// of a fix its `ReviewWriteBack`'s, the problem reports its `ReviewReports`', the answers kept per
+// profile its `ProfileAnswers`'.
 
 #include "capture/write_result.h"
 #include "cloud/check_sources.h"
@@ -26,6 +27,7 @@
 #include "model/tone_reading.h"
 #include "model/writing_profile.h"
 #include "platform/accessibility.h"
+#include "review/profile_answers.h"
 #include "review/review_reports.h"
 #include "review/review_stream.h"
 #include "review/review_view_texts.h"
@@ -125,23 +127,7 @@ public:
         friend bool operator==(const AcceptedEdit&, const AcceptedEdit&) = default;
     };
 
-    // A finished answer kept for one writing profile.
-    struct Answer {
-        std::vector<Suggestion> suggestions;
-        std::vector<QUuid> rowIDs;
-        SuggestionsDisplayState displayState;
-        CheckSources sources;
-        std::optional<QString> failureDetail;
-        std::optional<QString> sameFixesNote;
-        ReplacementScope replacementScope = ReplacementScope::sentence;
-        qint64 leftOutCount = 0;
-        std::optional<QString> emptyDetail;
-        std::optional<SuggestionReport::Answer> reportAnswer;
-        bool reportedMissed = false;
-        std::optional<ToneReading> tone;
-        QString toneContext;
-        friend bool operator==(const Answer&, const Answer&) = default;
-    };
+    using Answer = ProfileAnswers::Answer;
 
     // The last accept all, while it can be undone.
     struct AcceptedAll {
@@ -258,9 +244,9 @@ public:
     void setOnStopArriving(std::function<void()> action) { m_onStopArriving = std::move(action); }
     bool isCheckingAgain() const { return m_isCheckingAgain; }
     const std::optional<QString>& sameFixesNote() const { return m_sameFixesNote; }
-    const QHash<QUuid, Answer>& answers() const { return m_answers; }
+    const QHash<QUuid, Answer>& answers() const { return m_profileAnswers.answers(); }
     bool isFinished() const { return m_isFinished; }
-    const std::optional<std::vector<Suggestion>>& comparisonBase() const { return m_comparisonBase; }
+    const std::optional<std::vector<Suggestion>>& comparisonBase() const { return m_profileAnswers.comparisonBase(); }
     bool hasAccepted() const { return m_hasAccepted; }
     const std::optional<SuggestionReport::Answer>& reportAnswer() const { return m_reports.reportAnswer(); }
     SuggestionReporter* reporter() const { return m_reports.reporter(); }
@@ -411,9 +397,8 @@ private:
     std::function<void()> m_onStopArriving;
     bool m_isCheckingAgain = false;
     std::optional<QString> m_sameFixesNote;
-    QHash<QUuid, Answer> m_answers;
+    ProfileAnswers m_profileAnswers;
     bool m_isFinished = false;
-    std::optional<std::vector<Suggestion>> m_comparisonBase;
     bool m_hasAccepted = false;
     std::optional<ToneReading> m_tone;
     QString m_toneContext;
