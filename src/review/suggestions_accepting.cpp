@@ -31,8 +31,7 @@ void SuggestionsViewModel::removeRow(qsizetype index)
 
 void SuggestionsViewModel::endUndoWindow()
 {
-    m_undoExpiry.cancelAll();
-    assign(m_acceptedAll, {});
+    m_undo.close();
 }
 
 void SuggestionsViewModel::callOnEmptyWhenDone()
@@ -179,21 +178,15 @@ void SuggestionsViewModel::acceptAll()
     if (fixes.empty())
         return;
     const qsizetype written = qsizetype(fixes.size());
-    assign(m_acceptedAll, std::optional<AcceptedAll>(AcceptedAll{std::move(fixes), std::move(before)}));
+    m_undo.open(AcceptedAll{std::move(fixes), std::move(before)});
     m_services.announcer->post(inflectedText(tr("^[%1 fix](inflect: true) accepted").arg(written)));
-    m_undoExpiry.restart([this](std::stop_token token) -> QCoro::Task<> {
-        co_await m_services.clock->sleep(undoTime, token);
-        throwIfCancelled(token);
-        assign(m_acceptedAll, {});
-        callOnEmptyWhenDone();
-    });
 }
 
 void SuggestionsViewModel::undoAcceptAll()
 {
-    if (!m_acceptedAll)
+    if (!m_undo.acceptedAll())
         return;
-    const AcceptedAll record = *m_acceptedAll;
+    const AcceptedAll record = *m_undo.acceptedAll();
     endUndoWindow();
     for (auto fix = record.fixes.rbegin(); fix != record.fixes.rend(); ++fix) {
         Suggestion reverse = *fix;

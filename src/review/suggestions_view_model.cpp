@@ -55,10 +55,12 @@ SuggestionsViewModel::SuggestionsViewModel(Services services, std::vector<Sugges
       m_writeBack(m_services.writeFix, m_services.pasteboard, std::move(element)), m_selectedTextRange(selectedTextRange),
       m_selectionStart(selectedTextRange ? std::optional<qint64>(selectedTextRange->location) : std::nullopt),
       m_rowIDs(newRowIDs(m_suggestions.size())), m_toneContext(domainTitle(std::nullopt)), m_reports(m_services.reports),
-      m_stream(m_services.clock), m_undoExpiry(lcSuggestionsViewModel)
+      m_stream(m_services.clock), m_undo(m_services.clock)
 {
     connect(&m_writeBack, &ReviewWriteBack::changed, this, &SuggestionsViewModel::changed);
     connect(&m_profileAnswers, &ProfileAnswers::changed, this, &SuggestionsViewModel::changed);
+    connect(&m_undo, &AcceptAllUndo::changed, this, &SuggestionsViewModel::changed);
+    connect(&m_undo, &AcceptAllUndo::expired, this, [this] { callOnEmptyWhenDone(); });
     connect(&m_stream, &ReviewStream::changed, this, &SuggestionsViewModel::changed);
     connect(&m_stream, &ReviewStream::layoutChanged, this, [this] { layoutChanged(); });
     connect(&m_reports, &ReviewReports::changed, this, &SuggestionsViewModel::changed);

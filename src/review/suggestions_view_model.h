@@ -15,18 +15,19 @@
 // the streaming intake in suggestions_streaming.cpp, accepting and its undo in
 // suggestions_accepting.cpp; the streaming progress is its `ReviewStream`'s, the writing or copying
 // of a fix its `ReviewWriteBack`'s, the problem reports its `ReviewReports`', the answers kept per
-// profile its `ProfileAnswers`'.
+// profile its `ProfileAnswers`', the undo of the last Accept all its `AcceptAllUndo`'s.
 
 #include "capture/write_result.h"
 #include "cloud/check_sources.h"
 #include "common/field_change.h"
-#include "common/task_scope.h"
 #include "model/content_blocks.h"
 #include "model/suggestion.h"
 #include "model/suggestion_report.h"
 #include "model/tone_reading.h"
 #include "model/writing_profile.h"
 #include "platform/accessibility.h"
+#include "review/accept_all_undo.h"
+#include "review/accepted_fix_edit.h"
 #include "review/profile_answers.h"
 #include "review/review_reports.h"
 #include "review/review_stream.h"
@@ -119,37 +120,13 @@ public:
 
     enum class AutoCheckOffer { asking, turnedOn };
 
-    // One accepted fix in the coordinates of the text just before it was written.
-    struct AcceptedEdit {
-        qint64 location = 0;
-        qint64 end = 0;
-        qint64 delta = 0;  // the replacement's length minus the original's
-        friend bool operator==(const AcceptedEdit&, const AcceptedEdit&) = default;
-    };
+    using AcceptedEdit = AcceptedFixEdit;
 
     using Answer = ProfileAnswers::Answer;
 
-    // The last accept all, while it can be undone.
-    struct AcceptedAll {
-        struct Before {
-            std::vector<Suggestion> suggestions;
-            std::vector<QUuid> rowIDs;
-            std::optional<SuggestionRange> selectedTextRange;
-            std::optional<QString> clipboardText;
-            std::vector<AcceptedEdit> acceptedEdits;
-            bool hasAccepted = false;
-            QSet<QUuid> staleRowIDs;
-            QSet<QUuid> writeErrorRowIDs;
-            QHash<QUuid, Answer> answers;
-            std::optional<std::vector<Suggestion>> comparisonBase;
-            friend bool operator==(const Before&, const Before&) = default;
-        };
-        std::vector<Suggestion> fixes;  // as each stood just before its write
-        Before before;
-        friend bool operator==(const AcceptedAll&, const AcceptedAll&) = default;
-    };
+    using AcceptedAll = AcceptAllUndo::AcceptedAll;
 
-    static constexpr std::chrono::milliseconds undoTime{5000};
+    static constexpr std::chrono::milliseconds undoTime = AcceptAllUndo::undoTime;
 
     SuggestionsViewModel(Services services, std::vector<Suggestion> suggestions, AXElement element,
                          std::optional<SuggestionRange> selectedTextRange, ReplacementScope replacementScope, QString profileName,
@@ -273,7 +250,7 @@ public:
     const std::function<void()>& onLeave() const { return m_onLeave; }
     void setOnDisplayStateChange(std::function<void()> action) { m_onDisplayStateChange = std::move(action); }
     qint64 removals() const { return m_removals; }
-    const std::optional<AcceptedAll>& acceptedAll() const { return m_acceptedAll; }
+    const std::optional<AcceptedAll>& acceptedAll() const { return m_undo.acceptedAll(); }
     bool isAcceptingAll() const { return m_isAcceptingAll; }
 
     // --- The popup's views (the properties above and the actions they call) ---
@@ -308,7 +285,7 @@ public:
     bool signInEnded() const;
     bool signInOwnKey() const;
     QString autoCheckFace() const;
-    bool autoCheckHasFixes() const { return !m_suggestions.empty() || m_acceptedAll.has_value(); }
+    bool autoCheckHasFixes() const { return !m_suggestions.empty() || m_undo.acceptedAll().has_value(); }
     QString updateMessageText() const { return m_updateMessage.value_or(QString()); }
     QString speakingText() const;
     bool speakerAvailable() const { return m_services.speaker != nullptr; }
@@ -415,7 +392,6 @@ private:
     std::function<void()> m_onLeave;
     std::function<void()> m_onDisplayStateChange;
     qint64 m_removals = 0;
-    std::optional<AcceptedAll> m_acceptedAll;
     bool m_isAcceptingAll = false;
     std::function<void(bool)> m_onSignIn;
     std::function<void()> m_onUpgrade;
@@ -429,7 +405,7 @@ private:
     ReviewStream m_stream;
 
     // Last: it ends first, so no undo expiry reaches a model being destroyed.
-    TaskScope m_undoExpiry;
+    AcceptAllUndo m_undo;
 };
 
 // The "Check again with" menu: one choice per profile ({title, checked, badge, subtitle, id}),

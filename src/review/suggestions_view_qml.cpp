@@ -91,13 +91,13 @@ int SuggestionsViewModel::failureCode() const
 bool SuggestionsViewModel::showsCards() const
 {
     if (m_displayState.isReady())
-        return !m_suggestions.empty() || m_stream.isArriving() || m_acceptedAll.has_value();
+        return !m_suggestions.empty() || m_stream.isArriving() || m_undo.acceptedAll().has_value();
     return isLoadingProposals();
 }
 
 int SuggestionsViewModel::acceptedAllCount() const
 {
-    return m_acceptedAll ? int(m_acceptedAll->fixes.size()) : 0;
+    return m_undo.acceptedAll() ? int(m_undo.acceptedAll()->fixes.size()) : 0;
 }
 
 QString SuggestionsViewModel::headerTitle() const
