@@ -14,10 +14,19 @@ import subprocess
 import sys
 
 root = pathlib.Path(__file__).resolve().parent.parent
-cmake = (root / "src/CMakeLists.txt").read_text()
-features = re.search(r"set\(PARLAVENT_FEATURE_ORDER(.*?)\)", cmake, re.S).group(1)
-features = [line.split("#")[0].strip() for line in features.splitlines()]
-features = [name for name in features if name]
+
+
+def without_comments(cmake):
+    """CMake's text without its comments: bracket comments (#[[ … ]], #[=[ … ]=]) and the rest of
+    a line after a `#` outside a quoted argument."""
+    cmake = re.sub(r"#\[(=*)\[.*?\]\1\]", "", cmake, flags=re.S)
+    return "\n".join(re.sub(r'^((?:[^"#]|"(?:\\.|[^"\\])*")*)#.*', r"\1", line)
+                     for line in cmake.splitlines())
+
+
+cmake = without_comments((root / "src/CMakeLists.txt").read_text())
+order = re.search(r"\bset\(\s*PARLAVENT_FEATURE_ORDER\b([^)]*)\)", cmake)
+features = order.group(1).split() if order else []
 
 # What each library sees, its own name included.
 base = {"common": {"common"}}
@@ -31,6 +40,20 @@ for feature in features:
     below = below | {feature}
     sees[feature] = set(below)
 sees["app"] = below | {"app"}
+
+
+# Every folder of src/ is a layer, a feature of the order, or the executables' own: a folder the
+# check does not know (the order misread, or a library added without a place in it) would go
+# unchecked.
+unchecked = {"launcher"}
+folders = {path.name for path in (root / "src").iterdir() if path.is_dir()}
+unknown = sorted(folders - set(sees) - unchecked)
+missing = [name for name in features if name not in folders]
+if not features or unknown or missing:
+    print(f"src/CMakeLists.txt: PARLAVENT_FEATURE_ORDER read as {len(features)} libraries "
+          f"({' '.join(features) or 'none'}); src/ also holds {' '.join(unknown) or 'no other'}"
+          f"{'; no folder for ' + ' '.join(missing) if missing else ''}")
+    sys.exit(1)
 
 
 def library_of(path):

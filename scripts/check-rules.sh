@@ -53,6 +53,12 @@ sources 'src/*' 'tests/*' 'tools/*' | grep -E '\.(h|cpp)$' \
     | xargs -r grep -nE '#\s*include\s*["<][^">]*\.\./' \
     | rule "no includes that climb (\"../\"): include from the layer's root"
 
+# One QML engine: every window loads its views in the shared one (a second engine would not
+# share the module's registrations, images and caches).
+sources 'src/*.h' 'src/*.cpp' ':!src/ui/qml_engine.cpp' \
+    | xargs -r grep -nE '\bnew\s+QQml(Application)?Engine\b|make_(unique|shared)<\s*QQml(Application)?Engine\b|^\s*(static\s+)?QQml(Application)?Engine\s+\w+\s*[;({]|\bQQmlApplicationEngine\b' \
+    | rule "one QML engine: load views in sharedQmlEngine() (ui/qml_engine.h)"
+
 # The views are one QML module: a view names only the QML types of its own library and those below.
 { python3 scripts/check-qml-types.py || echo "scripts/check-qml-types.py: failed"; } | grep . \
     | rule "QML views name only types of their own library and the libraries below it"

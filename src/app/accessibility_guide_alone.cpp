@@ -38,13 +38,7 @@ AccessibilityGuide::Hooks AccessibilityGuideAlone::hooks(Layers& layers, SetupWi
                     pop();
             },
         .makePanel =
-            [this](AccessibilityGuide& guide) {
-                if (!m_engine) {
-                    m_engine = std::make_unique<QQmlEngine>();
-                    setUpQmlEngine(*m_engine);
-                }
-                return AccessibilityGuide::quickPanel(*m_engine, guide, &m_statusRow);
-            },
+            [this](AccessibilityGuide& guide) { return AccessibilityGuide::quickPanel(sharedQmlEngine(), guide, &m_statusRow); },
         .setupFrame = [&setup] { return setup.visibleFrame(); },
         .screenArea = []() -> std::optional<QRectF> {
             const QScreen* screen = QGuiApplication::primaryScreen();

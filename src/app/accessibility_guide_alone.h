@@ -9,9 +9,6 @@
 #include "capture/accessibility_guide.h"
 #include "capture/accessibility_status_row.h"
 
-#include <QQmlEngine>
-
-#include <memory>
 #include <optional>
 
 class Clock;
@@ -32,7 +29,6 @@ private:
 
     AccessibilityOnboardingViewModel& m_access;
     AccessibilityStatusRowModel m_statusRow;
-    std::unique_ptr<QQmlEngine> m_engine;  // made with the first panel
     std::function<void()> m_popLayer;
     AccessibilityGuide m_guide;
 };

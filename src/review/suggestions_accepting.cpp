@@ -2,7 +2,6 @@
 // skipping, accepting all with its timed undo, and the rows that went stale or failed to write.
 #include "common/clock.h"
 #include "common/logging.h"
-#include "platform/pasteboard.h"
 #include "review/announcer.h"
 #include "review/suggestions_view_model.h"
 #include "ui/typography.h"
@@ -11,32 +10,12 @@ PARLAVENT_DECLARE_LOGGER(lcSuggestionsViewModel)
 
 WriteResult SuggestionsViewModel::copyFixedText(const Suggestion& suggestion)
 {
-    if (!m_clipboardText)
-        return WriteResult::stale();
-    const QString& text = *m_clipboardText;
-    const qint64 location = suggestion.range.location;
-    const qint64 length = suggestion.range.length;
-    if (location < 0 || length < 0 || location + length > text.size())
-        return WriteResult::stale();
-    if (QStringView(text).mid(location, length) != suggestion.original)
-        return WriteResult::stale();
-    QString fixed = text;
-    fixed.replace(location, length, suggestion.replacement);
-    const QString copied = m_mixedNote ? suggestion.replacement : fixed;
-    // A clipboard that another program kept took nothing: the fix stays to be tried again.
-    if (!m_services.pasteboard->write({PasteboardItem{{PasteboardType::plainText, copied.toUtf8()}}}))
-        return WriteResult::writeError(AXError::cannotComplete);
-    assign(m_clipboardText, std::optional<QString>(fixed));
-    if (m_mixedNote)
-        assign(m_copiedNote, std::optional<QString>(tr("Copied \u2014 paste over \u201c%1\u201d").arg(suggestion.original)));
-    return WriteResult::success();
+    return m_writeBack.copyFixedText(suggestion, m_mixedNote.has_value());
 }
 
 WriteResult SuggestionsViewModel::write(const Suggestion& fix)
 {
-    if (m_clipboardText)
-        return copyFixedText(fix);
-    return m_services.writeFix(fix, m_element, m_selectedTextRange);
+    return m_writeBack.write(fix, m_selectedTextRange, m_mixedNote.has_value());
 }
 
 void SuggestionsViewModel::removeRow(qsizetype index)
@@ -52,13 +31,12 @@ void SuggestionsViewModel::removeRow(qsizetype index)
 
 void SuggestionsViewModel::endUndoWindow()
 {
-    m_undoExpiry.cancelAll();
-    assign(m_acceptedAll, {});
+    m_undo.close();
 }
 
 void SuggestionsViewModel::callOnEmptyWhenDone()
 {
-    if (m_suggestions.empty() && !m_isArriving && m_onEmpty)
+    if (m_suggestions.empty() && !m_stream.isArriving() && m_onEmpty)
         m_onEmpty();
 }
 
@@ -84,7 +62,7 @@ void SuggestionsViewModel::accept(qsizetype index)
         failed.insert(id);
         assign(m_writeErrorRowIDs, failed);
         m_services.announcer->post(writeProblem().message());
-        if (m_clipboardText)
+        if (m_writeBack.clipboardText())
             qCCritical(lcSuggestionsViewModel, "Suggestions popup: copy failed, the clipboard was not taken");
         else
             qCCritical(lcSuggestionsViewModel, "Suggestions popup: write error AXError %d", int(codeOf(result.error())));
@@ -109,16 +87,16 @@ void SuggestionsViewModel::accept(qsizetype index)
         }
     }
     Q_EMIT changed();
-    if (m_clipboardText && m_mixedNote && m_selectionStart)
+    if (m_writeBack.clipboardText() && m_mixedNote && m_selectionStart)
         assign(m_selectedTextRange, std::optional<SuggestionRange>({*m_selectionStart + start, fix.original.size()}));
     m_acceptedEdits.push_back({start, end, delta});
     assign(m_hasAccepted, true);
-    assign(m_answers, {});
+    m_profileAnswers.setAnswers({});
     if (!m_isAcceptingAll)
         endUndoWindow();
     qCInfo(lcSuggestionsViewModel, "Suggestions popup: accepted suggestion, %lld remaining",
            static_cast<long long>(m_suggestions.size()));
-    if (m_isArriving && m_replacementScope == ReplacementScope::wholeSelection)
+    if (m_stream.isArriving() && m_replacementScope == ReplacementScope::wholeSelection)
         stopArriving();
     if (!m_isAcceptingAll)
         callOnEmptyWhenDone();
@@ -151,7 +129,7 @@ bool SuggestionsViewModel::isStale(qsizetype index) const
 ReviewCardProblem SuggestionsViewModel::writeProblem() const
 {
     // Fixes of a selection that could not be written go to the clipboard instead.
-    if (m_clipboardText)
+    if (m_writeBack.clipboardText())
         return {ReviewCardProblem::Kind::notCopied, std::nullopt};
     return {ReviewCardProblem::Kind::writeRefused, m_targetAppName};
 }
@@ -172,14 +150,15 @@ qsizetype SuggestionsViewModel::acceptableCount() const
 
 bool SuggestionsViewModel::offersAcceptAll() const
 {
-    return m_replacementScope == ReplacementScope::sentence && !m_isArriving && m_displayState.isReady() && !m_reporter
-        && !(m_clipboardText && m_mixedNote) && acceptableCount() >= 2;
+    return m_replacementScope == ReplacementScope::sentence && !m_stream.isArriving() && m_displayState.isReady()
+        && !m_reports.reporter() && !(m_writeBack.clipboardText() && m_mixedNote) && acceptableCount() >= 2;
 }
 
 void SuggestionsViewModel::acceptAll()
 {
-    AcceptedAll::Before before{m_suggestions, m_rowIDs,      m_selectedTextRange, m_clipboardText, m_acceptedEdits,
-                               m_hasAccepted, m_staleRowIDs, m_writeErrorRowIDs,  m_answers,       m_comparisonBase};
+    AcceptedAll::Before before{
+        m_suggestions, m_rowIDs,      m_selectedTextRange, m_writeBack.clipboardText(), m_acceptedEdits,
+        m_hasAccepted, m_staleRowIDs, m_writeErrorRowIDs,  m_profileAnswers.answers(),  m_profileAnswers.comparisonBase()};
     m_isAcceptingAll = true;
     std::vector<Suggestion> fixes;
     qsizetype i = 0;
@@ -199,21 +178,15 @@ void SuggestionsViewModel::acceptAll()
     if (fixes.empty())
         return;
     const qsizetype written = qsizetype(fixes.size());
-    assign(m_acceptedAll, std::optional<AcceptedAll>(AcceptedAll{std::move(fixes), std::move(before)}));
+    m_undo.open(AcceptedAll{std::move(fixes), std::move(before)});
     m_services.announcer->post(inflectedText(tr("^[%1 fix](inflect: true) accepted").arg(written)));
-    m_undoExpiry.restart([this](std::stop_token token) -> QCoro::Task<> {
-        co_await m_services.clock->sleep(undoTime, token);
-        throwIfCancelled(token);
-        assign(m_acceptedAll, {});
-        callOnEmptyWhenDone();
-    });
 }
 
 void SuggestionsViewModel::undoAcceptAll()
 {
-    if (!m_acceptedAll)
+    if (!m_undo.acceptedAll())
         return;
-    const AcceptedAll record = *m_acceptedAll;
+    const AcceptedAll record = *m_undo.acceptedAll();
     endUndoWindow();
     for (auto fix = record.fixes.rbegin(); fix != record.fixes.rend(); ++fix) {
         Suggestion reverse = *fix;
@@ -236,13 +209,12 @@ void SuggestionsViewModel::undoAcceptAll()
     assign(m_suggestions, before.suggestions);
     assign(m_rowIDs, before.rowIDs);
     assign(m_selectedTextRange, before.selectedTextRange);
-    assign(m_clipboardText, before.clipboardText);
+    m_writeBack.setClipboardText(before.clipboardText);
     assign(m_acceptedEdits, before.acceptedEdits);
     assign(m_hasAccepted, before.hasAccepted);
     assign(m_staleRowIDs, before.staleRowIDs);
     assign(m_writeErrorRowIDs, before.writeErrorRowIDs);
-    assign(m_answers, before.answers);
-    assign(m_comparisonBase, before.comparisonBase);
-    if (m_clipboardText)
-        m_services.pasteboard->write({PasteboardItem{{PasteboardType::plainText, m_clipboardText->toUtf8()}}});
+    m_profileAnswers.setAnswers(before.answers);
+    m_profileAnswers.setComparisonBase(before.comparisonBase);
+    m_writeBack.copyAgain();
 }

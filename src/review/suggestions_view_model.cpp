@@ -51,12 +51,20 @@ SuggestionsViewModel::SuggestionsViewModel(Services services, std::vector<Sugges
                                            QString profileName, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_suggestions(std::move(suggestions)),
       m_displayState(m_suggestions.empty() ? SuggestionsDisplayState::loading() : SuggestionsDisplayState::ready()),
-      m_replacementScope(replacementScope), m_profileName(std::move(profileName)), m_element(std::move(element)),
-      m_selectedTextRange(selectedTextRange),
+      m_replacementScope(replacementScope), m_profileName(std::move(profileName)),
+      m_writeBack(m_services.writeFix, m_services.pasteboard, std::move(element)), m_selectedTextRange(selectedTextRange),
       m_selectionStart(selectedTextRange ? std::optional<qint64>(selectedTextRange->location) : std::nullopt),
-      m_rowIDs(newRowIDs(m_suggestions.size())), m_toneContext(domainTitle(std::nullopt)), m_undoExpiry(lcSuggestionsViewModel),
-      m_timers(lcSuggestionsViewModel)
+      m_rowIDs(newRowIDs(m_suggestions.size())), m_toneContext(domainTitle(std::nullopt)), m_reports(m_services.reports),
+      m_stream(m_services.clock), m_undo(m_services.clock)
 {
+    connect(&m_writeBack, &ReviewWriteBack::changed, this, &SuggestionsViewModel::changed);
+    connect(&m_profileAnswers, &ProfileAnswers::changed, this, &SuggestionsViewModel::changed);
+    connect(&m_undo, &AcceptAllUndo::changed, this, &SuggestionsViewModel::changed);
+    connect(&m_undo, &AcceptAllUndo::expired, this, [this] { callOnEmptyWhenDone(); });
+    connect(&m_stream, &ReviewStream::changed, this, &SuggestionsViewModel::changed);
+    connect(&m_stream, &ReviewStream::layoutChanged, this, [this] { layoutChanged(); });
+    connect(&m_reports, &ReviewReports::changed, this, &SuggestionsViewModel::changed);
+    connect(&m_reports, &ReviewReports::layoutChanged, this, [this] { layoutChanged(); });
     if (m_services.speaker)
         connect(m_services.speaker, &Speaker::speakingTextChanged, this, &SuggestionsViewModel::changed);
     m_cardList = new SuggestionCardList(this);
@@ -87,11 +95,7 @@ void SuggestionsViewModel::setAutoCheckOffer(const std::optional<AutoCheckOffer>
 
 void SuggestionsViewModel::setReporter(std::shared_ptr<SuggestionReporter> reporter)
 {
-    if (m_reporter != reporter) {
-        m_reporter = std::move(reporter);
-        Q_EMIT changed();
-    }
-    layoutChanged();
+    m_reports.setReporter(std::move(reporter));
 }
 
 void SuggestionsViewModel::clearMarks()
@@ -112,12 +116,7 @@ void SuggestionsViewModel::begin(const WritingProfile& profile, const QString& t
     assign(m_takesLonger, takesLonger);
     assign(m_checkedText, std::optional<QString>(text));
     const qint64 variations = profile.steeringContext().variationCount();
-    assign(m_expected, variations < 2 ? qint64(1) : variations);
-    assign(m_vacant, qint64(0));
-    assign(m_isArriving, false);
-    assign(m_arrivedCount, qint64(0));
-    assign(m_readEnd, qint64(0));
-    assign(m_brokeOff, false);
+    m_stream.start(variations < 2 ? qint64(1) : variations);
     assign(m_acceptedEdits, {});
     assign(m_profileID, std::optional<QUuid>(profile.id));
     assign(m_profileName, profile.name);
@@ -125,16 +124,16 @@ void SuggestionsViewModel::begin(const WritingProfile& profile, const QString& t
     assign(m_replacementScope,
            mode == SuggestionMode::rewrite && !m_mixedNote ? ReplacementScope::wholeSelection : ReplacementScope::sentence);
     assign(m_leftOutCount, qint64(0));
-    assign(m_copiedNote, {});
+    m_writeBack.setCopiedNote({});
     assign(m_emptyDetail, {});
     assign(m_suggestions, {});
     assign(m_rowIDs, {});
     clearMarks();
     assign(m_failureDetail, {});
     assign(m_sameFixesNote, {});
-    assign(m_reportAnswer, {});
+    m_reports.setReportAnswer({});
     setReporter(nullptr);
-    assign(m_reportedMissed, false);
+    m_reports.setReportedMissed(false);
     assign(m_tone, {});
     assign(m_toneContext, domainTitle(profile.contextSlug));
     assign(m_isFinished, false);
@@ -146,22 +145,22 @@ void SuggestionsViewModel::showAnswer(std::vector<Suggestion> suggestions, qint6
 {
     const bool proposalsLoading = isLoadingProposals();
     assign(m_leftOutCount, leftOutCount);
-    assign(m_reportAnswer, reportAnswer);
+    m_reports.setReportAnswer(reportAnswer);
     const qint64 count = qint64(suggestions.size());
     assign(m_rowIDs, newRowIDs(suggestions.size()));
     assign(m_suggestions, suggestions);
     clearMarks();
     if (count > 0 && proposalsLoading)
-        clearPlaceholders(m_expected - count);
+        m_stream.clearPlaceholders(m_stream.expected() - count);
     setDisplayState(count > 0 ? SuggestionsDisplayState::ready() : SuggestionsDisplayState::empty(0));
 }
 
 void SuggestionsViewModel::showNoSuggestions(qint64 inputUnitCount, qint64 leftOutCount,
                                              std::optional<SuggestionReport::Answer> reportAnswer)
 {
-    assign(m_vacant, qint64(0));
+    m_stream.setVacant(qint64(0));
     assign(m_leftOutCount, leftOutCount);
-    assign(m_reportAnswer, reportAnswer);
+    m_reports.setReportAnswer(reportAnswer);
     assign(m_suggestions, {});
     assign(m_rowIDs, {});
     clearMarks();
@@ -170,8 +169,8 @@ void SuggestionsViewModel::showNoSuggestions(qint64 inputUnitCount, qint64 leftO
 
 void SuggestionsViewModel::fail(const QString& message, const std::optional<QString>& detail)
 {
-    assign(m_vacant, qint64(0));
-    assign(m_reportAnswer, {});
+    m_stream.setVacant(qint64(0));
+    m_reports.setReportAnswer({});
     setReporter(nullptr);
     assign(m_suggestions, {});
     assign(m_rowIDs, {});
@@ -193,12 +192,12 @@ void SuggestionsViewModel::finish()
 {
     assign(m_isFinished, true);
     assign(m_awaitsTone, false);
-    if (m_comparisonBase) {
-        if (!m_suggestions.empty() && sameFixes(m_suggestions, *m_comparisonBase))
+    if (const std::optional<std::vector<Suggestion>>& base = m_profileAnswers.comparisonBase()) {
+        if (!m_suggestions.empty() && sameFixes(m_suggestions, *base))
             assign(m_sameFixesNote,
                    std::optional<QString>(
                        reviewText("Same fixes with \u201c%1\u201d. Profiles change tone, not grammar.").arg(m_profileName)));
-        assign(m_comparisonBase, {});
+        m_profileAnswers.setComparisonBase({});
     }
 }
 
@@ -206,8 +205,19 @@ void SuggestionsViewModel::finish()
 
 SuggestionsViewModel::Answer SuggestionsViewModel::saveAnswer() const
 {
-    return {m_suggestions,  m_rowIDs,      m_displayState, m_sources,        m_failureDetail, m_sameFixesNote, m_replacementScope,
-            m_leftOutCount, m_emptyDetail, m_reportAnswer, m_reportedMissed, m_tone,          m_toneContext};
+    return {m_suggestions,
+            m_rowIDs,
+            m_displayState,
+            m_sources,
+            m_failureDetail,
+            m_sameFixesNote,
+            m_replacementScope,
+            m_leftOutCount,
+            m_emptyDetail,
+            m_reports.reportAnswer(),
+            m_reports.reportedMissed(),
+            m_tone,
+            m_toneContext};
 }
 
 void SuggestionsViewModel::restoreAnswer(const Answer& answer, const WritingProfile& profile)
@@ -223,12 +233,12 @@ void SuggestionsViewModel::restoreAnswer(const Answer& answer, const WritingProf
     assign(m_sameFixesNote, answer.sameFixesNote);
     assign(m_leftOutCount, answer.leftOutCount);
     assign(m_emptyDetail, answer.emptyDetail);
-    assign(m_reportAnswer, answer.reportAnswer);
-    assign(m_reportedMissed, answer.reportedMissed);
+    m_reports.setReportAnswer(answer.reportAnswer);
+    m_reports.setReportedMissed(answer.reportedMissed);
     assign(m_tone, answer.tone);
     assign(m_toneContext, answer.toneContext);
     setReporter(nullptr);
-    assign(m_vacant, qint64(0));
+    m_stream.setVacant(qint64(0));
     assign(m_isFinished, true);
     setDisplayState(answer.displayState);
 }
@@ -242,7 +252,7 @@ QString SuggestionsViewModel::statusTitle() const
     if (const auto* failure = std::get_if<SuggestionsDisplayState::Failure>(&m_displayState.state))
         return failure->message;
     if (m_displayState.isReady())
-        return m_isArriving ? reviewText("Checking the rest\u2026") : reviewText("Suggestions ready");
+        return m_stream.isArriving() ? reviewText("Checking the rest\u2026") : reviewText("Suggestions ready");
     if (m_isCheckingAgain)
         return reviewText("Checking again with \u201c%1\u201d").arg(m_profileName);
     if (m_sources.cloud)
@@ -282,16 +292,17 @@ std::optional<QString> SuggestionsViewModel::noteLines() const
 
 bool SuggestionsViewModel::offersMissedReport() const
 {
-    return m_displayState.isEmpty() && m_reportAnswer && m_leftOutCount == 0 && !m_emptyDetail && !m_reportedMissed;
+    return m_displayState.isEmpty() && m_reports.reportAnswer() && m_leftOutCount == 0 && !m_emptyDetail
+        && !m_reports.reportedMissed();
 }
 
 qint64 SuggestionsViewModel::placeholderCount() const
 {
     if (isLoadingProposals())
-        return m_expected;
-    if (m_isArriving)
-        return m_replacementScope == ReplacementScope::sentence ? 1 : std::max<qint64>(0, m_expected - m_arrivedCount);
-    return m_vacant;
+        return m_stream.expected();
+    if (m_stream.isArriving())
+        return m_replacementScope == ReplacementScope::sentence ? 1 : std::max<qint64>(0, m_stream.missing());
+    return m_stream.vacant();
 }
 
 bool SuggestionsViewModel::offersToneRewrite() const
@@ -303,75 +314,39 @@ bool SuggestionsViewModel::offersToneRewrite() const
     return !CheckTargets::sizeLimit(*m_checkedText, true, 1, true, language).has_value();
 }
 
-std::shared_ptr<SuggestionReporter>
-SuggestionsViewModel::newReporter(SuggestionReporter::Kind kind, std::optional<QUuid> rowID,
-                                  std::function<SuggestionReport(SuggestionReport::Reason)> draft, bool takesNote,
-                                  std::function<void()> onSent)
+SuggestionReport::Mode SuggestionsViewModel::reportMode() const
 {
-    const bool ownKey = std::holds_alternative<SuggestionReport::OwnKeyAnswer>(*m_reportAnswer);
-    auto reporter = std::make_shared<SuggestionReporter>(m_services.reports, m_timers, rowID, kind, ownKey, std::move(draft));
-    reporter->setTakesNote(takesNote);
-    reporter->setOnSent(std::move(onSent));
-    QPointer<SuggestionsViewModel> self(this);
-    reporter->setOnChange([self] {
-        if (self)
-            self->layoutChanged();
-    });
-    return reporter;
+    return m_checkedMode == SuggestionMode::rewrite ? SuggestionReport::Mode::rewrite : SuggestionReport::Mode::check;
 }
 
 void SuggestionsViewModel::reportMissed()
 {
-    if (!m_reportAnswer)
-        return;
-    const SuggestionReport::Mode mode =
-        m_checkedMode == SuggestionMode::rewrite ? SuggestionReport::Mode::rewrite : SuggestionReport::Mode::check;
-    auto draft = [answer = *m_reportAnswer, mode, scope = m_replacementScope](SuggestionReport::Reason reason) {
-        return SuggestionReport{answer, std::nullopt, SuggestionReport::Surface::review, mode, scope, std::nullopt,
-                                reason, std::nullopt};
-    };
-    QPointer<SuggestionsViewModel> self(this);
-    setReporter(newReporter(SuggestionReporter::Kind::missed, std::nullopt, std::move(draft), false, [self] {
-        if (self)
-            self->markMissedReported();
-    }));
+    m_reports.reportMissed(reportMode(), m_replacementScope);
 }
 
 void SuggestionsViewModel::makeReporter(qsizetype index)
 {
-    if (!m_reportAnswer)
+    if (!m_reports.reportAnswer())
         return;
     const std::vector<SuggestionRow> rows = suggestionRows(m_rowIDs, m_suggestions);
     if (index < 0 || index >= qsizetype(rows.size()))
         return;
     const SuggestionRow row = rows[std::size_t(index)];
-    const SuggestionReport::Mode mode =
-        m_checkedMode == SuggestionMode::rewrite ? SuggestionReport::Mode::rewrite : SuggestionReport::Mode::check;
-    auto draft = [answer = *m_reportAnswer, mode, scope = m_replacementScope,
-                  fix = row.suggestion](SuggestionReport::Reason reason) {
-        return SuggestionReport{answer, fix.item,    SuggestionReport::Surface::review,
-                                mode,   scope,       fix.category.value_or(SuggestionCategory::grammar),
-                                reason, std::nullopt};
-    };
     QPointer<SuggestionsViewModel> self(this);
-    setReporter(newReporter(SuggestionReporter::Kind::check, row.id, std::move(draft), true, [self, id = row.id] {
+    m_reports.reportRow(row, reportMode(), m_replacementScope, [self, id = row.id] {
         if (self)
             self->skipRow(id);
-    }));
+    });
 }
 
 void SuggestionsViewModel::markMissedReported()
 {
-    assign(m_reportedMissed, true);
-    setReporter(nullptr);
+    m_reports.markMissedReported();
 }
 
 void SuggestionsViewModel::backOutOfReport()
 {
-    if (m_reporter && m_reporter->phase().kind == SuggestionReporter::Phase::Case::noting)
-        m_reporter->setPhase(SuggestionReporter::Phase::of(SuggestionReporter::Phase::Case::choosing));
-    else
-        setReporter(nullptr);
+    m_reports.backOut();
 }
 
 void SuggestionsViewModel::checkWithProfile(const WritingProfile& profile)
@@ -381,14 +356,11 @@ void SuggestionsViewModel::checkWithProfile(const WritingProfile& profile)
     if (m_profileID == profile.id)
         return;
     if (m_isFinished && m_checkedMode == SuggestionMode::check && m_profileID) {
-        QHash<QUuid, Answer> answers = m_answers;
-        answers.insert(*m_profileID, saveAnswer());
-        assign(m_answers, answers);
-        assign(m_comparisonBase, std::optional<std::vector<Suggestion>>(m_suggestions));
+        m_profileAnswers.keep(*m_profileID, saveAnswer());
     } else {
-        assign(m_comparisonBase, {});
+        m_profileAnswers.setComparisonBase({});
     }
-    if (const auto kept = m_answers.constFind(profile.id); kept != m_answers.constEnd()) {
+    if (const Answer* kept = m_profileAnswers.find(profile.id)) {
         restoreAnswer(*kept, profile);
         return;
     }
@@ -397,23 +369,13 @@ void SuggestionsViewModel::checkWithProfile(const WritingProfile& profile)
 
 void SuggestionsViewModel::takeWayOut(ToneLabel label)
 {
-    assign(m_answers, {});
-    assign(m_comparisonBase, {});
+    m_profileAnswers.setAnswers({});
+    m_profileAnswers.setComparisonBase({});
     if (m_onWayOut)
         m_onWayOut(label);
 }
 
 // ---- Free functions ----
-
-std::vector<SuggestionRow> suggestionRows(const std::vector<QUuid>& rowIDs, const std::vector<Suggestion>& suggestions)
-{
-    std::vector<SuggestionRow> rows;
-    const std::size_t count = std::min(rowIDs.size(), suggestions.size());
-    rows.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        rows.push_back({rowIDs[i], qsizetype(i), suggestions[i]});
-    return rows;
-}
 
 std::optional<QString> sourceLabel(const CheckSources::Cloud& cloud)
 {

@@ -11,21 +11,31 @@
 // `changed()` when its value changes; assigning the display state, the auto-check offer or the
 // reporter always calls the popup's layout hook.
 //
-// The operations are kept by concern: the check, answers, status and reports in
-// suggestions_view_model.cpp, the streaming intake in suggestions_streaming.cpp, accepting and
-// its undo in suggestions_accepting.cpp.
+// The operations are kept by concern: the check, answers and status in suggestions_view_model.cpp,
+// the streaming intake in suggestions_streaming.cpp, accepting and its undo in
+// suggestions_accepting.cpp; the streaming progress is its `ReviewStream`'s, the writing or copying
+// of a fix its `ReviewWriteBack`'s, the problem reports its `ReviewReports`', the answers kept per
+// profile its `ProfileAnswers`', the undo of the last Accept all its `AcceptAllUndo`'s.
 
 #include "capture/write_result.h"
 #include "cloud/check_sources.h"
-#include "common/task_scope.h"
+#include "common/field_change.h"
 #include "model/content_blocks.h"
 #include "model/suggestion.h"
 #include "model/suggestion_report.h"
 #include "model/tone_reading.h"
 #include "model/writing_profile.h"
 #include "platform/accessibility.h"
+#include "review/accept_all_undo.h"
+#include "review/accepted_fix_edit.h"
+#include "review/profile_answers.h"
+#include "review/review_reports.h"
+#include "review/review_stream.h"
 #include "review/review_view_texts.h"
+#include "review/review_write_back.h"
 #include "review/suggestion_reporter.h"
+#include "review/suggestion_row.h"
+#include "review/suggestions_display_state.h"
 
 #include <QHash>
 #include <QObject>
@@ -47,43 +57,6 @@ class Pasteboard;
 class ProfileStore;
 class Speaker;
 class SuggestionCardList;
-
-// What the popup shows.
-struct SuggestionsDisplayState {
-    struct Empty {
-        qint64 inputUnitCount = 0;  // the checked text's UTF-16 length when known, else 0
-        friend bool operator==(const Empty&, const Empty&) = default;
-    };
-    struct Failure {
-        QString message;  // the title line
-        friend bool operator==(const Failure&, const Failure&) = default;
-    };
-    struct Loading {
-        friend bool operator==(const Loading&, const Loading&) = default;
-    };
-    struct Ready {
-        friend bool operator==(const Ready&, const Ready&) = default;
-    };
-    std::variant<Empty, Failure, Loading, Ready> state = Loading{};
-
-    static SuggestionsDisplayState empty(qint64 count) { return {Empty{count}}; }
-    static SuggestionsDisplayState failure(const QString& message) { return {Failure{message}}; }
-    static SuggestionsDisplayState loading() { return {Loading{}}; }
-    static SuggestionsDisplayState ready() { return {Ready{}}; }
-    bool isEmpty() const { return std::holds_alternative<Empty>(state); }
-    bool isFailure() const { return std::holds_alternative<Failure>(state); }
-    bool isLoading() const { return std::holds_alternative<Loading>(state); }
-    bool isReady() const { return std::holds_alternative<Ready>(state); }
-    friend bool operator==(const SuggestionsDisplayState&, const SuggestionsDisplayState&) = default;
-};
-
-// One row of a suggestion list as views and reports see it.
-struct SuggestionRow {
-    QUuid id;
-    qsizetype index = 0;
-    Suggestion suggestion;
-    friend bool operator==(const SuggestionRow&, const SuggestionRow&) = default;
-};
 
 class SuggestionsViewModel : public QObject {
     Q_OBJECT
@@ -132,10 +105,7 @@ class SuggestionsViewModel : public QObject {
     Q_PROPERTY(bool speakerAvailable READ speakerAvailable CONSTANT)
     Q_PROPERTY(bool offersReports READ offersReports NOTIFY changed)
 public:
-    // Writes one fix into the element at the selection (the accessibility writer); runs to
-    // completion on the main thread.
-    using WriteFix = std::function<WriteResult(const Suggestion& fix, const AXElement& element,
-                                               const std::optional<SuggestionRange>& selection)>;
+    using WriteFix = ReviewWriteBack::WriteFix;
 
     struct Services {
         Clock* clock = nullptr;  // the undo window, the vacancy timer
@@ -150,53 +120,13 @@ public:
 
     enum class AutoCheckOffer { asking, turnedOn };
 
-    // One accepted fix in the coordinates of the text just before it was written.
-    struct AcceptedEdit {
-        qint64 location = 0;
-        qint64 end = 0;
-        qint64 delta = 0;  // the replacement's length minus the original's
-        friend bool operator==(const AcceptedEdit&, const AcceptedEdit&) = default;
-    };
+    using AcceptedEdit = AcceptedFixEdit;
 
-    // A finished answer kept for one writing profile.
-    struct Answer {
-        std::vector<Suggestion> suggestions;
-        std::vector<QUuid> rowIDs;
-        SuggestionsDisplayState displayState;
-        CheckSources sources;
-        std::optional<QString> failureDetail;
-        std::optional<QString> sameFixesNote;
-        ReplacementScope replacementScope = ReplacementScope::sentence;
-        qint64 leftOutCount = 0;
-        std::optional<QString> emptyDetail;
-        std::optional<SuggestionReport::Answer> reportAnswer;
-        bool reportedMissed = false;
-        std::optional<ToneReading> tone;
-        QString toneContext;
-        friend bool operator==(const Answer&, const Answer&) = default;
-    };
+    using Answer = ProfileAnswers::Answer;
 
-    // The last accept all, while it can be undone.
-    struct AcceptedAll {
-        struct Before {
-            std::vector<Suggestion> suggestions;
-            std::vector<QUuid> rowIDs;
-            std::optional<SuggestionRange> selectedTextRange;
-            std::optional<QString> clipboardText;
-            std::vector<AcceptedEdit> acceptedEdits;
-            bool hasAccepted = false;
-            QSet<QUuid> staleRowIDs;
-            QSet<QUuid> writeErrorRowIDs;
-            QHash<QUuid, Answer> answers;
-            std::optional<std::vector<Suggestion>> comparisonBase;
-            friend bool operator==(const Before&, const Before&) = default;
-        };
-        std::vector<Suggestion> fixes;  // as each stood just before its write
-        Before before;
-        friend bool operator==(const AcceptedAll&, const AcceptedAll&) = default;
-    };
+    using AcceptedAll = AcceptAllUndo::AcceptedAll;
 
-    static constexpr std::chrono::milliseconds undoTime{5000};
+    static constexpr std::chrono::milliseconds undoTime = AcceptAllUndo::undoTime;
 
     SuggestionsViewModel(Services services, std::vector<Suggestion> suggestions, AXElement element,
                          std::optional<SuggestionRange> selectedTextRange, ReplacementScope replacementScope, QString profileName,
@@ -218,7 +148,7 @@ public:
     void streamEnded(qint64 leftOutCount, std::optional<SuggestionReport::Answer> reportAnswer);
     void streamBrokeOff(const QString& message, const std::optional<QString>& detail);
     void stopArriving();
-    void clearPlaceholders(qint64 count);
+    void clearPlaceholders(qint64 count) { m_stream.clearPlaceholders(count); }
     bool isLoadingProposals() const;
     std::optional<double> readFraction() const;
 
@@ -261,16 +191,16 @@ public:
     ReplacementScope replacementScope() const { return m_replacementScope; }
     const QString& profileName() const { return m_profileName; }
     const std::optional<QUuid>& profileID() const { return m_profileID; }
-    const AXElement& element() const { return m_element; }
+    const AXElement& element() const { return m_writeBack.element(); }
     const std::optional<SuggestionRange>& selectedTextRange() const { return m_selectedTextRange; }
     const std::optional<QString>& targetAppName() const { return m_targetAppName; }
     void setTargetAppName(const std::optional<QString>& name) { assign(m_targetAppName, name); }
-    const std::optional<QString>& clipboardText() const { return m_clipboardText; }
-    void setClipboardText(const std::optional<QString>& text) { assign(m_clipboardText, text); }
+    const std::optional<QString>& clipboardText() const { return m_writeBack.clipboardText(); }
+    void setClipboardText(const std::optional<QString>& text) { m_writeBack.setClipboardText(text); }
     const std::optional<qint64>& selectionStart() const { return m_selectionStart; }
     const std::optional<QString>& mixedNote() const { return m_mixedNote; }
     qint64 leftOutCount() const { return m_leftOutCount; }
-    const std::optional<QString>& copiedNote() const { return m_copiedNote; }
+    const std::optional<QString>& copiedNote() const { return m_writeBack.copiedNote(); }
     const std::optional<QString>& emptyDetail() const { return m_emptyDetail; }
     void setEmptyDetail(const std::optional<QString>& detail) { assign(m_emptyDetail, detail); }
     const std::vector<QUuid>& rowIDs() const { return m_rowIDs; }
@@ -281,24 +211,24 @@ public:
     const std::optional<QString>& failureDetail() const { return m_failureDetail; }
     bool takesLonger() const { return m_takesLonger; }
     const std::optional<QString>& checkedText() const { return m_checkedText; }
-    qint64 expected() const { return m_expected; }
-    qint64 vacant() const { return m_vacant; }
-    bool isArriving() const { return m_isArriving; }
-    qint64 arrivedCount() const { return m_arrivedCount; }
-    qint64 readEnd() const { return m_readEnd; }
-    bool brokeOff() const { return m_brokeOff; }
+    qint64 expected() const { return m_stream.expected(); }
+    qint64 vacant() const { return m_stream.vacant(); }
+    bool isArriving() const { return m_stream.isArriving(); }
+    qint64 arrivedCount() const { return m_stream.arrivedCount(); }
+    qint64 readEnd() const { return m_stream.readEnd(); }
+    bool brokeOff() const { return m_stream.brokeOff(); }
     const std::vector<AcceptedEdit>& acceptedEdits() const { return m_acceptedEdits; }
     void setOnStopArriving(std::function<void()> action) { m_onStopArriving = std::move(action); }
     bool isCheckingAgain() const { return m_isCheckingAgain; }
     const std::optional<QString>& sameFixesNote() const { return m_sameFixesNote; }
-    const QHash<QUuid, Answer>& answers() const { return m_answers; }
+    const QHash<QUuid, Answer>& answers() const { return m_profileAnswers.answers(); }
     bool isFinished() const { return m_isFinished; }
-    const std::optional<std::vector<Suggestion>>& comparisonBase() const { return m_comparisonBase; }
+    const std::optional<std::vector<Suggestion>>& comparisonBase() const { return m_profileAnswers.comparisonBase(); }
     bool hasAccepted() const { return m_hasAccepted; }
-    const std::optional<SuggestionReport::Answer>& reportAnswer() const { return m_reportAnswer; }
-    SuggestionReporter* reporter() const { return m_reporter.get(); }
+    const std::optional<SuggestionReport::Answer>& reportAnswer() const { return m_reports.reportAnswer(); }
+    SuggestionReporter* reporter() const { return m_reports.reporter(); }
     void setReporter(std::shared_ptr<SuggestionReporter> reporter);
-    bool reportedMissed() const { return m_reportedMissed; }
+    bool reportedMissed() const { return m_reports.reportedMissed(); }
     const std::optional<ToneReading>& tone() const { return m_tone; }
     const QString& toneContext() const { return m_toneContext; }
     void setOnWayOut(std::function<void(ToneLabel)> action) { m_onWayOut = std::move(action); }
@@ -320,7 +250,7 @@ public:
     const std::function<void()>& onLeave() const { return m_onLeave; }
     void setOnDisplayStateChange(std::function<void()> action) { m_onDisplayStateChange = std::move(action); }
     qint64 removals() const { return m_removals; }
-    const std::optional<AcceptedAll>& acceptedAll() const { return m_acceptedAll; }
+    const std::optional<AcceptedAll>& acceptedAll() const { return m_undo.acceptedAll(); }
     bool isAcceptingAll() const { return m_isAcceptingAll; }
 
     // --- The popup's views (the properties above and the actions they call) ---
@@ -334,7 +264,7 @@ public:
     bool showsProfileSwitch() const { return m_onCheckProfile && !m_hasAccepted; }
     double readLine() const;  // negative while no read line shows
     QString mixedNoteText() const { return m_mixedNote.value_or(QString()); }
-    QString copiedNoteText() const { return m_copiedNote.value_or(QString()); }
+    QString copiedNoteText() const { return m_writeBack.copiedNote().value_or(QString()); }
     QString leftOutNoteText() const { return noteLines().value_or(QString()); }
     QString sameFixesNoteText() const { return m_sameFixesNote.value_or(QString()); }
     QVariantMap sourceBar() const;
@@ -344,10 +274,10 @@ public:
     SuggestionCardList* cardList() const { return m_cardList; }
     QObject* cardListObject() const;
     QString checkedTextOrEmpty() const { return m_checkedText.value_or(QString()); }
-    QObject* reporterObject() const { return m_reporter.get(); }
-    bool reportOpen() const { return m_reporter && m_reporter->isOpen(); }
+    QObject* reporterObject() const { return m_reports.reporter(); }
+    bool reportOpen() const { return m_reports.reportOpen(); }
     // The row the reporter belongs to; empty for none or a missed-finding report.
-    QString reporterRowID() const;
+    QString reporterRowID() const { return m_reports.reporterRowID(); }
     QString footerNote() const;
     int acceptableCardCount() const { return int(acceptableCount()); }
     QString statusDetailText() const { return statusDetail().value_or(QString()); }
@@ -355,11 +285,11 @@ public:
     bool signInEnded() const;
     bool signInOwnKey() const;
     QString autoCheckFace() const;
-    bool autoCheckHasFixes() const { return !m_suggestions.empty() || m_acceptedAll.has_value(); }
+    bool autoCheckHasFixes() const { return !m_suggestions.empty() || m_undo.acceptedAll().has_value(); }
     QString updateMessageText() const { return m_updateMessage.value_or(QString()); }
     QString speakingText() const;
     bool speakerAvailable() const { return m_services.speaker != nullptr; }
-    bool offersReports() const { return m_reportAnswer.has_value(); }
+    bool offersReports() const { return m_reports.reportAnswer().has_value(); }
 
     Q_INVOKABLE void acceptCard(int index) { accept(index); }
     Q_INVOKABLE void skipCard(int index) { skip(index); }
@@ -408,10 +338,8 @@ Q_SIGNALS:
 private:
     template <typename T> void assign(T& field, const T& value)
     {
-        if (field == value)
-            return;
-        field = value;
-        Q_EMIT changed();
+        if (assignChanged(field, value))
+            Q_EMIT changed();
     }
     void layoutChanged() const;
     void callOnEmptyWhenDone();
@@ -420,9 +348,7 @@ private:
     void appendRows(std::vector<Suggestion> suggestions);
     WriteResult write(const Suggestion& fix);
     void endUndoWindow();
-    std::shared_ptr<SuggestionReporter> newReporter(SuggestionReporter::Kind kind, std::optional<QUuid> rowID,
-                                                    std::function<SuggestionReport(SuggestionReport::Reason)> draft,
-                                                    bool takesNote, std::function<void()> onSent);
+    SuggestionReport::Mode reportMode() const;
 
     Services m_services;
     std::vector<Suggestion> m_suggestions;
@@ -430,14 +356,12 @@ private:
     ReplacementScope m_replacementScope = ReplacementScope::sentence;
     QString m_profileName;
     std::optional<QUuid> m_profileID;
-    const AXElement m_element;
+    ReviewWriteBack m_writeBack;
     std::optional<SuggestionRange> m_selectedTextRange;
     std::optional<QString> m_targetAppName;
-    std::optional<QString> m_clipboardText;
     const std::optional<qint64> m_selectionStart;
     std::optional<QString> m_mixedNote;
     qint64 m_leftOutCount = 0;
-    std::optional<QString> m_copiedNote;
     std::optional<QString> m_emptyDetail;
     std::vector<QUuid> m_rowIDs;
     QSet<QUuid> m_staleRowIDs;
@@ -446,23 +370,13 @@ private:
     std::optional<QString> m_failureDetail;
     bool m_takesLonger = false;
     std::optional<QString> m_checkedText;
-    qint64 m_expected = 1;
-    qint64 m_vacant = 0;
-    bool m_isArriving = false;
-    qint64 m_arrivedCount = 0;
-    qint64 m_readEnd = 0;
-    bool m_brokeOff = false;
     std::vector<AcceptedEdit> m_acceptedEdits;
     std::function<void()> m_onStopArriving;
     bool m_isCheckingAgain = false;
     std::optional<QString> m_sameFixesNote;
-    QHash<QUuid, Answer> m_answers;
+    ProfileAnswers m_profileAnswers;
     bool m_isFinished = false;
-    std::optional<std::vector<Suggestion>> m_comparisonBase;
     bool m_hasAccepted = false;
-    std::optional<SuggestionReport::Answer> m_reportAnswer;
-    std::shared_ptr<SuggestionReporter> m_reporter;
-    bool m_reportedMissed = false;
     std::optional<ToneReading> m_tone;
     QString m_toneContext;
     std::function<void(ToneLabel)> m_onWayOut;
@@ -478,7 +392,6 @@ private:
     std::function<void()> m_onLeave;
     std::function<void()> m_onDisplayStateChange;
     qint64 m_removals = 0;
-    std::optional<AcceptedAll> m_acceptedAll;
     bool m_isAcceptingAll = false;
     std::function<void(bool)> m_onSignIn;
     std::function<void()> m_onUpgrade;
@@ -488,13 +401,13 @@ private:
     std::optional<QString> m_updateMessage;
     SuggestionCardList* m_cardList = nullptr;  // a child, kept equal to cards() on every change
 
-    // Last: they end first, so no timer reaches a model being destroyed.
-    TaskScope m_undoExpiry;
-    TaskScope m_timers;
+    ReviewReports m_reports;
+    ReviewStream m_stream;
+
+    // Last: it ends first, so no undo expiry reaches a model being destroyed.
+    AcceptAllUndo m_undo;
 };
 
-// The rows of two parallel lists, up to the shorter one's end.
-std::vector<SuggestionRow> suggestionRows(const std::vector<QUuid>& rowIDs, const std::vector<Suggestion>& suggestions);
 // The "Check again with" menu: one choice per profile ({title, checked, badge, subtitle, id}),
 // popped up below a MenuAnchor with "Edit Profiles…" after them.
 QVariantList profileMenuChoices(const ProfileStore& profiles, const std::optional<QUuid>& current);

@@ -91,27 +91,27 @@ int SuggestionsViewModel::failureCode() const
 bool SuggestionsViewModel::showsCards() const
 {
     if (m_displayState.isReady())
-        return !m_suggestions.empty() || m_isArriving || m_acceptedAll.has_value();
+        return !m_suggestions.empty() || m_stream.isArriving() || m_undo.acceptedAll().has_value();
     return isLoadingProposals();
 }
 
 int SuggestionsViewModel::acceptedAllCount() const
 {
-    return m_acceptedAll ? int(m_acceptedAll->fixes.size()) : 0;
+    return m_undo.acceptedAll() ? int(m_undo.acceptedAll()->fixes.size()) : 0;
 }
 
 QString SuggestionsViewModel::headerTitle() const
 {
     if (isLoadingProposals())
         return popupViewText("%1 \u00B7").arg(popupViewText("Rewriting"));
-    if (m_isArriving)
+    if (m_stream.isArriving())
         return {};
     return popupViewText("%1 \u00B7").arg(suggestionCountLabel(qint64(m_suggestions.size()), wholeSelection()));
 }
 
 QString SuggestionsViewModel::headerReserve() const
 {
-    if (!isLoadingProposals() && !m_isArriving)
+    if (!isLoadingProposals() && !m_stream.isArriving())
         return {};
     const qint64 count = qint64(suggestionRows(m_rowIDs, m_suggestions).size()) + placeholderCount();
     return popupViewText("%1 \u00B7").arg(suggestionCountLabel(count, wholeSelection()));
@@ -126,7 +126,7 @@ QVariantMap SuggestionsViewModel::sourceBar() const
 {
     if (m_sources.cloud) {
         std::optional<qint64> count;
-        if (!isLoadingProposals() && !m_isArriving)
+        if (!isLoadingProposals() && !m_stream.isArriving())
             count = qint64(m_suggestions.size());
         return {{"shown", true},
                 {"skeleton", false},
@@ -221,7 +221,7 @@ QVariantList SuggestionsViewModel::cards() const
 {
     QVariantList cards;
     const bool proposals = wholeSelection();
-    const std::optional<qsizetype> total = m_isArriving ? std::nullopt : std::optional<qsizetype>(m_suggestions.size());
+    const std::optional<qsizetype> total = m_stream.isArriving() ? std::nullopt : std::optional<qsizetype>(m_suggestions.size());
     for (const SuggestionRow& row : suggestionRows(m_rowIDs, m_suggestions)) {
         std::optional<ReviewCardProblem> problem;
         if (isStale(row.index))
@@ -229,7 +229,7 @@ QVariantList SuggestionsViewModel::cards() const
         else if (hadWriteError(row.index))
             problem = writeProblem();
         // Empty: the card's own title for its style.
-        const QString acceptTitle = m_clipboardText ? popupViewText("Copy") : QString();
+        const QString acceptTitle = m_writeBack.clipboardText() ? popupViewText("Copy") : QString();
         cards << suggestionCardMap(row, proposals, total, problem, acceptTitle, missingVoice(row.suggestion.replacement));
     }
     return cards;
@@ -240,18 +240,11 @@ QObject* SuggestionsViewModel::cardListObject() const
     return m_cardList;
 }
 
-QString SuggestionsViewModel::reporterRowID() const
-{
-    if (!m_reporter || !m_reporter->rowID())
-        return {};
-    return m_reporter->rowID()->toString(QUuid::WithoutBraces);
-}
-
 QString SuggestionsViewModel::footerNote() const
 {
     if (isLoadingProposals() && m_takesLonger)
         return popupViewText("This can take up to a minute");
-    if (m_clipboardText) {
+    if (m_writeBack.clipboardText()) {
         if (m_targetAppName)
             return popupViewText("%1 doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.")
                 .arg(*m_targetAppName);
@@ -458,7 +451,7 @@ void SuggestionsViewModel::announceState()
     if (m_displayState.isLoading() || m_displayState.isEmpty()) {
         text = statusTitle();
     } else if (m_displayState.isReady()) {
-        if (!m_isArriving)
+        if (!m_stream.isArriving())
             text = suggestionsReadyAnnouncement(qint64(m_suggestions.size()), wholeSelection());
     } else {
         const auto code = CheckSources::FailureAction(failureCode());
@@ -477,7 +470,7 @@ void SuggestionsViewModel::announceCountChange(int before, int after)
 {
     if (!m_services.announcer || !m_displayState.isReady())
         return;
-    if (after > before && m_isArriving)
+    if (after > before && m_stream.isArriving())
         return;
     const auto text = suggestionsLeftAnnouncement(before, after, wholeSelection());
     if (!text)

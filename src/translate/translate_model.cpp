@@ -24,9 +24,9 @@ TranslateModel::Translate TranslateModel::cloudTranslate(const CloudOperations& 
 }
 
 TranslateModel::TranslateModel(SelectionContext context, Services services, QObject* parent)
-    : QObject(parent), m_context(std::move(context)), m_services(std::move(services)), m_reportSends(lcTranslateModel),
-      m_menus(*this, *m_services.store), m_task(lcTranslateModel),
-      m_explainer(*this, m_services.translate, *m_services.store, m_services.defaults, explainerHost())
+    : QObject(parent), m_context(std::move(context)), m_services(std::move(services)), m_reports(m_services.reports),
+      m_menus(*this, *m_services.store), m_status(*this, m_state, *m_services.store, m_services.account),
+      m_task(lcTranslateModel), m_explainer(*this, m_services.translate, *m_services.store, m_services.defaults, explainerHost())
 {
     ProfileStore& store = *m_services.store;
     m_profile = m_context.isReadOnly ? store.readingProfile() : store.defaultProfile();
@@ -34,6 +34,11 @@ TranslateModel::TranslateModel(SelectionContext context, Services services, QObj
     connect(&store, &ProfileStore::readingPreferencesChanged, this, &TranslateModel::setExplainAround, Qt::QueuedConnection);
     if (m_services.speaker)
         connect(m_services.speaker, &Speaker::speakingTextChanged, this, &TranslateModel::speakingChanged);
+    connect(&m_reports, &TranslationReports::changed, this, [this] {
+        Q_EMIT reportChanged();
+        Q_EMIT copyStateChanged();
+        changed();
+    });
 }
 
 TranslationExplainer::Host TranslateModel::explainerHost()
@@ -59,10 +64,7 @@ void TranslateModel::setProfile(const WritingProfile& profile)
 
 void TranslateModel::setReport(std::optional<Report> report)
 {
-    m_report = std::move(report);
-    Q_EMIT reportChanged();
-    Q_EMIT copyStateChanged();
-    changed();
+    m_reports.setReport(std::move(report));
 }
 
 void TranslateModel::setOriginalOpen(bool open)
@@ -253,7 +255,7 @@ QCoro::Task<> TranslateModel::receiveTranslation(TranslationRequest request, QUu
             setCopyNote(CopyToRead::copyReadNote(*m_services.defaults));
     }
 
-    m_reported.clear();
+    m_reports.clearReported();
     m_kept.reset();
     m_arrived.clear();
     setState(std::move(outcome));
@@ -297,7 +299,7 @@ void TranslateModel::appendArrived(const QString& text, const std::stop_token& t
         return;
     if (m_arrived.isEmpty()) {
         m_kept.reset();
-        m_reported.clear();
+        m_reports.clearReported();
         announce(translateText("1 so far. Translating the rest\u2026"),
                  [self = QPointer<TranslateModel>(this)] { return self && !self->m_arrived.isEmpty() && !self->m_brokeOff; });
     }
@@ -365,7 +367,7 @@ std::vector<qsizetype> TranslateModel::shownVariations() const
     const qsizetype count = shown ? qsizetype(shown->translations.size()) : m_arrived.size();
     std::vector<qsizetype> indexes;
     for (qsizetype index = 0; index < count; ++index)
-        if (!m_reported.contains(index))
+        if (!m_reports.isReported(index))
             indexes.push_back(index);
     return indexes;
 }
@@ -428,37 +430,16 @@ void TranslateModel::startReport(int variation)
     if (m_state.kind != State::Case::ready || variation < 0 || variation >= int(m_state.result->translations.size()))
         return;
     const qsizetype index = variation;
-    SuggestionReport::ParlaventAnswer answer{m_state.result->requestID, SuggestionReport::Endpoint::translate};
-    auto draft = [answer, index](SuggestionReport::Reason reason) {
-        SuggestionReport report;
-        report.answer = answer;
-        report.item = index;
-        report.surface = SuggestionReport::Surface::translate;
-        report.mode = SuggestionReport::Mode::translate;
-        report.reason = reason;
-        return report;
-    };
-    auto reporter = std::make_shared<SuggestionReporter>(m_services.reports, m_reportSends, std::nullopt,
-                                                         SuggestionReporter::Kind::translation, false, std::move(draft));
     const QPointer<TranslateModel> self(this);
-    reporter->setOnSent([self, index] {
+    m_reports.start(index, m_state.result->requestID, [self, index] {
         if (self)
             self->markReported(index);
     });
-    reporter->setOnChange([self] {
-        if (self) {
-            Q_EMIT self->reportChanged();
-            Q_EMIT self->copyStateChanged();
-            self->changed();
-        }
-    });
-    setReport(Report{index, std::move(reporter)});
 }
 
 void TranslateModel::markReported(qsizetype index)
 {
-    m_reported.insert(index);
-    setReport(std::nullopt);
+    m_reports.markReported(index);
     if (shownVariations().empty())
         done();
 }

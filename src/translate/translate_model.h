@@ -3,7 +3,8 @@
 // operations, collects the variations as they stream in, keeps the last good result on show while
 // a new one loads, and copies, writes back or reports a variation. The explanation of read-only
 // text is its `TranslationExplainer`'s, the direction row's chips and menus its
-// `TranslateLanguageMenus`'; the QML sees them all through this model. The owner window hears of
+// `TranslateLanguageMenus`', the report forms its `TranslationReports`', the status face and its
+// action its `TranslationStatus`'; the QML sees them all through this model. The owner window hears of
 // size changes through `onChange` and of finished work through `onDone`. Main thread only.
 
 #include "capture/selection_context.h"
@@ -18,6 +19,9 @@
 #include "review/suggestion_reporter.h"
 #include "translate/translate_language_menus.h"
 #include "translate/translation_explainer.h"
+#include "translate/translation_reports.h"
+#include "translate/translation_state.h"
+#include "translate/translation_status.h"
 #include "translate/translation_texts.h"
 
 #include <QObject>
@@ -113,24 +117,11 @@ class TranslateModel final : public QObject {
 public:
     using Picking = TranslateSide;
 
-    struct State {
-        enum class Case { ready, failed, loading, signedOut };
-        Case kind = Case::loading;
-        std::optional<TranslationResult> result;  // ready
-        std::optional<TranslateError> error;  // failed
-
-        static State ready(TranslationResult result) { return {Case::ready, std::move(result), std::nullopt}; }
-        static State failed(TranslateError error) { return {Case::failed, std::nullopt, std::move(error)}; }
-        static State of(Case kind) { return {kind, std::nullopt, std::nullopt}; }
-        friend bool operator==(const State&, const State&) = default;
-    };
+    using State = TranslationState;
 
     using Explaining = TranslationExplainer::Explaining;
 
-    struct Report {
-        qsizetype index = 0;
-        std::shared_ptr<SuggestionReporter> reporter;
-    };
+    using Report = TranslationReports::Report;
 
     struct Problem {
         qsizetype index = 0;
@@ -144,26 +135,8 @@ public:
         friend bool operator==(const WrittenRange&, const WrittenRange&) = default;
     };
 
-    // The account behind the status card's offers.
-    struct Account {
-        std::function<std::optional<AccountTier>()> tier;  // the signed-in account's; none signed out
-        std::function<void(bool reauthenticate)> startSignIn;
-        std::function<void()> openUpgrade;
-        std::function<void()> openContact;
-        std::function<void()> checkForUpdates;
-        // Why the service refused this version; none when it did not.
-        std::function<std::optional<QString>()> refusalMessage;
-    };
-
-    // The one way on that a failure offers.
-    struct StatusAction {
-        enum class Kind { chooseLanguage, translateInto, upgrade, contact, tryAgain };
-        Kind kind = Kind::tryAgain;
-        QString title;
-        bool isProminent = false;
-        std::optional<QString> target;  // translateInto
-        friend bool operator==(const StatusAction&, const StatusAction&) = default;
-    };
+    using Account = TranslationStatus::Account;
+    using StatusAction = TranslationStatus::StatusAction;
 
     using Translate = TranslateCall;
     struct Services {
@@ -215,10 +188,10 @@ public:
     bool keepsTarget() const { return m_keepsTarget; }
     void setKeepsTarget(bool keeps) { m_keepsTarget = keeps; }
     const std::optional<Problem>& problem() const { return m_problem; }
-    const std::optional<Report>& report() const { return m_report; }
+    const std::optional<Report>& report() const { return m_reports.report(); }
     // Every assignment calls onChange.
     void setReport(std::optional<Report> report);
-    const std::set<qsizetype>& reported() const { return m_reported; }
+    const std::set<qsizetype>& reported() const { return m_reports.reported(); }
     const std::optional<QString>& copyNote() const { return m_copyNote; }
     const std::optional<Explanation>& explanation() const { return m_explainer.explanation(); }
     const Explaining& explainingState() const { return m_explainer.state(); }
@@ -337,10 +310,10 @@ public:
     QString statusTitle() const;
     QString statusDetail() const;
     bool markFailed() const;
-    QObject* reporterObject() const;
+    QObject* reporterObject() const { return m_reports.reporterObject(); }
     // "reasons" while the report form is open, "thanks" after it was sent, else empty.
-    QString reportView() const;
-    QString reportMessage() const;
+    QString reportView() const { return m_reports.reportView(); }
+    QString reportMessage() const { return m_reports.reportMessage(); }
     QString profileName() const { return m_profile.name; }
     QString profileID() const;
     QVariantList profileRows() const;
@@ -361,22 +334,22 @@ public:
     QString yourTextLabel() const;
     // Why nothing is written back, for the footer; empty when the selection can be written.
     QString writeBackNote() const;
-    int reportIndex() const { return m_report ? int(m_report->index) : -1; }
+    int reportIndex() const { return report() ? int(report()->index) : -1; }
     // A report is on a row and not refused: the row's keys act on it.
-    bool reportActive() const;
-    bool reportOpen() const { return m_report && m_report->reporter->isOpen(); }
-    QString statusFace() const;
-    bool signInEnded() const;
-    bool signInOwnKey() const;
-    std::optional<StatusAction> statusAction() const;
-    QVariantList statusActionRows() const;
-    QString updateMessage() const;
+    bool reportActive() const { return m_reports.reportActive(); }
+    bool reportOpen() const { return m_reports.reportOpen(); }
+    QString statusFace() const { return m_status.face(); }
+    bool signInEnded() const { return m_status.signInEnded(); }
+    bool signInOwnKey() const { return m_status.signInOwnKey(); }
+    std::optional<StatusAction> statusAction() const { return m_status.action(); }
+    QVariantList statusActionRows() const { return m_status.actionRows(); }
+    QString updateMessage() const { return m_status.updateMessage(); }
     // Runs the status action of that title; true when the window should close after it.
-    Q_INVOKABLE bool runStatusAction(const QString& title);
-    Q_INVOKABLE void signIn(bool reauthenticate);
+    Q_INVOKABLE bool runStatusAction(const QString& title) { return m_status.run(title); }
+    Q_INVOKABLE void signIn(bool reauthenticate) { m_status.signIn(reauthenticate); }
     // The sign-in cover's title and detail, read out as it shows.
     Q_INVOKABLE void announceSignIn();
-    Q_INVOKABLE void checkForUpdates();
+    Q_INVOKABLE void checkForUpdates() { m_status.checkForUpdates(); }
     // "French → English, 3 proposals"; none unless ready.
     std::optional<QString> proposalsAnnouncement() const;
     Q_INVOKABLE void announceProposals();
@@ -429,8 +402,6 @@ private:
     std::optional<Picking> m_picking;
     WritingProfile m_profile;
     std::optional<Problem> m_problem;
-    std::optional<Report> m_report;
-    std::set<qsizetype> m_reported;
     std::optional<QString> m_copyNote;
     bool m_originalOpen = false;
     std::optional<QString> m_around;
@@ -438,8 +409,9 @@ private:
     bool m_keepsProfile = false;
     bool m_keepsTarget = false;
     TranslationKeys m_keys;
-    TaskScope m_reportSends;
+    TranslationReports m_reports;
     TranslateLanguageMenus m_menus;
+    TranslationStatus m_status;
     // Last: the running tasks are cancelled first when the model goes.
     TaskScope m_task;
     TranslationExplainer m_explainer;

@@ -1,6 +1,6 @@
 // What the cards show of a TranslateModel and what their controls decide: the reading card's and
 // the Translate card's properties, the picker, the profile switch, Escape and read-aloud. The
-// status face is translate_model_status.cpp's.
+// status face is its TranslationStatus's.
 #include "cloud/check_sources.h"
 #include "profiles/profile_store.h"
 #include "review/announcer.h"
@@ -93,7 +93,7 @@ void TranslateModel::chooseProfile(const QString& id)
 
 void TranslateModel::closeReport()
 {
-    if (m_report)
+    if (m_reports.report())
         setReport(std::nullopt);
 }
 
@@ -103,7 +103,7 @@ bool TranslateModel::escape()
         closePicker();
         return true;
     }
-    if (m_report && m_report->reporter->isOpen()) {
+    if (m_reports.reportOpen()) {
         setReport(std::nullopt);
         return true;
     }
@@ -296,7 +296,7 @@ bool TranslateModel::canCopy() const
 {
     if (!copyText() || m_state.kind == State::Case::loading || m_picking)
         return false;
-    return !m_report || m_report->reporter->phase().kind == SuggestionReporter::Phase::Case::refused;
+    return m_reports.noneOrRefused();
 }
 
 bool TranslateModel::offersReport() const
@@ -338,30 +338,6 @@ bool TranslateModel::markFailed() const
     case Case::failed: return true;
     default: return false;
     }
-}
-
-QObject* TranslateModel::reporterObject() const
-{
-    return m_report ? m_report->reporter.get() : nullptr;
-}
-
-QString TranslateModel::reportView() const
-{
-    if (!m_report)
-        return {};
-    if (m_report->reporter->isOpen())
-        return QStringLiteral("reasons");
-    const SuggestionReporter::Phase& phase = m_report->reporter->phase();
-    if (phase.kind == SuggestionReporter::Phase::Case::sent)
-        return QStringLiteral("thanks");
-    if (phase.kind == SuggestionReporter::Phase::Case::refused)
-        return QStringLiteral("refused");
-    return {};
-}
-
-QString TranslateModel::reportMessage() const
-{
-    return m_report ? m_report->reporter->phase().message : QString();
 }
 
 QString TranslateModel::profileID() const
@@ -470,9 +446,9 @@ QString TranslateModel::writeBackNote() const
     return translateText("This app doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.");
 }
 
-bool TranslateModel::reportActive() const
+void TranslateModel::announceSignIn()
 {
-    return m_report && m_report->reporter->phase().kind != SuggestionReporter::Phase::Case::refused;
+    announce(signInCardTexts(signInEnded(), signInOwnKey()).spoken());
 }
 
 std::optional<QString> TranslateModel::proposalsAnnouncement() const

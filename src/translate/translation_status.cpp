@@ -1,5 +1,5 @@
-// The status face of a translation with nothing to list: which face it is (sign-in cover, update
-// card or failure line) and the one action a failure offers, with what that action does.
+#include "translate/translation_status.h"
+
 #include "capture/check_failure_messages.h"
 #include "cloud/check_sources.h"
 #include "profiles/profile_store.h"
@@ -7,7 +7,13 @@
 
 #include <QVariantMap>
 
-QString TranslateModel::statusFace() const
+TranslationStatus::TranslationStatus(TranslateModel& model, const TranslationState& state, const ProfileStore& store,
+                                     const Account& account)
+    : m_model(model), m_state(state), m_store(store), m_account(account)
+{
+}
+
+QString TranslationStatus::face() const
 {
     if (m_state.kind == State::Case::signedOut)
         return QStringLiteral("signIn");
@@ -21,7 +27,7 @@ QString TranslateModel::statusFace() const
     return QStringLiteral("failure");
 }
 
-bool TranslateModel::signInOwnKey() const
+bool TranslationStatus::signInOwnKey() const
 {
     if (m_state.kind != State::Case::failed || m_state.error->kind() != TranslateError::Case::ownKey)
         return false;
@@ -29,7 +35,7 @@ bool TranslateModel::signInOwnKey() const
     return cloud && cloud->kind() == CloudCheckError::Case::ownKeySignedOut;
 }
 
-bool TranslateModel::signInEnded() const
+bool TranslationStatus::signInEnded() const
 {
     if (m_state.kind != State::Case::failed)
         return false;
@@ -38,9 +44,9 @@ bool TranslateModel::signInEnded() const
     return m_state.error->kind() == TranslateError::Case::signInEnded;
 }
 
-std::optional<TranslateModel::StatusAction> TranslateModel::statusAction() const
+std::optional<TranslationStatus::StatusAction> TranslationStatus::action() const
 {
-    if (statusFace() != u"failure")
+    if (face() != u"failure")
         return std::nullopt;
     const TranslateError& error = *m_state.error;
     using Case = TranslateError::Case;
@@ -49,7 +55,7 @@ std::optional<TranslateModel::StatusAction> TranslateModel::statusAction() const
     case Case::yourLanguageNeeded:
         return StatusAction{StatusAction::Kind::chooseLanguage, translateText("Choose a Language\u2026"), true, std::nullopt};
     case Case::alreadyInTarget: {
-        const ProfileStore& store = *m_services.store;
+        const ProfileStore& store = m_store;
         const std::optional<QString> other = otherTranslateTarget(error.target(), store.translateTarget(), store.yourLanguage());
         if (!other)
             return std::nullopt;
@@ -58,8 +64,8 @@ std::optional<TranslateModel::StatusAction> TranslateModel::statusAction() const
     }
     case Case::creditsExhausted: {
         std::optional<AccountTier> tier = error.creditsSpent().tier;
-        if (!tier && m_services.account.tier)
-            tier = m_services.account.tier();
+        if (!tier && m_account.tier)
+            tier = m_account.tier();
         if (!tier)
             return std::nullopt;
         if (*tier == AccountTier::free)
@@ -83,60 +89,55 @@ std::optional<TranslateModel::StatusAction> TranslateModel::statusAction() const
     }
 }
 
-QVariantList TranslateModel::statusActionRows() const
+QVariantList TranslationStatus::actionRows() const
 {
-    const std::optional<StatusAction> action = statusAction();
+    const std::optional<StatusAction> action = this->action();
     if (!action)
         return {};
     return {QVariantMap{{QStringLiteral("title"), action->title}, {QStringLiteral("prominent"), action->isProminent}}};
 }
 
-bool TranslateModel::runStatusAction(const QString& title)
+bool TranslationStatus::run(const QString& title)
 {
-    const std::optional<StatusAction> action = statusAction();
+    const std::optional<StatusAction> action = this->action();
     if (!action || action->title != title)
         return false;
     switch (action->kind) {
-    case StatusAction::Kind::chooseLanguage: setPicking(Picking::target); return false;
+    case StatusAction::Kind::chooseLanguage: m_model.setPicking(TranslateModel::Picking::target); return false;
     case StatusAction::Kind::translateInto:
-        m_target = action->target;
+        m_model.setTarget(action->target);
         // A reading card keeps its reading language: this is a one-off way out.
-        m_keepsTarget = !m_context.isReadOnly;
-        translate();
+        m_model.setKeepsTarget(!m_model.context().isReadOnly);
+        m_model.translate();
         return false;
     case StatusAction::Kind::upgrade:
-        if (m_services.account.openUpgrade)
-            m_services.account.openUpgrade();
+        if (m_account.openUpgrade)
+            m_account.openUpgrade();
         return true;
     case StatusAction::Kind::contact:
-        if (m_services.account.openContact)
-            m_services.account.openContact();
+        if (m_account.openContact)
+            m_account.openContact();
         return true;
-    case StatusAction::Kind::tryAgain: translate(); return false;
+    case StatusAction::Kind::tryAgain: m_model.translate(); return false;
     }
     return false;
 }
 
-QString TranslateModel::updateMessage() const
+QString TranslationStatus::updateMessage() const
 {
-    if (statusFace() != u"update" || !m_services.account.refusalMessage)
+    if (face() != u"update" || !m_account.refusalMessage)
         return {};
-    return m_services.account.refusalMessage().value_or(QString());
+    return m_account.refusalMessage().value_or(QString());
 }
 
-void TranslateModel::signIn(bool reauthenticate)
+void TranslationStatus::signIn(bool reauthenticate) const
 {
-    if (m_services.account.startSignIn)
-        m_services.account.startSignIn(reauthenticate);
+    if (m_account.startSignIn)
+        m_account.startSignIn(reauthenticate);
 }
 
-void TranslateModel::announceSignIn()
+void TranslationStatus::checkForUpdates() const
 {
-    announce(signInCardTexts(signInEnded(), signInOwnKey()).spoken());
-}
-
-void TranslateModel::checkForUpdates()
-{
-    if (m_services.account.checkForUpdates)
-        m_services.account.checkForUpdates();
+    if (m_account.checkForUpdates)
+        m_account.checkForUpdates();
 }

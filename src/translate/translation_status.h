@@ -1,0 +1,65 @@
+#pragma once
+// The status face of a translation with nothing to list: which face it is (sign-in cover, update
+// card or failure line), the one action a failure offers and what that action does, and the
+// account's routes the faces take. Reads the card's state from its TranslateModel and acts
+// through it. Main thread only.
+
+#include "model/account_values.h"
+#include "translate/translation_state.h"
+
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+class ProfileStore;
+class TranslateModel;
+
+class TranslationStatus final {
+public:
+    // The account behind the status card's offers.
+    struct Account {
+        std::function<std::optional<AccountTier>()> tier;  // the signed-in account's; none signed out
+        std::function<void(bool reauthenticate)> startSignIn;
+        std::function<void()> openUpgrade;
+        std::function<void()> openContact;
+        std::function<void()> checkForUpdates;
+        // Why the service refused this version; none when it did not.
+        std::function<std::optional<QString>()> refusalMessage;
+    };
+
+    // The one way on that a failure offers.
+    struct StatusAction {
+        enum class Kind { chooseLanguage, translateInto, upgrade, contact, tryAgain };
+        Kind kind = Kind::tryAgain;
+        QString title;
+        bool isProminent = false;
+        std::optional<QString> target;  // translateInto
+        friend bool operator==(const StatusAction&, const StatusAction&) = default;
+    };
+
+    // `state` is the model's, read as it changes.
+    TranslationStatus(TranslateModel& model, const TranslationState& state, const ProfileStore& store, const Account& account);
+
+    // "signIn", "update", "failure", or empty while there is a result or one loads.
+    QString face() const;
+    bool signInEnded() const;
+    bool signInOwnKey() const;
+    std::optional<StatusAction> action() const;
+    // The action as the status line's buttons read it: {title, prominent}; empty for none.
+    QVariantList actionRows() const;
+    QString updateMessage() const;
+    // Runs the action of that title; true when the window should close after it.
+    bool run(const QString& title);
+    void signIn(bool reauthenticate) const;
+    void checkForUpdates() const;
+
+private:
+    using State = TranslationState;
+
+    TranslateModel& m_model;
+    const State& m_state;
+    const ProfileStore& m_store;
+    const Account& m_account;
+};
