@@ -1,5 +1,5 @@
 #pragma once
-// Conventions for asynchronous work (see docs/architecture.md):
+// Conventions for asynchronous work (see src/common/README.md):
 // - Asynchronous operations are QCoro::Task<T> coroutines on the main thread's event loop.
 // - An operation that can be cancelled takes a std::stop_token. Awaiting through
 //   AsyncEvent::wait or Clock::sleep ends with Cancelled once stop is requested; code that awaits
