@@ -13,20 +13,10 @@ import re
 import subprocess
 import sys
 
-root = pathlib.Path(__file__).resolve().parent.parent
+import cmake_layers
 
-
-def without_comments(cmake):
-    """CMake's text without its comments: bracket comments (#[[ … ]], #[=[ … ]=]) and the rest of
-    a line after a `#` outside a quoted argument."""
-    cmake = re.sub(r"#\[(=*)\[.*?\]\1\]", "", cmake, flags=re.S)
-    return "\n".join(re.sub(r'^((?:[^"#]|"(?:\\.|[^"\\])*")*)#.*', r"\1", line)
-                     for line in cmake.splitlines())
-
-
-cmake = without_comments((root / "src/CMakeLists.txt").read_text())
-order = re.search(r"\bset\(\s*PARLAVENT_FEATURE_ORDER\b([^)]*)\)", cmake)
-features = order.group(1).split() if order else []
+root = cmake_layers.root
+features = cmake_layers.feature_order()
 
 # What each library sees, its own name included.
 base = {"common": {"common"}}
