@@ -1,5 +1,6 @@
 #include "review/announcer.h"
 #include "support/common/manual_clock.h"
+#include "support/platform/recording_announcement_speaker.h"
 #include "support/ui/view_harness.h"
 #include "ui/qml_announcements.h"
 #include "ui/menu_anchor.h"
@@ -244,8 +245,9 @@ TEST(SettingsSwitchView, ShowsTheOwnersValueWhenItRefusesOrChangesElsewhere)
 TEST(SpeakButtonView, APressWithoutAVoiceHasTheNoteSpokenAfterAFifthOfASecond)
 {
     ManualClock clock;
-    QStringList spoken;
-    DelayedAnnouncer announcer(clock, [&](const QString& text) { spoken << text; });
+    RecordingAnnouncementSpeaker speaker;
+    QStringList& spoken = speaker.spoken;
+    DelayedAnnouncer announcer(clock, speaker);
     QmlAnnouncements::setRoute([&](const QString& text) { announcer.post(text); });
     ViewHarness view;
     ASSERT_TRUE(view.load("SpeakButton", {{"label", "Read aloud"}, {"missing", "No Icelandic voice on this computer"}}));
