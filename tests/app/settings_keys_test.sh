@@ -3,7 +3,8 @@
 # tray opens Settings, Tab walks its controls (each press puts the focus on a control the bus
 # reports) to the "Run on startup" switch, Space turns it off and on again (its checked state
 # follows, and turning it on is announced on the accessibility bus, at once), and Escape closes
-# the window, which leaves the tree.
+# the window, which leaves the tree. Then in the tray panel, signed out, the Check tile reads as
+# disabled (neither enabled nor sensitive) and Translate as enabled.
 #   settings_keys_test.sh PATH-TO-parlavent
 set -euo pipefail
 app="$1"
@@ -77,4 +78,13 @@ for _ in $(seq 50); do
 done
 ! own window "$pid" Settings || fail "Settings is still on the accessibility bus after Escape"
 kill -0 "$pid" 2>/dev/null || fail "the app ended"
+
+sign_in_road_open_panel "$log"
+for _ in $(seq 50); do
+    own states "$pid" Translate 2>/dev/null | grep -qx sensitive && break
+    sleep 0.1
+done
+own states "$pid" Translate | grep -qx enabled || fail "Translate does not read as enabled: $(own states "$pid" Translate)"
+check=$(own states "$pid" Check) || fail "no Check tile on the accessibility bus"
+! grep -qxE "enabled|sensitive" <<<"$check" || fail "the Check tile reads as enabled while signed out: $check"
 echo "PASS"

@@ -552,3 +552,39 @@ Row {
     EXPECT_FALSE(view.root()->property("on").toBool()) << "flipped twice";
     EXPECT_FALSE(view.find("dimmed")->activeFocusOnTab());
 }
+
+// Assistive software reads a disabled control as disabled (and its press does nothing), and an
+// enabled one as enabled.
+TEST(ControlsAccessibleView, ADisabledControlIsExposedAsDisabled)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load(R"(import QtQuick
+import Parlavent
+Row {
+    property bool on: false
+    property int presses: 0
+    SettingsButton { objectName: "button"; text: "Save"; onClicked: parent.presses += 1 }
+    SettingsSwitch { objectName: "switch"; label: "Sync"; checked: parent.on; onToggled: (value) => parent.on = value }
+    SettingsLink { objectName: "link"; text: "Privacy"; onClicked: parent.presses += 1 }
+    FieldMenu { objectName: "menu"; options: ["a", "b"]; label: "Language" }
+    ReviewButtonStyle { objectName: "review"; text: "Accept"; onClicked: parent.presses += 1 }
+    CloseButton { objectName: "close"; onClicked: parent.presses += 1 }
+})")) << view.errors().toStdString();
+    for (const char* name : {"button", "switch", "link", "menu", "review", "close"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* item = view.find(name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_FALSE(accessible->state().disabled);
+        item->setEnabled(false);
+        EXPECT_TRUE(accessible->state().disabled);
+        EXPECT_FALSE(accessible->state().focusable);
+        if (QAccessibleActionInterface* actions = accessible->actionInterface())
+            for (const QString& action : actions->actionNames())
+                actions->doAction(action);
+        item->setEnabled(true);
+        EXPECT_FALSE(accessible->state().disabled);
+    }
+    EXPECT_EQ(view.root()->property("presses").toInt(), 0);
+    EXPECT_FALSE(view.root()->property("on").toBool());
+}

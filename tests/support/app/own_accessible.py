@@ -3,6 +3,8 @@
 #   own_accessible.py focused PID          prints the focused element: "ROLE<TAB>NAME<TAB>checked"
 #                                          (or "unchecked"); exits 1 when none shows focus
 #   own_accessible.py window PID TITLE     exits 0 when a showing window of the app is titled TITLE
+#   own_accessible.py states PID NAME      prints the states of the app's first showing element
+#                                          named NAME, one a line ("enabled", "sensitive", ...)
 #   own_accessible.py announcements PID    prints every announcement the app makes on the
 #                                          accessibility bus, "POLITENESS<TAB>TEXT" a line, until
 #                                          it is ended; "listening" first, once it listens
@@ -32,25 +34,31 @@ def showing(element):
     return element.get_state_set().contains(Atspi.StateType.SHOWING)
 
 
-# The deepest showing element with the focused state: Qt marks the window that holds the focus too.
-def deepest_focused(element, depth):
+# The app's showing elements, each before its children.
+def showing_elements(element, depth=0):
     if depth > 40:
-        return None
+        return
     try:
-        states = element.get_state_set()
-        if depth > 0 and not states.contains(Atspi.StateType.SHOWING):
-            return None
+        if depth > 0 and not showing(element):
+            return
         count = element.get_child_count()
     except GLib.Error:
-        return None
+        return
+    if depth > 0:
+        yield element
     for index in range(count):
         child = element.get_child_at_index(index)
-        if child is None:
-            continue
-        found = deepest_focused(child, depth + 1)
-        if found is not None:
-            return found
-    return element if states.contains(Atspi.StateType.FOCUSED) else None
+        if child is not None:
+            yield from showing_elements(child, depth + 1)
+
+
+# The deepest element with the focused state: Qt marks the window that holds the focus too.
+def deepest_focused(app):
+    focused = None
+    for element in showing_elements(app):
+        if element.get_state_set().contains(Atspi.StateType.FOCUSED):
+            focused = element
+    return focused
 
 
 def main(argv):
@@ -76,11 +84,19 @@ def main(argv):
         print("process %d is not on the accessibility bus" % pid, file=sys.stderr)
         return 1
     if command == "focused":
-        element = deepest_focused(app, 0)
+        element = deepest_focused(app)
         if element is None:
             return 1
         checked = element.get_state_set().contains(Atspi.StateType.CHECKED)
         print("%s\t%s\t%s" % (element.get_role_name(), element.get_name(), "checked" if checked else "unchecked"))
+        return 0
+    if command == "states" and len(argv) == 4:
+        element = next((e for e in showing_elements(app) if e.get_name() == argv[3]), None)
+        if element is None:
+            print("no showing element named %r" % argv[3], file=sys.stderr)
+            return 1
+        for state in element.get_state_set().get_states():
+            print(state.value_nick)
         return 0
     if command == "window" and len(argv) == 4:
         for index in range(app.get_child_count()):
