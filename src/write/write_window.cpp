@@ -213,7 +213,10 @@ void WriteWindow::openDraft(const Draft& draft)
     m_draftID = draft.id;
     m_markdown = draft.format == Draft::Format::markdown;
 
-    // The text view and the column let go of the old editor model before it goes.
+    // The text view and the column let go of the old editor model before it goes. The old view
+    // leaves the screen and the Tab chain now, while its coordinator still stands; it goes later.
+    if (m_view)
+        m_view->hide();
     m_coordinator.reset();
     if (m_view)
         m_view->deleteLater();

@@ -1,6 +1,6 @@
 // The real Write window's Tab chain, offscreen: Tab and Shift+Tab walk every control of the
-// toolbar, the sidebar and the bar under the draft in reading order and come
-// round again, the draft text included; in the text, Tab indents and Ctrl+Tab leaves.
+// toolbar, the sidebar, the banners and the bar under the draft in reading order and come round
+// again, the draft text included; in the text, Tab indents and Ctrl+Tab leaves.
 
 #include "support/write/write_window_services.h"
 #include "write/write_view_model.h"
@@ -109,6 +109,14 @@ TEST_F(WriteWindowTabTest, TabWalksEveryViewInReadingOrderAndComesBackToTheDraft
     std::vector<Stop> backward = walk(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     std::reverse(backward.begin(), backward.end());
     EXPECT_EQ(backward, forward);
+
+    // A banner's button above the draft is the last stop before it.
+    bare.model.deleteDraft(bare.model.currentID());
+    window.textView()->setFocus();
+    QCoreApplication::processEvents();
+    const std::vector<Stop> withBanner = walk(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_FALSE(withBanner.empty());
+    EXPECT_EQ(describe(withBanner.back()), "DraftPaneTop / undo");
 }
 
 TEST_F(WriteWindowTabTest, InTheDraftTabIndentsAndShiftTabStays)
