@@ -31,10 +31,18 @@ bool WriteQuickView::focusNextPrevChild(bool next)
         holder = holder->parentItem();
     const qsizetype at = holder ? stops.indexOf(holder) : -1;
     const qsizetype to = at < 0 ? (next ? 0 : stops.size() - 1) : at + (next ? 1 : -1);
-    if (to < 0 || to >= stops.size())
-        return QWidget::focusNextPrevChild(next);
-    stops[to]->forceActiveFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    if (to >= 0 && to < stops.size()) {
+        stops[to]->forceActiveFocus(reason);
+        return true;
+    }
+    const bool moved = QWidget::focusNextPrevChild(next);
+    // The only view of its window (a sheet): Tab comes round within it.
+    if (hasFocus() && !stops.isEmpty()) {
+        (next ? stops.first() : stops.last())->forceActiveFocus(reason);
+        return true;
+    }
+    return moved;
 }
 
 void WriteQuickView::focusInEvent(QFocusEvent* event)

@@ -11,6 +11,7 @@
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,35 @@ TEST_F(WriteWindowTabTest, TabWalksEveryViewInReadingOrderAndComesBackToTheDraft
     const std::vector<Stop> withBanner = walk(Qt::Key_Tab, Qt::ControlModifier);
     ASSERT_FALSE(withBanner.empty());
     EXPECT_EQ(describe(withBanner.back()), "DraftPaneTop / undo");
+}
+
+// The one view of its window (as the conflict sheet's) keeps Tab coming round within it.
+TEST_F(WriteWindowTabTest, TabComesRoundInAWindowOfOneView)
+{
+    QWidget sheet;
+    auto* layout = new QVBoxLayout(&sheet);
+    QQuickWidget* toolbar = window.makeView(QStringLiteral("WriteToolbar"), &sheet);
+    layout->addWidget(toolbar);
+    sheet.resize(700, 60);
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    toolbar->setFocus();
+    press(Qt::Key_Tab);
+    QQuickItem* first = focused().item;
+    ASSERT_NE(first, nullptr);
+    std::vector<QQuickItem*> met{first};
+    for (int i = 0; i < 10; ++i) {
+        press(Qt::Key_Tab);
+        ASSERT_EQ(focused().widget, toolbar);
+        if (focused().item == first)
+            break;
+        met.push_back(focused().item);
+    }
+    EXPECT_EQ(focused().item, first) << "Tab did not come round";
+    EXPECT_GT(met.size(), 1u);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused().item, met.back());
 }
 
 TEST_F(WriteWindowTabTest, InTheDraftTabIndentsAndShiftTabStays)
