@@ -232,6 +232,7 @@ Rectangle {
                 }
             }
             SettingsLink {
+                id: acknowledgmentsLink
                 objectName: "aboutAcknowledgments"
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Acknowledgments"
@@ -273,8 +274,11 @@ Rectangle {
             width: Math.min(660, pane.sheetHost.width - 24)
             availableHeight: pane.sheetHost.height - 24
             acknowledgments: pane.acknowledgments
-            onDismissed: pane.showAcknowledgments = false
-            Component.onCompleted: forceActiveFocus()
+            onDismissed: {
+                pane.showAcknowledgments = false
+                acknowledgmentsLink.forceActiveFocus(Qt.OtherFocusReason)
+            }
+            Component.onCompleted: takeFocus()
         }
     }
 }

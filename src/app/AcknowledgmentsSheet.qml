@@ -16,10 +16,17 @@ Rectangle {
     implicitHeight: sheetColumn.implicitHeight + 48
     height: implicitHeight
     color: Colors.windowBackground
-    focus: true
     Keys.onReturnPressed: sheet.dismissed()
     Keys.onEnterPressed: sheet.dismissed()
     Keys.onEscapePressed: sheet.dismissed()
+    // The sheet is modal: Tab stays on its one control rather than reaching the window beneath.
+    Keys.onTabPressed: done.forceActiveFocus(Qt.TabFocusReason)
+    Keys.onBacktabPressed: done.forceActiveFocus(Qt.BacktabFocusReason)
+
+    // Done holds the keys while the sheet shows, with the focus ring.
+    function takeFocus() {
+        done.forceActiveFocus(Qt.ActiveWindowFocusReason)
+    }
 
     Column {
         id: sheetColumn

@@ -39,7 +39,7 @@ Rectangle {
             spacing: 2
             Repeater {
                 model: sidebar.steps
-                delegate: Item {
+                delegate: TapButton {
                     id: row
                     required property var modelData
                     readonly property bool here: sidebar.model.sidebarStep === modelData.step
@@ -47,10 +47,10 @@ Rectangle {
                     objectName: "setupStep." + modelData.step
                     width: parent.width
                     height: rowContent.implicitHeight + 14
-                    Accessible.role: Accessible.Button
+                    ringRadius: 7
                     Accessible.name: modelData.label
                     Accessible.description: row.done ? qsTr("Done") : row.here ? qsTr("Current step") : qsTr("Not done")
-                    Accessible.onPressAction: tap.tapped(null, Qt.LeftButton)
+                    onActivated: sidebar.model.stepName = row.modelData.step
 
                     Rectangle {
                         objectName: "setupStepBackground"
@@ -82,10 +82,6 @@ Rectangle {
                     HoverWash {
                         cornerRadius: 7
                         active: !row.here
-                    }
-                    TapHandler {
-                        id: tap
-                        onTapped: sidebar.model.stepName = row.modelData.step
                     }
                 }
             }

@@ -427,6 +427,12 @@ void WriteWindow::closeEvent(QCloseEvent* event)
 void WriteWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Opened with no control of its own chosen (a sample draft that is not empty), the window
+    // would give the keys to the first widget of its chain, which may be a spacer: the draft
+    // takes them instead.
+    const QWidget* focused = focusWidget();
+    if (m_view && (!focused || focused->size().isEmpty()))
+        m_view->setFocus(Qt::ActiveWindowFocusReason);
     if (!m_announcedOpening && m_checking.announcer) {
         m_announcedOpening = true;
         m_checking.announcer->post(ManualInputViewModel::openedAnnouncement());

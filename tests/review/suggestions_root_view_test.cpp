@@ -500,3 +500,29 @@ TEST(SuggestionsRootView, RendersTheMainStates)
     }
     QmlMotion::setDrawsStillEverywhere(false);
 }
+
+// Signed out, the popup asks for a sign-in: its button holds the keys on open, and Tab reaches
+// Not Now and the popup's Close as well.
+TEST(SuggestionsRootView, SignedOutTabReachesNotNowAndClose)
+{
+    RootViewFixture t;
+    t.h.begin(reviewProfile("Default"));
+    t.h.model.fail(CheckSources::signInEndedTitle(), std::nullopt);
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    t.view.window()->requestActivate();
+    t.view.settle();
+    ASSERT_TRUE(t.shows("signInCard"));
+    const auto focused = [&] {
+        QQuickItem* item = t.view.window()->activeFocusItem();
+        return item ? item->objectName() : QString();
+    };
+    EXPECT_EQ(focused(), "signInPrimary");
+    QStringList walked;
+    for (int i = 0; i < 3; ++i) {
+        t.view.pressKey(Qt::Key_Tab);
+        walked << focused();
+    }
+    EXPECT_EQ(walked.mid(0, 1), QStringList{"signInNotNow"});
+    EXPECT_TRUE(walked.contains("closeSuggestions")) << walked.join(", ").toStdString();
+    EXPECT_EQ(walked.back(), "signInPrimary");
+}
