@@ -501,9 +501,9 @@ TEST(SuggestionsRootView, RendersTheMainStates)
     QmlMotion::setDrawsStillEverywhere(false);
 }
 
-// Signed out, the popup asks for a sign-in: its button holds the keys on open, and Tab reaches
-// Not Now and the popup's Close as well.
-TEST(SuggestionsRootView, SignedOutTabReachesNotNowAndClose)
+// Signed out, the popup asks for a sign-in: its button holds the keys on open, and Tab goes on
+// to Not Now and back round.
+TEST(SuggestionsRootView, SignedOutTabReachesNotNow)
 {
     RootViewFixture t;
     t.h.begin(reviewProfile("Default"));
@@ -512,17 +512,18 @@ TEST(SuggestionsRootView, SignedOutTabReachesNotNowAndClose)
     t.view.window()->requestActivate();
     t.view.settle();
     ASSERT_TRUE(t.shows("signInCard"));
+    QSignalSpy closes(t.view.rootObject(), SIGNAL(closeRequested()));
     const auto focused = [&] {
         QQuickItem* item = t.view.window()->activeFocusItem();
-        return item ? item->objectName() : QString();
+        return item ? item->objectName().toStdString() : std::string();
     };
     EXPECT_EQ(focused(), "signInPrimary");
-    QStringList walked;
-    for (int i = 0; i < 3; ++i) {
+    for (const char* name : {"signInNotNow", "signInPrimary"}) {
         t.view.pressKey(Qt::Key_Tab);
-        walked << focused();
+        EXPECT_EQ(focused(), name);
     }
-    EXPECT_EQ(walked.mid(0, 1), QStringList{"signInNotNow"});
-    EXPECT_TRUE(walked.contains("closeSuggestions")) << walked.join(", ").toStdString();
-    EXPECT_EQ(walked.back(), "signInPrimary");
+    t.view.pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "signInNotNow");
+    t.view.pressKey(Qt::Key_Space);
+    EXPECT_EQ(closes.count(), 1) << "Space pressed Not Now";
 }

@@ -246,7 +246,11 @@ TEST(SettingsWindowKeys, TabWalksTheGeneralTabInReadingOrder)
         EXPECT_EQ(focused(), name);
     }
     const int before = window.model()->property("appearance").toInt();
-    window.window()->contentItem()->findChild<QQuickItem*>("appearance.light")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.window(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(window.window(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(window.window(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(window.window(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), "appearance.light");
     QTest::keyClick(window.window(), Qt::Key_Space);
     EXPECT_EQ(window.model()->property("appearance").toInt(), 1);
     QTest::keyClick(window.window(), Qt::Key_Right);
