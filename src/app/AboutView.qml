@@ -267,6 +267,8 @@ Rectangle {
         parent: pane.sheetHost
         z: 2  // over the veil, whichever was given the window first
         active: pane.showAcknowledgments
+        // Once the sheet stands in the window.
+        onLoaded: item.takeFocus()
         anchors.horizontalCenter: parent.horizontalCenter
         y: 12
         sourceComponent: AcknowledgmentsSheet {
@@ -278,7 +280,6 @@ Rectangle {
                 pane.showAcknowledgments = false
                 acknowledgmentsLink.forceActiveFocus(Qt.OtherFocusReason)
             }
-            Component.onCompleted: takeFocus()
         }
     }
 }

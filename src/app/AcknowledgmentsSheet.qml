@@ -19,9 +19,6 @@ Rectangle {
     Keys.onReturnPressed: sheet.dismissed()
     Keys.onEnterPressed: sheet.dismissed()
     Keys.onEscapePressed: sheet.dismissed()
-    // The sheet is modal: Tab stays on its one control rather than reaching the window beneath.
-    Keys.onTabPressed: done.forceActiveFocus(Qt.TabFocusReason)
-    Keys.onBacktabPressed: done.forceActiveFocus(Qt.BacktabFocusReason)
 
     // Done holds the keys while the sheet shows, with the focus ring.
     function takeFocus() {
@@ -136,6 +133,9 @@ Rectangle {
             SettingsButton {
                 id: done
                 objectName: "acknowledgmentsDone"
+                // The sheet is modal: Tab stays on its one control, not the window beneath.
+                Keys.onTabPressed: {}
+                Keys.onBacktabPressed: {}
                 anchors.right: parent.right
                 text: "Done"
                 prominent: true
