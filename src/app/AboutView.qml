@@ -232,6 +232,7 @@ Rectangle {
                 }
             }
             SettingsLink {
+                id: acknowledgmentsLink
                 objectName: "aboutAcknowledgments"
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Acknowledgments"
@@ -266,6 +267,8 @@ Rectangle {
         parent: pane.sheetHost
         z: 2  // over the veil, whichever was given the window first
         active: pane.showAcknowledgments
+        // Once the sheet stands in the window.
+        onLoaded: item.takeFocus()
         anchors.horizontalCenter: parent.horizontalCenter
         y: 12
         sourceComponent: AcknowledgmentsSheet {
@@ -273,8 +276,10 @@ Rectangle {
             width: Math.min(660, pane.sheetHost.width - 24)
             availableHeight: pane.sheetHost.height - 24
             acknowledgments: pane.acknowledgments
-            onDismissed: pane.showAcknowledgments = false
-            Component.onCompleted: forceActiveFocus()
+            onDismissed: {
+                pane.showAcknowledgments = false
+                acknowledgmentsLink.forceActiveFocus(Qt.OtherFocusReason)
+            }
         }
     }
 }

@@ -16,10 +16,14 @@ Rectangle {
     implicitHeight: sheetColumn.implicitHeight + 48
     height: implicitHeight
     color: Colors.windowBackground
-    focus: true
     Keys.onReturnPressed: sheet.dismissed()
     Keys.onEnterPressed: sheet.dismissed()
     Keys.onEscapePressed: sheet.dismissed()
+
+    // Done holds the keys while the sheet shows, with the focus ring.
+    function takeFocus() {
+        done.forceActiveFocus(Qt.ActiveWindowFocusReason)
+    }
 
     Column {
         id: sheetColumn
@@ -129,6 +133,9 @@ Rectangle {
             SettingsButton {
                 id: done
                 objectName: "acknowledgmentsDone"
+                // The sheet is modal: Tab stays on its one control, not the window beneath.
+                Keys.onTabPressed: {}
+                Keys.onBacktabPressed: {}
                 anchors.right: parent.right
                 text: "Done"
                 prominent: true

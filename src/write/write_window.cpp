@@ -200,7 +200,8 @@ DraftEditor WriteWindow::editor()
 
 void WriteWindow::openDraft(const Draft& draft)
 {
-    const bool hadFocus = m_view && m_view->hasFocus();
+    // The old view held the keys, or will once the window is active.
+    const bool hadFocus = m_view && (m_view->hasFocus() || focusWidget() == m_view);
     // The same draft again (the account's copy took over): the caret stays where it was.
     std::optional<Markdown::Range> keptSelection;
     if (m_view && draft.id == m_draftID) {
@@ -281,7 +282,7 @@ void WriteWindow::openDraft(const Draft& draft)
         m_view->setSelectedRange(*keptSelection);
     followEditor();
     orderTabStops();
-    if (hadFocus || draft.text.trimmed().isEmpty())
+    if (hadFocus || draft.text.trimmed().isEmpty() || !holdsRealFocus())
         m_view->setFocus();
 }
 
@@ -439,9 +440,20 @@ void WriteWindow::closeEvent(QCloseEvent* event)
         willClose();
 }
 
+bool WriteWindow::holdsRealFocus() const
+{
+    const QWidget* focused = focusWidget();
+    return focused && !focused->size().isEmpty();
+}
+
 void WriteWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Opened with no control of its own chosen (a sample draft that is not empty), the window
+    // would give the keys to the first widget of its chain, which may be a spacer: the draft
+    // takes them instead.
+    if (m_view && !holdsRealFocus())
+        m_view->setFocus(Qt::ActiveWindowFocusReason);
     if (!m_announcedOpening && m_checking.announcer) {
         m_announcedOpening = true;
         m_checking.announcer->post(ManualInputViewModel::openedAnnouncement());

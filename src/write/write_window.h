@@ -107,6 +107,8 @@ protected:
 
 private:
     void openDraft(const Draft& draft);
+    // Whether a control of the window with room on screen holds the keys (not a spacer, not none).
+    bool holdsRealFocus() const;
     // The conflict sheet shows while the open draft has one and goes only once it is resolved.
     void followConflict();
     DraftEditor editor();
