@@ -29,7 +29,7 @@ Rectangle {
         spacing: 16
         Text {
             id: heading
-            text: "Acknowledgments"
+            text: qsTr("Acknowledgments")
             font: Typography.font(15, Font.DemiBold)
             color: Colors.textPrimary
             Accessible.role: Accessible.Heading
@@ -105,7 +105,7 @@ Rectangle {
                     color: Colors.textPrimary
                     selectionColor: Colors.tealHighlight
                     selectedTextColor: Colors.textPrimary
-                    Accessible.name: "Third-party notices"
+                    Accessible.name: qsTr("Third-party notices")
                 }
                 WheelHandler {
                     onWheel: (event) => {
@@ -118,7 +118,7 @@ Rectangle {
         Text {
             objectName: "noticesMissing"
             visible: !sheet.hasNotices
-            text: "The third-party notices are missing from this copy of Parlavent."
+            text: qsTr("The third-party notices are missing from this copy of Parlavent.")
             font: Typography.font(12)
             color: Colors.textSecondary
         }
@@ -130,7 +130,7 @@ Rectangle {
                 id: done
                 objectName: "acknowledgmentsDone"
                 anchors.right: parent.right
-                text: "Done"
+                text: qsTr("Done")
                 prominent: true
                 onClicked: sheet.dismissed()
             }

@@ -11,6 +11,7 @@
 #include "ui/motion.h"
 #include "ui/qml_engine.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
@@ -125,7 +126,7 @@ void SelectionPill::makePanel()
     if (m_panel || !m_services.drawsOnScreen)
         return;
     m_panel = std::make_unique<OverlayPanel>(true);
-    m_panel->setTitle(u"Parlavent selection pill"_qs);
+    m_panel->setTitle(QCoreApplication::translate("SelectionPill", "Parlavent selection pill"));
     m_view = loadOverlayView(
         *m_panel, u"SelectionPillView"_qs,
         {{u"pill"_qs, QVariant::fromValue<QObject*>(&m_model)}, {u"grip"_qs, QVariant::fromValue<QObject*>(&m_grip)}});
@@ -761,7 +762,7 @@ void SelectionPill::showCard(Action action)
     if (!m_services.drawsOnScreen || !m_shown || !m_panel)
         return;
     auto* card = new OverlayPanel(true);
-    card->setTitle(u"Parlavent selection card"_qs);
+    card->setTitle(QCoreApplication::translate("SelectionPill", "Parlavent selection card"));
     auto* model = new SelectionPillCardModel(
         m_shown->name, [this, action] { openWrite(action); }, card);
     QQuickItem* view = loadOverlayView(*card, u"SelectionPillCard"_qs, {{u"card"_qs, QVariant::fromValue<QObject*>(model)}});
