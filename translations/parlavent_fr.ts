@@ -2493,6 +2493,14 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InlineIssuesCardView</name>
@@ -3446,6 +3454,14 @@
         <source>New profile</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileSwitch</name>
@@ -3523,14 +3539,6 @@
     <name>QObject</name>
     <message>
         <source>Can’t read the selection here</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 doesn’t share what you select.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy it, then paste it in Write.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3688,6 +3696,10 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 doesn’t share what you select. Copy it, then paste it in Write.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4350,6 +4362,10 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>Parlavent selection card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

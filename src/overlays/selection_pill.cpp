@@ -99,8 +99,7 @@ QString SelectionPillCardModel::title() const
 
 QString SelectionPillCardModel::message() const
 {
-    return QObject::tr("%1 doesn’t share what you select.").arg(m_appName) + u' '
-        + QObject::tr("Copy it, then paste it in Write.");
+    return QObject::tr("%1 doesn’t share what you select. Copy it, then paste it in Write.").arg(m_appName);
 }
 
 SelectionPill::SelectionPill(SelectionPillServices services, QObject* parent)
@@ -774,7 +773,7 @@ void SelectionPill::showCard(Action action)
     card->setFrame(cardFrame(size, pillRect(m_panel->frame()), m_shown->line, m_shown->screen));
     m_card = card;
     if (m_services.announcer != nullptr) {
-        m_services.announcer->post(model->title() + u". "_qs + model->message(),
+        m_services.announcer->post(QCoreApplication::translate("SelectionPill", "%1. %2").arg(model->title(), model->message()),
                                    [card = QPointer<OverlayPanel>(card), this] { return m_card == card; });
     }
     fadeOut();

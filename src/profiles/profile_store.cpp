@@ -328,7 +328,7 @@ std::optional<WritingProfile> ProfileStore::addProfile(const std::optional<QUuid
         return std::nullopt;
     WritingProfile added;
     if (const auto source = profile(copying)) {
-        added.name = uniqueProfileName(source->name + QStringLiteral(" copy"), m_profiles);
+        added.name = uniqueProfileName(QCoreApplication::translate("ProfileStore", "%1 copy").arg(source->name), m_profiles);
         added.contextSlug = source->contextSlug;
         added.scopeSlug = source->scopeSlug;
         added.variationCount = source->variationCount;

@@ -43,7 +43,7 @@ end_app() {
 # The translation of a text of the Settings window in a language's source file; empty while it
 # is unfinished.
 translation_of() {
-    python3 - "$translations/parlavent_$1.ts" "$2" <<'PY'
+    /usr/bin/python3 - "$translations/parlavent_$1.ts" "$2" <<'PY'
 import sys
 import xml.etree.ElementTree as ET
 for context in ET.parse(sys.argv[1]).getroot():
@@ -58,7 +58,7 @@ PY
 
 # Prints the names of the app's windows on the accessibility bus, one a line.
 window_names() {
-    python3 - "$1" <<'PY'
+    /usr/bin/python3 - "$1" <<'PY'
 import sys
 import gi
 gi.require_version("Atspi", "2.0")
@@ -88,7 +88,7 @@ for code in de ja; do
     expected="$(translation_of "$code" "Settings")"
     [[ -n $expected ]] || { echo "FAIL: parlavent_$code.ts has no finished translation of the Settings window's title"; exit 1; }
     # What the Language row stores, and the request to reopen Settings that its relaunch leaves.
-    python3 - "$XDG_CONFIG_HOME/parlavent/defaults.json" "$code" <<'PY'
+    /usr/bin/python3 - "$XDG_CONFIG_HOME/parlavent/defaults.json" "$code" <<'PY'
 import json, sys
 path, code = sys.argv[1], sys.argv[2]
 with open(path, encoding="utf-8") as file:
