@@ -1382,6 +1382,10 @@
         <source>Free with an account.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChecksWidget</name>
@@ -3163,10 +3167,6 @@
     </message>
     <message>
         <source>HTTP is only for a service on this computer. Use https://.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -7,12 +7,14 @@
 #include "demos/feature_demos.h"
 #include "mascot/animated_mark_item.h"
 #include "platform/linux/app_image.h"
+#include "platform/linux/x11_graphics.h"
 #include "setup/demos/setup_demo_state.h"
 #include "ui/qml_engine.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QQuickWindow>
 
 #include <memory>
 
@@ -41,6 +43,19 @@ std::unique_ptr<RunningApp>& runningApp()
     static std::unique_ptr<RunningApp> running;
     return running;
 }
+
+// Where OpenGL would be drawn by the processor anyway, Qt Quick's own software renderer draws the
+// views with less work (it repaints only what changed) and without the GL driver and LLVM, which
+// would stay mapped once the first window loaded them. A renderer named in the environment wins.
+void chooseSceneGraphRenderer()
+{
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        return;
+    if (QGuiApplication::platformName() == u"xcb" && x11OpenGLIsSoftware()) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        qCInfo(lcApp) << "start: OpenGL here is drawn in software; the views use the software renderer";
+    }
+}
 }  // namespace
 
 void startParlavent(const launch::Handover& handover)
@@ -57,6 +72,7 @@ void startParlavent(const launch::Handover& handover)
         running->channel.listen();
 
     initBundledResources();
+    chooseSceneGraphRenderer();
     // Every type of the views' module is registered before any view loads: the engine locks the
     // module once it is first imported.
     registerMascotQmlTypes();

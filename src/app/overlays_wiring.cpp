@@ -25,6 +25,7 @@
 #include "model/language_names.h"
 #include "translate/reading_frame.h"
 #include "ui/current_appearance.h"
+#include "ui/hidden_window_release.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -45,6 +46,9 @@ bool onlyPillsOpen()
 OverlaysWiring::OverlaysWiring(OverlaysNeeds needs)
     : m_needs(needs), m_spots(needs.settings.defaults()), m_rewriteCards([this] { return rewriteCardServices(); })
 {
+    m_release.setSingleShot(true);
+    m_release.setInterval(HiddenWindowRelease::defaultAfter);
+    m_release.callOnTimeout([this] { releaseOverlays(); });
 }
 
 OverlaysWiring::~OverlaysWiring()
@@ -241,19 +245,17 @@ void OverlaysWiring::sessionChanged()
     if (!m_overlays) {
         if (session == nullptr)
             return;
-        m_overlays = std::make_unique<InlineOverlays>(std::move(*m_services));
-        m_mouse = std::make_unique<X11MouseMonitor>();
-        makeCards();
-        m_overlays->listen(*m_mouse);
-        makePredictions();
+        makeOverlays();
     }
     if (m_cards)
         m_cards->follow(session);
     m_overlays->follow(session);
     if (session == nullptr) {
         m_predictions->hide(false);
+        m_release.start();
         return;
     }
+    m_release.stop();
     session->onChange = [this, session] {
         if (m_assistant->session() != session)
             return;
@@ -266,6 +268,36 @@ void OverlaysWiring::sessionChanged()
     };
     m_overlays->refresh(*session);
     m_predictions->update(predictionField(*session));
+}
+
+void OverlaysWiring::makeOverlays()
+{
+    m_overlays = std::make_unique<InlineOverlays>(*m_services);
+    m_mouse = std::make_unique<X11MouseMonitor>();
+    makeCards();
+    m_overlays->listen(*m_mouse);
+    makePredictions();
+    qCInfo(lcOverlaysWiring) << "overlays: made for a followed field";
+}
+
+void OverlaysWiring::releaseOverlays()
+{
+    if (!m_overlays || m_assistant->session() != nullptr)
+        return;
+    // A card the user still has open (one outlives its session until it is closed) keeps them.
+    if (m_cards && m_cards->panel() != nullptr) {
+        m_release.start();
+        return;
+    }
+    // Each part goes before what it uses: the cards and predictions use the mouse and the ghost.
+    m_cards.reset();
+    m_predictions.reset();
+    m_ghost.reset();
+    m_predictionKeys.reset();
+    m_overlays.reset();
+    m_mouse.reset();
+    qCInfo(lcOverlaysWiring) << "overlays: released, no field followed for a while";
+    HiddenWindowRelease::returnFreedMemorySoon();
 }
 
 // The badge menu's "Turn Off Predictions": in the field until the session changes, or in the app.

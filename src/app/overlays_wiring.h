@@ -1,6 +1,8 @@
 #pragma once
 // The inline overlays: made once the inline assistant runs, they follow its editor sessions,
-// redrawing on every change a session reports and hiding when it ends. They own the inline cards:
+// redrawing on every change a session reports and hiding when it ends. Once no session has needed
+// them for a while (and no card is open), they go with their windows, the cards and predictions,
+// and are made again when the assistant next attaches to a field. They own the inline cards:
 // a click on an underline opens its card, a click on the badge's count the issues card, and every
 // refresh lets the open card follow the text.
 
@@ -14,6 +16,7 @@
 #include "overlays/selection_pill.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -104,6 +107,9 @@ public:
 
 private:
     void sessionChanged();
+    void makeOverlays();
+    // Lets the overlays' windows go while no session needs them.
+    void releaseOverlays();
     void makeCards();
     void stepMark(int step);
     // The badge menu's "Report a Problem…": the followed app's report, beside the badge.
@@ -130,4 +136,5 @@ private:
     std::unique_ptr<ProblemReportWindow> m_problemReports;
     RewriteCardFactory m_rewriteCards;
     std::unique_ptr<SelectionPill> m_selectionPill;
+    QTimer m_release;
 };

@@ -54,6 +54,7 @@ QString cloudCheckFailureMessage(const std::exception_ptr& error, const std::opt
     case Case::declined: return CheckFailureMessagesTexts::tr("This text wasn’t checked");
     case Case::providersUnreadable: return CheckFailureMessagesTexts::tr("Couldn’t read your AI service settings");
     case Case::clientOutdated: return CheckFailureMessagesTexts::tr("Update Parlavent");
+    case Case::unsafeAddress: return CheckSources::unsafeAddressTitle();
     case Case::alreadyAnswered:
     case Case::adapterFailure: break;
     }

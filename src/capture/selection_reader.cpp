@@ -141,8 +141,10 @@ SelectionRead SelectionReader::readContext(bool waitForManualAccessibility, std:
     if (text && !text->isEmpty()) {
         std::optional<QRectF> bounds;
         if (range) {
+            // Where the port cuts the text from the range just read, its length is the check;
+            // otherwise the range is read again to see that the selection held still.
             if (range->location < 0 || range->length <= 0 || text->size() != range->length
-                || selectedRangeOf(m_ax, *focused) != range) {
+                || (!m_ax.cutsSelectedTextFromRange() && selectedRangeOf(m_ax, *focused) != range)) {
                 qCInfo(lcReadContext) << "readContext: selection changed while capturing context";
                 return result;
             }

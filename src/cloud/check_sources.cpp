@@ -50,9 +50,11 @@ PARLAVENT_CHECK_SOURCES_TEXT(tooLongAtOnceTitle, QT_TRANSLATE_NOOP("CheckSources
 PARLAVENT_CHECK_SOURCES_TEXT(declinedTitle, QT_TRANSLATE_NOOP("CheckSources", "This text wasn\u2019t checked"))
 PARLAVENT_CHECK_SOURCES_TEXT(settingsUnreadableTitle, QT_TRANSLATE_NOOP("CheckSources", "Couldn\u2019t read your AI service settings"))
 PARLAVENT_CHECK_SOURCES_TEXT(settingsUnreadableDetail, QT_TRANSLATE_NOOP("CheckSources", "Nothing was sent. Try again in a moment."))
+PARLAVENT_CHECK_SOURCES_TEXT(unsafeAddressTitle,
+                             QT_TRANSLATE_NOOP("CheckSources", "Check the AI service\u2019s details and its address: HTTPS, or HTTP on this computer."))
 PARLAVENT_CHECK_SOURCES_TEXT(updateTitle, QT_TRANSLATE_NOOP("CheckSources", "Update Parlavent"))
-PARLAVENT_CHECK_SOURCES_TEXT(updateDetail, QT_TRANSLATE_NOOP("CheckSources", "This version no longer checks, rewrites or "
-                                                                             "translates. Your drafts and settings are safe."))
+PARLAVENT_CHECK_SOURCES_TEXT(updateDetail,
+                             QT_TRANSLATE_NOOP("CheckSources", "This version no longer checks, rewrites or translates. Your drafts and settings are safe."))
 PARLAVENT_CHECK_SOURCES_TEXT(updateMenuTitle, QT_TRANSLATE_NOOP("CheckSources", "Update Parlavent\u2026"))
 PARLAVENT_CHECK_SOURCES_TEXT(keyRejectedHint, QT_TRANSLATE_NOOP("CheckSources", "Add it again in Settings \u203a Models."))
 PARLAVENT_CHECK_SOURCES_TEXT(notConnectedHint, QT_TRANSLATE_NOOP("CheckSources", "Set it up in Settings \u203a Models."))
@@ -137,7 +139,7 @@ CheckSources::FailureAction CheckSources::failureAction(const QString& title)
         return FailureAction::openInWrite;
     if (title == tooLongTitle() || title == declinedTitle())
         return FailureAction::notCheckable;
-    if (providerProblemText(title))
+    if (providerProblemText(title) || title == unsafeAddressTitle())
         return FailureAction::chooseService;
     return FailureAction::retry;
 }

@@ -46,6 +46,7 @@ struct CheckSources {
     static const QString& declinedTitle();
     static const QString& settingsUnreadableTitle();
     static const QString& settingsUnreadableDetail();
+    static const QString& unsafeAddressTitle();
     static const QString& updateTitle();
     static const QString& updateDetail();
     static const QString& updateMenuTitle();

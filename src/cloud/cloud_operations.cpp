@@ -4,6 +4,7 @@
 #include "cloud/hosted/hosted_check_adapter.h"
 #include "cloud/hosted/inline_check_adapter.h"
 #include "cloud/net/cloud_adapter_error.h"
+#include "cloud/net/provider_registry_error.h"
 #include "cloud/providers/model_port_adapter_factory.h"
 #include "cloud/providers/own_key_prompts.h"
 #include "common/logging.h"
@@ -245,6 +246,10 @@ CloudCheckError CloudOperations::checkError(const std::exception_ptr& error)
         case Kind::unexpectedStatus:
         case Kind::malformedResponse: return CloudCheckError(Case::adapterFailure);
         }
+    } catch (const ProviderRegistryError& failure) {
+        // Trying again cannot help: the address itself is refused.
+        if (failure.kind() == ProviderRegistryError::Kind::unsafeDestination)
+            return CloudCheckError(Case::unsafeAddress);
     } catch (...) {
     }
     return CloudCheckError(Case::adapterFailure);

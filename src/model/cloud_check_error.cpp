@@ -55,6 +55,7 @@ const char* CloudCheckError::what() const noexcept
     case Case::declined: return "declined";
     case Case::providersUnreadable: return "providersUnreadable";
     case Case::clientOutdated: return "clientOutdated";
+    case Case::unsafeAddress: return "unsafeAddress";
     case Case::adapterFailure: return "adapterFailure";
     }
     return "adapterFailure";

@@ -31,6 +31,7 @@ public:
         declined,
         providersUnreadable,
         clientOutdated,
+        unsafeAddress,  // the service's address is not one we may send text to
         adapterFailure,
     };
     using Duration = std::chrono::milliseconds;

@@ -132,15 +132,16 @@ void SelectionPill::makePanel()
     // The grip's strip widens the panel on the left and the lift grows it all round: the
     // segments stay where they are.
     m_grip.onRoom = [this] {
-        if (m_panel->isVisible())
+        if (m_panel && m_panel->isVisible())
             applyFrame();
     };
     m_grip.onLiftRoom = [this] {
-        if (m_panel->isVisible())
+        if (m_panel && m_panel->isVisible())
             applyFrame();
     };
     m_panel->setDrag(pillDrag());
     m_dragArea = std::make_unique<OverlayDragArea>();
+    m_release.watch(m_panel.get());
     // The content changed size (Read aloud became Stop): the pill is placed again. The grip's
     // room alone leaves the pill where it is.
     if (m_view) {
@@ -153,6 +154,19 @@ void SelectionPill::makePanel()
         connect(m_view, &QQuickItem::implicitWidthChanged, this, resized);
         connect(m_view, &QQuickItem::implicitHeightChanged, this, resized);
     }
+}
+
+// Made again at the next showing.
+void SelectionPill::releasePanel()
+{
+    if (m_shown || m_isDragging) {
+        m_release.watch(m_panel.get());
+        return;
+    }
+    delete std::exchange(m_view, nullptr);
+    m_dragArea.reset();
+    m_panel.reset();
+    qCInfo(lcSelectionPill) << "Pill released, hidden for a while";
 }
 
 SelectionPill::~SelectionPill()

@@ -21,6 +21,7 @@
 #include "overlays/overlay_panel.h"
 #include "overlays/selection_pill_rules.h"
 #include "platform/mouse_monitor.h"
+#include "ui/hidden_window_release.h"
 #include "ui/panel_placement.h"
 
 #include <QCoro/QCoroTask>
@@ -160,6 +161,8 @@ struct SelectionPillServices {
     const WindowCompositing* compositing = nullptr;
     // False in tests of the decisions: no panel, card, or speaker observation is shown or made.
     bool drawsOnScreen = true;
+    // How long the panel stays made once hidden.
+    std::chrono::milliseconds releaseAfter = HiddenWindowRelease::defaultAfter;
 };
 
 class SelectionPill : public QObject {
@@ -233,8 +236,9 @@ public:
     bool isFollowing() const { return m_following; }
     SelectionPillModel& model() { return m_model; }
     OverlayGrip& grip() { return m_grip; }
-    // Made at the first showing.
+    // Made at the first showing; released once hidden a while, and made again at the next.
     OverlayPanel& panel() { return *m_panel; }
+    bool hasPanel() const { return m_panel != nullptr; }
     OverlayPanel* cardPanel() { return m_card; }
     OverlayDragArea* dragArea() { return m_dragArea.get(); }
     QQuickItem* view() const { return m_view; }
@@ -268,6 +272,7 @@ private:
     void show(Shown shown);
     // Makes the panel and its view, once, when the pill first shows.
     void makePanel();
+    void releasePanel();
     void noPill(const QString& bundleID, const std::optional<SelectionContext>& context, const std::optional<DraftArrival>& miss,
                 bool textPointer) const;
     void stopSpokenText();
@@ -302,6 +307,7 @@ private:
     // Drawn under the pill while it is dragged.
     std::unique_ptr<OverlayDragArea> m_dragArea;
     QQuickItem* m_view = nullptr;
+    HiddenWindowRelease m_release{[this] { releasePanel(); }, m_services.releaseAfter};
     QRectF m_pillRect;  // where the pill stands, without the grip's room
     QPointer<OverlayPanel> m_card;
     std::optional<Action> m_cardFor;

@@ -261,6 +261,10 @@ public:
     // across a wait for the app to change.
     virtual void beginReadBatch() {}
     virtual void endReadBatch() {}
+    // True while a batch is open in which "AXSelectedText" is cut from the batch's text at the
+    // range the last range read returned: the two are one read and cannot disagree, so a caller
+    // need not read the range again to see that the selection held still between them.
+    virtual bool cutsSelectedTextFromRange() const { return false; }
 };
 
 // A read batch for the scope.

@@ -1,5 +1,6 @@
 #include "review/suggestions_panel.h"
 
+#include "ui/hidden_window_release.h"
 #include "ui/motion.h"
 #include "ui/qml_engine.h"
 
@@ -41,10 +42,13 @@ QQuickItem* SuggestionsPanel::hostView(QQmlEngine& engine, const QString& module
 
 void SuggestionsPanel::leave(std::chrono::milliseconds fade)
 {
+    // Each showing gets a new panel: what this one held goes back to the system once it has gone.
     if (isVisible())
         connect(this, &QWindow::visibleChanged, this, [this](bool visible) {
-            if (!visible)
+            if (!visible) {
                 deleteLater();
+                HiddenWindowRelease::returnFreedMemorySoon();
+            }
         });
     else
         deleteLater();

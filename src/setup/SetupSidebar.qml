@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Parlavent
 
 // The Setup window's leading column: the mascot in the mood of the setup state, the three steps
@@ -17,25 +16,27 @@ Rectangle {
     width: 220
     color: Colors.sidebarBackground
 
-    ColumnLayout {
+    // Placed by hand rather than by Qt Quick Layouts, whose plugin the window's first frame would
+    // otherwise load for this column alone.
+    Item {
         anchors.fill: parent
         anchors.leftMargin: 15
         anchors.rightMargin: 14
         anchors.bottomMargin: 19
-        spacing: 0
 
         AnimatedMark {
+            id: mark
             objectName: "setupSidebarMark"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 43
-            Layout.bottomMargin: 30
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 43
             size: 96
             mood: sidebar.model.sidebarMood
             nodCount: sidebar.model.sidebarNodCount
             badgeRing: Colors.panelBackground
         }
         Column {
-            Layout.fillWidth: true
+            y: mark.y + mark.height + 30
+            width: parent.width
             spacing: 2
             Repeater {
                 model: sidebar.steps
@@ -90,12 +91,11 @@ Rectangle {
                 }
             }
         }
-        Item { Layout.fillHeight: true }
         Text {
             objectName: "setupSidebarFooter"
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
+            x: 8
+            width: parent.width - 16
+            anchors.bottom: parent.bottom
             text: qsTr("Close any time. The system tray keeps your place.")
             font: Typography.font(11)
             color: Colors.textTertiary

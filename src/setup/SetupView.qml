@@ -65,10 +65,20 @@ FocusScope {
         visible: !view.fullWindow
         spacing: 0
 
-        SetupSidebar {
+        // Made when a step beside it first shows: the hello page covers the whole window, so
+        // the window's first frame makes no sidebar.
+        Loader {
             id: sidebar
-            model: view.model
+            objectName: "setupSidebarLoader"
+            width: 220
             height: parent.height
+            readonly property bool wanted: !view.fullWindow
+            onWantedChanged: make()
+            Component.onCompleted: make()
+            function make() {
+                if (wanted && source.toString() === "")
+                    setSource(Qt.resolvedUrl("SetupSidebar.qml"), { model: view.model })
+            }
         }
         Loader {
             id: pageLoader

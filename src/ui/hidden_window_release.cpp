@@ -2,6 +2,8 @@
 
 #include "ui/qml_engine.h"
 
+#include <QCoreApplication>
+#include <QPixmapCache>
 #include <QQmlEngine>
 
 #include <malloc.h>
@@ -18,7 +20,7 @@ HiddenWindowRelease::HiddenWindowRelease(std::function<void()> release, std::chr
         m_release();
         // The window's objects go at the next turn of the event loop (deleteLater); the memory
         // they held is given back once they have.
-        QTimer::singleShot(std::chrono::seconds(1), this, &HiddenWindowRelease::returnFreedMemory);
+        returnFreedMemorySoon();
     });
 }
 
@@ -42,8 +44,19 @@ void HiddenWindowRelease::follow()
         m_timer.stop();
 }
 
+void HiddenWindowRelease::returnFreedMemorySoon()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QTimer::singleShot(std::chrono::seconds(1), app, &HiddenWindowRelease::returnFreedMemory);
+}
+
 void HiddenWindowRelease::returnFreedMemory()
 {
-    sharedQmlEngine().collectGarbage();
+    // The compiled types of views no longer shown go with the objects that used them; a later
+    // opening loads them again from the library's compiled units.
+    QQmlEngine& engine = sharedQmlEngine();
+    engine.collectGarbage();
+    engine.trimComponentCache();
+    QPixmapCache::clear();
     malloc_trim(0);
 }

@@ -25,8 +25,11 @@ public:
     void watch(QWindow* window);
     bool isPending() const { return m_timer.isActive(); }
 
-    // Gives the heap's free pages back to the system (after the QML engine's garbage is collected).
+    // Gives the heap's free pages back to the system, after the QML engine's garbage, its compiled
+    // types no view uses and the pixmap cache have gone.
     static void returnFreedMemory();
+    // The same a second from now, once what a closed window deletes later has gone.
+    static void returnFreedMemorySoon();
 
 private:
     void follow();

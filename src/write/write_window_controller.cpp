@@ -5,6 +5,7 @@
 #include "platform/settings_keys.h"
 #include "platform/system_sleep.h"
 #include "write/write_view_texts.h"
+#include "ui/hidden_window_release.h"
 #include "write/write_window.h"
 
 #include <QApplication>
@@ -195,6 +196,7 @@ void WriteWindowController::windowWillClose()
         // The window deletes itself once closed; its editor and views use the model until then.
         if (model)
             connect(m_window, &QObject::destroyed, model, &QObject::deleteLater);
+        connect(m_window, &QObject::destroyed, this, [] { HiddenWindowRelease::returnFreedMemorySoon(); });
     } else {
         delete model;
     }

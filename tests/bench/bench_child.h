@@ -35,6 +35,24 @@ template <typename Sender, typename Signal> bool waitFor(Sender* sender, Signal 
     return !timedOut;
 }
 
+// Waits for a signal, at most 10 s, and gives the timer's reading in milliseconds when it came:
+// read in the signal's own handling, so work queued behind the frame (what a view makes once it has
+// drawn) is not counted in it. None when it did not come.
+template <typename Sender, typename Signal>
+std::optional<double> msAtSignal(Sender* sender, Signal signal, const QElapsedTimer& timer)
+{
+    std::optional<double> at;
+    QEventLoop loop;
+    QObject::connect(sender, signal, &loop, [&] {
+        if (!at)
+            at = double(timer.nsecsElapsed()) / 1e6;
+        loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return at;
+}
+
 // The baseline in a child: a window made by `makeWindow` with one Text from QML, shown and
 // activated; prints the time to its first frame in milliseconds.
 inline int measureMinimalWindow(const std::function<std::unique_ptr<QQuickWindow>()>& makeWindow)
@@ -51,9 +69,10 @@ inline int measureMinimalWindow(const std::function<std::unique_ptr<QQuickWindow
     text->setParentItem(window->contentItem());
     window->show();
     window->requestActivate();
-    if (!waitFor(window.get(), &QQuickWindow::frameSwapped))
+    const auto swapped = msAtSignal(window.get(), &QQuickWindow::frameSwapped, timer);
+    if (!swapped)
         return 2;
-    std::printf("%.3f\n", double(timer.nsecsElapsed()) / 1e6);
+    std::printf("%.3f\n", *swapped);
     text.reset();
     return 0;
 }

@@ -2,8 +2,8 @@
 // a GTK editor (mousepad) after characters outside the BMP, against the bare AT-SPI calls that the
 // reader needs, made directly in the same run, each once: the focused element's role and states
 // (the secure-field and focus tests), the interfaces it implements (the settable tests), its whole
-// text and character count (to convert offsets), its selection twice (the read that checks the
-// selection held still), the selected range's text (the write-back test) and the range's extents.
+// text and character count (to convert offsets), its selection, the selected range's text (the
+// write-back test) and the range's extents.
 // The road is timed from the key event's arrival in this process (the X event that
 // X11HotkeyCenter reads, whose handler runs in the same call) to the context; the way from XTest
 // to the arrival is the X server's and is reported apart.
@@ -111,18 +111,15 @@ bool bareRead(AtspiAccessible* focused)
     gchar* whole = atspi_text_get_text(text, 0, -1, nullptr);
     const int characters = atspi_text_get_character_count(text, nullptr);
     AtspiRange* selection = atspi_text_get_selection(text, 0, nullptr);
-    AtspiRange* again = atspi_text_get_selection(text, 0, nullptr);
-    const bool held = selection->start_offset == again->start_offset && selection->end_offset == again->end_offset;
     gchar* selected = atspi_text_get_text(text, selection->start_offset, selection->end_offset, nullptr);
     AtspiRect* extents =
         atspi_text_get_range_extents(text, selection->start_offset, selection->end_offset, ATSPI_COORD_TYPE_SCREEN, nullptr);
-    const bool ok = editable && writable && held && whole && characters > 0 && selected && std::strcmp(selected, "hello") == 0
-        && extents->width > 0;
+    const bool ok =
+        editable && writable && whole && characters > 0 && selected && std::strcmp(selected, "hello") == 0 && extents->width > 0;
     g_free(whole);
     g_free(selected);
     g_free(extents);
     g_free(selection);
-    g_free(again);
     g_object_unref(text);
     return ok;
 }
@@ -225,7 +222,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "selection read: the editor's text cannot be selected\n");
         return 1;
     }
-    QTest::qWait(300);
+    // The first press finds the editor's field only once its focus event has reached the port, and
+    // the bare side once the app reports the focused state.
+    AtspiAccessible* focused = nullptr;
+    const bool focusKnown = waitForCondition(
+        [&] {
+            if (!focused) {
+                if (AtspiAccessible* atspiApp = applicationOf(pid_t(pid))) {
+                    focused = focusedBelow(atspiApp);
+                    g_object_unref(atspiApp);
+                }
+            }
+            return focused && axElementAttribute(ax, app, AXAttribute::focusedUIElement) == view;
+        },
+        60000);
+    if (!focusKnown) {
+        std::fprintf(stderr, "selection read: the editor's field was not reported focused within 60 s\n");
+        return 1;
+    }
 
     FakeAccessibilityTrust trust;
     X11Pasteboard pasteboard;
@@ -261,13 +275,6 @@ int main(int argc, char** argv)
     InMemoryDefaults defaults;
     X11HotkeyCenter center(defaults);
     std::vector<double> keyDelivery;
-    AtspiAccessible* atspiApp = applicationOf(pid_t(pid));
-    AtspiAccessible* focused = atspiApp ? focusedBelow(atspiApp) : nullptr;
-    if (!focused) {
-        std::fprintf(stderr, "selection read: no focused element found directly\n");
-        return 1;
-    }
-    g_object_unref(atspiApp);
 
     // Each round presses the shortcut twice: once for the road, once for the bare calls, both
     // timed from the key event's arrival, so that both meet the app as the key event leaves it.

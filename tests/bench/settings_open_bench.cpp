@@ -19,8 +19,6 @@
 Q_IMPORT_QML_PLUGIN(ParlaventPlugin)
 
 namespace {
-using bench_child::waitFor;
-
 int measureSettings()
 {
     SettingsFixture f;
@@ -33,9 +31,11 @@ int measureSettings()
     QEventLoop opened;
     QTimer::singleShot(0, &opened, &QEventLoop::quit);  // the opener shows the window in a task of its own
     opened.exec();
-    if (!window.window() || !waitFor(window.window(), &QQuickWindow::frameSwapped))
+    const auto swapped =
+        window.window() ? bench_child::msAtSignal(window.window(), &QQuickWindow::frameSwapped, timer) : std::nullopt;
+    if (!swapped)
         return 2;
-    std::printf("%.3f\n", double(timer.nsecsElapsed()) / 1e6);
+    std::printf("%.3f\n", *swapped);
     return 0;
 }
 

@@ -42,9 +42,10 @@ int measureSetup()
     QElapsedTimer timer;
     timer.start();
     controller.show(SetupStep::hello);
-    if (!shown || !bench_child::waitFor(shown, &QQuickWindow::frameSwapped))
+    const auto swapped = shown ? bench_child::msAtSignal(shown, &QQuickWindow::frameSwapped, timer) : std::nullopt;
+    if (!swapped)
         return 2;
-    std::printf("%.3f\n", double(timer.nsecsElapsed()) / 1e6);
+    std::printf("%.3f\n", *swapped);
     return 0;
 }
 

@@ -155,6 +155,10 @@ if "$here/window_round.sh" "$pid" "$work" "$app"; then
     awk -v before="$before_windows_kib" -v open="$round_kib" -v after="$after_windows_kib" 'BEGIN {
         printf "idle at 60 s: %.1f MiB; when the last window closed: %.1f MiB; 60 s later: %.1f MiB, %.2f of the idle figure (target <= 1.3)\n",
             before / 1024, open / 1024, after / 1024, after / before }'
+    # Where OpenGL is drawn in software the views use Qt Quick's software renderer: no window of
+    # the round loads the GL driver, which would stay mapped.
+    round_gl=$(libraries_of "$pid" | grep -E '^(swrast_dri|kms_swrast_dri|libLLVM)' | sed 's/\.so.*//' | tr '\n' ' ' || true)
+    echo "  the software GL driver after the round: ${round_gl:-none}"
 else
     echo "the round of windows did not finish (above): no figure after it"
 fi
@@ -175,7 +179,7 @@ echo "shared libraries mapped at idle: $(wc -l <"/tmp/bench-$$-libraries"); load
 rm -f "/tmp/bench-$$-libraries"
 
 # Like the other benchmarks, a missed target is a non-zero exit.
-[[ -z $mapped_early && -z $gl_stack && -n $windows_done ]] || exit 1
+[[ -z $mapped_early && -z $gl_stack && -z ${round_gl:-} && -n $windows_done ]] || exit 1
 awk -v bm="$base_ms" -v am="$app_ms" -v bi="$base_idle_kib" -v ai="$app_idle_kib" -v w="$app_wakeups" \
     -v before="$before_windows_kib" -v after="$after_windows_kib" \
     'BEGIN { exit (am / bm > 1.3 || ai / bi > 2 || w >= 0.5 || after / before > 1.3) ? 1 : 0 }'

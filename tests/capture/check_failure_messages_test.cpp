@@ -43,6 +43,8 @@ TEST(CheckFailureMessages, NameTheServiceAndSayWhatToDo)
         {std::make_exception_ptr(CloudCheckError::ownKeySignedOut(true)), openAI,
          QStringLiteral("Your sign-in ended. Sign in again to use your own key."), std::nullopt},
         {cloudError(Case::adapterFailure), openAI, QStringLiteral("Couldn’t finish this check"), std::nullopt},
+        {cloudError(Case::unsafeAddress), openAI,
+         QStringLiteral("Check the AI service’s details and its address: HTTPS, or HTTP on this computer."), std::nullopt},
         {std::make_exception_ptr(Cancelled()), openAI, QStringLiteral("Couldn’t finish this check"), std::nullopt},
         {std::make_exception_ptr(std::runtime_error("x")), std::nullopt, QStringLiteral("Couldn’t finish this check"),
          std::nullopt},

@@ -42,6 +42,24 @@ TEST_F(SelectionReaderTest, ReadsAnEditableSelectionWithItsRangeAndBounds)
     EXPECT_TRUE(log.contains(QtInfoMsg, QStringLiteral("readContext: 5 UTF-16 units selected, write-back possible")));
 }
 
+// The range is read again to see that the selection held still, unless the port cut the selected
+// text from the range it read: then the lengths are the check.
+TEST_F(SelectionReaderTest, TheRangeIsReadAgainOnlyWhereTheTextIsAReadOfItsOwn)
+{
+    for (const bool cuts : {false, true}) {
+        SCOPED_TRACE(cuts);
+        desk.desktop.setCutsSelectedTextFromRange(cuts);
+        field.setSelection({4, 5});
+        desk.desktop.clearReads();
+        ASSERT_TRUE(reader.readContext(true).context);
+        EXPECT_EQ(desk.desktop.reads(field).count(AXAttribute::selectedTextRange), cuts ? 1 : 2);
+
+        field.set(AXAttribute::selectedText, QStringLiteral("hell"));
+        EXPECT_FALSE(reader.readContext(true).context);
+        field.unset(AXAttribute::selectedText);
+    }
+}
+
 // An editor places a range in time that grows with its length: a long selection has only a line's
 // worth at each end measured, and its bounds run from the first to the last.
 TEST_F(SelectionReaderTest, ALongSelectionIsPlacedByItsEnds)

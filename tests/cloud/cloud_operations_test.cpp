@@ -5,6 +5,7 @@
 
 #include "cloud/cloud_error_log_text.h"
 #include "cloud/net/cloud_adapter_error.h"
+#include "cloud/net/provider_registry_error.h"
 #include "support/cloud/cloud_operations_fixture.h"
 #include "support/cloud/hosted/fake_check_replies.h"
 #include "support/cloud/hosted/fake_versioned_document.h"
@@ -146,6 +147,7 @@ TEST(CloudErrors, AdapterErrorsMapCaseByCase)
         {std::make_exception_ptr(CloudCheckError::ownKeySignedOut(true)), CloudCheckError::ownKeySignedOut(true)},
         {std::make_exception_ptr(CloudAPIKeyStore::StoreError(-25300)), CloudCheckError(CheckErrorCase::adapterFailure)},
         {std::make_exception_ptr(Cancelled()), CloudCheckError(CheckErrorCase::adapterFailure)},
+        {std::make_exception_ptr(ProviderRegistryError::unsafeDestination()), CloudCheckError(CheckErrorCase::unsafeAddress)},
     };
     for (const auto& [error, expected] : table)
         EXPECT_EQ(CloudOperations::checkError(error), expected) << cloudErrorLogText(error).toStdString();

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,7 @@ protected:
         services.screens = [] {
             return QList<PanelScreen>{{.frame = QRectF(0, 0, 1600, 900), .visible = QRectF(0, 0, 1600, 900)}};
         };
+        services.releaseAfter = 200ms;
         pill = std::make_unique<SelectionPill>(std::move(services));
         pill->start();
     }
@@ -182,6 +184,27 @@ TEST_F(SelectionPillPanelTest, MovingTheSelectionsWindowTakesThePillAway)
     QCoreApplication::processEvents();
     EXPECT_FALSE(pill->shown());
     EXPECT_TRUE(windowWatch.expired());
+}
+
+// A pill hidden a while lets its window go; the next selection makes it again, where it belongs.
+TEST_F(SelectionPillPanelTest, AHiddenPillLetsItsWindowGoAndComesBack)
+{
+    select({410, 310}, {590, 312});
+    ASSERT_TRUE(pill->shown());
+    const QRectF frame = pill->panel().frame();
+    QTest::qWait(400);
+    EXPECT_TRUE(pill->hasPanel()) << "released while shown";
+    pill->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pill->hasPanel(); }, 3000));
+    EXPECT_EQ(pill->view(), nullptr);
+
+    select({410, 310}, {590, 312});
+    ASSERT_TRUE(pill->shown());
+    ASSERT_TRUE(pill->hasPanel());
+    EXPECT_TRUE(pill->panel().isVisible());
+    EXPECT_EQ(pill->panel().frame(), frame);
+    ASSERT_NE(pill->view(), nullptr);
+    EXPECT_GT(pill->view()->implicitWidth(), 0);
 }
 
 TEST_F(SelectionPillPanelTest, ThePillStandsOverItsSelectionAndRemembersWhereItWasLet)

@@ -141,8 +141,8 @@ TEST_F(AccessibilityDesktopTest, ReadsAndWritesTheTextOfAQtApp)
     EXPECT_TRUE(waitForCondition([&] { return target.reported(QStringLiteral("line")) == QStringLiteral("\U0001F600!"); }, 3000));
 }
 
-// A read batch reads an element's text once, but every range read asks the app (the reader's
-// check that a selection held still), a write starts afresh, and the batch's end forgets the text.
+// A read batch reads an element's text once and cuts the selected text at the range last read,
+// but every range read asks the app (a second one sees a moved selection), a write starts afresh, and the batch's end forgets the text.
 // The app's element is kept until the app leaves the bus. A password field is secure by its role.
 TEST_F(AccessibilityDesktopTest, ReadBatchesKeepTheTextAndAppsUntilTheyChange)
 {
@@ -173,6 +173,7 @@ TEST_F(AccessibilityDesktopTest, ReadBatchesKeepTheTextAndAppsUntilTheyChange)
         ASSERT_EQ(axValueText(ax, *area), text);
         ASSERT_EQ(ax.setAttribute(*area, AXAttribute::selectedTextRange, AXRange{3, 8}), AXError::success);
         EXPECT_EQ(axStringAttribute(ax, *area, AXAttribute::selectedText), QStringLiteral("😀 there"));
+        EXPECT_TRUE(ax.cutsSelectedTextFromRange());
 
         // The user selects "Hi" and types while the batch is open.
         target->process.write("select area 0 2\n");
@@ -186,6 +187,7 @@ TEST_F(AccessibilityDesktopTest, ReadBatchesKeepTheTextAndAppsUntilTheyChange)
         ASSERT_TRUE(waitForCondition([&] { return target->reported(QStringLiteral("area")) == text + QLatin1Char('!'); }, 3000));
         EXPECT_EQ(axValueText(ax, *area), text);  // the batch's one snapshot
     }
+    EXPECT_FALSE(ax.cutsSelectedTextFromRange());
     EXPECT_EQ(axValueText(ax, *area), text + QLatin1Char('!'));
     target->process.write("append area ?\n");
     ASSERT_TRUE(waitForCondition([&] { return target->reported(QStringLiteral("area")) == text + QStringLiteral("!?"); }, 3000));

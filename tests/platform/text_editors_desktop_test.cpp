@@ -82,8 +82,9 @@ protected:
     }
 
     // Bounds of ranges on one line: inside the window, in the order of the text, each covering its
-    // own range only, where the glyphs are drawn.
-    void checkBounds(const AXElement& field, qint64 pid)
+    // own range only, where the glyphs are drawn. Bounds are in the screen's pixels, so the
+    // allowance for glyphs of a fallback font (the clef) grows with the app's scale.
+    void checkBounds(const AXElement& field, qint64 pid, int scale = 1)
     {
         std::optional<QRect> window;
         X11Workspace workspace;
@@ -108,7 +109,7 @@ protected:
             EXPECT_TRUE(QRectF(*window).contains(rect->center())) << piece.name;
             if (!rects.empty()) {
                 EXPECT_GE(rect->left(), rects.back().right() - 1) << piece.name << " starts before its neighbour ends";
-                EXPECT_NEAR(rect->center().y(), rects.front().center().y(), 3) << piece.name;
+                EXPECT_NEAR(rect->center().y(), rects.front().center().y(), 3 * scale) << piece.name;
             }
             rects.push_back(*rect);
         }
@@ -177,7 +178,7 @@ TEST_F(TextEditorsDesktopTest, EditorsDrawnAtTwiceTheSize)
         ++tried;
         const auto field = focusedText(*target);
         ASSERT_TRUE(field.has_value()) << target->process.program().toStdString();
-        checkBounds(*field, target->process.processId());
+        checkBounds(*field, target->process.processId(), 2);
     }
     if (tried == 0)
         GTEST_SKIP() << "neither mousepad nor gnome-text-editor is installed (scripts/test-apps.txt has them)";

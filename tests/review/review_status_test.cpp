@@ -107,6 +107,7 @@ TEST(CheckSourcesTexts, FailureActionsAndDetailsByTitle)
         {CheckSources::tooLongAtOnceTitle(), Action::openInWrite},
         {CheckSources::declinedTitle(), Action::notCheckable},
         {CheckSources::keyRefusedTitle("Anthropic"), Action::chooseService},
+        {CheckSources::unsafeAddressTitle(), Action::chooseService},
     };
     for (const auto& [title, action] : actions)
         EXPECT_EQ(CheckSources::failureAction(title), action) << title.toStdString();

@@ -411,6 +411,11 @@ void LinuxAccessibility::endReadBatch()
     d->texts.end();
 }
 
+bool LinuxAccessibility::cutsSelectedTextFromRange() const
+{
+    return d->texts.isOpen();
+}
+
 std::optional<LinuxAccessibility::Private::AppWindow> LinuxAccessibility::Private::windowOf(const AXElement& element)
 {
     if (const auto known = knownWindows.constFind(element.identity()); known != knownWindows.constEnd()) {

@@ -55,6 +55,7 @@ public:
     ArrivalWatch watchArrival(qint64 processId, std::function<void()> arrived) override;
     void beginReadBatch() override;
     void endReadBatch() override;
+    bool cutsSelectedTextFromRange() const override;
 
     // Where the window that holds the element lies on screen, from the window manager's list: the
     // window of the element's process, told apart by its title when the process has several. In

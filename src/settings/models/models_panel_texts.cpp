@@ -454,7 +454,7 @@ QString refusalText(const std::optional<QUrl>& baseURL)
 {
     if (baseURL && baseURL->scheme().toLower() == u"http" && !isThisMachine(baseURL->host()))
         return ModelsPanelTexts::tr("HTTP is only for a service on this computer. Use https://.");
-    return ModelsPanelTexts::tr("Check the AI service\u2019s details and its address: HTTPS, or HTTP on this computer.");
+    return CheckSources::unsafeAddressTitle();
 }
 
 QString idTakenText()

@@ -16,7 +16,6 @@
 #include <QPainterPath>
 #include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextObjectInterface>
@@ -55,24 +54,69 @@ void applyMarkerLooks(QStringView text, std::vector<QTextCharFormat>& formats, M
 
 }  // namespace
 
-class DraftHighlighter final : public QSyntaxHighlighter {
+// Styles paragraphs as they come into view, so that opening a long draft styles a screenful
+// rather than every paragraph. A paragraph's formats go on its block's layout (no edit of the
+// document), and a block records the generation it was styled in: a new scheme or mode makes every
+// block stale at once, and each is styled again when it shows or its styling is asked for.
+class DraftHighlighter final {
 public:
-    DraftHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
+    explicit DraftHighlighter(QTextDocument* document) : m_document(document) {}
 
     bool markdown = false;
     ColorScheme scheme = ColorScheme::light;
     // Document characters shown although marked.
     std::optional<Markdown::Range> shown;
 
-protected:
-    void highlightBlock(const QString& text) override
+    // Every block is stale from now on.
+    void invalidateAll() { ++m_generation; }
+    void invalidate(QTextBlock block) { block.setUserState(-1); }
+    bool isStyled(const QTextBlock& block) const { return block.userState() == m_generation; }
+    void ensureStyled(const QTextBlock& block)
     {
-        std::vector<QTextCharFormat> formats = DraftStyle::characterFormats(text, markdown, scheme);
-        const qsizetype start = currentBlock().position();
-        applyMarkerLooks(text, formats, shown ? Markdown::Range{shown->location - start, shown->length} : Markdown::Range{});
-        for (const QTextLayout::FormatRange& range : DraftStyle::runsOf(formats))
-            setFormat(range.start, range.length, range.format);
+        if (block.isValid() && !isStyled(block))
+            style(block);
     }
+    // True while styling tells the document that a block's look changed (no text changed).
+    bool isStyling() const { return m_styling; }
+
+    void style(QTextBlock block)
+    {
+        const QString text = block.text();
+        std::vector<QTextCharFormat> formats = DraftStyle::characterFormats(text, markdown, scheme);
+        const qsizetype start = block.position();
+        applyMarkerLooks(text, formats, shown ? Markdown::Range{shown->location - start, shown->length} : Markdown::Range{});
+        QTextLayout* layout = block.layout();
+        // An input method's text being composed sits in the layout, not in the text: its own
+        // formats stay, and runs after it move past it.
+        const int preeditStart = layout->preeditAreaPosition();
+        const int preeditLength = int(layout->preeditAreaText().size());
+        QList<QTextLayout::FormatRange> ranges;
+        if (preeditLength > 0) {
+            for (const QTextLayout::FormatRange& range : layout->formats())
+                if (range.start >= preeditStart && range.start + range.length <= preeditStart + preeditLength)
+                    ranges.append(range);
+        }
+        for (QTextLayout::FormatRange range : DraftStyle::runsOf(formats)) {
+            if (preeditLength > 0) {
+                if (range.start >= preeditStart)
+                    range.start += preeditLength;
+                else if (range.start + range.length >= preeditStart)
+                    range.length += preeditLength;
+            }
+            ranges.append(range);
+        }
+        block.setUserState(m_generation);
+        if (ranges == layout->formats())
+            return;
+        layout->setFormats(ranges);
+        const QScopedValueRollback styling(m_styling, true);
+        m_document->markContentsDirty(block.position(), block.length());
+    }
+
+private:
+    QTextDocument* m_document;
+    int m_generation = 0;
+    bool m_styling = false;
 };
 
 DraftTextView::DraftTextView(QWidget* parent) : QTextEdit(parent)
@@ -80,16 +124,21 @@ DraftTextView::DraftTextView(QWidget* parent) : QTextEdit(parent)
     setAcceptRichText(false);
     setUndoRedoEnabled(true);
     document()->documentLayout()->registerHandler(DraftImageAttachment::objectType, new DraftImageObject(this));
-    m_highlighter = new DraftHighlighter(document());
+    m_highlighter = std::make_unique<DraftHighlighter>(document());
     followSchemeInPlaceholder();
     connect(this, &QTextEdit::cursorPositionChanged, this, &DraftTextView::selectionMoved);
     connect(this, &QTextEdit::selectionChanged, this, &DraftTextView::selectionMoved);
     connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
+        if (m_highlighter->isStyling())
+            return;
+        if (!m_settlingLooks && !m_loading)
+            restyleChanged(position, added);
         m_dirtyFrom = m_dirtyFrom < 0 ? position : std::min<qsizetype>(m_dirtyFrom, position);
         m_dirtyTo = std::max<qsizetype>(m_dirtyTo, position + added);
         if (!m_quietEdit)
             ++m_editSerial;
-        followTextChange(position, removed, added);
+        if (!m_settlingLooks)
+            followTextChange(position, removed, added);
         followLinkTarget(position, removed, added);
     });
 }
@@ -102,7 +151,7 @@ void DraftTextView::setMarkdown(bool markdown)
         return;
     m_isMarkdown = markdown;
     m_highlighter->markdown = markdown;
-    m_highlighter->rehighlight();
+    restyleAll();
     m_dirtyFrom = 0;
     m_dirtyTo = textLength();
     settleParagraphLooks(true);
@@ -112,8 +161,65 @@ void DraftTextView::setColorScheme(ColorScheme scheme)
 {
     m_scheme = scheme;
     m_highlighter->scheme = scheme;
-    m_highlighter->rehighlight();
+    restyleAll();
     followSchemeInPlaceholder();
+}
+
+void DraftTextView::restyleAll()
+{
+    m_highlighter->invalidateAll();
+    // The opening stretch is styled now, whether or not the view has been laid out yet; the rest
+    // as it comes into view.
+    for (QTextBlock block = document()->begin(); block.isValid() && block.position() < styledAhead; block = block.next())
+        m_highlighter->style(block);
+    styleInView();
+}
+
+void DraftTextView::restyleChanged(qsizetype position, qsizetype added)
+{
+    // What an edit touched is styled at once (the caret's paragraph, a paste); of a change longer
+    // than the opening stretch, what shows.
+    const qsizetype end = std::min(position + added, textLength());
+    QTextBlock block = document()->findBlock(int(position));
+    for (; block.isValid() && block.position() <= end && block.position() < position + styledAhead; block = block.next())
+        m_highlighter->style(block);
+    if (block.isValid() && block.position() <= end) {
+        m_highlighter->invalidate(document()->findBlock(int(end)));
+        viewport()->update();
+    }
+}
+
+void DraftTextView::styleInView()
+{
+    const QRectF shown = visibleArea();
+    if (shown.isEmpty())
+        return;
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    for (QTextBlock block = firstBlockAt(shown.top()); block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
+        // A document not laid out yet (a view not sized yet) shows nothing.
+        if (box.height() <= 0)
+            break;
+        m_highlighter->ensureStyled(block);
+        if (box.bottom() >= shown.bottom())
+            break;
+    }
+}
+
+QRectF DraftTextView::visibleArea() const
+{
+    return QRectF(QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value()), QSizeF(viewport()->size()));
+}
+
+QTextBlock DraftTextView::firstBlockAt(double y) const
+{
+    const int position = document()->documentLayout()->hitTest(QPointF(0, std::max(0.0, y)), Qt::FuzzyHit);
+    QTextBlock block = document()->findBlock(std::max(0, position));
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    // A hit in a margin may land a block late.
+    while (block.previous().isValid() && layout->blockBoundingRect(block).top() > y)
+        block = block.previous();
+    return block.isValid() ? block : document()->begin();
 }
 
 void DraftTextView::followSchemeInPlaceholder()
@@ -204,6 +310,7 @@ void DraftTextView::setText(const QString& source, const std::vector<std::option
     // local edits over a newer copy would corrupt it).
     document()->setUndoRedoEnabled(false);
     const QString text = documentForm(source);
+    m_loading = true;
     setPlainText(text);
     size_t index = 0;
     for (qsizetype i = text.indexOf(imageCharacter); i >= 0; i = text.indexOf(imageCharacter, i + 1), ++index) {
@@ -213,10 +320,11 @@ void DraftTextView::setText(const QString& source, const std::vector<std::option
         const DraftImageAttachment attachment{index < images.size() ? images[index] : std::nullopt, draftID};
         image.setCharFormat(attachment.format());
     }
-    m_highlighter->rehighlight();
+    m_loading = false;
     m_dirtyFrom = 0;
     m_dirtyTo = textLength();
     settleParagraphLooks(false);
+    restyleAll();
     document()->setUndoRedoEnabled(true);
 }
 
@@ -266,8 +374,14 @@ void DraftTextView::settleParagraphLooks(bool joinPreviousEdit)
     QTextBlock block = document()->findBlock(int(m_dirtyFrom));
     const QTextBlock last = document()->findBlock(int(std::min(m_dirtyTo, textLength())));
     m_dirtyFrom = m_dirtyTo = -1;
+    // A block's format is no change of its text or of its characters' styling.
+    const QScopedValueRollback settling(m_settlingLooks, true);
     bool joined = false;
     QTextCursor cursor(document());
+    // Within an edit block a cursor's moves do not lay out the line they land on, and the layout
+    // follows the changes once at the end.
+    if (!joinPreviousEdit)
+        cursor.beginEditBlock();
     cursor.setPosition(block.position());
     for (; block.isValid(); block = block.next()) {
         const DraftStyle::ParagraphLook look = DraftStyle::paragraphLook(block.text(), m_isMarkdown);
@@ -290,7 +404,7 @@ void DraftTextView::settleParagraphLooks(bool joinPreviousEdit)
         if (block == last)
             break;
     }
-    if (joined)
+    if (joined || !joinPreviousEdit)
         cursor.endEditBlock();
 }
 
@@ -299,6 +413,7 @@ std::optional<Markdown::Span::Style> DraftTextView::markAt(qsizetype position) c
     if (position < 0 || position >= textLength())
         return std::nullopt;
     const QTextBlock block = document()->findBlock(int(position));
+    m_highlighter->ensureStyled(block);
     const int offset = int(position - block.position());
     for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
         if (offset >= range.start && offset < range.start + range.length)
@@ -320,7 +435,7 @@ void DraftTextView::showLinkTarget()
     const std::optional<Markdown::Range> was = std::exchange(m_highlighter->shown, m_linkTarget);
     for (const std::optional<Markdown::Range>& range : {was, m_linkTarget})
         if (range)
-            m_highlighter->rehighlightBlock(document()->findBlock(int(range->location)));
+            m_highlighter->style(document()->findBlock(int(range->location)));
 }
 
 void DraftTextView::followLinkTarget(qsizetype position, qsizetype removed, qsizetype added)
@@ -770,6 +885,8 @@ void DraftTextView::mousePressEvent(QMouseEvent* event)
 
 void DraftTextView::paintEvent(QPaintEvent* event)
 {
+    // Styling before drawing: what scrolled or moved into view shows styled in this frame.
+    styleInView();
     QTextEdit::paintEvent(event);
     QPainter painter(viewport());
     painter.setRenderHint(QPainter::Antialiasing);
@@ -778,7 +895,7 @@ void DraftTextView::paintEvent(QPaintEvent* event)
     const QRectF visible = QRectF(event->rect()).translated(scroll);
     QAbstractTextDocumentLayout* layout = document()->documentLayout();
     using Style = Markdown::Span::Style;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = firstBlockAt(visible.top()); block.isValid(); block = block.next()) {
         const QRectF blockRect = layout->blockBoundingRect(block);
         if (blockRect.bottom() < visible.top())
             continue;

@@ -16,6 +16,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QUuid>
 
@@ -165,6 +166,16 @@ private:
     void clickImage(qsizetype position);
     void selectionMoved();
     void followTextChange(qsizetype position, qsizetype removed, qsizetype added);
+    // Units from the start that a load styles at once, and of a change the most styled at once;
+    // the rest is styled as it shows.
+    static constexpr qsizetype styledAhead = 8'000;
+    // Every paragraph goes stale; the opening stretch and what shows are styled now.
+    void restyleAll();
+    void restyleChanged(qsizetype position, qsizetype added);
+    void styleInView();
+    QRectF visibleArea() const;
+    // The first block whose box reaches below y (document coordinates).
+    QTextBlock firstBlockAt(double y) const;
     // Sets the paragraphs' line heights and indents where they differ, joined to the last edit.
     void settleParagraphLooks(bool joinPreviousEdit);
     std::optional<Markdown::Range> markRunEndingAt(qsizetype position) const;
@@ -183,7 +194,11 @@ private:
     std::optional<Markdown::Range> m_linkTarget;
     qsizetype m_dirtyFrom = -1;
     qsizetype m_dirtyTo = -1;
-    DraftHighlighter* m_highlighter = nullptr;
+    std::unique_ptr<DraftHighlighter> m_highlighter;
+    // While paragraph looks are set: block formats change, no text.
+    bool m_settlingLooks = false;
+    // While a whole text loads: it is styled once it is in.
+    bool m_loading = false;
     // Counts the document's changes, so that a linked image's result can tell whether its paste
     // is still the last undo step (the result's own change does not count).
     quint64 m_editSerial = 0;

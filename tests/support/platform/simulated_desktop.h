@@ -133,6 +133,9 @@ public:
     void joinBus(qint64 processId, bool tell = true);
     // Whether "AXManualAccessibility" was switched on for the app.
     bool manualAccessibilityEnabled(qint64 processId) const { return m_manualAccessibility.contains(processId); }
+    // Answers cutsSelectedTextFromRange as a port whose batches cut the selected text from the
+    // range just read.
+    void setCutsSelectedTextFromRange(bool cuts) { m_cutsSelectedText = cuts; }
 
     // --- What the code under test did ---
     // The attribute names read from the element (plain and parameterised), in order.
@@ -161,6 +164,7 @@ public:
     bool isChromiumElement(const AXElement& element) override;
     std::unique_ptr<AXObserver> createObserver(qint64 processId, AXObserver::Callback callback) override;
     ArrivalWatch watchArrival(qint64 processId, std::function<void()> arrived) override;
+    bool cutsSelectedTextFromRange() const override { return m_cutsSelectedText; }
 
 private:
     friend class SimulatedElement;
@@ -185,6 +189,7 @@ private:
     AXError m_registrationError = AXError::success;
     int m_registrationFailures = 0;
     QSet<qint64> m_manualAccessibility;
+    bool m_cutsSelectedText = false;
     std::vector<std::pair<QString, QString>> m_reads;
     QHash<QString, double> m_timeouts;
     std::vector<double> m_timedOut;

@@ -2,15 +2,20 @@
 #include "write/editor/draft_editor.h"
 #include "write/editor/draft_image_attachment.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -360,6 +365,59 @@ TEST(DraftEditor, TintsSkipRangesPastTheEnd)
     EXPECT_EQ(editor.view->extraSelections().size(), 2);
     EXPECT_EQ(editor.view->issueMarks().size(), 3);
     EXPECT_FALSE(editor.view->document()->isUndoAvailable());
+}
+
+// The blocks of the view's document that show, with their character formats.
+std::vector<std::pair<QString, QList<QTextLayout::FormatRange>>> shownBlocks(DraftTextView& view)
+{
+    view.viewport()->repaint();
+    const QRectF shown(QPointF(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value()),
+                       QSizeF(view.viewport()->size()));
+    std::vector<std::pair<QString, QList<QTextLayout::FormatRange>>> blocks;
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
+        const QRectF box = view.document()->documentLayout()->blockBoundingRect(block);
+        if (box.intersects(shown))
+            blocks.emplace_back(block.text(), block.layout()->formats());
+        else if (box.top() > shown.bottom())
+            break;
+    }
+    return blocks;
+}
+
+// A long draft is styled as it shows: what is in view looks as in a short draft of the same
+// paragraphs, at the top and after a scroll to the end, and what never showed is not styled.
+TEST(DraftEditor, ALongDraftIsStyledAsItShows)
+{
+    const QString paragraphs = QStringLiteral("## Part\nSome **bold words**, an _aside_, a [link](https://example.com) and "
+                                              "`code`.\n- a list item\n- [ ] a task\n> a quote\n\n");
+    DraftEditorHarness shortDraft(paragraphs);
+    std::map<QString, QList<QTextLayout::FormatRange>> looks;
+    for (QTextBlock block = shortDraft.view->document()->begin(); block.isValid(); block = block.next())
+        looks[block.text()] = block.layout()->formats();
+    ASSERT_FALSE(looks[QStringLiteral("## Part")].isEmpty());
+
+    DraftEditorHarness longDraft(paragraphs.repeated(1000));
+    const auto compare = [&] {
+        const auto blocks = shownBlocks(*longDraft.view);
+        ASSERT_GT(blocks.size(), 5u);
+        for (const auto& [text, formats] : blocks) {
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_EQ(formats, looks[text]);
+        }
+    };
+    compare();
+    const QTextBlock last = longDraft.view->document()->findBlock(int(paragraphs.size() * 999));  // the last "## Part"
+    EXPECT_TRUE(last.layout()->formats().isEmpty());
+
+    // To the end, once the draft is laid out and the scroll bar knows its height.
+    QScrollBar* bar = longDraft.view->verticalScrollBar();
+    const double height = longDraft.view->document()->documentLayout()->blockBoundingRect(last).bottom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0 && bar->maximum() <= height; }, 10000));
+    bar->setValue(bar->maximum());
+    compare();
+    EXPECT_FALSE(last.layout()->formats().isEmpty());
+    // What the caret's styling tells holds anywhere, shown or not.
+    EXPECT_EQ(longDraft.view->markAt(paragraphs.size() * 500), Markdown::Span::Style{Markdown::Span::Style::mark});
 }
 
 }  // namespace
