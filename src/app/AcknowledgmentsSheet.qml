@@ -33,7 +33,7 @@ Rectangle {
         spacing: 16
         Text {
             id: heading
-            text: "Acknowledgments"
+            text: qsTr("Acknowledgments")
             font: Typography.font(15, Font.DemiBold)
             color: Colors.textPrimary
             Accessible.role: Accessible.Heading
@@ -109,7 +109,7 @@ Rectangle {
                     color: Colors.textPrimary
                     selectionColor: Colors.tealHighlight
                     selectedTextColor: Colors.textPrimary
-                    Accessible.name: "Third-party notices"
+                    Accessible.name: qsTr("Third-party notices")
                 }
                 WheelHandler {
                     onWheel: (event) => {
@@ -122,7 +122,7 @@ Rectangle {
         Text {
             objectName: "noticesMissing"
             visible: !sheet.hasNotices
-            text: "The third-party notices are missing from this copy of Parlavent."
+            text: qsTr("The third-party notices are missing from this copy of Parlavent.")
             font: Typography.font(12)
             color: Colors.textSecondary
         }
@@ -137,7 +137,7 @@ Rectangle {
                 Keys.onTabPressed: {}
                 Keys.onBacktabPressed: {}
                 anchors.right: parent.right
-                text: "Done"
+                text: qsTr("Done")
                 prominent: true
                 onClicked: sheet.dismissed()
             }

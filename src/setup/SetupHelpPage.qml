@@ -17,7 +17,7 @@ SetupPage {
         SettingsLink {
             objectName: "setupBack"
             size: 11.5
-            text: "‹ " + qsTr("Back")
+            text: qsTr("‹ Back")
             onClicked: page.model.stepName = "accessibility"
         },
         Item { Layout.fillWidth: true }

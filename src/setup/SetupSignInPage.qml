@@ -219,7 +219,7 @@ FocusScope {
             SettingsLink {
                 objectName: "setupBack"
                 size: 11.5
-                text: "‹ " + qsTr("Back")
+                text: qsTr("‹ Back")
                 onClicked: stepFooter.model.stepName = "demos"
             }
             Item { Layout.fillWidth: true }

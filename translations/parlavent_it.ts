@@ -1,0 +1,6653 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>AboutView</name>
+    <message>
+        <source>What’s new ↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens what changed in this version, on Parlavent’s changelog, in your default browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You know what you mean. Parlavent helps you write it well, in your language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share anonymous app results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether auto-check works in each app and version. Never your text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks for a newer version of Parlavent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help ↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens Parlavent’s docs in your default browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Feedback ↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens Parlavent’s feedback page in your default browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Support Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies Parlavent’s version, Linux and what you check with, to paste when you write to support. Nothing is sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledgments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the open-source projects Parlavent is built on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AboutViewModel</name>
+    <message>
+        <source>Requires Debian 12, Ubuntu 24.04 or a later Linux with X11.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessibilityGuide</name>
+    <message>
+        <source>Opening Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on accessibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent reads your text through the desktop’s accessibility support. It can turn it on for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On for Me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not in Settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already on?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn it on yourself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some desktops keep this switch out of Settings. Run this in a terminal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>‹ Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch on, still waiting?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop starts its accessibility support when you sign in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Save your work, then sign out and back in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Open **Parlavent** again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access is on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taking you back to Parlavent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apps you opened before now may need a restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessibilityGuideCard</name>
+    <message>
+        <source>Parlavent guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessibilityOnboardingViewModel</name>
+    <message>
+        <source>Accessibility access granted. Parlavent can now read the text you select in other apps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings › %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessibilityStatusRowModel</name>
+    <message>
+        <source>Couldn’t open Settings. Go to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent can check text in other apps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent can’t check text in other apps until you grant access.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings ↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grant Access…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens %1 in Settings, where you can turn access off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the setup window, which asks the desktop for Accessibility access.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessibility access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not granted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountCodeField</name>
+    <message>
+        <source>Sign-in code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste the code</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountPanel</name>
+    <message>
+        <source>Couldn’t reach Parlavent. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens your browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies the sign-in link, for a browser other than your default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in with a code instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If your browser can’t return to Parlavent, the page shows a code to paste here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign Out…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today’s credits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage Subscription…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade to Velto ↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens your plan in your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the upgrade page in your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountSidebarRow</name>
+    <message>
+        <source>Account, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switches to Account settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountViewModel</name>
+    <message>
+        <source>Signed in to Parlavent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AcknowledgmentsSheet</name>
+    <message>
+        <source>Acknowledgments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third-party notices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The third-party notices are missing from this copy of Parlavent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppRow</name>
+    <message>
+        <source>Turn On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppUpdater</name>
+    <message>
+        <source>Parlavent is up to date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t check for updates. Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This copy of Parlavent has no update feed. Updates come from where you installed it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>v%1 (Build %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppearancePanel</name>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow your desktop’s setting, or pin Parlavent to light or dark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppsPanel</name>
+    <message>
+        <source>Auto-check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grammar, spelling and tone, checked as you type. Off,&#xa0;Check&#xa0;Now&#xa0;still&#xa0;checks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predict as you type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On Everywhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pill on selected text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate and Read aloud beside what you select with the mouse. Nothing is sent until you press one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include surrounding context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends the full sentence for better accuracy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-check and the pill on web pages come with the extension.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the extension ↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the Chrome Web Store in your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turned off in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never in password fields and password managers, code editors, terminals or banking apps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AroundInfo</name>
+    <message>
+        <source>Change in Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens Settings › Apps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>**Surrounding context on**: sends the full sentence for better accuracy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>**Surrounding context off**: only the words you select are sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends the full sentence for better accuracy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrounding context: on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrounding context: off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ask</name>
+    <message numerus="yes">
+        <source>Too many asks Parlavent couldn’t help with. Try again in %n minutes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Answer. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today’s credits are used up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask is paused for a while</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too long to ask about</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep your text under %1 characters and your ask under %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many asks this minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait a moment, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent is busy with your other requests. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t reach Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was counted. Check your connection, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t answer this ask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was counted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent can’t help with that.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask answers about this chat: what was said, decided or asked, or anything about it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask answers about what you selected: what it says, what it means, an example, or anything about it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask works on your text: ask it to write, change or explain it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your text changed since you asked. Copy the answer, or ask again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This app doesn’t take Parlavent’s writing. Copy it, then paste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AskAnswerArea</name>
+    <message>
+        <source>Alt+Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask. Waiting for the answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert below · Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t finish this answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your ask changed. Press Return to answer it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace your text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert the answer below your text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the answer aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade to Velto ↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need more? Contact us</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AskPreset</name>
+    <message>
+        <source>Write a reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explain simply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give an example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summarize this chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer the message you selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep writing where your text ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main points, and what it asks of you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main points, for you to read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The idea in plain words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A real example that makes it clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AskProblem</name>
+    <message>
+        <source>Report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AskQuestionArea</name>
+    <message>
+        <source>Summarize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explain simply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give an example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write a reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask about this chat…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask something else…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask about what you selected…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask AI to do anything with your text…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask about this chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask about the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask about your text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttemptCard</name>
+    <message>
+        <source>Finish signing in in your browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This page moves on once you’re signed in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies the sign-in link, for a browser other than your default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in with a code instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If your browser can’t return to Parlavent, the page shows a code to paste here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste the code from your browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in on the page that opened, then copy its code and paste it here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-in code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste the code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing changed on this computer. Start again when you’re ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AutoCheckStrip</name>
+    <message>
+        <source>Check as you type?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-check is on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get fixes like these as you type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get fixes as you type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each check spends credits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn it off any time from the menu bar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BadgeMenu</name>
+    <message>
+        <source>This paragraph in %1 wasn’t checked yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t tell this paragraph’s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 isn’t checked as you type yet. Select it and press the check shortcut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This language isn’t checked as you type yet. Select it and press the check shortcut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This language isn’t checked as you type yet. Use Check Now or the shortcut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summarize this chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause for 1 Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For 1 Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off Predictions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In This Text Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report a Problem…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrokeOffRow</name>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowserHandOff</name>
+    <message>
+        <source>Continue to sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChatSummary</name>
+    <message>
+        <source>%1 is the default now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t save your agreement, so nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read what</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum up as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set “%1” as Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summarize in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Since unread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Since your last message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To-dos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Who said what</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No unread line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing after it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None here yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not on screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summarize sends the messages on screen in %1, with their senders’ names, to Parlavent’s AI to write the summary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChatSummaryCardView</name>
+    <message>
+        <source>Summarize this chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll up in the chat to read more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summarize in another language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum up as: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before your first chat summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I agree to share chat messages for summaries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t save your agreement, so nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No messages to read here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the messages, then use Ask › Summarize.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t tell who wrote each message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too little to summarize yet. Select the messages and Ask about them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckDemo</name>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckDemoModel</name>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckFailure</name>
+    <message>
+        <source>Update Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many requests to %1. Wait a moment, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is busy. Try again soon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 isn’t connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 didn’t accept your key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your %1 credit has run out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 doesn’t offer this model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t reach %1. Check your connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This text wasn’t checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t read your AI service settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set it up in Settings › Models.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add it again in Settings › Models.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add credit, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick another in Settings › Models.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 declined to check it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckSources</name>
+    <message>
+        <source>Auto-check catches mistakes live, in any app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewrite or translate what you select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Works in the languages you write in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check takes up to about %1 characters. Open it in Write to check all of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select up to about %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-check is paused until tomorrow, when your credits come back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-check is paused until %1, when your credits come back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You’ve used today’s %1 credits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You’ve used today’s credits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They come back at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They come back tomorrow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your sign-in ended. Sign in again, and Parlavent starts here, in this card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in and Parlavent starts here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 didn’t accept your key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 isn’t connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 doesn’t offer this model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t finish this check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to check with Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It’s free, with 1,000 credits a day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to use your own key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your key stays on this computer. You can use it again once you sign in, for free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your sign-in ended. Sign in again to use your own key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your sign-in on this computer ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This check wasn’t sent. Sign in again to keep checking with Parlavent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today’s credits are used up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent is busy with your other requests. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too long to check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too long to check at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This text wasn’t checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t read your AI service settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This version no longer checks, rewrites or translates. Your drafts and settings are safe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Parlavent…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add it again in Settings › Models.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set it up in Settings › Models.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick another in Settings › Models.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add credit, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused while secure input is on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your AI writing companion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free: 1,000 credits a day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits follow how much Parlavent’s AI reads and writes for you: a check of a sentence takes a few, a long translation many.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free with an account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChecksWidget</name>
+    <message>
+        <source>Sign In…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln credits a day</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln credits today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Resets daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resets at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your sign-in ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in again to keep checking with Parlavent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent, signed out. %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent, %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChecksWidgetCard</name>
+    <message>
+        <source>Opens %1 in your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CloseButton</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CloudProviderConnections</name>
+    <message>
+        <source>Your account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CopyRead</name>
+    <message>
+        <source>Parlavent copies the selection on each press, then puts your clipboard back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomProviderForm</name>
+    <message>
+        <source>Any OpenAI- or Anthropic-compatible service, over HTTPS, or HTTP on this computer, such as Ollama.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new address clears the saved key. Enter it again after saving.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models — one id | Name per line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Environment variable (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove AI Service…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its details and saved key are deleted from this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DemoButton</name>
+    <message>
+        <source>See how %1 works</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DemoMarkCard</name>
+    <message>
+        <source>%1 1 of 1: replace %2 with %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grammar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read fix %1 aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DemoPronounce</name>
+    <message>
+        <source>Pronounce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slowly</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DemoReading</name>
+    <message>
+        <source>Close suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding the meaning…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DemoReview</name>
+    <message>
+        <source>Close suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DemoTranslate</name>
+    <message>
+        <source>Translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (detected)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Into:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your text · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DemoWindowFrame</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryAddedLine</name>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryMarks</name>
+    <message>
+        <source>Add “%1” to your dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added “%1” to your dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo adding %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your dictionary holds %1 words. Remove one in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryRow</name>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo removing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DictionarySection</name>
+    <message>
+        <source>Your dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-check skips these words, on all your devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add or find a word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No words yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DirectionRow</name>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Into:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DraftArrival</name>
+    <message>
+        <source>Parlavent never reads password fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent never reads %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your Windows PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another Linux computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t read the selection in %1 — write or paste it here instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t read a selection — write or paste it here instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t read the selection in %1. Right-click it and choose Services › %2, or paste it here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t read a selection. Right-click it and choose Services › %1, or paste it here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste it here, then press %1 to translate it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated with changes from %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was selected — write or paste it here instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent doesn’t read its own windows — write or paste it here instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A draft holds up to 100,000 characters. The rest wasn’t pasted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DraftBanners</name>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade to Velto ↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the pricing page in your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other apps are out of reach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can still check text here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grant Access…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the setup window, which asks the desktop for Accessibility access.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DraftConflictView</name>
+    <message>
+        <source>What differs is highlighted. Nothing is lost until you choose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not in your account yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Both saves yours as a new draft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Saved Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DraftEditorCoordinator</name>
+    <message>
+        <source>Draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type or paste text, then choose Check draft. Press Ctrl-Return to check without leaving the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DraftPaneBar</name>
+    <message>
+        <source>Runs the same check Parlavent uses on selected text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check draft, unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to check yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies the whole draft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DraftSync</name>
+    <message>
+        <source>New Draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (your copy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This image is over 10 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images can’t be added right now. Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your images use all of Free’s %1. Delete some, or upgrade to Velto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your images use all of your room. Delete some to add more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images aren’t in your account yet.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept on this computer only: written while another account was signed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed in two places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too long to sync (%1 of %2 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not in your account yet · trying again soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not in your account yet · offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DraftTextView</name>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Didn’t upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images couldn’t be pasted. Copy them on their own, then paste them here.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This image is over 10 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A draft holds up to 50 images.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images can’t be added right now. Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeatureDemos</name>
+    <message>
+        <source>Translate Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pronounce Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select text in any app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose %1 in the system tray.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo: you type and pause, and the next words appear after the caret in blue. Tab takes a word, Shift-Tab the rest, and typing on ignores them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type, then pause after a space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The next words appear after the caret, in blue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab takes a word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift-Tab takes the rest. Keep typing to ignore them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo: you type and pause, and a mistake gets underlined. Clicking the underline shows the fix, and Accept puts it in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type as you always do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause, and Parlavent checks the paragraph.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click an underline to see the fix, then Accept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo: selecting text with the mouse shows the pill beside it. Translate shows the translation, and the speaker reads the text aloud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Translate, or %1 to hear it read aloud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select text with the mouse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pill appears beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo: a word in a message gets its usual meaning, then the meaning it has in that sentence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a word you’re reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alone, it gets its most common sense.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With surrounding context on, its sentence is sent too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now it gets the sense it has here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept each change, or skip it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo: select text and choose %1 in the system tray, then accept or skip each change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo: select text and press %1, then accept or skip each change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a translation, and it replaces your selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo: select text and choose %1 in the system tray, then pick a translation to replace it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo: select text and press %1, then pick a translation to replace it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo: select words and choose %1 in the system tray to see how each one sounds. Play reads them aloud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo: select words and press %1 to see how each one sounds. Play reads them aloud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See how each word sounds, and press Play to hear it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>^[%L1 word](inflect: true)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FieldMenu</name>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormatBar</name>
+    <message>
+        <source>H%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulleted list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbered list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPanel</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only Parlavent’s menus and windows. It checks every language you write in either way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relaunch Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run on startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent tells you when an update is ready. You choose when to install it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyPanel</name>
+    <message>
+        <source>Change in Profile ›</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While recording a new one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc cancels. Keys your desktop already uses are refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same actions, without the keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tray menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check, Translate and Pronounce Selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens when nothing is selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defaults: Ctrl+Shift+Super+D, T and P.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyPressRouter</name>
+    <message>
+        <source>Pronounce with Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate with Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InlineAcceptedView</name>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InlineAskCardView</name>
+    <message>
+        <source>Ask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the selected text aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InlineBadge</name>
+    <message>
+        <source>Parlavent in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent, checking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent can’t underline text in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Parlavent, ^[%L1 suggestion](inflect: true)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InlineCardFrame</name>
+    <message>
+        <source>Previous or next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent hasn’t tested this app yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InlineCategoryChip</name>
+    <message>
+        <source>Tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grammar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InlineIssue</name>
+    <message>
+        <source>Tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grammar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InlineIssueCard</name>
+    <message>
+        <source>Previous or next underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leaves this unchanged and moves to the next one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept all %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo accepting %1 fixes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “%2” to “%3”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 of %3: replace %4 with %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This text changed — the fix no longer fits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read fix %1 aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>^[%L1 thing](inflect: true) in this message</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>^[%L1 fix](inflect: true) accepted</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InlineIssuesCardView</name>
+    <message>
+        <source>Accept all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InlineMarkCardView</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InlineOverlays</name>
+    <message>
+        <source>Parlavent underlines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent badge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent rewrite pill</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InlinePillAskSegment</name>
+    <message>
+        <source>Ask AI about the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InlinePillView</name>
+    <message>
+        <source>Rewrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewrite the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the selection aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InlineRewriteActions</name>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InlineRewriteCard</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1. Choose the language the text is in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Into %1. Choose the language to translate into</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate into</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t finish this check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t finish this translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 so far. Checking the rest…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 so far. Translating the rest…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translating the rest…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the rest…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translating with Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewriting with %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewriting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 This can take up to a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read option %1 aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>^[%L1 option](inflect: true)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InlineRewriteCardView</name>
+    <message>
+        <source>Rewrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous or next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate again with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewrite again with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the selected text aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t finish this translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t finish this check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No other way to write it came back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade to Velto ↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need more? Contact us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the upgrade page in your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes an email to Parlavent support in your mail app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InlineSignInCardView</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InlineUpdateCardView</name>
+    <message>
+        <source>Update Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyHelp</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>Search languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No language matches “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLoginViewModel</name>
+    <message>
+        <source>Parlavent will now start automatically when you log in to this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManualInputViewModel</name>
+    <message>
+        <source>Suggestions ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking text…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No fixes to show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No issues found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out %1 suggestions that changed the formatting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out 1 more that changed the formatting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out %1 more that changed the formatting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write opened. Type or paste text, then choose Check draft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarAppDelegate</name>
+    <message>
+        <source>Quit Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelActiveIndicator</name>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelCloudRow</name>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks then send the selected text to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deactivate %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops checking with %1. Its key stays saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops checking with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Up…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds a key for %1. It also works without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows how to connect %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the saved key for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to use Parlavent Engine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use $%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read for each request, never copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to use your own key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t connect. Check the key and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelKeyEntryForm</name>
+    <message>
+        <source>API key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 API key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste your key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get a key from %1 ↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens %1’s API key page in your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn more ↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn more about your own key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens Parlavent’s docs in your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use $%1 instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads %1 for each request without copying its value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelSearchField</name>
+    <message>
+        <source>Search models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search models and AI services</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelsPanel</name>
+    <message>
+        <source>Edit AI service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an AI service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With your Parlavent account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sign in to use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is active. Checks now send the selected text to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is deactivated. Checks no longer send the selected text to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved. Couldn’t check the key with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 disconnected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t change %1. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is read only by %2. Use another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 usually belongs to another service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use a name ending in _KEY or _TOKEN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your text and key will go to %1, on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your text and key will go to %1, on your local network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your text and key will go to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP is only for a service on this computer. Use https://.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An AI service with this ID exists already. Choose another ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelsView</name>
+    <message>
+        <source>Add AI Service…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI services</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking with %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Parlavent account</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewDraftsSection</name>
+    <message>
+        <source>New drafts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What a draft starts with. Each&#xa0;draft can still turn them on or&#xa0;off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grammar, spelling and tone, checked as you type. Each&#xa0;check&#xa0;spends&#xa0;credits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predict as you type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The next words after the caret, in Write on the&#xa0;web.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OtherAppAction</name>
+    <message>
+        <source>✓ Yours</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OtherApps</name>
+    <message>
+        <source>%1, on your account</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OtherAppsSection</name>
+    <message>
+        <source>Get Parlavent on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens in your default browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OverlayDragArea</name>
+    <message>
+        <source>Parlavent drag area</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PredictDemo</name>
+    <message>
+        <source>Reply · Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take a word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PredictionGhost</name>
+    <message>
+        <source>Parlavent prediction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Predictions</name>
+    <message>
+        <source>Suggestion: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predictions are paused here until </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predictions are off in this field</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProblemReport</name>
+    <message>
+        <source>Thanks. Parlavent reads every report like this.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports are paused right now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report limit reached for now. Thanks!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to send a report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t send the report. Check your connection, then try once more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report a problem in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends %1, %2 and how auto-check works there. Never your text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends %1 %2, %3 and how auto-check works there. Never your text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProblemReportView</name>
+    <message>
+        <source>Thanks. Parlavent reads every report like this.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a note (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfilePanel</name>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens a profile to edit. The default profile is where checks start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks start with this profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start every check with this profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the tone of suggestions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes tone only, never grammar or spelling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewrite options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many versions Rewrite offers you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guides tone only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guides the tone of suggestions. Grammar checks stay the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional: your tone and voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileStore</name>
+    <message>
+        <source>My profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSwitch</name>
+    <message>
+        <source>Profile: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks the same text again with another profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pronounce</name>
+    <message>
+        <source>compact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPA is available for English words. Play reads it in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No IPA on file for %1. Play still reads it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No IPA on file for %1. Play still reads them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>^[%L1 word](inflect: true)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PronounceView</name>
+    <message>
+        <source>Pronounce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slowly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read aloud on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Can’t read the selection here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing here to check: only numbers, images or code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your **AI writing companion**
+Work smarter. **Get more done.**</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Up Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assistive technologies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1, turn on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings couldn’t be opened. Go to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens %1 in Settings again, with the guide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mistakes are underlined as you type, in any app. **Click the underline, then Accept.**</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>**Select text in any app and press your shortcut** to check all of it at once. Press it now, or click the keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>**Select your own words and click Rewrite** for another way to say it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>**Select text you’re reading and click Translate.** Any language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The next words show after a pause. **Press Tab for one word, Shift-Tab for all.**</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>**Click the badge in a chat’s message box** to catch up on what you missed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not opened yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Parlavent on in your desktop’s startup applications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The startup entry couldn’t be changed. You can set it in your desktop’s startup applications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically start Parlavent when you log in to this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You’re all set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almost set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select text anywhere and press your shortcut, and Parlavent will check it for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text anywhere and press your shortcut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sign-in timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t reach Parlavent. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That code didn’t work. Paste it again, or start over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> credits a day, shared by all your devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens %1 in your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 doesn’t share what you select. Copy it, then paste it in Write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadInLine</name>
+    <message>
+        <source>Read in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read in: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadingActionRow</name>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadingCard</name>
+    <message>
+        <source>Translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translating with Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate again with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to resize. Double-click for the usual size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadingContent</name>
+    <message>
+        <source>Translating with Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy · Read aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadingExplanation</name>
+    <message>
+        <source>Meaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the meaning aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>· %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t find the meaning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding the meaning…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An explanation, a line long</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadingPassageLayout</name>
+    <message>
+        <source>Original: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the selected text aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadingWordLayout</name>
+    <message>
+        <source>Read %1 aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecentlyDeleted</name>
+    <message>
+        <source>Restored “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was already deleted for good.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” wasn’t restored. Check your connection, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” wasn’t deleted. Check your connection, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecentlyDeletedList</name>
+    <message>
+        <source>Recently Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drafts deleted in Write or the apps stay here for 30 days, then they’re deleted for good.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drafts deleted on this computer stay here for 30 days, then they’re deleted for good.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recently Deleted in your account didn’t load. Check your connection, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A draft’s title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its words after the title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Now…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Now “%1”…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It can’t be restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordingPrompt</name>
+    <message>
+        <source>Press the new keys…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportReasons</name>
+    <message>
+        <source>Sign in to send a report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports need a free account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What’s wrong? Optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What’s wrong? Optional, up to 500 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t send the report. Check your connection, then try once more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReviewCard</name>
+    <message>
+        <source>Replace selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leaves this sentence unchanged and moves to the next one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It rewrites the box above — nowhere else.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReviewCardPlaceholder</name>
+    <message>
+        <source>Replace selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReviewSourceBar</name>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReviewViews</name>
+    <message>
+        <source>This line changed — the fix no longer fits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t copy to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t write to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t write to the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In — It’s Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your AI writing companion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade to Velto ↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ·</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewriting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This can take up to a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This app doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Profiles…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friendly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make it more formal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appreciative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confident</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make it softer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make it more casual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make it surer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apologetic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fewer apologies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impatient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make it warmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accusatory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disappointed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make it more positive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>^[%L1 proposal](inflect: true)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>^[%L1 suggestion](inflect: true)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>^[%L1 proposal](inflect: true) to replace the whole selection, item 1 of %L1. Suggestions ready</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>^[%L1 sentence suggestion](inflect: true), item 1 of %L1. Suggestions ready</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>^[%L1 proposal](inflect: true) left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>^[%L1 sentence suggestion](inflect: true) left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>^[%L1 more proposal](inflect: true), %L2 in total</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>^[%L1 more sentence suggestion](inflect: true), %L2 in total</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Whole-selection %1: replace %2 with %3. Source: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: replace %2 with %3. Source: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read proposal %1 aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read sentence %1 aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RewriteDemo</name>
+    <message>
+        <source>Message · Slack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try another</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectionActionWindows</name>
+    <message>
+        <source>Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectionPill</name>
+    <message>
+        <source>Pause for 1 Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For 1 Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent selection pill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent selection card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectionPillCard</name>
+    <message>
+        <source>Open Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServicesProvider</name>
+    <message>
+        <source>Nothing was selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Sign in again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish signing in in your browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste the code from your browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sign-in timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your sign-in ended. Nothing on this computer was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free: 1,000 credits a day for every feature. Your profiles and drafts sync across your devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This updates when you’re done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in on the page that opened, then copy its code and paste it here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing changed on this computer. Start again when you’re ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t reach Parlavent. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That code didn’t work. Paste it again, or start over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes apply at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applies to your next check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Works in every app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switches to %1 settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for your browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your sign-in ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free: 1,000 credits a day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This deletes your profiles, drafts, keys and settings from this computer and starts Parlavent afresh. What’s in your account comes back when you sign in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some changes haven’t reached your account and will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 drafts haven’t reached your account. Signing out deletes them from this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced · just now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not synced · offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in again to keep syncing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not synced · delete a profile to sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not synced · trying again soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom instructions in %1 were cut to 200 characters, the most a check uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to use predictions with your own key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each pause sends the paragraph to %1: one request on your key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to use predictions with Parlavent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The next words appear 1 second after you stop typing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>© %1 Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewrite and translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predictions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write and profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You won’t have access to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign out of Parlavent?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFooter</name>
+    <message>
+        <source>Privacy Policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanelPlaceholder</name>
+    <message>
+        <source>%1 settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSidebar</name>
+    <message>
+        <source>Settings navigation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupAccessibilityPage</name>
+    <message>
+        <source>Grant Accessibility access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So Parlavent can read the text you select, and write your accepted fix back in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the guide ↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the guide to Accessibility access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens Parlavent’s docs in your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grant Access…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asks the desktop to turn on its accessibility support, or opens its settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access is on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for you in Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow the guide on your screen. This page will notice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the Guide Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still not working? ›</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grant Access… turns it on for you, or opens Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on %1 there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Come back here. This page notices by itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop keeps this switch, not Parlavent. You can turn it off there any time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>‹ Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupDemosPage</name>
+    <message>
+        <source>See what it does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Six short demos on examples. Try as many as you like.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupDonePage</name>
+    <message>
+        <source>Sign In…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing selected? The same keys open a new draft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent lives in your system tray, up there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run on startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try It in Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupHelloPage</name>
+    <message>
+        <source>Get Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under a minute to set up. Then it’s there whenever you write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupHelpPage</name>
+    <message>
+        <source>Still not working?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most likely fix first. This page notices the moment access is on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reopen the accessibility settings and check that the switch is on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the desktop’s accessibility settings again, with the guide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If it still doesn’t work, quit Parlavent and open it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings couldn’t be opened. Open them yourself and go to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>‹ Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupSidebar</name>
+    <message>
+        <source>See what it does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close any time. The system tray keeps your place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupSignInPage</name>
+    <message>
+        <source>Sign in to Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free: 1,000 credits a day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t reach Parlavent. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What you check and type in other apps is sent to Parlavent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You’re signed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent couldn’t switch checks to your account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent checks with your account from now on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>‹ Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupView</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SignInCard</name>
+    <message>
+        <source>Your sign-in ended. Sign in again to use your own key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to use your own key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your AI writing companion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your key stays on this computer. You can use it again once you sign in, for free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your sign-in ended. Sign in again, and Parlavent starts here, in this card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in and Parlavent starts here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-check catches mistakes live, in any app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewrite or translate what you select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Works in the languages you write in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In — It’s Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens %1 in your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free: 1,000 credits a day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpeakButton</name>
+    <message>
+        <source>Stop reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>No %1 voice on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusIcon</name>
+    <message>
+        <source>Parlavent, update available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent, setup unfinished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent, updated to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusItem</name>
+    <message>
+        <source>Open Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StreamingCopy</name>
+    <message>
+        <source>Option %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sentence %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sentence %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proposal %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proposal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionReporter</name>
+    <message>
+        <source>Reports are paused right now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You’ve sent all the reports you can for now. Thanks for every one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report limit reached for now. Thanks!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to send a report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t send the report. Check your connection, then try once more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What’s wrong with this suggestion?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What’s wrong with this rewrite?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What’s wrong with this translation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Did the check miss a mistake?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What went wrong?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It wasn’t a mistake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The translation is wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rewrite is wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fix is wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It changed what I meant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong tone or language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It’s offensive or harmful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It missed a mistake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It didn’t do what I asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It’s wrong or made up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It shouldn’t have been turned away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends your reason to Parlavent with this ask, your text and the answer. Parlavent may read them to fix the problem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends your reason and your ask to Parlavent, but not your text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends your reason, not your text or your key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends your reason, not your text. Parlavent may read this check to fix it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report sent. Every report like this is reviewed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report sent. Reports like this help improve Ask.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report sent. Each one is reviewed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report sent. Thanks!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionsFooter</name>
+    <message>
+        <source>Picking a reason sends it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo accepting %1 fixes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the cursor back where it was, without closing this review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Returns focus to the text you selected. The review stays open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept all %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>^[%L1 fix](inflect: true) accepted</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionsHeader</name>
+    <message>
+        <source>Previous or next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionsList</name>
+    <message>
+        <source>Couldn’t finish this check</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionsRootView</name>
+    <message>
+        <source>Suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missed something?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check again with</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionsViewModel</name>
+    <message>
+        <source>Copied — paste over “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>^[%1 fix](inflect: true) accepted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>^[%1 proposal](inflect: true) ready. Proposal 1 of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>^[%1 suggestion](inflect: true) ready. Sentence 1 of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 so far. Checking the rest…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionsWindowController</name>
+    <message>
+        <source>Suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SummarizeDemo</name>
+    <message>
+        <source>#launch · Slack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SyncSection</name>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each computer keeps its own default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your drafts, on all your devices and the web.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn one off to keep it on this computer only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToneLine</name>
+    <message>
+        <source>Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fits %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not quite right for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewrites the text in a tone that suits %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Translate</name>
+    <message>
+        <source>%1 (detected)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1. Choose the language the text is in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Into %1. Choose the language to translate into</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate into</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other languages…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Profiles…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t find the meaning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too long to translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select less text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is already %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too short to be sure of its language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which language should %1 go into?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose it once. After that, other languages go into %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No words to translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select some words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many translations this minute. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t reach Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check your connection, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This translation wasn’t sent. Sign in again to go on translating.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t finish this translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Idiom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranslateCantReadView</name>
+    <message>
+        <source>Translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can’t read the selection here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy it, then paste it in Write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranslateDemo</name>
+    <message>
+        <source>A page you’re reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish → English</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranslateFrame</name>
+    <message>
+        <source>Translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranslateProposalCard</name>
+    <message>
+        <source>Previous or next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check again with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translating with Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t finish this translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picking a reason sends it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Returns focus to the text you selected. The card stays open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrayActions</name>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pronounce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrayFooter</name>
+    <message>
+        <source>Parlavent Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Parlavent · Ctrl+Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrayHeader</name>
+    <message>
+        <source>Checking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>212 of 1,000 credits today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrayOtherApps</name>
+    <message>
+        <source>Parlavent everywhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens in your default browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TraySetupBand</name>
+    <message>
+        <source>Finish setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish setup, %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TraySignIn</name>
+    <message>
+        <source>Sign In…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In…, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrayTile</name>
+    <message>
+        <source>Update Parlavent…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks as you type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause for 1 Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pronounce Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent for Chrome and Edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent on the web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every Parlavent app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss Updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrayUpdatedRow</name>
+    <message>
+        <source>Updated to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What’s new ↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated to %1, What’s new</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens what changed in this version, on Parlavent’s changelog, in your default browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrayView</name>
+    <message>
+        <source>Update Parlavent…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrayViewModel</name>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 isn’t reaching Parlavent…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pronounce Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnderlinesDemo</name>
+    <message>
+        <source>New message · Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCard</name>
+    <message>
+        <source>Update Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This version no longer checks, rewrites or translates. Your drafts and settings are safe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCardPanel</name>
+    <message>
+        <source>Update Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCardWindowView</name>
+    <message>
+        <source>Update Parlavent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePrompt</name>
+    <message>
+        <source>Parlavent %1 is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have %1. Parlavent downloads the new version, checks it, and relaunches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have %1. Get the new version from the download page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install and Relaunch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePromptView</name>
+    <message>
+        <source>Release Notes ↗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens what changed in this version in your default browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePromptWindow</name>
+    <message>
+        <source>Software Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VariationField</name>
+    <message>
+        <source>Rewrite options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many rewrites to show, 1 to 10.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Write</name>
+    <message>
+        <source>Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type or paste something…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” isn’t saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 aren’t saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer is out of space. Copy the text first, or keep the window open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent couldn’t write it to this computer. Copy the text first, or keep the window open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” wasn’t restored. Check your connection, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved “%1” to Recently Deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo deleting “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t save this draft — this computer is out of space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t save this draft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It stays open here, and saves once there’s room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It stays open here, and saves with your next change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection · </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One check takes about %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the first %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or select less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or select the part you want checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends਌redits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 credits left&#xa0;today.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WriteModel</name>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>^[%L1 draft](inflect: true)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WriteReviewColumn</name>
+    <message>
+        <source>As you type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check again with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missed something?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added “%1” to your dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WriteReviewColumnModel</name>
+    <message>
+        <source>Nothing to check with yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 checking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 didn’t answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked in %1 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept changes only this draft. %1 undoes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WriteSidebar</name>
+    <message>
+        <source>Drafts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search drafts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed in two places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to Drafts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recently Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drafts deleted in the last 30 days. You can restore them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In your account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WriteToolbar</name>
+    <message>
+        <source>Show Sidebar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Draft (Ctrl+N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on Auto-check?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use for all my drafts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WriteViewModel</name>
+    <message>
+        <source>1 day left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” changed in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>^[%L1 draft](inflect: true)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WriteWindowModel</name>
+    <message>
+        <source>New Draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YourTextStrip</name>
+    <message>
+        <source>Read your text aloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>context</name>
+    <message>
+        <source>Legal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precise, formal and careful about liability. Flags hedging that could read as non-committal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical &amp; healthcare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precise and compliance-aware. Flags wording that could be misread in a clinical setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technology &amp; engineering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct and concise. Technical terms are left alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business &amp; finance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Professional and outcome-oriented, at a moderate level of formality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marketing &amp; creative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Persuasive and engaging, with a flexible brand voice and relaxed formality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Academic &amp; research</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formal and careful with hedging. Keeps distinctions like “suggests” versus “proves”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer support &amp; service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warm and empathetic. Prefers plain language to jargon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Casual &amp; personal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relaxed. Contractions and everyday phrases are left alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Government &amp; public sector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formal and policy-careful. Flags partisan framing, and anything that could read as an official position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Education &amp; instructional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear, encouraging and age-appropriate. Prefers plain, supportive phrasing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HR &amp; people operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empathetic but precise about policy. Flags risky or insensitive phrasing around performance, leave and conflict.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journalism &amp; editorial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AP style: active voice, concise. Flags passive constructions and buried leads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales &amp; outbound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assertive and persuasive. Flags hedging that weakens a call to action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consulting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Structured and executive-brief, with the so-what first. Flags rambling reasoning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nonprofit &amp; grant writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mission-driven and outcomes-focused for funders. Flags vague impact claims.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real estate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Persuasive but factual and disclosure-aware. Flags claims that read as guarantees.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hospitality &amp; travel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warm, sensory and service-minded. Flags flat or transactional phrasing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dictionary</name>
+    <message>
+        <source>Type to find a word. Add saves what you typed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One word, with no spaces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One word, up to %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is already in your dictionary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your dictionary holds %1 words. Remove one to add another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not in your account yet · offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not in your account yet · trying again soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your dictionary is full. Remove a word to bring back “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>^[%L1 word](inflect: true)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>general</name>
+    <message>
+        <source>Same as your desktop (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your desktop wouldn’t change the autostart entry. You can set it by hand in your desktop’s startup settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically start Parlavent when you log in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relaunch Parlavent to switch to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavent switches to %1 when it next opens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>profiles</name>
+    <message>
+        <source>A profile needs a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another profile is already called “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks start with this profile. You can switch in the review.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks start with %1, the default. You can switch in the review.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1”?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” becomes the default. This can’t be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This can’t be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters are used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 profiles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a copy of this profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a profile with the default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A check needs at least one profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>shortcuts</name>
+    <message>
+        <source>Checks the text you select, in any app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A press checks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translates the text you select. It doesn’t use your checks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A press translates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows how each word sounds, and reads it aloud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A press reads with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pronounce Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your desktop already uses %1, so it never reaches Parlavent. Change it in your desktop’s keyboard settings, or record another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 isn’t on the current keyboard layout, so Parlavent can’t use it. Switch the layout back, record another, or use %2 in the tray menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your desktop didn’t give %1 to Parlavent — another app may have claimed it. Record another, or use %2 in the tray menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your desktop already uses %1, so it would never reach Parlavent. Change it in your desktop’s keyboard settings, or press another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already %2. Press another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording the %1 shortcut. Press the new one, or Escape to cancel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shortcut, %2. Press to record a new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>anything else → %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One sentence at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restores the Check, Translate and Pronounce shortcuts to %1, T and P.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
