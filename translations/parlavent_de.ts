@@ -5,2113 +5,2113 @@
     <name>AboutView</name>
     <message>
         <source>What’s new ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuigkeiten ↗</translation>
     </message>
     <message>
         <source>Opens what changed in this version, on Parlavent’s changelog, in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Änderungen dieser Version im Änderungsprotokoll von Parlavent in Ihrem Standardbrowser.</translation>
     </message>
     <message>
         <source>You know what you mean. Parlavent helps you write it well, in your language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wissen, was Sie meinen. Parlavent hilft Ihnen, es gut zu schreiben – in Ihrer Sprache.</translation>
     </message>
     <message>
         <source>Share anonymous app results</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonyme App-Ergebnisse teilen</translation>
     </message>
     <message>
         <source>Whether auto-check works in each app and version. Never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob die Auto-Prüfung in jeder App und Version funktioniert. Niemals Ihr Text.</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>Checks for a newer version of Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucht nach einer neueren Version von Parlavent.</translation>
     </message>
     <message>
         <source>Help ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe ↗</translation>
     </message>
     <message>
         <source>Opens Parlavent’s docs in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Dokumentation von Parlavent in Ihrem Standardbrowser.</translation>
     </message>
     <message>
         <source>Send Feedback ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback senden ↗</translation>
     </message>
     <message>
         <source>Opens Parlavent’s feedback page in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Feedback-Seite von Parlavent in Ihrem Standardbrowser.</translation>
     </message>
     <message>
         <source>Copy Support Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Support-Infos kopieren</translation>
     </message>
     <message>
         <source>Copies Parlavent’s version, Linux and what you check with, to paste when you write to support. Nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert die Version von Parlavent, Ihr Linux und womit Sie prüfen, zum Einfügen, wenn Sie dem Support schreiben. Es wird nichts gesendet.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
     <message>
         <source>Acknowledgments</source>
-        <translation type="unfinished"></translation>
+        <translation>Danksagungen</translation>
     </message>
     <message>
         <source>Lists the open-source projects Parlavent is built on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet die Open-Source-Projekte auf, auf denen Parlavent aufbaut.</translation>
     </message>
 </context>
 <context>
     <name>AboutViewModel</name>
     <message>
         <source>Requires Debian 12, Ubuntu 24.04 or a later Linux with X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfordert Debian 12, Ubuntu 24.04 oder ein neueres Linux mit X11.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityGuide</name>
     <message>
         <source>Opening Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden geöffnet…</translation>
     </message>
     <message>
         <source>Turn on accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrierefreiheit einschalten</translation>
     </message>
     <message>
         <source>Parlavent reads your text through the desktop’s accessibility support. It can turn it on for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent liest Ihren Text über die Barrierefreiheitsunterstützung des Desktops. Es kann sie für Sie einschalten.</translation>
     </message>
     <message>
         <source>Turn On for Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Für mich einschalten</translation>
     </message>
     <message>
         <source>Not in Settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in den Einstellungen?</translation>
     </message>
     <message>
         <source>Already on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon eingeschaltet?</translation>
     </message>
     <message>
         <source>Turn it on yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbst einschalten</translation>
     </message>
     <message>
         <source>Some desktops keep this switch out of Settings. Run this in a terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche Desktops haben diesen Schalter nicht in den Einstellungen. Führen Sie dies in einem Terminal aus:</translation>
     </message>
     <message>
         <source>‹ Back</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ Zurück</translation>
     </message>
     <message>
         <source>Switch on, still waiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingeschaltet und warten immer noch?</translation>
     </message>
     <message>
         <source>The desktop starts its accessibility support when you sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Desktop startet seine Barrierefreiheitsunterstützung, wenn Sie sich anmelden.</translation>
     </message>
     <message>
         <source>1. Save your work, then sign out and back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Speichern Sie Ihre Arbeit, melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
         <source>2. Open **Parlavent** again.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Öffnen Sie **Parlavent** erneut.</translation>
     </message>
     <message>
         <source>Access is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff ist eingeschaltet</translation>
     </message>
     <message>
         <source>Taking you back to Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu Parlavent.</translation>
     </message>
     <message>
         <source>Apps you opened before now may need a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps, die Sie vorher geöffnet haben, müssen eventuell neu gestartet werden.</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityGuideCard</name>
     <message>
         <source>Parlavent guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent-Anleitung</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityOnboardingViewModel</name>
     <message>
         <source>Accessibility access granted. Parlavent can now read the text you select in other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf die Barrierefreiheit gewährt. Parlavent kann jetzt den Text lesen, den Sie in anderen Apps auswählen.</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrierefreiheit</translation>
     </message>
     <message>
         <source>Settings › %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen › %1</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityStatusRowModel</name>
     <message>
         <source>Couldn’t open Settings. Go to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht geöffnet werden. Gehen Sie zu %1.</translation>
     </message>
     <message>
         <source>Parlavent can check text in other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent kann Text in anderen Apps prüfen.</translation>
     </message>
     <message>
         <source>Parlavent can’t check text in other apps until you grant access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent kann Text in anderen Apps erst prüfen, wenn Sie den Zugriff gewähren.</translation>
     </message>
     <message>
         <source>Open Settings ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen ↗</translation>
     </message>
     <message>
         <source>Grant Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff gewähren…</translation>
     </message>
     <message>
         <source>Opens %1 in Settings, where you can turn access off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet %1 in den Einstellungen, wo Sie den Zugriff ausschalten können.</translation>
     </message>
     <message>
         <source>Opens the setup window, which asks the desktop for Accessibility access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Einrichtungsfenster, das den Desktop um Zugriff auf die Barrierefreiheit bittet.</translation>
     </message>
     <message>
         <source>Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf die Barrierefreiheit</translation>
     </message>
     <message>
         <source>Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewährt</translation>
     </message>
     <message>
         <source>Not granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gewährt</translation>
     </message>
 </context>
 <context>
     <name>AccountCodeField</name>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldecode</translation>
     </message>
     <message>
         <source>Paste the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code einfügen</translation>
     </message>
 </context>
 <context>
     <name>AccountPanel</name>
     <message>
         <source>Couldn’t reach Parlavent. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent ist nicht erreichbar. Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden…</translation>
     </message>
     <message>
         <source>Opens your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet Ihren Browser</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kopieren</translation>
     </message>
     <message>
         <source>Copies the sign-in link, for a browser other than your default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert den Anmeldelink, für einen anderen Browser als Ihren Standardbrowser.</translation>
     </message>
     <message>
         <source>Sign in with a code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Stattdessen mit einem Code anmelden</translation>
     </message>
     <message>
         <source>If your browser can’t return to Parlavent, the page shows a code to paste here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Ihr Browser nicht zu Parlavent zurückkehren kann, zeigt die Seite einen Code, den Sie hier einfügen.</translation>
     </message>
     <message>
         <source>Start Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu beginnen</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Sign Out…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden…</translation>
     </message>
     <message>
         <source>Today’s credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Heutige Credits</translation>
     </message>
     <message>
         <source>Manage Subscription…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abo verwalten…</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Velto upgraden ↗</translation>
     </message>
     <message>
         <source>Opens your plan in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet Ihren Tarif in Ihrem Browser.</translation>
     </message>
     <message>
         <source>Opens the upgrade page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Upgrade-Seite in Ihrem Browser.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
     <name>AccountSidebarRow</name>
     <message>
         <source>Account, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto, %1</translation>
     </message>
     <message>
         <source>Switches to Account settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselt zu den Kontoeinstellungen.</translation>
     </message>
 </context>
 <context>
     <name>AccountViewModel</name>
     <message>
         <source>Signed in to Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Parlavent angemeldet.</translation>
     </message>
 </context>
 <context>
     <name>AcknowledgmentsSheet</name>
     <message>
         <source>Acknowledgments</source>
-        <translation type="unfinished"></translation>
+        <translation>Danksagungen</translation>
     </message>
     <message>
         <source>Third-party notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise zu Drittanbietern</translation>
     </message>
     <message>
         <source>The third-party notices are missing from this copy of Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Kopie von Parlavent fehlen die Hinweise zu Drittanbietern.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>AppRow</name>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalten</translation>
     </message>
     <message>
         <source>Turn On in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 einschalten</translation>
     </message>
 </context>
 <context>
     <name>AppUpdater</name>
     <message>
         <source>Parlavent is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent ist auf dem neuesten Stand.</translation>
     </message>
     <message>
         <source>Couldn’t check for updates. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte nicht nach Updates gesucht werden. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>This copy of Parlavent has no update feed. Updates come from where you installed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Kopie von Parlavent hat keinen Update-Feed. Updates kommen von dort, wo Sie sie installiert haben.</translation>
     </message>
     <message>
         <source>v%1 (Build %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 (Build %2)</translation>
     </message>
 </context>
 <context>
     <name>AppearancePanel</name>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild</translation>
     </message>
     <message>
         <source>Follow your desktop’s setting, or pin Parlavent to light or dark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgen Sie der Einstellung Ihres Desktops, oder legen Sie Parlavent auf hell oder dunkel fest.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Appearance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild: %1</translation>
     </message>
 </context>
 <context>
     <name>AppsPanel</name>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Prüfung</translation>
     </message>
     <message>
         <source>Grammar, spelling and tone, checked as you type. Off,&#xa0;Check&#xa0;Now&#xa0;still&#xa0;checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammatik, Rechtschreibung und Ton, geprüft beim Tippen. Ist sie aus, prüft „Jetzt prüfen“ trotzdem.</translation>
     </message>
     <message>
         <source>Predict as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Tippen vorhersagen</translation>
     </message>
     <message>
         <source>Turn On Everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Überall einschalten</translation>
     </message>
     <message>
         <source>Pill on selected text</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellleiste an ausgewähltem Text</translation>
     </message>
     <message>
         <source>Translate and Read aloud beside what you select with the mouse. Nothing is sent until you press one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzen und Vorlesen neben dem, was Sie mit der Maus auswählen. Es wird nichts gesendet, bis Sie eines davon drücken.</translation>
     </message>
     <message>
         <source>Include surrounding context</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebenden Kontext einbeziehen</translation>
     </message>
     <message>
         <source>Sends the full sentence for better accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet den ganzen Satz für mehr Genauigkeit.</translation>
     </message>
     <message>
         <source>Browsers</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser</translation>
     </message>
     <message>
         <source>Auto-check and the pill on web pages come with the extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Prüfung und Schnellleiste auf Webseiten gibt es mit der Erweiterung.</translation>
     </message>
     <message>
         <source>Get the extension ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterung holen ↗</translation>
     </message>
     <message>
         <source>Opens the Chrome Web Store in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet den Chrome Web Store in Ihrem Browser.</translation>
     </message>
     <message>
         <source>Turned off in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeschaltet in</translation>
     </message>
     <message>
         <source>Never in password fields and password managers, code editors, terminals or banking apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemals in Passwortfeldern und Passwortmanagern, Code-Editoren, Terminals oder Banking-Apps.</translation>
     </message>
 </context>
 <context>
     <name>AroundInfo</name>
     <message>
         <source>Change in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Einstellungen ändern</translation>
     </message>
     <message>
         <source>Opens Settings › Apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet Einstellungen › Apps.</translation>
     </message>
     <message>
         <source>**Surrounding context on**: sends the full sentence for better accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Umgebender Kontext an**: sendet den ganzen Satz für mehr Genauigkeit.</translation>
     </message>
     <message>
         <source>**Surrounding context off**: only the words you select are sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Umgebender Kontext aus**: Nur die ausgewählten Wörter werden gesendet.</translation>
     </message>
     <message>
         <source>Sends the full sentence for better accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet den ganzen Satz für mehr Genauigkeit.</translation>
     </message>
     <message>
         <source>Surrounding context: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebender Kontext: an</translation>
     </message>
     <message>
         <source>Surrounding context: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebender Kontext: aus</translation>
     </message>
 </context>
 <context>
     <name>Ask</name>
     <message numerus="yes">
         <source>Too many asks Parlavent couldn’t help with. Try again in %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zu viele Fragen, bei denen Parlavent nicht helfen konnte. Versuchen Sie es in %n Minute erneut.</numerusform>
+            <numerusform>Zu viele Fragen, bei denen Parlavent nicht helfen konnte. Versuchen Sie es in %n Minuten erneut.</numerusform>
         </translation>
     </message>
     <message>
         <source>Answer. </source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort. </translation>
     </message>
     <message>
         <source>Today’s credits are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heutigen Credits sind aufgebraucht</translation>
     </message>
     <message>
         <source>Ask is paused for a while</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen ist eine Weile pausiert</translation>
     </message>
     <message>
         <source>Too long to ask about</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu lang für eine Frage</translation>
     </message>
     <message>
         <source>Keep your text under %1 characters and your ask under %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie Ihren Text unter %1 Zeichen und Ihre Frage unter %2.</translation>
     </message>
     <message>
         <source>Too many asks this minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Fragen in dieser Minute</translation>
     </message>
     <message>
         <source>Wait a moment, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten Sie einen Moment und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Parlavent is busy with your other requests. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent ist mit Ihren anderen Anfragen beschäftigt. Versuchen Sie es gleich erneut.</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent ist nicht erreichbar</translation>
     </message>
     <message>
         <source>Nothing was counted. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts berechnet. Prüfen Sie Ihre Verbindung und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Couldn’t answer this ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Frage konnte nicht beantwortet werden</translation>
     </message>
     <message>
         <source>Nothing was counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts berechnet.</translation>
     </message>
     <message>
         <source>Parlavent can’t help with that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dabei kann Parlavent nicht helfen.</translation>
     </message>
     <message>
         <source>Ask answers about this chat: what was said, decided or asked, or anything about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen beantwortet Fragen zu diesem Chat: was gesagt, entschieden oder gefragt wurde, oder alles andere dazu.</translation>
     </message>
     <message>
         <source>Ask answers about what you selected: what it says, what it means, an example, or anything about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen beantwortet Fragen zu Ihrer Auswahl: was sie sagt, was sie bedeutet, ein Beispiel oder alles andere dazu.</translation>
     </message>
     <message>
         <source>Ask works on your text: ask it to write, change or explain it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen arbeitet mit Ihrem Text: Lassen Sie ihn schreiben, ändern oder erklären.</translation>
     </message>
     <message>
         <source>Your text changed since you asked. Copy the answer, or ask again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Text hat sich seit Ihrer Frage geändert. Kopieren Sie die Antwort, oder fragen Sie erneut.</translation>
     </message>
     <message>
         <source>This app doesn’t take Parlavent’s writing. Copy it, then paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese App nimmt keinen Text von Parlavent an. Kopieren Sie ihn und fügen Sie ihn dann ein.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
 </context>
 <context>
     <name>AskAnswerArea</name>
     <message>
         <source>Alt+Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Eingabe</translation>
     </message>
     <message>
         <source>Ask. Waiting for the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen. Warte auf die Antwort.</translation>
     </message>
     <message>
         <source>Insert below · Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Darunter einfügen · Ersetzen</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Couldn’t finish this answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Antwort konnte nicht fertiggestellt werden.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Your ask changed. Press Return to answer it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Frage hat sich geändert. Drücken Sie die Eingabetaste, um sie zu beantworten.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Replace your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihren Text ersetzen</translation>
     </message>
     <message>
         <source>Insert below</source>
-        <translation type="unfinished"></translation>
+        <translation>Darunter einfügen</translation>
     </message>
     <message>
         <source>Insert the answer below your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort unter Ihrem Text einfügen</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Read the answer aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort vorlesen</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden…</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Velto upgraden ↗</translation>
     </message>
     <message>
         <source>Need more? Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>Brauchen Sie mehr? Kontaktieren Sie uns</translation>
     </message>
 </context>
 <context>
     <name>AskPreset</name>
     <message>
         <source>Write a reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort schreiben</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterschreiben</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassen</translation>
     </message>
     <message>
         <source>Explain simply</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach erklären</translation>
     </message>
     <message>
         <source>Give an example</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel geben</translation>
     </message>
     <message>
         <source>Summarize this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Chat zusammenfassen</translation>
     </message>
     <message>
         <source>Answer the message you selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Nachricht beantworten</translation>
     </message>
     <message>
         <source>Keep writing where your text ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Dort weiterschreiben, wo Ihr Text endet</translation>
     </message>
     <message>
         <source>The main points, and what it asks of you</source>
-        <translation type="unfinished"></translation>
+        <translation>Die wichtigsten Punkte und was von Ihnen erwartet wird</translation>
     </message>
     <message>
         <source>The main points, for you to read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die wichtigsten Punkte zum Lesen</translation>
     </message>
     <message>
         <source>The idea in plain words</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Idee in einfachen Worten</translation>
     </message>
     <message>
         <source>A real example that makes it clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein echtes Beispiel, das es verständlich macht</translation>
     </message>
 </context>
 <context>
     <name>AskProblem</name>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden…</translation>
     </message>
 </context>
 <context>
     <name>AskQuestionArea</name>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassen</translation>
     </message>
     <message>
         <source>Explain simply</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach erklären</translation>
     </message>
     <message>
         <source>Give an example</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel geben</translation>
     </message>
     <message>
         <source>Write a reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort schreiben</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterschreiben</translation>
     </message>
     <message>
         <source>Ask about this chat…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu diesem Chat fragen…</translation>
     </message>
     <message>
         <source>Ask something else…</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas anderes fragen…</translation>
     </message>
     <message>
         <source>Ask about what you selected…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Ihrer Auswahl fragen…</translation>
     </message>
     <message>
         <source>Ask AI to do anything with your text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die KI bitten, etwas mit Ihrem Text zu tun…</translation>
     </message>
     <message>
         <source>Ask about this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu diesem Chat fragen</translation>
     </message>
     <message>
         <source>Ask about the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Auswahl fragen</translation>
     </message>
     <message>
         <source>Ask about your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Ihrem Text fragen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen</translation>
     </message>
 </context>
 <context>
     <name>AttemptCard</name>
     <message>
         <source>Finish signing in in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie die Anmeldung in Ihrem Browser ab</translation>
     </message>
     <message>
         <source>This page moves on once you’re signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite geht weiter, sobald Sie angemeldet sind.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kopieren</translation>
     </message>
     <message>
         <source>Copies the sign-in link, for a browser other than your default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert den Anmeldelink, für einen anderen Browser als Ihren Standardbrowser.</translation>
     </message>
     <message>
         <source>Sign in with a code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Stattdessen mit einem Code anmelden</translation>
     </message>
     <message>
         <source>If your browser can’t return to Parlavent, the page shows a code to paste here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Ihr Browser nicht zu Parlavent zurückkehren kann, zeigt die Seite einen Code, den Sie hier einfügen.</translation>
     </message>
     <message>
         <source>Paste the code from your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie den Code aus Ihrem Browser ein</translation>
     </message>
     <message>
         <source>Sign in on the page that opened, then copy its code and paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich auf der geöffneten Seite an, kopieren Sie dann den Code und fügen Sie ihn hier ein.</translation>
     </message>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldecode</translation>
     </message>
     <message>
         <source>Paste the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code einfügen</translation>
     </message>
     <message>
         <source>Start Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu beginnen</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Nothing changed on this computer. Start again when you’re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer hat sich nichts geändert. Beginnen Sie erneut, wenn Sie so weit sind.</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden…</translation>
     </message>
 </context>
 <context>
     <name>AutoCheckStrip</name>
     <message>
         <source>Check as you type?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Tippen prüfen?</translation>
     </message>
     <message>
         <source>Auto-check is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Prüfung ist an</translation>
     </message>
     <message>
         <source>Get fixes like these as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhalten Sie solche Korrekturen beim Tippen.</translation>
     </message>
     <message>
         <source>Get fixes as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhalten Sie Korrekturen beim Tippen.</translation>
     </message>
     <message>
         <source>Each check spends credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Prüfung verbraucht Credits.</translation>
     </message>
     <message>
         <source>Turn it off any time from the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können sie jederzeit im Menü im Systemabschnitt ausschalten.</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalten</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
 </context>
 <context>
     <name>BadgeMenu</name>
     <message>
         <source>This paragraph in %1 wasn’t checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Absatz auf %1 wurde noch nicht geprüft.</translation>
     </message>
     <message>
         <source>Couldn’t tell this paragraph’s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache dieses Absatzes ist nicht erkennbar.</translation>
     </message>
     <message>
         <source>%1 isn’t checked as you type yet. Select it and press the check shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird noch nicht beim Tippen geprüft. Wählen Sie den Text aus und drücken Sie das Tastenkürzel zum Prüfen.</translation>
     </message>
     <message>
         <source>This language isn’t checked as you type yet. Select it and press the check shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sprache wird noch nicht beim Tippen geprüft. Wählen Sie den Text aus und drücken Sie das Tastenkürzel zum Prüfen.</translation>
     </message>
     <message>
         <source>This language isn’t checked as you type yet. Use Check Now or the shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sprache wird noch nicht beim Tippen geprüft. Verwenden Sie „Jetzt prüfen“ oder das Tastenkürzel.</translation>
     </message>
     <message>
         <source>Turn Off in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 ausschalten</translation>
     </message>
     <message>
         <source>In %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden…</translation>
     </message>
     <message>
         <source>Summarize this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Chat zusammenfassen</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt prüfen</translation>
     </message>
     <message>
         <source>Pause for 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde pausieren</translation>
     </message>
     <message>
         <source>For 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 1 Stunde</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer</translation>
     </message>
     <message>
         <source>Turn Off Predictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhersagen ausschalten</translation>
     </message>
     <message>
         <source>In This Text Field</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Textfeld</translation>
     </message>
     <message>
         <source>Reset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position zurücksetzen</translation>
     </message>
     <message>
         <source>Report a Problem…</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem melden…</translation>
     </message>
 </context>
 <context>
     <name>BrokeOffRow</name>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
     <name>BrowserHandOff</name>
     <message>
         <source>Continue to sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter zur Anmeldung</translation>
     </message>
 </context>
 <context>
     <name>ChatSummary</name>
     <message>
         <source>%1 is the default now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist jetzt der Standard</translation>
     </message>
     <message>
         <source>Couldn’t save your agreement, so nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Zustimmung konnte nicht gespeichert werden, daher wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>Read what</source>
-        <translation type="unfinished"></translation>
+        <translation>Was lesen</translation>
     </message>
     <message>
         <source>Sum up as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassen als</translation>
     </message>
     <message>
         <source>%1 (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Standard)</translation>
     </message>
     <message>
         <source>Set “%1” as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ als Standard festlegen</translation>
     </message>
     <message>
         <source>Summarize in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassen auf</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassen</translation>
     </message>
     <message>
         <source>Since unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab ungelesen</translation>
     </message>
     <message>
         <source>Since your last message</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit Ihrer letzten Nachricht</translation>
     </message>
     <message>
         <source>Last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte %1</translation>
     </message>
     <message>
         <source>By topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Thema</translation>
     </message>
     <message>
         <source>Gist</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzfassung</translation>
     </message>
     <message>
         <source>To-dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Who said what</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer was gesagt hat</translation>
     </message>
     <message>
         <source>On screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Bildschirm</translation>
     </message>
     <message>
         <source>No unread line</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine ungelesene Zeile</translation>
     </message>
     <message>
         <source>Nothing after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts danach</translation>
     </message>
     <message>
         <source>None here yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier noch nichts</translation>
     </message>
     <message>
         <source>Not on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht auf dem Bildschirm</translation>
     </message>
     <message>
         <source>%1 of %2 messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Nachrichten</translation>
     </message>
     <message>
         <source>%1 messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nachrichten</translation>
     </message>
     <message>
         <source>%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nachrichten sind mehr, als eine Zusammenfassung liest. Die neuesten %2 wurden zusammengefasst, ab %3: „%4“</translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassen sendet die Nachrichten auf dem Bildschirm in %1 mit den Namen ihrer Absender an %2, mit Ihrem Schlüssel.</translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to Parlavent’s AI to write the summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassen sendet die Nachrichten auf dem Bildschirm in %1 mit den Namen ihrer Absender an die KI von Parlavent, die die Zusammenfassung schreibt.</translation>
     </message>
 </context>
 <context>
     <name>ChatSummaryCardView</name>
     <message>
         <source>Summarize this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Chat zusammenfassen</translation>
     </message>
     <message>
         <source>Read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen: %1</translation>
     </message>
     <message>
         <source>Scroll up in the chat to read more</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrollen Sie im Chat nach oben, um mehr zu lesen</translation>
     </message>
     <message>
         <source>Summarize in another language</source>
-        <translation type="unfinished"></translation>
+        <translation>In einer anderen Sprache zusammenfassen</translation>
     </message>
     <message>
         <source>Sum up as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassen als: %1</translation>
     </message>
     <message>
         <source>Before your first chat summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor Ihrer ersten Chat-Zusammenfassung</translation>
     </message>
     <message>
         <source>I agree to share chat messages for summaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich bin einverstanden, Chat-Nachrichten für Zusammenfassungen zu teilen.</translation>
     </message>
     <message>
         <source>Couldn’t save your agreement, so nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Zustimmung konnte nicht gespeichert werden, daher wurde nichts gesendet.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassen</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>No messages to read here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier gibt es keine Nachrichten zu lesen</translation>
     </message>
     <message>
         <source>Select the messages, then use Ask › Summarize.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Nachrichten aus und verwenden Sie dann Fragen › Zusammenfassen.</translation>
     </message>
     <message>
         <source>Chat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat: %1</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Couldn’t tell who wrote each message</source>
-        <translation type="unfinished"></translation>
+        <translation>Es war nicht erkennbar, wer welche Nachricht geschrieben hat</translation>
     </message>
     <message>
         <source>Too little to summarize yet. Select the messages and Ask about them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch zu wenig zum Zusammenfassen. Wählen Sie die Nachrichten aus und stellen Sie eine Frage dazu.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
 </context>
 <context>
     <name>CheckDemo</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
 </context>
 <context>
     <name>CheckDemoModel</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
 </context>
 <context>
     <name>CheckFailure</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent aktualisieren</translation>
     </message>
     <message>
         <source>Too many requests to %1. Wait a moment, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Anfragen an %1. Warten Sie einen Moment und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>%1 is busy. Try again soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ausgelastet. Versuchen Sie es bald erneut.</translation>
     </message>
     <message>
         <source>%1 isn’t connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht verbunden.</translation>
     </message>
     <message>
         <source>%1 didn’t accept your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat Ihren Schlüssel nicht akzeptiert.</translation>
     </message>
     <message>
         <source>Your %1 credit has run out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Guthaben bei %1 ist aufgebraucht</translation>
     </message>
     <message>
         <source>%1 doesn’t offer this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bietet dieses Modell nicht an.</translation>
     </message>
     <message>
         <source>Couldn’t reach %1. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>This text wasn’t checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Text wurde nicht geprüft</translation>
     </message>
     <message>
         <source>Couldn’t read your AI service settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre KI-Dienst-Einstellungen konnten nicht gelesen werden</translation>
     </message>
     <message>
         <source>Set it up in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richten Sie ihn unter Einstellungen › Modelle ein.</translation>
     </message>
     <message>
         <source>Add it again in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie ihn unter Einstellungen › Modelle erneut hinzu.</translation>
     </message>
     <message>
         <source>Add credit, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie Guthaben auf und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Pick another in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie unter Einstellungen › Modelle ein anderes.</translation>
     </message>
     <message>
         <source>%1 declined to check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Prüfung abgelehnt.</translation>
     </message>
 </context>
 <context>
     <name>CheckSources</name>
     <message>
         <source>Auto-check catches mistakes live, in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auto-Prüfung findet Fehler live, in jeder App</translation>
     </message>
     <message>
         <source>Rewrite or translate what you select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl umformulieren oder übersetzen</translation>
     </message>
     <message>
         <source>Works in the languages you write in</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktioniert in den Sprachen, in denen Sie schreiben</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine</translation>
     </message>
     <message>
         <source>Check takes up to about %1 characters. Open it in Write to check all of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Prüfung umfasst bis zu etwa %1 Zeichen. Öffnen Sie den Text in Write, um alles zu prüfen.</translation>
     </message>
     <message>
         <source>Select up to about %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie bis zu etwa %1 Zeichen aus.</translation>
     </message>
     <message>
         <source>Auto-check is paused until tomorrow, when your credits come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auto-Prüfung ist bis morgen pausiert, wenn Ihre Credits zurückkommen.</translation>
     </message>
     <message>
         <source>Auto-check is paused until %1, when your credits come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auto-Prüfung ist bis %1 pausiert, wenn Ihre Credits zurückkommen.</translation>
     </message>
     <message>
         <source>You’ve used today’s %1 credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die heutigen %1 Credits verbraucht.</translation>
     </message>
     <message>
         <source>You’ve used today’s credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die heutigen Credits verbraucht.</translation>
     </message>
     <message>
         <source>They come back at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie kommen um %1 zurück.</translation>
     </message>
     <message>
         <source>They come back tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie kommen morgen zurück.</translation>
     </message>
     <message>
         <source>Your sign-in ended. Sign in again, and Parlavent starts here, in this card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anmeldung ist abgelaufen. Melden Sie sich erneut an, dann startet Parlavent hier, in dieser Karte.</translation>
     </message>
     <message>
         <source>Sign in and Parlavent starts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich an, dann startet Parlavent hier.</translation>
     </message>
     <message>
         <source>your key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Schlüssel</translation>
     </message>
     <message>
         <source>your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Konto</translation>
     </message>
     <message>
         <source>no key</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Schlüssel</translation>
     </message>
     <message>
         <source>%1 didn’t accept your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat Ihren Schlüssel nicht akzeptiert.</translation>
     </message>
     <message>
         <source>%1 isn’t connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht verbunden.</translation>
     </message>
     <message>
         <source>%1 doesn’t offer this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bietet dieses Modell nicht an.</translation>
     </message>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Prüfung konnte nicht abgeschlossen werden</translation>
     </message>
     <message>
         <source>Sign in to check with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich an, um mit Parlavent zu prüfen</translation>
     </message>
     <message>
         <source>It’s free, with 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kostenlos, mit 1.000 Credits pro Tag.</translation>
     </message>
     <message>
         <source>Sign in to use your own key</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich an, um Ihren eigenen Schlüssel zu verwenden</translation>
     </message>
     <message>
         <source>Your key stays on this computer. You can use it again once you sign in, for free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Schlüssel bleibt auf diesem Computer. Sie können ihn wieder verwenden, sobald Sie sich angemeldet haben, kostenlos.</translation>
     </message>
     <message>
         <source>Your sign-in ended. Sign in again to use your own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anmeldung ist abgelaufen. Melden Sie sich erneut an, um Ihren eigenen Schlüssel zu verwenden.</translation>
     </message>
     <message>
         <source>Your sign-in on this computer ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anmeldung auf diesem Computer ist abgelaufen</translation>
     </message>
     <message>
         <source>This check wasn’t sent. Sign in again to keep checking with Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Prüfung wurde nicht gesendet. Melden Sie sich erneut an, um weiter mit Parlavent zu prüfen.</translation>
     </message>
     <message>
         <source>Today’s credits are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heutigen Credits sind aufgebraucht</translation>
     </message>
     <message>
         <source>Parlavent is busy with your other requests. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent ist mit Ihren anderen Anfragen beschäftigt. Versuchen Sie es gleich erneut.</translation>
     </message>
     <message>
         <source>Too long to check</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu lang zum Prüfen</translation>
     </message>
     <message>
         <source>Too long to check at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu lang, um alles auf einmal zu prüfen</translation>
     </message>
     <message>
         <source>This text wasn’t checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Text wurde nicht geprüft</translation>
     </message>
     <message>
         <source>Couldn’t read your AI service settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre KI-Dienst-Einstellungen konnten nicht gelesen werden</translation>
     </message>
     <message>
         <source>Nothing was sent. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gesendet. Versuchen Sie es gleich erneut.</translation>
     </message>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent aktualisieren</translation>
     </message>
     <message>
         <source>This version no longer checks, rewrites or translates. Your drafts and settings are safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version prüft, formuliert und übersetzt nicht mehr. Ihre Entwürfe und Einstellungen sind sicher.</translation>
     </message>
     <message>
         <source>Update Parlavent…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent aktualisieren…</translation>
     </message>
     <message>
         <source>Add it again in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie ihn unter Einstellungen › Modelle erneut hinzu.</translation>
     </message>
     <message>
         <source>Set it up in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richten Sie ihn unter Einstellungen › Modelle ein.</translation>
     </message>
     <message>
         <source>Pick another in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie unter Einstellungen › Modelle ein anderes.</translation>
     </message>
     <message>
         <source>Add credit, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie Guthaben auf und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>Paused while secure input is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert, solange die sichere Eingabe aktiv ist.</translation>
     </message>
     <message>
         <source>Your AI writing companion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr KI-Schreibbegleiter</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Free: 1.000 Credits pro Tag.</translation>
     </message>
     <message>
         <source>Credits follow how much Parlavent’s AI reads and writes for you: a check of a sentence takes a few, a long translation many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Credits richten sich danach, wie viel die KI von Parlavent für Sie liest und schreibt: Die Prüfung eines Satzes kostet wenige, eine lange Übersetzung viele.</translation>
     </message>
     <message>
         <source>Free with an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenlos mit einem Konto.</translation>
     </message>
 </context>
 <context>
     <name>ChecksWidget</name>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden…</translation>
     </message>
     <message numerus="yes">
         <source>%Ln credits a day</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Credit pro Tag</numerusform>
+            <numerusform>%Ln Credits pro Tag</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %Ln credits today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %Ln Credit heute</numerusform>
+            <numerusform>%1 von %Ln Credits heute</numerusform>
         </translation>
     </message>
     <message>
         <source>Resets daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird täglich zurückgesetzt</translation>
     </message>
     <message>
         <source>Resets at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird um %1 zurückgesetzt</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgemeldet</translation>
     </message>
     <message>
         <source>Your sign-in ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anmeldung ist abgelaufen</translation>
     </message>
     <message>
         <source>Sign in again to keep checking with Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich erneut an, um weiter mit Parlavent zu prüfen.</translation>
     </message>
     <message>
         <source>Parlavent, signed out. %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, abgemeldet. %1. %2</translation>
     </message>
     <message>
         <source>Parlavent, %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>ChecksWidgetCard</name>
     <message>
         <source>Opens %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet %1 in Ihrem Browser.</translation>
     </message>
 </context>
 <context>
     <name>CloseButton</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>CloudProviderConnections</name>
     <message>
         <source>Your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Konto</translation>
     </message>
     <message>
         <source>No key</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Schlüssel</translation>
     </message>
 </context>
 <context>
     <name>CopyRead</name>
     <message>
         <source>Parlavent copies the selection on each press, then puts your clipboard back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent kopiert die Auswahl bei jedem Drücken und stellt dann Ihre Zwischenablage wieder her.</translation>
     </message>
 </context>
 <context>
     <name>CustomProviderForm</name>
     <message>
         <source>Any OpenAI- or Anthropic-compatible service, over HTTPS, or HTTP on this computer, such as Ollama.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder OpenAI- oder Anthropic-kompatible Dienst, über HTTPS oder über HTTP auf diesem Computer, etwa Ollama.</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigename</translation>
     </message>
     <message>
         <source>API root</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Stammadresse</translation>
     </message>
     <message>
         <source>A new address clears the saved key. Enter it again after saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Adresse löscht den gespeicherten Schlüssel. Geben Sie ihn nach dem Speichern erneut ein.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Key header</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel-Header</translation>
     </message>
     <message>
         <source>Models — one id | Name per line</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle – eine ID | Name pro Zeile</translation>
     </message>
     <message>
         <source>Environment variable (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungsvariable (optional)</translation>
     </message>
     <message>
         <source>Extra headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Header</translation>
     </message>
     <message>
         <source>Name: value</source>
-        <translation type="unfinished"></translation>
+        <translation>Name: Wert</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Remove AI Service…</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Dienst entfernen…</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen?</translation>
     </message>
     <message>
         <source>Its details and saved key are deleted from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Angaben und der gespeicherte Schlüssel werden von diesem Computer gelöscht.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>My Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Gateway</translation>
     </message>
 </context>
 <context>
     <name>DemoButton</name>
     <message>
         <source>See how %1 works</source>
-        <translation type="unfinished"></translation>
+        <translation>So funktioniert %1</translation>
     </message>
 </context>
 <context>
     <name>DemoMarkCard</name>
     <message>
         <source>%1 1 of 1: replace %2 with %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 1 von 1: %2 durch %3 ersetzen</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtschreibung</translation>
     </message>
     <message>
         <source>Grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammatik</translation>
     </message>
     <message>
         <source>Read fix %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur %1 vorlesen</translation>
     </message>
 </context>
 <context>
     <name>DemoPronounce</name>
     <message>
         <source>Pronounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussprache</translation>
     </message>
     <message>
         <source>US English</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Englisch</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Slowly</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
 </context>
 <context>
     <name>DemoReading</name>
     <message>
         <source>Close suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschläge schließen</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesen</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedeutung</translation>
     </message>
     <message>
         <source>Finding the meaning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedeutung wird gesucht…</translation>
     </message>
 </context>
 <context>
     <name>DemoReview</name>
     <message>
         <source>Close suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschläge schließen</translation>
     </message>
     <message>
         <source>Your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Text</translation>
     </message>
 </context>
 <context>
     <name>DemoTranslate</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzen</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <source>%1 (detected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (erkannt)</translation>
     </message>
     <message>
         <source>Into:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach:</translation>
     </message>
     <message>
         <source>Your text · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Text · %1</translation>
     </message>
     <message>
         <source>Original · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Original · %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesen</translation>
     </message>
 </context>
 <context>
     <name>DemoWindowFrame</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>DictionaryAddedLine</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
 </context>
 <context>
     <name>DictionaryMarks</name>
     <message>
         <source>Add “%1” to your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ zu Ihrem Wörterbuch hinzufügen</translation>
     </message>
     <message>
         <source>Added “%1” to your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde zu Ihrem Wörterbuch hinzugefügt</translation>
     </message>
     <message>
         <source>Undo adding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen von %1 rückgängig machen</translation>
     </message>
     <message>
         <source>Your dictionary holds %1 words. Remove one in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Wörterbuch enthält %1 Wörter. Entfernen Sie eines in den Einstellungen.</translation>
     </message>
 </context>
 <context>
     <name>DictionaryRow</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Undo removing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen von %1 rückgängig machen</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
 </context>
 <context>
     <name>DictionarySection</name>
     <message>
         <source>Your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Wörterbuch</translation>
     </message>
     <message>
         <source>Auto-check skips these words, on all your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auto-Prüfung überspringt diese Wörter, auf all Ihren Geräten.</translation>
     </message>
     <message>
         <source>Add or find a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort hinzufügen oder suchen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>No words yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Wörter.</translation>
     </message>
 </context>
 <context>
     <name>DirectionRow</name>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <source>Into:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach:</translation>
     </message>
 </context>
 <context>
     <name>DraftArrival</name>
     <message>
         <source>Parlavent never reads password fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent liest niemals Passwortfelder.</translation>
     </message>
     <message>
         <source>Parlavent never reads %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent liest niemals %1.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>your Windows PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihrem Windows-PC</translation>
     </message>
     <message>
         <source>your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihrem Mac</translation>
     </message>
     <message>
         <source>another Linux computer</source>
-        <translation type="unfinished"></translation>
+        <translation>einem anderen Linux-Computer</translation>
     </message>
     <message>
         <source>your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihrem Browser</translation>
     </message>
     <message>
         <source>your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihrem Konto</translation>
     </message>
     <message>
         <source>Couldn’t read the selection in %1 — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auswahl in %1 konnte nicht gelesen werden – schreiben oder fügen Sie den Text stattdessen hier ein.</translation>
     </message>
     <message>
         <source>Couldn’t read a selection — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Auswahl konnte nicht gelesen werden – schreiben oder fügen Sie den Text stattdessen hier ein.</translation>
     </message>
     <message>
         <source>Couldn’t read the selection in %1. Right-click it and choose Services › %2, or paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auswahl in %1 konnte nicht gelesen werden. Klicken Sie mit der rechten Maustaste darauf und wählen Sie Dienste › %2, oder fügen Sie sie hier ein.</translation>
     </message>
     <message>
         <source>Couldn’t read a selection. Right-click it and choose Services › %1, or paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Auswahl konnte nicht gelesen werden. Klicken Sie mit der rechten Maustaste darauf und wählen Sie Dienste › %1, oder fügen Sie sie hier ein.</translation>
     </message>
     <message>
         <source>Paste it here, then press %1 to translate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie den Text hier ein und drücken Sie dann %1, um ihn zu übersetzen.</translation>
     </message>
     <message>
         <source>Updated with changes from %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisiert mit Änderungen von %1 um %2</translation>
     </message>
     <message>
         <source>Nothing was selected — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es war nichts ausgewählt – schreiben oder fügen Sie den Text stattdessen hier ein.</translation>
     </message>
     <message>
         <source>Parlavent doesn’t read its own windows — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent liest seine eigenen Fenster nicht – schreiben oder fügen Sie den Text stattdessen hier ein.</translation>
     </message>
     <message>
         <source>A draft holds up to 100,000 characters. The rest wasn’t pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Entwurf fasst bis zu 100.000 Zeichen. Der Rest wurde nicht eingefügt.</translation>
     </message>
 </context>
 <context>
     <name>DraftBanners</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Velto upgraden ↗</translation>
     </message>
     <message>
         <source>Opens the pricing page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Preisseite in Ihrem Browser.</translation>
     </message>
     <message>
         <source>Other apps are out of reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Apps sind nicht erreichbar</translation>
     </message>
     <message>
         <source>You can still check text here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können Text weiterhin hier prüfen.</translation>
     </message>
     <message>
         <source>Grant Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff gewähren…</translation>
     </message>
     <message>
         <source>Opens the setup window, which asks the desktop for Accessibility access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Einrichtungsfenster, das den Desktop um Zugriff auf die Barrierefreiheit bittet.</translation>
     </message>
 </context>
 <context>
     <name>DraftConflictView</name>
     <message>
         <source>What differs is highlighted. Nothing is lost until you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiede sind hervorgehoben. Es geht nichts verloren, bis Sie wählen.</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer</translation>
     </message>
     <message>
         <source>Not in your account yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht in Ihrem Konto</translation>
     </message>
     <message>
         <source>Keep Both saves yours as a new draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Beide behalten“ speichert Ihre Fassung als neuen Entwurf.</translation>
     </message>
     <message>
         <source>Use Saved Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Kopie verwenden</translation>
     </message>
     <message>
         <source>Keep Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine behalten</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide behalten</translation>
     </message>
 </context>
 <context>
     <name>DraftEditorCoordinator</name>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwurf</translation>
     </message>
     <message>
         <source>Type or paste text, then choose Check draft. Press Ctrl-Return to check without leaving the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen oder fügen Sie Text ein und wählen Sie dann „Entwurf prüfen“. Drücken Sie Strg+Eingabe, um zu prüfen, ohne den Text zu verlassen.</translation>
     </message>
 </context>
 <context>
     <name>DraftPaneBar</name>
     <message>
         <source>Runs the same check Parlavent uses on selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt dieselbe Prüfung aus, die Parlavent für ausgewählten Text verwendet.</translation>
     </message>
     <message>
         <source>Check draft, unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwurf prüfen, nicht verfügbar</translation>
     </message>
     <message>
         <source>Check draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwurf prüfen</translation>
     </message>
     <message>
         <source>nothing to check yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch nichts zu prüfen</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copy draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwurf kopieren</translation>
     </message>
     <message>
         <source>Copies the whole draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert den ganzen Entwurf.</translation>
     </message>
 </context>
 <context>
     <name>DraftSync</name>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Entwurf</translation>
     </message>
     <message>
         <source>%1 (your copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Ihre Kopie)</translation>
     </message>
     <message>
         <source>This image is over 10 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bild ist größer als 10 MB.</translation>
     </message>
     <message>
         <source>Images can’t be added right now. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder können gerade nicht hinzugefügt werden. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>Your images use all of Free’s %1. Delete some, or upgrade to Velto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Bilder belegen die gesamten %1 von Free. Löschen Sie einige, oder upgraden Sie auf Velto.</translation>
     </message>
     <message>
         <source>Your images use all of your room. Delete some to add more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Bilder belegen Ihren gesamten Speicherplatz. Löschen Sie einige, um weitere hinzuzufügen.</translation>
     </message>
     <message numerus="yes">
         <source>%n images aren’t in your account yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bild ist noch nicht in Ihrem Konto.</numerusform>
+            <numerusform>%n Bilder sind noch nicht in Ihrem Konto.</numerusform>
         </translation>
     </message>
     <message>
         <source>Kept on this computer only: written while another account was signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur auf diesem Computer: geschrieben, während ein anderes Konto angemeldet war</translation>
     </message>
     <message>
         <source>Changed in two places</source>
-        <translation type="unfinished"></translation>
+        <translation>An zwei Stellen geändert</translation>
     </message>
     <message>
         <source>Too long to sync (%1 of %2 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu lang zum Synchronisieren (%1 von %2 Zeichen)</translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht in Ihrem Konto · neuer Versuch in Kürze</translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht in Ihrem Konto · offline</translation>
     </message>
 </context>
 <context>
     <name>DraftTextView</name>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Image not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild nicht verfügbar</translation>
     </message>
     <message>
         <source>Didn’t upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht hochgeladen.</translation>
     </message>
     <message>
         <source>Image not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild nicht geladen</translation>
     </message>
     <message numerus="yes">
         <source>%n images couldn’t be pasted. Copy them on their own, then paste them here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bild konnte nicht eingefügt werden. Kopieren Sie es einzeln und fügen Sie es dann hier ein.</numerusform>
+            <numerusform>%n Bilder konnten nicht eingefügt werden. Kopieren Sie sie einzeln und fügen Sie sie dann hier ein.</numerusform>
         </translation>
     </message>
     <message>
         <source>This image is over 10 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bild ist größer als 10 MB.</translation>
     </message>
     <message>
         <source>A draft holds up to 50 images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Entwurf fasst bis zu 50 Bilder.</translation>
     </message>
     <message>
         <source>Images can’t be added right now. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder können gerade nicht hinzugefügt werden. Versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
     <name>FeatureDemos</name>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl übersetzen</translation>
     </message>
     <message>
         <source>Pronounce Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aussprechen</translation>
     </message>
     <message>
         <source>Check Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl prüfen</translation>
     </message>
     <message>
         <source>Select text in any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Text in einer beliebigen App aus.</translation>
     </message>
     <message>
         <source>Choose %1 in the system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie %1 im Systemabschnitt.</translation>
     </message>
     <message>
         <source>Press %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie %1.</translation>
     </message>
     <message>
         <source>Demo: you type and pause, and the next words appear after the caret in blue. Tab takes a word, Shift-Tab the rest, and typing on ignores them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo: Sie tippen und halten inne, und die nächsten Wörter erscheinen blau hinter der Schreibmarke. Tab übernimmt ein Wort, Umschalt+Tab den Rest, und Weitertippen ignoriert sie.</translation>
     </message>
     <message>
         <source>Type, then pause after a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie und halten Sie nach einem Leerzeichen inne.</translation>
     </message>
     <message>
         <source>The next words appear after the caret, in blue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächsten Wörter erscheinen blau hinter der Schreibmarke.</translation>
     </message>
     <message>
         <source>Tab takes a word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab übernimmt ein Wort.</translation>
     </message>
     <message>
         <source>Shift-Tab takes the rest. Keep typing to ignore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt+Tab übernimmt den Rest. Tippen Sie weiter, um sie zu ignorieren.</translation>
     </message>
     <message>
         <source>Demo: you type and pause, and a mistake gets underlined. Clicking the underline shows the fix, and Accept puts it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo: Sie tippen und halten inne, und ein Fehler wird unterstrichen. Ein Klick auf die Unterstreichung zeigt die Korrektur, und „Übernehmen“ setzt sie ein.</translation>
     </message>
     <message>
         <source>Type as you always do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie wie immer.</translation>
     </message>
     <message>
         <source>Pause, and Parlavent checks the paragraph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie inne, und Parlavent prüft den Absatz.</translation>
     </message>
     <message>
         <source>Click an underline to see the fix, then Accept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Unterstreichung, um die Korrektur zu sehen, dann auf „Übernehmen“.</translation>
     </message>
     <message>
         <source>Demo: selecting text with the mouse shows the pill beside it. Translate shows the translation, and the speaker reads the text aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo: Wenn Sie Text mit der Maus auswählen, erscheint daneben die Schnellleiste. „Übersetzen“ zeigt die Übersetzung, und der Lautsprecher liest den Text vor.</translation>
     </message>
     <message>
         <source>Press Translate, or %1 to hear it read aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie „Übersetzen“ oder %1, um ihn vorgelesen zu hören.</translation>
     </message>
     <message>
         <source>Select text with the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Text mit der Maus aus.</translation>
     </message>
     <message>
         <source>The pill appears beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daneben erscheint die Schnellleiste.</translation>
     </message>
     <message>
         <source>Demo: a word in a message gets its usual meaning, then the meaning it has in that sentence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo: Ein Wort in einer Nachricht erhält seine übliche Bedeutung, dann die Bedeutung, die es in diesem Satz hat.</translation>
     </message>
     <message>
         <source>Select a word you’re reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Wort aus, das Sie gerade lesen.</translation>
     </message>
     <message>
         <source>Alone, it gets its most common sense.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allein erhält es seine häufigste Bedeutung.</translation>
     </message>
     <message>
         <source>With surrounding context on, its sentence is sent too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit umgebendem Kontext wird auch sein Satz gesendet.</translation>
     </message>
     <message>
         <source>Now it gets the sense it has here.</source>
