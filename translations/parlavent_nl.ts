@@ -2290,101 +2290,101 @@
     </message>
     <message>
         <source>While recording a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>Terwijl een nieuwe wordt opgenomen</translation>
     </message>
     <message>
         <source>Esc cancels. Keys your desktop already uses are refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc annuleert. Toetsen die je bureaublad al gebruikt, worden geweigerd.</translation>
     </message>
     <message>
         <source>The same actions, without the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezelfde acties, zonder de toetsen</translation>
     </message>
     <message>
         <source>Tray menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu in het systeemvak</translation>
     </message>
     <message>
         <source>Check, Translate and Pronounce Selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie controleren, vertalen en uitspreken.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>Opens when nothing is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent als er niets is geselecteerd.</translation>
     </message>
     <message>
         <source>Defaults: Ctrl+Shift+Super+D, T and P.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard: Ctrl+Shift+Super+D, T en P.</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarden herstellen</translation>
     </message>
 </context>
 <context>
     <name>HotkeyPressRouter</name>
     <message>
         <source>Pronounce with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitspreken met Parlavent</translation>
     </message>
     <message>
         <source>Translate with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertalen met Parlavent</translation>
     </message>
 </context>
 <context>
     <name>InlineAcceptedView</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
 </context>
 <context>
     <name>InlineAskCardView</name>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd</translation>
     </message>
     <message>
         <source>Your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Je tekst</translation>
     </message>
     <message>
         <source>Read the selected text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde tekst voorlezen</translation>
     </message>
 </context>
 <context>
     <name>InlineBadge</name>
     <message>
         <source>Parlavent in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent in %1: %2</translation>
     </message>
     <message>
         <source>Parlavent in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent in %1</translation>
     </message>
     <message>
         <source>Parlavent, checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, bezig met controleren</translation>
     </message>
     <message>
         <source>Parlavent can’t underline text in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent kan in %1 geen tekst onderstrepen</translation>
     </message>
     <message numerus="yes">
         <source>Parlavent, ^[%L1 suggestion](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Parlavent, %L1 suggestie</numerusform>
+            <numerusform>Parlavent, %L1 suggesties</numerusform>
         </translation>
     </message>
 </context>
@@ -2392,105 +2392,105 @@
     <name>InlineCardFrame</name>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige of volgende</translation>
     </message>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Bèta</translation>
     </message>
     <message>
         <source>Parlavent hasn’t tested this app yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent heeft deze app nog niet getest</translation>
     </message>
 </context>
 <context>
     <name>InlineCategoryChip</name>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Toon</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelling</translation>
     </message>
     <message>
         <source>Grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammatica</translation>
     </message>
 </context>
 <context>
     <name>InlineIssue</name>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Toon</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelling</translation>
     </message>
     <message>
         <source>Grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammatica</translation>
     </message>
 </context>
 <context>
     <name>InlineIssueCard</name>
     <message>
         <source>Previous or next underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige of volgende onderstreping</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepteren</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Overslaan</translation>
     </message>
     <message>
         <source>Leaves this unchanged and moves to the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat dit ongewijzigd en gaat naar de volgende.</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden…</translation>
     </message>
     <message>
         <source>Accept all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %1 accepteren</translation>
     </message>
     <message>
         <source>Undo accepting %1 fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepteren van %1 correcties ongedaan maken</translation>
     </message>
     <message>
         <source>%1: “%2” to “%3”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: “%2” naar “%3”</translation>
     </message>
     <message>
         <source>%1 %2 of %3: replace %4 with %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 van %3: vervang %4 door %5</translation>
     </message>
     <message>
         <source>This text changed — the fix no longer fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze tekst is veranderd — de correctie past niet meer.</translation>
     </message>
     <message>
         <source>Read fix %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Correctie %1 voorlezen</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 thing](inflect: true) in this message</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 punt in dit bericht</numerusform>
+            <numerusform>%L1 punten in dit bericht</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 fix](inflect: true) accepted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 correctie geaccepteerd</numerusform>
+            <numerusform>%L1 correcties geaccepteerd</numerusform>
         </translation>
     </message>
 </context>
@@ -2498,199 +2498,199 @@
     <name>InlineIssuesCardView</name>
     <message>
         <source>Accept all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle accepteren</translation>
     </message>
 </context>
 <context>
     <name>InlineMarkCardView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>InlineOverlays</name>
     <message>
         <source>Parlavent underlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent-onderstrepingen</translation>
     </message>
     <message>
         <source>Parlavent badge</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent-pictogram</translation>
     </message>
     <message>
         <source>Parlavent rewrite pill</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent-snelbalk voor herschrijven</translation>
     </message>
 </context>
 <context>
     <name>InlinePillAskSegment</name>
     <message>
         <source>Ask AI about the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>De AI iets vragen over de selectie</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen</translation>
     </message>
 </context>
 <context>
     <name>InlinePillView</name>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Herschrijven</translation>
     </message>
     <message>
         <source>Rewrite the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>De selectie herschrijven</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertalen</translation>
     </message>
     <message>
         <source>Translate the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>De selectie vertalen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Stop reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorlezen stoppen</translation>
     </message>
     <message>
         <source>Read the selection aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>De selectie voorlezen</translation>
     </message>
 </context>
 <context>
     <name>InlineRewriteActions</name>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie vervangen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden…</translation>
     </message>
 </context>
 <context>
     <name>InlineRewriteCard</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
-        <translation type="unfinished"></translation>
+        <translation>Van %1. Kies de taal van de tekst</translation>
     </message>
     <message>
         <source>Into %1. Choose the language to translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar %1. Kies de taal waarin je wilt vertalen</translation>
     </message>
     <message>
         <source>detected</source>
-        <translation type="unfinished"></translation>
+        <translation>herkend</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>standaard</translation>
     </message>
     <message>
         <source>recent</source>
-        <translation type="unfinished"></translation>
+        <translation>recent</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Van</translation>
     </message>
     <message>
         <source>Translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertalen naar</translation>
     </message>
     <message>
         <source>Other languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere talen</translation>
     </message>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan deze controle niet afmaken</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan deze vertaling niet afmaken</translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tot nu toe. De rest wordt gecontroleerd…</translation>
     </message>
     <message>
         <source>1 so far. Translating the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tot nu toe. De rest wordt vertaald…</translation>
     </message>
     <message>
         <source>Translating the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>De rest wordt vertaald…</translation>
     </message>
     <message>
         <source>Checking the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>De rest wordt gecontroleerd…</translation>
     </message>
     <message>
         <source>Translating with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertalen met Parlavent</translation>
     </message>
     <message>
         <source>Rewriting with %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Herschrijven met %1…</translation>
     </message>
     <message>
         <source>Rewriting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Herschrijven…</translation>
     </message>
     <message>
         <source>%1 This can take up to a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dit kan tot een minuut duren.</translation>
     </message>
     <message>
         <source>Read option %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Variant %1 voorlezen</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekopieerd</translation>
     </message>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie vervangen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorlezen</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 option](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 variant</numerusform>
+            <numerusform>%L1 varianten</numerusform>
         </translation>
     </message>
 </context>
@@ -2698,801 +2698,801 @@
     <name>InlineRewriteCardView</name>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Herschrijven</translation>
     </message>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige of volgende</translation>
     </message>
     <message>
         <source>Translate again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw vertalen met</translation>
     </message>
     <message>
         <source>Rewrite again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw herschrijven met</translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd: %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgeklapt</translation>
     </message>
     <message>
         <source>Folded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeklapt</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd</translation>
     </message>
     <message>
         <source>Read the selected text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde tekst voorlezen</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan deze vertaling niet afmaken</translation>
     </message>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan deze controle niet afmaken</translation>
     </message>
     <message>
         <source>No other way to write it came back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kwam geen andere formulering terug.</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgraden naar Velto ↗</translation>
     </message>
     <message>
         <source>Need more? Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer nodig? Neem contact op</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Opens the upgrade page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent de upgradepagina in je browser.</translation>
     </message>
     <message>
         <source>Writes an email to Parlavent support in your mail app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijft een e-mail aan de ondersteuning van Parlavent in je mailprogramma.</translation>
     </message>
 </context>
 <context>
     <name>InlineSignInCardView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>InlineUpdateCardView</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent bijwerken</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>KeyHelp</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
     <name>KeyNames</name>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spatie</translation>
     </message>
 </context>
 <context>
     <name>LanguagePicker</name>
     <message>
         <source>Search languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Talen zoeken</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>No language matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen taal komt overeen met “%1”.</translation>
     </message>
 </context>
 <context>
     <name>LaunchAtLoginViewModel</name>
     <message>
         <source>Parlavent will now start automatically when you log in to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent start nu automatisch wanneer je op deze computer inlogt.</translation>
     </message>
 </context>
 <context>
     <name>ManualInputViewModel</name>
     <message>
         <source>Suggestions ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggesties klaar</translation>
     </message>
     <message>
         <source>Checking with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren met %1</translation>
     </message>
     <message>
         <source>Checking text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst controleren…</translation>
     </message>
     <message>
         <source>No fixes to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen correcties om te tonen</translation>
     </message>
     <message>
         <source>No issues found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen problemen gevonden</translation>
     </message>
     <message>
         <source>Left out %1 suggestions that changed the formatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suggesties die de opmaak veranderden, zijn weggelaten.</translation>
     </message>
     <message>
         <source>Left out 1 more that changed the formatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog 1 die de opmaak veranderde, is weggelaten.</translation>
     </message>
     <message>
         <source>Left out %1 more that changed the formatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog %1 die de opmaak veranderden, zijn weggelaten.</translation>
     </message>
     <message>
         <source>Write opened. Type or paste text, then choose Check draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Write is geopend. Typ of plak tekst en kies dan ‘Concept controleren’.</translation>
     </message>
 </context>
 <context>
     <name>MenuBarAppDelegate</name>
     <message>
         <source>Quit Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Toch afsluiten</translation>
     </message>
 </context>
 <context>
     <name>ModelActiveIndicator</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief</translation>
     </message>
 </context>
 <context>
     <name>ModelCloudRow</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepast</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken…</translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bewerken</translation>
     </message>
     <message>
         <source>Choose Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model kiezen</translation>
     </message>
     <message>
         <source>Model for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Model voor %1</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeren</translation>
     </message>
     <message>
         <source>Activate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 activeren</translation>
     </message>
     <message>
         <source>Checks then send the selected text to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles sturen de geselecteerde tekst dan naar %1.</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Deactiveren</translation>
     </message>
     <message>
         <source>Deactivate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deactiveren</translation>
     </message>
     <message>
         <source>Stops checking with %1. Its key stays saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopt met controleren via %1. De sleutel blijft opgeslagen.</translation>
     </message>
     <message>
         <source>Stops checking with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopt met controleren via %1.</translation>
     </message>
     <message>
         <source>Set Up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen…</translation>
     </message>
     <message>
         <source>Set up %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 instellen</translation>
     </message>
     <message>
         <source>Adds a key for %1. It also works without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voegt een sleutel toe voor %1. Het werkt ook zonder.</translation>
     </message>
     <message>
         <source>Shows how to connect %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat zien hoe je %1 verbindt.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding verbreken</translation>
     </message>
     <message>
         <source>Disconnect %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding met %1 verbreken</translation>
     </message>
     <message>
         <source>Removes the saved key for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijdert de opgeslagen sleutel voor %1.</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen…</translation>
     </message>
     <message>
         <source>Sign in to use Parlavent Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in om Parlavent Engine te gebruiken</translation>
     </message>
     <message>
         <source>Use $%1</source>
-        <translation type="unfinished"></translation>
+        <translation>$%1 gebruiken</translation>
     </message>
     <message>
         <source>Read for each request, never copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij elk verzoek gelezen, nooit gekopieerd</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Sign in to use your own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in om je eigen sleutel te gebruiken.</translation>
     </message>
     <message>
         <source>Couldn’t connect. Check the key and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen verbinding maken. Controleer de sleutel en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>ModelKeyEntryForm</name>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-sleutel</translation>
     </message>
     <message>
         <source>%1 API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-sleutel van %1</translation>
     </message>
     <message>
         <source>Paste your key</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak je sleutel</translation>
     </message>
     <message>
         <source>Get a key from %1 ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel ophalen bij %1 ↗</translation>
     </message>
     <message>
         <source>Opens %1’s API key page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent de API-sleutelpagina van %1 in je browser.</translation>
     </message>
     <message>
         <source>Learn more ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer informatie ↗</translation>
     </message>
     <message>
         <source>Learn more about your own key</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer informatie over je eigen sleutel</translation>
     </message>
     <message>
         <source>Opens Parlavent’s docs in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent de documentatie van Parlavent in je browser.</translation>
     </message>
     <message>
         <source>Use $%1 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>In plaats daarvan $%1 gebruiken</translation>
     </message>
     <message>
         <source>Reads %1 for each request without copying its value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leest %1 bij elk verzoek zonder de waarde te kopiëren.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
 </context>
 <context>
     <name>ModelSearchField</name>
     <message>
         <source>Search models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen zoeken</translation>
     </message>
     <message>
         <source>Search models and AI services</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen en AI-diensten zoeken</translation>
     </message>
 </context>
 <context>
     <name>ModelsPanel</name>
     <message>
         <source>Edit AI service</source>
-        <translation type="unfinished"></translation>
+        <translation>AI-dienst bewerken</translation>
     </message>
     <message>
         <source>Add an AI service</source>
-        <translation type="unfinished"></translation>
+        <translation>AI-dienst toevoegen</translation>
     </message>
     <message>
         <source>Nothing matches “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets komt overeen met “%1”</translation>
     </message>
     <message>
         <source>With your Parlavent account</source>
-        <translation type="unfinished"></translation>
+        <translation>Met je Parlavent-account</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgelogd</translation>
     </message>
     <message>
         <source>not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>niet verbonden</translation>
     </message>
     <message>
         <source>sign in to use</source>
-        <translation type="unfinished"></translation>
+        <translation>log in om te gebruiken</translation>
     </message>
     <message>
         <source>%1 is active. Checks now send the selected text to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is actief. Controles sturen de geselecteerde tekst nu naar %1.</translation>
     </message>
     <message>
         <source>%1 is deactivated. Checks no longer send the selected text to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is gedeactiveerd. Controles sturen de geselecteerde tekst niet meer naar %1.</translation>
     </message>
     <message>
         <source>%1 connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verbonden.</translation>
     </message>
     <message>
         <source>Saved. Couldn’t check the key with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen. Kan de sleutel niet controleren bij %1.</translation>
     </message>
     <message>
         <source>%1 disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding met %1 verbroken.</translation>
     </message>
     <message>
         <source>%1 removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwijderd.</translation>
     </message>
     <message>
         <source>Couldn’t change %1. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet wijzigen. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Anthropic-compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Anthropic-compatibel</translation>
     </message>
     <message>
         <source>OpenAI-compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAI-compatibel</translation>
     </message>
     <message>
         <source>%1 is read only by %2. Use another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt alleen door %2 gelezen. Gebruik een andere naam.</translation>
     </message>
     <message>
         <source>%1 usually belongs to another service.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hoort meestal bij een andere dienst.</translation>
     </message>
     <message>
         <source>Use a name ending in _KEY or _TOKEN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik een naam die eindigt op _KEY of _TOKEN.</translation>
     </message>
     <message>
         <source>Your text and key will go to %1, on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je tekst en sleutel gaan naar %1, op deze computer.</translation>
     </message>
     <message>
         <source>Your text and key will go to %1, on your local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je tekst en sleutel gaan naar %1, op je lokale netwerk.</translation>
     </message>
     <message>
         <source>Your text and key will go to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je tekst en sleutel gaan naar %1.</translation>
     </message>
     <message>
         <source>HTTP is only for a service on this computer. Use https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP is alleen voor een dienst op deze computer. Gebruik https://.</translation>
     </message>
     <message>
         <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de gegevens van de AI-dienst en het adres: HTTPS, of HTTP op deze computer.</translation>
     </message>
     <message>
         <source>An AI service with this ID exists already. Choose another ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een AI-dienst met deze ID. Kies een andere ID.</translation>
     </message>
 </context>
 <context>
     <name>ModelsView</name>
     <message>
         <source>Add AI Service…</source>
-        <translation type="unfinished"></translation>
+        <translation>AI-dienst toevoegen…</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekopdracht wissen</translation>
     </message>
     <message>
         <source>AI services</source>
-        <translation type="unfinished"></translation>
+        <translation>AI-diensten</translation>
     </message>
     <message>
         <source>Checking with</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren met</translation>
     </message>
     <message>
         <source>Checking with %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren met %1, %2</translation>
     </message>
     <message>
         <source>Your Parlavent account</source>
-        <translation type="unfinished"></translation>
+        <translation>Je Parlavent-account</translation>
     </message>
 </context>
 <context>
     <name>NewDraftsSection</name>
     <message>
         <source>New drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe concepten</translation>
     </message>
     <message>
         <source>What a draft starts with. Each&#xa0;draft can still turn them on or&#xa0;off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarmee een concept begint. Elk concept kan ze nog steeds aan- of uitzetten.</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-controle</translation>
     </message>
     <message>
         <source>Grammar, spelling and tone, checked as you type. Each&#xa0;check&#xa0;spends&#xa0;credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammatica, spelling en toon, gecontroleerd terwijl je typt. Elke controle kost credits.</translation>
     </message>
     <message>
         <source>Predict as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspellen tijdens typen</translation>
     </message>
     <message>
         <source>The next words after the caret, in Write on the&#xa0;web.</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende woorden na de cursor, in Write op het web.</translation>
     </message>
 </context>
 <context>
     <name>OtherAppAction</name>
     <message>
         <source>✓ Yours</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Van jou</translation>
     </message>
 </context>
 <context>
     <name>OtherApps</name>
     <message>
         <source>%1, on your account</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, in je account</translation>
     </message>
 </context>
 <context>
     <name>OtherAppsSection</name>
     <message>
         <source>Get Parlavent on</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent is er voor</translation>
     </message>
     <message>
         <source>Opens in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent in je standaardbrowser.</translation>
     </message>
 </context>
 <context>
     <name>OverlayDragArea</name>
     <message>
         <source>Parlavent drag area</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent-sleepgebied</translation>
     </message>
 </context>
 <context>
     <name>PredictDemo</name>
     <message>
         <source>Reply · Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord · Mail</translation>
     </message>
     <message>
         <source>Take a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Een woord overnemen</translation>
     </message>
     <message>
         <source>Take the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>De rest overnemen</translation>
     </message>
 </context>
 <context>
     <name>PredictionGhost</name>
     <message>
         <source>Parlavent prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent-voorspelling</translation>
     </message>
 </context>
 <context>
     <name>Predictions</name>
     <message>
         <source>Suggestion: </source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestie: </translation>
     </message>
     <message>
         <source>Predictions are paused here until </source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspellingen zijn hier gepauzeerd tot </translation>
     </message>
     <message>
         <source>Predictions are off in this field</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspellingen staan uit in dit veld</translation>
     </message>
 </context>
 <context>
     <name>ProblemReport</name>
     <message>
         <source>Thanks. Parlavent reads every report like this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedankt. Parlavent leest elke melding zoals deze.</translation>
     </message>
     <message>
         <source>Reports are paused right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingen zijn nu gepauzeerd.</translation>
     </message>
     <message>
         <source>Report limit reached for now. Thanks!</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingslimiet voorlopig bereikt. Bedankt!</translation>
     </message>
     <message>
         <source>Sign in to send a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in om een melding te sturen</translation>
     </message>
     <message>
         <source>Couldn’t send the report. Check your connection, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de melding niet versturen. Controleer je verbinding en probeer het nog eens.</translation>
     </message>
     <message>
         <source>Report a problem in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Een probleem melden in %1</translation>
     </message>
     <message>
         <source>Sends %1, %2 and how auto-check works there. Never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuurt %1, %2 en hoe de auto-controle daar werkt. Nooit je tekst.</translation>
     </message>
     <message>
         <source>Sends %1 %2, %3 and how auto-check works there. Never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuurt %1 %2, %3 en hoe de auto-controle daar werkt. Nooit je tekst.</translation>
     </message>
 </context>
 <context>
     <name>ProblemReportView</name>
     <message>
         <source>Thanks. Parlavent reads every report like this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedankt. Parlavent leest elke melding zoals deze.</translation>
     </message>
     <message>
         <source>Add a note (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie toevoegen (optioneel)</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Versturen</translation>
     </message>
 </context>
 <context>
     <name>ProfilePanel</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen…</translation>
     </message>
     <message>
         <source>Opens a profile to edit. The default profile is where checks start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent een profiel om te bewerken. Controles beginnen met het standaardprofiel.</translation>
     </message>
     <message>
         <source>New…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw…</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliceren</translation>
     </message>
     <message>
         <source>Delete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen…</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Checks start with this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles beginnen met dit profiel</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Als standaard instellen</translation>
     </message>
     <message>
         <source>Start every check with this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke controle met dit profiel beginnen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielnaam</translation>
     </message>
     <message>
         <source>Writing context</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijfcontext</translation>
     </message>
     <message>
         <source>Sets the tone of suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bepaalt de toon van suggesties.</translation>
     </message>
     <message>
         <source>Changes tone only, never grammar or spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verandert alleen de toon, nooit grammatica of spelling.</translation>
     </message>
     <message>
         <source>Rewrite options</source>
-        <translation type="unfinished"></translation>
+        <translation>Herschrijfvarianten</translation>
     </message>
     <message>
         <source>How many versions Rewrite offers you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel versies Herschrijven je aanbiedt.</translation>
     </message>
     <message>
         <source>Custom instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen instructies</translation>
     </message>
     <message>
         <source>Guides tone only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuurt alleen de toon.</translation>
     </message>
     <message>
         <source>Guides the tone of suggestions. Grammar checks stay the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuurt de toon van suggesties. De grammaticacontrole blijft hetzelfde.</translation>
     </message>
     <message>
         <source>Optional: your tone and voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Optioneel: je toon en stijl</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>ProfileStore</name>
     <message>
         <source>My profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn profiel</translation>
     </message>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw profiel</translation>
     </message>
 </context>
 <context>
     <name>ProfileSwitch</name>
     <message>
         <source>Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel: %1</translation>
     </message>
     <message>
         <source>Checks the same text again with another profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleert dezelfde tekst opnieuw met een ander profiel.</translation>
     </message>
 </context>
 <context>
     <name>Pronounce</name>
     <message>
         <source>compact</source>
-        <translation type="unfinished"></translation>
+        <translation>compact</translation>
     </message>
     <message>
         <source>IPA is available for English words. Play reads it in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA is beschikbaar voor Engelse woorden. Afspelen leest het voor in het %1.</translation>
     </message>
     <message>
         <source>No IPA on file for %1. Play still reads it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen IPA bekend voor %1. Afspelen leest het toch voor.</translation>
     </message>
     <message>
         <source>No IPA on file for %1. Play still reads them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen IPA bekend voor %1. Afspelen leest ze toch voor.</translation>
     </message>
     <message>
         <source>US English</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikaans-Engels</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 word](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 woord</numerusform>
+            <numerusform>%L1 woorden</numerusform>
         </translation>
     </message>
 </context>
@@ -3500,1701 +3500,1702 @@
     <name>PronounceView</name>
     <message>
         <source>Pronounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitspraak</translation>
     </message>
     <message>
         <source>Slowly</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzaam</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Stem</translation>
     </message>
     <message>
         <source>Read aloud on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorlezen op deze computer</translation>
     </message>
     <message>
         <source>Return to text</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar tekst</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Can’t read the selection here</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de selectie hier niet lezen</translation>
     </message>
     <message>
         <source>%1 doesn’t share what you select.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deelt niet wat je selecteert.</translation>
     </message>
     <message>
         <source>Copy it, then paste it in Write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieer het en plak het dan in Write.</translation>
     </message>
     <message>
         <source>Nothing here to check: only numbers, images or code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets te controleren: alleen getallen, afbeeldingen of code.</translation>
     </message>
     <message>
         <source>Your **AI writing companion**
 Work smarter. **Get more done.**</source>
-        <translation type="unfinished"></translation>
+        <translation>Je **AI-schrijfhulp**
+Slimmer werken. **Meer gedaan krijgen.**</translation>
     </message>
     <message>
         <source>Set Up Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent instellen</translation>
     </message>
     <message>
         <source>Assistive technologies</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulptechnologieën</translation>
     </message>
     <message>
         <source>In %1, turn on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakel in %1 %2 in.</translation>
     </message>
     <message>
         <source>Settings couldn’t be opened. Go to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan Instellingen niet openen. Ga naar %1.</translation>
     </message>
     <message>
         <source>Opens %1 in Settings again, with the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent %1 opnieuw in Instellingen, met de handleiding.</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-controle</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren</translation>
     </message>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Herschrijven</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertalen</translation>
     </message>
     <message>
         <source>Predict</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspellen</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatten</translation>
     </message>
     <message>
         <source>Mistakes are underlined as you type, in any app. **Click the underline, then Accept.**</source>
-        <translation type="unfinished"></translation>
+        <translation>Fouten worden onderstreept terwijl je typt, in elke app. **Klik op de onderstreping en dan op Accepteren.**</translation>
     </message>
     <message>
         <source>**Select text in any app and press your shortcut** to check all of it at once. Press it now, or click the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Selecteer tekst in een willekeurige app en druk op je sneltoets** om alles in één keer te controleren. Druk er nu op, of klik op de toetsen.</translation>
     </message>
     <message>
         <source>**Select your own words and click Rewrite** for another way to say it.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Selecteer je eigen woorden en klik op Herschrijven** om het anders te zeggen.</translation>
     </message>
     <message>
         <source>**Select text you’re reading and click Translate.** Any language.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Selecteer tekst die je leest en klik op Vertalen.** Elke taal.</translation>
     </message>
     <message>
         <source>The next words show after a pause. **Press Tab for one word, Shift-Tab for all.**</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende woorden verschijnen na een pauze. **Druk op Tab voor één woord, Shift+Tab voor alles.**</translation>
     </message>
     <message>
         <source>**Click the badge in a chat’s message box** to catch up on what you missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Klik op het pictogram in het berichtvak van een chat** om bij te lezen wat je hebt gemist.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig</translation>
     </message>
     <message>
         <source>Not opened yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niet geopend</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2</translation>
     </message>
     <message>
         <source>Turn Parlavent on in your desktop’s startup applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet Parlavent aan in de opstarttoepassingen van je bureaublad.</translation>
     </message>
     <message>
         <source>The startup entry couldn’t be changed. You can set it in your desktop’s startup applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het opstartitem niet wijzigen. Je kunt het instellen in de opstarttoepassingen van je bureaublad.</translation>
     </message>
     <message>
         <source>Automatically start Parlavent when you log in to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent automatisch starten wanneer je op deze computer inlogt.</translation>
     </message>
     <message>
         <source>You’re all set</source>
-        <translation type="unfinished"></translation>
+        <translation>Je bent klaar</translation>
     </message>
     <message>
         <source>Almost set</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijna klaar</translation>
     </message>
     <message>
         <source>Select text anywhere and press your shortcut, and Parlavent will check it for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer ergens tekst en druk op je sneltoets, dan controleert Parlavent hem voor je.</translation>
     </message>
     <message>
         <source>Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text anywhere and press your shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles vereisen inloggen, of een eigen AI-sleutel in Instellingen. Log in, selecteer dan ergens tekst en druk op je sneltoets.</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>The sign-in timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Het inloggen is verlopen</translation>
     </message>
     <message>
         <source>Couldn’t sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet inloggen</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan Parlavent niet bereiken. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>That code didn’t work. Paste it again, or start over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die code werkte niet. Plak hem opnieuw, of begin opnieuw.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingelogd</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Free</translation>
     </message>
     <message>
         <source> credits a day, shared by all your devices</source>
-        <translation type="unfinished"></translation>
+        <translation> credits per dag, gedeeld door al je apparaten</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent %1 in je browser.</translation>
     </message>
 </context>
 <context>
     <name>ReadInLine</name>
     <message>
         <source>Read in</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorlezen in</translation>
     </message>
     <message>
         <source>Read in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorlezen in: %1</translation>
     </message>
 </context>
 <context>
     <name>ReadingActionRow</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorlezen</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden…</translation>
     </message>
 </context>
 <context>
     <name>ReadingCard</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertalen</translation>
     </message>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep om te verplaatsen</translation>
     </message>
     <message>
         <source>Translating with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertalen met Parlavent</translation>
     </message>
     <message>
         <source>Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent</translation>
     </message>
     <message>
         <source>Translate again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw vertalen met</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Drag to resize. Double-click for the usual size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep om de grootte te wijzigen. Dubbelklik voor de gewone grootte.</translation>
     </message>
 </context>
 <context>
     <name>ReadingContent</name>
     <message>
         <source>Translating with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertalen met Parlavent</translation>
     </message>
     <message>
         <source>Copy · Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren · Voorlezen</translation>
     </message>
 </context>
 <context>
     <name>ReadingExplanation</name>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Betekenis</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgeklapt</translation>
     </message>
     <message>
         <source>Shut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeklapt</translation>
     </message>
     <message>
         <source>Read the meaning aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>De betekenis voorlezen</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeelden</translation>
     </message>
     <message>
         <source>· %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· %1</translation>
     </message>
     <message>
         <source>Couldn’t find the meaning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de betekenis niet vinden.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Finding the meaning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Betekenis zoeken…</translation>
     </message>
     <message>
         <source>An explanation, a line long</source>
-        <translation type="unfinished"></translation>
+        <translation>Een uitleg van één regel</translation>
     </message>
 </context>
 <context>
     <name>ReadingPassageLayout</name>
     <message>
         <source>Original: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origineel: %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgeklapt</translation>
     </message>
     <message>
         <source>Folded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeklapt</translation>
     </message>
     <message>
         <source>Original · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origineel · %1</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Origineel</translation>
     </message>
     <message>
         <source>Read the selected text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde tekst voorlezen</translation>
     </message>
 </context>
 <context>
     <name>ReadingWordLayout</name>
     <message>
         <source>Read %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voorlezen</translation>
     </message>
 </context>
 <context>
     <name>RecentlyDeleted</name>
     <message>
         <source>Restored “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” teruggezet</translation>
     </message>
     <message>
         <source>“%1” was already deleted for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” was al definitief verwijderd.</translation>
     </message>
     <message>
         <source>“%1” wasn’t restored. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is niet teruggezet. Controleer je verbinding en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>“%1” wasn’t deleted. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is niet verwijderd. Controleer je verbinding en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Deleted “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” verwijderd</translation>
     </message>
 </context>
 <context>
     <name>RecentlyDeletedList</name>
     <message>
         <source>Recently Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent verwijderd</translation>
     </message>
     <message>
         <source>Drafts deleted in Write or the apps stay here for 30 days, then they’re deleted for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concepten die in Write of de apps zijn verwijderd, blijven hier 30 dagen en worden daarna definitief verwijderd.</translation>
     </message>
     <message>
         <source>Drafts deleted on this computer stay here for 30 days, then they’re deleted for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concepten die op deze computer zijn verwijderd, blijven hier 30 dagen en worden daarna definitief verwijderd.</translation>
     </message>
     <message>
         <source>Recently Deleted in your account didn’t load. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘Recent verwijderd’ in je account is niet geladen. Controleer je verbinding en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>A draft’s title</source>
-        <translation type="unfinished"></translation>
+        <translation>De titel van een concept</translation>
     </message>
     <message>
         <source>Its words after the title</source>
-        <translation type="unfinished"></translation>
+        <translation>De woorden na de titel</translation>
     </message>
     <message>
         <source>Nothing here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier staat niets.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugzetten</translation>
     </message>
     <message>
         <source>Restore “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” terugzetten</translation>
     </message>
     <message>
         <source>Delete Now…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu verwijderen…</translation>
     </message>
     <message>
         <source>Delete Now “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” nu verwijderen…</translation>
     </message>
     <message>
         <source>Delete “%1” now?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” nu verwijderen?</translation>
     </message>
     <message>
         <source>It can’t be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit kan niet worden teruggezet.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Delete Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu verwijderen</translation>
     </message>
 </context>
 <context>
     <name>RecordingPrompt</name>
     <message>
         <source>Press the new keys…</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op de nieuwe toetsen…</translation>
     </message>
 </context>
 <context>
     <name>ReportReasons</name>
     <message>
         <source>Sign in to send a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in om een melding te sturen</translation>
     </message>
     <message>
         <source>Reports need a free account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingen vereisen een gratis account.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen…</translation>
     </message>
     <message>
         <source>Choose a reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een reden</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Versturen</translation>
     </message>
     <message>
         <source>What’s wrong? Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat is er mis? Optioneel</translation>
     </message>
     <message>
         <source>What’s wrong? Optional, up to 500 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat is er mis? Optioneel, maximaal 500 tekens</translation>
     </message>
     <message>
         <source>Couldn’t send the report. Check your connection, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de melding niet versturen. Controleer je verbinding en probeer het nog eens.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
 </context>
 <context>
     <name>ReviewCard</name>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie vervangen</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepteren</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw controleren</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Overslaan</translation>
     </message>
     <message>
         <source>Leaves this sentence unchanged and moves to the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat deze zin ongewijzigd en gaat naar de volgende.</translation>
     </message>
     <message>
         <source>It rewrites the box above — nowhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het herschrijft het vak hierboven — verder niets.</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden…</translation>
     </message>
 </context>
 <context>
     <name>ReviewCardPlaceholder</name>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie vervangen</translation>
     </message>
 </context>
 <context>
     <name>ReviewSourceBar</name>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <source>Source %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron %1</translation>
     </message>
 </context>
 <context>
     <name>ReviewViews</name>
     <message>
         <source>This line changed — the fix no longer fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze regel is veranderd — de correctie past niet meer.</translation>
     </message>
     <message>
         <source>Couldn’t copy to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet naar het klembord kopiëren.</translation>
     </message>
     <message>
         <source>Couldn’t write to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet schrijven naar %1.</translation>
     </message>
     <message>
         <source>Couldn’t write to the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet naar de app schrijven.</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Sign In Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw inloggen</translation>
     </message>
     <message>
         <source>Sign In — It’s Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen — het is gratis</translation>
     </message>
     <message>
         <source>Your AI writing companion</source>
-        <translation type="unfinished"></translation>
+        <translation>Je AI-schrijfhulp</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen…</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgraden naar Velto ↗</translation>
     </message>
     <message>
         <source>Open in Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen in Write</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 ·</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ·</translation>
     </message>
     <message>
         <source>Rewriting</source>
-        <translation type="unfinished"></translation>
+        <translation>Herschrijven</translation>
     </message>
     <message>
         <source>Text changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst gewijzigd</translation>
     </message>
     <message>
         <source>Not copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gekopieerd</translation>
     </message>
     <message>
         <source>Not written</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet geschreven</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>This can take up to a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit kan tot een minuut duren</translation>
     </message>
     <message>
         <source>%1 doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 laat Parlavent hier niet schrijven. Kopiëren zet het op het klembord.</translation>
     </message>
     <message>
         <source>This app doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze app laat Parlavent hier niet schrijven. Kopiëren zet het op het klembord.</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Edit Profiles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielen bewerken…</translation>
     </message>
     <message>
         <source>Friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>Vriendelijk</translation>
     </message>
     <message>
         <source>Make it more formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Formeler maken</translation>
     </message>
     <message>
         <source>Appreciative</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarderend</translation>
     </message>
     <message>
         <source>Confident</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelfverzekerd</translation>
     </message>
     <message>
         <source>Make it softer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachter maken</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Formeel</translation>
     </message>
     <message>
         <source>Make it more casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Informeler maken</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Informeel</translation>
     </message>
     <message>
         <source>Unsure</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzeker</translation>
     </message>
     <message>
         <source>Make it surer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zekerder maken</translation>
     </message>
     <message>
         <source>Apologetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Verontschuldigend</translation>
     </message>
     <message>
         <source>Fewer apologies</source>
-        <translation type="unfinished"></translation>
+        <translation>Minder excuses</translation>
     </message>
     <message>
         <source>Impatient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeduldig</translation>
     </message>
     <message>
         <source>Make it warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Warmer maken</translation>
     </message>
     <message>
         <source>Cold</source>
-        <translation type="unfinished"></translation>
+        <translation>Koel</translation>
     </message>
     <message>
         <source>Accusatory</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschuldigend</translation>
     </message>
     <message>
         <source>Disappointed</source>
-        <translation type="unfinished"></translation>
+        <translation>Teleurgesteld</translation>
     </message>
     <message>
         <source>Make it more positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiever maken</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 proposal](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 versie</numerusform>
+            <numerusform>%L1 versies</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 suggestion](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 suggestie</numerusform>
+            <numerusform>%L1 suggesties</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 proposal](inflect: true) to replace the whole selection, item 1 of %L1. Suggestions ready</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 versie om de hele selectie te vervangen, item 1 van %L1. Suggesties klaar</numerusform>
+            <numerusform>%L1 versies om de hele selectie te vervangen, item 1 van %L1. Suggesties klaar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 sentence suggestion](inflect: true), item 1 of %L1. Suggestions ready</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 zinsuggestie, item 1 van %L1. Suggesties klaar</numerusform>
+            <numerusform>%L1 zinsuggesties, item 1 van %L1. Suggesties klaar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 proposal](inflect: true) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 versie over</numerusform>
+            <numerusform>%L1 versies over</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 sentence suggestion](inflect: true) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 zinsuggestie over</numerusform>
+            <numerusform>%L1 zinsuggesties over</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 more proposal](inflect: true), %L2 in total</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nog %L1 versie, %L2 in totaal</numerusform>
+            <numerusform>Nog %L1 versies, %L2 in totaal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 more sentence suggestion](inflect: true), %L2 in total</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nog %L1 zinsuggestie, %L2 in totaal</numerusform>
+            <numerusform>Nog %L1 zinsuggesties, %L2 in totaal</numerusform>
         </translation>
     </message>
     <message>
         <source>Whole-selection %1: replace %2 with %3. Source: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voor de hele selectie: vervang %2 door %3. Bron: %4.</translation>
     </message>
     <message>
         <source>%1: replace %2 with %3. Source: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: vervang %2 door %3. Bron: %4.</translation>
     </message>
     <message>
         <source>Read proposal %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1 voorlezen</translation>
     </message>
     <message>
         <source>Read sentence %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Zin %1 voorlezen</translation>
     </message>
 </context>
 <context>
     <name>RewriteDemo</name>
     <message>
         <source>Message · Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht · Slack</translation>
     </message>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Herschrijven</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
     <message>
         <source>Try another</source>
-        <translation type="unfinished"></translation>
+        <translation>Iets anders proberen</translation>
     </message>
 </context>
 <context>
     <name>SelectionActionWindows</name>
     <message>
         <source>Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent</translation>
     </message>
 </context>
 <context>
     <name>SelectionPill</name>
     <message>
         <source>Pause for 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uur pauzeren</translation>
     </message>
     <message>
         <source>Turn Off in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen in %1</translation>
     </message>
     <message>
         <source>For 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uur</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd</translation>
     </message>
     <message>
         <source>Reset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie herstellen</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen…</translation>
     </message>
     <message>
         <source>Parlavent selection pill</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent-snelbalk voor de selectie</translation>
     </message>
     <message>
         <source>Parlavent selection card</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent-kaart voor de selectie</translation>
     </message>
 </context>
 <context>
     <name>SelectionPillCard</name>
     <message>
         <source>Open Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write openen</translation>
     </message>
 </context>
 <context>
     <name>ServicesProvider</name>
     <message>
         <source>Nothing was selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er was niets geselecteerd.</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Sign in again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw inloggen</translation>
     </message>
     <message>
         <source>Sign in to Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen bij Parlavent</translation>
     </message>
     <message>
         <source>Finish signing in in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Rond het inloggen af in je browser</translation>
     </message>
     <message>
         <source>Paste the code from your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Plak de code uit je browser</translation>
     </message>
     <message>
         <source>The sign-in timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Het inloggen is verlopen</translation>
     </message>
     <message>
         <source>Couldn’t sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet inloggen</translation>
     </message>
     <message>
         <source>Your sign-in ended. Nothing on this computer was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je aanmelding is verlopen. Er is niets van deze computer verwijderd.</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day for every feature. Your profiles and drafts sync across your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Free: 1.000 credits per dag voor elke functie. Je profielen en concepten worden gesynchroniseerd tussen je apparaten.</translation>
     </message>
     <message>
         <source>This updates when you’re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit wordt bijgewerkt als je klaar bent.</translation>
     </message>
     <message>
         <source>Sign in on the page that opened, then copy its code and paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in op de pagina die is geopend, kopieer dan de code en plak die hier.</translation>
     </message>
     <message>
         <source>Nothing changed on this computer. Start again when you’re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets veranderd op deze computer. Begin opnieuw wanneer je zover bent.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingelogd</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan Parlavent niet bereiken. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>That code didn’t work. Paste it again, or start over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die code werkte niet. Plak hem opnieuw, of begin opnieuw.</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoetsen</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellen</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Changes apply at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen gelden meteen</translation>
     </message>
     <message>
         <source>Applies to your next check</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldt voor je volgende controle</translation>
     </message>
     <message>
         <source>Works in every app</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkt in elke app</translation>
     </message>
     <message>
         <source>Switches to %1 settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaat naar de instellingen voor %1.</translation>
     </message>
     <message>
         <source>Velto</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Free</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen</translation>
     </message>
     <message>
         <source>Waiting for your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op je browser</translation>
     </message>
     <message>
         <source>Your sign-in ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Je aanmelding is verlopen</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Free: 1.000 credits per dag.</translation>
     </message>
     <message>
         <source>This deletes your profiles, drafts, keys and settings from this computer and starts Parlavent afresh. What’s in your account comes back when you sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit verwijdert je profielen, concepten, sleutels en instellingen van deze computer en start Parlavent opnieuw vanaf het begin. Wat in je account staat, komt terug als je opnieuw inlogt.</translation>
     </message>
     <message>
         <source>Some changes haven’t reached your account and will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommige wijzigingen hebben je account niet bereikt en gaan verloren.</translation>
     </message>
     <message>
         <source>%1 drafts haven’t reached your account. Signing out deletes them from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 concepten hebben je account niet bereikt. Uitloggen verwijdert ze van deze computer.</translation>
     </message>
     <message>
         <source>Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie van Write staat uit, dus je %1 concepten staan alleen op deze computer. Uitloggen verwijdert ze.</translation>
     </message>
     <message>
         <source>Synced · just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesynchroniseerd · zojuist</translation>
     </message>
     <message>
         <source>Synced · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesynchroniseerd · %1</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniseren…</translation>
     </message>
     <message>
         <source>Not synced · offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gesynchroniseerd · offline</translation>
     </message>
     <message>
         <source>Sign in again to keep syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Log opnieuw in om te blijven synchroniseren</translation>
     </message>
     <message>
         <source>Not synced · delete a profile to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gesynchroniseerd · verwijder een profiel om te synchroniseren</translation>
     </message>
     <message>
         <source>Not synced · trying again soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gesynchroniseerd · zo meteen nieuwe poging</translation>
     </message>
     <message>
         <source>Custom instructions in %1 were cut to 200 characters, the most a check uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eigen instructies in %1 zijn ingekort tot 200 tekens, het maximum dat een controle gebruikt.</translation>
     </message>
     <message>
         <source>Sign in to use predictions with your own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in om voorspellingen met je eigen sleutel te gebruiken.</translation>
     </message>
     <message>
         <source>Each pause sends the paragraph to %1: one request on your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke pauze stuurt de alinea naar %1: één verzoek op je sleutel.</translation>
     </message>
     <message>
         <source>Sign in to use predictions with Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in om voorspellingen met Parlavent te gebruiken.</translation>
     </message>
     <message>
         <source>The next words appear 1 second after you stop typing.</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende woorden verschijnen 1 seconde nadat je stopt met typen.</translation>
     </message>
     <message>
         <source>Off in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit in %1</translation>
     </message>
     <message>
         <source>until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tot %1</translation>
     </message>
     <message>
         <source>© %1 Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 Parlavent</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-controle</translation>
     </message>
     <message>
         <source>Rewrite and translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Herschrijven en vertalen</translation>
     </message>
     <message>
         <source>Predictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorspellingen</translation>
     </message>
     <message>
         <source>Write and profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Write en profielen</translation>
     </message>
     <message>
         <source>You won’t have access to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt dan geen toegang meer tot:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Sign out of Parlavent?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitloggen bij Parlavent?</translation>
     </message>
     <message>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitloggen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>SettingsFooter</name>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacybeleid</translation>
     </message>
     <message>
         <source>Terms of Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiksvoorwaarden</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanelPlaceholder</name>
     <message>
         <source>%1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen voor %1</translation>
     </message>
 </context>
 <context>
     <name>SettingsSidebar</name>
     <message>
         <source>Settings navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigatie van Instellingen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
 </context>
 <context>
     <name>SetupAccessibilityPage</name>
     <message>
         <source>Grant Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot toegankelijkheid verlenen</translation>
     </message>
     <message>
         <source>So Parlavent can read the text you select, and write your accepted fix back in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zodat Parlavent de tekst die je selecteert kan lezen, en je geaccepteerde correctie op dezelfde plek kan terugschrijven.</translation>
     </message>
     <message>
         <source>Read the guide ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Lees de handleiding ↗</translation>
     </message>
     <message>
         <source>Read the guide to Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>Lees de handleiding over toegang tot toegankelijkheid</translation>
     </message>
     <message>
         <source>Opens Parlavent’s docs in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent de documentatie van Parlavent in je browser.</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Overslaan</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Grant Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang verlenen…</translation>
     </message>
     <message>
         <source>Asks the desktop to turn on its accessibility support, or opens its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraagt het bureaublad zijn toegankelijkheidsondersteuning in te schakelen, of opent de instellingen ervan.</translation>
     </message>
     <message>
         <source>Access is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang staat aan</translation>
     </message>
     <message>
         <source>Waiting for you in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wacht op jou in Instellingen</translation>
     </message>
     <message>
         <source>Follow the guide on your screen. This page will notice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volg de handleiding op je scherm. Deze pagina merkt het vanzelf.</translation>
     </message>
     <message>
         <source>Show the Guide Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Handleiding opnieuw tonen</translation>
     </message>
     <message>
         <source>Still not working? ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkt het nog steeds niet? ›</translation>
     </message>
     <message>
         <source>Grant Access… turns it on for you, or opens Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘Toegang verlenen…’ schakelt het voor je in, of opent Instellingen.</translation>
     </message>
     <message>
         <source>Turn on %1 there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakel daar %1 in.</translation>
     </message>
     <message>
         <source>Come back here. This page notices by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kom hier terug. Deze pagina merkt het vanzelf.</translation>
     </message>
     <message>
         <source>The desktop keeps this switch, not Parlavent. You can turn it off there any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bureaublad beheert deze schakelaar, niet Parlavent. Je kunt hem daar altijd uitschakelen.</translation>
     </message>
     <message>
         <source>‹ Back</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ Terug</translation>
     </message>
 </context>
 <context>
     <name>SetupDemosPage</name>
     <message>
         <source>See what it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Zie wat het doet</translation>
     </message>
     <message>
         <source>Six short demos on examples. Try as many as you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zes korte demo’s met voorbeelden. Probeer er zoveel als je wilt.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
 </context>
 <context>
     <name>SetupDonePage</name>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen…</translation>
     </message>
     <message>
         <source>Nothing selected? The same keys open a new draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets geselecteerd? Dezelfde toetsen openen een nieuw concept.</translation>
     </message>
     <message>
         <source>Parlavent lives in your system tray, up there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent woont in je systeemvak, daarboven.</translation>
     </message>
     <message>
         <source>Run on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten bij opstarten</translation>
     </message>
     <message>
         <source>Try It in Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer het in Write</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
 </context>
 <context>
     <name>SetupHelloPage</name>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan de slag</translation>
     </message>
     <message>
         <source>Under a minute to set up. Then it’s there whenever you write.</source>
-        <translation type="unfinished"></translation>
+        <translation>In minder dan een minuut ingesteld. Daarna is het er wanneer je schrijft.</translation>
     </message>
 </context>
 <context>
     <name>SetupHelpPage</name>
     <message>
         <source>Still not working?</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkt het nog steeds niet?</translation>
     </message>
     <message>
         <source>Most likely fix first. This page notices the moment access is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>De meest waarschijnlijke oplossing eerst. Deze pagina merkt het zodra de toegang aan staat.</translation>
     </message>
     <message>
         <source>Reopen the accessibility settings and check that the switch is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open de toegankelijkheidsinstellingen opnieuw en controleer of de schakelaar aan staat.</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw openen</translation>
     </message>
     <message>
         <source>Opens the desktop’s accessibility settings again, with the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent de toegankelijkheidsinstellingen van het bureaublad opnieuw, met de handleiding.</translation>
     </message>
     <message>
         <source>If it still doesn’t work, quit Parlavent and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als het nog steeds niet werkt, sluit Parlavent af en open het opnieuw.</translation>
     </message>
     <message>
         <source>The settings couldn’t be opened. Open them yourself and go to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de instellingen niet openen. Open ze zelf en ga naar %1.</translation>
     </message>
     <message>
         <source>‹ Back</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ Terug</translation>
     </message>
 </context>
 <context>
     <name>SetupSidebar</name>
     <message>
         <source>See what it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Zie wat het doet</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegankelijkheid</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Current step</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige stap</translation>
     </message>
     <message>
         <source>Not done</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gedaan</translation>
     </message>
     <message>
         <source>Close any time. The system tray keeps your place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit wanneer je wilt. Het systeemvak onthoudt waar je was.</translation>
     </message>
 </context>
 <context>
     <name>SetupSignInPage</name>
     <message>
         <source>Sign in to Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen bij Parlavent</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Free: 1.000 credits per dag.</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen…</translation>
     </message>
     <message>
         <source>Opens your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent je browser.</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan Parlavent niet bereiken. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>What you check and type in other apps is sent to Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat je in andere apps controleert en typt, wordt naar Parlavent gestuurd.</translation>
     </message>
     <message>
         <source>You’re signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Je bent ingelogd</translation>
     </message>
     <message>
         <source>Parlavent couldn’t switch checks to your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent kon de controles niet naar je account overzetten.</translation>
     </message>
     <message>
         <source>Parlavent checks with your account from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent controleert vanaf nu met je account.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>‹ Back</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ Terug</translation>
     </message>
 </context>
 <context>
     <name>SetupView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>SignInCard</name>
     <message>
         <source>Your sign-in ended. Sign in again to use your own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je aanmelding is verlopen. Log opnieuw in om je eigen sleutel te gebruiken.</translation>
     </message>
     <message>
         <source>Sign in to use your own key</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in om je eigen sleutel te gebruiken</translation>
     </message>
     <message>
         <source>Your AI writing companion</source>
-        <translation type="unfinished"></translation>
+        <translation>Je AI-schrijfhulp</translation>
     </message>
     <message>
         <source>Your key stays on this computer. You can use it again once you sign in, for free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je sleutel blijft op deze computer. Je kunt hem weer gebruiken zodra je inlogt, gratis.</translation>
     </message>
     <message>
         <source>Your sign-in ended. Sign in again, and Parlavent starts here, in this card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je aanmelding is verlopen. Log opnieuw in, en Parlavent begint hier, in deze kaart.</translation>
     </message>
     <message>
         <source>Sign in and Parlavent starts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in en Parlavent begint hier.</translation>
     </message>
     <message>
         <source>Auto-check catches mistakes live, in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-controle vindt fouten live, in elke app</translation>
     </message>
     <message>
         <source>Rewrite or translate what you select</source>
-        <translation type="unfinished"></translation>
+        <translation>Herschrijf of vertaal wat je selecteert</translation>
     </message>
     <message>
         <source>Works in the languages you write in</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkt in de talen waarin je schrijft</translation>
     </message>
     <message>
         <source>Sign In Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw inloggen</translation>
     </message>
     <message>
         <source>Sign In — It’s Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen — het is gratis</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent %1 in je browser.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet nu</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Free: 1.000 credits per dag.</translation>
     </message>
 </context>
 <context>
     <name>SpeakButton</name>
     <message>
         <source>Stop reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorlezen stoppen</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorlezen</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>No %1 voice on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen stem voor het %1 op deze computer</translation>
     </message>
 </context>
 <context>
     <name>StatusIcon</name>
     <message>
         <source>Parlavent, update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, update beschikbaar</translation>
     </message>
     <message>
         <source>Parlavent, setup unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, configuratie niet voltooid</translation>
     </message>
     <message>
         <source>Parlavent, updated to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, bijgewerkt naar %1</translation>
     </message>
 </context>
 <context>
     <name>StatusItem</name>
     <message>
         <source>Open Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent openen</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
 </context>
 <context>
     <name>StreamingCopy</name>
     <message>
         <source>Option %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Variant %1 van %2</translation>
     </message>
     <message>
         <source>Option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Variant %1</translation>
     </message>
     <message>
         <source>Sentence %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zin %1 van %2</translation>
     </message>
     <message>
         <source>Sentence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zin %1</translation>
     </message>
     <message>
         <source>Proposal %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1 van %2</translation>
     </message>
     <message>
         <source>Proposal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1</translation>
     </message>
 </context>
 <context>
     <name>SuggestionReporter</name>
     <message>
         <source>Reports are paused right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingen zijn nu gepauzeerd.</translation>
     </message>
     <message>
         <source>You’ve sent all the reports you can for now. Thanks for every one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt voorlopig alle meldingen gestuurd die kunnen. Bedankt voor elke melding.</translation>
     </message>
     <message>
         <source>Report limit reached for now. Thanks!</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingslimiet voorlopig bereikt. Bedankt!</translation>
     </message>
     <message>
         <source>Sign in to send a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in om een melding te sturen</translation>
     </message>
     <message>
         <source>Couldn’t send the report. Check your connection, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de melding niet versturen. Controleer je verbinding en probeer het nog eens.</translation>
     </message>
     <message>
         <source>What’s wrong with this suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat is er mis met deze suggestie?</translation>
     </message>
     <message>
         <source>What’s wrong with this rewrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat is er mis met deze herschrijving?</translation>
     </message>
     <message>
         <source>What’s wrong with this translation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat is er mis met deze vertaling?</translation>
     </message>
     <message>
         <source>Did the check miss a mistake?</source>
-        <translation type="unfinished"></translation>
+        <translation>Heeft de controle een fout gemist?</translation>
     </message>
     <message>
         <source>What went wrong?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat ging er mis?</translation>
     </message>
     <message>
         <source>It wasn’t a mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Het was geen fout</translation>
     </message>
     <message>
         <source>The translation is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>De vertaling is fout</translation>
     </message>
     <message>
         <source>The rewrite is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>De herschrijving is fout</translation>
     </message>
     <message>
         <source>The fix is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>De correctie is fout</translation>
     </message>
     <message>
         <source>It changed what I meant</source>
-        <translation type="unfinished"></translation>
+        <translation>Het veranderde wat ik bedoelde</translation>
     </message>
     <message>
         <source>Wrong tone or language</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkeerde toon of taal</translation>
     </message>
     <message>
         <source>Wrong tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkeerde toon</translation>
     </message>
     <message>
         <source>It’s offensive or harmful</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is beledigend of schadelijk</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Iets anders</translation>
     </message>
     <message>
         <source>It missed a mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Het miste een fout</translation>
     </message>
     <message>
         <source>It didn’t do what I asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Het deed niet wat ik vroeg</translation>
     </message>
     <message>
         <source>It’s wrong or made up</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is fout of verzonnen</translation>
     </message>
     <message>
         <source>It shouldn’t have been turned away</source>
-        <translation type="unfinished"></translation>
+        <translation>Het had niet geweigerd moeten worden</translation>
     </message>
     <message>
         <source>Sends your reason to Parlavent with this ask, your text and the answer. Parlavent may read them to fix the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuurt je reden naar Parlavent met deze vraag, je tekst en het antwoord. Parlavent kan ze lezen om het probleem op te lossen.</translation>
     </message>
     <message>
         <source>Sends your reason and your ask to Parlavent, but not your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuurt je reden en je vraag naar Parlavent, maar niet je tekst.</translation>
     </message>
     <message>
         <source>Sends your reason, not your text or your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuurt je reden, niet je tekst of je sleutel.</translation>
     </message>
     <message>
         <source>Sends your reason, not your text. Parlavent may read this check to fix it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuurt je reden, niet je tekst. Parlavent kan deze controle lezen om het te verbeteren.</translation>
     </message>
     <message>
         <source>Report sent. Every report like this is reviewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding verstuurd. Elke melding zoals deze wordt bekeken.</translation>
     </message>
     <message>
         <source>Report sent. Reports like this help improve Ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding verstuurd. Meldingen zoals deze helpen Vragen te verbeteren.</translation>
     </message>
     <message>
         <source>Report sent. Each one is reviewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding verstuurd. Elke melding wordt bekeken.</translation>
     </message>
     <message>
         <source>Report sent. Thanks!</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding verstuurd. Bedankt!</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsFooter</name>
     <message>
         <source>Picking a reason sends it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een reden kiezen verstuurt hem.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Undo accepting %1 fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepteren van %1 correcties ongedaan maken</translation>
     </message>
     <message>
         <source>Return to text</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar tekst</translation>
     </message>
     <message>
         <source>Put the cursor back where it was, without closing this review</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de cursor terug waar hij was, zonder deze controle te sluiten</translation>
     </message>
     <message>
         <source>Returns focus to the text you selected. The review stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de focus terug op de tekst die je selecteerde. De controle blijft open.</translation>
     </message>
     <message>
         <source>Accept all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %1 accepteren</translation>
     </message>
     <message>
         <source>Accept all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle accepteren</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 fix](inflect: true) accepted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 correctie geaccepteerd</numerusform>
+            <numerusform>%L1 correcties geaccepteerd</numerusform>
         </translation>
     </message>
 </context>
@@ -5202,139 +5203,139 @@ Work smarter. **Get more done.**</source>
     <name>SuggestionsHeader</name>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige of volgende</translation>
     </message>
     <message>
         <source>Close suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggesties sluiten</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsList</name>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan deze controle niet afmaken</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsRootView</name>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggesties</translation>
     </message>
     <message>
         <source>Your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Je tekst</translation>
     </message>
     <message>
         <source>Missed something?</source>
-        <translation type="unfinished"></translation>
+        <translation>Iets gemist?</translation>
     </message>
     <message>
         <source>Check again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw controleren met</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsViewModel</name>
     <message>
         <source>Copied — paste over “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekopieerd — plak het over “%1”</translation>
     </message>
     <message>
         <source>^[%1 fix](inflect: true) accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Geaccepteerde correcties: %1</translation>
     </message>
     <message>
         <source>^[%1 proposal](inflect: true) ready. Proposal 1 of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versies klaar: %1. Versie 1 van %1.</translation>
     </message>
     <message>
         <source>^[%1 suggestion](inflect: true) ready. Sentence 1 of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggesties klaar: %1. Zin 1 van %1.</translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tot nu toe. De rest wordt gecontroleerd…</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsWindowController</name>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggesties</translation>
     </message>
 </context>
 <context>
     <name>SummarizeDemo</name>
     <message>
         <source>#launch · Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>#launch · Slack</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting</translation>
     </message>
 </context>
 <context>
     <name>SyncSection</name>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu synchroniseren</translation>
     </message>
     <message>
         <source>Writing profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijfprofielen</translation>
     </message>
     <message>
         <source>Each computer keeps its own default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke computer houdt zijn eigen standaard.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>Your drafts, on all your devices and the web.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je concepten, op al je apparaten en op het web.</translation>
     </message>
     <message>
         <source>Turn one off to keep it on this computer only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet er een uit om hem alleen op deze computer te houden.</translation>
     </message>
 </context>
 <context>
     <name>ToneLine</name>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Klinkt</translation>
     </message>
     <message>
         <source>Fits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Past bij %1</translation>
     </message>
     <message>
         <source>Not quite right for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet helemaal passend voor %1</translation>
     </message>
     <message>
         <source>Rewrites the text in a tone that suits %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herschrijft de tekst in een toon die bij %1 past.</translation>
     </message>
 </context>
 <context>
     <name>Translate</name>
     <message>
         <source>%1 (detected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (herkend)</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
