@@ -5177,11 +5177,11 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
     </message>
     <message>
         <source>Put the cursor back where it was, without closing this review</source>
-        <translation>Zet de cursor terug waar hij was, zonder deze controle te sluiten</translation>
+        <translation>Zet de cursor terug waar hij was, zonder deze beoordeling te sluiten</translation>
     </message>
     <message>
         <source>Returns focus to the text you selected. The review stays open.</source>
-        <translation>Zet de focus terug op de tekst die je selecteerde. De controle blijft open.</translation>
+        <translation>Zet de focus terug op de tekst die je selecteerde. De beoordeling blijft open.</translation>
     </message>
     <message>
         <source>Accept all %1</source>
@@ -5339,701 +5339,701 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
-        <translation type="unfinished"></translation>
+        <translation>Van %1. Kies de taal van de tekst</translation>
     </message>
     <message>
         <source>Into %1. Choose the language to translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar %1. Kies de taal waarin je wilt vertalen</translation>
     </message>
     <message>
         <source>detected</source>
-        <translation type="unfinished"></translation>
+        <translation>herkend</translation>
     </message>
     <message>
         <source>your language</source>
-        <translation type="unfinished"></translation>
+        <translation>jouw taal</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>standaard</translation>
     </message>
     <message>
         <source>recent</source>
-        <translation type="unfinished"></translation>
+        <translation>recent</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Van</translation>
     </message>
     <message>
         <source>Translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertalen naar</translation>
     </message>
     <message>
         <source>Other languages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere talen…</translation>
     </message>
     <message>
         <source>Edit Profiles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Profielen bewerken…</translation>
     </message>
     <message>
         <source>Couldn’t find the meaning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de betekenis niet vinden.</translation>
     </message>
     <message>
         <source>Translate to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertalen naar het %1</translation>
     </message>
     <message>
         <source>Too long to translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Te lang om te vertalen</translation>
     </message>
     <message>
         <source>Select less text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer minder tekst.</translation>
     </message>
     <message>
         <source>“%1” is already %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is al %2</translation>
     </message>
     <message>
         <source>Too short to be sure of its language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te kort om zeker te zijn van de taal.</translation>
     </message>
     <message>
         <source>Sign in to translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in om te vertalen</translation>
     </message>
     <message>
         <source>Which language should %1 go into?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar welke taal moet %1 worden vertaald?</translation>
     </message>
     <message>
         <source>Choose it once. After that, other languages go into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het één keer. Daarna worden andere talen naar het %1 vertaald.</translation>
     </message>
     <message>
         <source>No words to translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen woorden om te vertalen</translation>
     </message>
     <message>
         <source>Select some words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een paar woorden.</translation>
     </message>
     <message>
         <source>Too many translations this minute. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel vertalingen deze minuut. Probeer het zo opnieuw.</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan Parlavent niet bereiken</translation>
     </message>
     <message>
         <source>Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer je verbinding en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>This translation wasn’t sent. Sign in again to go on translating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze vertaling is niet verstuurd. Log opnieuw in om verder te vertalen.</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan deze vertaling niet afmaken</translation>
     </message>
     <message>
         <source>Short for</source>
-        <translation type="unfinished"></translation>
+        <translation>Afkorting van</translation>
     </message>
     <message>
         <source>Idiom</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitdrukking</translation>
     </message>
     <message>
         <source>Set phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaste uitdrukking</translation>
     </message>
     <message>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Term</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Woord</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zin</translation>
     </message>
 </context>
 <context>
     <name>TranslateCantReadView</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertalen</translation>
     </message>
     <message>
         <source>Can’t read the selection here</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de selectie hier niet lezen</translation>
     </message>
     <message>
         <source>Copy it, then paste it in Write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieer het en plak het dan in Write.</translation>
     </message>
     <message>
         <source>Open Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write openen</translation>
     </message>
 </context>
 <context>
     <name>TranslateDemo</name>
     <message>
         <source>A page you’re reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Een pagina die je leest</translation>
     </message>
     <message>
         <source>Spanish → English</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaans → Engels</translation>
     </message>
 </context>
 <context>
     <name>TranslateFrame</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertalen</translation>
     </message>
 </context>
 <context>
     <name>TranslateProposalCard</name>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige of volgende</translation>
     </message>
     <message>
         <source>Check again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw controleren met</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <source>Translating with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertalen met Parlavent</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan deze vertaling niet afmaken</translation>
     </message>
     <message>
         <source>Picking a reason sends it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een reden kiezen verstuurt hem.</translation>
     </message>
     <message>
         <source>Return to text</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar tekst</translation>
     </message>
     <message>
         <source>Returns focus to the text you selected. The card stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de focus terug op de tekst die je selecteerde. De kaart blijft open.</translation>
     </message>
     <message>
         <source>Source %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron %1</translation>
     </message>
 </context>
 <context>
     <name>TrayActions</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertalen</translation>
     </message>
     <message>
         <source>Pronounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitspreken</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw concept</translation>
     </message>
 </context>
 <context>
     <name>TrayFooter</name>
     <message>
         <source>Parlavent Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent-hulp</translation>
     </message>
     <message>
         <source>Send Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback sturen…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates…</translation>
     </message>
     <message>
         <source>Quit Parlavent · Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent afsluiten · Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent afsluiten</translation>
     </message>
 </context>
 <context>
     <name>TrayHeader</name>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren…</translation>
     </message>
     <message>
         <source>212 of 1,000 credits today</source>
-        <translation type="unfinished"></translation>
+        <translation>212 van 1.000 credits vandaag</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen…</translation>
     </message>
 </context>
 <context>
     <name>TrayOtherApps</name>
     <message>
         <source>Parlavent everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent overal</translation>
     </message>
     <message>
         <source>Opens in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent in je standaardbrowser.</translation>
     </message>
 </context>
 <context>
     <name>TraySetupBand</name>
     <message>
         <source>Finish setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie voltooien</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Finish setup, %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie voltooien, %1 van %2</translation>
     </message>
 </context>
 <context>
     <name>TraySignIn</name>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen…</translation>
     </message>
     <message>
         <source>Sign In…, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen…, %1</translation>
     </message>
 </context>
 <context>
     <name>TrayTile</name>
     <message>
         <source>Update Parlavent…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent bijwerken…</translation>
     </message>
     <message>
         <source>Finish setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie voltooien</translation>
     </message>
     <message>
         <source>Shortcut problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleem met sneltoets</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen…</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen…</translation>
     </message>
     <message>
         <source>Marks as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Markeringen tijdens typen</translation>
     </message>
     <message>
         <source>Pause for 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uur pauzeren</translation>
     </message>
     <message>
         <source>Check Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie controleren</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie vertalen</translation>
     </message>
     <message>
         <source>Pronounce Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie uitspreken</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw concept</translation>
     </message>
     <message>
         <source>Parlavent for Chrome and Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent voor Chrome en Edge</translation>
     </message>
     <message>
         <source>Parlavent on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent op het web</translation>
     </message>
     <message>
         <source>Every Parlavent app</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Parlavent-apps</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update beschikbaar</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijgewerkt</translation>
     </message>
     <message>
         <source>Dismiss Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>‘Bijgewerkt’ verbergen</translation>
     </message>
     <message>
         <source>Parlavent Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent-hulp</translation>
     </message>
     <message>
         <source>Send Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback sturen…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates…</translation>
     </message>
     <message>
         <source>Quit Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent afsluiten</translation>
     </message>
 </context>
 <context>
     <name>TrayUpdatedRow</name>
     <message>
         <source>Updated to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijgewerkt naar %1</translation>
     </message>
     <message>
         <source>What’s new ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat is er nieuw ↗</translation>
     </message>
     <message>
         <source>Updated to %1, What’s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijgewerkt naar %1, Wat is er nieuw</translation>
     </message>
     <message>
         <source>Opens what changed in this version, on Parlavent’s changelog, in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent wat er in deze versie is veranderd, in het wijzigingslogboek van Parlavent, in je standaardbrowser.</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergen</translation>
     </message>
 </context>
 <context>
     <name>TrayView</name>
     <message>
         <source>Update Parlavent…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent bijwerken…</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-controle</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update beschikbaar</translation>
     </message>
 </context>
 <context>
     <name>TrayViewModel</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan</translation>
     </message>
     <message>
         <source>%1 isn’t reaching Parlavent…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bereikt Parlavent niet…</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepauzeerd</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzeren</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uur</translation>
     </message>
     <message>
         <source>Until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot %1</translation>
     </message>
     <message>
         <source>Check Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie controleren</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie vertalen</translation>
     </message>
     <message>
         <source>Pronounce Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie uitspreken</translation>
     </message>
 </context>
 <context>
     <name>UnderlinesDemo</name>
     <message>
         <source>New message · Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw bericht · Mail</translation>
     </message>
 </context>
 <context>
     <name>UpdateCard</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent bijwerken</translation>
     </message>
     <message>
         <source>This version no longer checks, rewrites or translates. Your drafts and settings are safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie controleert, herschrijft en vertaalt niet meer. Je concepten en instellingen zijn veilig.</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
 </context>
 <context>
     <name>UpdateCardPanel</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent bijwerken</translation>
     </message>
 </context>
 <context>
     <name>UpdateCardWindowView</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent bijwerken</translation>
     </message>
 </context>
 <context>
     <name>UpdatePrompt</name>
     <message>
         <source>Parlavent %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent %1 is beschikbaar</translation>
     </message>
     <message>
         <source>You have %1. Parlavent downloads the new version, checks it, and relaunches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt %1. Parlavent downloadt de nieuwe versie, controleert hem en start opnieuw.</translation>
     </message>
     <message>
         <source>You have %1. Get the new version from the download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt %1. Haal de nieuwe versie op de downloadpagina.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadpagina openen</translation>
     </message>
     <message>
         <source>Install and Relaunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Installeren en opnieuw starten</translation>
     </message>
 </context>
 <context>
     <name>UpdatePromptView</name>
     <message>
         <source>Release Notes ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Release-opmerkingen ↗</translation>
     </message>
     <message>
         <source>Opens what changed in this version in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent wat er in deze versie is veranderd, in je standaardbrowser.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later</translation>
     </message>
 </context>
 <context>
     <name>UpdatePromptWindow</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-update</translation>
     </message>
 </context>
 <context>
     <name>VariationField</name>
     <message>
         <source>Rewrite options</source>
-        <translation type="unfinished"></translation>
+        <translation>Herschrijfvarianten</translation>
     </message>
     <message>
         <source>How many rewrites to show, 1 to 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel herschrijvingen er worden getoond, 1 tot 10.</translation>
     </message>
 </context>
 <context>
     <name>Write</name>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Concept</translation>
     </message>
     <message>
         <source>Type or paste something…</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ of plak iets…</translation>
     </message>
     <message>
         <source>Close Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Toch sluiten</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst kopiëren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw concept</translation>
     </message>
     <message>
         <source>“%1” isn’t saved</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is niet opgeslagen</translation>
     </message>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>%1 aren’t saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zijn niet opgeslagen</translation>
     </message>
     <message>
         <source>This computer is out of space. Copy the text first, or keep the window open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze computer heeft geen ruimte meer. Kopieer eerst de tekst, of houd het venster open.</translation>
     </message>
     <message>
         <source>Parlavent couldn’t write it to this computer. Copy the text first, or keep the window open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent kon het niet op deze computer opslaan. Kopieer eerst de tekst, of houd het venster open.</translation>
     </message>
     <message>
         <source>“%1” wasn’t restored. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is niet teruggezet. Controleer je verbinding en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Moved “%1” to Recently Deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is verplaatst naar Recent verwijderd.</translation>
     </message>
     <message>
         <source>Undo deleting “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen van “%1” ongedaan maken</translation>
     </message>
     <message>
         <source>Couldn’t save this draft — this computer is out of space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan dit concept niet opslaan — deze computer heeft geen ruimte meer.</translation>
     </message>
     <message>
         <source>Couldn’t save this draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan dit concept niet opslaan.</translation>
     </message>
     <message>
         <source>It stays open here, and saves once there’s room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het blijft hier open en wordt opgeslagen zodra er ruimte is.</translation>
     </message>
     <message>
         <source>It stays open here, and saves with your next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het blijft hier open en wordt opgeslagen bij je volgende wijziging.</translation>
     </message>
     <message>
         <source>Selection · </source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie · </translation>
     </message>
     <message>
         <source>%1 of %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 tekens</translation>
     </message>
     <message>
         <source>One check takes about %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén controle neemt ongeveer %1 tekens.</translation>
     </message>
     <message>
         <source>Check the first %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De eerste %1 controleren</translation>
     </message>
     <message>
         <source>or select less</source>
-        <translation type="unfinished"></translation>
+        <translation>of selecteer minder</translation>
     </message>
     <message>
         <source>or select the part you want checked</source>
-        <translation type="unfinished"></translation>
+        <translation>of selecteer het deel dat je gecontroleerd wilt hebben</translation>
     </message>
     <message>
         <source>Check selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie controleren</translation>
     </message>
     <message>
         <source>Check draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Concept controleren</translation>
     </message>
     <message>
         <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends਌redits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke alinea die je wijzigt, wordt 1 s nadat je stopt met typen gecontroleerd. Elk verzoek kost credits.</translation>
     </message>
     <message>
         <source>%1 of %2 credits left&#xa0;today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog %1 van %2 credits over vandaag.</translation>
     </message>
 </context>
 <context>
     <name>WriteModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag</translation>
     </message>
     <message>
         <source>Previous 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgelopen 7 dagen</translation>
     </message>
     <message>
         <source>Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerder</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 draft](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 concept</numerusform>
+            <numerusform>%L1 concepten</numerusform>
         </translation>
     </message>
 </context>
@@ -6041,181 +6041,181 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
     <name>WriteReviewColumn</name>
     <message>
         <source>As you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdens typen</translation>
     </message>
     <message>
         <source>Check again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw controleren met</translation>
     </message>
     <message>
         <source>Close review</source>
-        <translation type="unfinished"></translation>
+        <translation>Beoordeling sluiten</translation>
     </message>
     <message>
         <source>Missed something?</source>
-        <translation type="unfinished"></translation>
+        <translation>Iets gemist?</translation>
     </message>
     <message>
         <source>Added “%1” to your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is aan je woordenboek toegevoegd</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
 </context>
 <context>
     <name>WriteReviewColumnModel</name>
     <message>
         <source>Nothing to check with yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niets om mee te controleren</translation>
     </message>
     <message>
         <source>%1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2</translation>
     </message>
     <message>
         <source>%1 checking</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 controleert</translation>
     </message>
     <message>
         <source>%1 didn’t answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 antwoordde niet</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Checked in %1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecontroleerd in %1 s</translation>
     </message>
     <message>
         <source>Accept changes only this draft. %1 undoes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepteren wijzigt alleen dit concept. %1 maakt het ongedaan.</translation>
     </message>
 </context>
 <context>
     <name>WriteSidebar</name>
     <message>
         <source>Drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Concepten</translation>
     </message>
     <message>
         <source>Hide Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zijbalk verbergen</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Search drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Concepten zoeken</translation>
     </message>
     <message>
         <source>Changed in two places</source>
-        <translation type="unfinished"></translation>
+        <translation>Op twee plaatsen gewijzigd</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Back to Drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar concepten</translation>
     </message>
     <message>
         <source>Recently Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent verwijderd</translation>
     </message>
     <message>
         <source>Drafts deleted in the last 30 days. You can restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concepten die in de afgelopen 30 dagen zijn verwijderd. Je kunt ze terugzetten.</translation>
     </message>
     <message>
         <source>In your account</source>
-        <translation type="unfinished"></translation>
+        <translation>In je account</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Op deze computer</translation>
     </message>
 </context>
 <context>
     <name>WriteToolbar</name>
     <message>
         <source>Show Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zijbalk tonen</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen</translation>
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet opgeslagen</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-controle</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw concept</translation>
     </message>
     <message>
         <source>New Draft (Ctrl+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw concept (Ctrl+N)</translation>
     </message>
     <message>
         <source>Delete Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Concept verwijderen</translation>
     </message>
     <message>
         <source>Turn on Auto-check?</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-controle inschakelen?</translation>
     </message>
     <message>
         <source>Use for all my drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiken voor al mijn concepten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen</translation>
     </message>
 </context>
 <context>
     <name>WriteViewModel</name>
     <message>
         <source>1 day left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog 1 dag</translation>
     </message>
     <message>
         <source>%1 days left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog %1 dagen</translation>
     </message>
     <message>
         <source>“%1” changed in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” gewijzigd in %2</translation>
     </message>
     <message>
         <source>Saved from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen vanuit %1</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 draft](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 concept</numerusform>
+            <numerusform>%L1 concepten</numerusform>
         </translation>
     </message>
 </context>
@@ -6223,206 +6223,206 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
     <name>WriteWindowModel</name>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw concept</translation>
     </message>
 </context>
 <context>
     <name>YourTextStrip</name>
     <message>
         <source>Read your text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Je tekst voorlezen</translation>
     </message>
 </context>
 <context>
     <name>context</name>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Juridisch</translation>
     </message>
     <message>
         <source>Precise, formal and careful about liability. Flags hedging that could read as non-committal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Precies, formeel en voorzichtig met aansprakelijkheid. Markeert voorbehouden die vrijblijvend kunnen overkomen.</translation>
     </message>
     <message>
         <source>Medical &amp; healthcare</source>
-        <translation type="unfinished"></translation>
+        <translation>Medisch &amp; zorg</translation>
     </message>
     <message>
         <source>Precise and compliance-aware. Flags wording that could be misread in a clinical setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Precies en bewust van regelgeving. Markeert formuleringen die in een klinische omgeving verkeerd kunnen worden begrepen.</translation>
     </message>
     <message>
         <source>Technology &amp; engineering</source>
-        <translation type="unfinished"></translation>
+        <translation>Technologie &amp; techniek</translation>
     </message>
     <message>
         <source>Direct and concise. Technical terms are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct en beknopt. Vaktermen blijven ongemoeid.</translation>
     </message>
     <message>
         <source>Business &amp; finance</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakelijk &amp; financieel</translation>
     </message>
     <message>
         <source>Professional and outcome-oriented, at a moderate level of formality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Professioneel en resultaatgericht, met een gemiddelde formaliteit.</translation>
     </message>
     <message>
         <source>Marketing &amp; creative</source>
-        <translation type="unfinished"></translation>
+        <translation>Marketing &amp; creatief</translation>
     </message>
     <message>
         <source>Persuasive and engaging, with a flexible brand voice and relaxed formality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overtuigend en boeiend, met een flexibele merkstem en ontspannen formaliteit.</translation>
     </message>
     <message>
         <source>Academic &amp; research</source>
-        <translation type="unfinished"></translation>
+        <translation>Academisch &amp; onderzoek</translation>
     </message>
     <message>
         <source>Formal and careful with hedging. Keeps distinctions like “suggests” versus “proves”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formeel en voorzichtig met voorbehouden. Bewaart onderscheid zoals “wijst op” tegenover “bewijst”.</translation>
     </message>
     <message>
         <source>Customer support &amp; service</source>
-        <translation type="unfinished"></translation>
+        <translation>Klantenservice &amp; support</translation>
     </message>
     <message>
         <source>Warm and empathetic. Prefers plain language to jargon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warm en empathisch. Verkiest gewone taal boven jargon.</translation>
     </message>
     <message>
         <source>Casual &amp; personal</source>
-        <translation type="unfinished"></translation>
+        <translation>Informeel &amp; persoonlijk</translation>
     </message>
     <message>
         <source>Relaxed. Contractions and everyday phrases are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontspannen. Spreektaal en alledaagse uitdrukkingen blijven ongemoeid.</translation>
     </message>
     <message>
         <source>Government &amp; public sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Overheid &amp; publieke sector</translation>
     </message>
     <message>
         <source>Formal and policy-careful. Flags partisan framing, and anything that could read as an official position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formeel en beleidsbewust. Markeert partijdige framing, en alles wat als een officieel standpunt kan worden gelezen.</translation>
     </message>
     <message>
         <source>Education &amp; instructional</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderwijs &amp; instructie</translation>
     </message>
     <message>
         <source>Clear, encouraging and age-appropriate. Prefers plain, supportive phrasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duidelijk, bemoedigend en passend bij de leeftijd. Verkiest eenvoudige, ondersteunende formuleringen.</translation>
     </message>
     <message>
         <source>HR &amp; people operations</source>
-        <translation type="unfinished"></translation>
+        <translation>HR &amp; personeelszaken</translation>
     </message>
     <message>
         <source>Empathetic but precise about policy. Flags risky or insensitive phrasing around performance, leave and conflict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empathisch maar precies over beleid. Markeert riskante of ongevoelige formuleringen rond prestaties, verlof en conflicten.</translation>
     </message>
     <message>
         <source>Journalism &amp; editorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Journalistiek &amp; redactie</translation>
     </message>
     <message>
         <source>AP style: active voice, concise. Flags passive constructions and buried leads.</source>
-        <translation type="unfinished"></translation>
+        <translation>AP-stijl: actieve vorm, beknopt. Markeert passieve constructies en weggestopte kernpunten.</translation>
     </message>
     <message>
         <source>Sales &amp; outbound</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkoop &amp; acquisitie</translation>
     </message>
     <message>
         <source>Assertive and persuasive. Flags hedging that weakens a call to action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellig en overtuigend. Markeert voorbehouden die een oproep tot actie verzwakken.</translation>
     </message>
     <message>
         <source>Consulting</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultancy</translation>
     </message>
     <message>
         <source>Structured and executive-brief, with the so-what first. Flags rambling reasoning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestructureerd en beknopt voor bestuurders, met de kern voorop. Markeert wijdlopige redeneringen.</translation>
     </message>
     <message>
         <source>Nonprofit &amp; grant writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Non-profit &amp; subsidieaanvragen</translation>
     </message>
     <message>
         <source>Mission-driven and outcomes-focused for funders. Flags vague impact claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Missiegedreven en resultaatgericht voor financiers. Markeert vage claims over impact.</translation>
     </message>
     <message>
         <source>Real estate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgoed</translation>
     </message>
     <message>
         <source>Persuasive but factual and disclosure-aware. Flags claims that read as guarantees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overtuigend maar feitelijk en bewust van informatieplicht. Markeert claims die als garantie overkomen.</translation>
     </message>
     <message>
         <source>Hospitality &amp; travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Horeca &amp; reizen</translation>
     </message>
     <message>
         <source>Warm, sensory and service-minded. Flags flat or transactional phrasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warm, zintuiglijk en servicegericht. Markeert vlakke of zakelijke formuleringen.</translation>
     </message>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
     <name>dictionary</name>
     <message>
         <source>Type to find a word. Add saves what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ om een woord te zoeken. Toevoegen bewaart wat je hebt getypt.</translation>
     </message>
     <message>
         <source>No match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen resultaat.</translation>
     </message>
     <message>
         <source>One word, with no spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén woord, zonder spaties.</translation>
     </message>
     <message>
         <source>One word, up to %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén woord, maximaal %1 tekens.</translation>
     </message>
     <message>
         <source>“%1” is already in your dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” staat al in je woordenboek.</translation>
     </message>
     <message>
         <source>Your dictionary holds %1 words. Remove one to add another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je woordenboek bevat %1 woorden. Verwijder er een om een ander toe te voegen.</translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niet in je account · offline</translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niet in je account · zo meteen nieuwe poging</translation>
     </message>
     <message>
         <source>Removed “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” verwijderd</translation>
     </message>
     <message>
         <source>Your dictionary is full. Remove a word to bring back “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je woordenboek is vol. Verwijder een woord om “%1” terug te zetten.</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 word](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 woord</numerusform>
+            <numerusform>%L1 woorden</numerusform>
         </translation>
     </message>
 </context>
@@ -6430,193 +6430,193 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
     <name>general</name>
     <message>
         <source>Same as your desktop (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelfde als je bureaublad (%1)</translation>
     </message>
     <message>
         <source>Your desktop wouldn’t change the autostart entry. You can set it by hand in your desktop’s startup settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je bureaublad wilde het opstartitem niet wijzigen. Je kunt het zelf instellen in de opstartinstellingen van je bureaublad.</translation>
     </message>
     <message>
         <source>Automatically start Parlavent when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent automatisch starten wanneer je inlogt.</translation>
     </message>
     <message>
         <source>Relaunch Parlavent to switch to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Parlavent opnieuw om over te schakelen naar het %1.</translation>
     </message>
     <message>
         <source>Parlavent switches to %1 when it next opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent schakelt over naar het %1 wanneer het weer wordt geopend.</translation>
     </message>
 </context>
 <context>
     <name>profiles</name>
     <message>
         <source>A profile needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een profiel heeft een naam nodig.</translation>
     </message>
     <message>
         <source>Another profile is already called “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is al een ander profiel met de naam “%1”.</translation>
     </message>
     <message>
         <source>%1 — default</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — standaard</translation>
     </message>
     <message>
         <source>Checks start with this profile. You can switch in the review.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles beginnen met dit profiel. Je kunt wisselen tijdens de beoordeling.</translation>
     </message>
     <message>
         <source>Checks start with %1, the default. You can switch in the review.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles beginnen met %1, de standaard. Je kunt wisselen tijdens de beoordeling.</translation>
     </message>
     <message>
         <source>Delete “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” verwijderen?</translation>
     </message>
     <message>
         <source>“%1” becomes the default. This can’t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” wordt de standaard. Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>This can’t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Only the first %1 characters are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen de eerste %1 tekens worden gebruikt.</translation>
     </message>
     <message>
         <source>Up to %1 profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaal %1 profielen.</translation>
     </message>
     <message>
         <source>Make a copy of this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Een kopie van dit profiel maken</translation>
     </message>
     <message>
         <source>Make a profile with the default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Een profiel maken met de standaardinstellingen</translation>
     </message>
     <message>
         <source>A check needs at least one profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een controle heeft minstens één profiel nodig.</translation>
     </message>
     <message>
         <source>Delete this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit profiel verwijderen</translation>
     </message>
 </context>
 <context>
     <name>shortcuts</name>
     <message>
         <source>Checks the text you select, in any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleert de tekst die je selecteert, in elke app.</translation>
     </message>
     <message>
         <source>A press checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén druk controleert</translation>
     </message>
     <message>
         <source>Translates the text you select. It doesn’t use your checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertaalt de tekst die je selecteert. Het gebruikt je controles niet.</translation>
     </message>
     <message>
         <source>A press translates</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén druk vertaalt</translation>
     </message>
     <message>
         <source>Shows how each word sounds, and reads it aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat horen hoe elk woord klinkt, en leest het voor.</translation>
     </message>
     <message>
         <source>A press reads with</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén druk leest voor met</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie vertalen</translation>
     </message>
     <message>
         <source>Pronounce Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie uitspreken</translation>
     </message>
     <message>
         <source>Check Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie controleren</translation>
     </message>
     <message>
         <source>its default</source>
-        <translation type="unfinished"></translation>
+        <translation>de standaard</translation>
     </message>
     <message>
         <source>Your desktop already uses %1, so it never reaches Parlavent. Change it in your desktop’s keyboard settings, or record another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je bureaublad gebruikt %1 al, dus het bereikt Parlavent nooit. Wijzig het in de toetsenbordinstellingen van je bureaublad, of neem een andere op.</translation>
     </message>
     <message>
         <source>%1 isn’t on the current keyboard layout, so Parlavent can’t use it. Switch the layout back, record another, or use %2 in the tray menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat niet op de huidige toetsenbordindeling, dus Parlavent kan hem niet gebruiken. Schakel terug naar de vorige indeling, neem een andere op, of gebruik %2 in het menu in het systeemvak.</translation>
     </message>
     <message>
         <source>Your desktop didn’t give %1 to Parlavent — another app may have claimed it. Record another, or use %2 in the tray menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je bureaublad heeft %1 niet aan Parlavent gegeven — misschien heeft een andere app hem geclaimd. Neem een andere op, of gebruik %2 in het menu in het systeemvak.</translation>
     </message>
     <message>
         <source>Your desktop already uses %1, so it would never reach Parlavent. Change it in your desktop’s keyboard settings, or press another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je bureaublad gebruikt %1 al, dus het zou Parlavent nooit bereiken. Wijzig het in de toetsenbordinstellingen van je bureaublad, of druk op een andere.</translation>
     </message>
     <message>
         <source>%1 is already %2. Press another.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is al in gebruik voor ‘%2’. Druk op een andere.</translation>
     </message>
     <message>
         <source>Recording the %1 shortcut. Press the new one, or Escape to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoets voor %1 wordt opgenomen. Druk op de nieuwe, of op Esc om te annuleren.</translation>
     </message>
     <message>
         <source>%1 shortcut, %2. Press to record a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoets voor %1, %2. Druk om een nieuwe op te nemen.</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>geen</translation>
     </message>
     <message>
         <source>Into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar %1</translation>
     </message>
     <message>
         <source>anything else → %1</source>
-        <translation type="unfinished"></translation>
+        <translation>al het andere → %1</translation>
     </message>
     <message>
         <source>One sentence at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén zin tegelijk</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Restores the Check, Translate and Pronounce shortcuts to %1, T and P.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de sneltoetsen voor Controleren, Vertalen en Uitspreken terug naar %1, T en P.</translation>
     </message>
 </context>
 </TS>
