@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Switch on, still waiting?</source>
-        <translation>Eingeschaltet und warten immer noch?</translation>
+        <translation>Eingeschaltet, aber es wartet noch?</translation>
     </message>
     <message>
         <source>The desktop starts its accessibility support when you sign in.</source>
@@ -571,7 +571,7 @@
     </message>
     <message>
         <source>Ask. Waiting for the answer.</source>
-        <translation>Fragen. Warte auf die Antwort.</translation>
+        <translation>Fragen. Warten auf die Antwort.</translation>
     </message>
     <message>
         <source>Insert below · Replace</source>
@@ -1341,7 +1341,7 @@
     </message>
     <message>
         <source>This version no longer checks, rewrites or translates. Your drafts and settings are safe.</source>
-        <translation>Diese Version prüft, formuliert und übersetzt nicht mehr. Ihre Entwürfe und Einstellungen sind sicher.</translation>
+        <translation>Diese Version kann nicht mehr prüfen, umformulieren oder übersetzen. Ihre Entwürfe und Einstellungen sind sicher.</translation>
     </message>
     <message>
         <source>Update Parlavent…</source>
@@ -2482,8 +2482,8 @@
     <message numerus="yes">
         <source>^[%L1 thing](inflect: true) in this message</source>
         <translation>
-            <numerusform>%L1 Sache in dieser Nachricht</numerusform>
-            <numerusform>%L1 Sachen in dieser Nachricht</numerusform>
+            <numerusform>%L1 Punkt in dieser Nachricht</numerusform>
+            <numerusform>%L1 Punkte in dieser Nachricht</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>Rewriting with %1…</source>
-        <translation>Umformulierung mit %1…</translation>
+        <translation>Wird mit %1 umformuliert…</translation>
     </message>
     <message>
         <source>Rewriting…</source>
@@ -3685,7 +3685,7 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
     </message>
     <message>
         <source> credits a day, shared by all your devices</source>
-        <translation> Credits pro Tag, geteilt von all Ihren Geräten</translation>
+        <translation> Credits pro Tag, für alle Ihre Geräte zusammen</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
@@ -4746,7 +4746,7 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
     </message>
     <message>
         <source>Parlavent lives in your system tray, up there.</source>
-        <translation>Parlavent wohnt in Ihrem Systemabschnitt, dort oben.</translation>
+        <translation>Parlavent finden Sie im Systemabschnitt, dort oben.</translation>
     </message>
     <message>
         <source>Run on startup</source>
@@ -5819,7 +5819,7 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
     </message>
     <message>
         <source>This version no longer checks, rewrites or translates. Your drafts and settings are safe.</source>
-        <translation>Diese Version prüft, formuliert und übersetzt nicht mehr. Ihre Entwürfe und Einstellungen sind sicher.</translation>
+        <translation>Diese Version kann nicht mehr prüfen, umformulieren oder übersetzen. Ihre Entwürfe und Einstellungen sind sicher.</translation>
     </message>
     <message>
         <source>Update</source>
@@ -6442,11 +6442,11 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
     </message>
     <message>
         <source>Relaunch Parlavent to switch to %1.</source>
-        <translation>Starten Sie Parlavent neu, um zu %1 zu wechseln.</translation>
+        <translation>Starten Sie Parlavent neu, um auf %1 umzustellen.</translation>
     </message>
     <message>
         <source>Parlavent switches to %1 when it next opens.</source>
-        <translation>Parlavent wechselt beim nächsten Öffnen zu %1.</translation>
+        <translation>Parlavent stellt beim nächsten Start auf %1 um.</translation>
     </message>
 </context>
 <context>
@@ -6564,7 +6564,7 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
     </message>
     <message>
         <source>its default</source>
-        <translation>seinen Standard</translation>
+        <translation>die Standardbelegung</translation>
     </message>
     <message>
         <source>Your desktop already uses %1, so it never reaches Parlavent. Change it in your desktop’s keyboard settings, or record another.</source>

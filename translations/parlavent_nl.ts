@@ -4746,7 +4746,7 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
     </message>
     <message>
         <source>Parlavent lives in your system tray, up there.</source>
-        <translation>Parlavent woont in je systeemvak, daarboven.</translation>
+        <translation>Parlavent vind je in het systeemvak, daarboven.</translation>
     </message>
     <message>
         <source>Run on startup</source>
@@ -6442,11 +6442,11 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
     </message>
     <message>
         <source>Relaunch Parlavent to switch to %1.</source>
-        <translation>Start Parlavent opnieuw om over te schakelen naar het %1.</translation>
+        <translation>Start Parlavent opnieuw om over te schakelen naar %1.</translation>
     </message>
     <message>
         <source>Parlavent switches to %1 when it next opens.</source>
-        <translation>Parlavent schakelt over naar het %1 wanneer het weer wordt geopend.</translation>
+        <translation>Parlavent schakelt over naar %1 wanneer het weer wordt geopend.</translation>
     </message>
 </context>
 <context>
