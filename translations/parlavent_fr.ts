@@ -5,2163 +5,2163 @@
     <name>AboutView</name>
     <message>
         <source>What’s new ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveautés ↗</translation>
     </message>
     <message>
         <source>Opens what changed in this version, on Parlavent’s changelog, in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre les changements de cette version, dans le journal des modifications de Parlavent, dans votre navigateur par défaut.</translation>
     </message>
     <message>
         <source>You know what you mean. Parlavent helps you write it well, in your language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous savez ce que vous voulez dire. Parlavent vous aide à bien l’écrire, dans votre langue.</translation>
     </message>
     <message>
         <source>Share anonymous app results</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager des résultats anonymes sur les applications</translation>
     </message>
     <message>
         <source>Whether auto-check works in each app and version. Never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la vérification automatique fonctionne dans chaque application et version. Jamais votre texte.</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Checks for a newer version of Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche une version plus récente de Parlavent.</translation>
     </message>
     <message>
         <source>Help ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide ↗</translation>
     </message>
     <message>
         <source>Opens Parlavent’s docs in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la documentation de Parlavent dans votre navigateur par défaut.</translation>
     </message>
     <message>
         <source>Send Feedback ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un commentaire ↗</translation>
     </message>
     <message>
         <source>Opens Parlavent’s feedback page in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la page de commentaires de Parlavent dans votre navigateur par défaut.</translation>
     </message>
     <message>
         <source>Copy Support Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les infos d’assistance</translation>
     </message>
     <message>
         <source>Copies Parlavent’s version, Linux and what you check with, to paste when you write to support. Nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie la version de Parlavent, celle de Linux et ce avec quoi vous vérifiez, à coller quand vous écrivez à l’assistance. Rien n’est envoyé.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
     <message>
         <source>Acknowledgments</source>
-        <translation type="unfinished"></translation>
+        <translation>Remerciements</translation>
     </message>
     <message>
         <source>Lists the open-source projects Parlavent is built on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste les projets open source sur lesquels Parlavent repose.</translation>
     </message>
 </context>
 <context>
     <name>AboutViewModel</name>
     <message>
         <source>Requires Debian 12, Ubuntu 24.04 or a later Linux with X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nécessite Debian 12, Ubuntu 24.04 ou un Linux plus récent avec X11.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityGuide</name>
     <message>
         <source>Opening Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture des Paramètres…</translation>
     </message>
     <message>
         <source>Turn on accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l’accessibilité</translation>
     </message>
     <message>
         <source>Parlavent reads your text through the desktop’s accessibility support. It can turn it on for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent lit votre texte grâce à la prise en charge de l’accessibilité du bureau. Il peut l’activer pour vous.</translation>
     </message>
     <message>
         <source>Turn On for Me</source>
-        <translation type="unfinished"></translation>
+        <translation>L’activer pour moi</translation>
     </message>
     <message>
         <source>Not in Settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Absent des Paramètres ?</translation>
     </message>
     <message>
         <source>Already on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà activé ?</translation>
     </message>
     <message>
         <source>Turn it on yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>L’activer vous-même</translation>
     </message>
     <message>
         <source>Some desktops keep this switch out of Settings. Run this in a terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains bureaux ne proposent pas ce réglage dans les Paramètres. Exécutez ceci dans un terminal :</translation>
     </message>
     <message>
         <source>‹ Back</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ Retour</translation>
     </message>
     <message>
         <source>Switch on, still waiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé, mais toujours en attente ?</translation>
     </message>
     <message>
         <source>The desktop starts its accessibility support when you sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau démarre sa prise en charge de l’accessibilité à l’ouverture de session.</translation>
     </message>
     <message>
         <source>1. Save your work, then sign out and back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Enregistrez votre travail, puis fermez la session et rouvrez-la.</translation>
     </message>
     <message>
         <source>2. Open **Parlavent** again.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Ouvrez de nouveau **Parlavent**.</translation>
     </message>
     <message>
         <source>Access is on</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accès est activé</translation>
     </message>
     <message>
         <source>Taking you back to Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à Parlavent.</translation>
     </message>
     <message>
         <source>Apps you opened before now may need a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les applications ouvertes auparavant devront peut-être être redémarrées.</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityGuideCard</name>
     <message>
         <source>Parlavent guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide Parlavent</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityOnboardingViewModel</name>
     <message>
         <source>Accessibility access granted. Parlavent can now read the text you select in other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès à l’accessibilité accordé. Parlavent peut maintenant lire le texte que vous sélectionnez dans d’autres applications.</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité</translation>
     </message>
     <message>
         <source>Settings › %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres › %1</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityStatusRowModel</name>
     <message>
         <source>Couldn’t open Settings. Go to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir les Paramètres. Allez dans %1.</translation>
     </message>
     <message>
         <source>Parlavent can check text in other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent peut vérifier le texte dans d’autres applications.</translation>
     </message>
     <message>
         <source>Parlavent can’t check text in other apps until you grant access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent ne peut pas vérifier le texte dans d’autres applications tant que vous n’accordez pas l’accès.</translation>
     </message>
     <message>
         <source>Open Settings ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les Paramètres ↗</translation>
     </message>
     <message>
         <source>Grant Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Accorder l’accès…</translation>
     </message>
     <message>
         <source>Opens %1 in Settings, where you can turn access off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre %1 dans les Paramètres, où vous pouvez désactiver l’accès.</translation>
     </message>
     <message>
         <source>Opens the setup window, which asks the desktop for Accessibility access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la fenêtre de configuration, qui demande au bureau l’accès à l’accessibilité.</translation>
     </message>
     <message>
         <source>Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès à l’accessibilité</translation>
     </message>
     <message>
         <source>Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordé</translation>
     </message>
     <message>
         <source>Not granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Non accordé</translation>
     </message>
 </context>
 <context>
     <name>AccountCodeField</name>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de connexion</translation>
     </message>
     <message>
         <source>Paste the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez le code</translation>
     </message>
 </context>
 <context>
     <name>AccountPanel</name>
     <message>
         <source>Couldn’t reach Parlavent. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre Parlavent. Réessayez.</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter…</translation>
     </message>
     <message>
         <source>Opens your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre votre navigateur</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien</translation>
     </message>
     <message>
         <source>Copies the sign-in link, for a browser other than your default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie le lien de connexion, pour un autre navigateur que celui par défaut.</translation>
     </message>
     <message>
         <source>Sign in with a code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter avec un code</translation>
     </message>
     <message>
         <source>If your browser can’t return to Parlavent, the page shows a code to paste here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si votre navigateur ne peut pas revenir à Parlavent, la page affiche un code à coller ici.</translation>
     </message>
     <message>
         <source>Start Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Sign Out…</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter…</translation>
     </message>
     <message>
         <source>Today’s credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédits du jour</translation>
     </message>
     <message>
         <source>Manage Subscription…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer l’abonnement…</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à Velto ↗</translation>
     </message>
     <message>
         <source>Opens your plan in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre votre offre dans votre navigateur.</translation>
     </message>
     <message>
         <source>Opens the upgrade page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la page de mise à niveau dans votre navigateur.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
     <name>AccountSidebarRow</name>
     <message>
         <source>Account, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte, %1</translation>
     </message>
     <message>
         <source>Switches to Account settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les paramètres du compte.</translation>
     </message>
 </context>
 <context>
     <name>AccountViewModel</name>
     <message>
         <source>Signed in to Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté à Parlavent.</translation>
     </message>
 </context>
 <context>
     <name>AcknowledgmentsSheet</name>
     <message>
         <source>Acknowledgments</source>
-        <translation type="unfinished"></translation>
+        <translation>Remerciements</translation>
     </message>
     <message>
         <source>Third-party notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentions de tiers</translation>
     </message>
     <message>
         <source>The third-party notices are missing from this copy of Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mentions de tiers manquent dans cette copie de Parlavent.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>AppRow</name>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Turn On in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer dans %1</translation>
     </message>
 </context>
 <context>
     <name>AppUpdater</name>
     <message>
         <source>Parlavent is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent est à jour.</translation>
     </message>
     <message>
         <source>Couldn’t check for updates. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rechercher des mises à jour. Réessayez plus tard.</translation>
     </message>
     <message>
         <source>This copy of Parlavent has no update feed. Updates come from where you installed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette copie de Parlavent n’a pas de flux de mises à jour. Les mises à jour viennent de là où vous l’avez installé.</translation>
     </message>
     <message>
         <source>v%1 (Build %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 (build %2)</translation>
     </message>
 </context>
 <context>
     <name>AppearancePanel</name>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Follow your desktop’s setting, or pin Parlavent to light or dark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre le réglage de votre bureau, ou fixer Parlavent en clair ou en sombre.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>Appearance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence : %1</translation>
     </message>
 </context>
 <context>
     <name>AppsPanel</name>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification automatique</translation>
     </message>
     <message>
         <source>Grammar, spelling and tone, checked as you type. Off,&#xa0;Check&#xa0;Now&#xa0;still&#xa0;checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammaire, orthographe et ton, vérifiés pendant la saisie. Désactivée, Vérifier maintenant vérifie quand même.</translation>
     </message>
     <message>
         <source>Predict as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédire pendant la saisie</translation>
     </message>
     <message>
         <source>Turn On Everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer partout</translation>
     </message>
     <message>
         <source>Pill on selected text</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastille sur le texte sélectionné</translation>
     </message>
     <message>
         <source>Translate and Read aloud beside what you select with the mouse. Nothing is sent until you press one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire et Lire à voix haute à côté de ce que vous sélectionnez avec la souris. Rien n’est envoyé tant que vous n’appuyez pas sur l’un d’eux.</translation>
     </message>
     <message>
         <source>Include surrounding context</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le contexte</translation>
     </message>
     <message>
         <source>Sends the full sentence for better accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie la phrase entière pour plus de précision.</translation>
     </message>
     <message>
         <source>Browsers</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateurs</translation>
     </message>
     <message>
         <source>Auto-check and the pill on web pages come with the extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification automatique et la pastille sur les pages web viennent avec l’extension.</translation>
     </message>
     <message>
         <source>Get the extension ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir l’extension ↗</translation>
     </message>
     <message>
         <source>Opens the Chrome Web Store in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le Chrome Web Store dans votre navigateur.</translation>
     </message>
     <message>
         <source>Turned off in</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivée dans</translation>
     </message>
     <message>
         <source>Never in password fields and password managers, code editors, terminals or banking apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais dans les champs de mot de passe et les gestionnaires de mots de passe, les éditeurs de code, les terminaux ou les applications bancaires.</translation>
     </message>
 </context>
 <context>
     <name>AroundInfo</name>
     <message>
         <source>Change in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier dans les Paramètres</translation>
     </message>
     <message>
         <source>Opens Settings › Apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre Paramètres › Applications.</translation>
     </message>
     <message>
         <source>**Surrounding context on**: sends the full sentence for better accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Contexte activé** : envoie la phrase entière pour plus de précision.</translation>
     </message>
     <message>
         <source>**Surrounding context off**: only the words you select are sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Contexte désactivé** : seuls les mots que vous sélectionnez sont envoyés.</translation>
     </message>
     <message>
         <source>Sends the full sentence for better accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie la phrase entière pour plus de précision.</translation>
     </message>
     <message>
         <source>Surrounding context: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte : activé</translation>
     </message>
     <message>
         <source>Surrounding context: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte : désactivé</translation>
     </message>
 </context>
 <context>
     <name>Ask</name>
     <message numerus="yes">
         <source>Too many asks Parlavent couldn’t help with. Try again in %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Trop de demandes auxquelles Parlavent n’a pas pu répondre. Réessayez dans %n minute.</numerusform>
+            <numerusform>Trop de demandes auxquelles Parlavent n’a pas pu répondre. Réessayez dans %n minutes.</numerusform>
         </translation>
     </message>
     <message>
         <source>Answer. </source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse. </translation>
     </message>
     <message>
         <source>Today’s credits are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>Les crédits du jour sont épuisés</translation>
     </message>
     <message>
         <source>Ask is paused for a while</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander est en pause pour un moment</translation>
     </message>
     <message>
         <source>Too long to ask about</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop long pour une demande</translation>
     </message>
     <message>
         <source>Keep your text under %1 characters and your ask under %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitez votre texte à %1 caractères et votre demande à %2.</translation>
     </message>
     <message>
         <source>Too many asks this minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de demandes cette minute</translation>
     </message>
     <message>
         <source>Wait a moment, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientez un instant, puis réessayez.</translation>
     </message>
     <message>
         <source>Parlavent is busy with your other requests. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent traite vos autres requêtes. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre Parlavent</translation>
     </message>
     <message>
         <source>Nothing was counted. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été décompté. Vérifiez votre connexion, puis réessayez.</translation>
     </message>
     <message>
         <source>Couldn’t answer this ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de répondre à cette demande</translation>
     </message>
     <message>
         <source>Nothing was counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été décompté.</translation>
     </message>
     <message>
         <source>Parlavent can’t help with that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent ne peut pas vous aider sur ce point.</translation>
     </message>
     <message>
         <source>Ask answers about this chat: what was said, decided or asked, or anything about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander répond sur cette discussion : ce qui a été dit, décidé ou demandé, ou toute autre question à son sujet.</translation>
     </message>
     <message>
         <source>Ask answers about what you selected: what it says, what it means, an example, or anything about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander répond sur votre sélection : ce qu’elle dit, ce qu’elle signifie, un exemple, ou toute autre question à son sujet.</translation>
     </message>
     <message>
         <source>Ask works on your text: ask it to write, change or explain it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander travaille sur votre texte : demandez-lui de l’écrire, de le modifier ou de l’expliquer.</translation>
     </message>
     <message>
         <source>Your text changed since you asked. Copy the answer, or ask again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre texte a changé depuis votre demande. Copiez la réponse, ou redemandez.</translation>
     </message>
     <message>
         <source>This app doesn’t take Parlavent’s writing. Copy it, then paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette application n’accepte pas le texte de Parlavent. Copiez-le, puis collez-le.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
 </context>
 <context>
     <name>AskAnswerArea</name>
     <message>
         <source>Alt+Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Entrée</translation>
     </message>
     <message>
         <source>Ask. Waiting for the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande. En attente de la réponse.</translation>
     </message>
     <message>
         <source>Insert below · Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer en dessous · Remplacer</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Couldn’t finish this answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de terminer cette réponse.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Your ask changed. Press Return to answer it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre demande a changé. Appuyez sur Entrée pour y répondre.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Replace your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer votre texte</translation>
     </message>
     <message>
         <source>Insert below</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer en dessous</translation>
     </message>
     <message>
         <source>Insert the answer below your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer la réponse sous votre texte</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Read the answer aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la réponse à voix haute</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler…</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à Velto ↗</translation>
     </message>
     <message>
         <source>Need more? Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>Besoin de plus ? Contactez-nous</translation>
     </message>
 </context>
 <context>
     <name>AskPreset</name>
     <message>
         <source>Write a reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Rédiger une réponse</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumer</translation>
     </message>
     <message>
         <source>Explain simply</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliquer simplement</translation>
     </message>
     <message>
         <source>Give an example</source>
-        <translation type="unfinished"></translation>
+        <translation>Donner un exemple</translation>
     </message>
     <message>
         <source>Summarize this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumer cette discussion</translation>
     </message>
     <message>
         <source>Answer the message you selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondre au message sélectionné</translation>
     </message>
     <message>
         <source>Keep writing where your text ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Poursuivre là où votre texte s’arrête</translation>
     </message>
     <message>
         <source>The main points, and what it asks of you</source>
-        <translation type="unfinished"></translation>
+        <translation>Les points essentiels, et ce qu’on attend de vous</translation>
     </message>
     <message>
         <source>The main points, for you to read</source>
-        <translation type="unfinished"></translation>
+        <translation>Les points essentiels, à lire</translation>
     </message>
     <message>
         <source>The idea in plain words</source>
-        <translation type="unfinished"></translation>
+        <translation>L’idée en termes simples</translation>
     </message>
     <message>
         <source>A real example that makes it clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Un exemple concret qui rend les choses claires</translation>
     </message>
 </context>
 <context>
     <name>AskProblem</name>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler…</translation>
     </message>
 </context>
 <context>
     <name>AskQuestionArea</name>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumer</translation>
     </message>
     <message>
         <source>Explain simply</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliquer simplement</translation>
     </message>
     <message>
         <source>Give an example</source>
-        <translation type="unfinished"></translation>
+        <translation>Donner un exemple</translation>
     </message>
     <message>
         <source>Write a reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Rédiger une réponse</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Ask about this chat…</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander à propos de cette discussion…</translation>
     </message>
     <message>
         <source>Ask something else…</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander autre chose…</translation>
     </message>
     <message>
         <source>Ask about what you selected…</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander à propos de la sélection…</translation>
     </message>
     <message>
         <source>Ask AI to do anything with your text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Demandez à l’IA de faire ce que vous voulez de votre texte…</translation>
     </message>
     <message>
         <source>Ask about this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander à propos de cette discussion</translation>
     </message>
     <message>
         <source>Ask about the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander à propos de la sélection</translation>
     </message>
     <message>
         <source>Ask about your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander à propos de votre texte</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander</translation>
     </message>
 </context>
 <context>
     <name>AttemptCard</name>
     <message>
         <source>Finish signing in in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminez la connexion dans votre navigateur</translation>
     </message>
     <message>
         <source>This page moves on once you’re signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page avance dès que vous êtes connecté.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien</translation>
     </message>
     <message>
         <source>Copies the sign-in link, for a browser other than your default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie le lien de connexion, pour un autre navigateur que celui par défaut.</translation>
     </message>
     <message>
         <source>Sign in with a code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter avec un code</translation>
     </message>
     <message>
         <source>If your browser can’t return to Parlavent, the page shows a code to paste here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si votre navigateur ne peut pas revenir à Parlavent, la page affiche un code à coller ici.</translation>
     </message>
     <message>
         <source>Paste the code from your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez le code de votre navigateur</translation>
     </message>
     <message>
         <source>Sign in on the page that opened, then copy its code and paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous sur la page qui s’est ouverte, puis copiez son code et collez-le ici.</translation>
     </message>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de connexion</translation>
     </message>
     <message>
         <source>Paste the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez le code</translation>
     </message>
     <message>
         <source>Start Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Nothing changed on this computer. Start again when you’re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a changé sur cet ordinateur. Recommencez quand vous le souhaitez.</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter…</translation>
     </message>
 </context>
 <context>
     <name>AutoCheckStrip</name>
     <message>
         <source>Check as you type?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier pendant la saisie ?</translation>
     </message>
     <message>
         <source>Auto-check is on</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification automatique est activée</translation>
     </message>
     <message>
         <source>Get fixes like these as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenez ce type de corrections pendant la saisie.</translation>
     </message>
     <message>
         <source>Get fixes as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenez des corrections pendant la saisie.</translation>
     </message>
     <message>
         <source>Each check spends credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque vérification consomme des crédits.</translation>
     </message>
     <message>
         <source>Turn it off any time from the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivez-la à tout moment depuis la zone de notification.</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
 </context>
 <context>
     <name>BadgeMenu</name>
     <message>
         <source>This paragraph in %1 wasn’t checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce paragraphe en %1 n’a pas encore été vérifié.</translation>
     </message>
     <message>
         <source>Couldn’t tell this paragraph’s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déterminer la langue de ce paragraphe.</translation>
     </message>
     <message>
         <source>%1 isn’t checked as you type yet. Select it and press the check shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le %1 n’est pas encore vérifié pendant la saisie. Sélectionnez-le et appuyez sur le raccourci de vérification.</translation>
     </message>
     <message>
         <source>This language isn’t checked as you type yet. Select it and press the check shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette langue n’est pas encore vérifiée pendant la saisie. Sélectionnez le texte et appuyez sur le raccourci de vérification.</translation>
     </message>
     <message>
         <source>This language isn’t checked as you type yet. Use Check Now or the shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette langue n’est pas encore vérifiée pendant la saisie. Utilisez Vérifier maintenant ou le raccourci.</translation>
     </message>
     <message>
         <source>Turn Off in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver dans %1</translation>
     </message>
     <message>
         <source>In %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans %1</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter…</translation>
     </message>
     <message>
         <source>Summarize this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumer cette discussion</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier maintenant</translation>
     </message>
     <message>
         <source>Pause for 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre pendant 1 heure</translation>
     </message>
     <message>
         <source>For 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendant 1 heure</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours</translation>
     </message>
     <message>
         <source>Turn Off Predictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver les prédictions</translation>
     </message>
     <message>
         <source>In This Text Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans ce champ de texte</translation>
     </message>
     <message>
         <source>Reset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la position</translation>
     </message>
     <message>
         <source>Report a Problem…</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un problème…</translation>
     </message>
 </context>
 <context>
     <name>BrokeOffRow</name>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
     <name>BrowserHandOff</name>
     <message>
         <source>Continue to sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer la connexion</translation>
     </message>
 </context>
 <context>
     <name>ChatSummary</name>
     <message>
         <source>%1 is the default now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est désormais le choix par défaut</translation>
     </message>
     <message>
         <source>Couldn’t save your agreement, so nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer votre accord, rien n’a donc été envoyé.</translation>
     </message>
     <message>
         <source>Read what</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire quoi</translation>
     </message>
     <message>
         <source>Sum up as</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumer sous forme de</translation>
     </message>
     <message>
         <source>%1 (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (par défaut)</translation>
     </message>
     <message>
         <source>Set “%1” as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir « %1 » par défaut</translation>
     </message>
     <message>
         <source>Summarize in</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumer en</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumer</translation>
     </message>
     <message>
         <source>Since unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis les non-lus</translation>
     </message>
     <message>
         <source>Since your last message</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis votre dernier message</translation>
     </message>
     <message>
         <source>Last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 derniers</translation>
     </message>
     <message>
         <source>By topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Par sujet</translation>
     </message>
     <message>
         <source>Gist</source>
-        <translation type="unfinished"></translation>
+        <translation>L’essentiel</translation>
     </message>
     <message>
         <source>To-dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches</translation>
     </message>
     <message>
         <source>Who said what</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui a dit quoi</translation>
     </message>
     <message>
         <source>On screen</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’écran</translation>
     </message>
     <message>
         <source>No unread line</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune ligne non lue</translation>
     </message>
     <message>
         <source>Nothing after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien après</translation>
     </message>
     <message>
         <source>None here yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ici pour l’instant</translation>
     </message>
     <message>
         <source>Not on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas à l’écran</translation>
     </message>
     <message>
         <source>%1 of %2 messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 messages sur %2</translation>
     </message>
     <message>
         <source>%1 messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 messages</translation>
     </message>
     <message>
         <source>%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 messages, c’est plus que ce qu’un résumé peut lire. Les %2 plus récents ont été résumés, à partir de %3 : « %4 »</translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumer envoie les messages affichés dans %1, avec le nom de leurs expéditeurs, à %2, avec votre clé.</translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to Parlavent’s AI to write the summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumer envoie les messages affichés dans %1, avec le nom de leurs expéditeurs, à l’IA de Parlavent pour rédiger le résumé.</translation>
     </message>
 </context>
 <context>
     <name>ChatSummaryCardView</name>
     <message>
         <source>Summarize this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumer cette discussion</translation>
     </message>
     <message>
         <source>Read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire : %1</translation>
     </message>
     <message>
         <source>Scroll up in the chat to read more</source>
-        <translation type="unfinished"></translation>
+        <translation>Remontez dans la discussion pour en lire plus</translation>
     </message>
     <message>
         <source>Summarize in another language</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumer dans une autre langue</translation>
     </message>
     <message>
         <source>Sum up as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumer sous forme de : %1</translation>
     </message>
     <message>
         <source>Before your first chat summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant votre premier résumé de discussion</translation>
     </message>
     <message>
         <source>I agree to share chat messages for summaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>J’accepte de partager les messages de discussion pour les résumés.</translation>
     </message>
     <message>
         <source>Couldn’t save your agreement, so nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer votre accord, rien n’a donc été envoyé.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumer</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>No messages to read here</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun message à lire ici</translation>
     </message>
     <message>
         <source>Select the messages, then use Ask › Summarize.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez les messages, puis utilisez Demander › Résumer.</translation>
     </message>
     <message>
         <source>Chat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Discussion : %1</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Discussion</translation>
     </message>
     <message>
         <source>Couldn’t tell who wrote each message</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de savoir qui a écrit chaque message</translation>
     </message>
     <message>
         <source>Too little to summarize yet. Select the messages and Ask about them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop peu de contenu à résumer pour l’instant. Sélectionnez les messages et posez une question dessus.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
 </context>
 <context>
     <name>CheckDemo</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
     <name>CheckDemoModel</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier</translation>
     </message>
 </context>
 <context>
     <name>CheckFailure</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour Parlavent</translation>
     </message>
     <message>
         <source>Too many requests to %1. Wait a moment, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de requêtes vers %1. Patientez un instant, puis réessayez.</translation>
     </message>
     <message>
         <source>%1 is busy. Try again soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est occupé. Réessayez bientôt.</translation>
     </message>
     <message>
         <source>%1 isn’t connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas connecté.</translation>
     </message>
     <message>
         <source>%1 didn’t accept your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas accepté votre clé.</translation>
     </message>
     <message>
         <source>Your %1 credit has run out</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre crédit %1 est épuisé</translation>
     </message>
     <message>
         <source>%1 doesn’t offer this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne propose pas ce modèle.</translation>
     </message>
     <message>
         <source>Couldn’t reach %1. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre %1. Vérifiez votre connexion et réessayez.</translation>
     </message>
     <message>
         <source>This text wasn’t checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce texte n’a pas été vérifié</translation>
     </message>
     <message>
         <source>Couldn’t read your AI service settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les paramètres de votre service d’IA</translation>
     </message>
     <message>
         <source>Set it up in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurez-le dans Paramètres › Modèles.</translation>
     </message>
     <message>
         <source>Add it again in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez-le de nouveau dans Paramètres › Modèles.</translation>
     </message>
     <message>
         <source>Add credit, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez du crédit, puis réessayez.</translation>
     </message>
     <message>
         <source>Pick another in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez-en un autre dans Paramètres › Modèles.</translation>
     </message>
     <message>
         <source>%1 declined to check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a refusé de le vérifier.</translation>
     </message>
 </context>
 <context>
     <name>CheckSources</name>
     <message>
         <source>Auto-check catches mistakes live, in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification automatique repère les fautes en direct, dans toutes les applications</translation>
     </message>
     <message>
         <source>Rewrite or translate what you select</source>
-        <translation type="unfinished"></translation>
+        <translation>Reformulez ou traduisez ce que vous sélectionnez</translation>
     </message>
     <message>
         <source>Works in the languages you write in</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionne dans les langues dans lesquelles vous écrivez</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine</translation>
     </message>
     <message>
         <source>Check takes up to about %1 characters. Open it in Write to check all of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification prend jusqu’à environ %1 caractères. Ouvrez le texte dans Write pour tout vérifier.</translation>
     </message>
     <message>
         <source>Select up to about %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez jusqu’à environ %1 caractères.</translation>
     </message>
     <message>
         <source>Auto-check is paused until tomorrow, when your credits come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification automatique est en pause jusqu’à demain, quand vos crédits reviennent.</translation>
     </message>
     <message>
         <source>Auto-check is paused until %1, when your credits come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification automatique est en pause jusqu’à %1, quand vos crédits reviennent.</translation>
     </message>
     <message>
         <source>You’ve used today’s %1 credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez utilisé les %1 crédits du jour.</translation>
     </message>
     <message>
         <source>You’ve used today’s credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez utilisé les crédits du jour.</translation>
     </message>
     <message>
         <source>They come back at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ils reviennent à %1.</translation>
     </message>
     <message>
         <source>They come back tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ils reviennent demain.</translation>
     </message>
     <message>
         <source>Your sign-in ended. Sign in again, and Parlavent starts here, in this card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre session a expiré. Reconnectez-vous, et Parlavent démarre ici, dans cette carte.</translation>
     </message>
     <message>
         <source>Sign in and Parlavent starts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous et Parlavent démarre ici.</translation>
     </message>
     <message>
         <source>your key</source>
-        <translation type="unfinished"></translation>
+        <translation>votre clé</translation>
     </message>
     <message>
         <source>your account</source>
-        <translation type="unfinished"></translation>
+        <translation>votre compte</translation>
     </message>
     <message>
         <source>no key</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune clé</translation>
     </message>
     <message>
         <source>%1 didn’t accept your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas accepté votre clé.</translation>
     </message>
     <message>
         <source>%1 isn’t connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas connecté.</translation>
     </message>
     <message>
         <source>%1 doesn’t offer this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne propose pas ce modèle.</translation>
     </message>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de terminer cette vérification</translation>
     </message>
     <message>
         <source>Sign in to check with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous pour vérifier avec Parlavent</translation>
     </message>
     <message>
         <source>It’s free, with 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est gratuit, avec 1 000 crédits par jour.</translation>
     </message>
     <message>
         <source>Sign in to use your own key</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous pour utiliser votre propre clé</translation>
     </message>
     <message>
         <source>Your key stays on this computer. You can use it again once you sign in, for free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre clé reste sur cet ordinateur. Vous pourrez la réutiliser une fois connecté, gratuitement.</translation>
     </message>
     <message>
         <source>Your sign-in ended. Sign in again to use your own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre session a expiré. Reconnectez-vous pour utiliser votre propre clé.</translation>
     </message>
     <message>
         <source>Your sign-in on this computer ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre session sur cet ordinateur a expiré</translation>
     </message>
     <message>
         <source>This check wasn’t sent. Sign in again to keep checking with Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette vérification n’a pas été envoyée. Reconnectez-vous pour continuer à vérifier avec Parlavent.</translation>
     </message>
     <message>
         <source>Today’s credits are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>Les crédits du jour sont épuisés</translation>
     </message>
     <message>
         <source>Parlavent is busy with your other requests. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent traite vos autres requêtes. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Too long to check</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop long à vérifier</translation>
     </message>
     <message>
         <source>Too long to check at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop long à vérifier en une fois</translation>
     </message>
     <message>
         <source>This text wasn’t checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce texte n’a pas été vérifié</translation>
     </message>
     <message>
         <source>Couldn’t read your AI service settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les paramètres de votre service d’IA</translation>
     </message>
     <message>
         <source>Nothing was sent. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été envoyé. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour Parlavent</translation>
     </message>
     <message>
         <source>This version no longer checks, rewrites or translates. Your drafts and settings are safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version ne vérifie, ne reformule et ne traduit plus. Vos brouillons et paramètres sont en sécurité.</translation>
     </message>
     <message>
         <source>Update Parlavent…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour Parlavent…</translation>
     </message>
     <message>
         <source>Add it again in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez-le de nouveau dans Paramètres › Modèles.</translation>
     </message>
     <message>
         <source>Set it up in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurez-le dans Paramètres › Modèles.</translation>
     </message>
     <message>
         <source>Pick another in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez-en un autre dans Paramètres › Modèles.</translation>
     </message>
     <message>
         <source>Add credit, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez du crédit, puis réessayez.</translation>
     </message>
     <message>
         <source>Paused while secure input is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause tant que la saisie sécurisée est active.</translation>
     </message>
     <message>
         <source>Your AI writing companion</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre assistant d’écriture IA</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratuit : 1 000 crédits par jour.</translation>
     </message>
     <message>
         <source>Credits follow how much Parlavent’s AI reads and writes for you: a check of a sentence takes a few, a long translation many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les crédits dépendent de la quantité de texte que l’IA de Parlavent lit et écrit pour vous : la vérification d’une phrase en prend quelques-uns, une longue traduction beaucoup.</translation>
     </message>
     <message>
         <source>Free with an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratuit avec un compte.</translation>
     </message>
 </context>
 <context>
     <name>ChecksWidget</name>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter…</translation>
     </message>
     <message numerus="yes">
         <source>%Ln credits a day</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln crédit par jour</numerusform>
+            <numerusform>%Ln crédits par jour</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %Ln credits today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 crédit sur %Ln aujourd’hui</numerusform>
+            <numerusform>%1 crédits sur %Ln aujourd’hui</numerusform>
         </translation>
     </message>
     <message>
         <source>Resets daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisés chaque jour</translation>
     </message>
     <message>
         <source>Resets at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisés à %1</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <source>Your sign-in ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre session a expiré</translation>
     </message>
     <message>
         <source>Sign in again to keep checking with Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnectez-vous pour continuer à vérifier avec Parlavent.</translation>
     </message>
     <message>
         <source>Parlavent, signed out. %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, déconnecté. %1. %2</translation>
     </message>
     <message>
         <source>Parlavent, %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, %1 : %2.</translation>
     </message>
 </context>
 <context>
     <name>ChecksWidgetCard</name>
     <message>
         <source>Opens %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre %1 dans votre navigateur.</translation>
     </message>
 </context>
 <context>
     <name>CloseButton</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>CloudProviderConnections</name>
     <message>
         <source>Your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte</translation>
     </message>
     <message>
         <source>No key</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune clé</translation>
     </message>
 </context>
 <context>
     <name>CopyRead</name>
     <message>
         <source>Parlavent copies the selection on each press, then puts your clipboard back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent copie la sélection à chaque appui, puis rétablit votre presse-papiers.</translation>
     </message>
 </context>
 <context>
     <name>CustomProviderForm</name>
     <message>
         <source>Any OpenAI- or Anthropic-compatible service, over HTTPS, or HTTP on this computer, such as Ollama.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout service compatible OpenAI ou Anthropic, en HTTPS, ou en HTTP sur cet ordinateur, comme Ollama.</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom affiché</translation>
     </message>
     <message>
         <source>API root</source>
-        <translation type="unfinished"></translation>
+        <translation>Racine de l’API</translation>
     </message>
     <message>
         <source>A new address clears the saved key. Enter it again after saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle adresse efface la clé enregistrée. Saisissez-la de nouveau après l’enregistrement.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Key header</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête de la clé</translation>
     </message>
     <message>
         <source>Models — one id | Name per line</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles — un id | Nom par ligne</translation>
     </message>
     <message>
         <source>Environment variable (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable d’environnement (facultatif)</translation>
     </message>
     <message>
         <source>Extra headers</source>
-        <translation type="unfinished"></translation>
+        <translation>En-têtes supplémentaires</translation>
     </message>
     <message>
         <source>Name: value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom: valeur</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Remove AI Service…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le service d’IA…</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1 ?</translation>
     </message>
     <message>
         <source>Its details and saved key are deleted from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses informations et sa clé enregistrée sont supprimées de cet ordinateur.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>My Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma passerelle</translation>
     </message>
 </context>
 <context>
     <name>DemoButton</name>
     <message>
         <source>See how %1 works</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir comment fonctionne %1</translation>
     </message>
 </context>
 <context>
     <name>DemoMarkCard</name>
     <message>
         <source>%1 1 of 1: replace %2 with %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 1 sur 1 : remplacer %2 par %3</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthographe</translation>
     </message>
     <message>
         <source>Grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammaire</translation>
     </message>
     <message>
         <source>Read fix %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la correction %1 à voix haute</translation>
     </message>
 </context>
 <context>
     <name>DemoPronounce</name>
     <message>
         <source>Pronounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Prononcer</translation>
     </message>
     <message>
         <source>US English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais américain</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Slowly</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentement</translation>
     </message>
 </context>
 <context>
     <name>DemoReading</name>
     <message>
         <source>Close suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer les suggestions</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire à voix haute</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens</translation>
     </message>
     <message>
         <source>Finding the meaning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche du sens…</translation>
     </message>
 </context>
 <context>
     <name>DemoReview</name>
     <message>
         <source>Close suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer les suggestions</translation>
     </message>
     <message>
         <source>Your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre texte</translation>
     </message>
 </context>
 <context>
     <name>DemoTranslate</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>De :</translation>
     </message>
     <message>
         <source>%1 (detected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (détecté)</translation>
     </message>
     <message>
         <source>Into:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers :</translation>
     </message>
     <message>
         <source>Your text · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre texte · %1</translation>
     </message>
     <message>
         <source>Original · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Original · %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire à voix haute</translation>
     </message>
 </context>
 <context>
     <name>DemoWindowFrame</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>DictionaryAddedLine</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>DictionaryMarks</name>
     <message>
         <source>Add “%1” to your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter « %1 » à votre dictionnaire</translation>
     </message>
     <message>
         <source>Added “%1” to your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ajouté à votre dictionnaire</translation>
     </message>
     <message>
         <source>Undo adding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l’ajout de %1</translation>
     </message>
     <message>
         <source>Your dictionary holds %1 words. Remove one in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre dictionnaire contient %1 mots. Supprimez-en un dans les Paramètres.</translation>
     </message>
 </context>
 <context>
     <name>DictionaryRow</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Undo removing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la suppression de %1</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1</translation>
     </message>
 </context>
 <context>
     <name>DictionarySection</name>
     <message>
         <source>Your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre dictionnaire</translation>
     </message>
     <message>
         <source>Auto-check skips these words, on all your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification automatique ignore ces mots, sur tous vos appareils.</translation>
     </message>
     <message>
         <source>Add or find a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter ou rechercher un mot</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>No words yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mot pour l’instant.</translation>
     </message>
 </context>
 <context>
     <name>DirectionRow</name>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>De :</translation>
     </message>
     <message>
         <source>Into:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers :</translation>
     </message>
 </context>
 <context>
     <name>DraftArrival</name>
     <message>
         <source>Parlavent never reads password fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent ne lit jamais les champs de mot de passe.</translation>
     </message>
     <message>
         <source>Parlavent never reads %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent ne lit jamais %1.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>your Windows PC</source>
-        <translation type="unfinished"></translation>
+        <translation>votre PC Windows</translation>
     </message>
     <message>
         <source>your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>votre Mac</translation>
     </message>
     <message>
         <source>another Linux computer</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre ordinateur Linux</translation>
     </message>
     <message>
         <source>your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>votre navigateur</translation>
     </message>
     <message>
         <source>your account</source>
-        <translation type="unfinished"></translation>
+        <translation>votre compte</translation>
     </message>
     <message>
         <source>Couldn’t read the selection in %1 — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la sélection dans %1 — écrivez-la ou collez-la plutôt ici.</translation>
     </message>
     <message>
         <source>Couldn’t read a selection — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire une sélection — écrivez-la ou collez-la plutôt ici.</translation>
     </message>
     <message>
         <source>Couldn’t read the selection in %1. Right-click it and choose Services › %2, or paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la sélection dans %1. Faites un clic droit dessus et choisissez Services › %2, ou collez-la ici.</translation>
     </message>
     <message>
         <source>Couldn’t read a selection. Right-click it and choose Services › %1, or paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire une sélection. Faites un clic droit dessus et choisissez Services › %1, ou collez-la ici.</translation>
     </message>
     <message>
         <source>Paste it here, then press %1 to translate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez-le ici, puis appuyez sur %1 pour le traduire.</translation>
     </message>
     <message>
         <source>Updated with changes from %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour avec les modifications de %1 à %2</translation>
     </message>
     <message>
         <source>Nothing was selected — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’était sélectionné — écrivez ou collez plutôt le texte ici.</translation>
     </message>
     <message>
         <source>Parlavent doesn’t read its own windows — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent ne lit pas ses propres fenêtres — écrivez ou collez plutôt le texte ici.</translation>
     </message>
     <message>
         <source>A draft holds up to 100,000 characters. The rest wasn’t pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un brouillon contient jusqu’à 100 000 caractères. Le reste n’a pas été collé.</translation>
     </message>
 </context>
 <context>
     <name>DraftBanners</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à Velto ↗</translation>
     </message>
     <message>
         <source>Opens the pricing page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la page des tarifs dans votre navigateur.</translation>
     </message>
     <message>
         <source>Other apps are out of reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres applications sont hors de portée</translation>
     </message>
     <message>
         <source>You can still check text here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez toujours vérifier du texte ici.</translation>
     </message>
     <message>
         <source>Grant Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Accorder l’accès…</translation>
     </message>
     <message>
         <source>Opens the setup window, which asks the desktop for Accessibility access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la fenêtre de configuration, qui demande au bureau l’accès à l’accessibilité.</translation>
     </message>
 </context>
 <context>
     <name>DraftConflictView</name>
     <message>
         <source>What differs is highlighted. Nothing is lost until you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les différences sont surlignées. Rien n’est perdu tant que vous n’avez pas choisi.</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur cet ordinateur</translation>
     </message>
     <message>
         <source>Not in your account yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore dans votre compte</translation>
     </message>
     <message>
         <source>Keep Both saves yours as a new draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les deux enregistre votre version comme nouveau brouillon.</translation>
     </message>
     <message>
         <source>Use Saved Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la copie enregistrée</translation>
     </message>
     <message>
         <source>Keep Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la mienne</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les deux</translation>
     </message>
 </context>
 <context>
     <name>DraftEditorCoordinator</name>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouillon</translation>
     </message>
     <message>
         <source>Type or paste text, then choose Check draft. Press Ctrl-Return to check without leaving the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ou collez du texte, puis choisissez Vérifier le brouillon. Appuyez sur Ctrl-Entrée pour vérifier sans quitter le texte.</translation>
     </message>
 </context>
 <context>
     <name>DraftPaneBar</name>
     <message>
         <source>Runs the same check Parlavent uses on selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance la même vérification que Parlavent utilise sur le texte sélectionné.</translation>
     </message>
     <message>
         <source>Check draft, unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le brouillon, indisponible</translation>
     </message>
     <message>
         <source>Check draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le brouillon</translation>
     </message>
     <message>
         <source>nothing to check yet</source>
-        <translation type="unfinished"></translation>
+        <translation>rien à vérifier pour l’instant</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Copy draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le brouillon</translation>
     </message>
     <message>
         <source>Copies the whole draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie le brouillon entier.</translation>
     </message>
 </context>
 <context>
     <name>DraftSync</name>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau brouillon</translation>
     </message>
     <message>
         <source>%1 (your copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (votre copie)</translation>
     </message>
     <message>
         <source>This image is over 10 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette image dépasse 10 Mo.</translation>
     </message>
     <message>
         <source>Images can’t be added right now. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ajouter des images pour le moment. Réessayez plus tard.</translation>
     </message>
     <message>
         <source>Your images use all of Free’s %1. Delete some, or upgrade to Velto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos images occupent la totalité des %1 de l’offre Gratuit. Supprimez-en, ou passez à Velto.</translation>
     </message>
     <message>
         <source>Your images use all of your room. Delete some to add more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos images occupent tout votre espace. Supprimez-en pour en ajouter d’autres.</translation>
     </message>
     <message numerus="yes">
         <source>%n images aren’t in your account yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image n’est pas encore dans votre compte.</numerusform>
+            <numerusform>%n images ne sont pas encore dans votre compte.</numerusform>
         </translation>
     </message>
     <message>
         <source>Kept on this computer only: written while another account was signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservé uniquement sur cet ordinateur : écrit alors qu’un autre compte était connecté</translation>
     </message>
     <message>
         <source>Changed in two places</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié à deux endroits</translation>
     </message>
     <message>
         <source>Too long to sync (%1 of %2 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop long pour être synchronisé (%1 caractères sur %2)</translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore dans votre compte · nouvel essai bientôt</translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore dans votre compte · hors ligne</translation>
     </message>
 </context>
 <context>
     <name>DraftTextView</name>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Image not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Image non disponible</translation>
     </message>
     <message>
         <source>Didn’t upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non envoyée.</translation>
     </message>
     <message>
         <source>Image not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Image non chargée</translation>
     </message>
     <message numerus="yes">
         <source>%n images couldn’t be pasted. Copy them on their own, then paste them here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image n’a pas pu être collée. Copiez-la seule, puis collez-la ici.</numerusform>
+            <numerusform>%n images n’ont pas pu être collées. Copiez-les séparément, puis collez-les ici.</numerusform>
         </translation>
     </message>
     <message>
         <source>This image is over 10 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette image dépasse 10 Mo.</translation>
     </message>
     <message>
         <source>A draft holds up to 50 images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un brouillon contient jusqu’à 50 images.</translation>
     </message>
     <message>
         <source>Images can’t be added right now. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ajouter des images pour le moment. Réessayez plus tard.</translation>
     </message>
 </context>
 <context>
     <name>FeatureDemos</name>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire la sélection</translation>
     </message>
     <message>
         <source>Pronounce Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Prononcer la sélection</translation>
     </message>
     <message>
         <source>Check Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la sélection</translation>
     </message>
     <message>
         <source>Select text in any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez du texte dans n’importe quelle application.</translation>
     </message>
     <message>
         <source>Choose %1 in the system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez %1 dans la zone de notification.</translation>
     </message>
     <message>
         <source>Press %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur %1.</translation>
     </message>
     <message>
         <source>Demo: you type and pause, and the next words appear after the caret in blue. Tab takes a word, Shift-Tab the rest, and typing on ignores them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démo : vous tapez et faites une pause, et les mots suivants apparaissent en bleu après le curseur. Tab prend un mot, Maj-Tab le reste, et continuer à taper les ignore.</translation>
     </message>
     <message>
         <source>Type, then pause after a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez, puis faites une pause après une espace.</translation>
     </message>
     <message>
         <source>The next words appear after the caret, in blue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots suivants apparaissent après le curseur, en bleu.</translation>
     </message>
     <message>
         <source>Tab takes a word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab prend un mot.</translation>
     </message>
     <message>
         <source>Shift-Tab takes the rest. Keep typing to ignore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj-Tab prend le reste. Continuez à taper pour les ignorer.</translation>
     </message>
     <message>
         <source>Demo: you type and pause, and a mistake gets underlined. Clicking the underline shows the fix, and Accept puts it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démo : vous tapez et faites une pause, et une faute est soulignée. Un clic sur le soulignement affiche la correction, et Accepter l’applique.</translation>
     </message>
     <message>
         <source>Type as you always do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez comme d’habitude.</translation>
     </message>
     <message>
         <source>Pause, and Parlavent checks the paragraph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites une pause, et Parlavent vérifie le paragraphe.</translation>
     </message>
     <message>
         <source>Click an underline to see the fix, then Accept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur un soulignement pour voir la correction, puis sur Accepter.</translation>
     </message>
     <message>
         <source>Demo: selecting text with the mouse shows the pill beside it. Translate shows the translation, and the speaker reads the text aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démo : sélectionner du texte avec la souris affiche la pastille à côté. Traduire affiche la traduction, et le haut-parleur lit le texte à voix haute.</translation>
     </message>
     <message>
         <source>Press Translate, or %1 to hear it read aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Traduire, ou sur %1 pour l’entendre à voix haute.</translation>
     </message>
     <message>
         <source>Select text with the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez du texte avec la souris.</translation>
     </message>
     <message>
         <source>The pill appears beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pastille apparaît à côté.</translation>
     </message>
     <message>
         <source>Demo: a word in a message gets its usual meaning, then the meaning it has in that sentence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démo : un mot d’un message reçoit son sens habituel, puis le sens qu’il a dans cette phrase.</translation>
     </message>
     <message>
         <source>Select a word you’re reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un mot que vous lisez.</translation>
     </message>
     <message>
         <source>Alone, it gets its most common sense.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul, il reçoit son sens le plus courant.</translation>
     </message>
     <message>
         <source>With surrounding context on, its sentence is sent too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec le contexte activé, sa phrase est aussi envoyée.</translation>
     </message>
     <message>
         <source>Now it gets the sense it has here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il reçoit maintenant le sens qu’il a ici.</translation>
     </message>
     <message>
         <source>Accept each change, or skip it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptez chaque modification, ou ignorez-la.</translation>
     </message>
     <message>
         <source>Demo: select text and choose %1 in the system tray, then accept or skip each change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démo : sélectionnez du texte et choisissez %1 dans la zone de notification, puis acceptez ou ignorez chaque modification.</translation>
     </message>
     <message>
         <source>Demo: select text and press %1, then accept or skip each change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démo : sélectionnez du texte et appuyez sur %1, puis acceptez ou ignorez chaque modification.</translation>
     </message>
     <message>
         <source>Pick a translation, and it replaces your selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une traduction, et elle remplace votre sélection.</translation>
     </message>
     <message>
         <source>Demo: select text and choose %1 in the system tray, then pick a translation to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démo : sélectionnez du texte et choisissez %1 dans la zone de notification, puis choisissez une traduction pour le remplacer.</translation>
     </message>
     <message>
         <source>Demo: select text and press %1, then pick a translation to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démo : sélectionnez du texte et appuyez sur %1, puis choisissez une traduction pour le remplacer.</translation>
     </message>
     <message>
         <source>Demo: select words and choose %1 in the system tray to see how each one sounds. Play reads them aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démo : sélectionnez des mots et choisissez %1 dans la zone de notification pour voir comment chacun se prononce. Lire les lit à voix haute.</translation>
     </message>
     <message>
         <source>Demo: select words and press %1 to see how each one sounds. Play reads them aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démo : sélectionnez des mots et appuyez sur %1 pour voir comment chacun se prononce. Lire les lit à voix haute.</translation>
     </message>
     <message>
         <source>Select the words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez les mots.</translation>
     </message>
     <message>
         <source>See how each word sounds, and press Play to hear it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyez comment chaque mot se prononce, et appuyez sur Lire pour l’entendre.</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 word](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 mot</numerusform>
+            <numerusform>%L1 mots</numerusform>
         </translation>
     </message>
 </context>
@@ -2169,222 +2169,222 @@
     <name>FieldMenu</name>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
     <name>FormatBar</name>
     <message>
         <source>H%1</source>
-        <translation type="unfinished"></translation>
+        <translation>T%1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en forme</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Barré</translation>
     </message>
     <message>
         <source>Bulleted list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste à puces</translation>
     </message>
     <message>
         <source>Numbered list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste numérotée</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de tâches</translation>
     </message>
     <message>
         <source>Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Citation</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Heading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre %1</translation>
     </message>
 </context>
 <context>
     <name>GeneralPanel</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Only Parlavent’s menus and windows. It checks every language you write in either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniquement les menus et fenêtres de Parlavent. Il vérifie de toute façon toutes les langues dans lesquelles vous écrivez.</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Relaunch Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer maintenant</translation>
     </message>
     <message>
         <source>Run on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer au démarrage</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher les mises à jour automatiquement</translation>
     </message>
     <message>
         <source>Parlavent tells you when an update is ready. You choose when to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent vous prévient quand une mise à jour est prête. Vous choisissez quand l’installer.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyPanel</name>
     <message>
         <source>Change in Profile ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier dans Profil ›</translation>
     </message>
     <message>
         <source>While recording a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendant l’enregistrement d’un nouveau raccourci</translation>
     </message>
     <message>
         <source>Esc cancels. Keys your desktop already uses are refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap annule. Les touches déjà utilisées par votre bureau sont refusées.</translation>
     </message>
     <message>
         <source>The same actions, without the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mêmes actions, sans les touches</translation>
     </message>
     <message>
         <source>Tray menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu de la zone de notification</translation>
     </message>
     <message>
         <source>Check, Translate and Pronounce Selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier, Traduire et Prononcer la sélection.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>Opens when nothing is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>S’ouvre quand rien n’est sélectionné.</translation>
     </message>
     <message>
         <source>Defaults: Ctrl+Shift+Super+D, T and P.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut : Ctrl+Maj+Super+D, T et P.</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
 </context>
 <context>
     <name>HotkeyPressRouter</name>
     <message>
         <source>Pronounce with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prononcer avec Parlavent</translation>
     </message>
     <message>
         <source>Translate with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire avec Parlavent</translation>
     </message>
 </context>
 <context>
     <name>InlineAcceptedView</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>InlineAskCardView</name>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>Your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre texte</translation>
     </message>
     <message>
         <source>Read the selected text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le texte sélectionné à voix haute</translation>
     </message>
 </context>
 <context>
     <name>InlineBadge</name>
     <message>
         <source>Parlavent in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent dans %1 : %2</translation>
     </message>
     <message>
         <source>Parlavent in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent dans %1</translation>
     </message>
     <message>
         <source>Parlavent, checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, vérification en cours</translation>
     </message>
     <message>
         <source>Parlavent can’t underline text in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent ne peut pas souligner de texte dans %1</translation>
     </message>
     <message numerus="yes">
         <source>Parlavent, ^[%L1 suggestion](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Parlavent, %L1 suggestion</numerusform>
+            <numerusform>Parlavent, %L1 suggestions</numerusform>
         </translation>
     </message>
 </context>
@@ -2392,105 +2392,105 @@
     <name>InlineCardFrame</name>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent ou suivant</translation>
     </message>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Bêta</translation>
     </message>
     <message>
         <source>Parlavent hasn’t tested this app yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent n’a pas encore testé cette application</translation>
     </message>
 </context>
 <context>
     <name>InlineCategoryChip</name>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthographe</translation>
     </message>
     <message>
         <source>Grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammaire</translation>
     </message>
 </context>
 <context>
     <name>InlineIssue</name>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthographe</translation>
     </message>
     <message>
         <source>Grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammaire</translation>
     </message>
 </context>
 <context>
     <name>InlineIssueCard</name>
     <message>
         <source>Previous or next underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Soulignement précédent ou suivant</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Leaves this unchanged and moves to the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisse ceci inchangé et passe au suivant.</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler…</translation>
     </message>
     <message>
         <source>Accept all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout accepter (%1)</translation>
     </message>
     <message>
         <source>Undo accepting %1 fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l’acceptation de %1 corrections</translation>
     </message>
     <message>
         <source>%1: “%2” to “%3”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » en « %3 »</translation>
     </message>
     <message>
         <source>%1 %2 of %3: replace %4 with %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 sur %3 : remplacer %4 par %5</translation>
     </message>
     <message>
         <source>This text changed — the fix no longer fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce texte a changé — la correction ne convient plus.</translation>
     </message>
     <message>
         <source>Read fix %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la correction %1 à voix haute</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 thing](inflect: true) in this message</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 point dans ce message</numerusform>
+            <numerusform>%L1 points dans ce message</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 fix](inflect: true) accepted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 correction acceptée</numerusform>
+            <numerusform>%L1 corrections acceptées</numerusform>
         </translation>
     </message>
 </context>
@@ -2498,199 +2498,199 @@
     <name>InlineIssuesCardView</name>
     <message>
         <source>Accept all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout accepter</translation>
     </message>
 </context>
 <context>
     <name>InlineMarkCardView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>InlineOverlays</name>
     <message>
         <source>Parlavent underlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Soulignements Parlavent</translation>
     </message>
     <message>
         <source>Parlavent badge</source>
-        <translation type="unfinished"></translation>
+        <translation>Badge Parlavent</translation>
     </message>
     <message>
         <source>Parlavent rewrite pill</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastille de reformulation Parlavent</translation>
     </message>
 </context>
 <context>
     <name>InlinePillAskSegment</name>
     <message>
         <source>Ask AI about the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander à l’IA à propos de la sélection</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander</translation>
     </message>
 </context>
 <context>
     <name>InlinePillView</name>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Reformuler</translation>
     </message>
     <message>
         <source>Rewrite the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Reformuler la sélection</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire</translation>
     </message>
     <message>
         <source>Translate the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire la sélection</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Stop reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la lecture</translation>
     </message>
     <message>
         <source>Read the selection aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la sélection à voix haute</translation>
     </message>
 </context>
 <context>
     <name>InlineRewriteActions</name>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer la sélection</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler…</translation>
     </message>
 </context>
 <context>
     <name>InlineRewriteCard</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnue</translation>
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
-        <translation type="unfinished"></translation>
+        <translation>De : %1. Choisissez la langue du texte</translation>
     </message>
     <message>
         <source>Into %1. Choose the language to translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers : %1. Choisissez la langue de traduction</translation>
     </message>
     <message>
         <source>detected</source>
-        <translation type="unfinished"></translation>
+        <translation>détectée</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>par défaut</translation>
     </message>
     <message>
         <source>recent</source>
-        <translation type="unfinished"></translation>
+        <translation>récente</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>Translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire en</translation>
     </message>
     <message>
         <source>Other languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres langues</translation>
     </message>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de terminer cette vérification</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de terminer cette traduction</translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pour l’instant. Vérification du reste…</translation>
     </message>
     <message>
         <source>1 so far. Translating the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pour l’instant. Traduction du reste…</translation>
     </message>
     <message>
         <source>Translating the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduction du reste…</translation>
     </message>
     <message>
         <source>Checking the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du reste…</translation>
     </message>
     <message>
         <source>Translating with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduction avec Parlavent</translation>
     </message>
     <message>
         <source>Rewriting with %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reformulation avec %1…</translation>
     </message>
     <message>
         <source>Rewriting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reformulation…</translation>
     </message>
     <message>
         <source>%1 This can take up to a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Cela peut prendre jusqu’à une minute.</translation>
     </message>
     <message>
         <source>Read option %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire l’option %1 à voix haute</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer la sélection</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire à voix haute</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 option](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 option</numerusform>
+            <numerusform>%L1 options</numerusform>
         </translation>
     </message>
 </context>
@@ -2698,55 +2698,55 @@
     <name>InlineRewriteCardView</name>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Reformuler</translation>
     </message>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent ou suivant</translation>
     </message>
     <message>
         <source>Translate again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduire de nouveau avec</translation>
     </message>
     <message>
         <source>Rewrite again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Reformuler de nouveau avec</translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection : %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplié</translation>
     </message>
     <message>
         <source>Folded</source>
-        <translation type="unfinished"></translation>
+        <translation>Replié</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>Read the selected text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le texte sélectionné à voix haute</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de terminer cette traduction</translation>
     </message>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de terminer cette vérification</translation>
     </message>
     <message>
         <source>No other way to write it came back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune autre formulation n’a été proposée.</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à Velto ↗</translation>
     </message>
     <message>
         <source>Need more? Contact us</source>
