@@ -5,2163 +5,2163 @@
     <name>AboutView</name>
     <message>
         <source>What’s new ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Novità ↗</translation>
     </message>
     <message>
         <source>Opens what changed in this version, on Parlavent’s changelog, in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre le modifiche di questa versione, nel registro delle modifiche di Parlavent, nel browser predefinito.</translation>
     </message>
     <message>
         <source>You know what you mean. Parlavent helps you write it well, in your language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai cosa vuoi dire. Parlavent ti aiuta a scriverlo bene, nella tua lingua.</translation>
     </message>
     <message>
         <source>Share anonymous app results</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi risultati anonimi sulle app</translation>
     </message>
     <message>
         <source>Whether auto-check works in each app and version. Never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se il controllo automatico funziona in ogni app e versione. Mai il tuo testo.</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla aggiornamenti</translation>
     </message>
     <message>
         <source>Checks for a newer version of Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca una versione più recente di Parlavent.</translation>
     </message>
     <message>
         <source>Help ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto ↗</translation>
     </message>
     <message>
         <source>Opens Parlavent’s docs in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la documentazione di Parlavent nel browser predefinito.</translation>
     </message>
     <message>
         <source>Send Feedback ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia un commento ↗</translation>
     </message>
     <message>
         <source>Opens Parlavent’s feedback page in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la pagina dei commenti di Parlavent nel browser predefinito.</translation>
     </message>
     <message>
         <source>Copy Support Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia informazioni per l’assistenza</translation>
     </message>
     <message>
         <source>Copies Parlavent’s version, Linux and what you check with, to paste when you write to support. Nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la versione di Parlavent, quella di Linux e ciò con cui controlli, da incollare quando scrivi all’assistenza. Non viene inviato nulla.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato</translation>
     </message>
     <message>
         <source>Acknowledgments</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimenti</translation>
     </message>
     <message>
         <source>Lists the open-source projects Parlavent is built on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca i progetti open source su cui si basa Parlavent.</translation>
     </message>
 </context>
 <context>
     <name>AboutViewModel</name>
     <message>
         <source>Requires Debian 12, Ubuntu 24.04 or a later Linux with X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiede Debian 12, Ubuntu 24.04 o un Linux più recente con X11.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityGuide</name>
     <message>
         <source>Opening Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura delle Impostazioni…</translation>
     </message>
     <message>
         <source>Turn on accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva l’accessibilità</translation>
     </message>
     <message>
         <source>Parlavent reads your text through the desktop’s accessibility support. It can turn it on for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent legge il tuo testo tramite il supporto all’accessibilità del desktop. Può attivarlo per te.</translation>
     </message>
     <message>
         <source>Turn On for Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivalo per me</translation>
     </message>
     <message>
         <source>Not in Settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è nelle Impostazioni?</translation>
     </message>
     <message>
         <source>Already on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Già attivo?</translation>
     </message>
     <message>
         <source>Turn it on yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivalo da solo</translation>
     </message>
     <message>
         <source>Some desktops keep this switch out of Settings. Run this in a terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni desktop non mettono questa opzione nelle Impostazioni. Esegui questo comando in un terminale:</translation>
     </message>
     <message>
         <source>‹ Back</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ Indietro</translation>
     </message>
     <message>
         <source>Switch on, still waiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato, ma ancora in attesa?</translation>
     </message>
     <message>
         <source>The desktop starts its accessibility support when you sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il desktop avvia il supporto all’accessibilità quando accedi.</translation>
     </message>
     <message>
         <source>1. Save your work, then sign out and back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Salva il tuo lavoro, poi esci dalla sessione e rientra.</translation>
     </message>
     <message>
         <source>2. Open **Parlavent** again.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Apri di nuovo **Parlavent**.</translation>
     </message>
     <message>
         <source>Access is on</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accesso è attivo</translation>
     </message>
     <message>
         <source>Taking you back to Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torno a Parlavent.</translation>
     </message>
     <message>
         <source>Apps you opened before now may need a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le app aperte in precedenza potrebbero dover essere riavviate.</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityGuideCard</name>
     <message>
         <source>Parlavent guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida di Parlavent</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityOnboardingViewModel</name>
     <message>
         <source>Accessibility access granted. Parlavent can now read the text you select in other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso all’accessibilità concesso. Parlavent ora può leggere il testo che selezioni nelle altre app.</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilità</translation>
     </message>
     <message>
         <source>Settings › %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni › %1</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityStatusRowModel</name>
     <message>
         <source>Couldn’t open Settings. Go to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire le Impostazioni. Vai in %1.</translation>
     </message>
     <message>
         <source>Parlavent can check text in other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent può controllare il testo nelle altre app.</translation>
     </message>
     <message>
         <source>Parlavent can’t check text in other apps until you grant access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent non può controllare il testo nelle altre app finché non concedi l’accesso.</translation>
     </message>
     <message>
         <source>Open Settings ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Impostazioni ↗</translation>
     </message>
     <message>
         <source>Grant Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Concedi accesso…</translation>
     </message>
     <message>
         <source>Opens %1 in Settings, where you can turn access off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre %1 nelle Impostazioni, dove puoi disattivare l’accesso.</translation>
     </message>
     <message>
         <source>Opens the setup window, which asks the desktop for Accessibility access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la finestra di configurazione, che chiede al desktop l’accesso all’accessibilità.</translation>
     </message>
     <message>
         <source>Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso all’accessibilità</translation>
     </message>
     <message>
         <source>Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Concesso</translation>
     </message>
     <message>
         <source>Not granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Non concesso</translation>
     </message>
 </context>
 <context>
     <name>AccountCodeField</name>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice di accesso</translation>
     </message>
     <message>
         <source>Paste the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla il codice</translation>
     </message>
 </context>
 <context>
     <name>AccountPanel</name>
     <message>
         <source>Couldn’t reach Parlavent. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere Parlavent. Riprova.</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi…</translation>
     </message>
     <message>
         <source>Opens your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre il browser</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia link</translation>
     </message>
     <message>
         <source>Copies the sign-in link, for a browser other than your default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il link di accesso, per un browser diverso da quello predefinito.</translation>
     </message>
     <message>
         <source>Sign in with a code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi con un codice</translation>
     </message>
     <message>
         <source>If your browser can’t return to Parlavent, the page shows a code to paste here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se il browser non riesce a tornare a Parlavent, la pagina mostra un codice da incollare qui.</translation>
     </message>
     <message>
         <source>Start Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricomincia</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Sign Out…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci…</translation>
     </message>
     <message>
         <source>Today’s credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Crediti di oggi</translation>
     </message>
     <message>
         <source>Manage Subscription…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci abbonamento…</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa a Velto ↗</translation>
     </message>
     <message>
         <source>Opens your plan in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre il tuo piano nel browser.</translation>
     </message>
     <message>
         <source>Opens the upgrade page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la pagina dell’upgrade nel browser.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>
     <name>AccountSidebarRow</name>
     <message>
         <source>Account, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Account, %1</translation>
     </message>
     <message>
         <source>Switches to Account settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la sezione Account delle impostazioni.</translation>
     </message>
 </context>
 <context>
     <name>AccountViewModel</name>
     <message>
         <source>Signed in to Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso a Parlavent effettuato.</translation>
     </message>
 </context>
 <context>
     <name>AcknowledgmentsSheet</name>
     <message>
         <source>Acknowledgments</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscimenti</translation>
     </message>
     <message>
         <source>Third-party notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Note di terze parti</translation>
     </message>
     <message>
         <source>The third-party notices are missing from this copy of Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le note di terze parti mancano in questa copia di Parlavent.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
 </context>
 <context>
     <name>AppRow</name>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Turn On in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva in %1</translation>
     </message>
 </context>
 <context>
     <name>AppUpdater</name>
     <message>
         <source>Parlavent is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent è aggiornato.</translation>
     </message>
     <message>
         <source>Couldn’t check for updates. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile controllare gli aggiornamenti. Riprova più tardi.</translation>
     </message>
     <message>
         <source>This copy of Parlavent has no update feed. Updates come from where you installed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa copia di Parlavent non ha un canale di aggiornamento. Gli aggiornamenti arrivano da dove l’hai installato.</translation>
     </message>
     <message>
         <source>v%1 (Build %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 (build %2)</translation>
     </message>
 </context>
 <context>
     <name>AppearancePanel</name>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto</translation>
     </message>
     <message>
         <source>Follow your desktop’s setting, or pin Parlavent to light or dark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segui l’impostazione del desktop, oppure fissa Parlavent su chiaro o scuro.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiaro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Scuro</translation>
     </message>
     <message>
         <source>Appearance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto: %1</translation>
     </message>
 </context>
 <context>
     <name>AppsPanel</name>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo automatico</translation>
     </message>
     <message>
         <source>Grammar, spelling and tone, checked as you type. Off,&#xa0;Check&#xa0;Now&#xa0;still&#xa0;checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammatica, ortografia e tono, controllati mentre scrivi. Se è disattivato, Controlla ora controlla comunque.</translation>
     </message>
     <message>
         <source>Predict as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevedi mentre scrivi</translation>
     </message>
     <message>
         <source>Turn On Everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva ovunque</translation>
     </message>
     <message>
         <source>Pill on selected text</source>
-        <translation type="unfinished"></translation>
+        <translation>Pillola sul testo selezionato</translation>
     </message>
     <message>
         <source>Translate and Read aloud beside what you select with the mouse. Nothing is sent until you press one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci e Leggi ad alta voce accanto a ciò che selezioni con il mouse. Non viene inviato nulla finché non ne premi uno.</translation>
     </message>
     <message>
         <source>Include surrounding context</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi il contesto</translation>
     </message>
     <message>
         <source>Sends the full sentence for better accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia la frase intera per una maggiore precisione.</translation>
     </message>
     <message>
         <source>Browsers</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser</translation>
     </message>
     <message>
         <source>Auto-check and the pill on web pages come with the extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo automatico e la pillola sulle pagine web arrivano con l’estensione.</translation>
     </message>
     <message>
         <source>Get the extension ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottieni l’estensione ↗</translation>
     </message>
     <message>
         <source>Opens the Chrome Web Store in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre il Chrome Web Store nel browser.</translation>
     </message>
     <message>
         <source>Turned off in</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato in</translation>
     </message>
     <message>
         <source>Never in password fields and password managers, code editors, terminals or banking apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai nei campi password e nei gestori di password, negli editor di codice, nei terminali o nelle app bancarie.</translation>
     </message>
 </context>
 <context>
     <name>AroundInfo</name>
     <message>
         <source>Change in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia nelle Impostazioni</translation>
     </message>
     <message>
         <source>Opens Settings › Apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre Impostazioni › App.</translation>
     </message>
     <message>
         <source>**Surrounding context on**: sends the full sentence for better accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Contesto attivo**: invia la frase intera per una maggiore precisione.</translation>
     </message>
     <message>
         <source>**Surrounding context off**: only the words you select are sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Contesto disattivato**: vengono inviate solo le parole che selezioni.</translation>
     </message>
     <message>
         <source>Sends the full sentence for better accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia la frase intera per una maggiore precisione.</translation>
     </message>
     <message>
         <source>Surrounding context: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto: attivo</translation>
     </message>
     <message>
         <source>Surrounding context: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto: disattivato</translation>
     </message>
 </context>
 <context>
     <name>Ask</name>
     <message numerus="yes">
         <source>Too many asks Parlavent couldn’t help with. Try again in %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Troppe richieste a cui Parlavent non ha potuto rispondere. Riprova tra %n minuto.</numerusform>
+            <numerusform>Troppe richieste a cui Parlavent non ha potuto rispondere. Riprova tra %n minuti.</numerusform>
         </translation>
     </message>
     <message>
         <source>Answer. </source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta. </translation>
     </message>
     <message>
         <source>Today’s credits are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>I crediti di oggi sono esauriti</translation>
     </message>
     <message>
         <source>Ask is paused for a while</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi è in pausa per un po’</translation>
     </message>
     <message>
         <source>Too long to ask about</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo lungo per una richiesta</translation>
     </message>
     <message>
         <source>Keep your text under %1 characters and your ask under %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni il testo sotto i %1 caratteri e la richiesta sotto i %2.</translation>
     </message>
     <message>
         <source>Too many asks this minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppe richieste in questo minuto</translation>
     </message>
     <message>
         <source>Wait a moment, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi un momento, poi riprova.</translation>
     </message>
     <message>
         <source>Parlavent is busy with your other requests. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent è occupato con le tue altre richieste. Riprova tra un momento.</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere Parlavent</translation>
     </message>
     <message>
         <source>Nothing was counted. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato conteggiato nulla. Controlla la connessione, poi riprova.</translation>
     </message>
     <message>
         <source>Couldn’t answer this ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rispondere a questa richiesta</translation>
     </message>
     <message>
         <source>Nothing was counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato conteggiato nulla.</translation>
     </message>
     <message>
         <source>Parlavent can’t help with that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent non può aiutarti con questo.</translation>
     </message>
     <message>
         <source>Ask answers about this chat: what was said, decided or asked, or anything about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi risponde su questa chat: cosa è stato detto, deciso o chiesto, o qualsiasi altra cosa al riguardo.</translation>
     </message>
     <message>
         <source>Ask answers about what you selected: what it says, what it means, an example, or anything about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi risponde su ciò che hai selezionato: cosa dice, cosa significa, un esempio, o qualsiasi altra cosa al riguardo.</translation>
     </message>
     <message>
         <source>Ask works on your text: ask it to write, change or explain it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi lavora sul tuo testo: chiedigli di scriverlo, modificarlo o spiegarlo.</translation>
     </message>
     <message>
         <source>Your text changed since you asked. Copy the answer, or ask again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo è cambiato dalla tua richiesta. Copia la risposta, o chiedi di nuovo.</translation>
     </message>
     <message>
         <source>This app doesn’t take Parlavent’s writing. Copy it, then paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa app non accetta il testo di Parlavent. Copialo, poi incollalo.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato</translation>
     </message>
 </context>
 <context>
     <name>AskAnswerArea</name>
     <message>
         <source>Alt+Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Invio</translation>
     </message>
     <message>
         <source>Ask. Waiting for the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta. In attesa della risposta.</translation>
     </message>
     <message>
         <source>Insert below · Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci sotto · Sostituisci</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta</translation>
     </message>
     <message>
         <source>Couldn’t finish this answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare questa risposta.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Your ask changed. Press Return to answer it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta è cambiata. Premi Invio per ottenere la risposta.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <source>Replace your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci il tuo testo</translation>
     </message>
     <message>
         <source>Insert below</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci sotto</translation>
     </message>
     <message>
         <source>Insert the answer below your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la risposta sotto il tuo testo</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Read the answer aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi la risposta ad alta voce</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala…</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa a Velto ↗</translation>
     </message>
     <message>
         <source>Need more? Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>Ti serve di più? Contattaci</translation>
     </message>
 </context>
 <context>
     <name>AskPreset</name>
     <message>
         <source>Write a reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi una risposta</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi</translation>
     </message>
     <message>
         <source>Explain simply</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiega in modo semplice</translation>
     </message>
     <message>
         <source>Give an example</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai un esempio</translation>
     </message>
     <message>
         <source>Summarize this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi questa chat</translation>
     </message>
     <message>
         <source>Answer the message you selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rispondi al messaggio selezionato</translation>
     </message>
     <message>
         <source>Keep writing where your text ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua da dove finisce il tuo testo</translation>
     </message>
     <message>
         <source>The main points, and what it asks of you</source>
-        <translation type="unfinished"></translation>
+        <translation>I punti principali, e cosa ti viene chiesto</translation>
     </message>
     <message>
         <source>The main points, for you to read</source>
-        <translation type="unfinished"></translation>
+        <translation>I punti principali, da leggere</translation>
     </message>
     <message>
         <source>The idea in plain words</source>
-        <translation type="unfinished"></translation>
+        <translation>L’idea in parole semplici</translation>
     </message>
     <message>
         <source>A real example that makes it clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Un esempio concreto che la rende chiara</translation>
     </message>
 </context>
 <context>
     <name>AskProblem</name>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala…</translation>
     </message>
 </context>
 <context>
     <name>AskQuestionArea</name>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi</translation>
     </message>
     <message>
         <source>Explain simply</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiega in modo semplice</translation>
     </message>
     <message>
         <source>Give an example</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai un esempio</translation>
     </message>
     <message>
         <source>Write a reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi una risposta</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Ask about this chat…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi su questa chat…</translation>
     </message>
     <message>
         <source>Ask something else…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi qualcos’altro…</translation>
     </message>
     <message>
         <source>Ask about what you selected…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi su ciò che hai selezionato…</translation>
     </message>
     <message>
         <source>Ask AI to do anything with your text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi all’IA di fare qualsiasi cosa con il tuo testo…</translation>
     </message>
     <message>
         <source>Ask about this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi su questa chat</translation>
     </message>
     <message>
         <source>Ask about the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi sulla selezione</translation>
     </message>
     <message>
         <source>Ask about your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi sul tuo testo</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi</translation>
     </message>
 </context>
 <context>
     <name>AttemptCard</name>
     <message>
         <source>Finish signing in in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa l’accesso nel browser</translation>
     </message>
     <message>
         <source>This page moves on once you’re signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa pagina va avanti appena hai effettuato l’accesso.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia link</translation>
     </message>
     <message>
         <source>Copies the sign-in link, for a browser other than your default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il link di accesso, per un browser diverso da quello predefinito.</translation>
     </message>
     <message>
         <source>Sign in with a code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi con un codice</translation>
     </message>
     <message>
         <source>If your browser can’t return to Parlavent, the page shows a code to paste here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se il browser non riesce a tornare a Parlavent, la pagina mostra un codice da incollare qui.</translation>
     </message>
     <message>
         <source>Paste the code from your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla il codice dal browser</translation>
     </message>
     <message>
         <source>Sign in on the page that opened, then copy its code and paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi nella pagina che si è aperta, poi copia il suo codice e incollalo qui.</translation>
     </message>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice di accesso</translation>
     </message>
     <message>
         <source>Paste the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla il codice</translation>
     </message>
     <message>
         <source>Start Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricomincia</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Nothing changed on this computer. Start again when you’re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è cambiato nulla su questo computer. Ricomincia quando vuoi.</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi…</translation>
     </message>
 </context>
 <context>
     <name>AutoCheckStrip</name>
     <message>
         <source>Check as you type?</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllare mentre scrivi?</translation>
     </message>
     <message>
         <source>Auto-check is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo automatico è attivo</translation>
     </message>
     <message>
         <source>Get fixes like these as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevi correzioni come queste mentre scrivi.</translation>
     </message>
     <message>
         <source>Get fixes as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevi correzioni mentre scrivi.</translation>
     </message>
     <message>
         <source>Each check spends credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni controllo consuma crediti.</translation>
     </message>
     <message>
         <source>Turn it off any time from the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivalo quando vuoi dall’area di notifica.</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ora</translation>
     </message>
 </context>
 <context>
     <name>BadgeMenu</name>
     <message>
         <source>This paragraph in %1 wasn’t checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo paragrafo in %1 non è ancora stato controllato.</translation>
     </message>
     <message>
         <source>Couldn’t tell this paragraph’s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riconoscere la lingua di questo paragrafo.</translation>
     </message>
     <message>
         <source>%1 isn’t checked as you type yet. Select it and press the check shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non ancora controllato mentre scrivi. Selezionalo e premi la scorciatoia di controllo.</translation>
     </message>
     <message>
         <source>This language isn’t checked as you type yet. Select it and press the check shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa lingua non è ancora controllata mentre scrivi. Seleziona il testo e premi la scorciatoia di controllo.</translation>
     </message>
     <message>
         <source>This language isn’t checked as you type yet. Use Check Now or the shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa lingua non è ancora controllata mentre scrivi. Usa Controlla ora o la scorciatoia.</translation>
     </message>
     <message>
         <source>Turn Off in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva in %1</translation>
     </message>
     <message>
         <source>In %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi…</translation>
     </message>
     <message>
         <source>Summarize this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi questa chat</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla ora</translation>
     </message>
     <message>
         <source>Pause for 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi per 1 ora</translation>
     </message>
     <message>
         <source>For 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Per 1 ora</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre</translation>
     </message>
     <message>
         <source>Turn Off Predictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva previsioni</translation>
     </message>
     <message>
         <source>In This Text Field</source>
-        <translation type="unfinished"></translation>
+        <translation>In questo campo di testo</translation>
     </message>
     <message>
         <source>Reset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina posizione</translation>
     </message>
     <message>
         <source>Report a Problem…</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala un problema…</translation>
     </message>
 </context>
 <context>
     <name>BrokeOffRow</name>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>
     <name>BrowserHandOff</name>
     <message>
         <source>Continue to sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua ad accedere</translation>
     </message>
 </context>
 <context>
     <name>ChatSummary</name>
     <message>
         <source>%1 is the default now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è ora l’impostazione predefinita</translation>
     </message>
     <message>
         <source>Couldn’t save your agreement, so nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il tuo consenso, quindi non è stato inviato nulla.</translation>
     </message>
     <message>
         <source>Read what</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa leggere</translation>
     </message>
     <message>
         <source>Sum up as</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi come</translation>
     </message>
     <message>
         <source>%1 (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (predefinito)</translation>
     </message>
     <message>
         <source>Set “%1” as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta “%1” come predefinito</translation>
     </message>
     <message>
         <source>Summarize in</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi in</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi</translation>
     </message>
     <message>
         <source>Since unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Dai non letti</translation>
     </message>
     <message>
         <source>Since your last message</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal tuo ultimo messaggio</translation>
     </message>
     <message>
         <source>Last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimi %1</translation>
     </message>
     <message>
         <source>By topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Per argomento</translation>
     </message>
     <message>
         <source>Gist</source>
-        <translation type="unfinished"></translation>
+        <translation>In sintesi</translation>
     </message>
     <message>
         <source>To-dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Cose da fare</translation>
     </message>
     <message>
         <source>Who said what</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi ha detto cosa</translation>
     </message>
     <message>
         <source>On screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sullo schermo</translation>
     </message>
     <message>
         <source>No unread line</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna riga non letta</translation>
     </message>
     <message>
         <source>Nothing after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente dopo</translation>
     </message>
     <message>
         <source>None here yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora niente qui</translation>
     </message>
     <message>
         <source>Not on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sullo schermo</translation>
     </message>
     <message>
         <source>%1 of %2 messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 messaggi su %2</translation>
     </message>
     <message>
         <source>%1 messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 messaggi</translation>
     </message>
     <message>
         <source>%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 messaggi sono più di quanti un riassunto possa leggerne. Riassunti i %2 più recenti, a partire da %3: “%4”</translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi invia i messaggi sullo schermo in %1, con i nomi dei mittenti, a %2, con la tua chiave.</translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to Parlavent’s AI to write the summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi invia i messaggi sullo schermo in %1, con i nomi dei mittenti, all’IA di Parlavent per scrivere il riassunto.</translation>
     </message>
 </context>
 <context>
     <name>ChatSummaryCardView</name>
     <message>
         <source>Summarize this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi questa chat</translation>
     </message>
     <message>
         <source>Read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi: %1</translation>
     </message>
     <message>
         <source>Scroll up in the chat to read more</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri in alto nella chat per leggere di più</translation>
     </message>
     <message>
         <source>Summarize in another language</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi in un’altra lingua</translation>
     </message>
     <message>
         <source>Sum up as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi come: %1</translation>
     </message>
     <message>
         <source>Before your first chat summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima del tuo primo riassunto di chat</translation>
     </message>
     <message>
         <source>I agree to share chat messages for summaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetto di condividere i messaggi della chat per i riassunti.</translation>
     </message>
     <message>
         <source>Couldn’t save your agreement, so nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il tuo consenso, quindi non è stato inviato nulla.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ora</translation>
     </message>
     <message>
         <source>No messages to read here</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun messaggio da leggere qui</translation>
     </message>
     <message>
         <source>Select the messages, then use Ask › Summarize.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona i messaggi, poi usa Chiedi › Riassumi.</translation>
     </message>
     <message>
         <source>Chat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat: %1</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Couldn’t tell who wrote each message</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile capire chi ha scritto ogni messaggio</translation>
     </message>
     <message>
         <source>Too little to summarize yet. Select the messages and Ask about them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo poco da riassumere per ora. Seleziona i messaggi e fai una richiesta su di essi.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassunto</translation>
     </message>
 </context>
 <context>
     <name>CheckDemo</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
     <name>CheckDemoModel</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla</translation>
     </message>
 </context>
 <context>
     <name>CheckFailure</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna Parlavent</translation>
     </message>
     <message>
         <source>Too many requests to %1. Wait a moment, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppe richieste a %1. Attendi un momento, poi riprova.</translation>
     </message>
     <message>
         <source>%1 is busy. Try again soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è occupato. Riprova tra poco.</translation>
     </message>
     <message>
         <source>%1 isn’t connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è connesso.</translation>
     </message>
     <message>
         <source>%1 didn’t accept your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha accettato la tua chiave.</translation>
     </message>
     <message>
         <source>Your %1 credit has run out</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo credito %1 è esaurito</translation>
     </message>
     <message>
         <source>%1 doesn’t offer this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non offre questo modello.</translation>
     </message>
     <message>
         <source>Couldn’t reach %1. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere %1. Controlla la connessione e riprova.</translation>
     </message>
     <message>
         <source>This text wasn’t checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo testo non è stato controllato</translation>
     </message>
     <message>
         <source>Couldn’t read your AI service settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le impostazioni del servizio di IA</translation>
     </message>
     <message>
         <source>Set it up in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuralo in Impostazioni › Modelli.</translation>
     </message>
     <message>
         <source>Add it again in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungilo di nuovo in Impostazioni › Modelli.</translation>
     </message>
     <message>
         <source>Add credit, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi credito, poi riprova.</translation>
     </message>
     <message>
         <source>Pick another in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegline un altro in Impostazioni › Modelli.</translation>
     </message>
     <message>
         <source>%1 declined to check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha rifiutato di controllarlo.</translation>
     </message>
 </context>
 <context>
     <name>CheckSources</name>
     <message>
         <source>Auto-check catches mistakes live, in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo automatico trova gli errori in tempo reale, in qualsiasi app</translation>
     </message>
     <message>
         <source>Rewrite or translate what you select</source>
-        <translation type="unfinished"></translation>
+        <translation>Riformula o traduci ciò che selezioni</translation>
     </message>
     <message>
         <source>Works in the languages you write in</source>
-        <translation type="unfinished"></translation>
+        <translation>Funziona nelle lingue in cui scrivi</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine</translation>
     </message>
     <message>
         <source>Check takes up to about %1 characters. Open it in Write to check all of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo accetta fino a circa %1 caratteri. Aprilo in Write per controllarlo tutto.</translation>
     </message>
     <message>
         <source>Select up to about %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona fino a circa %1 caratteri.</translation>
     </message>
     <message>
         <source>Auto-check is paused until tomorrow, when your credits come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo automatico è in pausa fino a domani, quando tornano i crediti.</translation>
     </message>
     <message>
         <source>Auto-check is paused until %1, when your credits come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo automatico è in pausa fino a %1, quando tornano i crediti.</translation>
     </message>
     <message>
         <source>You’ve used today’s %1 credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai usato i %1 crediti di oggi.</translation>
     </message>
     <message>
         <source>You’ve used today’s credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai usato i crediti di oggi.</translation>
     </message>
     <message>
         <source>They come back at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornano alle %1.</translation>
     </message>
     <message>
         <source>They come back tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornano domani.</translation>
     </message>
     <message>
         <source>Your sign-in ended. Sign in again, and Parlavent starts here, in this card.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione è scaduta. Accedi di nuovo, e Parlavent inizia qui, in questo riquadro.</translation>
     </message>
     <message>
         <source>Sign in and Parlavent starts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi e Parlavent inizia qui.</translation>
     </message>
     <message>
         <source>your key</source>
-        <translation type="unfinished"></translation>
+        <translation>la tua chiave</translation>
     </message>
     <message>
         <source>your account</source>
-        <translation type="unfinished"></translation>
+        <translation>il tuo account</translation>
     </message>
     <message>
         <source>no key</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna chiave</translation>
     </message>
     <message>
         <source>%1 didn’t accept your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha accettato la tua chiave.</translation>
     </message>
     <message>
         <source>%1 isn’t connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è connesso.</translation>
     </message>
     <message>
         <source>%1 doesn’t offer this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non offre questo modello.</translation>
     </message>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare questo controllo</translation>
     </message>
     <message>
         <source>Sign in to check with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per controllare con Parlavent</translation>
     </message>
     <message>
         <source>It’s free, with 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>È gratis, con 1.000 crediti al giorno.</translation>
     </message>
     <message>
         <source>Sign in to use your own key</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per usare la tua chiave</translation>
     </message>
     <message>
         <source>Your key stays on this computer. You can use it again once you sign in, for free.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua chiave resta su questo computer. Potrai usarla di nuovo dopo l’accesso, gratis.</translation>
     </message>
     <message>
         <source>Your sign-in ended. Sign in again to use your own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione è scaduta. Accedi di nuovo per usare la tua chiave.</translation>
     </message>
     <message>
         <source>Your sign-in on this computer ended</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione su questo computer è scaduta</translation>
     </message>
     <message>
         <source>This check wasn’t sent. Sign in again to keep checking with Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo controllo non è stato inviato. Accedi di nuovo per continuare a controllare con Parlavent.</translation>
     </message>
     <message>
         <source>Today’s credits are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>I crediti di oggi sono esauriti</translation>
     </message>
     <message>
         <source>Parlavent is busy with your other requests. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent è occupato con le tue altre richieste. Riprova tra un momento.</translation>
     </message>
     <message>
         <source>Too long to check</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo lungo da controllare</translation>
     </message>
     <message>
         <source>Too long to check at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo lungo da controllare in una volta</translation>
     </message>
     <message>
         <source>This text wasn’t checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo testo non è stato controllato</translation>
     </message>
     <message>
         <source>Couldn’t read your AI service settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le impostazioni del servizio di IA</translation>
     </message>
     <message>
         <source>Nothing was sent. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato inviato nulla. Riprova tra un momento.</translation>
     </message>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna Parlavent</translation>
     </message>
     <message>
         <source>This version no longer checks, rewrites or translates. Your drafts and settings are safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa versione non controlla, non riformula e non traduce più. Le tue bozze e impostazioni sono al sicuro.</translation>
     </message>
     <message>
         <source>Update Parlavent…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna Parlavent…</translation>
     </message>
     <message>
         <source>Add it again in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungilo di nuovo in Impostazioni › Modelli.</translation>
     </message>
     <message>
         <source>Set it up in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuralo in Impostazioni › Modelli.</translation>
     </message>
     <message>
         <source>Pick another in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegline un altro in Impostazioni › Modelli.</translation>
     </message>
     <message>
         <source>Add credit, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi credito, poi riprova.</translation>
     </message>
     <message>
         <source>Paused while secure input is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa mentre l’inserimento sicuro è attivo.</translation>
     </message>
     <message>
         <source>Your AI writing companion</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo assistente di scrittura IA</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratuito: 1.000 crediti al giorno.</translation>
     </message>
     <message>
         <source>Credits follow how much Parlavent’s AI reads and writes for you: a check of a sentence takes a few, a long translation many.</source>
-        <translation type="unfinished"></translation>
+        <translation>I crediti dipendono da quanto l’IA di Parlavent legge e scrive per te: il controllo di una frase ne richiede pochi, una lunga traduzione molti.</translation>
     </message>
     <message>
         <source>Free with an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratuito con un account.</translation>
     </message>
 </context>
 <context>
     <name>ChecksWidget</name>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi…</translation>
     </message>
     <message numerus="yes">
         <source>%Ln credits a day</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln credito al giorno</numerusform>
+            <numerusform>%Ln crediti al giorno</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %Ln credits today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 di %Ln credito oggi</numerusform>
+            <numerusform>%1 di %Ln crediti oggi</numerusform>
         </translation>
     </message>
     <message>
         <source>Resets daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Si azzerano ogni giorno</translation>
     </message>
     <message>
         <source>Resets at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Si azzerano alle %1</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <source>Your sign-in ended</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione è scaduta</translation>
     </message>
     <message>
         <source>Sign in again to keep checking with Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi di nuovo per continuare a controllare con Parlavent.</translation>
     </message>
     <message>
         <source>Parlavent, signed out. %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, disconnesso. %1. %2</translation>
     </message>
     <message>
         <source>Parlavent, %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>ChecksWidgetCard</name>
     <message>
         <source>Opens %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre %1 nel browser.</translation>
     </message>
 </context>
 <context>
     <name>CloseButton</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>CloudProviderConnections</name>
     <message>
         <source>Your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo account</translation>
     </message>
     <message>
         <source>No key</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna chiave</translation>
     </message>
 </context>
 <context>
     <name>CopyRead</name>
     <message>
         <source>Parlavent copies the selection on each press, then puts your clipboard back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent copia la selezione a ogni pressione, poi ripristina gli appunti.</translation>
     </message>
 </context>
 <context>
     <name>CustomProviderForm</name>
     <message>
         <source>Any OpenAI- or Anthropic-compatible service, over HTTPS, or HTTP on this computer, such as Ollama.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualsiasi servizio compatibile con OpenAI o Anthropic, su HTTPS, o HTTP su questo computer, come Ollama.</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome visualizzato</translation>
     </message>
     <message>
         <source>API root</source>
-        <translation type="unfinished"></translation>
+        <translation>Radice API</translation>
     </message>
     <message>
         <source>A new address clears the saved key. Enter it again after saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nuovo indirizzo cancella la chiave salvata. Inseriscila di nuovo dopo il salvataggio.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Key header</source>
-        <translation type="unfinished"></translation>
+        <translation>Intestazione della chiave</translation>
     </message>
     <message>
         <source>Models — one id | Name per line</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli — un id | Nome per riga</translation>
     </message>
     <message>
         <source>Environment variable (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabile d’ambiente (facoltativa)</translation>
     </message>
     <message>
         <source>Extra headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Intestazioni aggiuntive</translation>
     </message>
     <message>
         <source>Name: value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome: valore</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Remove AI Service…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi servizio di IA…</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere %1?</translation>
     </message>
     <message>
         <source>Its details and saved key are deleted from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>I suoi dati e la chiave salvata vengono eliminati da questo computer.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>My Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mio gateway</translation>
     </message>
 </context>
 <context>
     <name>DemoButton</name>
     <message>
         <source>See how %1 works</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda come funziona %1</translation>
     </message>
 </context>
 <context>
     <name>DemoMarkCard</name>
     <message>
         <source>%1 1 of 1: replace %2 with %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 1 di 1: sostituisci %2 con %3</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortografia</translation>
     </message>
     <message>
         <source>Grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammatica</translation>
     </message>
     <message>
         <source>Read fix %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi la correzione %1 ad alta voce</translation>
     </message>
 </context>
 <context>
     <name>DemoPronounce</name>
     <message>
         <source>Pronounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronuncia</translation>
     </message>
     <message>
         <source>US English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese americano</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Slowly</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentamente</translation>
     </message>
 </context>
 <context>
     <name>DemoReading</name>
     <message>
         <source>Close suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi suggerimenti</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi ad alta voce</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Significato</translation>
     </message>
     <message>
         <source>Finding the meaning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca del significato…</translation>
     </message>
 </context>
 <context>
     <name>DemoReview</name>
     <message>
         <source>Close suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi suggerimenti</translation>
     </message>
     <message>
         <source>Your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo testo</translation>
     </message>
 </context>
 <context>
     <name>DemoTranslate</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Da:</translation>
     </message>
     <message>
         <source>%1 (detected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (rilevato)</translation>
     </message>
     <message>
         <source>Into:</source>
-        <translation type="unfinished"></translation>
+        <translation>In:</translation>
     </message>
     <message>
         <source>Your text · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo testo · %1</translation>
     </message>
     <message>
         <source>Original · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Originale · %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi ad alta voce</translation>
     </message>
 </context>
 <context>
     <name>DemoWindowFrame</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>DictionaryAddedLine</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>DictionaryMarks</name>
     <message>
         <source>Add “%1” to your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi “%1” al tuo dizionario</translation>
     </message>
     <message>
         <source>Added “%1” to your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” aggiunto al tuo dizionario</translation>
     </message>
     <message>
         <source>Undo adding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l’aggiunta di %1</translation>
     </message>
     <message>
         <source>Your dictionary holds %1 words. Remove one in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo dizionario contiene %1 parole. Rimuovine una nelle Impostazioni.</translation>
     </message>
 </context>
 <context>
     <name>DictionaryRow</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Undo removing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla la rimozione di %1</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi %1</translation>
     </message>
 </context>
 <context>
     <name>DictionarySection</name>
     <message>
         <source>Your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo dizionario</translation>
     </message>
     <message>
         <source>Auto-check skips these words, on all your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo automatico ignora queste parole, su tutti i tuoi dispositivi.</translation>
     </message>
     <message>
         <source>Add or find a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi o cerca una parola</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>No words yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna parola.</translation>
     </message>
 </context>
 <context>
     <name>DirectionRow</name>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Da:</translation>
     </message>
     <message>
         <source>Into:</source>
-        <translation type="unfinished"></translation>
+        <translation>In:</translation>
     </message>
 </context>
 <context>
     <name>DraftArrival</name>
     <message>
         <source>Parlavent never reads password fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent non legge mai i campi password.</translation>
     </message>
     <message>
         <source>Parlavent never reads %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent non legge mai %1.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>your Windows PC</source>
-        <translation type="unfinished"></translation>
+        <translation>il tuo PC Windows</translation>
     </message>
     <message>
         <source>your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>il tuo Mac</translation>
     </message>
     <message>
         <source>another Linux computer</source>
-        <translation type="unfinished"></translation>
+        <translation>un altro computer Linux</translation>
     </message>
     <message>
         <source>your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>il tuo browser</translation>
     </message>
     <message>
         <source>your account</source>
-        <translation type="unfinished"></translation>
+        <translation>il tuo account</translation>
     </message>
     <message>
         <source>Couldn’t read the selection in %1 — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la selezione in %1 — scrivila o incollala qui.</translation>
     </message>
     <message>
         <source>Couldn’t read a selection — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere una selezione — scrivila o incollala qui.</translation>
     </message>
     <message>
         <source>Couldn’t read the selection in %1. Right-click it and choose Services › %2, or paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la selezione in %1. Fai clic destro su di essa e scegli Servizi › %2, oppure incollala qui.</translation>
     </message>
     <message>
         <source>Couldn’t read a selection. Right-click it and choose Services › %1, or paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere una selezione. Fai clic destro su di essa e scegli Servizi › %1, oppure incollala qui.</translation>
     </message>
     <message>
         <source>Paste it here, then press %1 to translate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incollalo qui, poi premi %1 per tradurlo.</translation>
     </message>
     <message>
         <source>Updated with changes from %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato con le modifiche da %1 alle %2</translation>
     </message>
     <message>
         <source>Nothing was selected — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non era selezionato nulla — scrivi o incolla qui il testo.</translation>
     </message>
     <message>
         <source>Parlavent doesn’t read its own windows — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent non legge le proprie finestre — scrivi o incolla qui il testo.</translation>
     </message>
     <message>
         <source>A draft holds up to 100,000 characters. The rest wasn’t pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una bozza contiene fino a 100.000 caratteri. Il resto non è stato incollato.</translation>
     </message>
 </context>
 <context>
     <name>DraftBanners</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa a Velto ↗</translation>
     </message>
     <message>
         <source>Opens the pricing page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la pagina dei prezzi nel browser.</translation>
     </message>
     <message>
         <source>Other apps are out of reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Le altre app non sono raggiungibili</translation>
     </message>
     <message>
         <source>You can still check text here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi comunque controllare il testo qui.</translation>
     </message>
     <message>
         <source>Grant Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Concedi accesso…</translation>
     </message>
     <message>
         <source>Opens the setup window, which asks the desktop for Accessibility access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la finestra di configurazione, che chiede al desktop l’accesso all’accessibilità.</translation>
     </message>
 </context>
 <context>
     <name>DraftConflictView</name>
     <message>
         <source>What differs is highlighted. Nothing is lost until you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le differenze sono evidenziate. Non si perde nulla finché non scegli.</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Su questo computer</translation>
     </message>
     <message>
         <source>Not in your account yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora nel tuo account</translation>
     </message>
     <message>
         <source>Keep Both saves yours as a new draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni entrambe salva la tua versione come nuova bozza.</translation>
     </message>
     <message>
         <source>Use Saved Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la copia salvata</translation>
     </message>
     <message>
         <source>Keep Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni la mia</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni entrambe</translation>
     </message>
 </context>
 <context>
     <name>DraftEditorCoordinator</name>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozza</translation>
     </message>
     <message>
         <source>Type or paste text, then choose Check draft. Press Ctrl-Return to check without leaving the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi o incolla il testo, poi scegli Controlla bozza. Premi Ctrl-Invio per controllare senza lasciare il testo.</translation>
     </message>
 </context>
 <context>
     <name>DraftPaneBar</name>
     <message>
         <source>Runs the same check Parlavent uses on selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegue lo stesso controllo che Parlavent usa sul testo selezionato.</translation>
     </message>
     <message>
         <source>Check draft, unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla bozza, non disponibile</translation>
     </message>
     <message>
         <source>Check draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla bozza</translation>
     </message>
     <message>
         <source>nothing to check yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ancora niente da controllare</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Copy draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia bozza</translation>
     </message>
     <message>
         <source>Copies the whole draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia l’intera bozza.</translation>
     </message>
 </context>
 <context>
     <name>DraftSync</name>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova bozza</translation>
     </message>
     <message>
         <source>%1 (your copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (la tua copia)</translation>
     </message>
     <message>
         <source>This image is over 10 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa immagine supera i 10 MB.</translation>
     </message>
     <message>
         <source>Images can’t be added right now. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento non è possibile aggiungere immagini. Riprova più tardi.</translation>
     </message>
     <message>
         <source>Your images use all of Free’s %1. Delete some, or upgrade to Velto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue immagini occupano tutti i %1 del piano Gratuito. Eliminane alcune, o passa a Velto.</translation>
     </message>
     <message>
         <source>Your images use all of your room. Delete some to add more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue immagini occupano tutto lo spazio. Eliminane alcune per aggiungerne altre.</translation>
     </message>
     <message numerus="yes">
         <source>%n images aren’t in your account yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n immagine non è ancora nel tuo account.</numerusform>
+            <numerusform>%n immagini non sono ancora nel tuo account.</numerusform>
         </translation>
     </message>
     <message>
         <source>Kept on this computer only: written while another account was signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservata solo su questo computer: scritta mentre era connesso un altro account</translation>
     </message>
     <message>
         <source>Changed in two places</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificata in due posti</translation>
     </message>
     <message>
         <source>Too long to sync (%1 of %2 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo lunga per la sincronizzazione (%1 caratteri su %2)</translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora nel tuo account · nuovo tentativo a breve</translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora nel tuo account · offline</translation>
     </message>
 </context>
 <context>
     <name>DraftTextView</name>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Image not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine non disponibile</translation>
     </message>
     <message>
         <source>Didn’t upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non caricata.</translation>
     </message>
     <message>
         <source>Image not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine non caricata</translation>
     </message>
     <message numerus="yes">
         <source>%n images couldn’t be pasted. Copy them on their own, then paste them here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n immagine non è stata incollata. Copiala da sola, poi incollala qui.</numerusform>
+            <numerusform>%n immagini non sono state incollate. Copiale una alla volta, poi incollale qui.</numerusform>
         </translation>
     </message>
     <message>
         <source>This image is over 10 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa immagine supera i 10 MB.</translation>
     </message>
     <message>
         <source>A draft holds up to 50 images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una bozza contiene fino a 50 immagini.</translation>
     </message>
     <message>
         <source>Images can’t be added right now. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento non è possibile aggiungere immagini. Riprova più tardi.</translation>
     </message>
 </context>
 <context>
     <name>FeatureDemos</name>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci selezione</translation>
     </message>
     <message>
         <source>Pronounce Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronuncia selezione</translation>
     </message>
     <message>
         <source>Check Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla selezione</translation>
     </message>
     <message>
         <source>Select text in any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona del testo in qualsiasi app.</translation>
     </message>
     <message>
         <source>Choose %1 in the system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli %1 nell’area di notifica.</translation>
     </message>
     <message>
         <source>Press %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi %1.</translation>
     </message>
     <message>
         <source>Demo: you type and pause, and the next words appear after the caret in blue. Tab takes a word, Shift-Tab the rest, and typing on ignores them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo: scrivi e fai una pausa, e le parole successive appaiono in blu dopo il cursore. Tab prende una parola, Maiusc-Tab il resto, e continuando a scrivere le ignori.</translation>
     </message>
     <message>
         <source>Type, then pause after a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi, poi fai una pausa dopo uno spazio.</translation>
     </message>
     <message>
         <source>The next words appear after the caret, in blue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le parole successive appaiono dopo il cursore, in blu.</translation>
     </message>
     <message>
         <source>Tab takes a word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab prende una parola.</translation>
     </message>
     <message>
         <source>Shift-Tab takes the rest. Keep typing to ignore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiusc-Tab prende il resto. Continua a scrivere per ignorarle.</translation>
     </message>
     <message>
         <source>Demo: you type and pause, and a mistake gets underlined. Clicking the underline shows the fix, and Accept puts it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo: scrivi e fai una pausa, e un errore viene sottolineato. Facendo clic sulla sottolineatura appare la correzione, e Accetta la inserisce.</translation>
     </message>
     <message>
         <source>Type as you always do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi come fai sempre.</translation>
     </message>
     <message>
         <source>Pause, and Parlavent checks the paragraph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai una pausa, e Parlavent controlla il paragrafo.</translation>
     </message>
     <message>
         <source>Click an underline to see the fix, then Accept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su una sottolineatura per vedere la correzione, poi su Accetta.</translation>
     </message>
     <message>
         <source>Demo: selecting text with the mouse shows the pill beside it. Translate shows the translation, and the speaker reads the text aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo: selezionando del testo con il mouse appare la pillola accanto. Traduci mostra la traduzione, e l’altoparlante legge il testo ad alta voce.</translation>
     </message>
     <message>
         <source>Press Translate, or %1 to hear it read aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi Traduci, oppure %1 per ascoltarlo ad alta voce.</translation>
     </message>
     <message>
         <source>Select text with the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona del testo con il mouse.</translation>
     </message>
     <message>
         <source>The pill appears beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pillola appare accanto.</translation>
     </message>
     <message>
         <source>Demo: a word in a message gets its usual meaning, then the meaning it has in that sentence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo: una parola in un messaggio riceve il suo significato abituale, poi quello che ha in quella frase.</translation>
     </message>
     <message>
         <source>Select a word you’re reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una parola che stai leggendo.</translation>
     </message>
     <message>
         <source>Alone, it gets its most common sense.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da sola, riceve il significato più comune.</translation>
     </message>
     <message>
         <source>With surrounding context on, its sentence is sent too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con il contesto attivo, viene inviata anche la sua frase.</translation>
     </message>
     <message>
         <source>Now it gets the sense it has here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora riceve il significato che ha qui.</translation>
     </message>
     <message>
         <source>Accept each change, or skip it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta ogni modifica, o saltala.</translation>
     </message>
     <message>
         <source>Demo: select text and choose %1 in the system tray, then accept or skip each change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo: seleziona del testo e scegli %1 nell’area di notifica, poi accetta o salta ogni modifica.</translation>
     </message>
     <message>
         <source>Demo: select text and press %1, then accept or skip each change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo: seleziona del testo e premi %1, poi accetta o salta ogni modifica.</translation>
     </message>
     <message>
         <source>Pick a translation, and it replaces your selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una traduzione, e sostituisce la tua selezione.</translation>
     </message>
     <message>
         <source>Demo: select text and choose %1 in the system tray, then pick a translation to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo: seleziona del testo e scegli %1 nell’area di notifica, poi scegli una traduzione per sostituirlo.</translation>
     </message>
     <message>
         <source>Demo: select text and press %1, then pick a translation to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo: seleziona del testo e premi %1, poi scegli una traduzione per sostituirlo.</translation>
     </message>
     <message>
         <source>Demo: select words and choose %1 in the system tray to see how each one sounds. Play reads them aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo: seleziona delle parole e scegli %1 nell’area di notifica per vedere come si pronuncia ciascuna. Riproduci le legge ad alta voce.</translation>
     </message>
     <message>
         <source>Demo: select words and press %1 to see how each one sounds. Play reads them aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo: seleziona delle parole e premi %1 per vedere come si pronuncia ciascuna. Riproduci le legge ad alta voce.</translation>
     </message>
     <message>
         <source>Select the words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona le parole.</translation>
     </message>
     <message>
         <source>See how each word sounds, and press Play to hear it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda come si pronuncia ogni parola, e premi Riproduci per ascoltarla.</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 word](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 parola</numerusform>
+            <numerusform>%L1 parole</numerusform>
         </translation>
     </message>
 </context>
@@ -2169,222 +2169,222 @@
     <name>FieldMenu</name>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
     <name>FormatBar</name>
     <message>
         <source>H%1</source>
-        <translation type="unfinished"></translation>
+        <translation>T%1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Formattazione</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Grassetto</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Corsivo</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrato</translation>
     </message>
     <message>
         <source>Bulleted list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco puntato</translation>
     </message>
     <message>
         <source>Numbered list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco numerato</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco di controllo</translation>
     </message>
     <message>
         <source>Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Citazione</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Heading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo %1</translation>
     </message>
 </context>
 <context>
     <name>GeneralPanel</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Only Parlavent’s menus and windows. It checks every language you write in either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo i menu e le finestre di Parlavent. Controlla comunque ogni lingua in cui scrivi.</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli…</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Più tardi</translation>
     </message>
     <message>
         <source>Relaunch Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia ora</translation>
     </message>
     <message>
         <source>Run on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia all’accesso</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla aggiornamenti automaticamente</translation>
     </message>
     <message>
         <source>Parlavent tells you when an update is ready. You choose when to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent ti avvisa quando un aggiornamento è pronto. Sei tu a scegliere quando installarlo.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyPanel</name>
     <message>
         <source>Change in Profile ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia in Profilo ›</translation>
     </message>
     <message>
         <source>While recording a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la registrazione di una nuova</translation>
     </message>
     <message>
         <source>Esc cancels. Keys your desktop already uses are refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc annulla. I tasti già usati dal desktop vengono rifiutati.</translation>
     </message>
     <message>
         <source>The same actions, without the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stesse azioni, senza i tasti</translation>
     </message>
     <message>
         <source>Tray menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu dell’area di notifica</translation>
     </message>
     <message>
         <source>Check, Translate and Pronounce Selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla, Traduci e Pronuncia selezione.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>Opens when nothing is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si apre quando non è selezionato nulla.</translation>
     </message>
     <message>
         <source>Defaults: Ctrl+Shift+Super+D, T and P.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinite: Ctrl+Maiusc+Super+D, T e P.</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina predefinite</translation>
     </message>
 </context>
 <context>
     <name>HotkeyPressRouter</name>
     <message>
         <source>Pronounce with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronuncia con Parlavent</translation>
     </message>
     <message>
         <source>Translate with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci con Parlavent</translation>
     </message>
 </context>
 <context>
     <name>InlineAcceptedView</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>InlineAskCardView</name>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione</translation>
     </message>
     <message>
         <source>Your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo testo</translation>
     </message>
     <message>
         <source>Read the selected text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi ad alta voce il testo selezionato</translation>
     </message>
 </context>
 <context>
     <name>InlineBadge</name>
     <message>
         <source>Parlavent in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent in %1: %2</translation>
     </message>
     <message>
         <source>Parlavent in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent in %1</translation>
     </message>
     <message>
         <source>Parlavent, checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, controllo in corso</translation>
     </message>
     <message>
         <source>Parlavent can’t underline text in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent non può sottolineare il testo in %1</translation>
     </message>
     <message numerus="yes">
         <source>Parlavent, ^[%L1 suggestion](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Parlavent, %L1 suggerimento</numerusform>
+            <numerusform>Parlavent, %L1 suggerimenti</numerusform>
         </translation>
     </message>
 </context>
@@ -2392,105 +2392,105 @@
     <name>InlineCardFrame</name>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>Precedente o successivo</translation>
     </message>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <source>Parlavent hasn’t tested this app yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent non ha ancora testato questa app</translation>
     </message>
 </context>
 <context>
     <name>InlineCategoryChip</name>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortografia</translation>
     </message>
     <message>
         <source>Grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammatica</translation>
     </message>
 </context>
 <context>
     <name>InlineIssue</name>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortografia</translation>
     </message>
     <message>
         <source>Grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammatica</translation>
     </message>
 </context>
 <context>
     <name>InlineIssueCard</name>
     <message>
         <source>Previous or next underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottolineatura precedente o successiva</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta</translation>
     </message>
     <message>
         <source>Leaves this unchanged and moves to the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia questo invariato e passa al successivo.</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala…</translation>
     </message>
     <message>
         <source>Accept all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta tutte (%1)</translation>
     </message>
     <message>
         <source>Undo accepting %1 fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l’accettazione di %1 correzioni</translation>
     </message>
     <message>
         <source>%1: “%2” to “%3”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: “%2” in “%3”</translation>
     </message>
     <message>
         <source>%1 %2 of %3: replace %4 with %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 di %3: sostituisci %4 con %5</translation>
     </message>
     <message>
         <source>This text changed — the fix no longer fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo testo è cambiato — la correzione non è più adatta.</translation>
     </message>
     <message>
         <source>Read fix %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi la correzione %1 ad alta voce</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 thing](inflect: true) in this message</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 punto in questo messaggio</numerusform>
+            <numerusform>%L1 punti in questo messaggio</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 fix](inflect: true) accepted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 correzione accettata</numerusform>
+            <numerusform>%L1 correzioni accettate</numerusform>
         </translation>
     </message>
 </context>
@@ -2498,199 +2498,199 @@
     <name>InlineIssuesCardView</name>
     <message>
         <source>Accept all</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta tutte</translation>
     </message>
 </context>
 <context>
     <name>InlineMarkCardView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>InlineOverlays</name>
     <message>
         <source>Parlavent underlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottolineature di Parlavent</translation>
     </message>
     <message>
         <source>Parlavent badge</source>
-        <translation type="unfinished"></translation>
+        <translation>Badge di Parlavent</translation>
     </message>
     <message>
         <source>Parlavent rewrite pill</source>
-        <translation type="unfinished"></translation>
+        <translation>Pillola di riformulazione di Parlavent</translation>
     </message>
 </context>
 <context>
     <name>InlinePillAskSegment</name>
     <message>
         <source>Ask AI about the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi all’IA sulla selezione</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi</translation>
     </message>
 </context>
 <context>
     <name>InlinePillView</name>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Riformula</translation>
     </message>
     <message>
         <source>Rewrite the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Riformula la selezione</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci</translation>
     </message>
     <message>
         <source>Translate the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci la selezione</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Stop reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi la lettura</translation>
     </message>
     <message>
         <source>Read the selection aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi la selezione ad alta voce</translation>
     </message>
 </context>
 <context>
     <name>InlineRewriteActions</name>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci selezione</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala…</translation>
     </message>
 </context>
 <context>
     <name>InlineRewriteCard</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuta</translation>
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
-        <translation type="unfinished"></translation>
+        <translation>Da: %1. Scegli la lingua del testo</translation>
     </message>
     <message>
         <source>Into %1. Choose the language to translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>In: %1. Scegli la lingua in cui tradurre</translation>
     </message>
     <message>
         <source>detected</source>
-        <translation type="unfinished"></translation>
+        <translation>rilevata</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>predefinita</translation>
     </message>
     <message>
         <source>recent</source>
-        <translation type="unfinished"></translation>
+        <translation>recente</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>Translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci in</translation>
     </message>
     <message>
         <source>Other languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre lingue</translation>
     </message>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare questo controllo</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare questa traduzione</translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>1 finora. Controllo del resto…</translation>
     </message>
     <message>
         <source>1 so far. Translating the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>1 finora. Traduzione del resto…</translation>
     </message>
     <message>
         <source>Translating the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzione del resto…</translation>
     </message>
     <message>
         <source>Checking the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo del resto…</translation>
     </message>
     <message>
         <source>Translating with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzione con Parlavent</translation>
     </message>
     <message>
         <source>Rewriting with %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Riformulazione con %1…</translation>
     </message>
     <message>
         <source>Rewriting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Riformulazione…</translation>
     </message>
     <message>
         <source>%1 This can take up to a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Può richiedere fino a un minuto.</translation>
     </message>
     <message>
         <source>Read option %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi l’opzione %1 ad alta voce</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato</translation>
     </message>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci selezione</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi ad alta voce</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 option](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 opzione</numerusform>
+            <numerusform>%L1 opzioni</numerusform>
         </translation>
     </message>
 </context>
@@ -2698,55 +2698,55 @@
     <name>InlineRewriteCardView</name>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Riformula</translation>
     </message>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>Precedente o successivo</translation>
     </message>
     <message>
         <source>Translate again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci di nuovo con</translation>
     </message>
     <message>
         <source>Rewrite again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Riformula di nuovo con</translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione: %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanso</translation>
     </message>
     <message>
         <source>Folded</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresso</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione</translation>
     </message>
     <message>
         <source>Read the selected text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi ad alta voce il testo selezionato</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare questa traduzione</translation>
     </message>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare questo controllo</translation>
     </message>
     <message>
         <source>No other way to write it came back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è arrivato nessun altro modo di scriverlo.</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa a Velto ↗</translation>
     </message>
     <message>
         <source>Need more? Contact us</source>
