@@ -2750,749 +2750,749 @@
     </message>
     <message>
         <source>Need more? Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>Ti serve di più? Contattaci</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Opens the upgrade page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la pagina dell’upgrade nel browser.</translation>
     </message>
     <message>
         <source>Writes an email to Parlavent support in your mail app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive un’email all’assistenza di Parlavent nella tua app di posta.</translation>
     </message>
 </context>
 <context>
     <name>InlineSignInCardView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>InlineUpdateCardView</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna Parlavent</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>KeyHelp</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
     <name>KeyNames</name>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Canc</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio</translation>
     </message>
 </context>
 <context>
     <name>LanguagePicker</name>
     <message>
         <source>Search languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca lingue</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>No language matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna lingua corrisponde a “%1”.</translation>
     </message>
 </context>
 <context>
     <name>LaunchAtLoginViewModel</name>
     <message>
         <source>Parlavent will now start automatically when you log in to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent ora si avvierà automaticamente quando accedi a questo computer.</translation>
     </message>
 </context>
 <context>
     <name>ManualInputViewModel</name>
     <message>
         <source>Suggestions ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti pronti</translation>
     </message>
     <message>
         <source>Checking with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo con %1</translation>
     </message>
     <message>
         <source>Checking text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo del testo…</translation>
     </message>
     <message>
         <source>No fixes to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna correzione da mostrare</translation>
     </message>
     <message>
         <source>No issues found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun problema trovato</translation>
     </message>
     <message>
         <source>Left out %1 suggestions that changed the formatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esclusi %1 suggerimenti che modificavano la formattazione.</translation>
     </message>
     <message>
         <source>Left out 1 more that changed the formatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escluso 1 altro suggerimento che modificava la formattazione.</translation>
     </message>
     <message>
         <source>Left out %1 more that changed the formatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esclusi altri %1 suggerimenti che modificavano la formattazione.</translation>
     </message>
     <message>
         <source>Write opened. Type or paste text, then choose Check draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Write è aperto. Scrivi o incolla il testo, poi scegli Controlla bozza.</translation>
     </message>
 </context>
 <context>
     <name>MenuBarAppDelegate</name>
     <message>
         <source>Quit Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci comunque</translation>
     </message>
 </context>
 <context>
     <name>ModelActiveIndicator</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
 </context>
 <context>
     <name>ModelCloudRow</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica…</translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica %1</translation>
     </message>
     <message>
         <source>Choose Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli modello</translation>
     </message>
     <message>
         <source>Model for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello per %1</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Activate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva %1</translation>
     </message>
     <message>
         <source>Checks then send the selected text to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>I controlli inviano quindi il testo selezionato a %1.</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <source>Deactivate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva %1</translation>
     </message>
     <message>
         <source>Stops checking with %1. Its key stays saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompe i controlli con %1. La sua chiave resta salvata.</translation>
     </message>
     <message>
         <source>Stops checking with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompe i controlli con %1.</translation>
     </message>
     <message>
         <source>Set Up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura…</translation>
     </message>
     <message>
         <source>Set up %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura %1</translation>
     </message>
     <message>
         <source>Adds a key for %1. It also works without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge una chiave per %1. Funziona anche senza.</translation>
     </message>
     <message>
         <source>Shows how to connect %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra come connettere %1.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Disconnect %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti %1</translation>
     </message>
     <message>
         <source>Removes the saved key for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove la chiave salvata per %1.</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi…</translation>
     </message>
     <message>
         <source>Sign in to use Parlavent Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per usare Parlavent Engine</translation>
     </message>
     <message>
         <source>Use $%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa $%1</translation>
     </message>
     <message>
         <source>Read for each request, never copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Letta a ogni richiesta, mai copiata</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Sign in to use your own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per usare la tua chiave.</translation>
     </message>
     <message>
         <source>Couldn’t connect. Check the key and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi. Controlla la chiave e riprova.</translation>
     </message>
 </context>
 <context>
     <name>ModelKeyEntryForm</name>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave API</translation>
     </message>
     <message>
         <source>%1 API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave API di %1</translation>
     </message>
     <message>
         <source>Paste your key</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla la tua chiave</translation>
     </message>
     <message>
         <source>Get a key from %1 ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottieni una chiave da %1 ↗</translation>
     </message>
     <message>
         <source>Opens %1’s API key page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la pagina delle chiavi API di %1 nel browser.</translation>
     </message>
     <message>
         <source>Learn more ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopri di più ↗</translation>
     </message>
     <message>
         <source>Learn more about your own key</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopri di più sull’uso della tua chiave</translation>
     </message>
     <message>
         <source>Opens Parlavent’s docs in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la documentazione di Parlavent nel browser.</translation>
     </message>
     <message>
         <source>Use $%1 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa invece $%1</translation>
     </message>
     <message>
         <source>Reads %1 for each request without copying its value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legge %1 a ogni richiesta senza copiarne il valore.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
     <name>ModelSearchField</name>
     <message>
         <source>Search models</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca modelli</translation>
     </message>
     <message>
         <source>Search models and AI services</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca modelli e servizi di IA</translation>
     </message>
 </context>
 <context>
     <name>ModelsPanel</name>
     <message>
         <source>Edit AI service</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica servizio di IA</translation>
     </message>
     <message>
         <source>Add an AI service</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un servizio di IA</translation>
     </message>
     <message>
         <source>Nothing matches “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato per “%1”</translation>
     </message>
     <message>
         <source>With your Parlavent account</source>
-        <translation type="unfinished"></translation>
+        <translation>Con il tuo account Parlavent</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <source>not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>non connesso</translation>
     </message>
     <message>
         <source>sign in to use</source>
-        <translation type="unfinished"></translation>
+        <translation>accedi per usarlo</translation>
     </message>
     <message>
         <source>%1 is active. Checks now send the selected text to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è attivo. Ora i controlli inviano il testo selezionato a %1.</translation>
     </message>
     <message>
         <source>%1 is deactivated. Checks no longer send the selected text to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è disattivato. I controlli non inviano più il testo selezionato a %1.</translation>
     </message>
     <message>
         <source>%1 connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 connesso.</translation>
     </message>
     <message>
         <source>Saved. Couldn’t check the key with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvata. Impossibile verificare la chiave con %1.</translation>
     </message>
     <message>
         <source>%1 disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disconnesso.</translation>
     </message>
     <message>
         <source>%1 removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rimosso.</translation>
     </message>
     <message>
         <source>Couldn’t change %1. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile modificare %1. Riprova.</translation>
     </message>
     <message>
         <source>Anthropic-compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibile con Anthropic</translation>
     </message>
     <message>
         <source>OpenAI-compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibile con OpenAI</translation>
     </message>
     <message>
         <source>%1 is read only by %2. Use another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 viene letta solo da %2. Usa un altro nome.</translation>
     </message>
     <message>
         <source>%1 usually belongs to another service.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di solito appartiene a un altro servizio.</translation>
     </message>
     <message>
         <source>Use a name ending in _KEY or _TOKEN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa un nome che termina con _KEY o _TOKEN.</translation>
     </message>
     <message>
         <source>Your text and key will go to %1, on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo testo e la tua chiave andranno a %1, su questo computer.</translation>
     </message>
     <message>
         <source>Your text and key will go to %1, on your local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo testo e la tua chiave andranno a %1, sulla tua rete locale.</translation>
     </message>
     <message>
         <source>Your text and key will go to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo testo e la tua chiave andranno a %1.</translation>
     </message>
     <message>
         <source>HTTP is only for a service on this computer. Use https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP è solo per un servizio su questo computer. Usa https://.</translation>
     </message>
     <message>
         <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla i dati del servizio di IA e il suo indirizzo: HTTPS, o HTTP su questo computer.</translation>
     </message>
     <message>
         <source>An AI service with this ID exists already. Choose another ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un servizio di IA con questo ID. Scegli un altro ID.</translation>
     </message>
 </context>
 <context>
     <name>ModelsView</name>
     <message>
         <source>Add AI Service…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi servizio di IA…</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella ricerca</translation>
     </message>
     <message>
         <source>AI services</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizi di IA</translation>
     </message>
     <message>
         <source>Checking with</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo con</translation>
     </message>
     <message>
         <source>Checking with %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo con %1, %2</translation>
     </message>
     <message>
         <source>Your Parlavent account</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo account Parlavent</translation>
     </message>
 </context>
 <context>
     <name>NewDraftsSection</name>
     <message>
         <source>New drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuove bozze</translation>
     </message>
     <message>
         <source>What a draft starts with. Each&#xa0;draft can still turn them on or&#xa0;off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con cosa inizia una bozza. Ogni bozza può comunque attivarli o disattivarli.</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo automatico</translation>
     </message>
     <message>
         <source>Grammar, spelling and tone, checked as you type. Each&#xa0;check&#xa0;spends&#xa0;credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammatica, ortografia e tono, controllati mentre scrivi. Ogni controllo consuma crediti.</translation>
     </message>
     <message>
         <source>Predict as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevedi mentre scrivi</translation>
     </message>
     <message>
         <source>The next words after the caret, in Write on the&#xa0;web.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le parole successive dopo il cursore, in Write sul web.</translation>
     </message>
 </context>
 <context>
     <name>OtherAppAction</name>
     <message>
         <source>✓ Yours</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Già tua</translation>
     </message>
 </context>
 <context>
     <name>OtherApps</name>
     <message>
         <source>%1, on your account</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, sul tuo account</translation>
     </message>
 </context>
 <context>
     <name>OtherAppsSection</name>
     <message>
         <source>Get Parlavent on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottieni Parlavent su</translation>
     </message>
     <message>
         <source>Opens in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si apre nel browser predefinito.</translation>
     </message>
 </context>
 <context>
     <name>OverlayDragArea</name>
     <message>
         <source>Parlavent drag area</source>
-        <translation type="unfinished"></translation>
+        <translation>Area di trascinamento di Parlavent</translation>
     </message>
 </context>
 <context>
     <name>PredictDemo</name>
     <message>
         <source>Reply · Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta · Mail</translation>
     </message>
     <message>
         <source>Take a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendi una parola</translation>
     </message>
     <message>
         <source>Take the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendi il resto</translation>
     </message>
 </context>
 <context>
     <name>PredictionGhost</name>
     <message>
         <source>Parlavent prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsione di Parlavent</translation>
     </message>
 </context>
 <context>
     <name>Predictions</name>
     <message>
         <source>Suggestion: </source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento: </translation>
     </message>
     <message>
         <source>Predictions are paused here until </source>
-        <translation type="unfinished"></translation>
+        <translation>Previsioni in pausa qui fino a </translation>
     </message>
     <message>
         <source>Predictions are off in this field</source>
-        <translation type="unfinished"></translation>
+        <translation>Le previsioni sono disattivate in questo campo</translation>
     </message>
 </context>
 <context>
     <name>ProblemReport</name>
     <message>
         <source>Thanks. Parlavent reads every report like this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie. Parlavent legge ogni segnalazione come questa.</translation>
     </message>
     <message>
         <source>Reports are paused right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le segnalazioni sono sospese al momento.</translation>
     </message>
     <message>
         <source>Report limit reached for now. Thanks!</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di segnalazioni raggiunto per ora. Grazie!</translation>
     </message>
     <message>
         <source>Sign in to send a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per inviare una segnalazione</translation>
     </message>
     <message>
         <source>Couldn’t send the report. Check your connection, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare la segnalazione. Controlla la connessione, poi riprova.</translation>
     </message>
     <message>
         <source>Report a problem in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala un problema in %1</translation>
     </message>
     <message>
         <source>Sends %1, %2 and how auto-check works there. Never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia %1, %2 e come funziona lì il controllo automatico. Mai il tuo testo.</translation>
     </message>
     <message>
         <source>Sends %1 %2, %3 and how auto-check works there. Never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia %1 %2, %3 e come funziona lì il controllo automatico. Mai il tuo testo.</translation>
     </message>
 </context>
 <context>
     <name>ProblemReportView</name>
     <message>
         <source>Thanks. Parlavent reads every report like this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie. Parlavent legge ogni segnalazione come questa.</translation>
     </message>
     <message>
         <source>Add a note (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una nota (facoltativa)</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
 </context>
 <context>
     <name>ProfilePanel</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli…</translation>
     </message>
     <message>
         <source>Opens a profile to edit. The default profile is where checks start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre un profilo da modificare. I controlli iniziano con il profilo predefinito.</translation>
     </message>
     <message>
         <source>New…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo…</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica</translation>
     </message>
     <message>
         <source>Delete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina…</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>Checks start with this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>I controlli iniziano con questo profilo</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta come predefinito</translation>
     </message>
     <message>
         <source>Start every check with this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia ogni controllo con questo profilo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del profilo</translation>
     </message>
     <message>
         <source>Writing context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contesto di scrittura</translation>
     </message>
     <message>
         <source>Sets the tone of suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il tono dei suggerimenti.</translation>
     </message>
     <message>
         <source>Changes tone only, never grammar or spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia solo il tono, mai la grammatica o l’ortografia.</translation>
     </message>
     <message>
         <source>Rewrite options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni di riformulazione</translation>
     </message>
     <message>
         <source>How many versions Rewrite offers you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quante versioni ti offre Riformula.</translation>
     </message>
     <message>
         <source>Custom instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni personalizzate</translation>
     </message>
     <message>
         <source>Guides tone only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida solo il tono.</translation>
     </message>
     <message>
         <source>Guides the tone of suggestions. Grammar checks stay the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida il tono dei suggerimenti. Il controllo grammaticale resta lo stesso.</translation>
     </message>
     <message>
         <source>Optional: your tone and voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo: il tuo tono e la tua voce</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
     <name>ProfileStore</name>
     <message>
         <source>My profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mio profilo</translation>
     </message>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo profilo</translation>
     </message>
 </context>
 <context>
     <name>ProfileSwitch</name>
     <message>
         <source>Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo: %1</translation>
     </message>
     <message>
         <source>Checks the same text again with another profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla di nuovo lo stesso testo con un altro profilo.</translation>
     </message>
 </context>
 <context>
     <name>Pronounce</name>
     <message>
         <source>compact</source>
-        <translation type="unfinished"></translation>
+        <translation>compatto</translation>
     </message>
     <message>
         <source>IPA is available for English words. Play reads it in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’alfabeto fonetico internazionale (IPA) è disponibile per le parole inglesi. Riproduci la legge in %1.</translation>
     </message>
     <message>
         <source>No IPA on file for %1. Play still reads it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna trascrizione IPA per %1. Riproduci la legge comunque.</translation>
     </message>
     <message>
         <source>No IPA on file for %1. Play still reads them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna trascrizione IPA per %1. Riproduci le legge comunque.</translation>
     </message>
     <message>
         <source>US English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese americano</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 word](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 parola</numerusform>
+            <numerusform>%L1 parole</numerusform>
         </translation>
     </message>
 </context>
@@ -3500,772 +3500,773 @@
     <name>PronounceView</name>
     <message>
         <source>Pronounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronuncia</translation>
     </message>
     <message>
         <source>Slowly</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentamente</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce</translation>
     </message>
     <message>
         <source>Read aloud on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi ad alta voce su questo computer</translation>
     </message>
     <message>
         <source>Return to text</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna al testo</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Can’t read the selection here</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la selezione qui</translation>
     </message>
     <message>
         <source>%1 doesn’t share what you select.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non condivide ciò che selezioni.</translation>
     </message>
     <message>
         <source>Copy it, then paste it in Write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copialo, poi incollalo in Write.</translation>
     </message>
     <message>
         <source>Nothing here to check: only numbers, images or code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da controllare qui: solo numeri, immagini o codice.</translation>
     </message>
     <message>
         <source>Your **AI writing companion**
 Work smarter. **Get more done.**</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo **assistente di scrittura IA**
+Lavora meglio. **Fai di più.**</translation>
     </message>
     <message>
         <source>Set Up Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura Parlavent</translation>
     </message>
     <message>
         <source>Assistive technologies</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecnologie assistive</translation>
     </message>
     <message>
         <source>In %1, turn on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1, attiva %2.</translation>
     </message>
     <message>
         <source>Settings couldn’t be opened. Go to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire le Impostazioni. Vai in %1.</translation>
     </message>
     <message>
         <source>Opens %1 in Settings again, with the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riapre %1 nelle Impostazioni, con la guida.</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo automatico</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla</translation>
     </message>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Riformula</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci</translation>
     </message>
     <message>
         <source>Predict</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevedi</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi</translation>
     </message>
     <message>
         <source>Mistakes are underlined as you type, in any app. **Click the underline, then Accept.**</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli errori vengono sottolineati mentre scrivi, in qualsiasi app. **Fai clic sulla sottolineatura, poi su Accetta.**</translation>
     </message>
     <message>
         <source>**Select text in any app and press your shortcut** to check all of it at once. Press it now, or click the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Seleziona del testo in qualsiasi app e premi la tua scorciatoia** per controllarlo tutto in una volta. Premila ora, o fai clic sui tasti.</translation>
     </message>
     <message>
         <source>**Select your own words and click Rewrite** for another way to say it.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Seleziona le tue parole e fai clic su Riformula** per un altro modo di dirlo.</translation>
     </message>
     <message>
         <source>**Select text you’re reading and click Translate.** Any language.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Seleziona un testo che stai leggendo e fai clic su Traduci.** Qualsiasi lingua.</translation>
     </message>
     <message>
         <source>The next words show after a pause. **Press Tab for one word, Shift-Tab for all.**</source>
-        <translation type="unfinished"></translation>
+        <translation>Le parole successive appaiono dopo una pausa. **Premi Tab per una parola, Maiusc-Tab per tutte.**</translation>
     </message>
     <message>
         <source>**Click the badge in a chat’s message box** to catch up on what you missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Fai clic sul badge nella casella di messaggio di una chat** per recuperare ciò che ti sei perso.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Attuale</translation>
     </message>
     <message>
         <source>Not opened yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora aperto</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
     <message>
         <source>Turn Parlavent on in your desktop’s startup applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva Parlavent tra le applicazioni d’avvio del desktop.</translation>
     </message>
     <message>
         <source>The startup entry couldn’t be changed. You can set it in your desktop’s startup applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile modificare la voce di avvio. Puoi impostarla tra le applicazioni d’avvio del desktop.</translation>
     </message>
     <message>
         <source>Automatically start Parlavent when you log in to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia Parlavent automaticamente quando accedi a questo computer.</translation>
     </message>
     <message>
         <source>You’re all set</source>
-        <translation type="unfinished"></translation>
+        <translation>È tutto pronto</translation>
     </message>
     <message>
         <source>Almost set</source>
-        <translation type="unfinished"></translation>
+        <translation>Quasi pronto</translation>
     </message>
     <message>
         <source>Select text anywhere and press your shortcut, and Parlavent will check it for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona del testo ovunque e premi la tua scorciatoia, e Parlavent lo controllerà per te.</translation>
     </message>
     <message>
         <source>Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text anywhere and press your shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>I controlli richiedono l’accesso, o una tua chiave di IA nelle Impostazioni. Accedi, poi seleziona del testo ovunque e premi la tua scorciatoia.</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>The sign-in timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accesso è scaduto</translation>
     </message>
     <message>
         <source>Couldn’t sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile accedere</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere Parlavent. Riprova.</translation>
     </message>
     <message>
         <source>That code didn’t work. Paste it again, or start over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel codice non ha funzionato. Incollalo di nuovo, o ricomincia.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso effettuato</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratuito</translation>
     </message>
     <message>
         <source> credits a day, shared by all your devices</source>
-        <translation type="unfinished"></translation>
+        <translation> crediti al giorno, condivisi da tutti i tuoi dispositivi</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre %1 nel browser.</translation>
     </message>
 </context>
 <context>
     <name>ReadInLine</name>
     <message>
         <source>Read in</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi in</translation>
     </message>
     <message>
         <source>Read in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi in: %1</translation>
     </message>
 </context>
 <context>
     <name>ReadingActionRow</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi ad alta voce</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala…</translation>
     </message>
 </context>
 <context>
     <name>ReadingCard</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci</translation>
     </message>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina per spostare</translation>
     </message>
     <message>
         <source>Translating with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzione con Parlavent</translation>
     </message>
     <message>
         <source>Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent</translation>
     </message>
     <message>
         <source>Translate again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci di nuovo con</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Drag to resize. Double-click for the usual size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina per ridimensionare. Doppio clic per la dimensione abituale.</translation>
     </message>
 </context>
 <context>
     <name>ReadingContent</name>
     <message>
         <source>Translating with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzione con Parlavent</translation>
     </message>
     <message>
         <source>Copy · Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia · Leggi ad alta voce</translation>
     </message>
 </context>
 <context>
     <name>ReadingExplanation</name>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Significato</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanso</translation>
     </message>
     <message>
         <source>Shut</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresso</translation>
     </message>
     <message>
         <source>Read the meaning aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi il significato ad alta voce</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempi</translation>
     </message>
     <message>
         <source>· %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· %1</translation>
     </message>
     <message>
         <source>Couldn’t find the meaning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il significato.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Finding the meaning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca del significato…</translation>
     </message>
     <message>
         <source>An explanation, a line long</source>
-        <translation type="unfinished"></translation>
+        <translation>Una spiegazione, lunga una riga</translation>
     </message>
 </context>
 <context>
     <name>ReadingPassageLayout</name>
     <message>
         <source>Original: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Originale: %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanso</translation>
     </message>
     <message>
         <source>Folded</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresso</translation>
     </message>
     <message>
         <source>Original · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Originale · %1</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Originale</translation>
     </message>
     <message>
         <source>Read the selected text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi ad alta voce il testo selezionato</translation>
     </message>
 </context>
 <context>
     <name>ReadingWordLayout</name>
     <message>
         <source>Read %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi %1 ad alta voce</translation>
     </message>
 </context>
 <context>
     <name>RecentlyDeleted</name>
     <message>
         <source>Restored “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” ripristinata</translation>
     </message>
     <message>
         <source>“%1” was already deleted for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” era già stata eliminata definitivamente.</translation>
     </message>
     <message>
         <source>“%1” wasn’t restored. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” non è stata ripristinata. Controlla la connessione, poi riprova.</translation>
     </message>
     <message>
         <source>“%1” wasn’t deleted. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” non è stata eliminata. Controlla la connessione, poi riprova.</translation>
     </message>
     <message>
         <source>Deleted “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” eliminata</translation>
     </message>
 </context>
 <context>
     <name>RecentlyDeletedList</name>
     <message>
         <source>Recently Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminate di recente</translation>
     </message>
     <message>
         <source>Drafts deleted in Write or the apps stay here for 30 days, then they’re deleted for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bozze eliminate in Write o nelle app restano qui per 30 giorni, poi vengono eliminate definitivamente.</translation>
     </message>
     <message>
         <source>Drafts deleted on this computer stay here for 30 days, then they’re deleted for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bozze eliminate su questo computer restano qui per 30 giorni, poi vengono eliminate definitivamente.</translation>
     </message>
     <message>
         <source>Recently Deleted in your account didn’t load. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare le bozze eliminate di recente del tuo account. Controlla la connessione, poi riprova.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>A draft’s title</source>
-        <translation type="unfinished"></translation>
+        <translation>Il titolo di una bozza</translation>
     </message>
     <message>
         <source>Its words after the title</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sue parole dopo il titolo</translation>
     </message>
     <message>
         <source>Nothing here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente qui.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Restore “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina “%1”</translation>
     </message>
     <message>
         <source>Delete Now…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina ora…</translation>
     </message>
     <message>
         <source>Delete Now “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina ora “%1”…</translation>
     </message>
     <message>
         <source>Delete “%1” now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare “%1” ora?</translation>
     </message>
     <message>
         <source>It can’t be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non potrà essere ripristinata.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Delete Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina ora</translation>
     </message>
 </context>
 <context>
     <name>RecordingPrompt</name>
     <message>
         <source>Press the new keys…</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi i nuovi tasti…</translation>
     </message>
 </context>
 <context>
     <name>ReportReasons</name>
     <message>
         <source>Sign in to send a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per inviare una segnalazione</translation>
     </message>
     <message>
         <source>Reports need a free account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le segnalazioni richiedono un account gratuito.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi…</translation>
     </message>
     <message>
         <source>Choose a reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un motivo</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>What’s wrong? Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa non va? Facoltativo</translation>
     </message>
     <message>
         <source>What’s wrong? Optional, up to 500 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa non va? Facoltativo, fino a 500 caratteri</translation>
     </message>
     <message>
         <source>Couldn’t send the report. Check your connection, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare la segnalazione. Controlla la connessione, poi riprova.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
 </context>
 <context>
     <name>ReviewCard</name>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci selezione</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricontrolla</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta</translation>
     </message>
     <message>
         <source>Leaves this sentence unchanged and moves to the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia questa frase invariata e passa alla successiva.</translation>
     </message>
     <message>
         <source>It rewrites the box above — nowhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riformula la casella qui sopra — da nessun’altra parte.</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala…</translation>
     </message>
 </context>
 <context>
     <name>ReviewCardPlaceholder</name>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci selezione</translation>
     </message>
 </context>
 <context>
     <name>ReviewSourceBar</name>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>Source %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte %1</translation>
     </message>
 </context>
 <context>
     <name>ReviewViews</name>
     <message>
         <source>This line changed — the fix no longer fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa riga è cambiata — la correzione non è più adatta.</translation>
     </message>
     <message>
         <source>Couldn’t copy to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare negli appunti.</translation>
     </message>
     <message>
         <source>Couldn’t write to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere in %1.</translation>
     </message>
     <message>
         <source>Couldn’t write to the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere nell’app.</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Sign In Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi di nuovo</translation>
     </message>
     <message>
         <source>Sign In — It’s Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi — è gratis</translation>
     </message>
     <message>
         <source>Your AI writing companion</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo assistente di scrittura IA</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi…</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa a Velto ↗</translation>
     </message>
     <message>
         <source>Open in Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri in Write</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 ·</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ·</translation>
     </message>
     <message>
         <source>Rewriting</source>
-        <translation type="unfinished"></translation>
+        <translation>Riformulazione</translation>
     </message>
     <message>
         <source>Text changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo modificato</translation>
     </message>
     <message>
         <source>Not copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Non copiato</translation>
     </message>
     <message>
         <source>Not written</source>
-        <translation type="unfinished"></translation>
+        <translation>Non scritto</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>This can take up to a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Può richiedere fino a un minuto</translation>
     </message>
     <message>
         <source>%1 doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non consente a Parlavent di scrivere qui. Copia lo mette negli appunti.</translation>
     </message>
     <message>
         <source>This app doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa app non consente a Parlavent di scrivere qui. Copia lo mette negli appunti.</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>Edit Profiles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica profili…</translation>
     </message>
     <message>
         <source>Friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordiale</translation>
     </message>
     <message>
         <source>Make it more formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Più formale</translation>
     </message>
     <message>
         <source>Appreciative</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconoscente</translation>
     </message>
     <message>
         <source>Confident</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicuro</translation>
     </message>
     <message>
         <source>Make it softer</source>
-        <translation type="unfinished"></translation>
+        <translation>Più morbido</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretto</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Formale</translation>
     </message>
     <message>
         <source>Make it more casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Più informale</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Informale</translation>
     </message>
     <message>
         <source>Unsure</source>
-        <translation type="unfinished"></translation>
+        <translation>Insicuro</translation>
     </message>
     <message>
         <source>Make it surer</source>
-        <translation type="unfinished"></translation>
+        <translation>Più sicuro</translation>
     </message>
     <message>
         <source>Apologetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Di scuse</translation>
     </message>
     <message>
         <source>Fewer apologies</source>
-        <translation type="unfinished"></translation>
+        <translation>Meno scuse</translation>
     </message>
     <message>
         <source>Impatient</source>
-        <translation type="unfinished"></translation>
+        <translation>Impaziente</translation>
     </message>
     <message>
         <source>Make it warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Più caloroso</translation>
     </message>
     <message>
         <source>Cold</source>
-        <translation type="unfinished"></translation>
+        <translation>Freddo</translation>
     </message>
     <message>
         <source>Accusatory</source>
-        <translation type="unfinished"></translation>
+        <translation>Accusatorio</translation>
     </message>
     <message>
         <source>Disappointed</source>
-        <translation type="unfinished"></translation>
+        <translation>Deluso</translation>
     </message>
     <message>
         <source>Make it more positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Più positivo</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 proposal](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 proposta</numerusform>
+            <numerusform>%L1 proposte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 suggestion](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 suggerimento</numerusform>
+            <numerusform>%L1 suggerimenti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 proposal](inflect: true) to replace the whole selection, item 1 of %L1. Suggestions ready</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 proposta per sostituire tutta la selezione, elemento 1 di %L1. Suggerimenti pronti</numerusform>
+            <numerusform>%L1 proposte per sostituire tutta la selezione, elemento 1 di %L1. Suggerimenti pronti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 sentence suggestion](inflect: true), item 1 of %L1. Suggestions ready</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 suggerimento di frase, elemento 1 di %L1. Suggerimenti pronti</numerusform>
+            <numerusform>%L1 suggerimenti di frase, elemento 1 di %L1. Suggerimenti pronti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 proposal](inflect: true) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 proposta rimanente</numerusform>
+            <numerusform>%L1 proposte rimanenti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 sentence suggestion](inflect: true) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 suggerimento di frase rimanente</numerusform>
+            <numerusform>%L1 suggerimenti di frase rimanenti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 more proposal](inflect: true), %L2 in total</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 altra proposta, %L2 in totale</numerusform>
+            <numerusform>Altre %L1 proposte, %L2 in totale</numerusform>
         </translation>
     </message>
     <message numerus="yes">
