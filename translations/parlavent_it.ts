@@ -3880,7 +3880,7 @@ Lavora meglio. **Fai di più.**</translation>
     </message>
     <message>
         <source>Recently Deleted in your account didn’t load. Check your connection, then try again.</source>
-        <translation>Impossibile caricare le bozze eliminate di recente del tuo account. Controlla la connessione, poi riprova.</translation>
+        <translation>Impossibile caricare Eliminate di recente dal tuo account. Controlla la connessione, poi riprova.</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -4271,931 +4271,931 @@ Lavora meglio. **Fai di più.**</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 more sentence suggestion](inflect: true), %L2 in total</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 altro suggerimento di frase, %L2 in totale</numerusform>
+            <numerusform>Altri %L1 suggerimenti di frase, %L2 in totale</numerusform>
         </translation>
     </message>
     <message>
         <source>Whole-selection %1: replace %2 with %3. Source: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 su tutta la selezione: sostituisci %2 con %3. Fonte: %4.</translation>
     </message>
     <message>
         <source>%1: replace %2 with %3. Source: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sostituisci %2 con %3. Fonte: %4.</translation>
     </message>
     <message>
         <source>Read proposal %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi la proposta %1 ad alta voce</translation>
     </message>
     <message>
         <source>Read sentence %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi la frase %1 ad alta voce</translation>
     </message>
 </context>
 <context>
     <name>RewriteDemo</name>
     <message>
         <source>Message · Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio · Slack</translation>
     </message>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Riformula</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <source>Try another</source>
-        <translation type="unfinished"></translation>
+        <translation>Provane un’altra</translation>
     </message>
 </context>
 <context>
     <name>SelectionActionWindows</name>
     <message>
         <source>Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent</translation>
     </message>
 </context>
 <context>
     <name>SelectionPill</name>
     <message>
         <source>Pause for 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi per 1 ora</translation>
     </message>
     <message>
         <source>Turn Off in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva in %1</translation>
     </message>
     <message>
         <source>For 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Per 1 ora</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre</translation>
     </message>
     <message>
         <source>Reset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina posizione</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni…</translation>
     </message>
     <message>
         <source>Parlavent selection pill</source>
-        <translation type="unfinished"></translation>
+        <translation>Pillola di selezione di Parlavent</translation>
     </message>
     <message>
         <source>Parlavent selection card</source>
-        <translation type="unfinished"></translation>
+        <translation>Riquadro di selezione di Parlavent</translation>
     </message>
 </context>
 <context>
     <name>SelectionPillCard</name>
     <message>
         <source>Open Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Write</translation>
     </message>
 </context>
 <context>
     <name>ServicesProvider</name>
     <message>
         <source>Nothing was selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non era selezionato nulla.</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Sign in again</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi di nuovo</translation>
     </message>
     <message>
         <source>Sign in to Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a Parlavent</translation>
     </message>
     <message>
         <source>Finish signing in in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa l’accesso nel browser</translation>
     </message>
     <message>
         <source>Paste the code from your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla il codice dal browser</translation>
     </message>
     <message>
         <source>The sign-in timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accesso è scaduto</translation>
     </message>
     <message>
         <source>Couldn’t sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile accedere</translation>
     </message>
     <message>
         <source>Your sign-in ended. Nothing on this computer was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione è scaduta. Non è stato eliminato nulla su questo computer.</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day for every feature. Your profiles and drafts sync across your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratuito: 1.000 crediti al giorno per ogni funzione. I tuoi profili e le tue bozze si sincronizzano su tutti i tuoi dispositivi.</translation>
     </message>
     <message>
         <source>This updates when you’re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si aggiorna quando hai finito.</translation>
     </message>
     <message>
         <source>Sign in on the page that opened, then copy its code and paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi nella pagina che si è aperta, poi copia il suo codice e incollalo qui.</translation>
     </message>
     <message>
         <source>Nothing changed on this computer. Start again when you’re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è cambiato nulla su questo computer. Ricomincia quando vuoi.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso effettuato</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere Parlavent. Riprova.</translation>
     </message>
     <message>
         <source>That code didn’t work. Paste it again, or start over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel codice non ha funzionato. Incollalo di nuovo, o ricomincia.</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generali</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Changes apply at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche si applicano subito</translation>
     </message>
     <message>
         <source>Applies to your next check</source>
-        <translation type="unfinished"></translation>
+        <translation>Si applica al prossimo controllo</translation>
     </message>
     <message>
         <source>Works in every app</source>
-        <translation type="unfinished"></translation>
+        <translation>Funziona in ogni app</translation>
     </message>
     <message>
         <source>Switches to %1 settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la sezione %1 delle impostazioni.</translation>
     </message>
     <message>
         <source>Velto</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratuito</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Waiting for your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa del browser</translation>
     </message>
     <message>
         <source>Your sign-in ended</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione è scaduta</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratuito: 1.000 crediti al giorno.</translation>
     </message>
     <message>
         <source>This deletes your profiles, drafts, keys and settings from this computer and starts Parlavent afresh. What’s in your account comes back when you sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo elimina i tuoi profili, bozze, chiavi e impostazioni da questo computer e riavvia Parlavent da zero. Ciò che è nel tuo account torna quando accedi di nuovo.</translation>
     </message>
     <message>
         <source>Some changes haven’t reached your account and will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcune modifiche non hanno raggiunto il tuo account e andranno perse.</translation>
     </message>
     <message>
         <source>%1 drafts haven’t reached your account. Signing out deletes them from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bozze non hanno raggiunto il tuo account. Uscendo verranno eliminate da questo computer.</translation>
     </message>
     <message>
         <source>Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronizzazione di Write è disattivata, quindi le tue %1 bozze sono solo su questo computer. Uscendo verranno eliminate.</translation>
     </message>
     <message>
         <source>Synced · just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzato · proprio ora</translation>
     </message>
     <message>
         <source>Synced · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzato · %1</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione…</translation>
     </message>
     <message>
         <source>Not synced · offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sincronizzato · offline</translation>
     </message>
     <message>
         <source>Sign in again to keep syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi di nuovo per continuare a sincronizzare</translation>
     </message>
     <message>
         <source>Not synced · delete a profile to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sincronizzato · elimina un profilo per sincronizzare</translation>
     </message>
     <message>
         <source>Not synced · trying again soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sincronizzato · nuovo tentativo a breve</translation>
     </message>
     <message>
         <source>Custom instructions in %1 were cut to 200 characters, the most a check uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le istruzioni personalizzate di %1 sono state ridotte a 200 caratteri, il massimo che un controllo usa.</translation>
     </message>
     <message>
         <source>Sign in to use predictions with your own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per usare le previsioni con la tua chiave.</translation>
     </message>
     <message>
         <source>Each pause sends the paragraph to %1: one request on your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni pausa invia il paragrafo a %1: una richiesta sulla tua chiave.</translation>
     </message>
     <message>
         <source>Sign in to use predictions with Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per usare le previsioni con Parlavent.</translation>
     </message>
     <message>
         <source>The next words appear 1 second after you stop typing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le parole successive appaiono 1 secondo dopo che smetti di scrivere.</translation>
     </message>
     <message>
         <source>Off in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivate in %1</translation>
     </message>
     <message>
         <source>until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fino a %1</translation>
     </message>
     <message>
         <source>© %1 Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 Parlavent</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo automatico</translation>
     </message>
     <message>
         <source>Rewrite and translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Riformula e traduci</translation>
     </message>
     <message>
         <source>Predictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsioni</translation>
     </message>
     <message>
         <source>Write and profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Write e profili</translation>
     </message>
     <message>
         <source>You won’t have access to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Non avrai più accesso a:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Sign out of Parlavent?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire da Parlavent?</translation>
     </message>
     <message>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>SettingsFooter</name>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativa sulla privacy</translation>
     </message>
     <message>
         <source>Terms of Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizioni d’uso</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanelPlaceholder</name>
     <message>
         <source>%1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni %1</translation>
     </message>
 </context>
 <context>
     <name>SettingsSidebar</name>
     <message>
         <source>Settings navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigazione delle impostazioni</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>
     <name>SetupAccessibilityPage</name>
     <message>
         <source>Grant Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>Concedi l’accesso all’accessibilità</translation>
     </message>
     <message>
         <source>So Parlavent can read the text you select, and write your accepted fix back in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Così Parlavent può leggere il testo che selezioni, e scrivere al suo posto la correzione accettata.</translation>
     </message>
     <message>
         <source>Read the guide ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi la guida ↗</translation>
     </message>
     <message>
         <source>Read the guide to Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi la guida all’accesso all’accessibilità</translation>
     </message>
     <message>
         <source>Opens Parlavent’s docs in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la documentazione di Parlavent nel browser.</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Grant Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Concedi accesso…</translation>
     </message>
     <message>
         <source>Asks the desktop to turn on its accessibility support, or opens its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiede al desktop di attivare il supporto all’accessibilità, o apre le sue impostazioni.</translation>
     </message>
     <message>
         <source>Access is on</source>
-        <translation type="unfinished"></translation>
+        <translation>L’accesso è attivo</translation>
     </message>
     <message>
         <source>Waiting for you in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa nelle Impostazioni</translation>
     </message>
     <message>
         <source>Follow the guide on your screen. This page will notice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segui la guida sullo schermo. Questa pagina se ne accorgerà.</translation>
     </message>
     <message>
         <source>Show the Guide Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra di nuovo la guida</translation>
     </message>
     <message>
         <source>Still not working? ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Non funziona ancora? ›</translation>
     </message>
     <message>
         <source>Grant Access… turns it on for you, or opens Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concedi accesso… lo attiva per te, o apre le Impostazioni.</translation>
     </message>
     <message>
         <source>Turn on %1 there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva lì %1.</translation>
     </message>
     <message>
         <source>Come back here. This page notices by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna qui. Questa pagina se ne accorge da sola.</translation>
     </message>
     <message>
         <source>The desktop keeps this switch, not Parlavent. You can turn it off there any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa opzione è del desktop, non di Parlavent. Puoi disattivarla lì in qualsiasi momento.</translation>
     </message>
     <message>
         <source>‹ Back</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ Indietro</translation>
     </message>
 </context>
 <context>
     <name>SetupDemosPage</name>
     <message>
         <source>See what it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopri cosa fa</translation>
     </message>
     <message>
         <source>Six short demos on examples. Try as many as you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei brevi demo su esempi. Provane quante vuoi.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
 </context>
 <context>
     <name>SetupDonePage</name>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi…</translation>
     </message>
     <message>
         <source>Nothing selected? The same keys open a new draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente selezionato? Gli stessi tasti aprono una nuova bozza.</translation>
     </message>
     <message>
         <source>Parlavent lives in your system tray, up there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent vive nell’area di notifica, lassù.</translation>
     </message>
     <message>
         <source>Run on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia all’accesso</translation>
     </message>
     <message>
         <source>Try It in Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Provalo in Write</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
 </context>
 <context>
     <name>SetupHelloPage</name>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia</translation>
     </message>
     <message>
         <source>Under a minute to set up. Then it’s there whenever you write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meno di un minuto per configurarlo. Poi è lì ogni volta che scrivi.</translation>
     </message>
 </context>
 <context>
     <name>SetupHelpPage</name>
     <message>
         <source>Still not working?</source>
-        <translation type="unfinished"></translation>
+        <translation>Non funziona ancora?</translation>
     </message>
     <message>
         <source>Most likely fix first. This page notices the moment access is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima la soluzione più probabile. Questa pagina se ne accorge appena l’accesso è attivo.</translation>
     </message>
     <message>
         <source>Reopen the accessibility settings and check that the switch is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riapri le impostazioni di accessibilità e controlla che l’opzione sia attiva.</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Riapri</translation>
     </message>
     <message>
         <source>Opens the desktop’s accessibility settings again, with the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riapre le impostazioni di accessibilità del desktop, con la guida.</translation>
     </message>
     <message>
         <source>If it still doesn’t work, quit Parlavent and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ancora non funziona, esci da Parlavent e riaprilo.</translation>
     </message>
     <message>
         <source>The settings couldn’t be opened. Open them yourself and go to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire le impostazioni. Aprile tu e vai in %1.</translation>
     </message>
     <message>
         <source>‹ Back</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ Indietro</translation>
     </message>
 </context>
 <context>
     <name>SetupSidebar</name>
     <message>
         <source>See what it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopri cosa fa</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilità</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Current step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio attuale</translation>
     </message>
     <message>
         <source>Not done</source>
-        <translation type="unfinished"></translation>
+        <translation>Non completato</translation>
     </message>
     <message>
         <source>Close any time. The system tray keeps your place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi quando vuoi. L’area di notifica ricorda dove eri arrivato.</translation>
     </message>
 </context>
 <context>
     <name>SetupSignInPage</name>
     <message>
         <source>Sign in to Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a Parlavent</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratuito: 1.000 crediti al giorno.</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi…</translation>
     </message>
     <message>
         <source>Opens your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre il browser.</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere Parlavent. Riprova.</translation>
     </message>
     <message>
         <source>What you check and type in other apps is sent to Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciò che controlli e scrivi nelle altre app viene inviato a Parlavent.</translation>
     </message>
     <message>
         <source>You’re signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso effettuato</translation>
     </message>
     <message>
         <source>Parlavent couldn’t switch checks to your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent non è riuscito a passare i controlli al tuo account.</translation>
     </message>
     <message>
         <source>Parlavent checks with your account from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da ora Parlavent controlla con il tuo account.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>‹ Back</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ Indietro</translation>
     </message>
 </context>
 <context>
     <name>SetupView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>SignInCard</name>
     <message>
         <source>Your sign-in ended. Sign in again to use your own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione è scaduta. Accedi di nuovo per usare la tua chiave.</translation>
     </message>
     <message>
         <source>Sign in to use your own key</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per usare la tua chiave</translation>
     </message>
     <message>
         <source>Your AI writing companion</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo assistente di scrittura IA</translation>
     </message>
     <message>
         <source>Your key stays on this computer. You can use it again once you sign in, for free.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua chiave resta su questo computer. Potrai usarla di nuovo dopo l’accesso, gratis.</translation>
     </message>
     <message>
         <source>Your sign-in ended. Sign in again, and Parlavent starts here, in this card.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessione è scaduta. Accedi di nuovo, e Parlavent inizia qui, in questo riquadro.</translation>
     </message>
     <message>
         <source>Sign in and Parlavent starts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi e Parlavent inizia qui.</translation>
     </message>
     <message>
         <source>Auto-check catches mistakes live, in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo automatico trova gli errori in tempo reale, in qualsiasi app</translation>
     </message>
     <message>
         <source>Rewrite or translate what you select</source>
-        <translation type="unfinished"></translation>
+        <translation>Riformula o traduci ciò che selezioni</translation>
     </message>
     <message>
         <source>Works in the languages you write in</source>
-        <translation type="unfinished"></translation>
+        <translation>Funziona nelle lingue in cui scrivi</translation>
     </message>
     <message>
         <source>Sign In Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi di nuovo</translation>
     </message>
     <message>
         <source>Sign In — It’s Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi — è gratis</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre %1 nel browser.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ora</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratuito: 1.000 crediti al giorno.</translation>
     </message>
 </context>
 <context>
     <name>SpeakButton</name>
     <message>
         <source>Stop reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi la lettura</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi ad alta voce</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>No %1 voice on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna voce %1 su questo computer</translation>
     </message>
 </context>
 <context>
     <name>StatusIcon</name>
     <message>
         <source>Parlavent, update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, aggiornamento disponibile</translation>
     </message>
     <message>
         <source>Parlavent, setup unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, configurazione non completata</translation>
     </message>
     <message>
         <source>Parlavent, updated to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, aggiornato a %1</translation>
     </message>
 </context>
 <context>
     <name>StatusItem</name>
     <message>
         <source>Open Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Parlavent</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
     <name>StreamingCopy</name>
     <message>
         <source>Option %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione %1 di %2</translation>
     </message>
     <message>
         <source>Option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione %1</translation>
     </message>
     <message>
         <source>Sentence %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase %1 di %2</translation>
     </message>
     <message>
         <source>Sentence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase %1</translation>
     </message>
     <message>
         <source>Proposal %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposta %1 di %2</translation>
     </message>
     <message>
         <source>Proposal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposta %1</translation>
     </message>
 </context>
 <context>
     <name>SuggestionReporter</name>
     <message>
         <source>Reports are paused right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le segnalazioni sono sospese al momento.</translation>
     </message>
     <message>
         <source>You’ve sent all the reports you can for now. Thanks for every one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai inviato tutte le segnalazioni possibili per ora. Grazie per ognuna.</translation>
     </message>
     <message>
         <source>Report limit reached for now. Thanks!</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di segnalazioni raggiunto per ora. Grazie!</translation>
     </message>
     <message>
         <source>Sign in to send a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per inviare una segnalazione</translation>
     </message>
     <message>
         <source>Couldn’t send the report. Check your connection, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare la segnalazione. Controlla la connessione, poi riprova.</translation>
     </message>
     <message>
         <source>What’s wrong with this suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa non va in questo suggerimento?</translation>
     </message>
     <message>
         <source>What’s wrong with this rewrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa non va in questa riformulazione?</translation>
     </message>
     <message>
         <source>What’s wrong with this translation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa non va in questa traduzione?</translation>
     </message>
     <message>
         <source>Did the check miss a mistake?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo ha mancato un errore?</translation>
     </message>
     <message>
         <source>What went wrong?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa è andato storto?</translation>
     </message>
     <message>
         <source>It wasn’t a mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Non era un errore</translation>
     </message>
     <message>
         <source>The translation is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>La traduzione è sbagliata</translation>
     </message>
     <message>
         <source>The rewrite is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>La riformulazione è sbagliata</translation>
     </message>
     <message>
         <source>The fix is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>La correzione è sbagliata</translation>
     </message>
     <message>
         <source>It changed what I meant</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha cambiato ciò che intendevo</translation>
     </message>
     <message>
         <source>Wrong tone or language</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono o lingua sbagliati</translation>
     </message>
     <message>
         <source>Wrong tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono sbagliato</translation>
     </message>
     <message>
         <source>It’s offensive or harmful</source>
-        <translation type="unfinished"></translation>
+        <translation>È offensivo o dannoso</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>It missed a mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha mancato un errore</translation>
     </message>
     <message>
         <source>It didn’t do what I asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ha fatto ciò che ho chiesto</translation>
     </message>
     <message>
         <source>It’s wrong or made up</source>
-        <translation type="unfinished"></translation>
+        <translation>È sbagliato o inventato</translation>
     </message>
     <message>
         <source>It shouldn’t have been turned away</source>
-        <translation type="unfinished"></translation>
+        <translation>Non avrebbe dovuto essere rifiutato</translation>
     </message>
     <message>
         <source>Sends your reason to Parlavent with this ask, your text and the answer. Parlavent may read them to fix the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia il tuo motivo a Parlavent con questa richiesta, il tuo testo e la risposta. Parlavent potrebbe leggerli per risolvere il problema.</translation>
     </message>
     <message>
         <source>Sends your reason and your ask to Parlavent, but not your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia il tuo motivo e la tua richiesta a Parlavent, ma non il tuo testo.</translation>
     </message>
     <message>
         <source>Sends your reason, not your text or your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia il tuo motivo, non il tuo testo né la tua chiave.</translation>
     </message>
     <message>
         <source>Sends your reason, not your text. Parlavent may read this check to fix it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia il tuo motivo, non il tuo testo. Parlavent potrebbe leggere questo controllo per risolvere il problema.</translation>
     </message>
     <message>
         <source>Report sent. Every report like this is reviewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalazione inviata. Ogni segnalazione come questa viene esaminata.</translation>
     </message>
     <message>
         <source>Report sent. Reports like this help improve Ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalazione inviata. Le segnalazioni come questa aiutano a migliorare Chiedi.</translation>
     </message>
     <message>
         <source>Report sent. Each one is reviewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalazione inviata. Ognuna viene esaminata.</translation>
     </message>
     <message>
         <source>Report sent. Thanks!</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalazione inviata. Grazie!</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsFooter</name>
     <message>
         <source>Picking a reason sends it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un motivo lo invia.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Undo accepting %1 fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l’accettazione di %1 correzioni</translation>
     </message>
     <message>
         <source>Return to text</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna al testo</translation>
     </message>
     <message>
         <source>Put the cursor back where it was, without closing this review</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimetti il cursore dov’era, senza chiudere questa revisione</translation>
     </message>
     <message>
         <source>Returns focus to the text you selected. The review stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riporta il focus sul testo che hai selezionato. La revisione resta aperta.</translation>
     </message>
     <message>
         <source>Accept all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta tutte (%1)</translation>
     </message>
     <message>
         <source>Accept all</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta tutte</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 fix](inflect: true) accepted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 correzione accettata</numerusform>
+            <numerusform>%L1 correzioni accettate</numerusform>
         </translation>
     </message>
 </context>
@@ -5203,354 +5203,354 @@ Lavora meglio. **Fai di più.**</translation>
     <name>SuggestionsHeader</name>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>Precedente o successivo</translation>
     </message>
     <message>
         <source>Close suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi suggerimenti</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsList</name>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare questo controllo</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsRootView</name>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti</translation>
     </message>
     <message>
         <source>Your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo testo</translation>
     </message>
     <message>
         <source>Missed something?</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca qualcosa?</translation>
     </message>
     <message>
         <source>Check again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla di nuovo con</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsViewModel</name>
     <message>
         <source>Copied — paste over “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato — incolla sopra “%1”</translation>
     </message>
     <message>
         <source>^[%1 fix](inflect: true) accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzioni accettate: %1</translation>
     </message>
     <message>
         <source>^[%1 proposal](inflect: true) ready. Proposal 1 of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposte pronte: %1. Proposta 1 di %1.</translation>
     </message>
     <message>
         <source>^[%1 suggestion](inflect: true) ready. Sentence 1 of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti pronti: %1. Frase 1 di %1.</translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>1 finora. Controllo del resto…</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsWindowController</name>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti</translation>
     </message>
 </context>
 <context>
     <name>SummarizeDemo</name>
     <message>
         <source>#launch · Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>#launch · Slack</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Riassunto</translation>
     </message>
 </context>
 <context>
     <name>SyncSection</name>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza ora</translation>
     </message>
     <message>
         <source>Writing profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili di scrittura</translation>
     </message>
     <message>
         <source>Each computer keeps its own default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni computer mantiene il proprio profilo predefinito.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>Your drafts, on all your devices and the web.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue bozze, su tutti i tuoi dispositivi e sul web.</translation>
     </message>
     <message>
         <source>Turn one off to keep it on this computer only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivane uno per tenerlo solo su questo computer.</translation>
     </message>
 </context>
 <context>
     <name>ToneLine</name>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono percepito</translation>
     </message>
     <message>
         <source>Fits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatto a %1</translation>
     </message>
     <message>
         <source>Not quite right for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non del tutto adatto a %1</translation>
     </message>
     <message>
         <source>Rewrites the text in a tone that suits %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riformula il testo con un tono adatto a %1.</translation>
     </message>
 </context>
 <context>
     <name>Translate</name>
     <message>
         <source>%1 (detected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (rilevata)</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuta</translation>
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
-        <translation type="unfinished"></translation>
+        <translation>Da: %1. Scegli la lingua del testo</translation>
     </message>
     <message>
         <source>Into %1. Choose the language to translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>In: %1. Scegli la lingua in cui tradurre</translation>
     </message>
     <message>
         <source>detected</source>
-        <translation type="unfinished"></translation>
+        <translation>rilevata</translation>
     </message>
     <message>
         <source>your language</source>
-        <translation type="unfinished"></translation>
+        <translation>la tua lingua</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>predefinita</translation>
     </message>
     <message>
         <source>recent</source>
-        <translation type="unfinished"></translation>
+        <translation>recente</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>Translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci in</translation>
     </message>
     <message>
         <source>Other languages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre lingue…</translation>
     </message>
     <message>
         <source>Edit Profiles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica profili…</translation>
     </message>
     <message>
         <source>Couldn’t find the meaning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il significato.</translation>
     </message>
     <message>
         <source>Translate to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci in %1</translation>
     </message>
     <message>
         <source>Too long to translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo lungo da tradurre</translation>
     </message>
     <message>
         <source>Select less text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona meno testo.</translation>
     </message>
     <message>
         <source>“%1” is already %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” è già in %2</translation>
     </message>
     <message>
         <source>Too short to be sure of its language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo corto per riconoscerne la lingua con certezza.</translation>
     </message>
     <message>
         <source>Sign in to translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per tradurre</translation>
     </message>
     <message>
         <source>Which language should %1 go into?</source>
-        <translation type="unfinished"></translation>
+        <translation>In quale lingua tradurre il testo in %1?</translation>
     </message>
     <message>
         <source>Choose it once. After that, other languages go into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceglila una volta. Poi le altre lingue verranno tradotte in %1.</translation>
     </message>
     <message>
         <source>No words to translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna parola da tradurre</translation>
     </message>
     <message>
         <source>Select some words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona qualche parola.</translation>
     </message>
     <message>
         <source>Too many translations this minute. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppe traduzioni in questo minuto. Riprova tra un momento.</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere Parlavent</translation>
     </message>
     <message>
         <source>Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla la connessione, poi riprova.</translation>
     </message>
     <message>
         <source>This translation wasn’t sent. Sign in again to go on translating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa traduzione non è stata inviata. Accedi di nuovo per continuare a tradurre.</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare questa traduzione</translation>
     </message>
     <message>
         <source>Short for</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbreviazione di</translation>
     </message>
     <message>
         <source>Idiom</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo di dire</translation>
     </message>
     <message>
         <source>Set phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase fatta</translation>
     </message>
     <message>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase</translation>
     </message>
 </context>
 <context>
     <name>TranslateCantReadView</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci</translation>
     </message>
     <message>
         <source>Can’t read the selection here</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la selezione qui</translation>
     </message>
     <message>
         <source>Copy it, then paste it in Write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copialo, poi incollalo in Write.</translation>
     </message>
     <message>
         <source>Open Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Write</translation>
     </message>
 </context>
 <context>
     <name>TranslateDemo</name>
     <message>
         <source>A page you’re reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pagina che stai leggendo</translation>
     </message>
     <message>
         <source>Spanish → English</source>
-        <translation type="unfinished"></translation>
+        <translation>Spagnolo → Inglese</translation>
     </message>
 </context>
 <context>
     <name>TranslateFrame</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci</translation>
     </message>
 </context>
 <context>
     <name>TranslateProposalCard</name>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>Precedente o successivo</translation>
     </message>
     <message>
         <source>Check again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla di nuovo con</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>Translating with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzione con Parlavent</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare questa traduzione</translation>
     </message>
     <message>
         <source>Picking a reason sends it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un motivo lo invia.</translation>
     </message>
     <message>
         <source>Return to text</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna al testo</translation>
     </message>
     <message>
         <source>Returns focus to the text you selected. The card stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riporta il focus sul testo che hai selezionato. Il riquadro resta aperto.</translation>
     </message>
     <message>
         <source>Source %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte %1</translation>
     </message>
 </context>
 <context>
     <name>TrayActions</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci</translation>
     </message>
     <message>
         <source>Pronounce</source>
