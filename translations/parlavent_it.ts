@@ -5554,486 +5554,486 @@ Lavora meglio. **Fai di più.**</translation>
     </message>
     <message>
         <source>Pronounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronuncia</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova bozza</translation>
     </message>
 </context>
 <context>
     <name>TrayFooter</name>
     <message>
         <source>Parlavent Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto di Parlavent</translation>
     </message>
     <message>
         <source>Send Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia un commento…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla aggiornamenti…</translation>
     </message>
     <message>
         <source>Quit Parlavent · Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da Parlavent · Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da Parlavent</translation>
     </message>
 </context>
 <context>
     <name>TrayHeader</name>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo…</translation>
     </message>
     <message>
         <source>212 of 1,000 credits today</source>
-        <translation type="unfinished"></translation>
+        <translation>212 di 1.000 crediti oggi</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni…</translation>
     </message>
 </context>
 <context>
     <name>TrayOtherApps</name>
     <message>
         <source>Parlavent everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent ovunque</translation>
     </message>
     <message>
         <source>Opens in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si apre nel browser predefinito.</translation>
     </message>
 </context>
 <context>
     <name>TraySetupBand</name>
     <message>
         <source>Finish setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa la configurazione</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Finish setup, %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa la configurazione, %1 di %2</translation>
     </message>
 </context>
 <context>
     <name>TraySignIn</name>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi…</translation>
     </message>
     <message>
         <source>Sign In…, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi…, %1</translation>
     </message>
 </context>
 <context>
     <name>TrayTile</name>
     <message>
         <source>Update Parlavent…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna Parlavent…</translation>
     </message>
     <message>
         <source>Finish setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa la configurazione</translation>
     </message>
     <message>
         <source>Shortcut problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema con la scorciatoia</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni…</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi…</translation>
     </message>
     <message>
         <source>Marks as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottolineature mentre scrivi</translation>
     </message>
     <message>
         <source>Pause for 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi per 1 ora</translation>
     </message>
     <message>
         <source>Check Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla selezione</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci selezione</translation>
     </message>
     <message>
         <source>Pronounce Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronuncia selezione</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova bozza</translation>
     </message>
     <message>
         <source>Parlavent for Chrome and Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent per Chrome ed Edge</translation>
     </message>
     <message>
         <source>Parlavent on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent sul web</translation>
     </message>
     <message>
         <source>Every Parlavent app</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le app Parlavent</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento disponibile</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato</translation>
     </message>
     <message>
         <source>Dismiss Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora “Aggiornato”</translation>
     </message>
     <message>
         <source>Parlavent Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto di Parlavent</translation>
     </message>
     <message>
         <source>Send Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia un commento…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla aggiornamenti…</translation>
     </message>
     <message>
         <source>Quit Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da Parlavent</translation>
     </message>
 </context>
 <context>
     <name>TrayUpdatedRow</name>
     <message>
         <source>Updated to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato a %1</translation>
     </message>
     <message>
         <source>What’s new ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Novità ↗</translation>
     </message>
     <message>
         <source>Updated to %1, What’s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato a %1, Novità</translation>
     </message>
     <message>
         <source>Opens what changed in this version, on Parlavent’s changelog, in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre le modifiche di questa versione, nel registro delle modifiche di Parlavent, nel browser predefinito.</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora</translation>
     </message>
 </context>
 <context>
     <name>TrayView</name>
     <message>
         <source>Update Parlavent…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna Parlavent…</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo automatico</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento disponibile</translation>
     </message>
 </context>
 <context>
     <name>TrayViewModel</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>%1 isn’t reaching Parlavent…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non raggiunge Parlavent…</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ora</translation>
     </message>
     <message>
         <source>Until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino a %1</translation>
     </message>
     <message>
         <source>Check Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla selezione</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci selezione</translation>
     </message>
     <message>
         <source>Pronounce Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronuncia selezione</translation>
     </message>
 </context>
 <context>
     <name>UnderlinesDemo</name>
     <message>
         <source>New message · Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo messaggio · Mail</translation>
     </message>
 </context>
 <context>
     <name>UpdateCard</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna Parlavent</translation>
     </message>
     <message>
         <source>This version no longer checks, rewrites or translates. Your drafts and settings are safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa versione non controlla, non riformula e non traduce più. Le tue bozze e impostazioni sono al sicuro.</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
 </context>
 <context>
     <name>UpdateCardPanel</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna Parlavent</translation>
     </message>
 </context>
 <context>
     <name>UpdateCardWindowView</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna Parlavent</translation>
     </message>
 </context>
 <context>
     <name>UpdatePrompt</name>
     <message>
         <source>Parlavent %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent %1 è disponibile</translation>
     </message>
     <message>
         <source>You have %1. Parlavent downloads the new version, checks it, and relaunches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai la versione %1. Parlavent scarica la nuova versione, la verifica e si riavvia.</translation>
     </message>
     <message>
         <source>You have %1. Get the new version from the download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai la versione %1. Scarica la nuova versione dalla pagina di download.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la pagina di download</translation>
     </message>
     <message>
         <source>Install and Relaunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa e riavvia</translation>
     </message>
 </context>
 <context>
     <name>UpdatePromptView</name>
     <message>
         <source>Release Notes ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Note di rilascio ↗</translation>
     </message>
     <message>
         <source>Opens what changed in this version in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre le modifiche di questa versione nel browser predefinito.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Più tardi</translation>
     </message>
 </context>
 <context>
     <name>UpdatePromptWindow</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento software</translation>
     </message>
 </context>
 <context>
     <name>VariationField</name>
     <message>
         <source>Rewrite options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni di riformulazione</translation>
     </message>
     <message>
         <source>How many rewrites to show, 1 to 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quante riformulazioni mostrare, da 1 a 10.</translation>
     </message>
 </context>
 <context>
     <name>Write</name>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozza</translation>
     </message>
     <message>
         <source>Type or paste something…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi o incolla qualcosa…</translation>
     </message>
     <message>
         <source>Close Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi comunque</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia testo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova bozza</translation>
     </message>
     <message>
         <source>“%1” isn’t saved</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” non è salvata</translation>
     </message>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>%1 aren’t saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non sono salvate</translation>
     </message>
     <message>
         <source>This computer is out of space. Copy the text first, or keep the window open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo computer ha esaurito lo spazio. Copia prima il testo, o lascia la finestra aperta.</translation>
     </message>
     <message>
         <source>Parlavent couldn’t write it to this computer. Copy the text first, or keep the window open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent non è riuscito a scriverlo su questo computer. Copia prima il testo, o lascia la finestra aperta.</translation>
     </message>
     <message>
         <source>“%1” wasn’t restored. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” non è stata ripristinata. Controlla la connessione, poi riprova.</translation>
     </message>
     <message>
         <source>Moved “%1” to Recently Deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” spostata in Eliminate di recente.</translation>
     </message>
     <message>
         <source>Undo deleting “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l’eliminazione di “%1”</translation>
     </message>
     <message>
         <source>Couldn’t save this draft — this computer is out of space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare questa bozza — questo computer ha esaurito lo spazio.</translation>
     </message>
     <message>
         <source>Couldn’t save this draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare questa bozza.</translation>
     </message>
     <message>
         <source>It stays open here, and saves once there’s room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta aperta qui, e verrà salvata appena ci sarà spazio.</translation>
     </message>
     <message>
         <source>It stays open here, and saves with your next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta aperta qui, e verrà salvata alla prossima modifica.</translation>
     </message>
     <message>
         <source>Selection · </source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione · </translation>
     </message>
     <message>
         <source>%1 of %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 caratteri</translation>
     </message>
     <message>
         <source>One check takes about %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un controllo accetta circa %1 caratteri.</translation>
     </message>
     <message>
         <source>Check the first %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla i primi %1</translation>
     </message>
     <message>
         <source>or select less</source>
-        <translation type="unfinished"></translation>
+        <translation>o seleziona di meno</translation>
     </message>
     <message>
         <source>or select the part you want checked</source>
-        <translation type="unfinished"></translation>
+        <translation>o seleziona la parte da controllare</translation>
     </message>
     <message>
         <source>Check selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla selezione</translation>
     </message>
     <message>
         <source>Check draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla bozza</translation>
     </message>
     <message>
         <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends਌redits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni paragrafo che modifichi viene controllato 1 s dopo che smetti di scrivere. Ogni richiesta consuma crediti.</translation>
     </message>
     <message>
         <source>%1 of %2 credits left&#xa0;today.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 crediti rimasti oggi.</translation>
     </message>
 </context>
 <context>
     <name>WriteModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Previous 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimi 7 giorni</translation>
     </message>
     <message>
         <source>Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Precedenti</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 draft](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 bozza</numerusform>
+            <numerusform>%L1 bozze</numerusform>
         </translation>
     </message>
 </context>
@@ -6041,181 +6041,181 @@ Lavora meglio. **Fai di più.**</translation>
     <name>WriteReviewColumn</name>
     <message>
         <source>As you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentre scrivi</translation>
     </message>
     <message>
         <source>Check again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla di nuovo con</translation>
     </message>
     <message>
         <source>Close review</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi revisione</translation>
     </message>
     <message>
         <source>Missed something?</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca qualcosa?</translation>
     </message>
     <message>
         <source>Added “%1” to your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” aggiunto al tuo dizionario</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>WriteReviewColumnModel</name>
     <message>
         <source>Nothing to check with yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora niente con cui controllare</translation>
     </message>
     <message>
         <source>%1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 da %2</translation>
     </message>
     <message>
         <source>%1 checking</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sta controllando</translation>
     </message>
     <message>
         <source>%1 didn’t answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha risposto</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Checked in %1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllato in %1 s</translation>
     </message>
     <message>
         <source>Accept changes only this draft. %1 undoes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta modifica solo questa bozza. %1 la annulla.</translation>
     </message>
 </context>
 <context>
     <name>WriteSidebar</name>
     <message>
         <source>Drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozze</translation>
     </message>
     <message>
         <source>Hide Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi barra laterale</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Search drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nelle bozze</translation>
     </message>
     <message>
         <source>Changed in two places</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificata in due posti</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Back to Drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna alle bozze</translation>
     </message>
     <message>
         <source>Recently Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminate di recente</translation>
     </message>
     <message>
         <source>Drafts deleted in the last 30 days. You can restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozze eliminate negli ultimi 30 giorni. Puoi ripristinarle.</translation>
     </message>
     <message>
         <source>In your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel tuo account</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Su questo computer</translation>
     </message>
 </context>
 <context>
     <name>WriteToolbar</name>
     <message>
         <source>Show Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra barra laterale</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvata</translation>
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Non salvata</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo automatico</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova bozza</translation>
     </message>
     <message>
         <source>New Draft (Ctrl+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova bozza (Ctrl+N)</translation>
     </message>
     <message>
         <source>Delete Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina bozza</translation>
     </message>
     <message>
         <source>Turn on Auto-check?</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare il controllo automatico?</translation>
     </message>
     <message>
         <source>Use for all my drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa per tutte le mie bozze</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
 </context>
 <context>
     <name>WriteViewModel</name>
     <message>
         <source>1 day left</source>
-        <translation type="unfinished"></translation>
+        <translation>1 giorno rimasto</translation>
     </message>
     <message>
         <source>%1 days left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 giorni rimasti</translation>
     </message>
     <message>
         <source>“%1” changed in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” modificata in %2</translation>
     </message>
     <message>
         <source>Saved from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvata da %1</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 draft](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 bozza</numerusform>
+            <numerusform>%L1 bozze</numerusform>
         </translation>
     </message>
 </context>
@@ -6223,206 +6223,206 @@ Lavora meglio. **Fai di più.**</translation>
     <name>WriteWindowModel</name>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova bozza</translation>
     </message>
 </context>
 <context>
     <name>YourTextStrip</name>
     <message>
         <source>Read your text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi il tuo testo ad alta voce</translation>
     </message>
 </context>
 <context>
     <name>context</name>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Legale</translation>
     </message>
     <message>
         <source>Precise, formal and careful about liability. Flags hedging that could read as non-committal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preciso, formale e attento alle responsabilità. Segnala le formulazioni caute che potrebbero sembrare evasive.</translation>
     </message>
     <message>
         <source>Medical &amp; healthcare</source>
-        <translation type="unfinished"></translation>
+        <translation>Medicina e sanità</translation>
     </message>
     <message>
         <source>Precise and compliance-aware. Flags wording that could be misread in a clinical setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preciso e attento alla conformità. Segnala le formulazioni che potrebbero essere fraintese in ambito clinico.</translation>
     </message>
     <message>
         <source>Technology &amp; engineering</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecnologia e ingegneria</translation>
     </message>
     <message>
         <source>Direct and concise. Technical terms are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretto e conciso. I termini tecnici restano invariati.</translation>
     </message>
     <message>
         <source>Business &amp; finance</source>
-        <translation type="unfinished"></translation>
+        <translation>Business e finanza</translation>
     </message>
     <message>
         <source>Professional and outcome-oriented, at a moderate level of formality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionale e orientato ai risultati, con un livello di formalità moderato.</translation>
     </message>
     <message>
         <source>Marketing &amp; creative</source>
-        <translation type="unfinished"></translation>
+        <translation>Marketing e creatività</translation>
     </message>
     <message>
         <source>Persuasive and engaging, with a flexible brand voice and relaxed formality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Persuasivo e coinvolgente, con una voce del marchio flessibile e una formalità rilassata.</translation>
     </message>
     <message>
         <source>Academic &amp; research</source>
-        <translation type="unfinished"></translation>
+        <translation>Accademico e ricerca</translation>
     </message>
     <message>
         <source>Formal and careful with hedging. Keeps distinctions like “suggests” versus “proves”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formale e attento alle sfumature. Mantiene distinzioni come “suggerisce” e “dimostra”.</translation>
     </message>
     <message>
         <source>Customer support &amp; service</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenza clienti</translation>
     </message>
     <message>
         <source>Warm and empathetic. Prefers plain language to jargon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caloroso ed empatico. Preferisce un linguaggio semplice al gergo.</translation>
     </message>
     <message>
         <source>Casual &amp; personal</source>
-        <translation type="unfinished"></translation>
+        <translation>Informale e personale</translation>
     </message>
     <message>
         <source>Relaxed. Contractions and everyday phrases are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilassato. Le contrazioni e le espressioni quotidiane restano invariate.</translation>
     </message>
     <message>
         <source>Government &amp; public sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Pubblica amministrazione</translation>
     </message>
     <message>
         <source>Formal and policy-careful. Flags partisan framing, and anything that could read as an official position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formale e attento alle politiche. Segnala le formulazioni di parte, e tutto ciò che potrebbe sembrare una posizione ufficiale.</translation>
     </message>
     <message>
         <source>Education &amp; instructional</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzione e formazione</translation>
     </message>
     <message>
         <source>Clear, encouraging and age-appropriate. Prefers plain, supportive phrasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiaro, incoraggiante e adatto all’età. Preferisce formulazioni semplici e di sostegno.</translation>
     </message>
     <message>
         <source>HR &amp; people operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorse umane</translation>
     </message>
     <message>
         <source>Empathetic but precise about policy. Flags risky or insensitive phrasing around performance, leave and conflict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empatico ma preciso sulle regole. Segnala le formulazioni rischiose o poco sensibili su prestazioni, congedi e conflitti.</translation>
     </message>
     <message>
         <source>Journalism &amp; editorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Giornalismo ed editoria</translation>
     </message>
     <message>
         <source>AP style: active voice, concise. Flags passive constructions and buried leads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile AP: forma attiva, concisione. Segnala le costruzioni passive e le notizie principali nascoste.</translation>
     </message>
     <message>
         <source>Sales &amp; outbound</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendite e prospezione</translation>
     </message>
     <message>
         <source>Assertive and persuasive. Flags hedging that weakens a call to action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deciso e persuasivo. Segnala le cautele che indeboliscono un invito all’azione.</translation>
     </message>
     <message>
         <source>Consulting</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulenza</translation>
     </message>
     <message>
         <source>Structured and executive-brief, with the so-what first. Flags rambling reasoning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strutturato e sintetico, con il punto chiave per primo. Segnala i ragionamenti dispersivi.</translation>
     </message>
     <message>
         <source>Nonprofit &amp; grant writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Non profit e bandi</translation>
     </message>
     <message>
         <source>Mission-driven and outcomes-focused for funders. Flags vague impact claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientato alla missione e ai risultati per i finanziatori. Segnala le affermazioni vaghe sull’impatto.</translation>
     </message>
     <message>
         <source>Real estate</source>
-        <translation type="unfinished"></translation>
+        <translation>Immobiliare</translation>
     </message>
     <message>
         <source>Persuasive but factual and disclosure-aware. Flags claims that read as guarantees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Persuasivo ma fattuale e attento agli obblighi informativi. Segnala le affermazioni che sembrano garanzie.</translation>
     </message>
     <message>
         <source>Hospitality &amp; travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ospitalità e viaggi</translation>
     </message>
     <message>
         <source>Warm, sensory and service-minded. Flags flat or transactional phrasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caloroso, sensoriale e orientato al servizio. Segnala le formulazioni piatte o puramente transazionali.</translation>
     </message>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
     <name>dictionary</name>
     <message>
         <source>Type to find a word. Add saves what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi per cercare una parola. Aggiungi salva ciò che hai scritto.</translation>
     </message>
     <message>
         <source>No match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato.</translation>
     </message>
     <message>
         <source>One word, with no spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una sola parola, senza spazi.</translation>
     </message>
     <message>
         <source>One word, up to %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una sola parola, fino a %1 caratteri.</translation>
     </message>
     <message>
         <source>“%1” is already in your dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” è già nel tuo dizionario.</translation>
     </message>
     <message>
         <source>Your dictionary holds %1 words. Remove one to add another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo dizionario contiene %1 parole. Rimuovine una per aggiungerne un’altra.</translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora nel tuo account · offline</translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora nel tuo account · nuovo tentativo a breve</translation>
     </message>
     <message>
         <source>Removed “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” rimossa</translation>
     </message>
     <message>
         <source>Your dictionary is full. Remove a word to bring back “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo dizionario è pieno. Rimuovi una parola per ripristinare “%1”.</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 word](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 parola</numerusform>
+            <numerusform>%L1 parole</numerusform>
         </translation>
     </message>
 </context>
@@ -6430,193 +6430,193 @@ Lavora meglio. **Fai di più.**</translation>
     <name>general</name>
     <message>
         <source>Same as your desktop (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Come il desktop (%1)</translation>
     </message>
     <message>
         <source>Your desktop wouldn’t change the autostart entry. You can set it by hand in your desktop’s startup settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il desktop non ha modificato la voce di avvio automatico. Puoi impostarla a mano nelle impostazioni di avvio del desktop.</translation>
     </message>
     <message>
         <source>Automatically start Parlavent when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia Parlavent automaticamente all’accesso.</translation>
     </message>
     <message>
         <source>Relaunch Parlavent to switch to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia Parlavent per passare a: %1.</translation>
     </message>
     <message>
         <source>Parlavent switches to %1 when it next opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent passerà a: %1 alla prossima apertura.</translation>
     </message>
 </context>
 <context>
     <name>profiles</name>
     <message>
         <source>A profile needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un profilo deve avere un nome.</translation>
     </message>
     <message>
         <source>Another profile is already called “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro profilo si chiama già “%1”.</translation>
     </message>
     <message>
         <source>%1 — default</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — predefinito</translation>
     </message>
     <message>
         <source>Checks start with this profile. You can switch in the review.</source>
-        <translation type="unfinished"></translation>
+        <translation>I controlli iniziano con questo profilo. Puoi cambiarlo nella revisione.</translation>
     </message>
     <message>
         <source>Checks start with %1, the default. You can switch in the review.</source>
-        <translation type="unfinished"></translation>
+        <translation>I controlli iniziano con %1, il predefinito. Puoi cambiarlo nella revisione.</translation>
     </message>
     <message>
         <source>Delete “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare “%1”?</translation>
     </message>
     <message>
         <source>“%1” becomes the default. This can’t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” diventa il predefinito. L’operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>This can’t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Only the first %1 characters are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vengono usati solo i primi %1 caratteri.</translation>
     </message>
     <message>
         <source>Up to %1 profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino a %1 profili.</translation>
     </message>
     <message>
         <source>Make a copy of this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una copia di questo profilo</translation>
     </message>
     <message>
         <source>Make a profile with the default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un profilo con le impostazioni predefinite</translation>
     </message>
     <message>
         <source>A check needs at least one profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un controllo richiede almeno un profilo.</translation>
     </message>
     <message>
         <source>Delete this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina questo profilo</translation>
     </message>
 </context>
 <context>
     <name>shortcuts</name>
     <message>
         <source>Checks the text you select, in any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla il testo che selezioni, in qualsiasi app.</translation>
     </message>
     <message>
         <source>A press checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pressione controlla</translation>
     </message>
     <message>
         <source>Translates the text you select. It doesn’t use your checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduce il testo che selezioni. Non usa i tuoi controlli.</translation>
     </message>
     <message>
         <source>A press translates</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pressione traduce</translation>
     </message>
     <message>
         <source>Shows how each word sounds, and reads it aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra come si pronuncia ogni parola, e la legge ad alta voce.</translation>
     </message>
     <message>
         <source>A press reads with</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pressione legge con</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiusc</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduci selezione</translation>
     </message>
     <message>
         <source>Pronounce Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronuncia selezione</translation>
     </message>
     <message>
         <source>Check Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla selezione</translation>
     </message>
     <message>
         <source>its default</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo valore predefinito</translation>
     </message>
     <message>
         <source>Your desktop already uses %1, so it never reaches Parlavent. Change it in your desktop’s keyboard settings, or record another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il desktop usa già %1, quindi non arriva mai a Parlavent. Cambiala nelle impostazioni della tastiera del desktop, o registrane un’altra.</translation>
     </message>
     <message>
         <source>%1 isn’t on the current keyboard layout, so Parlavent can’t use it. Switch the layout back, record another, or use %2 in the tray menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è nella disposizione di tastiera attuale, quindi Parlavent non può usarla. Torna alla disposizione precedente, registrane un’altra, o usa %2 nel menu dell’area di notifica.</translation>
     </message>
     <message>
         <source>Your desktop didn’t give %1 to Parlavent — another app may have claimed it. Record another, or use %2 in the tray menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il desktop non ha assegnato %1 a Parlavent — forse l’ha presa un’altra app. Registrane un’altra, o usa %2 nel menu dell’area di notifica.</translation>
     </message>
     <message>
         <source>Your desktop already uses %1, so it would never reach Parlavent. Change it in your desktop’s keyboard settings, or press another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il desktop usa già %1, quindi non arriverebbe mai a Parlavent. Cambiala nelle impostazioni della tastiera del desktop, o premine un’altra.</translation>
     </message>
     <message>
         <source>%1 is already %2. Press another.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è già assegnata a %2. Premine un’altra.</translation>
     </message>
     <message>
         <source>Recording the %1 shortcut. Press the new one, or Escape to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione della scorciatoia %1. Premi quella nuova, o Esc per annullare.</translation>
     </message>
     <message>
         <source>%1 shortcut, %2. Press to record a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoia %1, %2. Premi per registrarne una nuova.</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna</translation>
     </message>
     <message>
         <source>Into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1</translation>
     </message>
     <message>
         <source>anything else → %1</source>
-        <translation type="unfinished"></translation>
+        <translation>qualsiasi altra → %1</translation>
     </message>
     <message>
         <source>One sentence at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Una frase alla volta</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>Restores the Check, Translate and Pronounce shortcuts to %1, T and P.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina le scorciatoie Controlla, Traduci e Pronuncia a %1, T e P.</translation>
     </message>
 </context>
 </TS>
