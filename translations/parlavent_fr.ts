@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Whether auto-check works in each app and version. Never your text.</source>
-        <translation>Si la vérification automatique fonctionne dans chaque application et version. Jamais votre texte.</translation>
+        <translation>Indique si la vérification automatique fonctionne dans chaque application et version. Jamais votre texte.</translation>
     </message>
     <message>
         <source>Check for Updates</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Grammar, spelling and tone, checked as you type. Off,&#xa0;Check&#xa0;Now&#xa0;still&#xa0;checks.</source>
-        <translation>Grammaire, orthographe et ton, vérifiés pendant la saisie. Désactivée, Vérifier maintenant vérifie quand même.</translation>
+        <translation>Grammaire, orthographe et ton, vérifiés pendant la saisie. Même désactivée, Vérifier maintenant fonctionne toujours.</translation>
     </message>
     <message>
         <source>Predict as you type</source>
@@ -1586,7 +1586,7 @@
     </message>
     <message>
         <source>Play</source>
-        <translation>Lire</translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <source>Slowly</source>
@@ -2143,11 +2143,11 @@
     </message>
     <message>
         <source>Demo: select words and choose %1 in the system tray to see how each one sounds. Play reads them aloud.</source>
-        <translation>Démo : sélectionnez des mots et choisissez %1 dans la zone de notification pour voir comment chacun se prononce. Lire les lit à voix haute.</translation>
+        <translation>Démo : sélectionnez des mots et choisissez %1 dans la zone de notification pour voir comment chacun se prononce. Écouter les lit à voix haute.</translation>
     </message>
     <message>
         <source>Demo: select words and press %1 to see how each one sounds. Play reads them aloud.</source>
-        <translation>Démo : sélectionnez des mots et appuyez sur %1 pour voir comment chacun se prononce. Lire les lit à voix haute.</translation>
+        <translation>Démo : sélectionnez des mots et appuyez sur %1 pour voir comment chacun se prononce. Écouter les lit à voix haute.</translation>
     </message>
     <message>
         <source>Select the words.</source>
@@ -2155,7 +2155,7 @@
     </message>
     <message>
         <source>See how each word sounds, and press Play to hear it.</source>
-        <translation>Voyez comment chaque mot se prononce, et appuyez sur Lire pour l’entendre.</translation>
+        <translation>Voyez comment chaque mot se prononce, et appuyez sur Écouter pour l’entendre.</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 word](inflect: true)</source>
@@ -3218,7 +3218,7 @@
     <name>OtherAppAction</name>
     <message>
         <source>✓ Yours</source>
-        <translation>✓ Le vôtre</translation>
+        <translation>✓ Déjà utilisée</translation>
     </message>
 </context>
 <context>
@@ -3466,15 +3466,15 @@
     </message>
     <message>
         <source>IPA is available for English words. Play reads it in %1.</source>
-        <translation>L’alphabet phonétique international est disponible pour les mots anglais. Lire le prononce en %1.</translation>
+        <translation>L’alphabet phonétique international est disponible pour les mots anglais. Écouter le prononce en %1.</translation>
     </message>
     <message>
         <source>No IPA on file for %1. Play still reads it.</source>
-        <translation>Aucune transcription phonétique pour %1. Lire le prononce quand même.</translation>
+        <translation>Aucune transcription phonétique pour %1. Écouter le prononce quand même.</translation>
     </message>
     <message>
         <source>No IPA on file for %1. Play still reads them.</source>
-        <translation>Aucune transcription phonétique pour %1. Lire les prononce quand même.</translation>
+        <translation>Aucune transcription phonétique pour %1. Écouter les prononce quand même.</translation>
     </message>
     <message>
         <source>US English</source>
@@ -3486,7 +3486,7 @@
     </message>
     <message>
         <source>Play</source>
-        <translation>Lire</translation>
+        <translation>Écouter</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 word](inflect: true)</source>
@@ -4021,7 +4021,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>It rewrites the box above — nowhere else.</source>
-        <translation>Il reformule le champ ci-dessus — nulle part ailleurs.</translation>
+        <translation>Cela modifie le champ ci-dessus — nulle part ailleurs.</translation>
     </message>
     <message>
         <source>Report…</source>
@@ -4496,7 +4496,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>This deletes your profiles, drafts, keys and settings from this computer and starts Parlavent afresh. What’s in your account comes back when you sign in again.</source>
-        <translation>Ceci supprime vos profils, brouillons, clés et paramètres de cet ordinateur et redémarre Parlavent à neuf. Ce qui est dans votre compte revient quand vous vous reconnectez.</translation>
+        <translation>Ceci supprime vos profils, brouillons, clés et paramètres de cet ordinateur et fait repartir Parlavent de zéro. Ce qui est dans votre compte revient quand vous vous reconnectez.</translation>
     </message>
     <message>
         <source>Some changes haven’t reached your account and will be lost.</source>
@@ -5110,7 +5110,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>It didn’t do what I asked</source>
-        <translation>Ça n’a pas fait ce que j’ai demandé</translation>
+        <translation>Cela n’a pas fait ce que j’ai demandé</translation>
     </message>
     <message>
         <source>It’s wrong or made up</source>
@@ -5118,7 +5118,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>It shouldn’t have been turned away</source>
-        <translation>Ça n’aurait pas dû être refusé</translation>
+        <translation>Cela n’aurait pas dû être refusé</translation>
     </message>
     <message>
         <source>Sends your reason to Parlavent with this ask, your text and the answer. Parlavent may read them to fix the problem.</source>
