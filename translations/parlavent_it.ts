@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>%1 isn’t checked as you type yet. Select it and press the check shortcut.</source>
-        <translation>%1: non ancora controllato mentre scrivi. Selezionalo e premi la scorciatoia di controllo.</translation>
+        <translation>Il testo in %1 non viene ancora controllato mentre scrivi. Selezionalo e premi la scorciatoia di controllo.</translation>
     </message>
     <message>
         <source>This language isn’t checked as you type yet. Select it and press the check shortcut.</source>
@@ -3218,7 +3218,7 @@
     <name>OtherAppAction</name>
     <message>
         <source>✓ Yours</source>
-        <translation>✓ Già tua</translation>
+        <translation>✓ Già in uso</translation>
     </message>
 </context>
 <context>
@@ -4021,7 +4021,7 @@ Lavora meglio. **Fai di più.**</translation>
     </message>
     <message>
         <source>It rewrites the box above — nowhere else.</source>
-        <translation>Riformula la casella qui sopra — da nessun’altra parte.</translation>
+        <translation>Modifica la casella qui sopra — nient’altro.</translation>
     </message>
     <message>
         <source>Report…</source>
@@ -6412,7 +6412,7 @@ Lavora meglio. **Fai di più.**</translation>
     </message>
     <message>
         <source>Removed “%1”</source>
-        <translation>“%1” rimossa</translation>
+        <translation>“%1” rimosso</translation>
     </message>
     <message>
         <source>Your dictionary is full. Remove a word to bring back “%1”.</source>
@@ -6442,11 +6442,11 @@ Lavora meglio. **Fai di più.**</translation>
     </message>
     <message>
         <source>Relaunch Parlavent to switch to %1.</source>
-        <translation>Riavvia Parlavent per passare a: %1.</translation>
+        <translation>Riavvia Parlavent per passare a %1.</translation>
     </message>
     <message>
         <source>Parlavent switches to %1 when it next opens.</source>
-        <translation>Parlavent passerà a: %1 alla prossima apertura.</translation>
+        <translation>Parlavent passerà a %1 alla prossima apertura.</translation>
     </message>
 </context>
 <context>
