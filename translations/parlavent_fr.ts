@@ -4190,7 +4190,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Apologetic</source>
-        <translation>Confus</translation>
+        <translation>Contrit</translation>
     </message>
     <message>
         <source>Fewer apologies</source>
@@ -5130,7 +5130,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Sends your reason, not your text or your key.</source>
-        <translation>Envoie votre raison, ni votre texte ni votre clé.</translation>
+        <translation>Envoie votre raison, mais ni votre texte ni votre clé.</translation>
     </message>
     <message>
         <source>Sends your reason, not your text. Parlavent may read this check to fix it.</source>
@@ -5229,7 +5229,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Missed something?</source>
-        <translation>Quelque chose a été manqué ?</translation>
+        <translation>Il manque quelque chose ?</translation>
     </message>
     <message>
         <source>Check again with</source>
@@ -5988,7 +5988,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Check the first %1</source>
-        <translation>Vérifier les %1 premiers</translation>
+        <translation>Vérifier les %1 premiers caractères</translation>
     </message>
     <message>
         <source>or select less</source>
@@ -6027,7 +6027,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Earlier</source>
-        <translation>Plus ancien</translation>
+        <translation>Plus anciens</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 draft](inflect: true)</source>
@@ -6053,7 +6053,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Missed something?</source>
-        <translation>Quelque chose a été manqué ?</translation>
+        <translation>Il manque quelque chose ?</translation>
     </message>
     <message>
         <source>Added “%1” to your dictionary</source>
