@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>Sign Out…</source>
-        <translation>Esci…</translation>
+        <translation>Esci dall’account…</translation>
     </message>
     <message>
         <source>Today’s credits</source>
@@ -4190,7 +4190,7 @@ Lavora meglio. **Fai di più.**</translation>
     </message>
     <message>
         <source>Apologetic</source>
-        <translation>Di scuse</translation>
+        <translation>Dispiaciuto</translation>
     </message>
     <message>
         <source>Fewer apologies</source>
@@ -4432,7 +4432,7 @@ Lavora meglio. **Fai di più.**</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>Generali</translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Profile</source>
@@ -4504,11 +4504,11 @@ Lavora meglio. **Fai di più.**</translation>
     </message>
     <message>
         <source>%1 drafts haven’t reached your account. Signing out deletes them from this computer.</source>
-        <translation>%1 bozze non hanno raggiunto il tuo account. Uscendo verranno eliminate da questo computer.</translation>
+        <translation>%1 bozze non hanno raggiunto il tuo account. Uscendo dall’account verranno eliminate da questo computer.</translation>
     </message>
     <message>
         <source>Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.</source>
-        <translation>La sincronizzazione di Write è disattivata, quindi le tue %1 bozze sono solo su questo computer. Uscendo verranno eliminate.</translation>
+        <translation>La sincronizzazione di Write è disattivata, quindi le tue %1 bozze sono solo su questo computer. Uscendo dall’account verranno eliminate.</translation>
     </message>
     <message>
         <source>Synced · just now</source>
@@ -4596,11 +4596,11 @@ Lavora meglio. **Fai di più.**</translation>
     </message>
     <message>
         <source>Sign out of Parlavent?</source>
-        <translation>Uscire da Parlavent?</translation>
+        <translation>Uscire dall’account Parlavent?</translation>
     </message>
     <message>
         <source>Sign Out</source>
-        <translation>Esci</translation>
+        <translation>Esci dall’account</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5988,7 +5988,7 @@ Lavora meglio. **Fai di più.**</translation>
     </message>
     <message>
         <source>Check the first %1</source>
-        <translation>Controlla i primi %1</translation>
+        <translation>Controlla i primi %1 caratteri</translation>
     </message>
     <message>
         <source>or select less</source>
@@ -6092,7 +6092,7 @@ Lavora meglio. **Fai di più.**</translation>
     </message>
     <message>
         <source>Accept changes only this draft. %1 undoes it.</source>
-        <translation>Accetta modifica solo questa bozza. %1 la annulla.</translation>
+        <translation>Accettando modifichi solo questa bozza. %1 annulla la modifica.</translation>
     </message>
 </context>
 <context>
