@@ -5,1299 +5,1299 @@
     <name>AboutView</name>
     <message>
         <source>What’s new ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidades ↗</translation>
     </message>
     <message>
         <source>Opens what changed in this version, on Parlavent’s changelog, in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre o que mudou nesta versão, no registro de alterações do Parlavent, no seu navegador padrão.</translation>
     </message>
     <message>
         <source>You know what you mean. Parlavent helps you write it well, in your language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você sabe o que quer dizer. O Parlavent ajuda você a escrever isso bem, no seu idioma.</translation>
     </message>
     <message>
         <source>Share anonymous app results</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar resultados anônimos dos aplicativos</translation>
     </message>
     <message>
         <source>Whether auto-check works in each app and version. Never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se a verificação automática funciona em cada aplicativo e versão. Nunca o seu texto.</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações</translation>
     </message>
     <message>
         <source>Checks for a newer version of Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica se há uma versão mais recente do Parlavent.</translation>
     </message>
     <message>
         <source>Help ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda ↗</translation>
     </message>
     <message>
         <source>Opens Parlavent’s docs in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a documentação do Parlavent no seu navegador padrão.</translation>
     </message>
     <message>
         <source>Send Feedback ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentários ↗</translation>
     </message>
     <message>
         <source>Opens Parlavent’s feedback page in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a página de comentários do Parlavent no seu navegador padrão.</translation>
     </message>
     <message>
         <source>Copy Support Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar informações de suporte</translation>
     </message>
     <message>
         <source>Copies Parlavent’s version, Linux and what you check with, to paste when you write to support. Nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia a versão do Parlavent, o Linux e o que você usa para verificar, para colar quando escrever ao suporte. Nada é enviado.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Acknowledgments</source>
-        <translation type="unfinished"></translation>
+        <translation>Agradecimentos</translation>
     </message>
     <message>
         <source>Lists the open-source projects Parlavent is built on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista os projetos de código aberto em que o Parlavent se baseia.</translation>
     </message>
 </context>
 <context>
     <name>AboutViewModel</name>
     <message>
         <source>Requires Debian 12, Ubuntu 24.04 or a later Linux with X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requer Debian 12, Ubuntu 24.04 ou um Linux mais recente com X11.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityGuide</name>
     <message>
         <source>Opening Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo as Configurações…</translation>
     </message>
     <message>
         <source>Turn on accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative a acessibilidade</translation>
     </message>
     <message>
         <source>Parlavent reads your text through the desktop’s accessibility support. It can turn it on for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent lê o seu texto pelo suporte de acessibilidade da área de trabalho. Ele pode ativá-lo para você.</translation>
     </message>
     <message>
         <source>Turn On for Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar para mim</translation>
     </message>
     <message>
         <source>Not in Settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não está nas Configurações?</translation>
     </message>
     <message>
         <source>Already on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Já está ativado?</translation>
     </message>
     <message>
         <source>Turn it on yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative você mesmo</translation>
     </message>
     <message>
         <source>Some desktops keep this switch out of Settings. Run this in a terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Algumas áreas de trabalho não deixam esta opção nas Configurações. Execute isto em um terminal:</translation>
     </message>
     <message>
         <source>‹ Back</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ Voltar</translation>
     </message>
     <message>
         <source>Switch on, still waiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado e ainda esperando?</translation>
     </message>
     <message>
         <source>The desktop starts its accessibility support when you sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de trabalho inicia o suporte de acessibilidade quando você entra na sessão.</translation>
     </message>
     <message>
         <source>1. Save your work, then sign out and back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Salve o seu trabalho, saia da sessão e entre de novo.</translation>
     </message>
     <message>
         <source>2. Open **Parlavent** again.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Abra o **Parlavent** novamente.</translation>
     </message>
     <message>
         <source>Access is on</source>
-        <translation type="unfinished"></translation>
+        <translation>O acesso está ativado</translation>
     </message>
     <message>
         <source>Taking you back to Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltando ao Parlavent.</translation>
     </message>
     <message>
         <source>Apps you opened before now may need a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os aplicativos que você abriu antes podem precisar ser reiniciados.</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityGuideCard</name>
     <message>
         <source>Parlavent guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia do Parlavent</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityOnboardingViewModel</name>
     <message>
         <source>Accessibility access granted. Parlavent can now read the text you select in other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso de acessibilidade concedido. Agora o Parlavent pode ler o texto que você seleciona em outros aplicativos.</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Acessibilidade</translation>
     </message>
     <message>
         <source>Settings › %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações › %1</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityStatusRowModel</name>
     <message>
         <source>Couldn’t open Settings. Go to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir as Configurações. Vá para %1.</translation>
     </message>
     <message>
         <source>Parlavent can check text in other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent pode verificar textos em outros aplicativos.</translation>
     </message>
     <message>
         <source>Parlavent can’t check text in other apps until you grant access.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent não pode verificar textos em outros aplicativos até você conceder o acesso.</translation>
     </message>
     <message>
         <source>Open Settings ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir as Configurações ↗</translation>
     </message>
     <message>
         <source>Grant Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceder acesso…</translation>
     </message>
     <message>
         <source>Opens %1 in Settings, where you can turn access off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre %1 nas Configurações, onde você pode desativar o acesso.</translation>
     </message>
     <message>
         <source>Opens the setup window, which asks the desktop for Accessibility access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a janela de configuração inicial, que pede à área de trabalho o acesso de acessibilidade.</translation>
     </message>
     <message>
         <source>Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso de acessibilidade</translation>
     </message>
     <message>
         <source>Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Concedido</translation>
     </message>
     <message>
         <source>Not granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Não concedido</translation>
     </message>
 </context>
 <context>
     <name>AccountCodeField</name>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de login</translation>
     </message>
     <message>
         <source>Paste the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Cole o código</translation>
     </message>
 </context>
 <context>
     <name>AccountPanel</name>
     <message>
         <source>Couldn’t reach Parlavent. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conectar ao Parlavent. Tente novamente.</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar…</translation>
     </message>
     <message>
         <source>Opens your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre o seu navegador</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar link</translation>
     </message>
     <message>
         <source>Copies the sign-in link, for a browser other than your default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia o link de login, para usar em um navegador diferente do padrão.</translation>
     </message>
     <message>
         <source>Sign in with a code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar com um código</translation>
     </message>
     <message>
         <source>If your browser can’t return to Parlavent, the page shows a code to paste here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se o seu navegador não conseguir voltar ao Parlavent, a página mostra um código para colar aqui.</translation>
     </message>
     <message>
         <source>Start Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomeçar</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Sign Out…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da conta…</translation>
     </message>
     <message>
         <source>Today’s credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos de hoje</translation>
     </message>
     <message>
         <source>Manage Subscription…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciar assinatura…</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer upgrade para o Velto ↗</translation>
     </message>
     <message>
         <source>Opens your plan in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre o seu plano no navegador.</translation>
     </message>
     <message>
         <source>Opens the upgrade page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a página de upgrade no navegador.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
 </context>
 <context>
     <name>AccountSidebarRow</name>
     <message>
         <source>Account, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta, %1</translation>
     </message>
     <message>
         <source>Switches to Account settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai para as configurações da conta.</translation>
     </message>
 </context>
 <context>
     <name>AccountViewModel</name>
     <message>
         <source>Signed in to Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você entrou no Parlavent.</translation>
     </message>
 </context>
 <context>
     <name>AcknowledgmentsSheet</name>
     <message>
         <source>Acknowledgments</source>
-        <translation type="unfinished"></translation>
+        <translation>Agradecimentos</translation>
     </message>
     <message>
         <source>Third-party notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos de terceiros</translation>
     </message>
     <message>
         <source>The third-party notices are missing from this copy of Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os avisos de terceiros estão faltando nesta cópia do Parlavent.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
 </context>
 <context>
     <name>AppRow</name>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Turn On in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar em %1</translation>
     </message>
 </context>
 <context>
     <name>AppUpdater</name>
     <message>
         <source>Parlavent is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent está atualizado.</translation>
     </message>
     <message>
         <source>Couldn’t check for updates. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível procurar atualizações. Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>This copy of Parlavent has no update feed. Updates come from where you installed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cópia do Parlavent não tem fonte de atualizações. As atualizações vêm de onde você o instalou.</translation>
     </message>
     <message>
         <source>v%1 (Build %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 (compilação %2)</translation>
     </message>
 </context>
 <context>
     <name>AppearancePanel</name>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência</translation>
     </message>
     <message>
         <source>Follow your desktop’s setting, or pin Parlavent to light or dark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siga a configuração da sua área de trabalho ou fixe o Parlavent no claro ou no escuro.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuro</translation>
     </message>
     <message>
         <source>Appearance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência: %1</translation>
     </message>
 </context>
 <context>
     <name>AppsPanel</name>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação automática</translation>
     </message>
     <message>
         <source>Grammar, spelling and tone, checked as you type. Off,&#xa0;Check&#xa0;Now&#xa0;still&#xa0;checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramática, ortografia e tom, verificados enquanto você digita. Desativada, Verificar agora continua verificando.</translation>
     </message>
     <message>
         <source>Predict as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Prever enquanto você digita</translation>
     </message>
     <message>
         <source>Turn On Everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar em todos os lugares</translation>
     </message>
     <message>
         <source>Pill on selected text</source>
-        <translation type="unfinished"></translation>
+        <translation>Pílula no texto selecionado</translation>
     </message>
     <message>
         <source>Translate and Read aloud beside what you select with the mouse. Nothing is sent until you press one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir e Ler em voz alta ao lado do que você seleciona com o mouse. Nada é enviado até você pressionar um deles.</translation>
     </message>
     <message>
         <source>Include surrounding context</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir o contexto</translation>
     </message>
     <message>
         <source>Sends the full sentence for better accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia a frase inteira para mais precisão.</translation>
     </message>
     <message>
         <source>Browsers</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegadores</translation>
     </message>
     <message>
         <source>Auto-check and the pill on web pages come with the extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação automática e a pílula nas páginas da web vêm com a extensão.</translation>
     </message>
     <message>
         <source>Get the extension ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter a extensão ↗</translation>
     </message>
     <message>
         <source>Opens the Chrome Web Store in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a Chrome Web Store no seu navegador.</translation>
     </message>
     <message>
         <source>Turned off in</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativada em</translation>
     </message>
     <message>
         <source>Never in password fields and password managers, code editors, terminals or banking apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca em campos de senha e gerenciadores de senhas, editores de código, terminais ou aplicativos de banco.</translation>
     </message>
 </context>
 <context>
     <name>AroundInfo</name>
     <message>
         <source>Change in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar nas Configurações</translation>
     </message>
     <message>
         <source>Opens Settings › Apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre Configurações › Aplicativos.</translation>
     </message>
     <message>
         <source>**Surrounding context on**: sends the full sentence for better accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Contexto ativado**: envia a frase inteira para mais precisão.</translation>
     </message>
     <message>
         <source>**Surrounding context off**: only the words you select are sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Contexto desativado**: só as palavras que você seleciona são enviadas.</translation>
     </message>
     <message>
         <source>Sends the full sentence for better accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia a frase inteira para mais precisão.</translation>
     </message>
     <message>
         <source>Surrounding context: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto: ativado</translation>
     </message>
     <message>
         <source>Surrounding context: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto: desativado</translation>
     </message>
 </context>
 <context>
     <name>Ask</name>
     <message numerus="yes">
         <source>Too many asks Parlavent couldn’t help with. Try again in %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Muitas perguntas com que o Parlavent não pôde ajudar. Tente novamente em %n minuto.</numerusform>
+            <numerusform>Muitas perguntas com que o Parlavent não pôde ajudar. Tente novamente em %n minutos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Answer. </source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta. </translation>
     </message>
     <message>
         <source>Today’s credits are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>Os créditos de hoje acabaram</translation>
     </message>
     <message>
         <source>Ask is paused for a while</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar está pausado por um tempo</translation>
     </message>
     <message>
         <source>Too long to ask about</source>
-        <translation type="unfinished"></translation>
+        <translation>Longo demais para perguntar</translation>
     </message>
     <message>
         <source>Keep your text under %1 characters and your ask under %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha o seu texto abaixo de %1 caracteres e a sua pergunta abaixo de %2.</translation>
     </message>
     <message>
         <source>Too many asks this minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Muitas perguntas neste minuto</translation>
     </message>
     <message>
         <source>Wait a moment, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde um momento e tente novamente.</translation>
     </message>
     <message>
         <source>Parlavent is busy with your other requests. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent está ocupado com as suas outras solicitações. Tente novamente em um momento.</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conectar ao Parlavent</translation>
     </message>
     <message>
         <source>Nothing was counted. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi descontado. Verifique a sua conexão e tente novamente.</translation>
     </message>
     <message>
         <source>Couldn’t answer this ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível responder a esta pergunta</translation>
     </message>
     <message>
         <source>Nothing was counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi descontado.</translation>
     </message>
     <message>
         <source>Parlavent can’t help with that.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent não pode ajudar com isso.</translation>
     </message>
     <message>
         <source>Ask answers about this chat: what was said, decided or asked, or anything about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar responde sobre este chat: o que foi dito, decidido ou perguntado, ou qualquer coisa sobre ele.</translation>
     </message>
     <message>
         <source>Ask answers about what you selected: what it says, what it means, an example, or anything about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar responde sobre o que você selecionou: o que diz, o que significa, um exemplo ou qualquer coisa sobre isso.</translation>
     </message>
     <message>
         <source>Ask works on your text: ask it to write, change or explain it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar trabalha com o seu texto: peça para escrevê-lo, alterá-lo ou explicá-lo.</translation>
     </message>
     <message>
         <source>Your text changed since you asked. Copy the answer, or ask again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu texto mudou desde que você perguntou. Copie a resposta ou pergunte de novo.</translation>
     </message>
     <message>
         <source>This app doesn’t take Parlavent’s writing. Copy it, then paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este aplicativo não aceita o que o Parlavent escreve. Copie e depois cole.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
 </context>
 <context>
     <name>AskAnswerArea</name>
     <message>
         <source>Alt+Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Enter</translation>
     </message>
     <message>
         <source>Ask. Waiting for the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta. Aguardando a resposta.</translation>
     </message>
     <message>
         <source>Insert below · Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir abaixo · Substituir</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta</translation>
     </message>
     <message>
         <source>Couldn’t finish this answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível concluir esta resposta.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Your ask changed. Press Return to answer it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua pergunta mudou. Pressione Enter para respondê-la.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir</translation>
     </message>
     <message>
         <source>Replace your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir o seu texto</translation>
     </message>
     <message>
         <source>Insert below</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir abaixo</translation>
     </message>
     <message>
         <source>Insert the answer below your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir a resposta abaixo do seu texto</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Read the answer aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler a resposta em voz alta</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar…</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer upgrade para o Velto ↗</translation>
     </message>
     <message>
         <source>Need more? Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisa de mais? Fale conosco</translation>
     </message>
 </context>
 <context>
     <name>AskPreset</name>
     <message>
         <source>Write a reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever uma resposta</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir</translation>
     </message>
     <message>
         <source>Explain simply</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicar de forma simples</translation>
     </message>
     <message>
         <source>Give an example</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar um exemplo</translation>
     </message>
     <message>
         <source>Summarize this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir este chat</translation>
     </message>
     <message>
         <source>Answer the message you selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Responder à mensagem selecionada</translation>
     </message>
     <message>
         <source>Keep writing where your text ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar escrevendo onde o seu texto termina</translation>
     </message>
     <message>
         <source>The main points, and what it asks of you</source>
-        <translation type="unfinished"></translation>
+        <translation>Os pontos principais e o que pedem de você</translation>
     </message>
     <message>
         <source>The main points, for you to read</source>
-        <translation type="unfinished"></translation>
+        <translation>Os pontos principais, para você ler</translation>
     </message>
     <message>
         <source>The idea in plain words</source>
-        <translation type="unfinished"></translation>
+        <translation>A ideia em palavras simples</translation>
     </message>
     <message>
         <source>A real example that makes it clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Um exemplo real que deixe claro</translation>
     </message>
 </context>
 <context>
     <name>AskProblem</name>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar…</translation>
     </message>
 </context>
 <context>
     <name>AskQuestionArea</name>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir</translation>
     </message>
     <message>
         <source>Explain simply</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicar de forma simples</translation>
     </message>
     <message>
         <source>Give an example</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar um exemplo</translation>
     </message>
     <message>
         <source>Write a reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever uma resposta</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Ask about this chat…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunte sobre este chat…</translation>
     </message>
     <message>
         <source>Ask something else…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunte outra coisa…</translation>
     </message>
     <message>
         <source>Ask about what you selected…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunte sobre o que você selecionou…</translation>
     </message>
     <message>
         <source>Ask AI to do anything with your text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Peça à IA para fazer o que quiser com o seu texto…</translation>
     </message>
     <message>
         <source>Ask about this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar sobre este chat</translation>
     </message>
     <message>
         <source>Ask about the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar sobre a seleção</translation>
     </message>
     <message>
         <source>Ask about your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar sobre o seu texto</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar</translation>
     </message>
 </context>
 <context>
     <name>AttemptCard</name>
     <message>
         <source>Finish signing in in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine de entrar no seu navegador</translation>
     </message>
     <message>
         <source>This page moves on once you’re signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página avança quando você tiver entrado.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar link</translation>
     </message>
     <message>
         <source>Copies the sign-in link, for a browser other than your default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia o link de login, para usar em um navegador diferente do padrão.</translation>
     </message>
     <message>
         <source>Sign in with a code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar com um código</translation>
     </message>
     <message>
         <source>If your browser can’t return to Parlavent, the page shows a code to paste here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se o seu navegador não conseguir voltar ao Parlavent, a página mostra um código para colar aqui.</translation>
     </message>
     <message>
         <source>Paste the code from your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Cole o código do seu navegador</translation>
     </message>
     <message>
         <source>Sign in on the page that opened, then copy its code and paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre na página que abriu, depois copie o código dela e cole aqui.</translation>
     </message>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de login</translation>
     </message>
     <message>
         <source>Paste the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Cole o código</translation>
     </message>
     <message>
         <source>Start Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomeçar</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Nothing changed on this computer. Start again when you’re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada mudou neste computador. Comece de novo quando quiser.</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar…</translation>
     </message>
 </context>
 <context>
     <name>AutoCheckStrip</name>
     <message>
         <source>Check as you type?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar enquanto você digita?</translation>
     </message>
     <message>
         <source>Auto-check is on</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação automática está ativada</translation>
     </message>
     <message>
         <source>Get fixes like these as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receba correções como estas enquanto digita.</translation>
     </message>
     <message>
         <source>Get fixes as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receba correções enquanto digita.</translation>
     </message>
     <message>
         <source>Each check spends credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada verificação gasta créditos.</translation>
     </message>
     <message>
         <source>Turn it off any time from the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desative quando quiser pela barra de menus.</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
 </context>
 <context>
     <name>BadgeMenu</name>
     <message>
         <source>This paragraph in %1 wasn’t checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este parágrafo em %1 ainda não foi verificado.</translation>
     </message>
     <message>
         <source>Couldn’t tell this paragraph’s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível identificar o idioma deste parágrafo.</translation>
     </message>
     <message>
         <source>%1 isn’t checked as you type yet. Select it and press the check shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ainda não é verificado enquanto você digita. Selecione o texto e pressione o atalho de verificação.</translation>
     </message>
     <message>
         <source>This language isn’t checked as you type yet. Select it and press the check shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este idioma ainda não é verificado enquanto você digita. Selecione o texto e pressione o atalho de verificação.</translation>
     </message>
     <message>
         <source>This language isn’t checked as you type yet. Use Check Now or the shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este idioma ainda não é verificado enquanto você digita. Use Verificar agora ou o atalho.</translation>
     </message>
     <message>
         <source>Turn Off in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar em %1</translation>
     </message>
     <message>
         <source>In %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Em %1</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar…</translation>
     </message>
     <message>
         <source>Summarize this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir este chat</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar agora</translation>
     </message>
     <message>
         <source>Pause for 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar por 1 hora</translation>
     </message>
     <message>
         <source>For 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Por 1 hora</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre</translation>
     </message>
     <message>
         <source>Turn Off Predictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar as previsões</translation>
     </message>
     <message>
         <source>In This Text Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste campo de texto</translation>
     </message>
     <message>
         <source>Reset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir a posição</translation>
     </message>
     <message>
         <source>Report a Problem…</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar um problema…</translation>
     </message>
 </context>
 <context>
     <name>BrokeOffRow</name>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
 </context>
 <context>
     <name>BrowserHandOff</name>
     <message>
         <source>Continue to sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar para entrar</translation>
     </message>
 </context>
 <context>
     <name>ChatSummary</name>
     <message>
         <source>%1 is the default now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 agora é o padrão</translation>
     </message>
     <message>
         <source>Couldn’t save your agreement, so nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o seu consentimento, então nada foi enviado.</translation>
     </message>
     <message>
         <source>Read what</source>
-        <translation type="unfinished"></translation>
+        <translation>O que ler</translation>
     </message>
     <message>
         <source>Sum up as</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir como</translation>
     </message>
     <message>
         <source>%1 (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (padrão)</translation>
     </message>
     <message>
         <source>Set “%1” as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir “%1” como padrão</translation>
     </message>
     <message>
         <source>Summarize in</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir em</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir</translation>
     </message>
     <message>
         <source>Since unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde as não lidas</translation>
     </message>
     <message>
         <source>Since your last message</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde a sua última mensagem</translation>
     </message>
     <message>
         <source>Last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimas %1</translation>
     </message>
     <message>
         <source>By topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Por assunto</translation>
     </message>
     <message>
         <source>Gist</source>
-        <translation type="unfinished"></translation>
+        <translation>O essencial</translation>
     </message>
     <message>
         <source>To-dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefas</translation>
     </message>
     <message>
         <source>Who said what</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem disse o quê</translation>
     </message>
     <message>
         <source>On screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tela</translation>
     </message>
     <message>
         <source>No unread line</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma linha de não lidas</translation>
     </message>
     <message>
         <source>Nothing after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada depois dela</translation>
     </message>
     <message>
         <source>None here yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma aqui ainda</translation>
     </message>
     <message>
         <source>Not on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Não está na tela</translation>
     </message>
     <message>
         <source>%1 of %2 messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 mensagens</translation>
     </message>
     <message>
         <source>%1 messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mensagens</translation>
     </message>
     <message>
         <source>%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mensagens são mais do que um resumo lê. Foram resumidas as %2 mais recentes, a partir de %3: “%4”</translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir envia as mensagens na tela em %1, com os nomes dos remetentes, para %2, com a sua chave.</translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to Parlavent’s AI to write the summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir envia as mensagens na tela em %1, com os nomes dos remetentes, para a IA do Parlavent escrever o resumo.</translation>
     </message>
 </context>
 <context>
     <name>ChatSummaryCardView</name>
     <message>
         <source>Summarize this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir este chat</translation>
     </message>
     <message>
         <source>Read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler: %1</translation>
     </message>
     <message>
         <source>Scroll up in the chat to read more</source>
-        <translation type="unfinished"></translation>
+        <translation>Role o chat para cima para ler mais</translation>
     </message>
     <message>
         <source>Summarize in another language</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir em outro idioma</translation>
     </message>
     <message>
         <source>Sum up as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir como: %1</translation>
     </message>
     <message>
         <source>Before your first chat summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes do seu primeiro resumo de chat</translation>
     </message>
     <message>
         <source>I agree to share chat messages for summaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concordo em compartilhar mensagens de chat para os resumos.</translation>
     </message>
     <message>
         <source>Couldn’t save your agreement, so nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o seu consentimento, então nada foi enviado.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>No messages to read here</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há mensagens para ler aqui</translation>
     </message>
     <message>
         <source>Select the messages, then use Ask › Summarize.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione as mensagens e use Perguntar › Resumir.</translation>
     </message>
     <message>
         <source>Chat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat: %1</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Couldn’t tell who wrote each message</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível saber quem escreveu cada mensagem</translation>
     </message>
     <message>
         <source>Too little to summarize yet. Select the messages and Ask about them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda há pouco para resumir. Selecione as mensagens e pergunte sobre elas.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo</translation>
     </message>
 </context>
 <context>
     <name>CheckDemo</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
 </context>
 <context>
     <name>CheckDemoModel</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar</translation>
     </message>
 </context>
 <context>
     <name>CheckFailure</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar o Parlavent</translation>
     </message>
     <message>
         <source>Too many requests to %1. Wait a moment, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muitas solicitações para %1. Aguarde um momento e tente novamente.</translation>
     </message>
     <message>
         <source>%1 is busy. Try again soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está ocupado. Tente novamente em breve.</translation>
     </message>
     <message>
         <source>%1 isn’t connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está conectado.</translation>
     </message>
     <message>
         <source>%1 didn’t accept your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não aceitou a sua chave.</translation>
     </message>
     <message>
         <source>Your %1 credit has run out</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu crédito em %1 acabou</translation>
     </message>
     <message>
         <source>%1 doesn’t offer this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não oferece este modelo.</translation>
     </message>
     <message>
         <source>Couldn’t reach %1. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conectar a %1. Verifique a sua conexão e tente novamente.</translation>
     </message>
     <message>
         <source>This text wasn’t checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto não foi verificado</translation>
     </message>
     <message>
         <source>Couldn’t read your AI service settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler as configurações do seu serviço de IA</translation>
     </message>
     <message>
         <source>Set it up in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure em Configurações › Modelos.</translation>
     </message>
     <message>
         <source>Add it again in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione novamente em Configurações › Modelos.</translation>
     </message>
     <message>
         <source>Add credit, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione crédito e tente novamente.</translation>
     </message>
     <message>
         <source>Pick another in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha outro em Configurações › Modelos.</translation>
     </message>
     <message>
         <source>%1 declined to check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se recusou a verificá-lo.</translation>
     </message>
 </context>
 <context>
     <name>CheckSources</name>
     <message>
         <source>Auto-check catches mistakes live, in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação automática encontra erros na hora, em qualquer aplicativo</translation>
     </message>
     <message>
         <source>Rewrite or translate what you select</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescreva ou traduza o que você seleciona</translation>
     </message>
     <message>
         <source>Works in the languages you write in</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciona nos idiomas em que você escreve</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvem</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor</translation>
     </message>
     <message>
         <source>Check takes up to about %1 characters. Open it in Write to check all of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar aceita até cerca de %1 caracteres. Abra no Write para verificar tudo.</translation>
     </message>
     <message>
         <source>Select up to about %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione até cerca de %1 caracteres.</translation>
     </message>
     <message>
         <source>Auto-check is paused until tomorrow, when your credits come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação automática está pausada até amanhã, quando os seus créditos voltam.</translation>
     </message>
     <message>
         <source>Auto-check is paused until %1, when your credits come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação automática está pausada até as %1, quando os seus créditos voltam.</translation>
     </message>
     <message>
         <source>You’ve used today’s %1 credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você usou os %1 créditos de hoje.</translation>
     </message>
     <message>
         <source>You’ve used today’s credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você usou os créditos de hoje.</translation>
     </message>
     <message>
         <source>They come back at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eles voltam às %1.</translation>
     </message>
     <message>
         <source>They come back tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eles voltam amanhã.</translation>
     </message>
     <message>
         <source>Your sign-in ended. Sign in again, and Parlavent starts here, in this card.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua sessão expirou. Entre de novo e o Parlavent começa aqui, neste cartão.</translation>
     </message>
     <message>
         <source>Sign in and Parlavent starts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre e o Parlavent começa aqui.</translation>
     </message>
     <message>
         <source>your key</source>
-        <translation type="unfinished"></translation>
+        <translation>a sua chave</translation>
     </message>
     <message>
         <source>your account</source>
-        <translation type="unfinished"></translation>
+        <translation>a sua conta</translation>
     </message>
     <message>
         <source>no key</source>
-        <translation type="unfinished"></translation>
+        <translation>sem chave</translation>
     </message>
     <message>
         <source>%1 didn’t accept your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não aceitou a sua chave.</translation>
     </message>
     <message>
         <source>%1 isn’t connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está conectado.</translation>
     </message>
     <message>
         <source>%1 doesn’t offer this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não oferece este modelo.</translation>
     </message>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível concluir esta verificação</translation>
     </message>
     <message>
         <source>Sign in to check with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para verificar com o Parlavent</translation>
     </message>
     <message>
         <source>It’s free, with 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>É grátis, com 1.000 créditos por dia.</translation>
     </message>
     <message>
         <source>Sign in to use your own key</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para usar a sua própria chave</translation>
     </message>
     <message>
         <source>Your key stays on this computer. You can use it again once you sign in, for free.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua chave fica neste computador. Você pode usá-la de novo quando entrar, de graça.</translation>
     </message>
     <message>
         <source>Your sign-in ended. Sign in again to use your own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua sessão expirou. Entre de novo para usar a sua própria chave.</translation>
     </message>
     <message>
         <source>Your sign-in on this computer ended</source>
