@@ -1301,867 +1301,867 @@
     </message>
     <message>
         <source>Your sign-in on this computer ended</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua sessão neste computador expirou</translation>
     </message>
     <message>
         <source>This check wasn’t sent. Sign in again to keep checking with Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta verificação não foi enviada. Entre de novo para continuar verificando com o Parlavent.</translation>
     </message>
     <message>
         <source>Today’s credits are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>Os créditos de hoje acabaram</translation>
     </message>
     <message>
         <source>Parlavent is busy with your other requests. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent está ocupado com as suas outras solicitações. Tente novamente em um momento.</translation>
     </message>
     <message>
         <source>Too long to check</source>
-        <translation type="unfinished"></translation>
+        <translation>Longo demais para verificar</translation>
     </message>
     <message>
         <source>Too long to check at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Longo demais para verificar de uma vez</translation>
     </message>
     <message>
         <source>This text wasn’t checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto não foi verificado</translation>
     </message>
     <message>
         <source>Couldn’t read your AI service settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler as configurações do seu serviço de IA</translation>
     </message>
     <message>
         <source>Nothing was sent. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi enviado. Tente novamente em um momento.</translation>
     </message>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar o Parlavent</translation>
     </message>
     <message>
         <source>This version no longer checks, rewrites or translates. Your drafts and settings are safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versão não verifica, reescreve nem traduz mais. Os seus rascunhos e configurações estão seguros.</translation>
     </message>
     <message>
         <source>Update Parlavent…</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar o Parlavent…</translation>
     </message>
     <message>
         <source>Add it again in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione novamente em Configurações › Modelos.</translation>
     </message>
     <message>
         <source>Set it up in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure em Configurações › Modelos.</translation>
     </message>
     <message>
         <source>Pick another in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha outro em Configurações › Modelos.</translation>
     </message>
     <message>
         <source>Add credit, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione crédito e tente novamente.</translation>
     </message>
     <message>
         <source>Paused while secure input is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado enquanto a entrada segura está ativada.</translation>
     </message>
     <message>
         <source>Your AI writing companion</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu assistente de escrita com IA</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Free: 1.000 créditos por dia.</translation>
     </message>
     <message>
         <source>Credits follow how much Parlavent’s AI reads and writes for you: a check of a sentence takes a few, a long translation many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os créditos acompanham o quanto a IA do Parlavent lê e escreve para você: verificar uma frase custa poucos; uma tradução longa, muitos.</translation>
     </message>
     <message>
         <source>Free with an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grátis com uma conta.</translation>
     </message>
 </context>
 <context>
     <name>ChecksWidget</name>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar…</translation>
     </message>
     <message numerus="yes">
         <source>%Ln credits a day</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln crédito por dia</numerusform>
+            <numerusform>%Ln créditos por dia</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %Ln credits today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %Ln crédito hoje</numerusform>
+            <numerusform>%1 de %Ln créditos hoje</numerusform>
         </translation>
     </message>
     <message>
         <source>Resets daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Renova todo dia</translation>
     </message>
     <message>
         <source>Resets at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Renova às %1</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão encerrada</translation>
     </message>
     <message>
         <source>Your sign-in ended</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua sessão expirou</translation>
     </message>
     <message>
         <source>Sign in again to keep checking with Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre de novo para continuar verificando com o Parlavent.</translation>
     </message>
     <message>
         <source>Parlavent, signed out. %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, sessão encerrada. %1. %2</translation>
     </message>
     <message>
         <source>Parlavent, %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>ChecksWidgetCard</name>
     <message>
         <source>Opens %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre %1 no seu navegador.</translation>
     </message>
 </context>
 <context>
     <name>CloseButton</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>CloudProviderConnections</name>
     <message>
         <source>Your account</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua conta</translation>
     </message>
     <message>
         <source>No key</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem chave</translation>
     </message>
 </context>
 <context>
     <name>CopyRead</name>
     <message>
         <source>Parlavent copies the selection on each press, then puts your clipboard back.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent copia a seleção a cada vez que você pressiona e depois restaura a sua área de transferência.</translation>
     </message>
 </context>
 <context>
     <name>CustomProviderForm</name>
     <message>
         <source>Any OpenAI- or Anthropic-compatible service, over HTTPS, or HTTP on this computer, such as Ollama.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer serviço compatível com OpenAI ou Anthropic, por HTTPS, ou por HTTP neste computador, como o Ollama.</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de exibição</translation>
     </message>
     <message>
         <source>API root</source>
-        <translation type="unfinished"></translation>
+        <translation>Raiz da API</translation>
     </message>
     <message>
         <source>A new address clears the saved key. Enter it again after saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um novo endereço apaga a chave salva. Digite-a novamente depois de salvar.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Key header</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçalho da chave</translation>
     </message>
     <message>
         <source>Models — one id | Name per line</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos: um id | Nome por linha</translation>
     </message>
     <message>
         <source>Environment variable (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Variável de ambiente (opcional)</translation>
     </message>
     <message>
         <source>Extra headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçalhos extras</translation>
     </message>
     <message>
         <source>Name: value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome: valor</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Remove AI Service…</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover serviço de IA…</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover %1?</translation>
     </message>
     <message>
         <source>Its details and saved key are deleted from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados e a chave salva dele são excluídos deste computador.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>My Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Meu gateway</translation>
     </message>
 </context>
 <context>
     <name>DemoButton</name>
     <message>
         <source>See how %1 works</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja como %1 funciona</translation>
     </message>
 </context>
 <context>
     <name>DemoMarkCard</name>
     <message>
         <source>%1 1 of 1: replace %2 with %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 1 de 1: substituir %2 por %3</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortografia</translation>
     </message>
     <message>
         <source>Grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramática</translation>
     </message>
     <message>
         <source>Read fix %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler a correção %1 em voz alta</translation>
     </message>
 </context>
 <context>
     <name>DemoPronounce</name>
     <message>
         <source>Pronounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronunciar</translation>
     </message>
     <message>
         <source>US English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglês (EUA)</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Slowly</source>
-        <translation type="unfinished"></translation>
+        <translation>Devagar</translation>
     </message>
 </context>
 <context>
     <name>DemoReading</name>
     <message>
         <source>Close suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar sugestões</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler em voz alta</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Significado</translation>
     </message>
     <message>
         <source>Finding the meaning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando o significado…</translation>
     </message>
 </context>
 <context>
     <name>DemoReview</name>
     <message>
         <source>Close suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar sugestões</translation>
     </message>
     <message>
         <source>Your text</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu texto</translation>
     </message>
 </context>
 <context>
     <name>DemoTranslate</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>De:</translation>
     </message>
     <message>
         <source>%1 (detected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (detectado)</translation>
     </message>
     <message>
         <source>Into:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para:</translation>
     </message>
     <message>
         <source>Your text · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu texto · %1</translation>
     </message>
     <message>
         <source>Original · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Original · %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler em voz alta</translation>
     </message>
 </context>
 <context>
     <name>DemoWindowFrame</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>DictionaryAddedLine</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
 </context>
 <context>
     <name>DictionaryMarks</name>
     <message>
         <source>Add “%1” to your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar “%1” ao seu dicionário</translation>
     </message>
     <message>
         <source>Added “%1” to your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” adicionada ao seu dicionário</translation>
     </message>
     <message>
         <source>Undo adding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer a adição de %1</translation>
     </message>
     <message>
         <source>Your dictionary holds %1 words. Remove one in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu dicionário tem %1 palavras. Remova uma nas Configurações.</translation>
     </message>
 </context>
 <context>
     <name>DictionaryRow</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Undo removing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer a remoção de %1</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover %1</translation>
     </message>
 </context>
 <context>
     <name>DictionarySection</name>
     <message>
         <source>Your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu dicionário</translation>
     </message>
     <message>
         <source>Auto-check skips these words, on all your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação automática ignora estas palavras, em todos os seus dispositivos.</translation>
     </message>
     <message>
         <source>Add or find a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione ou encontre uma palavra</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>No words yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma palavra ainda.</translation>
     </message>
 </context>
 <context>
     <name>DirectionRow</name>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>De:</translation>
     </message>
     <message>
         <source>Into:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para:</translation>
     </message>
 </context>
 <context>
     <name>DraftArrival</name>
     <message>
         <source>Parlavent never reads password fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent nunca lê campos de senha.</translation>
     </message>
     <message>
         <source>Parlavent never reads %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent nunca lê %1.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>your Windows PC</source>
-        <translation type="unfinished"></translation>
+        <translation>o seu PC com Windows</translation>
     </message>
     <message>
         <source>your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>o seu Mac</translation>
     </message>
     <message>
         <source>another Linux computer</source>
-        <translation type="unfinished"></translation>
+        <translation>outro computador Linux</translation>
     </message>
     <message>
         <source>your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>o seu navegador</translation>
     </message>
     <message>
         <source>your account</source>
-        <translation type="unfinished"></translation>
+        <translation>a sua conta</translation>
     </message>
     <message>
         <source>Couldn’t read the selection in %1 — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a seleção em %1. Escreva ou cole o texto aqui.</translation>
     </message>
     <message>
         <source>Couldn’t read a selection — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler uma seleção. Escreva ou cole o texto aqui.</translation>
     </message>
     <message>
         <source>Couldn’t read the selection in %1. Right-click it and choose Services › %2, or paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a seleção em %1. Clique nela com o botão direito e escolha Serviços › %2, ou cole aqui.</translation>
     </message>
     <message>
         <source>Couldn’t read a selection. Right-click it and choose Services › %1, or paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler uma seleção. Clique nela com o botão direito e escolha Serviços › %1, ou cole aqui.</translation>
     </message>
     <message>
         <source>Paste it here, then press %1 to translate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cole aqui e pressione %1 para traduzir.</translation>
     </message>
     <message>
         <source>Updated with changes from %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado com alterações de %1 às %2</translation>
     </message>
     <message>
         <source>Nothing was selected — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada estava selecionado. Escreva ou cole o texto aqui.</translation>
     </message>
     <message>
         <source>Parlavent doesn’t read its own windows — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent não lê as próprias janelas. Escreva ou cole o texto aqui.</translation>
     </message>
     <message>
         <source>A draft holds up to 100,000 characters. The rest wasn’t pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um rascunho comporta até 100.000 caracteres. O restante não foi colado.</translation>
     </message>
 </context>
 <context>
     <name>DraftBanners</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer upgrade para o Velto ↗</translation>
     </message>
     <message>
         <source>Opens the pricing page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a página de preços no seu navegador.</translation>
     </message>
     <message>
         <source>Other apps are out of reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Os outros aplicativos estão fora de alcance</translation>
     </message>
     <message>
         <source>You can still check text here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você ainda pode verificar textos aqui.</translation>
     </message>
     <message>
         <source>Grant Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceder acesso…</translation>
     </message>
     <message>
         <source>Opens the setup window, which asks the desktop for Accessibility access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a janela de configuração inicial, que pede à área de trabalho o acesso de acessibilidade.</translation>
     </message>
 </context>
 <context>
     <name>DraftConflictView</name>
     <message>
         <source>What differs is highlighted. Nothing is lost until you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>O que difere está destacado. Nada se perde até você escolher.</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste computador</translation>
     </message>
     <message>
         <source>Not in your account yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não está na sua conta</translation>
     </message>
     <message>
         <source>Keep Both saves yours as a new draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter ambos salva o seu como um novo rascunho.</translation>
     </message>
     <message>
         <source>Use Saved Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar a cópia salva</translation>
     </message>
     <message>
         <source>Keep Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter o meu</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter ambos</translation>
     </message>
 </context>
 <context>
     <name>DraftEditorCoordinator</name>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Rascunho</translation>
     </message>
     <message>
         <source>Type or paste text, then choose Check draft. Press Ctrl-Return to check without leaving the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite ou cole um texto e escolha Verificar rascunho. Pressione Ctrl-Enter para verificar sem sair do texto.</translation>
     </message>
 </context>
 <context>
     <name>DraftPaneBar</name>
     <message>
         <source>Runs the same check Parlavent uses on selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faz a mesma verificação que o Parlavent usa no texto selecionado.</translation>
     </message>
     <message>
         <source>Check draft, unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar rascunho, indisponível</translation>
     </message>
     <message>
         <source>Check draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar rascunho</translation>
     </message>
     <message>
         <source>nothing to check yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nada para verificar ainda</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar rascunho</translation>
     </message>
     <message>
         <source>Copies the whole draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia o rascunho inteiro.</translation>
     </message>
 </context>
 <context>
     <name>DraftSync</name>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo rascunho</translation>
     </message>
     <message>
         <source>%1 (your copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sua cópia)</translation>
     </message>
     <message>
         <source>This image is over 10 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta imagem tem mais de 10 MB.</translation>
     </message>
     <message>
         <source>Images can’t be added right now. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível adicionar imagens agora. Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Your images use all of Free’s %1. Delete some, or upgrade to Velto.</source>
-        <translation type="unfinished"></translation>
+        <translation>As suas imagens ocupam todos os %1 do plano Free. Exclua algumas ou faça upgrade para o Velto.</translation>
     </message>
     <message>
         <source>Your images use all of your room. Delete some to add more.</source>
-        <translation type="unfinished"></translation>
+        <translation>As suas imagens ocupam todo o seu espaço. Exclua algumas para adicionar mais.</translation>
     </message>
     <message numerus="yes">
         <source>%n images aren’t in your account yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n imagem ainda não está na sua conta.</numerusform>
+            <numerusform>%n imagens ainda não estão na sua conta.</numerusform>
         </translation>
     </message>
     <message>
         <source>Kept on this computer only: written while another account was signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantido só neste computador: escrito enquanto outra conta estava conectada</translation>
     </message>
     <message>
         <source>Changed in two places</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterado em dois lugares</translation>
     </message>
     <message>
         <source>Too long to sync (%1 of %2 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longo demais para sincronizar (%1 de %2 caracteres)</translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não está na sua conta · tentando de novo em breve</translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não está na sua conta · offline</translation>
     </message>
 </context>
 <context>
     <name>DraftTextView</name>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Image not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem indisponível</translation>
     </message>
     <message>
         <source>Didn’t upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi enviada.</translation>
     </message>
     <message>
         <source>Image not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem não carregada</translation>
     </message>
     <message numerus="yes">
         <source>%n images couldn’t be pasted. Copy them on their own, then paste them here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n imagem não pôde ser colada. Copie-a sozinha e cole aqui.</numerusform>
+            <numerusform>%n imagens não puderam ser coladas. Copie-as separadamente e cole aqui.</numerusform>
         </translation>
     </message>
     <message>
         <source>This image is over 10 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta imagem tem mais de 10 MB.</translation>
     </message>
     <message>
         <source>A draft holds up to 50 images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um rascunho comporta até 50 imagens.</translation>
     </message>
     <message>
         <source>Images can’t be added right now. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível adicionar imagens agora. Tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>
     <name>FeatureDemos</name>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir seleção</translation>
     </message>
     <message>
         <source>Pronounce Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronunciar seleção</translation>
     </message>
     <message>
         <source>Check Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar seleção</translation>
     </message>
     <message>
         <source>Select text in any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um texto em qualquer aplicativo.</translation>
     </message>
     <message>
         <source>Choose %1 in the system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha %1 na bandeja do sistema.</translation>
     </message>
     <message>
         <source>Press %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione %1.</translation>
     </message>
     <message>
         <source>Demo: you type and pause, and the next words appear after the caret in blue. Tab takes a word, Shift-Tab the rest, and typing on ignores them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demonstração: você digita e faz uma pausa, e as próximas palavras aparecem em azul depois do cursor. Tab aceita uma palavra, Shift-Tab o restante, e continuar digitando as ignora.</translation>
     </message>
     <message>
         <source>Type, then pause after a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite e faça uma pausa depois de um espaço.</translation>
     </message>
     <message>
         <source>The next words appear after the caret, in blue.</source>
-        <translation type="unfinished"></translation>
+        <translation>As próximas palavras aparecem depois do cursor, em azul.</translation>
     </message>
     <message>
         <source>Tab takes a word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab aceita uma palavra.</translation>
     </message>
     <message>
         <source>Shift-Tab takes the rest. Keep typing to ignore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift-Tab aceita o restante. Continue digitando para ignorá-las.</translation>
     </message>
     <message>
         <source>Demo: you type and pause, and a mistake gets underlined. Clicking the underline shows the fix, and Accept puts it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demonstração: você digita e faz uma pausa, e um erro é sublinhado. Clicar no sublinhado mostra a correção, e Aceitar a aplica.</translation>
     </message>
     <message>
         <source>Type as you always do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite como sempre.</translation>
     </message>
     <message>
         <source>Pause, and Parlavent checks the paragraph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faça uma pausa e o Parlavent verifica o parágrafo.</translation>
     </message>
     <message>
         <source>Click an underline to see the fix, then Accept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em um sublinhado para ver a correção e depois em Aceitar.</translation>
     </message>
     <message>
         <source>Demo: selecting text with the mouse shows the pill beside it. Translate shows the translation, and the speaker reads the text aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demonstração: selecionar um texto com o mouse mostra a pílula ao lado dele. Traduzir mostra a tradução, e o alto-falante lê o texto em voz alta.</translation>
     </message>
     <message>
         <source>Press Translate, or %1 to hear it read aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione Traduzir, ou %1 para ouvir em voz alta.</translation>
     </message>
     <message>
         <source>Select text with the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um texto com o mouse.</translation>
     </message>
     <message>
         <source>The pill appears beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pílula aparece ao lado dele.</translation>
     </message>
     <message>
         <source>Demo: a word in a message gets its usual meaning, then the meaning it has in that sentence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demonstração: uma palavra de uma mensagem recebe primeiro o significado habitual e depois o que ela tem naquela frase.</translation>
     </message>
     <message>
         <source>Select a word you’re reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma palavra que você está lendo.</translation>
     </message>
     <message>
         <source>Alone, it gets its most common sense.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sozinha, ela recebe o sentido mais comum.</translation>
     </message>
     <message>
         <source>With surrounding context on, its sentence is sent too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com o contexto ativado, a frase dela também é enviada.</translation>
     </message>
     <message>
         <source>Now it gets the sense it has here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora ela recebe o sentido que tem aqui.</translation>
     </message>
     <message>
         <source>Accept each change, or skip it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceite ou pule cada alteração.</translation>
     </message>
     <message>
         <source>Demo: select text and choose %1 in the system tray, then accept or skip each change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demonstração: selecione um texto e escolha %1 na bandeja do sistema; depois aceite ou pule cada alteração.</translation>
     </message>
     <message>
         <source>Demo: select text and press %1, then accept or skip each change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demonstração: selecione um texto e pressione %1; depois aceite ou pule cada alteração.</translation>
     </message>
     <message>
         <source>Pick a translation, and it replaces your selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma tradução, e ela substitui a sua seleção.</translation>
     </message>
     <message>
         <source>Demo: select text and choose %1 in the system tray, then pick a translation to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demonstração: selecione um texto e escolha %1 na bandeja do sistema; depois escolha uma tradução para substituí-lo.</translation>
     </message>
     <message>
         <source>Demo: select text and press %1, then pick a translation to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demonstração: selecione um texto e pressione %1; depois escolha uma tradução para substituí-lo.</translation>
     </message>
     <message>
         <source>Demo: select words and choose %1 in the system tray to see how each one sounds. Play reads them aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demonstração: selecione palavras e escolha %1 na bandeja do sistema para ver como cada uma soa. Reproduzir as lê em voz alta.</translation>
     </message>
     <message>
         <source>Demo: select words and press %1 to see how each one sounds. Play reads them aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demonstração: selecione palavras e pressione %1 para ver como cada uma soa. Reproduzir as lê em voz alta.</translation>
     </message>
     <message>
         <source>Select the words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione as palavras.</translation>
     </message>
     <message>
         <source>See how each word sounds, and press Play to hear it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja como cada palavra soa e pressione Reproduzir para ouvi-la.</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 word](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 palavra</numerusform>
+            <numerusform>%L1 palavras</numerusform>
         </translation>
     </message>
 </context>
@@ -2169,222 +2169,222 @@
     <name>FieldMenu</name>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
     <name>FormatBar</name>
     <message>
         <source>H%1</source>
-        <translation type="unfinished"></translation>
+        <translation>T%1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatação</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrito</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Itálico</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Tachado</translation>
     </message>
     <message>
         <source>Bulleted list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista com marcadores</translation>
     </message>
     <message>
         <source>Numbered list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista numerada</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de tarefas</translation>
     </message>
     <message>
         <source>Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Citação</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Heading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Título %1</translation>
     </message>
 </context>
 <context>
     <name>GeneralPanel</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Only Parlavent’s menus and windows. It checks every language you write in either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só os menus e janelas do Parlavent. Ele verifica todos os idiomas em que você escreve de qualquer forma.</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher…</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <source>Relaunch Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar agora</translation>
     </message>
     <message>
         <source>Run on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar com o sistema</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações automaticamente</translation>
     </message>
     <message>
         <source>Parlavent tells you when an update is ready. You choose when to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent avisa quando uma atualização estiver pronta. Você escolhe quando instalá-la.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyPanel</name>
     <message>
         <source>Change in Profile ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar em Perfil ›</translation>
     </message>
     <message>
         <source>While recording a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>Enquanto grava um novo</translation>
     </message>
     <message>
         <source>Esc cancels. Keys your desktop already uses are refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc cancela. Teclas que a sua área de trabalho já usa são recusadas.</translation>
     </message>
     <message>
         <source>The same actions, without the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>As mesmas ações, sem as teclas</translation>
     </message>
     <message>
         <source>Tray menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu da bandeja</translation>
     </message>
     <message>
         <source>Check, Translate and Pronounce Selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar, Traduzir e Pronunciar seleção.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>Opens when nothing is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre quando nada está selecionado.</translation>
     </message>
     <message>
         <source>Defaults: Ctrl+Shift+Super+D, T and P.</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrões: Ctrl+Shift+Super+D, T e P.</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar padrões</translation>
     </message>
 </context>
 <context>
     <name>HotkeyPressRouter</name>
     <message>
         <source>Pronounce with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronunciar com o Parlavent</translation>
     </message>
     <message>
         <source>Translate with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir com o Parlavent</translation>
     </message>
 </context>
 <context>
     <name>InlineAcceptedView</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
 </context>
 <context>
     <name>InlineAskCardView</name>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionado</translation>
     </message>
     <message>
         <source>Your text</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu texto</translation>
     </message>
     <message>
         <source>Read the selected text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler o texto selecionado em voz alta</translation>
     </message>
 </context>
 <context>
     <name>InlineBadge</name>
     <message>
         <source>Parlavent in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent em %1: %2</translation>
     </message>
     <message>
         <source>Parlavent in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent em %1</translation>
     </message>
     <message>
         <source>Parlavent, checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, verificando</translation>
     </message>
     <message>
         <source>Parlavent can’t underline text in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent não pode sublinhar textos em %1</translation>
     </message>
     <message numerus="yes">
         <source>Parlavent, ^[%L1 suggestion](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Parlavent, %L1 sugestão</numerusform>
+            <numerusform>Parlavent, %L1 sugestões</numerusform>
         </translation>
     </message>
 </context>
@@ -2392,105 +2392,105 @@
     <name>InlineCardFrame</name>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior ou próximo</translation>
     </message>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <source>Parlavent hasn’t tested this app yet</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent ainda não testou este aplicativo</translation>
     </message>
 </context>
 <context>
     <name>InlineCategoryChip</name>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortografia</translation>
     </message>
     <message>
         <source>Grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramática</translation>
     </message>
 </context>
 <context>
     <name>InlineIssue</name>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortografia</translation>
     </message>
     <message>
         <source>Grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramática</translation>
     </message>
 </context>
 <context>
     <name>InlineIssueCard</name>
     <message>
         <source>Previous or next underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sublinhado anterior ou próximo</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular</translation>
     </message>
     <message>
         <source>Leaves this unchanged and moves to the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixa isto como está e passa para o próximo.</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar…</translation>
     </message>
     <message>
         <source>Accept all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar todas (%1)</translation>
     </message>
     <message>
         <source>Undo accepting %1 fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer a aceitação de %1 correções</translation>
     </message>
     <message>
         <source>%1: “%2” to “%3”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: “%2” por “%3”</translation>
     </message>
     <message>
         <source>%1 %2 of %3: replace %4 with %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 de %3: substituir %4 por %5</translation>
     </message>
     <message>
         <source>This text changed — the fix no longer fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto mudou: a correção não se encaixa mais.</translation>
     </message>
     <message>
         <source>Read fix %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler a correção %1 em voz alta</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 thing](inflect: true) in this message</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 item nesta mensagem</numerusform>
+            <numerusform>%L1 itens nesta mensagem</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 fix](inflect: true) accepted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 correção aceita</numerusform>
+            <numerusform>%L1 correções aceitas</numerusform>
         </translation>
     </message>
 </context>
@@ -2498,199 +2498,199 @@
     <name>InlineIssuesCardView</name>
     <message>
         <source>Accept all</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar todas</translation>
     </message>
 </context>
 <context>
     <name>InlineMarkCardView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>InlineOverlays</name>
     <message>
         <source>Parlavent underlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Sublinhados do Parlavent</translation>
     </message>
     <message>
         <source>Parlavent badge</source>
-        <translation type="unfinished"></translation>
+        <translation>Selo do Parlavent</translation>
     </message>
     <message>
         <source>Parlavent rewrite pill</source>
-        <translation type="unfinished"></translation>
+        <translation>Pílula de reescrita do Parlavent</translation>
     </message>
 </context>
 <context>
     <name>InlinePillAskSegment</name>
     <message>
         <source>Ask AI about the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar à IA sobre a seleção</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar</translation>
     </message>
 </context>
 <context>
     <name>InlinePillView</name>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescrever</translation>
     </message>
     <message>
         <source>Rewrite the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescrever a seleção</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir</translation>
     </message>
     <message>
         <source>Translate the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir a seleção</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Stop reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar de ler</translation>
     </message>
     <message>
         <source>Read the selection aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler a seleção em voz alta</translation>
     </message>
 </context>
 <context>
     <name>InlineRewriteActions</name>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir</translation>
     </message>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir seleção</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar…</translation>
     </message>
 </context>
 <context>
     <name>InlineRewriteCard</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1. Escolha o idioma do texto</translation>
     </message>
     <message>
         <source>Into %1. Choose the language to translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>Para %1. Escolha o idioma para o qual traduzir</translation>
     </message>
     <message>
         <source>detected</source>
-        <translation type="unfinished"></translation>
+        <translation>detectado</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>padrão</translation>
     </message>
     <message>
         <source>recent</source>
-        <translation type="unfinished"></translation>
+        <translation>recente</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>Translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir para</translation>
     </message>
     <message>
         <source>Other languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros idiomas</translation>
     </message>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível concluir esta verificação</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível concluir esta tradução</translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>1 até agora. Verificando o restante…</translation>
     </message>
     <message>
         <source>1 so far. Translating the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>1 até agora. Traduzindo o restante…</translation>
     </message>
     <message>
         <source>Translating the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzindo o restante…</translation>
     </message>
     <message>
         <source>Checking the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando o restante…</translation>
     </message>
     <message>
         <source>Translating with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzindo com o Parlavent</translation>
     </message>
     <message>
         <source>Rewriting with %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescrevendo com %1…</translation>
     </message>
     <message>
         <source>Rewriting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescrevendo…</translation>
     </message>
     <message>
         <source>%1 This can take up to a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Isso pode levar até um minuto.</translation>
     </message>
     <message>
         <source>Read option %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler a opção %1 em voz alta</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir seleção</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler em voz alta</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 option](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 opção</numerusform>
+            <numerusform>%L1 opções</numerusform>
         </translation>
     </message>
 </context>
@@ -2698,801 +2698,801 @@
     <name>InlineRewriteCardView</name>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescrever</translation>
     </message>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior ou próximo</translation>
     </message>
     <message>
         <source>Translate again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir novamente com</translation>
     </message>
     <message>
         <source>Rewrite again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescrever novamente com</translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionado: %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandido</translation>
     </message>
     <message>
         <source>Folded</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolhido</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionado</translation>
     </message>
     <message>
         <source>Read the selected text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler o texto selecionado em voz alta</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível concluir esta tradução</translation>
     </message>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível concluir esta verificação</translation>
     </message>
     <message>
         <source>No other way to write it came back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não veio nenhuma outra forma de escrever isso.</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer upgrade para o Velto ↗</translation>
     </message>
     <message>
         <source>Need more? Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisa de mais? Fale conosco</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Opens the upgrade page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a página de upgrade no navegador.</translation>
     </message>
     <message>
         <source>Writes an email to Parlavent support in your mail app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreve um e-mail para o suporte do Parlavent no seu aplicativo de e-mail.</translation>
     </message>
 </context>
 <context>
     <name>InlineSignInCardView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>InlineUpdateCardView</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar o Parlavent</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>KeyHelp</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
     <name>KeyNames</name>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço</translation>
     </message>
 </context>
 <context>
     <name>LanguagePicker</name>
     <message>
         <source>Search languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar idiomas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>No language matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum idioma corresponde a “%1”.</translation>
     </message>
 </context>
 <context>
     <name>LaunchAtLoginViewModel</name>
     <message>
         <source>Parlavent will now start automatically when you log in to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent agora vai iniciar automaticamente quando você entrar neste computador.</translation>
     </message>
 </context>
 <context>
     <name>ManualInputViewModel</name>
     <message>
         <source>Suggestions ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestões prontas</translation>
     </message>
     <message>
         <source>Checking with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando com %1</translation>
     </message>
     <message>
         <source>Checking text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando o texto…</translation>
     </message>
     <message>
         <source>No fixes to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma correção para mostrar</translation>
     </message>
     <message>
         <source>No issues found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum problema encontrado</translation>
     </message>
     <message>
         <source>Left out %1 suggestions that changed the formatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sugestões que alteravam a formatação foram deixadas de fora.</translation>
     </message>
     <message>
         <source>Left out 1 more that changed the formatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais 1 que alterava a formatação foi deixada de fora.</translation>
     </message>
     <message>
         <source>Left out %1 more that changed the formatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais %1 que alteravam a formatação foram deixadas de fora.</translation>
     </message>
     <message>
         <source>Write opened. Type or paste text, then choose Check draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Write aberto. Digite ou cole um texto e escolha Verificar rascunho.</translation>
     </message>
 </context>
 <context>
     <name>MenuBarAppDelegate</name>
     <message>
         <source>Quit Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair mesmo assim</translation>
     </message>
 </context>
 <context>
     <name>ModelActiveIndicator</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo</translation>
     </message>
 </context>
 <context>
     <name>ModelCloudRow</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar…</translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar %1</translation>
     </message>
     <message>
         <source>Choose Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher modelo</translation>
     </message>
     <message>
         <source>Model for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo para %1</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Activate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar %1</translation>
     </message>
     <message>
         <source>Checks then send the selected text to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>As verificações passam a enviar o texto selecionado para %1.</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar</translation>
     </message>
     <message>
         <source>Deactivate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar %1</translation>
     </message>
     <message>
         <source>Stops checking with %1. Its key stays saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para de verificar com %1. A chave continua salva.</translation>
     </message>
     <message>
         <source>Stops checking with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para de verificar com %1.</translation>
     </message>
     <message>
         <source>Set Up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar…</translation>
     </message>
     <message>
         <source>Set up %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar %1</translation>
     </message>
     <message>
         <source>Adds a key for %1. It also works without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiciona uma chave para %1. Também funciona sem ela.</translation>
     </message>
     <message>
         <source>Shows how to connect %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra como conectar %1.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Disconnect %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar %1</translation>
     </message>
     <message>
         <source>Removes the saved key for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove a chave salva de %1.</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar…</translation>
     </message>
     <message>
         <source>Sign in to use Parlavent Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para usar o Parlavent Engine</translation>
     </message>
     <message>
         <source>Use $%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar $%1</translation>
     </message>
     <message>
         <source>Read for each request, never copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Lida a cada solicitação, nunca copiada</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Sign in to use your own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para usar a sua própria chave.</translation>
     </message>
     <message>
         <source>Couldn’t connect. Check the key and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conectar. Verifique a chave e tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>ModelKeyEntryForm</name>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave de API</translation>
     </message>
     <message>
         <source>%1 API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave de API de %1</translation>
     </message>
     <message>
         <source>Paste your key</source>
-        <translation type="unfinished"></translation>
+        <translation>Cole a sua chave</translation>
     </message>
     <message>
         <source>Get a key from %1 ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter uma chave de %1 ↗</translation>
     </message>
     <message>
         <source>Opens %1’s API key page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a página de chaves de API de %1 no seu navegador.</translation>
     </message>
     <message>
         <source>Learn more ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Saiba mais ↗</translation>
     </message>
     <message>
         <source>Learn more about your own key</source>
-        <translation type="unfinished"></translation>
+        <translation>Saiba mais sobre usar a sua própria chave</translation>
     </message>
     <message>
         <source>Opens Parlavent’s docs in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a documentação do Parlavent no seu navegador.</translation>
     </message>
     <message>
         <source>Use $%1 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar $%1 em vez disso</translation>
     </message>
     <message>
         <source>Reads %1 for each request without copying its value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lê %1 a cada solicitação, sem copiar o valor.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
     <name>ModelSearchField</name>
     <message>
         <source>Search models</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar modelos</translation>
     </message>
     <message>
         <source>Search models and AI services</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar modelos e serviços de IA</translation>
     </message>
 </context>
 <context>
     <name>ModelsPanel</name>
     <message>
         <source>Edit AI service</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar serviço de IA</translation>
     </message>
     <message>
         <source>Add an AI service</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um serviço de IA</translation>
     </message>
     <message>
         <source>Nothing matches “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada corresponde a “%1”</translation>
     </message>
     <message>
         <source>With your Parlavent account</source>
-        <translation type="unfinished"></translation>
+        <translation>Com a sua conta do Parlavent</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão encerrada</translation>
     </message>
     <message>
         <source>not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>não conectado</translation>
     </message>
     <message>
         <source>sign in to use</source>
-        <translation type="unfinished"></translation>
+        <translation>entre para usar</translation>
     </message>
     <message>
         <source>%1 is active. Checks now send the selected text to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está ativo. As verificações agora enviam o texto selecionado para %1.</translation>
     </message>
     <message>
         <source>%1 is deactivated. Checks no longer send the selected text to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está desativado. As verificações não enviam mais o texto selecionado para %1.</translation>
     </message>
     <message>
         <source>%1 connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 conectado.</translation>
     </message>
     <message>
         <source>Saved. Couldn’t check the key with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva. Não foi possível verificar a chave com %1.</translation>
     </message>
     <message>
         <source>%1 disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 desconectado.</translation>
     </message>
     <message>
         <source>%1 removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 removido.</translation>
     </message>
     <message>
         <source>Couldn’t change %1. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível alterar %1. Tente novamente.</translation>
     </message>
     <message>
         <source>Anthropic-compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatível com Anthropic</translation>
     </message>
     <message>
         <source>OpenAI-compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatível com OpenAI</translation>
     </message>
     <message>
         <source>%1 is read only by %2. Use another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 só é lida por %2. Use outro nome.</translation>
     </message>
     <message>
         <source>%1 usually belongs to another service.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 costuma pertencer a outro serviço.</translation>
     </message>
     <message>
         <source>Use a name ending in _KEY or _TOKEN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use um nome terminado em _KEY ou _TOKEN.</translation>
     </message>
     <message>
         <source>Your text and key will go to %1, on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu texto e a sua chave vão para %1, neste computador.</translation>
     </message>
     <message>
         <source>Your text and key will go to %1, on your local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu texto e a sua chave vão para %1, na sua rede local.</translation>
     </message>
     <message>
         <source>Your text and key will go to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu texto e a sua chave vão para %1.</translation>
     </message>
     <message>
         <source>HTTP is only for a service on this computer. Use https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP é só para um serviço neste computador. Use https://.</translation>
     </message>
     <message>
         <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique os dados do serviço de IA e o endereço dele: HTTPS, ou HTTP neste computador.</translation>
     </message>
     <message>
         <source>An AI service with this ID exists already. Choose another ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um serviço de IA com este ID. Escolha outro ID.</translation>
     </message>
 </context>
 <context>
     <name>ModelsView</name>
     <message>
         <source>Add AI Service…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar serviço de IA…</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar a pesquisa</translation>
     </message>
     <message>
         <source>AI services</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviços de IA</translation>
     </message>
     <message>
         <source>Checking with</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando com</translation>
     </message>
     <message>
         <source>Checking with %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando com %1, %2</translation>
     </message>
     <message>
         <source>Your Parlavent account</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua conta do Parlavent</translation>
     </message>
 </context>
 <context>
     <name>NewDraftsSection</name>
     <message>
         <source>New drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Novos rascunhos</translation>
     </message>
     <message>
         <source>What a draft starts with. Each&#xa0;draft can still turn them on or&#xa0;off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com o que um rascunho começa. Cada rascunho ainda pode ativá-los ou desativá-los.</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação automática</translation>
     </message>
     <message>
         <source>Grammar, spelling and tone, checked as you type. Each&#xa0;check&#xa0;spends&#xa0;credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramática, ortografia e tom, verificados enquanto você digita. Cada verificação gasta créditos.</translation>
     </message>
     <message>
         <source>Predict as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Prever enquanto você digita</translation>
     </message>
     <message>
         <source>The next words after the caret, in Write on the&#xa0;web.</source>
-        <translation type="unfinished"></translation>
+        <translation>As próximas palavras depois do cursor, no Write na web.</translation>
     </message>
 </context>
 <context>
     <name>OtherAppAction</name>
     <message>
         <source>✓ Yours</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Seu</translation>
     </message>
 </context>
 <context>
     <name>OtherApps</name>
     <message>
         <source>%1, on your account</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, na sua conta</translation>
     </message>
 </context>
 <context>
     <name>OtherAppsSection</name>
     <message>
         <source>Get Parlavent on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenha o Parlavent em</translation>
     </message>
     <message>
         <source>Opens in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre no seu navegador padrão.</translation>
     </message>
 </context>
 <context>
     <name>OverlayDragArea</name>
     <message>
         <source>Parlavent drag area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de arrastar do Parlavent</translation>
     </message>
 </context>
 <context>
     <name>PredictDemo</name>
     <message>
         <source>Reply · Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta · E-mail</translation>
     </message>
     <message>
         <source>Take a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar uma palavra</translation>
     </message>
     <message>
         <source>Take the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar o restante</translation>
     </message>
 </context>
 <context>
     <name>PredictionGhost</name>
     <message>
         <source>Parlavent prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsão do Parlavent</translation>
     </message>
 </context>
 <context>
     <name>Predictions</name>
     <message>
         <source>Suggestion: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestão: </translation>
     </message>
     <message>
         <source>Predictions are paused here until </source>
-        <translation type="unfinished"></translation>
+        <translation>As previsões estão pausadas aqui até as </translation>
     </message>
     <message>
         <source>Predictions are off in this field</source>
-        <translation type="unfinished"></translation>
+        <translation>As previsões estão desativadas neste campo</translation>
     </message>
 </context>
 <context>
     <name>ProblemReport</name>
     <message>
         <source>Thanks. Parlavent reads every report like this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigado. O Parlavent lê cada relato como este.</translation>
     </message>
     <message>
         <source>Reports are paused right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os relatos estão pausados no momento.</translation>
     </message>
     <message>
         <source>Report limit reached for now. Thanks!</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de relatos atingido por enquanto. Obrigado!</translation>
     </message>
     <message>
         <source>Sign in to send a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para enviar um relato</translation>
     </message>
     <message>
         <source>Couldn’t send the report. Check your connection, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar o relato. Verifique a sua conexão e tente mais uma vez.</translation>
     </message>
     <message>
         <source>Report a problem in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar um problema em %1</translation>
     </message>
     <message>
         <source>Sends %1, %2 and how auto-check works there. Never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia %1, %2 e como a verificação automática funciona lá. Nunca o seu texto.</translation>
     </message>
     <message>
         <source>Sends %1 %2, %3 and how auto-check works there. Never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia %1 %2, %3 e como a verificação automática funciona lá. Nunca o seu texto.</translation>
     </message>
 </context>
 <context>
     <name>ProblemReportView</name>
     <message>
         <source>Thanks. Parlavent reads every report like this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigado. O Parlavent lê cada relato como este.</translation>
     </message>
     <message>
         <source>Add a note (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione uma observação (opcional)</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>
     <name>ProfilePanel</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher…</translation>
     </message>
     <message>
         <source>Opens a profile to edit. The default profile is where checks start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre um perfil para editar. O perfil padrão é onde as verificações começam.</translation>
     </message>
     <message>
         <source>New…</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo…</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Delete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir…</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Checks start with this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>As verificações começam com este perfil</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornar padrão</translation>
     </message>
     <message>
         <source>Start every check with this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar cada verificação com este perfil</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do perfil</translation>
     </message>
     <message>
         <source>Writing context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto de escrita</translation>
     </message>
     <message>
         <source>Sets the tone of suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Define o tom das sugestões.</translation>
     </message>
     <message>
         <source>Changes tone only, never grammar or spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só altera o tom, nunca a gramática ou a ortografia.</translation>
     </message>
     <message>
         <source>Rewrite options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de reescrita</translation>
     </message>
     <message>
         <source>How many versions Rewrite offers you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas versões o Reescrever oferece a você.</translation>
     </message>
     <message>
         <source>Custom instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruções personalizadas</translation>
     </message>
     <message>
         <source>Guides tone only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientam só o tom.</translation>
     </message>
     <message>
         <source>Guides the tone of suggestions. Grammar checks stay the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientam o tom das sugestões. A verificação gramatical continua a mesma.</translation>
     </message>
     <message>
         <source>Optional: your tone and voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: o seu tom e a sua voz</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
     <name>ProfileStore</name>
     <message>
         <source>My profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Meu perfil</translation>
     </message>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo perfil</translation>
     </message>
 </context>
 <context>
     <name>ProfileSwitch</name>
     <message>
         <source>Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil: %1</translation>
     </message>
     <message>
         <source>Checks the same text again with another profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica o mesmo texto novamente com outro perfil.</translation>
     </message>
 </context>
 <context>
     <name>Pronounce</name>
     <message>
         <source>compact</source>
-        <translation type="unfinished"></translation>
+        <translation>compacto</translation>
     </message>
     <message>
         <source>IPA is available for English words. Play reads it in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O AFI está disponível para palavras em inglês. Reproduzir lê em %1.</translation>
     </message>
     <message>
         <source>No IPA on file for %1. Play still reads it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há AFI registrado para %1. Reproduzir lê mesmo assim.</translation>
     </message>
     <message>
         <source>No IPA on file for %1. Play still reads them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há AFI registrado para %1. Reproduzir as lê mesmo assim.</translation>
     </message>
     <message>
         <source>US English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglês (EUA)</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 word](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 palavra</numerusform>
+            <numerusform>%L1 palavras</numerusform>
         </translation>
     </message>
 </context>
@@ -3500,496 +3500,497 @@
     <name>PronounceView</name>
     <message>
         <source>Pronounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronunciar</translation>
     </message>
     <message>
         <source>Slowly</source>
-        <translation type="unfinished"></translation>
+        <translation>Devagar</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz</translation>
     </message>
     <message>
         <source>Read aloud on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler em voz alta neste computador</translation>
     </message>
     <message>
         <source>Return to text</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar ao texto</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Can’t read the selection here</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a seleção aqui</translation>
     </message>
     <message>
         <source>%1 doesn’t share what you select.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não compartilha o que você seleciona.</translation>
     </message>
     <message>
         <source>Copy it, then paste it in Write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie e depois cole no Write.</translation>
     </message>
     <message>
         <source>Nothing here to check: only numbers, images or code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada para verificar aqui: só números, imagens ou código.</translation>
     </message>
     <message>
         <source>Your **AI writing companion**
 Work smarter. **Get more done.**</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu **assistente de escrita com IA**
+Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>Set Up Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar o Parlavent</translation>
     </message>
     <message>
         <source>Assistive technologies</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecnologias assistivas</translation>
     </message>
     <message>
         <source>In %1, turn on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em %1, ative %2.</translation>
     </message>
     <message>
         <source>Settings couldn’t be opened. Go to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir as Configurações. Vá para %1.</translation>
     </message>
     <message>
         <source>Opens %1 in Settings again, with the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre %1 nas Configurações novamente, com o guia.</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação automática</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar</translation>
     </message>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescrever</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir</translation>
     </message>
     <message>
         <source>Predict</source>
-        <translation type="unfinished"></translation>
+        <translation>Prever</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumir</translation>
     </message>
     <message>
         <source>Mistakes are underlined as you type, in any app. **Click the underline, then Accept.**</source>
-        <translation type="unfinished"></translation>
+        <translation>Os erros são sublinhados enquanto você digita, em qualquer aplicativo. **Clique no sublinhado e depois em Aceitar.**</translation>
     </message>
     <message>
         <source>**Select text in any app and press your shortcut** to check all of it at once. Press it now, or click the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Selecione um texto em qualquer aplicativo e pressione o seu atalho** para verificar tudo de uma vez. Pressione agora ou clique nas teclas.</translation>
     </message>
     <message>
         <source>**Select your own words and click Rewrite** for another way to say it.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Selecione as suas próprias palavras e clique em Reescrever** para dizer de outro jeito.</translation>
     </message>
     <message>
         <source>**Select text you’re reading and click Translate.** Any language.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Selecione um texto que você está lendo e clique em Traduzir.** Qualquer idioma.</translation>
     </message>
     <message>
         <source>The next words show after a pause. **Press Tab for one word, Shift-Tab for all.**</source>
-        <translation type="unfinished"></translation>
+        <translation>As próximas palavras aparecem depois de uma pausa. **Pressione Tab para uma palavra e Shift-Tab para todas.**</translation>
     </message>
     <message>
         <source>**Click the badge in a chat’s message box** to catch up on what you missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Clique no selo na caixa de mensagem de um chat** para se atualizar sobre o que perdeu.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Atual</translation>
     </message>
     <message>
         <source>Not opened yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não aberto</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Turn Parlavent on in your desktop’s startup applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative o Parlavent nos aplicativos de inicialização da sua área de trabalho.</translation>
     </message>
     <message>
         <source>The startup entry couldn’t be changed. You can set it in your desktop’s startup applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível alterar a entrada de inicialização. Você pode defini-la nos aplicativos de inicialização da sua área de trabalho.</translation>
     </message>
     <message>
         <source>Automatically start Parlavent when you log in to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o Parlavent automaticamente quando você entrar neste computador.</translation>
     </message>
     <message>
         <source>You’re all set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo pronto</translation>
     </message>
     <message>
         <source>Almost set</source>
-        <translation type="unfinished"></translation>
+        <translation>Quase pronto</translation>
     </message>
     <message>
         <source>Select text anywhere and press your shortcut, and Parlavent will check it for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um texto em qualquer lugar e pressione o seu atalho, e o Parlavent vai verificá-lo para você.</translation>
     </message>
     <message>
         <source>Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text anywhere and press your shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>As verificações precisam de login ou de uma chave de IA sua nas Configurações. Entre e depois selecione um texto em qualquer lugar e pressione o seu atalho.</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>The sign-in timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>O login expirou</translation>
     </message>
     <message>
         <source>Couldn’t sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível entrar</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conectar ao Parlavent. Tente novamente.</translation>
     </message>
     <message>
         <source>That code didn’t work. Paste it again, or start over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse código não funcionou. Cole de novo ou recomece.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Free</translation>
     </message>
     <message>
         <source> credits a day, shared by all your devices</source>
-        <translation type="unfinished"></translation>
+        <translation> créditos por dia, compartilhados por todos os seus dispositivos</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre %1 no seu navegador.</translation>
     </message>
 </context>
 <context>
     <name>ReadInLine</name>
     <message>
         <source>Read in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler em</translation>
     </message>
     <message>
         <source>Read in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler em: %1</translation>
     </message>
 </context>
 <context>
     <name>ReadingActionRow</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler em voz alta</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar…</translation>
     </message>
 </context>
 <context>
     <name>ReadingCard</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir</translation>
     </message>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste para mover</translation>
     </message>
     <message>
         <source>Translating with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzindo com o Parlavent</translation>
     </message>
     <message>
         <source>Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent</translation>
     </message>
     <message>
         <source>Translate again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir novamente com</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Drag to resize. Double-click for the usual size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste para redimensionar. Clique duas vezes para o tamanho normal.</translation>
     </message>
 </context>
 <context>
     <name>ReadingContent</name>
     <message>
         <source>Translating with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzindo com o Parlavent</translation>
     </message>
     <message>
         <source>Copy · Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar · Ler em voz alta</translation>
     </message>
 </context>
 <context>
     <name>ReadingExplanation</name>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Significado</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandido</translation>
     </message>
     <message>
         <source>Shut</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolhido</translation>
     </message>
     <message>
         <source>Read the meaning aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler o significado em voz alta</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplos</translation>
     </message>
     <message>
         <source>· %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· %1</translation>
     </message>
     <message>
         <source>Couldn’t find the meaning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encontrar o significado.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Finding the meaning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando o significado…</translation>
     </message>
     <message>
         <source>An explanation, a line long</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma explicação de uma linha</translation>
     </message>
 </context>
 <context>
     <name>ReadingPassageLayout</name>
     <message>
         <source>Original: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Original: %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandido</translation>
     </message>
     <message>
         <source>Folded</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolhido</translation>
     </message>
     <message>
         <source>Original · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Original · %1</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Read the selected text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler o texto selecionado em voz alta</translation>
     </message>
 </context>
 <context>
     <name>ReadingWordLayout</name>
     <message>
         <source>Read %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler %1 em voz alta</translation>
     </message>
 </context>
 <context>
     <name>RecentlyDeleted</name>
     <message>
         <source>Restored “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” restaurado</translation>
     </message>
     <message>
         <source>“%1” was already deleted for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” já tinha sido excluído definitivamente.</translation>
     </message>
     <message>
         <source>“%1” wasn’t restored. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não foi restaurado. Verifique a sua conexão e tente novamente.</translation>
     </message>
     <message>
         <source>“%1” wasn’t deleted. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não foi excluído. Verifique a sua conexão e tente novamente.</translation>
     </message>
     <message>
         <source>Deleted “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” excluído</translation>
     </message>
 </context>
 <context>
     <name>RecentlyDeletedList</name>
     <message>
         <source>Recently Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluídos recentemente</translation>
     </message>
     <message>
         <source>Drafts deleted in Write or the apps stay here for 30 days, then they’re deleted for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os rascunhos excluídos no Write ou nos aplicativos ficam aqui por 30 dias e depois são excluídos definitivamente.</translation>
     </message>
     <message>
         <source>Drafts deleted on this computer stay here for 30 days, then they’re deleted for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os rascunhos excluídos neste computador ficam aqui por 30 dias e depois são excluídos definitivamente.</translation>
     </message>
     <message>
         <source>Recently Deleted in your account didn’t load. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar os Excluídos recentemente da sua conta. Verifique a sua conexão e tente novamente.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>A draft’s title</source>
-        <translation type="unfinished"></translation>
+        <translation>O título de um rascunho</translation>
     </message>
     <message>
         <source>Its words after the title</source>
-        <translation type="unfinished"></translation>
+        <translation>As palavras depois do título</translation>
     </message>
     <message>
         <source>Nothing here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada aqui.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Restore “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar “%1”</translation>
     </message>
     <message>
         <source>Delete Now…</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir agora…</translation>
     </message>
     <message>
         <source>Delete Now “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir agora “%1”…</translation>
     </message>
     <message>
         <source>Delete “%1” now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir “%1” agora?</translation>
     </message>
     <message>
         <source>It can’t be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não será possível restaurá-lo.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir agora</translation>
     </message>
 </context>
 <context>
     <name>RecordingPrompt</name>
     <message>
         <source>Press the new keys…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione as novas teclas…</translation>
     </message>
 </context>
 <context>
     <name>ReportReasons</name>
     <message>
         <source>Sign in to send a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para enviar um relato</translation>
     </message>
     <message>
         <source>Reports need a free account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os relatos precisam de uma conta gratuita.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar…</translation>
     </message>
     <message>
         <source>Choose a reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um motivo</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>What’s wrong? Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>O que está errado? Opcional</translation>
     </message>
     <message>
         <source>What’s wrong? Optional, up to 500 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>O que está errado? Opcional, até 500 caracteres</translation>
     </message>
     <message>
         <source>Couldn’t send the report. Check your connection, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar o relato. Verifique a sua conexão e tente mais uma vez.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
 </context>
 <context>
