@@ -3997,1205 +3997,1205 @@ Trabalhe melhor. **Faça mais.**</translation>
     <name>ReviewCard</name>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir seleção</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar de novo</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular</translation>
     </message>
     <message>
         <source>Leaves this sentence unchanged and moves to the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixa esta frase como está e passa para a próxima.</translation>
     </message>
     <message>
         <source>It rewrites the box above — nowhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescreve a caixa acima, e nada mais.</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar…</translation>
     </message>
 </context>
 <context>
     <name>ReviewCardPlaceholder</name>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir seleção</translation>
     </message>
 </context>
 <context>
     <name>ReviewSourceBar</name>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>Source %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte %1</translation>
     </message>
 </context>
 <context>
     <name>ReviewViews</name>
     <message>
         <source>This line changed — the fix no longer fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta linha mudou: a correção não se encaixa mais.</translation>
     </message>
     <message>
         <source>Couldn’t copy to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar para a área de transferência.</translation>
     </message>
     <message>
         <source>Couldn’t write to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever em %1.</translation>
     </message>
     <message>
         <source>Couldn’t write to the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever no aplicativo.</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Sign In Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar de novo</translation>
     </message>
     <message>
         <source>Sign In — It’s Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar: é grátis</translation>
     </message>
     <message>
         <source>Your AI writing companion</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu assistente de escrita com IA</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar…</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer upgrade para o Velto ↗</translation>
     </message>
     <message>
         <source>Open in Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir no Write</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 ·</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ·</translation>
     </message>
     <message>
         <source>Rewriting</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescrevendo</translation>
     </message>
     <message>
         <source>Text changed</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto mudou</translation>
     </message>
     <message>
         <source>Not copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Não copiado</translation>
     </message>
     <message>
         <source>Not written</source>
-        <translation type="unfinished"></translation>
+        <translation>Não escrito</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>This can take up to a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso pode levar até um minuto</translation>
     </message>
     <message>
         <source>%1 doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não deixa o Parlavent escrever aqui. Copiar coloca o texto na área de transferência.</translation>
     </message>
     <message>
         <source>This app doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este aplicativo não deixa o Parlavent escrever aqui. Copiar coloca o texto na área de transferência.</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Edit Profiles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar perfis…</translation>
     </message>
     <message>
         <source>Friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>Amigável</translation>
     </message>
     <message>
         <source>Make it more formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixar mais formal</translation>
     </message>
     <message>
         <source>Appreciative</source>
-        <translation type="unfinished"></translation>
+        <translation>Agradecido</translation>
     </message>
     <message>
         <source>Confident</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiante</translation>
     </message>
     <message>
         <source>Make it softer</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixar mais suave</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direto</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>Formal</translation>
     </message>
     <message>
         <source>Make it more casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixar mais informal</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Informal</translation>
     </message>
     <message>
         <source>Unsure</source>
-        <translation type="unfinished"></translation>
+        <translation>Inseguro</translation>
     </message>
     <message>
         <source>Make it surer</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixar mais seguro</translation>
     </message>
     <message>
         <source>Apologetic</source>
-        <translation type="unfinished"></translation>
+        <translation>Apologético</translation>
     </message>
     <message>
         <source>Fewer apologies</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos desculpas</translation>
     </message>
     <message>
         <source>Impatient</source>
-        <translation type="unfinished"></translation>
+        <translation>Impaciente</translation>
     </message>
     <message>
         <source>Make it warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixar mais caloroso</translation>
     </message>
     <message>
         <source>Cold</source>
-        <translation type="unfinished"></translation>
+        <translation>Frio</translation>
     </message>
     <message>
         <source>Accusatory</source>
-        <translation type="unfinished"></translation>
+        <translation>Acusatório</translation>
     </message>
     <message>
         <source>Disappointed</source>
-        <translation type="unfinished"></translation>
+        <translation>Decepcionado</translation>
     </message>
     <message>
         <source>Make it more positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixar mais positivo</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 proposal](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 proposta</numerusform>
+            <numerusform>%L1 propostas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 suggestion](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 sugestão</numerusform>
+            <numerusform>%L1 sugestões</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 proposal](inflect: true) to replace the whole selection, item 1 of %L1. Suggestions ready</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 proposta para substituir a seleção inteira, item 1 de %L1. Sugestões prontas</numerusform>
+            <numerusform>%L1 propostas para substituir a seleção inteira, item 1 de %L1. Sugestões prontas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 sentence suggestion](inflect: true), item 1 of %L1. Suggestions ready</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 sugestão de frase, item 1 de %L1. Sugestões prontas</numerusform>
+            <numerusform>%L1 sugestões de frases, item 1 de %L1. Sugestões prontas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 proposal](inflect: true) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Resta %L1 proposta</numerusform>
+            <numerusform>Restam %L1 propostas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 sentence suggestion](inflect: true) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Resta %L1 sugestão de frase</numerusform>
+            <numerusform>Restam %L1 sugestões de frases</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 more proposal](inflect: true), %L2 in total</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mais %L1 proposta, %L2 no total</numerusform>
+            <numerusform>Mais %L1 propostas, %L2 no total</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 more sentence suggestion](inflect: true), %L2 in total</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mais %L1 sugestão de frase, %L2 no total</numerusform>
+            <numerusform>Mais %L1 sugestões de frases, %L2 no total</numerusform>
         </translation>
     </message>
     <message>
         <source>Whole-selection %1: replace %2 with %3. Source: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 para a seleção inteira: substituir %2 por %3. Fonte: %4.</translation>
     </message>
     <message>
         <source>%1: replace %2 with %3. Source: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: substituir %2 por %3. Fonte: %4.</translation>
     </message>
     <message>
         <source>Read proposal %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler a proposta %1 em voz alta</translation>
     </message>
     <message>
         <source>Read sentence %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler a frase %1 em voz alta</translation>
     </message>
 </context>
 <context>
     <name>RewriteDemo</name>
     <message>
         <source>Message · Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem · Slack</translation>
     </message>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescrever</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir</translation>
     </message>
     <message>
         <source>Try another</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar outra</translation>
     </message>
 </context>
 <context>
     <name>SelectionActionWindows</name>
     <message>
         <source>Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent</translation>
     </message>
 </context>
 <context>
     <name>SelectionPill</name>
     <message>
         <source>Pause for 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar por 1 hora</translation>
     </message>
     <message>
         <source>Turn Off in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar em %1</translation>
     </message>
     <message>
         <source>For 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Por 1 hora</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre</translation>
     </message>
     <message>
         <source>Reset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir a posição</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações…</translation>
     </message>
     <message>
         <source>Parlavent selection pill</source>
-        <translation type="unfinished"></translation>
+        <translation>Pílula de seleção do Parlavent</translation>
     </message>
     <message>
         <source>Parlavent selection card</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartão de seleção do Parlavent</translation>
     </message>
 </context>
 <context>
     <name>SelectionPillCard</name>
     <message>
         <source>Open Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Write</translation>
     </message>
 </context>
 <context>
     <name>ServicesProvider</name>
     <message>
         <source>Nothing was selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada estava selecionado.</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Sign in again</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre de novo</translation>
     </message>
     <message>
         <source>Sign in to Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre no Parlavent</translation>
     </message>
     <message>
         <source>Finish signing in in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine de entrar no seu navegador</translation>
     </message>
     <message>
         <source>Paste the code from your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Cole o código do seu navegador</translation>
     </message>
     <message>
         <source>The sign-in timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>O login expirou</translation>
     </message>
     <message>
         <source>Couldn’t sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível entrar</translation>
     </message>
     <message>
         <source>Your sign-in ended. Nothing on this computer was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua sessão expirou. Nada neste computador foi excluído.</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day for every feature. Your profiles and drafts sync across your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Free: 1.000 créditos por dia para todos os recursos. Os seus perfis e rascunhos são sincronizados entre os seus dispositivos.</translation>
     </message>
     <message>
         <source>This updates when you’re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto é atualizado quando você terminar.</translation>
     </message>
     <message>
         <source>Sign in on the page that opened, then copy its code and paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre na página que abriu, depois copie o código dela e cole aqui.</translation>
     </message>
     <message>
         <source>Nothing changed on this computer. Start again when you’re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada mudou neste computador. Comece de novo quando quiser.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conectar ao Parlavent. Tente novamente.</translation>
     </message>
     <message>
         <source>That code didn’t work. Paste it again, or start over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse código não funcionou. Cole de novo ou recomece.</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativos</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Changes apply at once</source>
-        <translation type="unfinished"></translation>
+        <translation>As alterações se aplicam na hora</translation>
     </message>
     <message>
         <source>Applies to your next check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale para a sua próxima verificação</translation>
     </message>
     <message>
         <source>Works in every app</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciona em todos os aplicativos</translation>
     </message>
     <message>
         <source>Switches to %1 settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai para as configurações de %1.</translation>
     </message>
     <message>
         <source>Velto</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Free</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Waiting for your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando o seu navegador</translation>
     </message>
     <message>
         <source>Your sign-in ended</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua sessão expirou</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Free: 1.000 créditos por dia.</translation>
     </message>
     <message>
         <source>This deletes your profiles, drafts, keys and settings from this computer and starts Parlavent afresh. What’s in your account comes back when you sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto exclui os seus perfis, rascunhos, chaves e configurações deste computador e reinicia o Parlavent do zero. O que está na sua conta volta quando você entrar de novo.</translation>
     </message>
     <message>
         <source>Some changes haven’t reached your account and will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algumas alterações não chegaram à sua conta e serão perdidas.</translation>
     </message>
     <message>
         <source>%1 drafts haven’t reached your account. Signing out deletes them from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rascunhos não chegaram à sua conta. Sair da conta os exclui deste computador.</translation>
     </message>
     <message>
         <source>Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização do Write está desativada, então os seus %1 rascunhos estão só neste computador. Sair da conta os exclui.</translation>
     </message>
     <message>
         <source>Synced · just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado · agora mesmo</translation>
     </message>
     <message>
         <source>Synced · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado · %1</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando…</translation>
     </message>
     <message>
         <source>Not synced · offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Não sincronizado · offline</translation>
     </message>
     <message>
         <source>Sign in again to keep syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre de novo para continuar sincronizando</translation>
     </message>
     <message>
         <source>Not synced · delete a profile to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Não sincronizado · exclua um perfil para sincronizar</translation>
     </message>
     <message>
         <source>Not synced · trying again soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Não sincronizado · tentando de novo em breve</translation>
     </message>
     <message>
         <source>Custom instructions in %1 were cut to 200 characters, the most a check uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>As instruções personalizadas de %1 foram cortadas para 200 caracteres, o máximo que uma verificação usa.</translation>
     </message>
     <message>
         <source>Sign in to use predictions with your own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para usar as previsões com a sua própria chave.</translation>
     </message>
     <message>
         <source>Each pause sends the paragraph to %1: one request on your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada pausa envia o parágrafo para %1: uma solicitação na sua chave.</translation>
     </message>
     <message>
         <source>Sign in to use predictions with Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para usar as previsões com o Parlavent.</translation>
     </message>
     <message>
         <source>The next words appear 1 second after you stop typing.</source>
-        <translation type="unfinished"></translation>
+        <translation>As próximas palavras aparecem 1 segundo depois que você para de digitar.</translation>
     </message>
     <message>
         <source>Off in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativadas em %1</translation>
     </message>
     <message>
         <source>until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>até as %1</translation>
     </message>
     <message>
         <source>© %1 Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 Parlavent</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação automática</translation>
     </message>
     <message>
         <source>Rewrite and translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescrever e traduzir</translation>
     </message>
     <message>
         <source>Predictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsões</translation>
     </message>
     <message>
         <source>Write and profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Write e perfis</translation>
     </message>
     <message>
         <source>You won’t have access to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não terá acesso a:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Sign out of Parlavent?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da conta do Parlavent?</translation>
     </message>
     <message>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da conta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>SettingsFooter</name>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de Privacidade</translation>
     </message>
     <message>
         <source>Terms of Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Termos de Uso</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanelPlaceholder</name>
     <message>
         <source>%1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de %1</translation>
     </message>
 </context>
 <context>
     <name>SettingsSidebar</name>
     <message>
         <source>Settings navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegação das configurações</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
 </context>
 <context>
     <name>SetupAccessibilityPage</name>
     <message>
         <source>Grant Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceda o acesso de acessibilidade</translation>
     </message>
     <message>
         <source>So Parlavent can read the text you select, and write your accepted fix back in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para que o Parlavent possa ler o texto que você seleciona e escrever no lugar a correção que você aceitar.</translation>
     </message>
     <message>
         <source>Read the guide ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler o guia ↗</translation>
     </message>
     <message>
         <source>Read the guide to Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler o guia do acesso de acessibilidade</translation>
     </message>
     <message>
         <source>Opens Parlavent’s docs in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a documentação do Parlavent no seu navegador.</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Grant Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceder acesso…</translation>
     </message>
     <message>
         <source>Asks the desktop to turn on its accessibility support, or opens its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pede à área de trabalho que ative o suporte de acessibilidade, ou abre as configurações dela.</translation>
     </message>
     <message>
         <source>Access is on</source>
-        <translation type="unfinished"></translation>
+        <translation>O acesso está ativado</translation>
     </message>
     <message>
         <source>Waiting for you in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando você nas Configurações</translation>
     </message>
     <message>
         <source>Follow the guide on your screen. This page will notice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siga o guia na sua tela. Esta página vai perceber.</translation>
     </message>
     <message>
         <source>Show the Guide Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o guia novamente</translation>
     </message>
     <message>
         <source>Still not working? ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não funciona? ›</translation>
     </message>
     <message>
         <source>Grant Access… turns it on for you, or opens Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceder acesso… ativa para você ou abre as Configurações.</translation>
     </message>
     <message>
         <source>Turn on %1 there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative %1 lá.</translation>
     </message>
     <message>
         <source>Come back here. This page notices by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volte para cá. Esta página percebe sozinha.</translation>
     </message>
     <message>
         <source>The desktop keeps this switch, not Parlavent. You can turn it off there any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta opção é da área de trabalho, não do Parlavent. Você pode desativá-la lá quando quiser.</translation>
     </message>
     <message>
         <source>‹ Back</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ Voltar</translation>
     </message>
 </context>
 <context>
     <name>SetupDemosPage</name>
     <message>
         <source>See what it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja o que ele faz</translation>
     </message>
     <message>
         <source>Six short demos on examples. Try as many as you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis demonstrações curtas com exemplos. Experimente quantas quiser.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo</translation>
     </message>
 </context>
 <context>
     <name>SetupDonePage</name>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar…</translation>
     </message>
     <message>
         <source>Nothing selected? The same keys open a new draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada selecionado? As mesmas teclas abrem um novo rascunho.</translation>
     </message>
     <message>
         <source>Parlavent lives in your system tray, up there.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent fica na bandeja do sistema, lá em cima.</translation>
     </message>
     <message>
         <source>Run on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar com o sistema</translation>
     </message>
     <message>
         <source>Try It in Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimentar no Write</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
 </context>
 <context>
     <name>SetupHelloPage</name>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Under a minute to set up. Then it’s there whenever you write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos de um minuto para configurar. Depois ele está lá sempre que você escrever.</translation>
     </message>
 </context>
 <context>
     <name>SetupHelpPage</name>
     <message>
         <source>Still not working?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não funciona?</translation>
     </message>
     <message>
         <source>Most likely fix first. This page notices the moment access is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>A correção mais provável primeiro. Esta página percebe no momento em que o acesso é ativado.</translation>
     </message>
     <message>
         <source>Reopen the accessibility settings and check that the switch is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reabra as configurações de acessibilidade e confira se a opção está ativada.</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reabrir</translation>
     </message>
     <message>
         <source>Opens the desktop’s accessibility settings again, with the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre as configurações de acessibilidade da área de trabalho novamente, com o guia.</translation>
     </message>
     <message>
         <source>If it still doesn’t work, quit Parlavent and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ainda não funcionar, saia do Parlavent e abra-o novamente.</translation>
     </message>
     <message>
         <source>The settings couldn’t be opened. Open them yourself and go to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir as configurações. Abra-as você mesmo e vá para %1.</translation>
     </message>
     <message>
         <source>‹ Back</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ Voltar</translation>
     </message>
 </context>
 <context>
     <name>SetupSidebar</name>
     <message>
         <source>See what it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja o que ele faz</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Acessibilidade</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Current step</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa atual</translation>
     </message>
     <message>
         <source>Not done</source>
-        <translation type="unfinished"></translation>
+        <translation>Não concluída</translation>
     </message>
     <message>
         <source>Close any time. The system tray keeps your place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche quando quiser. A bandeja do sistema guarda onde você parou.</translation>
     </message>
 </context>
 <context>
     <name>SetupSignInPage</name>
     <message>
         <source>Sign in to Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre no Parlavent</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Free: 1.000 créditos por dia.</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar…</translation>
     </message>
     <message>
         <source>Opens your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre o seu navegador.</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conectar ao Parlavent. Tente novamente.</translation>
     </message>
     <message>
         <source>What you check and type in other apps is sent to Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>O que você verifica e digita em outros aplicativos é enviado ao Parlavent.</translation>
     </message>
     <message>
         <source>You’re signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Você entrou</translation>
     </message>
     <message>
         <source>Parlavent couldn’t switch checks to your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent não conseguiu passar as verificações para a sua conta.</translation>
     </message>
     <message>
         <source>Parlavent checks with your account from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>De agora em diante, o Parlavent verifica com a sua conta.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>‹ Back</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ Voltar</translation>
     </message>
 </context>
 <context>
     <name>SetupView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>SignInCard</name>
     <message>
         <source>Your sign-in ended. Sign in again to use your own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua sessão expirou. Entre de novo para usar a sua própria chave.</translation>
     </message>
     <message>
         <source>Sign in to use your own key</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para usar a sua própria chave</translation>
     </message>
     <message>
         <source>Your AI writing companion</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu assistente de escrita com IA</translation>
     </message>
     <message>
         <source>Your key stays on this computer. You can use it again once you sign in, for free.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua chave fica neste computador. Você pode usá-la de novo quando entrar, de graça.</translation>
     </message>
     <message>
         <source>Your sign-in ended. Sign in again, and Parlavent starts here, in this card.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua sessão expirou. Entre de novo e o Parlavent começa aqui, neste cartão.</translation>
     </message>
     <message>
         <source>Sign in and Parlavent starts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre e o Parlavent começa aqui.</translation>
     </message>
     <message>
         <source>Auto-check catches mistakes live, in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação automática encontra erros na hora, em qualquer aplicativo</translation>
     </message>
     <message>
         <source>Rewrite or translate what you select</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescreva ou traduza o que você seleciona</translation>
     </message>
     <message>
         <source>Works in the languages you write in</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciona nos idiomas em que você escreve</translation>
     </message>
     <message>
         <source>Sign In Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar de novo</translation>
     </message>
     <message>
         <source>Sign In — It’s Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar: é grátis</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre %1 no seu navegador.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Free: 1.000 créditos por dia.</translation>
     </message>
 </context>
 <context>
     <name>SpeakButton</name>
     <message>
         <source>Stop reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar de ler</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler em voz alta</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>No %1 voice on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma voz em %1 neste computador</translation>
     </message>
 </context>
 <context>
     <name>StatusIcon</name>
     <message>
         <source>Parlavent, update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, atualização disponível</translation>
     </message>
     <message>
         <source>Parlavent, setup unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, configuração inicial não concluída</translation>
     </message>
     <message>
         <source>Parlavent, updated to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, atualizado para %1</translation>
     </message>
 </context>
 <context>
     <name>StatusItem</name>
     <message>
         <source>Open Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Parlavent</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>
     <name>StreamingCopy</name>
     <message>
         <source>Option %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Opção %1 de %2</translation>
     </message>
     <message>
         <source>Option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opção %1</translation>
     </message>
     <message>
         <source>Sentence %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase %1 de %2</translation>
     </message>
     <message>
         <source>Sentence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase %1</translation>
     </message>
     <message>
         <source>Proposal %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposta %1 de %2</translation>
     </message>
     <message>
         <source>Proposal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposta %1</translation>
     </message>
 </context>
 <context>
     <name>SuggestionReporter</name>
     <message>
         <source>Reports are paused right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os relatos estão pausados no momento.</translation>
     </message>
     <message>
         <source>You’ve sent all the reports you can for now. Thanks for every one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você enviou todos os relatos possíveis por enquanto. Obrigado por cada um.</translation>
     </message>
     <message>
         <source>Report limit reached for now. Thanks!</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de relatos atingido por enquanto. Obrigado!</translation>
     </message>
     <message>
         <source>Sign in to send a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para enviar um relato</translation>
     </message>
     <message>
         <source>Couldn’t send the report. Check your connection, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar o relato. Verifique a sua conexão e tente mais uma vez.</translation>
     </message>
     <message>
         <source>What’s wrong with this suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que está errado nesta sugestão?</translation>
     </message>
     <message>
         <source>What’s wrong with this rewrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que está errado nesta reescrita?</translation>
     </message>
     <message>
         <source>What’s wrong with this translation?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que está errado nesta tradução?</translation>
     </message>
     <message>
         <source>Did the check miss a mistake?</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação deixou passar um erro?</translation>
     </message>
     <message>
         <source>What went wrong?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que deu errado?</translation>
     </message>
     <message>
         <source>It wasn’t a mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Não era um erro</translation>
     </message>
     <message>
         <source>The translation is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>A tradução está errada</translation>
     </message>
     <message>
         <source>The rewrite is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>A reescrita está errada</translation>
     </message>
     <message>
         <source>The fix is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>A correção está errada</translation>
     </message>
     <message>
         <source>It changed what I meant</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudou o que eu quis dizer</translation>
     </message>
     <message>
         <source>Wrong tone or language</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom ou idioma errado</translation>
     </message>
     <message>
         <source>Wrong tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom errado</translation>
     </message>
     <message>
         <source>It’s offensive or harmful</source>
-        <translation type="unfinished"></translation>
+        <translation>É ofensivo ou prejudicial</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra coisa</translation>
     </message>
     <message>
         <source>It missed a mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixou passar um erro</translation>
     </message>
     <message>
         <source>It didn’t do what I asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Não fez o que eu pedi</translation>
     </message>
     <message>
         <source>It’s wrong or made up</source>
-        <translation type="unfinished"></translation>
+        <translation>Está errado ou inventado</translation>
     </message>
     <message>
         <source>It shouldn’t have been turned away</source>
-        <translation type="unfinished"></translation>
+        <translation>Não deveria ter sido recusado</translation>
     </message>
     <message>
         <source>Sends your reason to Parlavent with this ask, your text and the answer. Parlavent may read them to fix the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia o seu motivo ao Parlavent com esta pergunta, o seu texto e a resposta. O Parlavent pode lê-los para corrigir o problema.</translation>
     </message>
     <message>
         <source>Sends your reason and your ask to Parlavent, but not your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia o seu motivo e a sua pergunta ao Parlavent, mas não o seu texto.</translation>
     </message>
     <message>
         <source>Sends your reason, not your text or your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia o seu motivo, não o seu texto nem a sua chave.</translation>
     </message>
     <message>
         <source>Sends your reason, not your text. Parlavent may read this check to fix it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia o seu motivo, não o seu texto. O Parlavent pode ler esta verificação para corrigir o problema.</translation>
     </message>
     <message>
         <source>Report sent. Every report like this is reviewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relato enviado. Cada relato como este é analisado.</translation>
     </message>
     <message>
         <source>Report sent. Reports like this help improve Ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relato enviado. Relatos como este ajudam a melhorar o Perguntar.</translation>
     </message>
     <message>
         <source>Report sent. Each one is reviewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relato enviado. Cada um é analisado.</translation>
     </message>
     <message>
         <source>Report sent. Thanks!</source>
-        <translation type="unfinished"></translation>
+        <translation>Relato enviado. Obrigado!</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsFooter</name>
     <message>
         <source>Picking a reason sends it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um motivo o envia.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Undo accepting %1 fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer a aceitação de %1 correções</translation>
     </message>
     <message>
         <source>Return to text</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar ao texto</translation>
     </message>
     <message>
         <source>Put the cursor back where it was, without closing this review</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolver o cursor para onde estava, sem fechar esta revisão</translation>
     </message>
     <message>
         <source>Returns focus to the text you selected. The review stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolve o foco ao texto que você selecionou. A revisão continua aberta.</translation>
     </message>
     <message>
         <source>Accept all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar todas (%1)</translation>
     </message>
     <message>
         <source>Accept all</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar todas</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 fix](inflect: true) accepted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 correção aceita</numerusform>
+            <numerusform>%L1 correções aceitas</numerusform>
         </translation>
     </message>
 </context>
@@ -5203,135 +5203,135 @@ Trabalhe melhor. **Faça mais.**</translation>
     <name>SuggestionsHeader</name>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior ou próximo</translation>
     </message>
     <message>
         <source>Close suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar sugestões</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsList</name>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível concluir esta verificação</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsRootView</name>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestões</translation>
     </message>
     <message>
         <source>Your text</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu texto</translation>
     </message>
     <message>
         <source>Missed something?</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo passou despercebido?</translation>
     </message>
     <message>
         <source>Check again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar de novo com</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsViewModel</name>
     <message>
         <source>Copied — paste over “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado: cole sobre “%1”</translation>
     </message>
     <message>
         <source>^[%1 fix](inflect: true) accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Correções aceitas: %1</translation>
     </message>
     <message>
         <source>^[%1 proposal](inflect: true) ready. Proposal 1 of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Propostas prontas: %1. Proposta 1 de %1.</translation>
     </message>
     <message>
         <source>^[%1 suggestion](inflect: true) ready. Sentence 1 of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestões prontas: %1. Frase 1 de %1.</translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>1 até agora. Verificando o restante…</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsWindowController</name>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestões</translation>
     </message>
 </context>
 <context>
     <name>SummarizeDemo</name>
     <message>
         <source>#launch · Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>#launch · Slack</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo</translation>
     </message>
 </context>
 <context>
     <name>SyncSection</name>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar agora</translation>
     </message>
     <message>
         <source>Writing profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfis de escrita</translation>
     </message>
     <message>
         <source>Each computer keeps its own default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada computador mantém o próprio padrão.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>Your drafts, on all your devices and the web.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os seus rascunhos, em todos os seus dispositivos e na web.</translation>
     </message>
     <message>
         <source>Turn one off to keep it on this computer only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desative um para mantê-lo só neste computador.</translation>
     </message>
 </context>
 <context>
     <name>ToneLine</name>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Soa</translation>
     </message>
     <message>
         <source>Fits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adequado para %1</translation>
     </message>
     <message>
         <source>Not quite right for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não muito adequado para %1</translation>
     </message>
     <message>
         <source>Rewrites the text in a tone that suits %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reescreve o texto em um tom adequado para %1.</translation>
     </message>
 </context>
 <context>
     <name>Translate</name>
     <message>
         <source>%1 (detected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (detectado)</translation>
     </message>
     <message>
         <source>Unknown</source>
