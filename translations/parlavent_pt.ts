@@ -5335,705 +5335,705 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1. Escolha o idioma do texto</translation>
     </message>
     <message>
         <source>Into %1. Choose the language to translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>Para %1. Escolha o idioma para o qual traduzir</translation>
     </message>
     <message>
         <source>detected</source>
-        <translation type="unfinished"></translation>
+        <translation>detectado</translation>
     </message>
     <message>
         <source>your language</source>
-        <translation type="unfinished"></translation>
+        <translation>o seu idioma</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>padrão</translation>
     </message>
     <message>
         <source>recent</source>
-        <translation type="unfinished"></translation>
+        <translation>recente</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>Translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir para</translation>
     </message>
     <message>
         <source>Other languages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros idiomas…</translation>
     </message>
     <message>
         <source>Edit Profiles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar perfis…</translation>
     </message>
     <message>
         <source>Couldn’t find the meaning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encontrar o significado.</translation>
     </message>
     <message>
         <source>Translate to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir para %1</translation>
     </message>
     <message>
         <source>Too long to translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Longo demais para traduzir</translation>
     </message>
     <message>
         <source>Select less text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione menos texto.</translation>
     </message>
     <message>
         <source>“%1” is already %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” já está em %2</translation>
     </message>
     <message>
         <source>Too short to be sure of its language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Curto demais para ter certeza do idioma.</translation>
     </message>
     <message>
         <source>Sign in to translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para traduzir</translation>
     </message>
     <message>
         <source>Which language should %1 go into?</source>
-        <translation type="unfinished"></translation>
+        <translation>Para qual idioma o %1 deve ser traduzido?</translation>
     </message>
     <message>
         <source>Choose it once. After that, other languages go into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma vez. Depois disso, os outros idiomas serão traduzidos para %1.</translation>
     </message>
     <message>
         <source>No words to translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma palavra para traduzir</translation>
     </message>
     <message>
         <source>Select some words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione algumas palavras.</translation>
     </message>
     <message>
         <source>Too many translations this minute. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muitas traduções neste minuto. Tente novamente em um momento.</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conectar ao Parlavent</translation>
     </message>
     <message>
         <source>Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique a sua conexão e tente novamente.</translation>
     </message>
     <message>
         <source>This translation wasn’t sent. Sign in again to go on translating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tradução não foi enviada. Entre de novo para continuar traduzindo.</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível concluir esta tradução</translation>
     </message>
     <message>
         <source>Short for</source>
-        <translation type="unfinished"></translation>
+        <translation>Abreviação de</translation>
     </message>
     <message>
         <source>Idiom</source>
-        <translation type="unfinished"></translation>
+        <translation>Expressão idiomática</translation>
     </message>
     <message>
         <source>Set phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Expressão fixa</translation>
     </message>
     <message>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Termo</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase</translation>
     </message>
 </context>
 <context>
     <name>TranslateCantReadView</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir</translation>
     </message>
     <message>
         <source>Can’t read the selection here</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a seleção aqui</translation>
     </message>
     <message>
         <source>Copy it, then paste it in Write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie e depois cole no Write.</translation>
     </message>
     <message>
         <source>Open Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Write</translation>
     </message>
 </context>
 <context>
     <name>TranslateDemo</name>
     <message>
         <source>A page you’re reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma página que você está lendo</translation>
     </message>
     <message>
         <source>Spanish → English</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanhol → Inglês</translation>
     </message>
 </context>
 <context>
     <name>TranslateFrame</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir</translation>
     </message>
 </context>
 <context>
     <name>TranslateProposalCard</name>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior ou próximo</translation>
     </message>
     <message>
         <source>Check again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar de novo com</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>Translating with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzindo com o Parlavent</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível concluir esta tradução</translation>
     </message>
     <message>
         <source>Picking a reason sends it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um motivo o envia.</translation>
     </message>
     <message>
         <source>Return to text</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar ao texto</translation>
     </message>
     <message>
         <source>Returns focus to the text you selected. The card stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolve o foco ao texto que você selecionou. O cartão continua aberto.</translation>
     </message>
     <message>
         <source>Source %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte %1</translation>
     </message>
 </context>
 <context>
     <name>TrayActions</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir</translation>
     </message>
     <message>
         <source>Pronounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronunciar</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo rascunho</translation>
     </message>
 </context>
 <context>
     <name>TrayFooter</name>
     <message>
         <source>Parlavent Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Parlavent</translation>
     </message>
     <message>
         <source>Send Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentários…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações…</translation>
     </message>
     <message>
         <source>Quit Parlavent · Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Parlavent · Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Parlavent</translation>
     </message>
 </context>
 <context>
     <name>TrayHeader</name>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando…</translation>
     </message>
     <message>
         <source>212 of 1,000 credits today</source>
-        <translation type="unfinished"></translation>
+        <translation>212 de 1.000 créditos hoje</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações…</translation>
     </message>
 </context>
 <context>
     <name>TrayOtherApps</name>
     <message>
         <source>Parlavent everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent em todo lugar</translation>
     </message>
     <message>
         <source>Opens in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre no seu navegador padrão.</translation>
     </message>
 </context>
 <context>
     <name>TraySetupBand</name>
     <message>
         <source>Finish setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluir a configuração inicial</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Finish setup, %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluir a configuração inicial, %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>TraySignIn</name>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar…</translation>
     </message>
     <message>
         <source>Sign In…, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar…, %1</translation>
     </message>
 </context>
 <context>
     <name>TrayTile</name>
     <message>
         <source>Update Parlavent…</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar o Parlavent…</translation>
     </message>
     <message>
         <source>Finish setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluir a configuração inicial</translation>
     </message>
     <message>
         <source>Shortcut problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema com um atalho</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações…</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar…</translation>
     </message>
     <message>
         <source>Marks as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcações enquanto você digita</translation>
     </message>
     <message>
         <source>Pause for 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar por 1 hora</translation>
     </message>
     <message>
         <source>Check Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar seleção</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir seleção</translation>
     </message>
     <message>
         <source>Pronounce Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronunciar seleção</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo rascunho</translation>
     </message>
     <message>
         <source>Parlavent for Chrome and Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent para Chrome e Edge</translation>
     </message>
     <message>
         <source>Parlavent on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent na web</translation>
     </message>
     <message>
         <source>Every Parlavent app</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os aplicativos do Parlavent</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização disponível</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado</translation>
     </message>
     <message>
         <source>Dismiss Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispensar “Atualizado”</translation>
     </message>
     <message>
         <source>Parlavent Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Parlavent</translation>
     </message>
     <message>
         <source>Send Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentários…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações…</translation>
     </message>
     <message>
         <source>Quit Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Parlavent</translation>
     </message>
 </context>
 <context>
     <name>TrayUpdatedRow</name>
     <message>
         <source>Updated to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado para %1</translation>
     </message>
     <message>
         <source>What’s new ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidades ↗</translation>
     </message>
     <message>
         <source>Updated to %1, What’s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado para %1, Novidades</translation>
     </message>
     <message>
         <source>Opens what changed in this version, on Parlavent’s changelog, in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre o que mudou nesta versão, no registro de alterações do Parlavent, no seu navegador padrão.</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispensar</translation>
     </message>
 </context>
 <context>
     <name>TrayView</name>
     <message>
         <source>Update Parlavent…</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar o Parlavent…</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação automática</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização disponível</translation>
     </message>
 </context>
 <context>
     <name>TrayViewModel</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativada</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativada</translation>
     </message>
     <message>
         <source>%1 isn’t reaching Parlavent…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está chegando ao Parlavent…</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausada</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora</translation>
     </message>
     <message>
         <source>Until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Até as %1</translation>
     </message>
     <message>
         <source>Check Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar seleção</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir seleção</translation>
     </message>
     <message>
         <source>Pronounce Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronunciar seleção</translation>
     </message>
 </context>
 <context>
     <name>UnderlinesDemo</name>
     <message>
         <source>New message · Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova mensagem · E-mail</translation>
     </message>
 </context>
 <context>
     <name>UpdateCard</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar o Parlavent</translation>
     </message>
     <message>
         <source>This version no longer checks, rewrites or translates. Your drafts and settings are safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versão não verifica, reescreve nem traduz mais. Os seus rascunhos e configurações estão seguros.</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
 </context>
 <context>
     <name>UpdateCardPanel</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar o Parlavent</translation>
     </message>
 </context>
 <context>
     <name>UpdateCardWindowView</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar o Parlavent</translation>
     </message>
 </context>
 <context>
     <name>UpdatePrompt</name>
     <message>
         <source>Parlavent %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent %1 está disponível</translation>
     </message>
     <message>
         <source>You have %1. Parlavent downloads the new version, checks it, and relaunches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você tem a %1. O Parlavent baixa a nova versão, verifica e reinicia.</translation>
     </message>
     <message>
         <source>You have %1. Get the new version from the download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você tem a %1. Baixe a nova versão na página de download.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a página de download</translation>
     </message>
     <message>
         <source>Install and Relaunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar e reiniciar</translation>
     </message>
 </context>
 <context>
     <name>UpdatePromptView</name>
     <message>
         <source>Release Notes ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas da versão ↗</translation>
     </message>
     <message>
         <source>Opens what changed in this version in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre o que mudou nesta versão no seu navegador padrão.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais tarde</translation>
     </message>
 </context>
 <context>
     <name>UpdatePromptWindow</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de software</translation>
     </message>
 </context>
 <context>
     <name>VariationField</name>
     <message>
         <source>Rewrite options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de reescrita</translation>
     </message>
     <message>
         <source>How many rewrites to show, 1 to 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas reescritas mostrar, de 1 a 10.</translation>
     </message>
 </context>
 <context>
     <name>Write</name>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Rascunho</translation>
     </message>
     <message>
         <source>Type or paste something…</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite ou cole algo…</translation>
     </message>
     <message>
         <source>Close Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar mesmo assim</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar texto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo rascunho</translation>
     </message>
     <message>
         <source>“%1” isn’t saved</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não foi salvo</translation>
     </message>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>%1 aren’t saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foram salvos</translation>
     </message>
     <message>
         <source>This computer is out of space. Copy the text first, or keep the window open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador está sem espaço. Copie o texto antes ou mantenha a janela aberta.</translation>
     </message>
     <message>
         <source>Parlavent couldn’t write it to this computer. Copy the text first, or keep the window open.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent não conseguiu gravá-lo neste computador. Copie o texto antes ou mantenha a janela aberta.</translation>
     </message>
     <message>
         <source>“%1” wasn’t restored. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não foi restaurado. Verifique a sua conexão e tente novamente.</translation>
     </message>
     <message>
         <source>Moved “%1” to Recently Deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” foi movido para Excluídos recentemente.</translation>
     </message>
     <message>
         <source>Undo deleting “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer a exclusão de “%1”</translation>
     </message>
     <message>
         <source>Couldn’t save this draft — this computer is out of space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar este rascunho: este computador está sem espaço.</translation>
     </message>
     <message>
         <source>Couldn’t save this draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar este rascunho.</translation>
     </message>
     <message>
         <source>It stays open here, and saves once there’s room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele continua aberto aqui e é salvo quando houver espaço.</translation>
     </message>
     <message>
         <source>It stays open here, and saves with your next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele continua aberto aqui e é salvo com a sua próxima alteração.</translation>
     </message>
     <message>
         <source>Selection · </source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção · </translation>
     </message>
     <message>
         <source>%1 of %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 caracteres</translation>
     </message>
     <message>
         <source>One check takes about %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma verificação aceita cerca de %1 caracteres.</translation>
     </message>
     <message>
         <source>Check the first %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar os primeiros %1</translation>
     </message>
     <message>
         <source>or select less</source>
-        <translation type="unfinished"></translation>
+        <translation>ou selecione menos</translation>
     </message>
     <message>
         <source>or select the part you want checked</source>
-        <translation type="unfinished"></translation>
+        <translation>ou selecione a parte que quer verificar</translation>
     </message>
     <message>
         <source>Check selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar seleção</translation>
     </message>
     <message>
         <source>Check draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar rascunho</translation>
     </message>
     <message>
         <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends਌redits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada parágrafo que você altera é verificado 1 s depois que você para de digitar. Cada solicitação gasta créditos.</translation>
     </message>
     <message>
         <source>%1 of %2 credits left&#xa0;today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restam %1 de %2 créditos hoje.</translation>
     </message>
 </context>
 <context>
     <name>WriteModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Previous 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 7 dias</translation>
     </message>
     <message>
         <source>Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteriores</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 draft](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 rascunho</numerusform>
+            <numerusform>%L1 rascunhos</numerusform>
         </translation>
     </message>
 </context>
@@ -6041,181 +6041,181 @@ Trabalhe melhor. **Faça mais.**</translation>
     <name>WriteReviewColumn</name>
     <message>
         <source>As you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Enquanto você digita</translation>
     </message>
     <message>
         <source>Check again with</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar de novo com</translation>
     </message>
     <message>
         <source>Close review</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a revisão</translation>
     </message>
     <message>
         <source>Missed something?</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo passou despercebido?</translation>
     </message>
     <message>
         <source>Added “%1” to your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” adicionada ao seu dicionário</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
 </context>
 <context>
     <name>WriteReviewColumnModel</name>
     <message>
         <source>Nothing to check with yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada com que verificar ainda</translation>
     </message>
     <message>
         <source>%1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>%1 checking</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verificando</translation>
     </message>
     <message>
         <source>%1 didn’t answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não respondeu</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Checked in %1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificado em %1 s</translation>
     </message>
     <message>
         <source>Accept changes only this draft. %1 undoes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar altera só este rascunho. %1 desfaz.</translation>
     </message>
 </context>
 <context>
     <name>WriteSidebar</name>
     <message>
         <source>Drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rascunhos</translation>
     </message>
     <message>
         <source>Hide Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar barra lateral</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>Search drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar rascunhos</translation>
     </message>
     <message>
         <source>Changed in two places</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterado em dois lugares</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Back to Drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar aos rascunhos</translation>
     </message>
     <message>
         <source>Recently Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluídos recentemente</translation>
     </message>
     <message>
         <source>Drafts deleted in the last 30 days. You can restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rascunhos excluídos nos últimos 30 dias. Você pode restaurá-los.</translation>
     </message>
     <message>
         <source>In your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Na sua conta</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste computador</translation>
     </message>
 </context>
 <context>
     <name>WriteToolbar</name>
     <message>
         <source>Show Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar barra lateral</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo</translation>
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Não salvo</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação automática</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo rascunho</translation>
     </message>
     <message>
         <source>New Draft (Ctrl+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo rascunho (Ctrl+N)</translation>
     </message>
     <message>
         <source>Delete Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir rascunho</translation>
     </message>
     <message>
         <source>Turn on Auto-check?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar a verificação automática?</translation>
     </message>
     <message>
         <source>Use for all my drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar em todos os meus rascunhos</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
 </context>
 <context>
     <name>WriteViewModel</name>
     <message>
         <source>1 day left</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta 1 dia</translation>
     </message>
     <message>
         <source>%1 days left</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam %1 dias</translation>
     </message>
     <message>
         <source>“%1” changed in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” mudou em %2</translation>
     </message>
     <message>
         <source>Saved from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo de %1</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 draft](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 rascunho</numerusform>
+            <numerusform>%L1 rascunhos</numerusform>
         </translation>
     </message>
 </context>
@@ -6223,206 +6223,206 @@ Trabalhe melhor. **Faça mais.**</translation>
     <name>WriteWindowModel</name>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo rascunho</translation>
     </message>
 </context>
 <context>
     <name>YourTextStrip</name>
     <message>
         <source>Read your text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler o seu texto em voz alta</translation>
     </message>
 </context>
 <context>
     <name>context</name>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurídico</translation>
     </message>
     <message>
         <source>Precise, formal and careful about liability. Flags hedging that could read as non-committal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preciso, formal e cuidadoso com responsabilidades. Aponta rodeios que podem parecer evasivos.</translation>
     </message>
     <message>
         <source>Medical &amp; healthcare</source>
-        <translation type="unfinished"></translation>
+        <translation>Medicina e saúde</translation>
     </message>
     <message>
         <source>Precise and compliance-aware. Flags wording that could be misread in a clinical setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preciso e atento às normas. Aponta termos que podem ser mal interpretados em um ambiente clínico.</translation>
     </message>
     <message>
         <source>Technology &amp; engineering</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecnologia e engenharia</translation>
     </message>
     <message>
         <source>Direct and concise. Technical terms are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direto e conciso. Termos técnicos não são alterados.</translation>
     </message>
     <message>
         <source>Business &amp; finance</source>
-        <translation type="unfinished"></translation>
+        <translation>Negócios e finanças</translation>
     </message>
     <message>
         <source>Professional and outcome-oriented, at a moderate level of formality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profissional e voltado a resultados, com um nível moderado de formalidade.</translation>
     </message>
     <message>
         <source>Marketing &amp; creative</source>
-        <translation type="unfinished"></translation>
+        <translation>Marketing e criação</translation>
     </message>
     <message>
         <source>Persuasive and engaging, with a flexible brand voice and relaxed formality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Persuasivo e envolvente, com uma voz de marca flexível e formalidade descontraída.</translation>
     </message>
     <message>
         <source>Academic &amp; research</source>
-        <translation type="unfinished"></translation>
+        <translation>Acadêmico e pesquisa</translation>
     </message>
     <message>
         <source>Formal and careful with hedging. Keeps distinctions like “suggests” versus “proves”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formal e cuidadoso com ressalvas. Mantém distinções como “sugere” e “comprova”.</translation>
     </message>
     <message>
         <source>Customer support &amp; service</source>
-        <translation type="unfinished"></translation>
+        <translation>Atendimento e suporte ao cliente</translation>
     </message>
     <message>
         <source>Warm and empathetic. Prefers plain language to jargon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acolhedor e empático. Prefere linguagem simples a jargões.</translation>
     </message>
     <message>
         <source>Casual &amp; personal</source>
-        <translation type="unfinished"></translation>
+        <translation>Informal e pessoal</translation>
     </message>
     <message>
         <source>Relaxed. Contractions and everyday phrases are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descontraído. Contrações e expressões do dia a dia não são alteradas.</translation>
     </message>
     <message>
         <source>Government &amp; public sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Governo e setor público</translation>
     </message>
     <message>
         <source>Formal and policy-careful. Flags partisan framing, and anything that could read as an official position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formal e cuidadoso com políticas. Aponta enquadramentos partidários e tudo o que possa parecer uma posição oficial.</translation>
     </message>
     <message>
         <source>Education &amp; instructional</source>
-        <translation type="unfinished"></translation>
+        <translation>Educação e ensino</translation>
     </message>
     <message>
         <source>Clear, encouraging and age-appropriate. Prefers plain, supportive phrasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro, encorajador e adequado à idade. Prefere frases simples e de apoio.</translation>
     </message>
     <message>
         <source>HR &amp; people operations</source>
-        <translation type="unfinished"></translation>
+        <translation>RH e gestão de pessoas</translation>
     </message>
     <message>
         <source>Empathetic but precise about policy. Flags risky or insensitive phrasing around performance, leave and conflict.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empático, mas preciso quanto às políticas. Aponta frases arriscadas ou insensíveis sobre desempenho, licenças e conflitos.</translation>
     </message>
     <message>
         <source>Journalism &amp; editorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Jornalismo e editorial</translation>
     </message>
     <message>
         <source>AP style: active voice, concise. Flags passive constructions and buried leads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo AP: voz ativa, conciso. Aponta construções passivas e leads enterrados.</translation>
     </message>
     <message>
         <source>Sales &amp; outbound</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendas e prospecção</translation>
     </message>
     <message>
         <source>Assertive and persuasive. Flags hedging that weakens a call to action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assertivo e persuasivo. Aponta rodeios que enfraquecem uma chamada para ação.</translation>
     </message>
     <message>
         <source>Consulting</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultoria</translation>
     </message>
     <message>
         <source>Structured and executive-brief, with the so-what first. Flags rambling reasoning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estruturado e no estilo de resumo executivo, com a conclusão primeiro. Aponta raciocínios prolixos.</translation>
     </message>
     <message>
         <source>Nonprofit &amp; grant writing</source>
-        <translation type="unfinished"></translation>
+        <translation>ONGs e captação de recursos</translation>
     </message>
     <message>
         <source>Mission-driven and outcomes-focused for funders. Flags vague impact claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Focado na missão e nos resultados para os financiadores. Aponta afirmações de impacto vagas.</translation>
     </message>
     <message>
         <source>Real estate</source>
-        <translation type="unfinished"></translation>
+        <translation>Imobiliário</translation>
     </message>
     <message>
         <source>Persuasive but factual and disclosure-aware. Flags claims that read as guarantees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Persuasivo, mas factual e atento às divulgações obrigatórias. Aponta afirmações que pareçam garantias.</translation>
     </message>
     <message>
         <source>Hospitality &amp; travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotelaria e turismo</translation>
     </message>
     <message>
         <source>Warm, sensory and service-minded. Flags flat or transactional phrasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acolhedor, sensorial e voltado ao serviço. Aponta frases sem graça ou meramente transacionais.</translation>
     </message>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
     <name>dictionary</name>
     <message>
         <source>Type to find a word. Add saves what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite para encontrar uma palavra. Adicionar salva o que você digitou.</translation>
     </message>
     <message>
         <source>No match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma correspondência.</translation>
     </message>
     <message>
         <source>One word, with no spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma só palavra, sem espaços.</translation>
     </message>
     <message>
         <source>One word, up to %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma só palavra, de até %1 caracteres.</translation>
     </message>
     <message>
         <source>“%1” is already in your dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” já está no seu dicionário.</translation>
     </message>
     <message>
         <source>Your dictionary holds %1 words. Remove one to add another.</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu dicionário tem %1 palavras. Remova uma para adicionar outra.</translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não está na sua conta · offline</translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não está na sua conta · tentando de novo em breve</translation>
     </message>
     <message>
         <source>Removed “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” removida</translation>
     </message>
     <message>
         <source>Your dictionary is full. Remove a word to bring back “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu dicionário está cheio. Remova uma palavra para trazer “%1” de volta.</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 word](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 palavra</numerusform>
+            <numerusform>%L1 palavras</numerusform>
         </translation>
     </message>
 </context>
@@ -6430,193 +6430,193 @@ Trabalhe melhor. **Faça mais.**</translation>
     <name>general</name>
     <message>
         <source>Same as your desktop (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual à área de trabalho (%1)</translation>
     </message>
     <message>
         <source>Your desktop wouldn’t change the autostart entry. You can set it by hand in your desktop’s startup settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua área de trabalho não alterou a entrada de inicialização automática. Você pode defini-la manualmente nas configurações de inicialização da sua área de trabalho.</translation>
     </message>
     <message>
         <source>Automatically start Parlavent when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o Parlavent automaticamente quando você entrar.</translation>
     </message>
     <message>
         <source>Relaunch Parlavent to switch to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie o Parlavent para mudar para %1.</translation>
     </message>
     <message>
         <source>Parlavent switches to %1 when it next opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Parlavent muda para %1 na próxima vez que abrir.</translation>
     </message>
 </context>
 <context>
     <name>profiles</name>
     <message>
         <source>A profile needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um perfil precisa de um nome.</translation>
     </message>
     <message>
         <source>Another profile is already called “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe outro perfil chamado “%1”.</translation>
     </message>
     <message>
         <source>%1 — default</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (padrão)</translation>
     </message>
     <message>
         <source>Checks start with this profile. You can switch in the review.</source>
-        <translation type="unfinished"></translation>
+        <translation>As verificações começam com este perfil. Você pode trocar na revisão.</translation>
     </message>
     <message>
         <source>Checks start with %1, the default. You can switch in the review.</source>
-        <translation type="unfinished"></translation>
+        <translation>As verificações começam com %1, o padrão. Você pode trocar na revisão.</translation>
     </message>
     <message>
         <source>Delete “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir “%1”?</translation>
     </message>
     <message>
         <source>“%1” becomes the default. This can’t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” passa a ser o padrão. Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>This can’t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Only the first %1 characters are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só os primeiros %1 caracteres são usados.</translation>
     </message>
     <message>
         <source>Up to %1 profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Até %1 perfis.</translation>
     </message>
     <message>
         <source>Make a copy of this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer uma cópia deste perfil</translation>
     </message>
     <message>
         <source>Make a profile with the default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar um perfil com as configurações padrão</translation>
     </message>
     <message>
         <source>A check needs at least one profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma verificação precisa de pelo menos um perfil.</translation>
     </message>
     <message>
         <source>Delete this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir este perfil</translation>
     </message>
 </context>
 <context>
     <name>shortcuts</name>
     <message>
         <source>Checks the text you select, in any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica o texto que você seleciona, em qualquer aplicativo.</translation>
     </message>
     <message>
         <source>A press checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Um toque verifica</translation>
     </message>
     <message>
         <source>Translates the text you select. It doesn’t use your checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduz o texto que você seleciona. Não usa as suas verificações.</translation>
     </message>
     <message>
         <source>A press translates</source>
-        <translation type="unfinished"></translation>
+        <translation>Um toque traduz</translation>
     </message>
     <message>
         <source>Shows how each word sounds, and reads it aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra como cada palavra soa e a lê em voz alta.</translation>
     </message>
     <message>
         <source>A press reads with</source>
-        <translation type="unfinished"></translation>
+        <translation>Um toque lê com</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzir seleção</translation>
     </message>
     <message>
         <source>Pronounce Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronunciar seleção</translation>
     </message>
     <message>
         <source>Check Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar seleção</translation>
     </message>
     <message>
         <source>its default</source>
-        <translation type="unfinished"></translation>
+        <translation>o padrão dele</translation>
     </message>
     <message>
         <source>Your desktop already uses %1, so it never reaches Parlavent. Change it in your desktop’s keyboard settings, or record another.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua área de trabalho já usa %1, então ele nunca chega ao Parlavent. Altere nas configurações de teclado da área de trabalho ou grave outro.</translation>
     </message>
     <message>
         <source>%1 isn’t on the current keyboard layout, so Parlavent can’t use it. Switch the layout back, record another, or use %2 in the tray menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está no layout de teclado atual, então o Parlavent não pode usá-lo. Volte ao layout anterior, grave outro ou use %2 no menu da bandeja.</translation>
     </message>
     <message>
         <source>Your desktop didn’t give %1 to Parlavent — another app may have claimed it. Record another, or use %2 in the tray menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua área de trabalho não entregou %1 ao Parlavent; outro aplicativo pode ter se apropriado dele. Grave outro ou use %2 no menu da bandeja.</translation>
     </message>
     <message>
         <source>Your desktop already uses %1, so it would never reach Parlavent. Change it in your desktop’s keyboard settings, or press another.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua área de trabalho já usa %1, então ele nunca chegaria ao Parlavent. Altere nas configurações de teclado da área de trabalho ou pressione outro.</translation>
     </message>
     <message>
         <source>%1 is already %2. Press another.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já é %2. Pressione outro.</translation>
     </message>
     <message>
         <source>Recording the %1 shortcut. Press the new one, or Escape to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando o atalho de %1. Pressione o novo, ou Escape para cancelar.</translation>
     </message>
     <message>
         <source>%1 shortcut, %2. Press to record a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho de %1, %2. Pressione para gravar um novo.</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <source>Into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Para %1</translation>
     </message>
     <message>
         <source>anything else → %1</source>
-        <translation type="unfinished"></translation>
+        <translation>qualquer outro → %1</translation>
     </message>
     <message>
         <source>One sentence at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma frase de cada vez</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Restores the Check, Translate and Pronounce shortcuts to %1, T and P.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaura os atalhos de Verificar, Traduzir e Pronunciar para %1, T e P.</translation>
     </message>
 </context>
 </TS>
