@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>A draft holds up to 100,000 characters. The rest wasn’t pasted.</source>
-        <translation>Un borrador admite hasta 100 000 caracteres. El resto no se pegó.</translation>
+        <translation>Un borrador admite hasta 100&#xa0;000 caracteres. El resto no se pegó.</translation>
     </message>
 </context>
 <context>
@@ -4190,7 +4190,7 @@ Trabaja mejor. **Haz más.**</translation>
     </message>
     <message>
         <source>Apologetic</source>
-        <translation>De disculpa</translation>
+        <translation>Con tono de disculpa</translation>
     </message>
     <message>
         <source>Fewer apologies</source>
@@ -4400,7 +4400,7 @@ Trabaja mejor. **Haz más.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day for every feature. Your profiles and drafts sync across your devices.</source>
-        <translation>Free: 1000 créditos al día para todas las funciones. Tus perfiles y borradores se sincronizan entre tus dispositivos.</translation>
+        <translation>Gratis: 1000 créditos al día para todas las funciones. Tus perfiles y borradores se sincronizan entre tus dispositivos.</translation>
     </message>
     <message>
         <source>This updates when you’re done.</source>
@@ -4492,7 +4492,7 @@ Trabaja mejor. **Haz más.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Free: 1000 créditos al día.</translation>
+        <translation>Gratis: 1000 créditos al día.</translation>
     </message>
     <message>
         <source>This deletes your profiles, drafts, keys and settings from this computer and starts Parlavent afresh. What’s in your account comes back when you sign in again.</source>
@@ -4846,7 +4846,7 @@ Trabaja mejor. **Haz más.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Free: 1000 créditos al día.</translation>
+        <translation>Gratis: 1000 créditos al día.</translation>
     </message>
     <message>
         <source>Sign In…</source>
@@ -4952,7 +4952,7 @@ Trabaja mejor. **Haz más.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Free: 1000 créditos al día.</translation>
+        <translation>Gratis: 1000 créditos al día.</translation>
     </message>
 </context>
 <context>
@@ -6027,7 +6027,7 @@ Trabaja mejor. **Haz más.**</translation>
     </message>
     <message>
         <source>Earlier</source>
-        <translation>Antes</translation>
+        <translation>Anteriores</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 draft](inflect: true)</source>
@@ -6076,7 +6076,7 @@ Trabaja mejor. **Haz más.**</translation>
     </message>
     <message>
         <source>%1 checking</source>
-        <translation>%1 revisando</translation>
+        <translation>Revisando con %1</translation>
     </message>
     <message>
         <source>%1 didn’t answer</source>
@@ -6588,7 +6588,7 @@ Trabaja mejor. **Haz más.**</translation>
     </message>
     <message>
         <source>Recording the %1 shortcut. Press the new one, or Escape to cancel.</source>
-        <translation>Grabando el atajo de %1. Pulsa el nuevo, o Escape para cancelar.</translation>
+        <translation>Grabando el atajo de %1. Pulsa el nuevo, o Esc para cancelar.</translation>
     </message>
     <message>
         <source>%1 shortcut, %2. Press to record a new one.</source>

@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Free: 1.000 créditos por dia.</translation>
+        <translation>Grátis: 1.000 créditos por dia.</translation>
     </message>
     <message>
         <source>Credits follow how much Parlavent’s AI reads and writes for you: a check of a sentence takes a few, a long translation many.</source>
@@ -4190,7 +4190,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>Apologetic</source>
-        <translation>Apologético</translation>
+        <translation>Em tom de desculpas</translation>
     </message>
     <message>
         <source>Fewer apologies</source>
@@ -4400,7 +4400,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day for every feature. Your profiles and drafts sync across your devices.</source>
-        <translation>Free: 1.000 créditos por dia para todos os recursos. Os seus perfis e rascunhos são sincronizados entre os seus dispositivos.</translation>
+        <translation>Grátis: 1.000 créditos por dia para todos os recursos. Os seus perfis e rascunhos são sincronizados entre os seus dispositivos.</translation>
     </message>
     <message>
         <source>This updates when you’re done.</source>
@@ -4492,7 +4492,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Free: 1.000 créditos por dia.</translation>
+        <translation>Grátis: 1.000 créditos por dia.</translation>
     </message>
     <message>
         <source>This deletes your profiles, drafts, keys and settings from this computer and starts Parlavent afresh. What’s in your account comes back when you sign in again.</source>
@@ -4846,7 +4846,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Free: 1.000 créditos por dia.</translation>
+        <translation>Grátis: 1.000 créditos por dia.</translation>
     </message>
     <message>
         <source>Sign In…</source>
@@ -4952,7 +4952,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Free: 1.000 créditos por dia.</translation>
+        <translation>Grátis: 1.000 créditos por dia.</translation>
     </message>
 </context>
 <context>
@@ -6076,7 +6076,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>%1 checking</source>
-        <translation>%1 verificando</translation>
+        <translation>Verificando com %1</translation>
     </message>
     <message>
         <source>%1 didn’t answer</source>
@@ -6516,7 +6516,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>A press checks</source>
-        <translation>Um toque verifica</translation>
+        <translation>Ao pressionar, verifica</translation>
     </message>
     <message>
         <source>Translates the text you select. It doesn’t use your checks.</source>
@@ -6524,7 +6524,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>A press translates</source>
-        <translation>Um toque traduz</translation>
+        <translation>Ao pressionar, traduz</translation>
     </message>
     <message>
         <source>Shows how each word sounds, and reads it aloud.</source>
@@ -6532,7 +6532,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>A press reads with</source>
-        <translation>Um toque lê com</translation>
+        <translation>Ao pressionar, lê com</translation>
     </message>
     <message>
         <source>Control</source>
@@ -6588,7 +6588,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>Recording the %1 shortcut. Press the new one, or Escape to cancel.</source>
-        <translation>Gravando o atalho de %1. Pressione o novo, ou Escape para cancelar.</translation>
+        <translation>Gravando o atalho de %1. Pressione o novo, ou Esc para cancelar.</translation>
     </message>
     <message>
         <source>%1 shortcut, %2. Press to record a new one.</source>
