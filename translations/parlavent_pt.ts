@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation>Fazer upgrade para o Velto ↗</translation>
+        <translation>Assinar o Velto ↗</translation>
     </message>
     <message>
         <source>Opens your plan in your browser.</source>
@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>Opens the upgrade page in your browser.</source>
-        <translation>Abre a página de upgrade no navegador.</translation>
+        <translation>Abre a página de assinatura no navegador.</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation>Fazer upgrade para o Velto ↗</translation>
+        <translation>Assinar o Velto ↗</translation>
     </message>
     <message>
         <source>Need more? Contact us</source>
@@ -1827,7 +1827,7 @@
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation>Fazer upgrade para o Velto ↗</translation>
+        <translation>Assinar o Velto ↗</translation>
     </message>
     <message>
         <source>Opens the pricing page in your browser.</source>
@@ -1947,7 +1947,7 @@
     </message>
     <message>
         <source>Your images use all of Free’s %1. Delete some, or upgrade to Velto.</source>
-        <translation>As suas imagens ocupam todos os %1 do plano Free. Exclua algumas ou faça upgrade para o Velto.</translation>
+        <translation>As suas imagens ocupam todos os %1 do plano Free. Exclua algumas ou assine o Velto.</translation>
     </message>
     <message>
         <source>Your images use all of your room. Delete some to add more.</source>
@@ -1978,7 +1978,7 @@
     </message>
     <message>
         <source>Not in your account yet · offline</source>
-        <translation>Ainda não está na sua conta · offline</translation>
+        <translation>Ainda não está na sua conta · sem conexão</translation>
     </message>
 </context>
 <context>
@@ -2746,7 +2746,7 @@
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation>Fazer upgrade para o Velto ↗</translation>
+        <translation>Assinar o Velto ↗</translation>
     </message>
     <message>
         <source>Need more? Contact us</source>
@@ -2758,7 +2758,7 @@
     </message>
     <message>
         <source>Opens the upgrade page in your browser.</source>
-        <translation>Abre a página de upgrade no navegador.</translation>
+        <translation>Abre a página de assinatura no navegador.</translation>
     </message>
     <message>
         <source>Writes an email to Parlavent support in your mail app.</source>
@@ -4090,7 +4090,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation>Fazer upgrade para o Velto ↗</translation>
+        <translation>Assinar o Velto ↗</translation>
     </message>
     <message>
         <source>Open in Write</source>
@@ -4524,7 +4524,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>Not synced · offline</source>
-        <translation>Não sincronizado · offline</translation>
+        <translation>Não sincronizado · sem conexão</translation>
     </message>
     <message>
         <source>Sign in again to keep syncing</source>
@@ -6404,7 +6404,7 @@ Trabalhe melhor. **Faça mais.**</translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
-        <translation>Ainda não está na sua conta · offline</translation>
+        <translation>Ainda não está na sua conta · sem conexão</translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
