@@ -2280,104 +2280,104 @@
     <name>HotkeyPanel</name>
     <message>
         <source>Change in Profile ›</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필에서 변경 ›</translation>
     </message>
     <message>
         <source>While recording a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>새 단축키를 기록하는 동안</translation>
     </message>
     <message>
         <source>Esc cancels. Keys your desktop already uses are refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc를 누르면 취소됩니다. 데스크톱이 이미 사용하는 키는 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>The same actions, without the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>키 없이 같은 동작</translation>
     </message>
     <message>
         <source>Tray menu</source>
-        <translation type="unfinished"></translation>
+        <translation>트레이 메뉴</translation>
     </message>
     <message>
         <source>Check, Translate and Pronounce Selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 검사, 번역, 발음.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>글쓰기</translation>
     </message>
     <message>
         <source>Opens when nothing is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>아무것도 선택하지 않았을 때 열립니다.</translation>
     </message>
     <message>
         <source>Defaults: Ctrl+Shift+Super+D, T and P.</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값: Ctrl+Shift+Super+D, T, P.</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값 복원</translation>
     </message>
 </context>
 <context>
     <name>HotkeyPressRouter</name>
     <message>
         <source>Pronounce with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent로 발음</translation>
     </message>
     <message>
         <source>Translate with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent로 번역</translation>
     </message>
 </context>
 <context>
     <name>InlineAcceptedView</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 취소</translation>
     </message>
 </context>
 <context>
     <name>InlineAskCardView</name>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>질문</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>선택됨</translation>
     </message>
     <message>
         <source>Your text</source>
-        <translation type="unfinished"></translation>
+        <translation>내 텍스트</translation>
     </message>
     <message>
         <source>Read the selected text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 텍스트 소리 내어 읽기</translation>
     </message>
 </context>
 <context>
     <name>InlineBadge</name>
     <message>
         <source>Parlavent in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 Parlavent: %2</translation>
     </message>
     <message>
         <source>Parlavent in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 Parlavent</translation>
     </message>
     <message>
         <source>Parlavent, checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, 검사 중</translation>
     </message>
     <message>
         <source>Parlavent can’t underline text in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent는 %1의 텍스트에 밑줄을 그을 수 없습니다</translation>
     </message>
     <message numerus="yes">
         <source>Parlavent, ^[%L1 suggestion](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Parlavent, 제안 %L1개</numerusform>
         </translation>
     </message>
 </context>
@@ -2385,103 +2385,103 @@
     <name>InlineCardFrame</name>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 또는 다음</translation>
     </message>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>베타</translation>
     </message>
     <message>
         <source>Parlavent hasn’t tested this app yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent가 아직 이 앱을 테스트하지 않았습니다</translation>
     </message>
 </context>
 <context>
     <name>InlineCategoryChip</name>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>어조</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>맞춤법</translation>
     </message>
     <message>
         <source>Grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>문법</translation>
     </message>
 </context>
 <context>
     <name>InlineIssue</name>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>어조</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>맞춤법</translation>
     </message>
     <message>
         <source>Grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>문법</translation>
     </message>
 </context>
 <context>
     <name>InlineIssueCard</name>
     <message>
         <source>Previous or next underline</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 또는 다음 밑줄</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>적용</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>건너뛰기</translation>
     </message>
     <message>
         <source>Leaves this unchanged and moves to the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 부분을 그대로 두고 다음으로 넘어갑니다.</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>보고…</translation>
     </message>
     <message>
         <source>Accept all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1개 모두 적용</translation>
     </message>
     <message>
         <source>Undo accepting %1 fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>수정 사항 %1개 적용 실행 취소</translation>
     </message>
     <message>
         <source>%1: “%2” to “%3”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: “%2”을(를) “%3”(으)로</translation>
     </message>
     <message>
         <source>%1 %2 of %3: replace %4 with %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2/%3: %4을(를) %5(으)로 바꾸기</translation>
     </message>
     <message>
         <source>This text changed — the fix no longer fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트가 바뀌어 수정 사항이 더 이상 맞지 않습니다.</translation>
     </message>
     <message>
         <source>Read fix %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>수정 사항 %1 소리 내어 읽기</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 thing](inflect: true) in this message</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>이 메시지에 %L1개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 fix](inflect: true) accepted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>수정 사항 %L1개 적용됨</numerusform>
         </translation>
     </message>
 </context>
@@ -2489,198 +2489,198 @@
     <name>InlineIssuesCardView</name>
     <message>
         <source>Accept all</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 적용</translation>
     </message>
 </context>
 <context>
     <name>InlineMarkCardView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
     <name>InlineOverlays</name>
     <message>
         <source>Parlavent underlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 밑줄</translation>
     </message>
     <message>
         <source>Parlavent badge</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 배지</translation>
     </message>
     <message>
         <source>Parlavent rewrite pill</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 다시 쓰기 미니바</translation>
     </message>
 </context>
 <context>
     <name>InlinePillAskSegment</name>
     <message>
         <source>Ask AI about the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역에 대해 AI에게 질문</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>질문</translation>
     </message>
 </context>
 <context>
     <name>InlinePillView</name>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 쓰기</translation>
     </message>
     <message>
         <source>Rewrite the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 다시 쓰기</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>번역</translation>
     </message>
     <message>
         <source>Translate the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 번역</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Stop reading</source>
-        <translation type="unfinished"></translation>
+        <translation>읽기 중지</translation>
     </message>
     <message>
         <source>Read the selection aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 소리 내어 읽기</translation>
     </message>
 </context>
 <context>
     <name>InlineRewriteActions</name>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>바꾸기</translation>
     </message>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 바꾸기</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>보고…</translation>
     </message>
 </context>
 <context>
     <name>InlineRewriteCard</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없음</translation>
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 언어: %1. 텍스트의 언어를 선택하세요</translation>
     </message>
     <message>
         <source>Into %1. Choose the language to translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>번역할 언어: %1. 번역할 언어를 선택하세요</translation>
     </message>
     <message>
         <source>detected</source>
-        <translation type="unfinished"></translation>
+        <translation>감지됨</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값</translation>
     </message>
     <message>
         <source>recent</source>
-        <translation type="unfinished"></translation>
+        <translation>최근</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 언어</translation>
     </message>
     <message>
         <source>Translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>번역할 언어</translation>
     </message>
     <message>
         <source>Other languages</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 언어</translation>
     </message>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>이 검사를 완료할 수 없습니다</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>이 번역을 완료할 수 없습니다</translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>지금까지 1개. 나머지를 검사하는 중…</translation>
     </message>
     <message>
         <source>1 so far. Translating the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>지금까지 1개. 나머지를 번역하는 중…</translation>
     </message>
     <message>
         <source>Translating the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>나머지를 번역하는 중…</translation>
     </message>
     <message>
         <source>Checking the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>나머지를 검사하는 중…</translation>
     </message>
     <message>
         <source>Translating with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent로 번역하는 중</translation>
     </message>
     <message>
         <source>Rewriting with %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(으)로 다시 쓰는 중…</translation>
     </message>
     <message>
         <source>Rewriting…</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 쓰는 중…</translation>
     </message>
     <message>
         <source>%1 This can take up to a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 최대 1분 정도 걸릴 수 있습니다.</translation>
     </message>
     <message>
         <source>Read option %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>후보 %1 소리 내어 읽기</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>복사됨</translation>
     </message>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 바꾸기</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 내어 읽기</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>보고</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 option](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>후보 %L1개</numerusform>
         </translation>
     </message>
 </context>
@@ -2688,800 +2688,800 @@
     <name>InlineRewriteCardView</name>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 쓰기</translation>
     </message>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 또는 다음</translation>
     </message>
     <message>
         <source>Translate again with</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 모델로 다시 번역</translation>
     </message>
     <message>
         <source>Rewrite again with</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 모델로 다시 쓰기</translation>
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>선택됨: %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>펼침</translation>
     </message>
     <message>
         <source>Folded</source>
-        <translation type="unfinished"></translation>
+        <translation>접힘</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>선택됨</translation>
     </message>
     <message>
         <source>Read the selected text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 텍스트 소리 내어 읽기</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>이 번역을 완료할 수 없습니다</translation>
     </message>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>이 검사를 완료할 수 없습니다</translation>
     </message>
     <message>
         <source>No other way to write it came back.</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 표현이 돌아오지 않았습니다.</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto로 업그레이드 ↗</translation>
     </message>
     <message>
         <source>Need more? Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>더 필요하신가요? 문의하기</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Opens the upgrade page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>브라우저에서 업그레이드 페이지를 엽니다.</translation>
     </message>
     <message>
         <source>Writes an email to Parlavent support in your mail app.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 앱에서 Parlavent 지원팀에 보낼 이메일을 작성합니다.</translation>
     </message>
 </context>
 <context>
     <name>InlineSignInCardView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
     <name>InlineUpdateCardView</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 업데이트</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
     <name>KeyHelp</name>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
     <name>KeyNames</name>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>스페이스</translation>
     </message>
 </context>
 <context>
     <name>LanguagePicker</name>
     <message>
         <source>Search languages</source>
-        <translation type="unfinished"></translation>
+        <translation>언어 검색</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>No language matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”과(와) 일치하는 언어가 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>LaunchAtLoginViewModel</name>
     <message>
         <source>Parlavent will now start automatically when you log in to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>이제 이 컴퓨터에 로그인하면 Parlavent가 자동으로 시작됩니다.</translation>
     </message>
 </context>
 <context>
     <name>ManualInputViewModel</name>
     <message>
         <source>Suggestions ready</source>
-        <translation type="unfinished"></translation>
+        <translation>제안 준비됨</translation>
     </message>
     <message>
         <source>Checking with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(으)로 검사 중</translation>
     </message>
     <message>
         <source>Checking text…</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트를 검사하는 중…</translation>
     </message>
     <message>
         <source>No fixes to show</source>
-        <translation type="unfinished"></translation>
+        <translation>표시할 수정 사항 없음</translation>
     </message>
     <message>
         <source>No issues found</source>
-        <translation type="unfinished"></translation>
+        <translation>문제를 찾지 못했습니다</translation>
     </message>
     <message>
         <source>Left out %1 suggestions that changed the formatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>서식을 바꾸는 제안 %1개를 제외했습니다.</translation>
     </message>
     <message>
         <source>Left out 1 more that changed the formatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>서식을 바꾸는 1개를 더 제외했습니다.</translation>
     </message>
     <message>
         <source>Left out %1 more that changed the formatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>서식을 바꾸는 %1개를 더 제외했습니다.</translation>
     </message>
     <message>
         <source>Write opened. Type or paste text, then choose Check draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>글쓰기를 열었습니다. 텍스트를 입력하거나 붙여 넣은 다음 ‘초안 검사’를 선택하세요.</translation>
     </message>
 </context>
 <context>
     <name>MenuBarAppDelegate</name>
     <message>
         <source>Quit Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>그래도 종료</translation>
     </message>
 </context>
 <context>
     <name>ModelActiveIndicator</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 중</translation>
     </message>
 </context>
 <context>
     <name>ModelCloudRow</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>편집…</translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 편집</translation>
     </message>
     <message>
         <source>Choose Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 선택</translation>
     </message>
     <message>
         <source>Model for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 모델</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>활성화</translation>
     </message>
     <message>
         <source>Activate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 활성화</translation>
     </message>
     <message>
         <source>Checks then send the selected text to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>이후 검사에서 선택한 텍스트를 %1(으)로 보냅니다.</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>비활성화</translation>
     </message>
     <message>
         <source>Deactivate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 비활성화</translation>
     </message>
     <message>
         <source>Stops checking with %1. Its key stays saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(으)로 검사하는 것을 중지합니다. 키는 저장된 채로 남습니다.</translation>
     </message>
     <message>
         <source>Stops checking with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(으)로 검사하는 것을 중지합니다.</translation>
     </message>
     <message>
         <source>Set Up…</source>
-        <translation type="unfinished"></translation>
+        <translation>설정…</translation>
     </message>
     <message>
         <source>Set up %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 설정</translation>
     </message>
     <message>
         <source>Adds a key for %1. It also works without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 키를 추가합니다. 키 없이도 작동합니다.</translation>
     </message>
     <message>
         <source>Shows how to connect %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 연결하는 방법을 보여 줍니다.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 해제</translation>
     </message>
     <message>
         <source>Disconnect %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 연결 해제</translation>
     </message>
     <message>
         <source>Removes the saved key for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 저장된 키를 제거합니다.</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인…</translation>
     </message>
     <message>
         <source>Sign in to use Parlavent Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent Engine을 사용하려면 로그인하세요</translation>
     </message>
     <message>
         <source>Use $%1</source>
-        <translation type="unfinished"></translation>
+        <translation>$%1 사용</translation>
     </message>
     <message>
         <source>Read for each request, never copied</source>
-        <translation type="unfinished"></translation>
+        <translation>요청할 때마다 읽으며 복사하지 않음</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Sign in to use your own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>자신의 키를 사용하려면 로그인하세요.</translation>
     </message>
     <message>
         <source>Couldn’t connect. Check the key and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>연결할 수 없습니다. 키를 확인하고 다시 시도하세요.</translation>
     </message>
 </context>
 <context>
     <name>ModelKeyEntryForm</name>
     <message>
         <source>API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API 키</translation>
     </message>
     <message>
         <source>%1 API key</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 API 키</translation>
     </message>
     <message>
         <source>Paste your key</source>
-        <translation type="unfinished"></translation>
+        <translation>키 붙여 넣기</translation>
     </message>
     <message>
         <source>Get a key from %1 ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 키 받기 ↗</translation>
     </message>
     <message>
         <source>Opens %1’s API key page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>브라우저에서 %1의 API 키 페이지를 엽니다.</translation>
     </message>
     <message>
         <source>Learn more ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>자세히 알아보기 ↗</translation>
     </message>
     <message>
         <source>Learn more about your own key</source>
-        <translation type="unfinished"></translation>
+        <translation>자신의 키에 대해 자세히 알아보기</translation>
     </message>
     <message>
         <source>Opens Parlavent’s docs in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>브라우저에서 Parlavent 문서를 엽니다.</translation>
     </message>
     <message>
         <source>Use $%1 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>대신 $%1 사용</translation>
     </message>
     <message>
         <source>Reads %1 for each request without copying its value.</source>
-        <translation type="unfinished"></translation>
+        <translation>요청할 때마다 %1을(를) 읽으며 값은 복사하지 않습니다.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
 </context>
 <context>
     <name>ModelSearchField</name>
     <message>
         <source>Search models</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 검색</translation>
     </message>
     <message>
         <source>Search models and AI services</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 및 AI 서비스 검색</translation>
     </message>
 </context>
 <context>
     <name>ModelsPanel</name>
     <message>
         <source>Edit AI service</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 서비스 편집</translation>
     </message>
     <message>
         <source>Add an AI service</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 서비스 추가</translation>
     </message>
     <message>
         <source>Nothing matches “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”과(와) 일치하는 항목 없음</translation>
     </message>
     <message>
         <source>With your Parlavent account</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 계정으로</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>로그아웃됨</translation>
     </message>
     <message>
         <source>not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>연결되지 않음</translation>
     </message>
     <message>
         <source>sign in to use</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인하여 사용</translation>
     </message>
     <message>
         <source>%1 is active. Checks now send the selected text to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 활성화되었습니다. 이제 검사에서 선택한 텍스트를 %1(으)로 보냅니다.</translation>
     </message>
     <message>
         <source>%1 is deactivated. Checks no longer send the selected text to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 비활성화되었습니다. 이제 검사에서 선택한 텍스트를 %1(으)로 보내지 않습니다.</translation>
     </message>
     <message>
         <source>%1 connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 연결했습니다.</translation>
     </message>
     <message>
         <source>Saved. Couldn’t check the key with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장했습니다. %1(으)로 키를 확인할 수 없습니다.</translation>
     </message>
     <message>
         <source>%1 disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 연결을 해제했습니다.</translation>
     </message>
     <message>
         <source>%1 removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 제거했습니다.</translation>
     </message>
     <message>
         <source>Couldn’t change %1. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 변경할 수 없습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Anthropic-compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>Anthropic 호환</translation>
     </message>
     <message>
         <source>OpenAI-compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAI 호환</translation>
     </message>
     <message>
         <source>%1 is read only by %2. Use another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) %2만 읽습니다. 다른 이름을 사용하세요.</translation>
     </message>
     <message>
         <source>%1 usually belongs to another service.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 보통 다른 서비스에 속합니다.</translation>
     </message>
     <message>
         <source>Use a name ending in _KEY or _TOKEN.</source>
-        <translation type="unfinished"></translation>
+        <translation>_KEY 또는 _TOKEN으로 끝나는 이름을 사용하세요.</translation>
     </message>
     <message>
         <source>Your text and key will go to %1, on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트와 키가 이 컴퓨터의 %1(으)로 전송됩니다.</translation>
     </message>
     <message>
         <source>Your text and key will go to %1, on your local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트와 키가 로컬 네트워크의 %1(으)로 전송됩니다.</translation>
     </message>
     <message>
         <source>Your text and key will go to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트와 키가 %1(으)로 전송됩니다.</translation>
     </message>
     <message>
         <source>HTTP is only for a service on this computer. Use https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP는 이 컴퓨터의 서비스에만 사용할 수 있습니다. https://를 사용하세요.</translation>
     </message>
     <message>
         <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 서비스의 세부 정보와 주소를 확인하세요: HTTPS, 또는 이 컴퓨터라면 HTTP.</translation>
     </message>
     <message>
         <source>An AI service with this ID exists already. Choose another ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 ID를 가진 AI 서비스가 이미 있습니다. 다른 ID를 선택하세요.</translation>
     </message>
 </context>
 <context>
     <name>ModelsView</name>
     <message>
         <source>Add AI Service…</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 서비스 추가…</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>검색 지우기</translation>
     </message>
     <message>
         <source>AI services</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 서비스</translation>
     </message>
     <message>
         <source>Checking with</source>
-        <translation type="unfinished"></translation>
+        <translation>검사에 사용</translation>
     </message>
     <message>
         <source>Checking with %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2(으)로 검사 중</translation>
     </message>
     <message>
         <source>Your Parlavent account</source>
-        <translation type="unfinished"></translation>
+        <translation>내 Parlavent 계정</translation>
     </message>
 </context>
 <context>
     <name>NewDraftsSection</name>
     <message>
         <source>New drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>새 초안</translation>
     </message>
     <message>
         <source>What a draft starts with. Each&#xa0;draft can still turn them on or&#xa0;off.</source>
-        <translation type="unfinished"></translation>
+        <translation>초안이 시작할 때의 설정입니다. 초안마다 켜거나 끌 수 있습니다.</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 검사</translation>
     </message>
     <message>
         <source>Grammar, spelling and tone, checked as you type. Each&#xa0;check&#xa0;spends&#xa0;credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력하는 동안 문법, 맞춤법, 어조를 검사합니다. 검사할 때마다 크레딧이 사용됩니다.</translation>
     </message>
     <message>
         <source>Predict as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 중 예측</translation>
     </message>
     <message>
         <source>The next words after the caret, in Write on the&#xa0;web.</source>
-        <translation type="unfinished"></translation>
+        <translation>웹의 글쓰기에서 커서 뒤에 다음 단어를 보여 줍니다.</translation>
     </message>
 </context>
 <context>
     <name>OtherAppAction</name>
     <message>
         <source>✓ Yours</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ 사용 중</translation>
     </message>
 </context>
 <context>
     <name>OtherApps</name>
     <message>
         <source>%1, on your account</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 내 계정으로</translation>
     </message>
 </context>
 <context>
     <name>OtherAppsSection</name>
     <message>
         <source>Get Parlavent on</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 받기</translation>
     </message>
     <message>
         <source>Opens in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 브라우저에서 열립니다.</translation>
     </message>
 </context>
 <context>
     <name>OverlayDragArea</name>
     <message>
         <source>Parlavent drag area</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 끌기 영역</translation>
     </message>
 </context>
 <context>
     <name>PredictDemo</name>
     <message>
         <source>Reply · Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>답장 · 메일</translation>
     </message>
     <message>
         <source>Take a word</source>
-        <translation type="unfinished"></translation>
+        <translation>한 단어 받기</translation>
     </message>
     <message>
         <source>Take the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>나머지 받기</translation>
     </message>
 </context>
 <context>
     <name>PredictionGhost</name>
     <message>
         <source>Parlavent prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 예측</translation>
     </message>
 </context>
 <context>
     <name>Predictions</name>
     <message>
         <source>Suggestion: </source>
-        <translation type="unfinished"></translation>
+        <translation>제안: </translation>
     </message>
     <message>
         <source>Predictions are paused here until </source>
-        <translation type="unfinished"></translation>
+        <translation>이곳의 예측이 일시 중지되었습니다. 다시 시작: </translation>
     </message>
     <message>
         <source>Predictions are off in this field</source>
-        <translation type="unfinished"></translation>
+        <translation>이 입력란에서는 예측이 꺼져 있습니다</translation>
     </message>
 </context>
 <context>
     <name>ProblemReport</name>
     <message>
         <source>Thanks. Parlavent reads every report like this.</source>
-        <translation type="unfinished"></translation>
+        <translation>감사합니다. Parlavent는 이런 보고를 모두 읽습니다.</translation>
     </message>
     <message>
         <source>Reports are paused right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>지금은 보고가 일시 중지되었습니다.</translation>
     </message>
     <message>
         <source>Report limit reached for now. Thanks!</source>
-        <translation type="unfinished"></translation>
+        <translation>지금은 보고 한도에 도달했습니다. 감사합니다!</translation>
     </message>
     <message>
         <source>Sign in to send a report</source>
-        <translation type="unfinished"></translation>
+        <translation>보고를 보내려면 로그인하세요</translation>
     </message>
     <message>
         <source>Couldn’t send the report. Check your connection, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>보고를 보낼 수 없습니다. 연결을 확인한 다음 한 번 더 시도하세요.</translation>
     </message>
     <message>
         <source>Report a problem in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 문제 보고</translation>
     </message>
     <message>
         <source>Sends %1, %2 and how auto-check works there. Never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, 그리고 그곳에서 자동 검사가 작동하는 방식을 보냅니다. 사용자의 텍스트는 보내지 않습니다.</translation>
     </message>
     <message>
         <source>Sends %1 %2, %3 and how auto-check works there. Never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, %3, 그리고 그곳에서 자동 검사가 작동하는 방식을 보냅니다. 사용자의 텍스트는 보내지 않습니다.</translation>
     </message>
 </context>
 <context>
     <name>ProblemReportView</name>
     <message>
         <source>Thanks. Parlavent reads every report like this.</source>
-        <translation type="unfinished"></translation>
+        <translation>감사합니다. Parlavent는 이런 보고를 모두 읽습니다.</translation>
     </message>
     <message>
         <source>Add a note (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>메모 추가(선택 사항)</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>메모</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>보내기</translation>
     </message>
 </context>
 <context>
     <name>ProfilePanel</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>선택…</translation>
     </message>
     <message>
         <source>Opens a profile to edit. The default profile is where checks start.</source>
-        <translation type="unfinished"></translation>
+        <translation>편집할 프로필을 엽니다. 검사는 기본 프로필로 시작합니다.</translation>
     </message>
     <message>
         <source>New…</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 만들기…</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>복제</translation>
     </message>
     <message>
         <source>Delete…</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제…</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값</translation>
     </message>
     <message>
         <source>Checks start with this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>검사가 이 프로필로 시작합니다</translation>
     </message>
     <message>
         <source>Make Default</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값으로 설정</translation>
     </message>
     <message>
         <source>Start every check with this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 검사를 이 프로필로 시작</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 이름</translation>
     </message>
     <message>
         <source>Writing context</source>
-        <translation type="unfinished"></translation>
+        <translation>글쓰기 상황</translation>
     </message>
     <message>
         <source>Sets the tone of suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>제안의 어조를 설정합니다.</translation>
     </message>
     <message>
         <source>Changes tone only, never grammar or spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>어조만 바꾸며, 문법이나 맞춤법은 바꾸지 않습니다.</translation>
     </message>
     <message>
         <source>Rewrite options</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 쓰기 후보 수</translation>
     </message>
     <message>
         <source>How many versions Rewrite offers you.</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 쓰기가 제시하는 버전의 수입니다.</translation>
     </message>
     <message>
         <source>Custom instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 지침</translation>
     </message>
     <message>
         <source>Guides tone only.</source>
-        <translation type="unfinished"></translation>
+        <translation>어조에만 반영됩니다.</translation>
     </message>
     <message>
         <source>Guides the tone of suggestions. Grammar checks stay the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>제안의 어조에 반영됩니다. 문법 검사는 그대로입니다.</translation>
     </message>
     <message>
         <source>Optional: your tone and voice</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 사항: 나의 어조와 문체</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
 </context>
 <context>
     <name>ProfileStore</name>
     <message>
         <source>My profile</source>
-        <translation type="unfinished"></translation>
+        <translation>내 프로필</translation>
     </message>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>새 프로필</translation>
     </message>
 </context>
 <context>
     <name>ProfileSwitch</name>
     <message>
         <source>Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필: %1</translation>
     </message>
     <message>
         <source>Checks the same text again with another profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>같은 텍스트를 다른 프로필로 다시 검사합니다.</translation>
     </message>
 </context>
 <context>
     <name>Pronounce</name>
     <message>
         <source>compact</source>
-        <translation type="unfinished"></translation>
+        <translation>간략</translation>
     </message>
     <message>
         <source>IPA is available for English words. Play reads it in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>IPA는 영어 단어에 제공됩니다. ‘재생’은 %1(으)로 읽습니다.</translation>
     </message>
     <message>
         <source>No IPA on file for %1. Play still reads it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 IPA 정보가 없습니다. ‘재생’으로 읽을 수는 있습니다.</translation>
     </message>
     <message>
         <source>No IPA on file for %1. Play still reads them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 IPA 정보가 없습니다. ‘재생’으로 읽을 수는 있습니다.</translation>
     </message>
     <message>
         <source>US English</source>
-        <translation type="unfinished"></translation>
+        <translation>미국 영어</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 word](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1단어</numerusform>
         </translation>
     </message>
 </context>
@@ -3489,1194 +3489,1195 @@
     <name>PronounceView</name>
     <message>
         <source>Pronounce</source>
-        <translation type="unfinished"></translation>
+        <translation>발음</translation>
     </message>
     <message>
         <source>Slowly</source>
-        <translation type="unfinished"></translation>
+        <translation>천천히</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>음성</translation>
     </message>
     <message>
         <source>Read aloud on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에서 소리 내어 읽기</translation>
     </message>
     <message>
         <source>Return to text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트로 돌아가기</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Can’t read the selection here</source>
-        <translation type="unfinished"></translation>
+        <translation>여기서는 선택 영역을 읽을 수 없습니다</translation>
     </message>
     <message>
         <source>%1 doesn’t share what you select.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 선택한 내용을 공유하지 않습니다.</translation>
     </message>
     <message>
         <source>Copy it, then paste it in Write.</source>
-        <translation type="unfinished"></translation>
+        <translation>복사한 다음 글쓰기에 붙여 넣으세요.</translation>
     </message>
     <message>
         <source>Nothing here to check: only numbers, images or code.</source>
-        <translation type="unfinished"></translation>
+        <translation>검사할 내용이 없습니다: 숫자, 이미지, 코드뿐입니다.</translation>
     </message>
     <message>
         <source>Your **AI writing companion**
 Work smarter. **Get more done.**</source>
-        <translation type="unfinished"></translation>
+        <translation>나의 **AI 글쓰기 도우미**
+더 똑똑하게. **더 많이 해내세요.**</translation>
     </message>
     <message>
         <source>Set Up Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 설정하기</translation>
     </message>
     <message>
         <source>Assistive technologies</source>
-        <translation type="unfinished"></translation>
+        <translation>보조 기술</translation>
     </message>
     <message>
         <source>In %1, turn on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 %2을(를) 켜세요.</translation>
     </message>
     <message>
         <source>Settings couldn’t be opened. Go to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정을 열 수 없습니다. %1(으)로 이동하세요.</translation>
     </message>
     <message>
         <source>Opens %1 in Settings again, with the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>안내와 함께 설정에서 %1을(를) 다시 엽니다.</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 검사</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>검사</translation>
     </message>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 쓰기</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>번역</translation>
     </message>
     <message>
         <source>Predict</source>
-        <translation type="unfinished"></translation>
+        <translation>예측</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>요약</translation>
     </message>
     <message>
         <source>Mistakes are underlined as you type, in any app. **Click the underline, then Accept.**</source>
-        <translation type="unfinished"></translation>
+        <translation>어느 앱에서든 입력하는 동안 실수에 밑줄이 그어집니다. **밑줄을 클릭한 다음 ‘적용’을 누르세요.**</translation>
     </message>
     <message>
         <source>**Select text in any app and press your shortcut** to check all of it at once. Press it now, or click the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>**아무 앱에서나 텍스트를 선택하고 단축키를 누르면** 전체를 한 번에 검사합니다. 지금 누르거나 키를 클릭하세요.</translation>
     </message>
     <message>
         <source>**Select your own words and click Rewrite** for another way to say it.</source>
-        <translation type="unfinished"></translation>
+        <translation>**직접 쓴 글을 선택하고 ‘다시 쓰기’를 클릭하면** 다른 표현을 볼 수 있습니다.</translation>
     </message>
     <message>
         <source>**Select text you’re reading and click Translate.** Any language.</source>
-        <translation type="unfinished"></translation>
+        <translation>**읽고 있는 텍스트를 선택하고 ‘번역’을 클릭하세요.** 어떤 언어든 됩니다.</translation>
     </message>
     <message>
         <source>The next words show after a pause. **Press Tab for one word, Shift-Tab for all.**</source>
-        <translation type="unfinished"></translation>
+        <translation>잠시 멈추면 다음 단어가 나타납니다. **Tab은 한 단어, Shift+Tab은 전체를 받아들입니다.**</translation>
     </message>
     <message>
         <source>**Click the badge in a chat’s message box** to catch up on what you missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>**채팅 메시지 입력란의 배지를 클릭하면** 놓친 내용을 따라잡을 수 있습니다.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>현재</translation>
     </message>
     <message>
         <source>Not opened yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 열지 않음</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>Turn Parlavent on in your desktop’s startup applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱의 시작 프로그램에서 Parlavent를 켜세요.</translation>
     </message>
     <message>
         <source>The startup entry couldn’t be changed. You can set it in your desktop’s startup applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 항목을 변경할 수 없습니다. 데스크톱의 시작 프로그램에서 설정할 수 있습니다.</translation>
     </message>
     <message>
         <source>Automatically start Parlavent when you log in to this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에 로그인하면 Parlavent를 자동으로 시작합니다.</translation>
     </message>
     <message>
         <source>You’re all set</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 준비가 끝났습니다</translation>
     </message>
     <message>
         <source>Almost set</source>
-        <translation type="unfinished"></translation>
+        <translation>거의 다 되었습니다</translation>
     </message>
     <message>
         <source>Select text anywhere and press your shortcut, and Parlavent will check it for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>어디서든 텍스트를 선택하고 단축키를 누르면 Parlavent가 검사해 줍니다.</translation>
     </message>
     <message>
         <source>Checks need a sign-in, or an AI key of your own in Settings. Sign in, then select text anywhere and press your shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>검사하려면 로그인하거나 설정에서 자신의 AI 키를 추가해야 합니다. 로그인한 다음, 어디서든 텍스트를 선택하고 단축키를 누르세요.</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>The sign-in timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인 시간이 초과되었습니다</translation>
     </message>
     <message>
         <source>Couldn’t sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인할 수 없습니다</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent에 연결할 수 없습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>That code didn’t work. Paste it again, or start over.</source>
-        <translation type="unfinished"></translation>
+        <translation>그 코드는 작동하지 않았습니다. 다시 붙여 넣거나 처음부터 다시 시작하세요.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인됨</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Free</translation>
     </message>
     <message>
         <source> credits a day, shared by all your devices</source>
-        <translation type="unfinished"></translation>
+        <translation> 크레딧/일, 모든 기기에서 공유</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>브라우저에서 %1을(를) 엽니다.</translation>
     </message>
 </context>
 <context>
     <name>ReadInLine</name>
     <message>
         <source>Read in</source>
-        <translation type="unfinished"></translation>
+        <translation>읽을 언어</translation>
     </message>
     <message>
         <source>Read in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>읽을 언어: %1</translation>
     </message>
 </context>
 <context>
     <name>ReadingActionRow</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 내어 읽기</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>보고…</translation>
     </message>
 </context>
 <context>
     <name>ReadingCard</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>번역</translation>
     </message>
     <message>
         <source>Drag to move</source>
-        <translation type="unfinished"></translation>
+        <translation>끌어서 이동</translation>
     </message>
     <message>
         <source>Translating with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent로 번역하는 중</translation>
     </message>
     <message>
         <source>Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent</translation>
     </message>
     <message>
         <source>Translate again with</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 모델로 다시 번역</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Drag to resize. Double-click for the usual size.</source>
-        <translation type="unfinished"></translation>
+        <translation>끌어서 크기를 조절합니다. 두 번 클릭하면 기본 크기로 돌아갑니다.</translation>
     </message>
 </context>
 <context>
     <name>ReadingContent</name>
     <message>
         <source>Translating with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent로 번역하는 중</translation>
     </message>
     <message>
         <source>Copy · Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>복사 · 소리 내어 읽기</translation>
     </message>
 </context>
 <context>
     <name>ReadingExplanation</name>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>의미</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>펼침</translation>
     </message>
     <message>
         <source>Shut</source>
-        <translation type="unfinished"></translation>
+        <translation>접힘</translation>
     </message>
     <message>
         <source>Read the meaning aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>의미 소리 내어 읽기</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>예문</translation>
     </message>
     <message>
         <source>· %1</source>
-        <translation type="unfinished"></translation>
+        <translation>· %1</translation>
     </message>
     <message>
         <source>Couldn’t find the meaning.</source>
-        <translation type="unfinished"></translation>
+        <translation>의미를 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Finding the meaning…</source>
-        <translation type="unfinished"></translation>
+        <translation>의미를 찾는 중…</translation>
     </message>
     <message>
         <source>An explanation, a line long</source>
-        <translation type="unfinished"></translation>
+        <translation>한 줄 설명</translation>
     </message>
 </context>
 <context>
     <name>ReadingPassageLayout</name>
     <message>
         <source>Original: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>원문: %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>펼침</translation>
     </message>
     <message>
         <source>Folded</source>
-        <translation type="unfinished"></translation>
+        <translation>접힘</translation>
     </message>
     <message>
         <source>Original · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>원문 · %1</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>원문</translation>
     </message>
     <message>
         <source>Read the selected text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 텍스트 소리 내어 읽기</translation>
     </message>
 </context>
 <context>
     <name>ReadingWordLayout</name>
     <message>
         <source>Read %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 소리 내어 읽기</translation>
     </message>
 </context>
 <context>
     <name>RecentlyDeleted</name>
     <message>
         <source>Restored “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”을(를) 복원했습니다</translation>
     </message>
     <message>
         <source>“%1” was already deleted for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”은(는) 이미 영구적으로 삭제되었습니다.</translation>
     </message>
     <message>
         <source>“%1” wasn’t restored. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”을(를) 복원하지 못했습니다. 연결을 확인한 다음 다시 시도하세요.</translation>
     </message>
     <message>
         <source>“%1” wasn’t deleted. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”을(를) 삭제하지 못했습니다. 연결을 확인한 다음 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Deleted “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”을(를) 삭제했습니다</translation>
     </message>
 </context>
 <context>
     <name>RecentlyDeletedList</name>
     <message>
         <source>Recently Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 삭제된 항목</translation>
     </message>
     <message>
         <source>Drafts deleted in Write or the apps stay here for 30 days, then they’re deleted for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>글쓰기나 앱에서 삭제한 초안은 30일 동안 여기에 보관된 뒤 영구적으로 삭제됩니다.</translation>
     </message>
     <message>
         <source>Drafts deleted on this computer stay here for 30 days, then they’re deleted for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에서 삭제한 초안은 30일 동안 여기에 보관된 뒤 영구적으로 삭제됩니다.</translation>
     </message>
     <message>
         <source>Recently Deleted in your account didn’t load. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>계정의 최근 삭제된 항목을 불러오지 못했습니다. 연결을 확인한 다음 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>A draft’s title</source>
-        <translation type="unfinished"></translation>
+        <translation>초안 제목</translation>
     </message>
     <message>
         <source>Its words after the title</source>
-        <translation type="unfinished"></translation>
+        <translation>제목 다음의 본문</translation>
     </message>
     <message>
         <source>Nothing here.</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에는 아무것도 없습니다.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>복원</translation>
     </message>
     <message>
         <source>Restore “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” 복원</translation>
     </message>
     <message>
         <source>Delete Now…</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 삭제…</translation>
     </message>
     <message>
         <source>Delete Now “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” 지금 삭제…</translation>
     </message>
     <message>
         <source>Delete “%1” now?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”을(를) 지금 삭제할까요?</translation>
     </message>
     <message>
         <source>It can’t be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>복원할 수 없습니다.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Delete Now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 삭제</translation>
     </message>
 </context>
 <context>
     <name>RecordingPrompt</name>
     <message>
         <source>Press the new keys…</source>
-        <translation type="unfinished"></translation>
+        <translation>새 키를 누르세요…</translation>
     </message>
 </context>
 <context>
     <name>ReportReasons</name>
     <message>
         <source>Sign in to send a report</source>
-        <translation type="unfinished"></translation>
+        <translation>보고를 보내려면 로그인하세요</translation>
     </message>
     <message>
         <source>Reports need a free account.</source>
-        <translation type="unfinished"></translation>
+        <translation>보고하려면 무료 계정이 필요합니다.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인…</translation>
     </message>
     <message>
         <source>Choose a reason</source>
-        <translation type="unfinished"></translation>
+        <translation>이유 선택</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>보내기</translation>
     </message>
     <message>
         <source>What’s wrong? Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>무엇이 문제인가요? (선택 사항)</translation>
     </message>
     <message>
         <source>What’s wrong? Optional, up to 500 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>무엇이 문제인가요? (선택 사항, 최대 500자)</translation>
     </message>
     <message>
         <source>Couldn’t send the report. Check your connection, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>보고를 보낼 수 없습니다. 연결을 확인한 다음 한 번 더 시도하세요.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
 </context>
 <context>
     <name>ReviewCard</name>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 바꾸기</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>적용</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Re-check</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 검사</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>건너뛰기</translation>
     </message>
     <message>
         <source>Leaves this sentence unchanged and moves to the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 문장을 그대로 두고 다음 문장으로 넘어갑니다.</translation>
     </message>
     <message>
         <source>It rewrites the box above — nowhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>위의 상자만 다시 쓰며, 다른 곳은 바꾸지 않습니다.</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>보고…</translation>
     </message>
 </context>
 <context>
     <name>ReviewCardPlaceholder</name>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 바꾸기</translation>
     </message>
 </context>
 <context>
     <name>ReviewSourceBar</name>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>출처</translation>
     </message>
     <message>
         <source>Source %1</source>
-        <translation type="unfinished"></translation>
+        <translation>출처 %1</translation>
     </message>
 </context>
 <context>
     <name>ReviewViews</name>
     <message>
         <source>This line changed — the fix no longer fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 줄이 바뀌어 수정 사항이 더 이상 맞지 않습니다.</translation>
     </message>
     <message>
         <source>Couldn’t copy to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드에 복사할 수 없습니다.</translation>
     </message>
     <message>
         <source>Couldn’t write to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>Couldn’t write to the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>앱에 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Sign In Again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 로그인</translation>
     </message>
     <message>
         <source>Sign In — It’s Free</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인 — 무료입니다</translation>
     </message>
     <message>
         <source>Your AI writing companion</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 글쓰기 도우미</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인…</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto로 업그레이드 ↗</translation>
     </message>
     <message>
         <source>Open in Write</source>
-        <translation type="unfinished"></translation>
+        <translation>글쓰기에서 열기</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 ·</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ·</translation>
     </message>
     <message>
         <source>Rewriting</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 쓰는 중</translation>
     </message>
     <message>
         <source>Text changed</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트가 바뀜</translation>
     </message>
     <message>
         <source>Not copied</source>
-        <translation type="unfinished"></translation>
+        <translation>복사되지 않음</translation>
     </message>
     <message>
         <source>Not written</source>
-        <translation type="unfinished"></translation>
+        <translation>쓰지 못함</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>This can take up to a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 1분 정도 걸릴 수 있습니다</translation>
     </message>
     <message>
         <source>%1 doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서는 Parlavent가 여기에 쓸 수 없습니다. ‘복사’를 누르면 클립보드에 들어갑니다.</translation>
     </message>
     <message>
         <source>This app doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 앱에서는 Parlavent가 여기에 쓸 수 없습니다. ‘복사’를 누르면 클립보드에 들어갑니다.</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값</translation>
     </message>
     <message>
         <source>Edit Profiles…</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 편집…</translation>
     </message>
     <message>
         <source>Friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>친근함</translation>
     </message>
     <message>
         <source>Make it more formal</source>
-        <translation type="unfinished"></translation>
+        <translation>더 격식 있게</translation>
     </message>
     <message>
         <source>Appreciative</source>
-        <translation type="unfinished"></translation>
+        <translation>감사하는</translation>
     </message>
     <message>
         <source>Confident</source>
-        <translation type="unfinished"></translation>
+        <translation>자신감 있는</translation>
     </message>
     <message>
         <source>Make it softer</source>
-        <translation type="unfinished"></translation>
+        <translation>더 부드럽게</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>직설적</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation type="unfinished"></translation>
+        <translation>격식체</translation>
     </message>
     <message>
         <source>Make it more casual</source>
-        <translation type="unfinished"></translation>
+        <translation>더 편하게</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>편안함</translation>
     </message>
     <message>
         <source>Unsure</source>
-        <translation type="unfinished"></translation>
+        <translation>자신 없는</translation>
     </message>
     <message>
         <source>Make it surer</source>
-        <translation type="unfinished"></translation>
+        <translation>더 확신 있게</translation>
     </message>
     <message>
         <source>Apologetic</source>
-        <translation type="unfinished"></translation>
+        <translation>사과하는</translation>
     </message>
     <message>
         <source>Fewer apologies</source>
-        <translation type="unfinished"></translation>
+        <translation>사과를 줄여서</translation>
     </message>
     <message>
         <source>Impatient</source>
-        <translation type="unfinished"></translation>
+        <translation>조급한</translation>
     </message>
     <message>
         <source>Make it warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>더 따뜻하게</translation>
     </message>
     <message>
         <source>Cold</source>
-        <translation type="unfinished"></translation>
+        <translation>차가운</translation>
     </message>
     <message>
         <source>Accusatory</source>
-        <translation type="unfinished"></translation>
+        <translation>비난하는</translation>
     </message>
     <message>
         <source>Disappointed</source>
-        <translation type="unfinished"></translation>
+        <translation>실망한</translation>
     </message>
     <message>
         <source>Make it more positive</source>
-        <translation type="unfinished"></translation>
+        <translation>더 긍정적으로</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 proposal](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>안 %L1개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 suggestion](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>제안 %L1개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 proposal](inflect: true) to replace the whole selection, item 1 of %L1. Suggestions ready</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>선택 영역 전체를 바꿀 안 %L1개, %L1개 중 1번째 항목. 제안 준비됨</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 sentence suggestion](inflect: true), item 1 of %L1. Suggestions ready</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>문장 제안 %L1개, %L1개 중 1번째 항목. 제안 준비됨</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 proposal](inflect: true) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>남은 안 %L1개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 sentence suggestion](inflect: true) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>남은 문장 제안 %L1개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 more proposal](inflect: true), %L2 in total</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>안 %L1개 더, 총 %L2개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 more sentence suggestion](inflect: true), %L2 in total</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>문장 제안 %L1개 더, 총 %L2개</numerusform>
         </translation>
     </message>
     <message>
         <source>Whole-selection %1: replace %2 with %3. Source: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 전체 %1: %2을(를) %3(으)로 바꾸기. 출처: %4.</translation>
     </message>
     <message>
         <source>%1: replace %2 with %3. Source: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2을(를) %3(으)로 바꾸기. 출처: %4.</translation>
     </message>
     <message>
         <source>Read proposal %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>안 %1 소리 내어 읽기</translation>
     </message>
     <message>
         <source>Read sentence %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>문장 %1 소리 내어 읽기</translation>
     </message>
 </context>
 <context>
     <name>RewriteDemo</name>
     <message>
         <source>Message · Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>메시지 · Slack</translation>
     </message>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 쓰기</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>바꾸기</translation>
     </message>
     <message>
         <source>Try another</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 안 보기</translation>
     </message>
 </context>
 <context>
     <name>SelectionActionWindows</name>
     <message>
         <source>Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent</translation>
     </message>
 </context>
 <context>
     <name>SelectionPill</name>
     <message>
         <source>Pause for 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1시간 동안 일시 중지</translation>
     </message>
     <message>
         <source>Turn Off in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 끄기</translation>
     </message>
     <message>
         <source>For 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1시간 동안</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>항상</translation>
     </message>
     <message>
         <source>Reset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>위치 초기화</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>설정…</translation>
     </message>
     <message>
         <source>Parlavent selection pill</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 선택 미니바</translation>
     </message>
     <message>
         <source>Parlavent selection card</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 선택 카드</translation>
     </message>
 </context>
 <context>
     <name>SelectionPillCard</name>
     <message>
         <source>Open Write</source>
-        <translation type="unfinished"></translation>
+        <translation>글쓰기 열기</translation>
     </message>
 </context>
 <context>
     <name>ServicesProvider</name>
     <message>
         <source>Nothing was selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택된 항목이 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Sign in again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 로그인</translation>
     </message>
     <message>
         <source>Sign in to Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent에 로그인</translation>
     </message>
     <message>
         <source>Finish signing in in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>브라우저에서 로그인을 완료하세요</translation>
     </message>
     <message>
         <source>Paste the code from your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>브라우저의 코드 붙여 넣기</translation>
     </message>
     <message>
         <source>The sign-in timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인 시간이 초과되었습니다</translation>
     </message>
     <message>
         <source>Couldn’t sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인할 수 없습니다</translation>
     </message>
     <message>
         <source>Your sign-in ended. Nothing on this computer was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인이 만료되었습니다. 이 컴퓨터에서는 아무것도 삭제되지 않았습니다.</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day for every feature. Your profiles and drafts sync across your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Free: 모든 기능에 하루 1,000크레딧. 프로필과 초안이 모든 기기에서 동기화됩니다.</translation>
     </message>
     <message>
         <source>This updates when you’re done.</source>
-        <translation type="unfinished"></translation>
+        <translation>완료하면 업데이트됩니다.</translation>
     </message>
     <message>
         <source>Sign in on the page that opened, then copy its code and paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>열린 페이지에서 로그인한 다음, 코드를 복사해 여기에 붙여 넣으세요.</translation>
     </message>
     <message>
         <source>Nothing changed on this computer. Start again when you’re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에서는 아무것도 바뀌지 않았습니다. 준비되면 다시 시작하세요.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인됨</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent에 연결할 수 없습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>That code didn’t work. Paste it again, or start over.</source>
-        <translation type="unfinished"></translation>
+        <translation>그 코드는 작동하지 않았습니다. 다시 붙여 넣거나 처음부터 다시 시작하세요.</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>계정</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>일반</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>단축키</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>모델</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>앱</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Changes apply at once</source>
-        <translation type="unfinished"></translation>
+        <translation>변경 사항이 바로 적용됩니다</translation>
     </message>
     <message>
         <source>Applies to your next check</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 검사부터 적용됩니다</translation>
     </message>
     <message>
         <source>Works in every app</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 앱에서 작동합니다</translation>
     </message>
     <message>
         <source>Switches to %1 settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 설정으로 전환합니다.</translation>
     </message>
     <message>
         <source>Velto</source>
-        <translation type="unfinished"></translation>
+        <translation>Velto</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Free</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인</translation>
     </message>
     <message>
         <source>Waiting for your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>브라우저를 기다리는 중</translation>
     </message>
     <message>
         <source>Your sign-in ended</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인이 만료되었습니다</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Free: 하루 1,000크레딧.</translation>
     </message>
     <message>
         <source>This deletes your profiles, drafts, keys and settings from this computer and starts Parlavent afresh. What’s in your account comes back when you sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에서 프로필, 초안, 키, 설정을 삭제하고 Parlavent를 처음 상태로 시작합니다. 계정에 있는 내용은 다시 로그인하면 돌아옵니다.</translation>
     </message>
     <message>
         <source>Some changes haven’t reached your account and will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>일부 변경 사항이 계정에 반영되지 않아 사라집니다.</translation>
     </message>
     <message>
         <source>%1 drafts haven’t reached your account. Signing out deletes them from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>초안 %1개가 계정에 반영되지 않았습니다. 로그아웃하면 이 컴퓨터에서 삭제됩니다.</translation>
     </message>
     <message>
         <source>Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.</source>
-        <translation type="unfinished"></translation>
+        <translation>글쓰기 동기화가 꺼져 있어 초안 %1개가 이 컴퓨터에만 있습니다. 로그아웃하면 삭제됩니다.</translation>
     </message>
     <message>
         <source>Synced · just now</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화됨 · 방금</translation>
     </message>
     <message>
         <source>Synced · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화됨 · %1</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화 중…</translation>
     </message>
     <message>
         <source>Not synced · offline</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화 안 됨 · 오프라인</translation>
     </message>
     <message>
         <source>Sign in again to keep syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>계속 동기화하려면 다시 로그인하세요</translation>
     </message>
     <message>
         <source>Not synced · delete a profile to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화 안 됨 · 동기화하려면 프로필을 삭제하세요</translation>
     </message>
     <message>
         <source>Not synced · trying again soon</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화 안 됨 · 곧 다시 시도</translation>
     </message>
     <message>
         <source>Custom instructions in %1 were cut to 200 characters, the most a check uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 사용자 지정 지침은 검사에 쓰이는 최대 길이인 200자로 잘렸습니다.</translation>
     </message>
     <message>
         <source>Sign in to use predictions with your own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>자신의 키로 예측을 사용하려면 로그인하세요.</translation>
     </message>
     <message>
         <source>Each pause sends the paragraph to %1: one request on your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>잠시 멈출 때마다 단락을 %1(으)로 보냅니다: 내 키로 요청 1회.</translation>
     </message>
     <message>
         <source>Sign in to use predictions with Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent로 예측을 사용하려면 로그인하세요.</translation>
     </message>
     <message>
         <source>The next words appear 1 second after you stop typing.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력을 멈추고 1초 뒤에 다음 단어가 나타납니다.</translation>
     </message>
     <message>
         <source>Off in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 꺼짐</translation>
     </message>
     <message>
         <source>until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1까지</translation>
     </message>
     <message>
         <source>© %1 Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 Parlavent</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 검사</translation>
     </message>
     <message>
         <source>Rewrite and translate</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 쓰기 및 번역</translation>
     </message>
     <message>
         <source>Predictions</source>
-        <translation type="unfinished"></translation>
+        <translation>예측</translation>
     </message>
     <message>
         <source>Write and profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>글쓰기 및 프로필</translation>
     </message>
     <message>
         <source>You won’t have access to:</source>
-        <translation type="unfinished"></translation>
+        <translation>더 이상 사용할 수 없는 기능:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>Sign out of Parlavent?</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent에서 로그아웃할까요?</translation>
     </message>
     <message>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>로그아웃</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
     <name>SettingsFooter</name>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>개인정보 처리방침</translation>
     </message>
     <message>
         <source>Terms of Use</source>
-        <translation type="unfinished"></translation>
+        <translation>이용 약관</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanelPlaceholder</name>
     <message>
         <source>%1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 설정</translation>
     </message>
 </context>
 <context>
     <name>SettingsSidebar</name>
     <message>
         <source>Settings navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 탐색</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
 </context>
 <context>
     <name>SetupAccessibilityPage</name>
     <message>
         <source>Grant Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>접근성 권한 허용</translation>
     </message>
     <message>
         <source>So Parlavent can read the text you select, and write your accepted fix back in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent가 선택한 텍스트를 읽고, 적용한 수정 사항을 그 자리에 다시 쓸 수 있도록 합니다.</translation>
     </message>
     <message>
         <source>Read the guide ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>안내 읽기 ↗</translation>
     </message>
     <message>
         <source>Read the guide to Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>접근성 권한 안내 읽기</translation>
     </message>
     <message>
         <source>Opens Parlavent’s docs in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>브라우저에서 Parlavent 문서를 엽니다.</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>건너뛰기</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>계속</translation>
     </message>
     <message>
         <source>Grant Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>접근 권한 허용…</translation>
     </message>
     <message>
         <source>Asks the desktop to turn on its accessibility support, or opens its settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱에 접근성 기능을 켜도록 요청하거나 해당 설정을 엽니다.</translation>
     </message>
     <message>
         <source>Access is on</source>
-        <translation type="unfinished"></translation>
+        <translation>접근 권한이 켜졌습니다</translation>
     </message>
     <message>
         <source>Waiting for you in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정에서 기다리는 중</translation>
     </message>
     <message>
         <source>Follow the guide on your screen. This page will notice.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면의 안내를 따르세요. 이 페이지가 자동으로 알아챕니다.</translation>
     </message>
     <message>
         <source>Show the Guide Again</source>
-        <translation type="unfinished"></translation>
+        <translation>안내 다시 보기</translation>
     </message>
     <message>
         <source>Still not working? ›</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 안 되나요? ›</translation>
     </message>
     <message>
         <source>Grant Access… turns it on for you, or opens Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘접근 권한 허용…’을 누르면 대신 켜거나 설정을 엽니다.</translation>
     </message>
     <message>
         <source>Turn on %1 there.</source>
