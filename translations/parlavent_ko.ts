@@ -1252,11 +1252,11 @@
     </message>
     <message>
         <source>your key</source>
-        <translation>사용자의 키</translation>
+        <translation>내 키</translation>
     </message>
     <message>
         <source>your account</source>
-        <translation>사용자의 계정</translation>
+        <translation>내 계정</translation>
     </message>
     <message>
         <source>no key</source>
@@ -1448,7 +1448,7 @@
     <name>CloudProviderConnections</name>
     <message>
         <source>Your account</source>
-        <translation>사용자의 계정</translation>
+        <translation>내 계정</translation>
     </message>
     <message>
         <source>No key</source>
@@ -2178,7 +2178,7 @@
     </message>
     <message>
         <source>Level %1</source>
-        <translation>수준 %1</translation>
+        <translation>레벨 %1</translation>
     </message>
     <message>
         <source>None</source>
@@ -4135,7 +4135,7 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>Friendly</source>
-        <translation>친근함</translation>
+        <translation>친근한</translation>
     </message>
     <message>
         <source>Make it more formal</source>
@@ -4155,11 +4155,11 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>Direct</source>
-        <translation>직설적</translation>
+        <translation>직설적인</translation>
     </message>
     <message>
         <source>Formal</source>
-        <translation>격식체</translation>
+        <translation>격식 있는</translation>
     </message>
     <message>
         <source>Make it more casual</source>
@@ -4167,7 +4167,7 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>Casual</source>
-        <translation>편안함</translation>
+        <translation>편안한</translation>
     </message>
     <message>
         <source>Unsure</source>
@@ -4681,501 +4681,501 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>Turn on %1 there.</source>
-        <translation type="unfinished"></translation>
+        <translation>그곳에서 %1을(를) 켜세요.</translation>
     </message>
     <message>
         <source>Come back here. This page notices by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>여기로 돌아오세요. 이 페이지가 자동으로 알아챕니다.</translation>
     </message>
     <message>
         <source>The desktop keeps this switch, not Parlavent. You can turn it off there any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 스위치는 Parlavent가 아니라 데스크톱에 있습니다. 언제든지 그곳에서 끌 수 있습니다.</translation>
     </message>
     <message>
         <source>‹ Back</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ 뒤로</translation>
     </message>
 </context>
 <context>
     <name>SetupDemosPage</name>
     <message>
         <source>See what it does</source>
-        <translation type="unfinished"></translation>
+        <translation>할 수 있는 일 보기</translation>
     </message>
     <message>
         <source>Six short demos on examples. Try as many as you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>예시로 보는 짧은 데모 6개입니다. 원하는 만큼 해 보세요.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>계속</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>다음</translation>
     </message>
 </context>
 <context>
     <name>SetupDonePage</name>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인…</translation>
     </message>
     <message>
         <source>Nothing selected? The same keys open a new draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 것이 없나요? 같은 키로 새 초안이 열립니다.</translation>
     </message>
     <message>
         <source>Parlavent lives in your system tray, up there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent는 위쪽 시스템 트레이에 있습니다.</translation>
     </message>
     <message>
         <source>Run on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>시작할 때 실행</translation>
     </message>
     <message>
         <source>Try It in Write</source>
-        <translation type="unfinished"></translation>
+        <translation>글쓰기에서 해 보기</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
 </context>
 <context>
     <name>SetupHelloPage</name>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>시작하기</translation>
     </message>
     <message>
         <source>Under a minute to set up. Then it’s there whenever you write.</source>
-        <translation type="unfinished"></translation>
+        <translation>1분도 안 걸려 설정할 수 있습니다. 그다음에는 글을 쓸 때마다 곁에 있습니다.</translation>
     </message>
 </context>
 <context>
     <name>SetupHelpPage</name>
     <message>
         <source>Still not working?</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 안 되나요?</translation>
     </message>
     <message>
         <source>Most likely fix first. This page notices the moment access is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>가장 가능성 높은 해결 방법부터 시도하세요. 접근 권한이 켜지는 순간 이 페이지가 알아챕니다.</translation>
     </message>
     <message>
         <source>Reopen the accessibility settings and check that the switch is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>접근성 설정을 다시 열고 스위치가 켜져 있는지 확인하세요.</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 열기</translation>
     </message>
     <message>
         <source>Opens the desktop’s accessibility settings again, with the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>안내와 함께 데스크톱의 접근성 설정을 다시 엽니다.</translation>
     </message>
     <message>
         <source>If it still doesn’t work, quit Parlavent and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>그래도 안 되면 Parlavent를 종료했다가 다시 여세요.</translation>
     </message>
     <message>
         <source>The settings couldn’t be opened. Open them yourself and go to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정을 열 수 없습니다. 직접 열어 %1(으)로 이동하세요.</translation>
     </message>
     <message>
         <source>‹ Back</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ 뒤로</translation>
     </message>
 </context>
 <context>
     <name>SetupSidebar</name>
     <message>
         <source>See what it does</source>
-        <translation type="unfinished"></translation>
+        <translation>할 수 있는 일 보기</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>접근성</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Current step</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 단계</translation>
     </message>
     <message>
         <source>Not done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료되지 않음</translation>
     </message>
     <message>
         <source>Close any time. The system tray keeps your place.</source>
-        <translation type="unfinished"></translation>
+        <translation>언제든지 닫을 수 있습니다. 시스템 트레이가 진행 상황을 기억합니다.</translation>
     </message>
 </context>
 <context>
     <name>SetupSignInPage</name>
     <message>
         <source>Sign in to Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent에 로그인</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Free: 하루 1,000크레딧.</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인…</translation>
     </message>
     <message>
         <source>Opens your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>브라우저가 열립니다.</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent에 연결할 수 없습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>What you check and type in other apps is sent to Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 앱에서 검사하고 입력하는 내용은 Parlavent로 전송됩니다.</translation>
     </message>
     <message>
         <source>You’re signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인했습니다</translation>
     </message>
     <message>
         <source>Parlavent couldn’t switch checks to your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent가 검사를 사용자의 계정으로 전환하지 못했습니다.</translation>
     </message>
     <message>
         <source>Parlavent checks with your account from now on.</source>
-        <translation type="unfinished"></translation>
+        <translation>이제부터 Parlavent가 사용자의 계정으로 검사합니다.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>계속</translation>
     </message>
     <message>
         <source>‹ Back</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ 뒤로</translation>
     </message>
 </context>
 <context>
     <name>SetupView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
     <name>SignInCard</name>
     <message>
         <source>Your sign-in ended. Sign in again to use your own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인이 만료되었습니다. 자신의 키를 사용하려면 다시 로그인하세요.</translation>
     </message>
     <message>
         <source>Sign in to use your own key</source>
-        <translation type="unfinished"></translation>
+        <translation>자신의 키를 사용하려면 로그인하세요</translation>
     </message>
     <message>
         <source>Your AI writing companion</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 글쓰기 도우미</translation>
     </message>
     <message>
         <source>Your key stays on this computer. You can use it again once you sign in, for free.</source>
-        <translation type="unfinished"></translation>
+        <translation>키는 이 컴퓨터에 그대로 남아 있습니다. 로그인하면 무료로 다시 사용할 수 있습니다.</translation>
     </message>
     <message>
         <source>Your sign-in ended. Sign in again, and Parlavent starts here, in this card.</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인이 만료되었습니다. 다시 로그인하면 Parlavent가 이 카드에서 시작합니다.</translation>
     </message>
     <message>
         <source>Sign in and Parlavent starts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인하면 Parlavent가 여기서 시작합니다.</translation>
     </message>
     <message>
         <source>Auto-check catches mistakes live, in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 검사가 어느 앱에서든 실수를 바로 찾아냅니다</translation>
     </message>
     <message>
         <source>Rewrite or translate what you select</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 텍스트를 다시 쓰거나 번역하세요</translation>
     </message>
     <message>
         <source>Works in the languages you write in</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자가 쓰는 언어에서 작동합니다</translation>
     </message>
     <message>
         <source>Sign In Again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 로그인</translation>
     </message>
     <message>
         <source>Sign In — It’s Free</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인 — 무료입니다</translation>
     </message>
     <message>
         <source>Opens %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>브라우저에서 %1을(를) 엽니다.</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>나중에</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Free: 하루 1,000크레딧.</translation>
     </message>
 </context>
 <context>
     <name>SpeakButton</name>
     <message>
         <source>Stop reading</source>
-        <translation type="unfinished"></translation>
+        <translation>읽기 중지</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 내어 읽기</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>No %1 voice on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에 %1 음성이 없습니다</translation>
     </message>
 </context>
 <context>
     <name>StatusIcon</name>
     <message>
         <source>Parlavent, update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, 업데이트 있음</translation>
     </message>
     <message>
         <source>Parlavent, setup unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, 초기 설정 미완료</translation>
     </message>
     <message>
         <source>Parlavent, updated to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, %1(으)로 업데이트됨</translation>
     </message>
 </context>
 <context>
     <name>StatusItem</name>
     <message>
         <source>Open Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 열기</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>종료</translation>
     </message>
 </context>
 <context>
     <name>StreamingCopy</name>
     <message>
         <source>Option %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>후보 %1/%2</translation>
     </message>
     <message>
         <source>Option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>후보 %1</translation>
     </message>
     <message>
         <source>Sentence %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>문장 %1/%2</translation>
     </message>
     <message>
         <source>Sentence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>문장 %1</translation>
     </message>
     <message>
         <source>Proposal %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>안 %1/%2</translation>
     </message>
     <message>
         <source>Proposal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>안 %1</translation>
     </message>
 </context>
 <context>
     <name>SuggestionReporter</name>
     <message>
         <source>Reports are paused right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>지금은 보고가 일시 중지되었습니다.</translation>
     </message>
     <message>
         <source>You’ve sent all the reports you can for now. Thanks for every one.</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 보낼 수 있는 보고를 모두 보냈습니다. 보내 주신 모든 보고에 감사드립니다.</translation>
     </message>
     <message>
         <source>Report limit reached for now. Thanks!</source>
-        <translation type="unfinished"></translation>
+        <translation>지금은 보고 한도에 도달했습니다. 감사합니다!</translation>
     </message>
     <message>
         <source>Sign in to send a report</source>
-        <translation type="unfinished"></translation>
+        <translation>보고를 보내려면 로그인하세요</translation>
     </message>
     <message>
         <source>Couldn’t send the report. Check your connection, then try once more.</source>
-        <translation type="unfinished"></translation>
+        <translation>보고를 보낼 수 없습니다. 연결을 확인한 다음 한 번 더 시도하세요.</translation>
     </message>
     <message>
         <source>What’s wrong with this suggestion?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 제안의 문제는 무엇인가요?</translation>
     </message>
     <message>
         <source>What’s wrong with this rewrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 다시 쓰기의 문제는 무엇인가요?</translation>
     </message>
     <message>
         <source>What’s wrong with this translation?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 번역의 문제는 무엇인가요?</translation>
     </message>
     <message>
         <source>Did the check miss a mistake?</source>
-        <translation type="unfinished"></translation>
+        <translation>검사가 놓친 실수가 있나요?</translation>
     </message>
     <message>
         <source>What went wrong?</source>
-        <translation type="unfinished"></translation>
+        <translation>무엇이 잘못되었나요?</translation>
     </message>
     <message>
         <source>It wasn’t a mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>실수가 아니었음</translation>
     </message>
     <message>
         <source>The translation is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>번역이 틀림</translation>
     </message>
     <message>
         <source>The rewrite is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 쓰기가 틀림</translation>
     </message>
     <message>
         <source>The fix is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>수정 사항이 틀림</translation>
     </message>
     <message>
         <source>It changed what I meant</source>
-        <translation type="unfinished"></translation>
+        <translation>내 의도가 바뀜</translation>
     </message>
     <message>
         <source>Wrong tone or language</source>
-        <translation type="unfinished"></translation>
+        <translation>어조나 언어가 맞지 않음</translation>
     </message>
     <message>
         <source>Wrong tone</source>
-        <translation type="unfinished"></translation>
+        <translation>어조가 맞지 않음</translation>
     </message>
     <message>
         <source>It’s offensive or harmful</source>
-        <translation type="unfinished"></translation>
+        <translation>불쾌하거나 해로움</translation>
     </message>
     <message>
         <source>Something else</source>
-        <translation type="unfinished"></translation>
+        <translation>기타</translation>
     </message>
     <message>
         <source>It missed a mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>실수를 놓침</translation>
     </message>
     <message>
         <source>It didn’t do what I asked</source>
-        <translation type="unfinished"></translation>
+        <translation>요청한 대로 하지 않음</translation>
     </message>
     <message>
         <source>It’s wrong or made up</source>
-        <translation type="unfinished"></translation>
+        <translation>틀렸거나 지어낸 내용</translation>
     </message>
     <message>
         <source>It shouldn’t have been turned away</source>
-        <translation type="unfinished"></translation>
+        <translation>거절하지 말았어야 함</translation>
     </message>
     <message>
         <source>Sends your reason to Parlavent with this ask, your text and the answer. Parlavent may read them to fix the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>이유를 이 질문, 사용자의 텍스트, 답변과 함께 Parlavent로 보냅니다. 문제를 해결하기 위해 Parlavent가 이를 읽을 수 있습니다.</translation>
     </message>
     <message>
         <source>Sends your reason and your ask to Parlavent, but not your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>이유와 질문을 Parlavent로 보내며, 사용자의 텍스트는 보내지 않습니다.</translation>
     </message>
     <message>
         <source>Sends your reason, not your text or your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>이유를 보내며, 사용자의 텍스트나 키는 보내지 않습니다.</translation>
     </message>
     <message>
         <source>Sends your reason, not your text. Parlavent may read this check to fix it.</source>
-        <translation type="unfinished"></translation>
+        <translation>이유를 보내며, 사용자의 텍스트는 보내지 않습니다. 문제를 해결하기 위해 Parlavent가 이 검사를 읽을 수 있습니다.</translation>
     </message>
     <message>
         <source>Report sent. Every report like this is reviewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>보고를 보냈습니다. 이런 보고는 모두 검토됩니다.</translation>
     </message>
     <message>
         <source>Report sent. Reports like this help improve Ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>보고를 보냈습니다. 이런 보고는 질문 기능을 개선하는 데 도움이 됩니다.</translation>
     </message>
     <message>
         <source>Report sent. Each one is reviewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>보고를 보냈습니다. 모든 보고가 검토됩니다.</translation>
     </message>
     <message>
         <source>Report sent. Thanks!</source>
-        <translation type="unfinished"></translation>
+        <translation>보고를 보냈습니다. 감사합니다!</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsFooter</name>
     <message>
         <source>Picking a reason sends it.</source>
-        <translation type="unfinished"></translation>
+        <translation>이유를 고르면 전송됩니다.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 취소</translation>
     </message>
     <message>
         <source>Undo accepting %1 fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>수정 사항 %1개 적용 실행 취소</translation>
     </message>
     <message>
         <source>Return to text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트로 돌아가기</translation>
     </message>
     <message>
         <source>Put the cursor back where it was, without closing this review</source>
-        <translation type="unfinished"></translation>
+        <translation>이 검토를 닫지 않고 커서를 원래 위치로 되돌리기</translation>
     </message>
     <message>
         <source>Returns focus to the text you selected. The review stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 텍스트로 포커스를 되돌립니다. 검토 창은 열린 채로 있습니다.</translation>
     </message>
     <message>
         <source>Accept all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1개 모두 적용</translation>
     </message>
     <message>
         <source>Accept all</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 적용</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 fix](inflect: true) accepted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>수정 사항 %L1개 적용됨</numerusform>
         </translation>
     </message>
 </context>
@@ -5183,836 +5183,836 @@ Work smarter. **Get more done.**</source>
     <name>SuggestionsHeader</name>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 또는 다음</translation>
     </message>
     <message>
         <source>Close suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>제안 닫기</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsList</name>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>이 검사를 완료할 수 없습니다</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsRootView</name>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>제안</translation>
     </message>
     <message>
         <source>Your text</source>
-        <translation type="unfinished"></translation>
+        <translation>내 텍스트</translation>
     </message>
     <message>
         <source>Missed something?</source>
-        <translation type="unfinished"></translation>
+        <translation>놓친 것이 있나요?</translation>
     </message>
     <message>
         <source>Check again with</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 모델로 다시 검사</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsViewModel</name>
     <message>
         <source>Copied — paste over “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>복사됨 — “%1” 위에 붙여 넣으세요</translation>
     </message>
     <message>
         <source>^[%1 fix](inflect: true) accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>수정 사항 %1개 적용됨</translation>
     </message>
     <message>
         <source>^[%1 proposal](inflect: true) ready. Proposal 1 of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>안 %1개 준비됨. 안 1/%1.</translation>
     </message>
     <message>
         <source>^[%1 suggestion](inflect: true) ready. Sentence 1 of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>제안 %1개 준비됨. 문장 1/%1.</translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>지금까지 1개. 나머지를 검사하는 중…</translation>
     </message>
 </context>
 <context>
     <name>SuggestionsWindowController</name>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>제안</translation>
     </message>
 </context>
 <context>
     <name>SummarizeDemo</name>
     <message>
         <source>#launch · Slack</source>
-        <translation type="unfinished"></translation>
+        <translation>#launch · Slack</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>요약</translation>
     </message>
 </context>
 <context>
     <name>SyncSection</name>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 동기화</translation>
     </message>
     <message>
         <source>Writing profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>글쓰기 프로필</translation>
     </message>
     <message>
         <source>Each computer keeps its own default.</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값은 컴퓨터마다 따로 유지됩니다.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>글쓰기</translation>
     </message>
     <message>
         <source>Your drafts, on all your devices and the web.</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 기기와 웹에서 보는 내 초안.</translation>
     </message>
     <message>
         <source>Turn one off to keep it on this computer only.</source>
-        <translation type="unfinished"></translation>
+        <translation>끈 항목은 이 컴퓨터에만 보관됩니다.</translation>
     </message>
 </context>
 <context>
     <name>ToneLine</name>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>느낌</translation>
     </message>
     <message>
         <source>Fits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 맞음</translation>
     </message>
     <message>
         <source>Not quite right for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에는 잘 맞지 않음</translation>
     </message>
     <message>
         <source>Rewrites the text in a tone that suits %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 맞는 어조로 텍스트를 다시 씁니다.</translation>
     </message>
 </context>
 <context>
     <name>Translate</name>
     <message>
         <source>%1 (detected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (감지됨)</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없음</translation>
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 언어: %1. 텍스트의 언어를 선택하세요</translation>
     </message>
     <message>
         <source>Into %1. Choose the language to translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>번역할 언어: %1. 번역할 언어를 선택하세요</translation>
     </message>
     <message>
         <source>detected</source>
-        <translation type="unfinished"></translation>
+        <translation>감지됨</translation>
     </message>
     <message>
         <source>your language</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자의 언어</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값</translation>
     </message>
     <message>
         <source>recent</source>
-        <translation type="unfinished"></translation>
+        <translation>최근</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 언어</translation>
     </message>
     <message>
         <source>Translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>번역할 언어</translation>
     </message>
     <message>
         <source>Other languages…</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 언어…</translation>
     </message>
     <message>
         <source>Edit Profiles…</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 편집…</translation>
     </message>
     <message>
         <source>Couldn’t find the meaning.</source>
-        <translation type="unfinished"></translation>
+        <translation>의미를 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>Translate to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(으)로 번역</translation>
     </message>
     <message>
         <source>Too long to translate</source>
-        <translation type="unfinished"></translation>
+        <translation>번역하기에 너무 깁니다</translation>
     </message>
     <message>
         <source>Select less text.</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트를 더 적게 선택하세요.</translation>
     </message>
     <message>
         <source>“%1” is already %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”은(는) 이미 %2입니다</translation>
     </message>
     <message>
         <source>Too short to be sure of its language.</source>
-        <translation type="unfinished"></translation>
+        <translation>너무 짧아서 언어를 확실히 알 수 없습니다.</translation>
     </message>
     <message>
         <source>Sign in to translate</source>
-        <translation type="unfinished"></translation>
+        <translation>번역하려면 로그인하세요</translation>
     </message>
     <message>
         <source>Which language should %1 go into?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 어떤 언어로 번역할까요?</translation>
     </message>
     <message>
         <source>Choose it once. After that, other languages go into %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>한 번만 선택하면 됩니다. 그 후에는 다른 언어가 %1(으)로 번역됩니다.</translation>
     </message>
     <message>
         <source>No words to translate</source>
-        <translation type="unfinished"></translation>
+        <translation>번역할 단어가 없습니다</translation>
     </message>
     <message>
         <source>Select some words.</source>
-        <translation type="unfinished"></translation>
+        <translation>단어를 선택하세요.</translation>
     </message>
     <message>
         <source>Too many translations this minute. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 1분 동안 번역이 너무 많습니다. 잠시 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent에 연결할 수 없습니다</translation>
     </message>
     <message>
         <source>Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>연결을 확인한 다음 다시 시도하세요.</translation>
     </message>
     <message>
         <source>This translation wasn’t sent. Sign in again to go on translating.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 번역은 전송되지 않았습니다. 계속 번역하려면 다시 로그인하세요.</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>이 번역을 완료할 수 없습니다</translation>
     </message>
     <message>
         <source>Short for</source>
-        <translation type="unfinished"></translation>
+        <translation>줄임말</translation>
     </message>
     <message>
         <source>Idiom</source>
-        <translation type="unfinished"></translation>
+        <translation>관용구</translation>
     </message>
     <message>
         <source>Set phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>고정 표현</translation>
     </message>
     <message>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>용어</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>단어</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>문장</translation>
     </message>
 </context>
 <context>
     <name>TranslateCantReadView</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>번역</translation>
     </message>
     <message>
         <source>Can’t read the selection here</source>
-        <translation type="unfinished"></translation>
+        <translation>여기서는 선택 영역을 읽을 수 없습니다</translation>
     </message>
     <message>
         <source>Copy it, then paste it in Write.</source>
-        <translation type="unfinished"></translation>
+        <translation>복사한 다음 글쓰기에 붙여 넣으세요.</translation>
     </message>
     <message>
         <source>Open Write</source>
-        <translation type="unfinished"></translation>
+        <translation>글쓰기 열기</translation>
     </message>
 </context>
 <context>
     <name>TranslateDemo</name>
     <message>
         <source>A page you’re reading</source>
-        <translation type="unfinished"></translation>
+        <translation>읽고 있는 페이지</translation>
     </message>
     <message>
         <source>Spanish → English</source>
-        <translation type="unfinished"></translation>
+        <translation>스페인어 → 영어</translation>
     </message>
 </context>
 <context>
     <name>TranslateFrame</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>번역</translation>
     </message>
 </context>
 <context>
     <name>TranslateProposalCard</name>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 또는 다음</translation>
     </message>
     <message>
         <source>Check again with</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 모델로 다시 검사</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>출처</translation>
     </message>
     <message>
         <source>Translating with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent로 번역하는 중</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>이 번역을 완료할 수 없습니다</translation>
     </message>
     <message>
         <source>Picking a reason sends it.</source>
-        <translation type="unfinished"></translation>
+        <translation>이유를 고르면 전송됩니다.</translation>
     </message>
     <message>
         <source>Return to text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트로 돌아가기</translation>
     </message>
     <message>
         <source>Returns focus to the text you selected. The card stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 텍스트로 포커스를 되돌립니다. 카드는 열린 채로 있습니다.</translation>
     </message>
     <message>
         <source>Source %1</source>
-        <translation type="unfinished"></translation>
+        <translation>출처 %1</translation>
     </message>
 </context>
 <context>
     <name>TrayActions</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>검사</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>번역</translation>
     </message>
     <message>
         <source>Pronounce</source>
-        <translation type="unfinished"></translation>
+        <translation>발음</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>새 초안</translation>
     </message>
 </context>
 <context>
     <name>TrayFooter</name>
     <message>
         <source>Parlavent Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 도움말</translation>
     </message>
     <message>
         <source>Send Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>피드백 보내기…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 확인…</translation>
     </message>
     <message>
         <source>Quit Parlavent · Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 종료 · Ctrl+Q</translation>
     </message>
     <message>
         <source>Quit Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 종료</translation>
     </message>
 </context>
 <context>
     <name>TrayHeader</name>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>검사 중…</translation>
     </message>
     <message>
         <source>212 of 1,000 credits today</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘 1,000크레딧 중 212</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>설정…</translation>
     </message>
 </context>
 <context>
     <name>TrayOtherApps</name>
     <message>
         <source>Parlavent everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>어디서나 Parlavent</translation>
     </message>
     <message>
         <source>Opens in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 브라우저에서 열립니다.</translation>
     </message>
 </context>
 <context>
     <name>TraySetupBand</name>
     <message>
         <source>Finish setup</source>
-        <translation type="unfinished"></translation>
+        <translation>초기 설정 마치기</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Finish setup, %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>초기 설정 마치기, %2단계 중 %1단계</translation>
     </message>
 </context>
 <context>
     <name>TraySignIn</name>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인…</translation>
     </message>
     <message>
         <source>Sign In…, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인…, %1</translation>
     </message>
 </context>
 <context>
     <name>TrayTile</name>
     <message>
         <source>Update Parlavent…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 업데이트…</translation>
     </message>
     <message>
         <source>Finish setup</source>
-        <translation type="unfinished"></translation>
+        <translation>초기 설정 마치기</translation>
     </message>
     <message>
         <source>Shortcut problem</source>
-        <translation type="unfinished"></translation>
+        <translation>단축키 문제</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>설정…</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인…</translation>
     </message>
     <message>
         <source>Marks as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 중 밑줄 표시</translation>
     </message>
     <message>
         <source>Pause for 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1시간 동안 일시 중지</translation>
     </message>
     <message>
         <source>Check Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 검사</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 번역</translation>
     </message>
     <message>
         <source>Pronounce Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 발음</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>새 초안</translation>
     </message>
     <message>
         <source>Parlavent for Chrome and Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrome 및 Edge용 Parlavent</translation>
     </message>
     <message>
         <source>Parlavent on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>웹용 Parlavent</translation>
     </message>
     <message>
         <source>Every Parlavent app</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 Parlavent 앱</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 있음</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트됨</translation>
     </message>
     <message>
         <source>Dismiss Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>‘업데이트됨’ 닫기</translation>
     </message>
     <message>
         <source>Parlavent Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 도움말</translation>
     </message>
     <message>
         <source>Send Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>피드백 보내기…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 확인…</translation>
     </message>
     <message>
         <source>Quit Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 종료</translation>
     </message>
 </context>
 <context>
     <name>TrayUpdatedRow</name>
     <message>
         <source>Updated to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(으)로 업데이트됨</translation>
     </message>
     <message>
         <source>What’s new ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>새로운 기능 ↗</translation>
     </message>
     <message>
         <source>Updated to %1, What’s new</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(으)로 업데이트됨, 새로운 기능</translation>
     </message>
     <message>
         <source>Opens what changed in this version, on Parlavent’s changelog, in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 버전의 변경 사항을 Parlavent 변경 기록에서 기본 브라우저로 엽니다.</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
     <name>TrayView</name>
     <message>
         <source>Update Parlavent…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 업데이트…</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 검사</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 있음</translation>
     </message>
 </context>
 <context>
     <name>TrayViewModel</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>꺼짐</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>켜짐</translation>
     </message>
     <message>
         <source>%1 isn’t reaching Parlavent…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) Parlavent에 전달되지 않습니다…</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 중지됨</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 중지</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1시간</translation>
     </message>
     <message>
         <source>Until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1까지</translation>
     </message>
     <message>
         <source>Check Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 검사</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 번역</translation>
     </message>
     <message>
         <source>Pronounce Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 발음</translation>
     </message>
 </context>
 <context>
     <name>UnderlinesDemo</name>
     <message>
         <source>New message · Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>새 메시지 · 메일</translation>
     </message>
 </context>
 <context>
     <name>UpdateCard</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 업데이트</translation>
     </message>
     <message>
         <source>This version no longer checks, rewrites or translates. Your drafts and settings are safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 버전은 더 이상 검사, 다시 쓰기, 번역을 할 수 없습니다. 초안과 설정은 안전합니다.</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트</translation>
     </message>
 </context>
 <context>
     <name>UpdateCardPanel</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 업데이트</translation>
     </message>
 </context>
 <context>
     <name>UpdateCardWindowView</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent 업데이트</translation>
     </message>
 </context>
 <context>
     <name>UpdatePrompt</name>
     <message>
         <source>Parlavent %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent %1을(를) 사용할 수 있습니다</translation>
     </message>
     <message>
         <source>You have %1. Parlavent downloads the new version, checks it, and relaunches.</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 버전은 %1입니다. Parlavent가 새 버전을 내려받아 확인한 다음 다시 시작합니다.</translation>
     </message>
     <message>
         <source>You have %1. Get the new version from the download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 버전은 %1입니다. 다운로드 페이지에서 새 버전을 받으세요.</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 페이지 열기</translation>
     </message>
     <message>
         <source>Install and Relaunch</source>
-        <translation type="unfinished"></translation>
+        <translation>설치 후 다시 시작</translation>
     </message>
 </context>
 <context>
     <name>UpdatePromptView</name>
     <message>
         <source>Release Notes ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>릴리스 노트 ↗</translation>
     </message>
     <message>
         <source>Opens what changed in this version in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 버전의 변경 사항을 기본 브라우저에서 엽니다.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>나중에</translation>
     </message>
 </context>
 <context>
     <name>UpdatePromptWindow</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>소프트웨어 업데이트</translation>
     </message>
 </context>
 <context>
     <name>VariationField</name>
     <message>
         <source>Rewrite options</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 쓰기 후보 수</translation>
     </message>
     <message>
         <source>How many rewrites to show, 1 to 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>표시할 다시 쓰기 수(1~10).</translation>
     </message>
 </context>
 <context>
     <name>Write</name>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>글쓰기</translation>
     </message>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>초안</translation>
     </message>
     <message>
         <source>Type or paste something…</source>
-        <translation type="unfinished"></translation>
+        <translation>무엇이든 입력하거나 붙여 넣으세요…</translation>
     </message>
     <message>
         <source>Close Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>그래도 닫기</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 복사</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>새 초안</translation>
     </message>
     <message>
         <source>“%1” isn’t saved</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”이(가) 저장되지 않았습니다</translation>
     </message>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>%1 aren’t saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 저장되지 않았습니다</translation>
     </message>
     <message>
         <source>This computer is out of space. Copy the text first, or keep the window open.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터의 저장 공간이 부족합니다. 먼저 텍스트를 복사하거나 창을 열어 두세요.</translation>
     </message>
     <message>
         <source>Parlavent couldn’t write it to this computer. Copy the text first, or keep the window open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent가 이 컴퓨터에 저장하지 못했습니다. 먼저 텍스트를 복사하거나 창을 열어 두세요.</translation>
     </message>
     <message>
         <source>“%1” wasn’t restored. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”을(를) 복원하지 못했습니다. 연결을 확인한 다음 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Moved “%1” to Recently Deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”을(를) 최근 삭제된 항목으로 옮겼습니다.</translation>
     </message>
     <message>
         <source>Undo deleting “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” 삭제 실행 취소</translation>
     </message>
     <message>
         <source>Couldn’t save this draft — this computer is out of space.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 초안을 저장할 수 없습니다 — 이 컴퓨터의 저장 공간이 부족합니다.</translation>
     </message>
     <message>
         <source>Couldn’t save this draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 초안을 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>It stays open here, and saves once there’s room.</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에 열린 채로 있으며, 공간이 생기면 저장됩니다.</translation>
     </message>
     <message>
         <source>It stays open here, and saves with your next change.</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에 열린 채로 있으며, 다음에 변경할 때 저장됩니다.</translation>
     </message>
     <message>
         <source>Selection · </source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 · </translation>
     </message>
     <message>
         <source>%1 of %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%2자 중 %1자</translation>
     </message>
     <message>
         <source>One check takes about %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>한 번 검사에 약 %1자까지 가능합니다.</translation>
     </message>
     <message>
         <source>Check the first %1</source>
-        <translation type="unfinished"></translation>
+        <translation>처음 %1 검사</translation>
     </message>
     <message>
         <source>or select less</source>
-        <translation type="unfinished"></translation>
+        <translation>또는 더 적게 선택</translation>
     </message>
     <message>
         <source>or select the part you want checked</source>
-        <translation type="unfinished"></translation>
+        <translation>또는 검사할 부분을 선택</translation>
     </message>
     <message>
         <source>Check selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 검사</translation>
     </message>
     <message>
         <source>Check draft</source>
-        <translation type="unfinished"></translation>
+        <translation>초안 검사</translation>
     </message>
     <message>
         <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends਌redits.</source>
-        <translation type="unfinished"></translation>
+        <translation>변경한 단락은 입력을 멈추고 1초 뒤에 검사됩니다. 요청할 때마다 크레딧이 사용됩니다.</translation>
     </message>
     <message>
         <source>%1 of %2 credits left&#xa0;today.</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘 %2크레딧 중 %1 남음.</translation>
     </message>
 </context>
 <context>
     <name>WriteModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘</translation>
     </message>
     <message>
         <source>Previous 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>지난 7일</translation>
     </message>
     <message>
         <source>Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>이전</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 draft](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>초안 %L1개</numerusform>
         </translation>
     </message>
 </context>
@@ -6020,180 +6020,180 @@ Work smarter. **Get more done.**</source>
     <name>WriteReviewColumn</name>
     <message>
         <source>As you type</source>
-        <translation type="unfinished"></translation>
+        <translation>입력하는 동안</translation>
     </message>
     <message>
         <source>Check again with</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 모델로 다시 검사</translation>
     </message>
     <message>
         <source>Close review</source>
-        <translation type="unfinished"></translation>
+        <translation>검토 닫기</translation>
     </message>
     <message>
         <source>Missed something?</source>
-        <translation type="unfinished"></translation>
+        <translation>놓친 것이 있나요?</translation>
     </message>
     <message>
         <source>Added “%1” to your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”을(를) 사전에 추가했습니다</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 취소</translation>
     </message>
 </context>
 <context>
     <name>WriteReviewColumnModel</name>
     <message>
         <source>Nothing to check with yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 검사에 사용할 수 있는 것이 없음</translation>
     </message>
     <message>
         <source>%1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2의 %1</translation>
     </message>
     <message>
         <source>%1 checking</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 검사 중</translation>
     </message>
     <message>
         <source>%1 didn’t answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 응답하지 않음</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1초</translation>
     </message>
     <message>
         <source>Checked in %1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1초 만에 검사함</translation>
     </message>
     <message>
         <source>Accept changes only this draft. %1 undoes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘적용’은 이 초안만 바꿉니다. %1(으)로 실행 취소할 수 있습니다.</translation>
     </message>
 </context>
 <context>
     <name>WriteSidebar</name>
     <message>
         <source>Drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>초안</translation>
     </message>
     <message>
         <source>Hide Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>사이드바 숨기기</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>검색</translation>
     </message>
     <message>
         <source>Search drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>초안 검색</translation>
     </message>
     <message>
         <source>Changed in two places</source>
-        <translation type="unfinished"></translation>
+        <translation>두 곳에서 변경됨</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Back to Drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>초안으로 돌아가기</translation>
     </message>
     <message>
         <source>Recently Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 삭제된 항목</translation>
     </message>
     <message>
         <source>Drafts deleted in the last 30 days. You can restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>지난 30일 동안 삭제한 초안입니다. 복원할 수 있습니다.</translation>
     </message>
     <message>
         <source>In your account</source>
-        <translation type="unfinished"></translation>
+        <translation>내 계정</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터</translation>
     </message>
 </context>
 <context>
     <name>WriteToolbar</name>
     <message>
         <source>Show Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>사이드바 표시</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 중</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>저장됨</translation>
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>저장되지 않음</translation>
     </message>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 검사</translation>
     </message>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>새 초안</translation>
     </message>
     <message>
         <source>New Draft (Ctrl+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>새 초안 (Ctrl+N)</translation>
     </message>
     <message>
         <source>Delete Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>초안 삭제</translation>
     </message>
     <message>
         <source>Turn on Auto-check?</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 검사를 켤까요?</translation>
     </message>
     <message>
         <source>Use for all my drafts</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 초안에 사용</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>켜기</translation>
     </message>
 </context>
 <context>
     <name>WriteViewModel</name>
     <message>
         <source>1 day left</source>
-        <translation type="unfinished"></translation>
+        <translation>1일 남음</translation>
     </message>
     <message>
         <source>%1 days left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1일 남음</translation>
     </message>
     <message>
         <source>“%1” changed in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”이(가) %2에서 변경됨</translation>
     </message>
     <message>
         <source>Saved from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 저장함</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 draft](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>초안 %L1개</numerusform>
         </translation>
     </message>
 </context>
@@ -6201,205 +6201,205 @@ Work smarter. **Get more done.**</source>
     <name>WriteWindowModel</name>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>새 초안</translation>
     </message>
 </context>
 <context>
     <name>YourTextStrip</name>
     <message>
         <source>Read your text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>내 텍스트 소리 내어 읽기</translation>
     </message>
 </context>
 <context>
     <name>context</name>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>법률</translation>
     </message>
     <message>
         <source>Precise, formal and careful about liability. Flags hedging that could read as non-committal.</source>
-        <translation type="unfinished"></translation>
+        <translation>정확하고 격식 있으며 책임 문제에 신중한 문체입니다. 확답을 피하는 것처럼 읽힐 수 있는 애매한 표현을 지적합니다.</translation>
     </message>
     <message>
         <source>Medical &amp; healthcare</source>
-        <translation type="unfinished"></translation>
+        <translation>의료 및 헬스케어</translation>
     </message>
     <message>
         <source>Precise and compliance-aware. Flags wording that could be misread in a clinical setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>정확하고 규정을 의식하는 문체입니다. 임상 환경에서 잘못 읽힐 수 있는 표현을 지적합니다.</translation>
     </message>
     <message>
         <source>Technology &amp; engineering</source>
-        <translation type="unfinished"></translation>
+        <translation>기술 및 엔지니어링</translation>
     </message>
     <message>
         <source>Direct and concise. Technical terms are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>직설적이고 간결한 문체입니다. 전문 용어는 그대로 둡니다.</translation>
     </message>
     <message>
         <source>Business &amp; finance</source>
-        <translation type="unfinished"></translation>
+        <translation>비즈니스 및 금융</translation>
     </message>
     <message>
         <source>Professional and outcome-oriented, at a moderate level of formality.</source>
-        <translation type="unfinished"></translation>
+        <translation>전문적이고 성과 중심이며, 적당히 격식 있는 문체입니다.</translation>
     </message>
     <message>
         <source>Marketing &amp; creative</source>
-        <translation type="unfinished"></translation>
+        <translation>마케팅 및 크리에이티브</translation>
     </message>
     <message>
         <source>Persuasive and engaging, with a flexible brand voice and relaxed formality.</source>
-        <translation type="unfinished"></translation>
+        <translation>설득력 있고 흥미를 끄는 문체로, 브랜드 목소리가 유연하고 격식은 느슨합니다.</translation>
     </message>
     <message>
         <source>Academic &amp; research</source>
-        <translation type="unfinished"></translation>
+        <translation>학술 및 연구</translation>
     </message>
     <message>
         <source>Formal and careful with hedging. Keeps distinctions like “suggests” versus “proves”.</source>
-        <translation type="unfinished"></translation>
+        <translation>격식 있고 단정에 신중한 문체입니다. ‘시사한다’와 ‘증명한다’ 같은 구분을 지킵니다.</translation>
     </message>
     <message>
         <source>Customer support &amp; service</source>
-        <translation type="unfinished"></translation>
+        <translation>고객 지원 및 서비스</translation>
     </message>
     <message>
         <source>Warm and empathetic. Prefers plain language to jargon.</source>
-        <translation type="unfinished"></translation>
+        <translation>따뜻하고 공감하는 문체입니다. 전문 용어보다 쉬운 말을 선호합니다.</translation>
     </message>
     <message>
         <source>Casual &amp; personal</source>
-        <translation type="unfinished"></translation>
+        <translation>일상 및 개인</translation>
     </message>
     <message>
         <source>Relaxed. Contractions and everyday phrases are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>편안한 문체입니다. 줄임말과 일상적인 표현은 그대로 둡니다.</translation>
     </message>
     <message>
         <source>Government &amp; public sector</source>
-        <translation type="unfinished"></translation>
+        <translation>정부 및 공공 부문</translation>
     </message>
     <message>
         <source>Formal and policy-careful. Flags partisan framing, and anything that could read as an official position.</source>
-        <translation type="unfinished"></translation>
+        <translation>격식 있고 정책에 신중한 문체입니다. 당파적인 표현이나 공식 입장으로 읽힐 수 있는 내용을 지적합니다.</translation>
     </message>
     <message>
         <source>Education &amp; instructional</source>
-        <translation type="unfinished"></translation>
+        <translation>교육 및 교수</translation>
     </message>
     <message>
         <source>Clear, encouraging and age-appropriate. Prefers plain, supportive phrasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>명확하고 격려하며 연령에 맞는 문체입니다. 쉽고 힘이 되는 표현을 선호합니다.</translation>
     </message>
     <message>
         <source>HR &amp; people operations</source>
-        <translation type="unfinished"></translation>
+        <translation>인사 및 조직 운영</translation>
     </message>
     <message>
         <source>Empathetic but precise about policy. Flags risky or insensitive phrasing around performance, leave and conflict.</source>
-        <translation type="unfinished"></translation>
+        <translation>공감하면서도 정책에 관해서는 정확한 문체입니다. 성과, 휴가, 갈등과 관련된 위험하거나 배려 없는 표현을 지적합니다.</translation>
     </message>
     <message>
         <source>Journalism &amp; editorial</source>
-        <translation type="unfinished"></translation>
+        <translation>언론 및 편집</translation>
     </message>
     <message>
         <source>AP style: active voice, concise. Flags passive constructions and buried leads.</source>
-        <translation type="unfinished"></translation>
+        <translation>AP 스타일: 능동태로 간결하게. 수동 구문과 핵심이 묻힌 리드를 지적합니다.</translation>
     </message>
     <message>
         <source>Sales &amp; outbound</source>
-        <translation type="unfinished"></translation>
+        <translation>영업 및 아웃바운드</translation>
     </message>
     <message>
         <source>Assertive and persuasive. Flags hedging that weakens a call to action.</source>
-        <translation type="unfinished"></translation>
+        <translation>적극적이고 설득력 있는 문체입니다. 행동 유도를 약하게 만드는 애매한 표현을 지적합니다.</translation>
     </message>
     <message>
         <source>Consulting</source>
-        <translation type="unfinished"></translation>
+        <translation>컨설팅</translation>
     </message>
     <message>
         <source>Structured and executive-brief, with the so-what first. Flags rambling reasoning.</source>
-        <translation type="unfinished"></translation>
+        <translation>구조적이고 경영진 보고서처럼 간결하며, 핵심 시사점을 먼저 제시합니다. 장황한 논리를 지적합니다.</translation>
     </message>
     <message>
         <source>Nonprofit &amp; grant writing</source>
-        <translation type="unfinished"></translation>
+        <translation>비영리 및 보조금 신청</translation>
     </message>
     <message>
         <source>Mission-driven and outcomes-focused for funders. Flags vague impact claims.</source>
-        <translation type="unfinished"></translation>
+        <translation>사명 중심이며 후원자를 위해 성과에 초점을 맞춥니다. 막연한 성과 주장을 지적합니다.</translation>
     </message>
     <message>
         <source>Real estate</source>
-        <translation type="unfinished"></translation>
+        <translation>부동산</translation>
     </message>
     <message>
         <source>Persuasive but factual and disclosure-aware. Flags claims that read as guarantees.</source>
-        <translation type="unfinished"></translation>
+        <translation>설득력 있으면서도 사실에 근거하고 고지 의무를 의식하는 문체입니다. 보증처럼 읽히는 주장을 지적합니다.</translation>
     </message>
     <message>
         <source>Hospitality &amp; travel</source>
-        <translation type="unfinished"></translation>
+        <translation>호스피탈리티 및 여행</translation>
     </message>
     <message>
         <source>Warm, sensory and service-minded. Flags flat or transactional phrasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>따뜻하고 감각적이며 서비스 정신이 담긴 문체입니다. 밋밋하거나 사무적인 표현을 지적합니다.</translation>
     </message>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
     <name>dictionary</name>
     <message>
         <source>Type to find a word. Add saves what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력하여 단어를 찾습니다. ‘추가’를 누르면 입력한 단어를 저장합니다.</translation>
     </message>
     <message>
         <source>No match.</source>
-        <translation type="unfinished"></translation>
+        <translation>일치하는 항목이 없습니다.</translation>
     </message>
     <message>
         <source>One word, with no spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>공백 없는 한 단어로 입력하세요.</translation>
     </message>
     <message>
         <source>One word, up to %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1자 이내의 한 단어로 입력하세요.</translation>
     </message>
     <message>
         <source>“%1” is already in your dictionary.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”은(는) 이미 사전에 있습니다.</translation>
     </message>
     <message>
         <source>Your dictionary holds %1 words. Remove one to add another.</source>
-        <translation type="unfinished"></translation>
+        <translation>사전에 단어가 %1개 있습니다. 새로 추가하려면 하나를 제거하세요.</translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 계정에 없음 · 오프라인</translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 계정에 없음 · 곧 다시 시도</translation>
     </message>
     <message>
         <source>Removed “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”을(를) 제거했습니다</translation>
     </message>
     <message>
         <source>Your dictionary is full. Remove a word to bring back “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>사전이 가득 찼습니다. “%1”을(를) 되돌리려면 단어를 하나 제거하세요.</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 word](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1단어</numerusform>
         </translation>
     </message>
 </context>
@@ -6407,193 +6407,193 @@ Work smarter. **Get more done.**</source>
     <name>general</name>
     <message>
         <source>Same as your desktop (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱과 동일(%1)</translation>
     </message>
     <message>
         <source>Your desktop wouldn’t change the autostart entry. You can set it by hand in your desktop’s startup settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱이 자동 시작 항목을 변경하지 않았습니다. 데스크톱의 시작 프로그램 설정에서 직접 설정할 수 있습니다.</translation>
     </message>
     <message>
         <source>Automatically start Parlavent when you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인하면 Parlavent를 자동으로 시작합니다.</translation>
     </message>
     <message>
         <source>Relaunch Parlavent to switch to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(으)로 전환하려면 Parlavent를 다시 시작하세요.</translation>
     </message>
     <message>
         <source>Parlavent switches to %1 when it next opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>다음에 열 때 Parlavent가 %1(으)로 전환됩니다.</translation>
     </message>
 </context>
 <context>
     <name>profiles</name>
     <message>
         <source>A profile needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필에는 이름이 필요합니다.</translation>
     </message>
     <message>
         <source>Another profile is already called “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”(이)라는 이름의 프로필이 이미 있습니다.</translation>
     </message>
     <message>
         <source>%1 — default</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — 기본값</translation>
     </message>
     <message>
         <source>Checks start with this profile. You can switch in the review.</source>
-        <translation type="unfinished"></translation>
+        <translation>검사가 이 프로필로 시작합니다. 검토 중에 전환할 수 있습니다.</translation>
     </message>
     <message>
         <source>Checks start with %1, the default. You can switch in the review.</source>
-        <translation type="unfinished"></translation>
+        <translation>검사가 기본 프로필인 %1(으)로 시작합니다. 검토 중에 전환할 수 있습니다.</translation>
     </message>
     <message>
         <source>Delete “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”을(를) 삭제할까요?</translation>
     </message>
     <message>
         <source>“%1” becomes the default. This can’t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”이(가) 기본값이 됩니다. 이 작업은 실행 취소할 수 없습니다.</translation>
     </message>
     <message>
         <source>This can’t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 작업은 실행 취소할 수 없습니다.</translation>
     </message>
     <message>
         <source>Only the first %1 characters are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>처음 %1자만 사용됩니다.</translation>
     </message>
     <message>
         <source>Up to %1 profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필은 최대 %1개까지입니다.</translation>
     </message>
     <message>
         <source>Make a copy of this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>이 프로필의 사본 만들기</translation>
     </message>
     <message>
         <source>Make a profile with the default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 설정으로 프로필 만들기</translation>
     </message>
     <message>
         <source>A check needs at least one profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>검사에는 프로필이 하나 이상 필요합니다.</translation>
     </message>
     <message>
         <source>Delete this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>이 프로필 삭제</translation>
     </message>
 </context>
 <context>
     <name>shortcuts</name>
     <message>
         <source>Checks the text you select, in any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>아무 앱에서나 선택한 텍스트를 검사합니다.</translation>
     </message>
     <message>
         <source>A press checks</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 검사</translation>
     </message>
     <message>
         <source>Translates the text you select. It doesn’t use your checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 텍스트를 번역합니다. 검사 횟수는 사용하지 않습니다.</translation>
     </message>
     <message>
         <source>A press translates</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 번역</translation>
     </message>
     <message>
         <source>Shows how each word sounds, and reads it aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>각 단어의 발음을 보여 주고 소리 내어 읽습니다.</translation>
     </message>
     <message>
         <source>A press reads with</source>
-        <translation type="unfinished"></translation>
+        <translation>누르면 읽을 언어</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 번역</translation>
     </message>
     <message>
         <source>Pronounce Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 발음</translation>
     </message>
     <message>
         <source>Check Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 검사</translation>
     </message>
     <message>
         <source>its default</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값</translation>
     </message>
     <message>
         <source>Your desktop already uses %1, so it never reaches Parlavent. Change it in your desktop’s keyboard settings, or record another.</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱이 이미 %1을(를) 사용하고 있어 Parlavent에 전달되지 않습니다. 데스크톱의 키보드 설정에서 변경하거나 다른 키를 기록하세요.</translation>
     </message>
     <message>
         <source>%1 isn’t on the current keyboard layout, so Parlavent can’t use it. Switch the layout back, record another, or use %2 in the tray menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 현재 키보드 배치에 없어 Parlavent에서 사용할 수 없습니다. 배치를 다시 바꾸거나, 다른 키를 기록하거나, 트레이 메뉴의 %2을(를) 사용하세요.</translation>
     </message>
     <message>
         <source>Your desktop didn’t give %1 to Parlavent — another app may have claimed it. Record another, or use %2 in the tray menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱이 %1을(를) Parlavent에 넘겨주지 않았습니다. 다른 앱이 사용 중일 수 있습니다. 다른 키를 기록하거나 트레이 메뉴의 %2을(를) 사용하세요.</translation>
     </message>
     <message>
         <source>Your desktop already uses %1, so it would never reach Parlavent. Change it in your desktop’s keyboard settings, or press another.</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱이 이미 %1을(를) 사용하고 있어 Parlavent에 전달되지 않습니다. 데스크톱의 키보드 설정에서 변경하거나 다른 키를 누르세요.</translation>
     </message>
     <message>
         <source>%1 is already %2. Press another.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 이미 %2에 사용되고 있습니다. 다른 키를 누르세요.</translation>
     </message>
     <message>
         <source>Recording the %1 shortcut. Press the new one, or Escape to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 단축키를 기록하는 중입니다. 새 단축키를 누르거나 Esc를 눌러 취소하세요.</translation>
     </message>
     <message>
         <source>%1 shortcut, %2. Press to record a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 단축키, %2. 누르면 새 단축키를 기록합니다.</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>없음</translation>
     </message>
     <message>
         <source>Into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(으)로</translation>
     </message>
     <message>
         <source>anything else → %1</source>
-        <translation type="unfinished"></translation>
+        <translation>그 밖의 언어 → %1</translation>
     </message>
     <message>
         <source>One sentence at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>한 번에 한 문장씩</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>없음</translation>
     </message>
     <message>
         <source>Restores the Check, Translate and Pronounce shortcuts to %1, T and P.</source>
-        <translation type="unfinished"></translation>
+        <translation>검사, 번역, 발음 단축키를 %1, T, P로 되돌립니다.</translation>
     </message>
 </context>
 </TS>
