@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>Last %1</source>
-        <translation>直近 %1</translation>
+        <translation>直近 %1 件</translation>
     </message>
     <message>
         <source>By topic</source>
@@ -2708,11 +2708,11 @@
     </message>
     <message>
         <source>Open</source>
-        <translation>展開</translation>
+        <translation>展開されています</translation>
     </message>
     <message>
         <source>Folded</source>
-        <translation>折りたたみ</translation>
+        <translation>折りたたまれています</translation>
     </message>
     <message>
         <source>Selected</source>
@@ -3610,7 +3610,7 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>Not opened yet</source>
-        <translation>未開封</translation>
+        <translation>まだ開いていません</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -3761,11 +3761,11 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>展開</translation>
+        <translation>展開されています</translation>
     </message>
     <message>
         <source>Shut</source>
-        <translation>折りたたみ</translation>
+        <translation>折りたたまれています</translation>
     </message>
     <message>
         <source>Read the meaning aloud</source>
@@ -3804,11 +3804,11 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>展開</translation>
+        <translation>展開されています</translation>
     </message>
     <message>
         <source>Folded</source>
-        <translation>折りたたみ</translation>
+        <translation>折りたたまれています</translation>
     </message>
     <message>
         <source>Original · %1</source>
@@ -5968,7 +5968,7 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>Check the first %1</source>
-        <translation>最初の %1 をチェック</translation>
+        <translation>最初の %1 文字をチェック</translation>
     </message>
     <message>
         <source>or select less</source>
@@ -6509,7 +6509,7 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>A press reads with</source>
-        <translation>押すと読み上げる言語</translation>
+        <translation>押すと読み上げ</translation>
     </message>
     <message>
         <source>Control</source>
@@ -6541,7 +6541,7 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>its default</source>
-        <translation>デフォルト</translation>
+        <translation>デフォルトのキー</translation>
     </message>
     <message>
         <source>Your desktop already uses %1, so it never reaches Parlavent. Change it in your desktop’s keyboard settings, or record another.</source>

@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>Last %1</source>
-        <translation>최근 %1</translation>
+        <translation>최근 %1개</translation>
     </message>
     <message>
         <source>By topic</source>
@@ -3452,7 +3452,7 @@
     <name>Pronounce</name>
     <message>
         <source>compact</source>
-        <translation>간략</translation>
+        <translation>경량</translation>
     </message>
     <message>
         <source>IPA is available for English words. Play reads it in %1.</source>
@@ -5968,7 +5968,7 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>Check the first %1</source>
-        <translation>처음 %1 검사</translation>
+        <translation>처음 %1자 검사</translation>
     </message>
     <message>
         <source>or select less</source>
@@ -6509,7 +6509,7 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>A press reads with</source>
-        <translation>누르면 읽을 언어</translation>
+        <translation>누르면 소리 내어 읽기</translation>
     </message>
     <message>
         <source>Control</source>
@@ -6541,7 +6541,7 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>its default</source>
-        <translation>기본값</translation>
+        <translation>기본 키</translation>
     </message>
     <message>
         <source>Your desktop already uses %1, so it never reaches Parlavent. Change it in your desktop’s keyboard settings, or record another.</source>
