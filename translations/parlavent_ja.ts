@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>You know what you mean. Parlavent helps you write it well, in your language.</source>
-        <translation>言いたいことはわかっている。Parlavent は、それをあなたの言語でうまく書く手助けをします。</translation>
+        <translation>伝えたいことは、あなたがいちばんよく知っています。Parlavent は、それをあなたの言語でうまく書けるようお手伝いします。</translation>
     </message>
     <message>
         <source>Share anonymous app results</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Turn On for Me</source>
-        <translation>オンにする</translation>
+        <translation>代わりにオンにする</translation>
     </message>
     <message>
         <source>Not in Settings?</source>
@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>Ask works on your text: ask it to write, change or explain it.</source>
-        <translation>質問はテキストに対して働きます。書く、変える、説明するなどを依頼できます。</translation>
+        <translation>質問では、テキストの作成、変更、説明を依頼できます。</translation>
     </message>
     <message>
         <source>Your text changed since you asked. Copy the answer, or ask again.</source>
@@ -1196,7 +1196,7 @@
     </message>
     <message>
         <source>Rewrite or translate what you select</source>
-        <translation>選択したテキストを書き換えたり翻訳したり</translation>
+        <translation>選択したテキストを書き換え・翻訳</translation>
     </message>
     <message>
         <source>Works in the languages you write in</source>
@@ -1372,7 +1372,7 @@
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>無料: 1 日 1,000 クレジット。</translation>
+        <translation>Free: 1 日 1,000 クレジット。</translation>
     </message>
     <message>
         <source>Credits follow how much Parlavent’s AI reads and writes for you: a check of a sentence takes a few, a long translation many.</source>
@@ -2930,11 +2930,11 @@
     </message>
     <message>
         <source>Set Up…</source>
-        <translation>設定…</translation>
+        <translation>セットアップ…</translation>
     </message>
     <message>
         <source>Set up %1</source>
-        <translation>%1 を設定</translation>
+        <translation>%1 をセットアップ</translation>
     </message>
     <message>
         <source>Adds a key for %1. It also works without one.</source>
@@ -4909,7 +4909,7 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>Rewrite or translate what you select</source>
-        <translation>選択したテキストを書き換えたり翻訳したり</translation>
+        <translation>選択したテキストを書き換え・翻訳</translation>
     </message>
     <message>
         <source>Works in the languages you write in</source>
@@ -5602,7 +5602,7 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>Finish setup, %1 of %2</source>
-        <translation>セットアップを完了、%2 中 %1</translation>
+        <translation>セットアップを完了、%1/%2</translation>
     </message>
 </context>
 <context>

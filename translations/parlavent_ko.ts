@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>Ask AI to do anything with your text…</source>
-        <translation>텍스트로 무엇이든 AI에게 요청…</translation>
+        <translation>텍스트에 대해 AI에게 무엇이든 요청…</translation>
     </message>
     <message>
         <source>Ask about this chat</source>
@@ -1372,7 +1372,7 @@
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>무료: 하루 1,000크레딧.</translation>
+        <translation>Free: 하루 1,000크레딧.</translation>
     </message>
     <message>
         <source>Credits follow how much Parlavent’s AI reads and writes for you: a check of a sentence takes a few, a long translation many.</source>
@@ -2155,7 +2155,7 @@
     <message numerus="yes">
         <source>^[%L1 word](inflect: true)</source>
         <translation>
-            <numerusform>%L1단어</numerusform>
+            <numerusform>단어 %L1개</numerusform>
         </translation>
     </message>
 </context>
@@ -2930,11 +2930,11 @@
     </message>
     <message>
         <source>Set Up…</source>
-        <translation>설정…</translation>
+        <translation>설정하기…</translation>
     </message>
     <message>
         <source>Set up %1</source>
-        <translation>%1 설정</translation>
+        <translation>%1 설정하기</translation>
     </message>
     <message>
         <source>Adds a key for %1. It also works without one.</source>
@@ -3481,7 +3481,7 @@
     <message numerus="yes">
         <source>^[%L1 word](inflect: true)</source>
         <translation>
-            <numerusform>%L1단어</numerusform>
+            <numerusform>단어 %L1개</numerusform>
         </translation>
     </message>
 </context>
@@ -3534,7 +3534,7 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>Set Up Parlavent</source>
-        <translation>Parlavent 설정하기</translation>
+        <translation>Parlavent 초기 설정</translation>
     </message>
     <message>
         <source>Assistive technologies</source>
@@ -4851,11 +4851,11 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>Parlavent couldn’t switch checks to your account.</source>
-        <translation>Parlavent가 검사를 사용자의 계정으로 전환하지 못했습니다.</translation>
+        <translation>Parlavent가 검사를 내 계정으로 전환하지 못했습니다.</translation>
     </message>
     <message>
         <source>Parlavent checks with your account from now on.</source>
-        <translation>이제부터 Parlavent가 사용자의 계정으로 검사합니다.</translation>
+        <translation>이제부터 Parlavent가 내 계정으로 검사합니다.</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -6399,7 +6399,7 @@ Work smarter. **Get more done.**</source>
     <message numerus="yes">
         <source>^[%L1 word](inflect: true)</source>
         <translation>
-            <numerusform>%L1단어</numerusform>
+            <numerusform>단어 %L1개</numerusform>
         </translation>
     </message>
 </context>
