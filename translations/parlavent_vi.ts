@@ -5,2157 +5,2157 @@
     <name>AboutView</name>
     <message>
         <source>What’s new ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Có gì mới ↗</translation>
     </message>
     <message>
         <source>Opens what changed in this version, on Parlavent’s changelog, in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở nhật ký thay đổi của Parlavent với những gì đã thay đổi trong phiên bản này, trong trình duyệt mặc định của bạn.</translation>
     </message>
     <message>
         <source>You know what you mean. Parlavent helps you write it well, in your language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn biết mình muốn nói gì. Parlavent giúp bạn viết thật hay, bằng ngôn ngữ của bạn.</translation>
     </message>
     <message>
         <source>Share anonymous app results</source>
-        <translation type="unfinished"></translation>
+        <translation>Chia sẻ kết quả ứng dụng ẩn danh</translation>
     </message>
     <message>
         <source>Whether auto-check works in each app and version. Never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính năng tự động kiểm tra có hoạt động trong từng ứng dụng và phiên bản hay không. Không bao giờ gồm văn bản của bạn.</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra cập nhật</translation>
     </message>
     <message>
         <source>Checks for a newer version of Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra phiên bản Parlavent mới hơn.</translation>
     </message>
     <message>
         <source>Help ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ giúp ↗</translation>
     </message>
     <message>
         <source>Opens Parlavent’s docs in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở tài liệu của Parlavent trong trình duyệt mặc định của bạn.</translation>
     </message>
     <message>
         <source>Send Feedback ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi phản hồi ↗</translation>
     </message>
     <message>
         <source>Opens Parlavent’s feedback page in your default browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở trang phản hồi của Parlavent trong trình duyệt mặc định của bạn.</translation>
     </message>
     <message>
         <source>Copy Support Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép thông tin hỗ trợ</translation>
     </message>
     <message>
         <source>Copies Parlavent’s version, Linux and what you check with, to paste when you write to support. Nothing is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép phiên bản Parlavent, Linux và dịch vụ bạn dùng để kiểm tra, để dán vào khi bạn viết cho bộ phận hỗ trợ. Không có gì được gửi đi.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã sao chép</translation>
     </message>
     <message>
         <source>Acknowledgments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi nhận</translation>
     </message>
     <message>
         <source>Lists the open-source projects Parlavent is built on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liệt kê các dự án mã nguồn mở mà Parlavent được xây dựng trên đó.</translation>
     </message>
 </context>
 <context>
     <name>AboutViewModel</name>
     <message>
         <source>Requires Debian 12, Ubuntu 24.04 or a later Linux with X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần Debian 12, Ubuntu 24.04 hoặc một bản Linux mới hơn có X11.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã sao chép</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityGuide</name>
     <message>
         <source>Opening Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang mở Cài đặt…</translation>
     </message>
     <message>
         <source>Turn on accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật trợ năng</translation>
     </message>
     <message>
         <source>Parlavent reads your text through the desktop’s accessibility support. It can turn it on for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent đọc văn bản của bạn qua tính năng trợ năng của màn hình nền. Parlavent có thể bật tính năng này giúp bạn.</translation>
     </message>
     <message>
         <source>Turn On for Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật giúp tôi</translation>
     </message>
     <message>
         <source>Not in Settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có trong Cài đặt?</translation>
     </message>
     <message>
         <source>Already on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bật rồi?</translation>
     </message>
     <message>
         <source>Turn it on yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự bật</translation>
     </message>
     <message>
         <source>Some desktops keep this switch out of Settings. Run this in a terminal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Một số màn hình nền không đặt công tắc này trong Cài đặt. Hãy chạy lệnh này trong cửa sổ dòng lệnh:</translation>
     </message>
     <message>
         <source>‹ Back</source>
-        <translation type="unfinished"></translation>
+        <translation>‹ Quay lại</translation>
     </message>
     <message>
         <source>Switch on, still waiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bật nhưng vẫn đang chờ?</translation>
     </message>
     <message>
         <source>The desktop starts its accessibility support when you sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình nền khởi động tính năng trợ năng khi bạn đăng nhập.</translation>
     </message>
     <message>
         <source>1. Save your work, then sign out and back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Lưu công việc, sau đó đăng xuất rồi đăng nhập lại.</translation>
     </message>
     <message>
         <source>2. Open **Parlavent** again.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Mở lại **Parlavent**.</translation>
     </message>
     <message>
         <source>Access is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bật quyền truy cập</translation>
     </message>
     <message>
         <source>Taking you back to Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang đưa bạn trở lại Parlavent.</translation>
     </message>
     <message>
         <source>Apps you opened before now may need a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các ứng dụng bạn đã mở trước đó có thể cần khởi động lại.</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityGuideCard</name>
     <message>
         <source>Parlavent guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Hướng dẫn của Parlavent</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityOnboardingViewModel</name>
     <message>
         <source>Accessibility access granted. Parlavent can now read the text you select in other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã cấp quyền trợ năng. Giờ đây Parlavent có thể đọc văn bản bạn chọn trong các ứng dụng khác.</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ năng</translation>
     </message>
     <message>
         <source>Settings › %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt › %1</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityStatusRowModel</name>
     <message>
         <source>Couldn’t open Settings. Go to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không mở được Cài đặt. Hãy vào %1.</translation>
     </message>
     <message>
         <source>Parlavent can check text in other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent có thể kiểm tra văn bản trong các ứng dụng khác.</translation>
     </message>
     <message>
         <source>Parlavent can’t check text in other apps until you grant access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent không thể kiểm tra văn bản trong các ứng dụng khác cho đến khi bạn cấp quyền truy cập.</translation>
     </message>
     <message>
         <source>Open Settings ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở Cài đặt ↗</translation>
     </message>
     <message>
         <source>Grant Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấp quyền truy cập…</translation>
     </message>
     <message>
         <source>Opens %1 in Settings, where you can turn access off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở %1 trong Cài đặt, nơi bạn có thể tắt quyền truy cập.</translation>
     </message>
     <message>
         <source>Opens the setup window, which asks the desktop for Accessibility access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở cửa sổ thiết lập, nơi yêu cầu màn hình nền cấp quyền trợ năng.</translation>
     </message>
     <message>
         <source>Accessibility access</source>
-        <translation type="unfinished"></translation>
+        <translation>Quyền trợ năng</translation>
     </message>
     <message>
         <source>Granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã cấp</translation>
     </message>
     <message>
         <source>Not granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa cấp</translation>
     </message>
 </context>
 <context>
     <name>AccountCodeField</name>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã đăng nhập</translation>
     </message>
     <message>
         <source>Paste the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Dán mã</translation>
     </message>
 </context>
 <context>
     <name>AccountPanel</name>
     <message>
         <source>Couldn’t reach Parlavent. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không kết nối được với Parlavent. Hãy thử lại.</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập…</translation>
     </message>
     <message>
         <source>Opens your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở trình duyệt của bạn</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép liên kết</translation>
     </message>
     <message>
         <source>Copies the sign-in link, for a browser other than your default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép liên kết đăng nhập, dành cho một trình duyệt khác với trình duyệt mặc định.</translation>
     </message>
     <message>
         <source>Sign in with a code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập bằng mã</translation>
     </message>
     <message>
         <source>If your browser can’t return to Parlavent, the page shows a code to paste here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu trình duyệt không thể quay lại Parlavent, trang web sẽ hiển thị một mã để dán vào đây.</translation>
     </message>
     <message>
         <source>Start Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu lại</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập</translation>
     </message>
     <message>
         <source>Sign Out…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng xuất…</translation>
     </message>
     <message>
         <source>Today’s credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Tín dụng hôm nay</translation>
     </message>
     <message>
         <source>Manage Subscription…</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản lý gói đăng ký…</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Nâng cấp lên Velto ↗</translation>
     </message>
     <message>
         <source>Opens your plan in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở gói của bạn trong trình duyệt.</translation>
     </message>
     <message>
         <source>Opens the upgrade page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở trang nâng cấp trong trình duyệt.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
 </context>
 <context>
     <name>AccountSidebarRow</name>
     <message>
         <source>Account, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản, %1</translation>
     </message>
     <message>
         <source>Switches to Account settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển sang cài đặt Tài khoản.</translation>
     </message>
 </context>
 <context>
     <name>AccountViewModel</name>
     <message>
         <source>Signed in to Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đăng nhập vào Parlavent.</translation>
     </message>
 </context>
 <context>
     <name>AcknowledgmentsSheet</name>
     <message>
         <source>Acknowledgments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi nhận</translation>
     </message>
     <message>
         <source>Third-party notices</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông báo của bên thứ ba</translation>
     </message>
     <message>
         <source>The third-party notices are missing from this copy of Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản Parlavent này thiếu các thông báo của bên thứ ba.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Xong</translation>
     </message>
 </context>
 <context>
     <name>AppRow</name>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật</translation>
     </message>
     <message>
         <source>Turn On in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật trong %1</translation>
     </message>
 </context>
 <context>
     <name>AppUpdater</name>
     <message>
         <source>Parlavent is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent đã là phiên bản mới nhất.</translation>
     </message>
     <message>
         <source>Couldn’t check for updates. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không kiểm tra được bản cập nhật. Hãy thử lại sau.</translation>
     </message>
     <message>
         <source>This copy of Parlavent has no update feed. Updates come from where you installed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản Parlavent này không có nguồn cập nhật. Bản cập nhật đến từ nơi bạn đã cài đặt.</translation>
     </message>
     <message>
         <source>v%1 (Build %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 (Bản dựng %2)</translation>
     </message>
 </context>
 <context>
     <name>AppearancePanel</name>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện</translation>
     </message>
     <message>
         <source>Follow your desktop’s setting, or pin Parlavent to light or dark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo cài đặt của màn hình nền, hoặc cố định Parlavent ở chế độ sáng hay tối.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Sáng</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối</translation>
     </message>
     <message>
         <source>Appearance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện: %1</translation>
     </message>
 </context>
 <context>
     <name>AppsPanel</name>
     <message>
         <source>Auto-check</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động kiểm tra</translation>
     </message>
     <message>
         <source>Grammar, spelling and tone, checked as you type. Off,&#xa0;Check&#xa0;Now&#xa0;still&#xa0;checks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngữ pháp, chính tả và giọng văn, được kiểm tra khi bạn gõ. Khi tắt, Kiểm tra ngay vẫn hoạt động.</translation>
     </message>
     <message>
         <source>Predict as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự đoán khi gõ</translation>
     </message>
     <message>
         <source>Turn On Everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật ở mọi nơi</translation>
     </message>
     <message>
         <source>Pill on selected text</source>
-        <translation type="unfinished"></translation>
+        <translation>Nút nổi trên văn bản đã chọn</translation>
     </message>
     <message>
         <source>Translate and Read aloud beside what you select with the mouse. Nothing is sent until you press one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch và Đọc to bên cạnh đoạn bạn chọn bằng chuột. Không có gì được gửi đi cho đến khi bạn nhấn một nút.</translation>
     </message>
     <message>
         <source>Include surrounding context</source>
-        <translation type="unfinished"></translation>
+        <translation>Gồm ngữ cảnh xung quanh</translation>
     </message>
     <message>
         <source>Sends the full sentence for better accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi cả câu để chính xác hơn.</translation>
     </message>
     <message>
         <source>Browsers</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình duyệt</translation>
     </message>
     <message>
         <source>Auto-check and the pill on web pages come with the extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động kiểm tra và nút nổi trên trang web đi kèm với tiện ích mở rộng.</translation>
     </message>
     <message>
         <source>Get the extension ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải tiện ích mở rộng ↗</translation>
     </message>
     <message>
         <source>Opens the Chrome Web Store in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở Chrome Web Store trong trình duyệt của bạn.</translation>
     </message>
     <message>
         <source>Turned off in</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tắt trong</translation>
     </message>
     <message>
         <source>Never in password fields and password managers, code editors, terminals or banking apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không bao giờ hoạt động trong ô mật khẩu và trình quản lý mật khẩu, trình soạn thảo mã, cửa sổ dòng lệnh hay ứng dụng ngân hàng.</translation>
     </message>
 </context>
 <context>
     <name>AroundInfo</name>
     <message>
         <source>Change in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay đổi trong Cài đặt</translation>
     </message>
     <message>
         <source>Opens Settings › Apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở Cài đặt › Ứng dụng.</translation>
     </message>
     <message>
         <source>**Surrounding context on**: sends the full sentence for better accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Ngữ cảnh xung quanh bật**: gửi cả câu để chính xác hơn.</translation>
     </message>
     <message>
         <source>**Surrounding context off**: only the words you select are sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>**Ngữ cảnh xung quanh tắt**: chỉ gửi những từ bạn chọn.</translation>
     </message>
     <message>
         <source>Sends the full sentence for better accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gửi cả câu để chính xác hơn.</translation>
     </message>
     <message>
         <source>Surrounding context: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngữ cảnh xung quanh: bật</translation>
     </message>
     <message>
         <source>Surrounding context: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngữ cảnh xung quanh: tắt</translation>
     </message>
 </context>
 <context>
     <name>Ask</name>
     <message numerus="yes">
         <source>Too many asks Parlavent couldn’t help with. Try again in %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Có quá nhiều câu hỏi mà Parlavent không thể giúp. Hãy thử lại sau %n phút.</numerusform>
         </translation>
     </message>
     <message>
         <source>Answer. </source>
-        <translation type="unfinished"></translation>
+        <translation>Câu trả lời. </translation>
     </message>
     <message>
         <source>Today’s credits are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dùng hết tín dụng hôm nay</translation>
     </message>
     <message>
         <source>Ask is paused for a while</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi đang tạm dừng một lúc</translation>
     </message>
     <message>
         <source>Too long to ask about</source>
-        <translation type="unfinished"></translation>
+        <translation>Quá dài để hỏi</translation>
     </message>
     <message>
         <source>Keep your text under %1 characters and your ask under %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ văn bản dưới %1 ký tự và câu hỏi dưới %2 ký tự.</translation>
     </message>
     <message>
         <source>Too many asks this minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Quá nhiều câu hỏi trong phút này</translation>
     </message>
     <message>
         <source>Wait a moment, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy đợi một lát rồi thử lại.</translation>
     </message>
     <message>
         <source>Parlavent is busy with your other requests. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent đang xử lý các yêu cầu khác của bạn. Hãy thử lại sau giây lát.</translation>
     </message>
     <message>
         <source>Couldn’t reach Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Không kết nối được với Parlavent</translation>
     </message>
     <message>
         <source>Nothing was counted. Check your connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có gì bị tính. Hãy kiểm tra kết nối rồi thử lại.</translation>
     </message>
     <message>
         <source>Couldn’t answer this ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Không trả lời được câu hỏi này</translation>
     </message>
     <message>
         <source>Nothing was counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có gì bị tính.</translation>
     </message>
     <message>
         <source>Parlavent can’t help with that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent không thể giúp việc đó.</translation>
     </message>
     <message>
         <source>Ask answers about this chat: what was said, decided or asked, or anything about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi trả lời về cuộc trò chuyện này: những gì đã được nói, quyết định hay hỏi, hoặc bất cứ điều gì về nó.</translation>
     </message>
     <message>
         <source>Ask answers about what you selected: what it says, what it means, an example, or anything about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi trả lời về nội dung bạn đã chọn: nội dung nói gì, có nghĩa là gì, một ví dụ, hoặc bất cứ điều gì về nó.</translation>
     </message>
     <message>
         <source>Ask works on your text: ask it to write, change or explain it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi làm việc với văn bản của bạn: hãy yêu cầu viết, thay đổi hoặc giải thích văn bản.</translation>
     </message>
     <message>
         <source>Your text changed since you asked. Copy the answer, or ask again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản của bạn đã thay đổi từ lúc bạn hỏi. Hãy sao chép câu trả lời, hoặc hỏi lại.</translation>
     </message>
     <message>
         <source>This app doesn’t take Parlavent’s writing. Copy it, then paste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng này không nhận nội dung Parlavent viết. Hãy sao chép rồi dán vào.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã sao chép</translation>
     </message>
 </context>
 <context>
     <name>AskAnswerArea</name>
     <message>
         <source>Alt+Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Enter</translation>
     </message>
     <message>
         <source>Ask. Waiting for the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi. Đang chờ câu trả lời.</translation>
     </message>
     <message>
         <source>Insert below · Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Chèn bên dưới · Thay thế</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Câu trả lời</translation>
     </message>
     <message>
         <source>Couldn’t finish this answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không hoàn tất được câu trả lời này.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
     <message>
         <source>Your ask changed. Press Return to answer it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Câu hỏi của bạn đã thay đổi. Nhấn Enter để nhận câu trả lời.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay thế</translation>
     </message>
     <message>
         <source>Replace your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay thế văn bản của bạn</translation>
     </message>
     <message>
         <source>Insert below</source>
-        <translation type="unfinished"></translation>
+        <translation>Chèn bên dưới</translation>
     </message>
     <message>
         <source>Insert the answer below your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Chèn câu trả lời bên dưới văn bản của bạn</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã sao chép</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép</translation>
     </message>
     <message>
         <source>Read the answer aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Đọc to câu trả lời</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo…</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Nâng cấp lên Velto ↗</translation>
     </message>
     <message>
         <source>Need more? Contact us</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần thêm? Hãy liên hệ với chúng tôi</translation>
     </message>
 </context>
 <context>
     <name>AskPreset</name>
     <message>
         <source>Write a reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Viết thư trả lời</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Viết tiếp</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt</translation>
     </message>
     <message>
         <source>Explain simply</source>
-        <translation type="unfinished"></translation>
+        <translation>Giải thích đơn giản</translation>
     </message>
     <message>
         <source>Give an example</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho một ví dụ</translation>
     </message>
     <message>
         <source>Summarize this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt cuộc trò chuyện này</translation>
     </message>
     <message>
         <source>Answer the message you selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Trả lời tin nhắn bạn đã chọn</translation>
     </message>
     <message>
         <source>Keep writing where your text ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Viết tiếp từ chỗ văn bản kết thúc</translation>
     </message>
     <message>
         <source>The main points, and what it asks of you</source>
-        <translation type="unfinished"></translation>
+        <translation>Các ý chính, và điều được yêu cầu ở bạn</translation>
     </message>
     <message>
         <source>The main points, for you to read</source>
-        <translation type="unfinished"></translation>
+        <translation>Các ý chính, để bạn đọc</translation>
     </message>
     <message>
         <source>The idea in plain words</source>
-        <translation type="unfinished"></translation>
+        <translation>Ý tưởng bằng lời lẽ dễ hiểu</translation>
     </message>
     <message>
         <source>A real example that makes it clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Một ví dụ thực tế giúp hiểu rõ</translation>
     </message>
 </context>
 <context>
     <name>AskProblem</name>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo…</translation>
     </message>
 </context>
 <context>
     <name>AskQuestionArea</name>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt</translation>
     </message>
     <message>
         <source>Explain simply</source>
-        <translation type="unfinished"></translation>
+        <translation>Giải thích đơn giản</translation>
     </message>
     <message>
         <source>Give an example</source>
-        <translation type="unfinished"></translation>
+        <translation>Cho một ví dụ</translation>
     </message>
     <message>
         <source>Write a reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Viết thư trả lời</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Viết tiếp</translation>
     </message>
     <message>
         <source>Ask about this chat…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi về cuộc trò chuyện này…</translation>
     </message>
     <message>
         <source>Ask something else…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi điều khác…</translation>
     </message>
     <message>
         <source>Ask about what you selected…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi về nội dung bạn đã chọn…</translation>
     </message>
     <message>
         <source>Ask AI to do anything with your text…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yêu cầu AI làm bất cứ điều gì với văn bản của bạn…</translation>
     </message>
     <message>
         <source>Ask about this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi về cuộc trò chuyện này</translation>
     </message>
     <message>
         <source>Ask about the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi về vùng chọn</translation>
     </message>
     <message>
         <source>Ask about your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi về văn bản của bạn</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi</translation>
     </message>
 </context>
 <context>
     <name>AttemptCard</name>
     <message>
         <source>Finish signing in in your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tất đăng nhập trong trình duyệt</translation>
     </message>
     <message>
         <source>This page moves on once you’re signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trang này sẽ tiếp tục khi bạn đã đăng nhập.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép liên kết</translation>
     </message>
     <message>
         <source>Copies the sign-in link, for a browser other than your default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép liên kết đăng nhập, dành cho một trình duyệt khác với trình duyệt mặc định.</translation>
     </message>
     <message>
         <source>Sign in with a code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập bằng mã</translation>
     </message>
     <message>
         <source>If your browser can’t return to Parlavent, the page shows a code to paste here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nếu trình duyệt không thể quay lại Parlavent, trang web sẽ hiển thị một mã để dán vào đây.</translation>
     </message>
     <message>
         <source>Paste the code from your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Dán mã từ trình duyệt</translation>
     </message>
     <message>
         <source>Sign in on the page that opened, then copy its code and paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập trên trang vừa mở, sau đó sao chép mã và dán vào đây.</translation>
     </message>
     <message>
         <source>Sign-in code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã đăng nhập</translation>
     </message>
     <message>
         <source>Paste the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Dán mã</translation>
     </message>
     <message>
         <source>Start Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu lại</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập</translation>
     </message>
     <message>
         <source>Nothing changed on this computer. Start again when you’re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có gì thay đổi trên máy tính này. Hãy bắt đầu lại khi bạn sẵn sàng.</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập…</translation>
     </message>
 </context>
 <context>
     <name>AutoCheckStrip</name>
     <message>
         <source>Check as you type?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra khi gõ?</translation>
     </message>
     <message>
         <source>Auto-check is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động kiểm tra đang bật</translation>
     </message>
     <message>
         <source>Get fixes like these as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhận các bản sửa như thế này khi bạn gõ.</translation>
     </message>
     <message>
         <source>Get fixes as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhận bản sửa khi bạn gõ.</translation>
     </message>
     <message>
         <source>Each check spends credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mỗi lần kiểm tra tốn tín dụng.</translation>
     </message>
     <message>
         <source>Turn it off any time from the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt bất cứ lúc nào từ khay hệ thống.</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Để sau</translation>
     </message>
 </context>
 <context>
     <name>BadgeMenu</name>
     <message>
         <source>This paragraph in %1 wasn’t checked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đoạn văn bằng %1 này chưa được kiểm tra.</translation>
     </message>
     <message>
         <source>Couldn’t tell this paragraph’s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không xác định được ngôn ngữ của đoạn văn này.</translation>
     </message>
     <message>
         <source>%1 isn’t checked as you type yet. Select it and press the check shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chưa được kiểm tra khi gõ. Hãy chọn văn bản và nhấn phím tắt kiểm tra.</translation>
     </message>
     <message>
         <source>This language isn’t checked as you type yet. Select it and press the check shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ này chưa được kiểm tra khi gõ. Hãy chọn văn bản và nhấn phím tắt kiểm tra.</translation>
     </message>
     <message>
         <source>This language isn’t checked as you type yet. Use Check Now or the shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ này chưa được kiểm tra khi gõ. Hãy dùng Kiểm tra ngay hoặc phím tắt.</translation>
     </message>
     <message>
         <source>Turn Off in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt trong %1</translation>
     </message>
     <message>
         <source>In %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong %1</translation>
     </message>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập…</translation>
     </message>
     <message>
         <source>Summarize this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt cuộc trò chuyện này</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra ngay</translation>
     </message>
     <message>
         <source>Pause for 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạm dừng 1 giờ</translation>
     </message>
     <message>
         <source>For 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong 1 giờ</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Luôn luôn</translation>
     </message>
     <message>
         <source>Turn Off Predictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt dự đoán</translation>
     </message>
     <message>
         <source>In This Text Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong ô văn bản này</translation>
     </message>
     <message>
         <source>Reset Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại vị trí</translation>
     </message>
     <message>
         <source>Report a Problem…</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo sự cố…</translation>
     </message>
 </context>
 <context>
     <name>BrokeOffRow</name>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
 </context>
 <context>
     <name>BrowserHandOff</name>
     <message>
         <source>Continue to sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếp tục đăng nhập</translation>
     </message>
 </context>
 <context>
     <name>ChatSummary</name>
     <message>
         <source>%1 is the default now</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ đây %1 là mặc định</translation>
     </message>
     <message>
         <source>Couldn’t save your agreement, so nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không lưu được sự đồng ý của bạn nên không có gì được gửi đi.</translation>
     </message>
     <message>
         <source>Read what</source>
-        <translation type="unfinished"></translation>
+        <translation>Đọc gì</translation>
     </message>
     <message>
         <source>Sum up as</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt theo kiểu</translation>
     </message>
     <message>
         <source>%1 (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Mặc định)</translation>
     </message>
     <message>
         <source>Set “%1” as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt “%1” làm mặc định</translation>
     </message>
     <message>
         <source>Summarize in</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt bằng</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt</translation>
     </message>
     <message>
         <source>Since unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ tin chưa đọc</translation>
     </message>
     <message>
         <source>Since your last message</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ tin nhắn cuối của bạn</translation>
     </message>
     <message>
         <source>Last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gần nhất</translation>
     </message>
     <message>
         <source>By topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Theo chủ đề</translation>
     </message>
     <message>
         <source>Gist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ý chính</translation>
     </message>
     <message>
         <source>To-dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Việc cần làm</translation>
     </message>
     <message>
         <source>Who said what</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai nói gì</translation>
     </message>
     <message>
         <source>On screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên màn hình</translation>
     </message>
     <message>
         <source>No unread line</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có dòng chưa đọc</translation>
     </message>
     <message>
         <source>Nothing after it</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có gì sau đó</translation>
     </message>
     <message>
         <source>None here yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa có ở đây</translation>
     </message>
     <message>
         <source>Not on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có trên màn hình</translation>
     </message>
     <message>
         <source>%1 of %2 messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trên %2 tin nhắn</translation>
     </message>
     <message>
         <source>%1 messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tin nhắn</translation>
     </message>
     <message>
         <source>%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tin nhắn là nhiều hơn mức một lần tóm tắt đọc được. Đã tóm tắt %2 tin mới nhất, từ %3: “%4”</translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt gửi các tin nhắn trên màn hình trong %1, kèm tên người gửi, đến %2, bằng khóa của bạn.</translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to Parlavent’s AI to write the summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt gửi các tin nhắn trên màn hình trong %1, kèm tên người gửi, đến AI của Parlavent để viết bản tóm tắt.</translation>
     </message>
 </context>
 <context>
     <name>ChatSummaryCardView</name>
     <message>
         <source>Summarize this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt cuộc trò chuyện này</translation>
     </message>
     <message>
         <source>Read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đọc: %1</translation>
     </message>
     <message>
         <source>Scroll up in the chat to read more</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuộn lên trong cuộc trò chuyện để đọc thêm</translation>
     </message>
     <message>
         <source>Summarize in another language</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt bằng ngôn ngữ khác</translation>
     </message>
     <message>
         <source>Sum up as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt theo kiểu: %1</translation>
     </message>
     <message>
         <source>Before your first chat summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước bản tóm tắt trò chuyện đầu tiên</translation>
     </message>
     <message>
         <source>I agree to share chat messages for summaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tôi đồng ý chia sẻ tin nhắn trò chuyện để tóm tắt.</translation>
     </message>
     <message>
         <source>Couldn’t save your agreement, so nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không lưu được sự đồng ý của bạn nên không có gì được gửi đi.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
     <message>
         <source>Summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Để sau</translation>
     </message>
     <message>
         <source>No messages to read here</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có tin nhắn nào để đọc ở đây</translation>
     </message>
     <message>
         <source>Select the messages, then use Ask › Summarize.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn các tin nhắn, rồi dùng Hỏi › Tóm tắt.</translation>
     </message>
     <message>
         <source>Chat: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trò chuyện: %1</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Trò chuyện</translation>
     </message>
     <message>
         <source>Couldn’t tell who wrote each message</source>
-        <translation type="unfinished"></translation>
+        <translation>Không xác định được ai đã viết từng tin nhắn</translation>
     </message>
     <message>
         <source>Too little to summarize yet. Select the messages and Ask about them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Còn quá ít để tóm tắt. Hãy chọn các tin nhắn và Hỏi về chúng.</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản tóm tắt</translation>
     </message>
 </context>
 <context>
     <name>CheckDemo</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi chú</translation>
     </message>
 </context>
 <context>
     <name>CheckDemoModel</name>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra</translation>
     </message>
 </context>
 <context>
     <name>CheckFailure</name>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật Parlavent</translation>
     </message>
     <message>
         <source>Too many requests to %1. Wait a moment, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quá nhiều yêu cầu đến %1. Hãy đợi một lát rồi thử lại.</translation>
     </message>
     <message>
         <source>%1 is busy. Try again soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 đang bận. Hãy thử lại sau.</translation>
     </message>
     <message>
         <source>%1 isn’t connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chưa được kết nối.</translation>
     </message>
     <message>
         <source>%1 didn’t accept your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 không chấp nhận khóa của bạn.</translation>
     </message>
     <message>
         <source>Your %1 credit has run out</source>
-        <translation type="unfinished"></translation>
+        <translation>Số dư %1 của bạn đã hết</translation>
     </message>
     <message>
         <source>%1 doesn’t offer this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 không cung cấp mô hình này.</translation>
     </message>
     <message>
         <source>Couldn’t reach %1. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không kết nối được với %1. Hãy kiểm tra kết nối và thử lại.</translation>
     </message>
     <message>
         <source>This text wasn’t checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản này chưa được kiểm tra</translation>
     </message>
     <message>
         <source>Couldn’t read your AI service settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Không đọc được cài đặt dịch vụ AI của bạn</translation>
     </message>
     <message>
         <source>Set it up in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết lập trong Cài đặt › Mô hình.</translation>
     </message>
     <message>
         <source>Add it again in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm lại trong Cài đặt › Mô hình.</translation>
     </message>
     <message>
         <source>Add credit, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nạp thêm số dư rồi thử lại.</translation>
     </message>
     <message>
         <source>Pick another in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn mô hình khác trong Cài đặt › Mô hình.</translation>
     </message>
     <message>
         <source>%1 declined to check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 đã từ chối kiểm tra văn bản này.</translation>
     </message>
 </context>
 <context>
     <name>CheckSources</name>
     <message>
         <source>Auto-check catches mistakes live, in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động kiểm tra bắt lỗi ngay lập tức, trong mọi ứng dụng</translation>
     </message>
     <message>
         <source>Rewrite or translate what you select</source>
-        <translation type="unfinished"></translation>
+        <translation>Viết lại hoặc dịch nội dung bạn chọn</translation>
     </message>
     <message>
         <source>Works in the languages you write in</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoạt động với các ngôn ngữ bạn viết</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Đám mây</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Công cụ</translation>
     </message>
     <message>
         <source>Check takes up to about %1 characters. Open it in Write to check all of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra nhận tối đa khoảng %1 ký tự. Hãy mở trong Write để kiểm tra toàn bộ.</translation>
     </message>
     <message>
         <source>Select up to about %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy chọn tối đa khoảng %1 ký tự.</translation>
     </message>
     <message>
         <source>Auto-check is paused until tomorrow, when your credits come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động kiểm tra tạm dừng đến ngày mai, khi tín dụng của bạn được cấp lại.</translation>
     </message>
     <message>
         <source>Auto-check is paused until %1, when your credits come back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động kiểm tra tạm dừng đến %1, khi tín dụng của bạn được cấp lại.</translation>
     </message>
     <message>
         <source>You’ve used today’s %1 credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn đã dùng hết %1 tín dụng của hôm nay.</translation>
     </message>
     <message>
         <source>You’ve used today’s credits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn đã dùng hết tín dụng của hôm nay.</translation>
     </message>
     <message>
         <source>They come back at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tín dụng sẽ được cấp lại lúc %1.</translation>
     </message>
     <message>
         <source>They come back tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tín dụng sẽ được cấp lại vào ngày mai.</translation>
     </message>
     <message>
         <source>Your sign-in ended. Sign in again, and Parlavent starts here, in this card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên đăng nhập của bạn đã kết thúc. Hãy đăng nhập lại, và Parlavent sẽ bắt đầu ngay tại đây, trong thẻ này.</translation>
     </message>
     <message>
         <source>Sign in and Parlavent starts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy đăng nhập và Parlavent sẽ bắt đầu tại đây.</translation>
     </message>
     <message>
         <source>your key</source>
-        <translation type="unfinished"></translation>
+        <translation>khóa của bạn</translation>
     </message>
     <message>
         <source>your account</source>
-        <translation type="unfinished"></translation>
+        <translation>tài khoản của bạn</translation>
     </message>
     <message>
         <source>no key</source>
-        <translation type="unfinished"></translation>
+        <translation>không có khóa</translation>
     </message>
     <message>
         <source>%1 didn’t accept your key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 không chấp nhận khóa của bạn.</translation>
     </message>
     <message>
         <source>%1 isn’t connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chưa được kết nối.</translation>
     </message>
     <message>
         <source>%1 doesn’t offer this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 không cung cấp mô hình này.</translation>
     </message>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>Không hoàn tất được lần kiểm tra này</translation>
     </message>
     <message>
         <source>Sign in to check with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập để kiểm tra với Parlavent</translation>
     </message>
     <message>
         <source>It’s free, with 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miễn phí, với 1.000 tín dụng mỗi ngày.</translation>
     </message>
     <message>
         <source>Sign in to use your own key</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập để dùng khóa của riêng bạn</translation>
     </message>
     <message>
         <source>Your key stays on this computer. You can use it again once you sign in, for free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khóa của bạn vẫn ở trên máy tính này. Bạn có thể dùng lại khóa sau khi đăng nhập, miễn phí.</translation>
     </message>
     <message>
         <source>Your sign-in ended. Sign in again to use your own key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên đăng nhập của bạn đã kết thúc. Hãy đăng nhập lại để dùng khóa của riêng bạn.</translation>
     </message>
     <message>
         <source>Your sign-in on this computer ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên đăng nhập của bạn trên máy tính này đã kết thúc</translation>
     </message>
     <message>
         <source>This check wasn’t sent. Sign in again to keep checking with Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lần kiểm tra này chưa được gửi. Hãy đăng nhập lại để tiếp tục kiểm tra với Parlavent.</translation>
     </message>
     <message>
         <source>Today’s credits are used up</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dùng hết tín dụng hôm nay</translation>
     </message>
     <message>
         <source>Parlavent is busy with your other requests. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent đang xử lý các yêu cầu khác của bạn. Hãy thử lại sau giây lát.</translation>
     </message>
     <message>
         <source>Too long to check</source>
-        <translation type="unfinished"></translation>
+        <translation>Quá dài để kiểm tra</translation>
     </message>
     <message>
         <source>Too long to check at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Quá dài để kiểm tra một lần</translation>
     </message>
     <message>
         <source>This text wasn’t checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản này chưa được kiểm tra</translation>
     </message>
     <message>
         <source>Couldn’t read your AI service settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Không đọc được cài đặt dịch vụ AI của bạn</translation>
     </message>
     <message>
         <source>Nothing was sent. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có gì được gửi đi. Hãy thử lại sau giây lát.</translation>
     </message>
     <message>
         <source>Update Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật Parlavent</translation>
     </message>
     <message>
         <source>This version no longer checks, rewrites or translates. Your drafts and settings are safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản này không còn kiểm tra, viết lại hay dịch được nữa. Bản nháp và cài đặt của bạn vẫn an toàn.</translation>
     </message>
     <message>
         <source>Update Parlavent…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật Parlavent…</translation>
     </message>
     <message>
         <source>Add it again in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm lại trong Cài đặt › Mô hình.</translation>
     </message>
     <message>
         <source>Set it up in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết lập trong Cài đặt › Mô hình.</translation>
     </message>
     <message>
         <source>Pick another in Settings › Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn mô hình khác trong Cài đặt › Mô hình.</translation>
     </message>
     <message>
         <source>Add credit, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nạp thêm số dư rồi thử lại.</translation>
     </message>
     <message>
         <source>Paused while secure input is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạm dừng khi chế độ nhập an toàn đang bật.</translation>
     </message>
     <message>
         <source>Your AI writing companion</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ lý viết AI của bạn</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miễn phí: 1.000 tín dụng mỗi ngày.</translation>
     </message>
     <message>
         <source>Credits follow how much Parlavent’s AI reads and writes for you: a check of a sentence takes a few, a long translation many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tín dụng được tính theo lượng nội dung AI của Parlavent đọc và viết cho bạn: kiểm tra một câu tốn vài tín dụng, một bản dịch dài tốn nhiều.</translation>
     </message>
     <message>
         <source>Free with an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miễn phí khi có tài khoản.</translation>
     </message>
 </context>
 <context>
     <name>ChecksWidget</name>
     <message>
         <source>Sign In…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập…</translation>
     </message>
     <message numerus="yes">
         <source>%Ln credits a day</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln tín dụng mỗi ngày</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %Ln credits today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 trên %Ln tín dụng hôm nay</numerusform>
         </translation>
     </message>
     <message>
         <source>Resets daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại hằng ngày</translation>
     </message>
     <message>
         <source>Resets at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại lúc %1</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đăng xuất</translation>
     </message>
     <message>
         <source>Your sign-in ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên đăng nhập của bạn đã kết thúc</translation>
     </message>
     <message>
         <source>Sign in again to keep checking with Parlavent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy đăng nhập lại để tiếp tục kiểm tra với Parlavent.</translation>
     </message>
     <message>
         <source>Parlavent, signed out. %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, đã đăng xuất. %1. %2</translation>
     </message>
     <message>
         <source>Parlavent, %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>ChecksWidgetCard</name>
     <message>
         <source>Opens %1 in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở %1 trong trình duyệt của bạn.</translation>
     </message>
 </context>
 <context>
     <name>CloseButton</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
 </context>
 <context>
     <name>CloudProviderConnections</name>
     <message>
         <source>Your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản của bạn</translation>
     </message>
     <message>
         <source>No key</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có khóa</translation>
     </message>
 </context>
 <context>
     <name>CopyRead</name>
     <message>
         <source>Parlavent copies the selection on each press, then puts your clipboard back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent sao chép vùng chọn mỗi lần bạn nhấn, rồi trả lại nội dung bảng tạm của bạn.</translation>
     </message>
 </context>
 <context>
     <name>CustomProviderForm</name>
     <message>
         <source>Any OpenAI- or Anthropic-compatible service, over HTTPS, or HTTP on this computer, such as Ollama.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bất kỳ dịch vụ nào tương thích với OpenAI hoặc Anthropic, qua HTTPS, hoặc HTTP trên máy tính này, chẳng hạn Ollama.</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên hiển thị</translation>
     </message>
     <message>
         <source>API root</source>
-        <translation type="unfinished"></translation>
+        <translation>Gốc API</translation>
     </message>
     <message>
         <source>A new address clears the saved key. Enter it again after saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ mới sẽ xóa khóa đã lưu. Hãy nhập lại khóa sau khi lưu.</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng</translation>
     </message>
     <message>
         <source>Key header</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiêu đề khóa</translation>
     </message>
     <message>
         <source>Models — one id | Name per line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô hình — mỗi dòng một id | Tên</translation>
     </message>
     <message>
         <source>Environment variable (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Biến môi trường (không bắt buộc)</translation>
     </message>
     <message>
         <source>Extra headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiêu đề bổ sung</translation>
     </message>
     <message>
         <source>Name: value</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên: giá trị</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm</translation>
     </message>
     <message>
         <source>Remove AI Service…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ dịch vụ AI…</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ %1?</translation>
     </message>
     <message>
         <source>Its details and saved key are deleted from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin chi tiết và khóa đã lưu của dịch vụ sẽ bị xóa khỏi máy tính này.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ</translation>
     </message>
     <message>
         <source>My Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Cổng của tôi</translation>
     </message>
 </context>
 <context>
     <name>DemoButton</name>
     <message>
         <source>See how %1 works</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem %1 hoạt động thế nào</translation>
     </message>
 </context>
 <context>
     <name>DemoMarkCard</name>
     <message>
         <source>%1 1 of 1: replace %2 with %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 1 trên 1: thay %2 bằng %3</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Chính tả</translation>
     </message>
     <message>
         <source>Grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngữ pháp</translation>
     </message>
     <message>
         <source>Read fix %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Đọc to bản sửa %1</translation>
     </message>
 </context>
 <context>
     <name>DemoPronounce</name>
     <message>
         <source>Pronounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát âm</translation>
     </message>
     <message>
         <source>US English</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiếng Anh Mỹ</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát</translation>
     </message>
     <message>
         <source>Slowly</source>
-        <translation type="unfinished"></translation>
+        <translation>Chậm</translation>
     </message>
 </context>
 <context>
     <name>DemoReading</name>
     <message>
         <source>Close suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng gợi ý</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Đọc to</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Nghĩa</translation>
     </message>
     <message>
         <source>Finding the meaning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tìm nghĩa…</translation>
     </message>
 </context>
 <context>
     <name>DemoReview</name>
     <message>
         <source>Close suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng gợi ý</translation>
     </message>
     <message>
         <source>Your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản của bạn</translation>
     </message>
 </context>
 <context>
     <name>DemoTranslate</name>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ:</translation>
     </message>
     <message>
         <source>%1 (detected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (phát hiện)</translation>
     </message>
     <message>
         <source>Into:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sang:</translation>
     </message>
     <message>
         <source>Your text · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản của bạn · %1</translation>
     </message>
     <message>
         <source>Original · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản gốc · %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép</translation>
     </message>
     <message>
         <source>Read aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Đọc to</translation>
     </message>
 </context>
 <context>
     <name>DemoWindowFrame</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
 </context>
 <context>
     <name>DictionaryAddedLine</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tác</translation>
     </message>
 </context>
 <context>
     <name>DictionaryMarks</name>
     <message>
         <source>Add “%1” to your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm “%1” vào từ điển của bạn</translation>
     </message>
     <message>
         <source>Added “%1” to your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã thêm “%1” vào từ điển của bạn</translation>
     </message>
     <message>
         <source>Undo adding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tác việc thêm %1</translation>
     </message>
     <message>
         <source>Your dictionary holds %1 words. Remove one in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ điển của bạn có %1 từ. Hãy xóa bớt một từ trong Cài đặt.</translation>
     </message>
 </context>
 <context>
     <name>DictionaryRow</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tác</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>Undo removing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tác việc xóa %1</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa %1</translation>
     </message>
 </context>
 <context>
     <name>DictionarySection</name>
     <message>
         <source>Your dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ điển của bạn</translation>
     </message>
     <message>
         <source>Auto-check skips these words, on all your devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động kiểm tra bỏ qua những từ này, trên mọi thiết bị của bạn.</translation>
     </message>
     <message>
         <source>Add or find a word</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm hoặc tìm một từ</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm</translation>
     </message>
     <message>
         <source>No words yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa có từ nào.</translation>
     </message>
 </context>
 <context>
     <name>DirectionRow</name>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ:</translation>
     </message>
     <message>
         <source>Into:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sang:</translation>
     </message>
 </context>
 <context>
     <name>DraftArrival</name>
     <message>
         <source>Parlavent never reads password fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent không bao giờ đọc ô mật khẩu.</translation>
     </message>
     <message>
         <source>Parlavent never reads %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent không bao giờ đọc %1.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>your Windows PC</source>
-        <translation type="unfinished"></translation>
+        <translation>máy tính Windows của bạn</translation>
     </message>
     <message>
         <source>your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>máy Mac của bạn</translation>
     </message>
     <message>
         <source>another Linux computer</source>
-        <translation type="unfinished"></translation>
+        <translation>một máy tính Linux khác</translation>
     </message>
     <message>
         <source>your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>trình duyệt của bạn</translation>
     </message>
     <message>
         <source>your account</source>
-        <translation type="unfinished"></translation>
+        <translation>tài khoản của bạn</translation>
     </message>
     <message>
         <source>Couldn’t read the selection in %1 — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không đọc được vùng chọn trong %1 — hãy viết hoặc dán vào đây.</translation>
     </message>
     <message>
         <source>Couldn’t read a selection — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không đọc được vùng chọn — hãy viết hoặc dán vào đây.</translation>
     </message>
     <message>
         <source>Couldn’t read the selection in %1. Right-click it and choose Services › %2, or paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không đọc được vùng chọn trong %1. Hãy nhấp chuột phải vào đó và chọn Dịch vụ › %2, hoặc dán vào đây.</translation>
     </message>
     <message>
         <source>Couldn’t read a selection. Right-click it and choose Services › %1, or paste it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không đọc được vùng chọn. Hãy nhấp chuột phải vào đó và chọn Dịch vụ › %1, hoặc dán vào đây.</translation>
     </message>
     <message>
         <source>Paste it here, then press %1 to translate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dán vào đây, rồi nhấn %1 để dịch.</translation>
     </message>
     <message>
         <source>Updated with changes from %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã cập nhật với các thay đổi từ %1 lúc %2</translation>
     </message>
     <message>
         <source>Nothing was selected — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa chọn gì — hãy viết hoặc dán vào đây.</translation>
     </message>
     <message>
         <source>Parlavent doesn’t read its own windows — write or paste it here instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent không đọc cửa sổ của chính nó — hãy viết hoặc dán vào đây.</translation>
     </message>
     <message>
         <source>A draft holds up to 100,000 characters. The rest wasn’t pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một bản nháp chứa tối đa 100.000 ký tự. Phần còn lại không được dán.</translation>
     </message>
 </context>
 <context>
     <name>DraftBanners</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tác</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
     <message>
         <source>Upgrade to Velto ↗</source>
-        <translation type="unfinished"></translation>
+        <translation>Nâng cấp lên Velto ↗</translation>
     </message>
     <message>
         <source>Opens the pricing page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở trang bảng giá trong trình duyệt của bạn.</translation>
     </message>
     <message>
         <source>Other apps are out of reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Không truy cập được các ứng dụng khác</translation>
     </message>
     <message>
         <source>You can still check text here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn vẫn có thể kiểm tra văn bản ở đây.</translation>
     </message>
     <message>
         <source>Grant Access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấp quyền truy cập…</translation>
     </message>
     <message>
         <source>Opens the setup window, which asks the desktop for Accessibility access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở cửa sổ thiết lập, nơi yêu cầu màn hình nền cấp quyền trợ năng.</translation>
     </message>
 </context>
 <context>
     <name>DraftConflictView</name>
     <message>
         <source>What differs is highlighted. Nothing is lost until you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Những chỗ khác nhau được tô sáng. Không có gì bị mất cho đến khi bạn chọn.</translation>
     </message>
     <message>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trên máy tính này</translation>
     </message>
     <message>
         <source>Not in your account yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa có trong tài khoản của bạn</translation>
     </message>
     <message>
         <source>Keep Both saves yours as a new draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ cả hai sẽ lưu bản của bạn thành một bản nháp mới.</translation>
     </message>
     <message>
         <source>Use Saved Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng bản đã lưu</translation>
     </message>
     <message>
         <source>Keep Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ bản của tôi</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ cả hai</translation>
     </message>
 </context>
 <context>
     <name>DraftEditorCoordinator</name>
     <message>
         <source>Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản nháp</translation>
     </message>
     <message>
         <source>Type or paste text, then choose Check draft. Press Ctrl-Return to check without leaving the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gõ hoặc dán văn bản, rồi chọn Kiểm tra bản nháp. Nhấn Ctrl-Enter để kiểm tra mà không rời khỏi văn bản.</translation>
     </message>
 </context>
 <context>
     <name>DraftPaneBar</name>
     <message>
         <source>Runs the same check Parlavent uses on selected text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chạy cùng kiểu kiểm tra mà Parlavent dùng cho văn bản đã chọn.</translation>
     </message>
     <message>
         <source>Check draft, unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra bản nháp, không khả dụng</translation>
     </message>
     <message>
         <source>Check draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra bản nháp</translation>
     </message>
     <message>
         <source>nothing to check yet</source>
-        <translation type="unfinished"></translation>
+        <translation>chưa có gì để kiểm tra</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã sao chép</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép</translation>
     </message>
     <message>
         <source>Copy draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép bản nháp</translation>
     </message>
     <message>
         <source>Copies the whole draft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép toàn bộ bản nháp.</translation>
     </message>
 </context>
 <context>
     <name>DraftSync</name>
     <message>
         <source>New Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản nháp mới</translation>
     </message>
     <message>
         <source>%1 (your copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (bản của bạn)</translation>
     </message>
     <message>
         <source>This image is over 10 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh này lớn hơn 10 MB.</translation>
     </message>
     <message>
         <source>Images can’t be added right now. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện không thể thêm hình ảnh. Hãy thử lại sau.</translation>
     </message>
     <message>
         <source>Your images use all of Free’s %1. Delete some, or upgrade to Velto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh của bạn đã dùng hết %1 của gói Miễn phí. Hãy xóa bớt, hoặc nâng cấp lên Velto.</translation>
     </message>
     <message>
         <source>Your images use all of your room. Delete some to add more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh của bạn đã dùng hết dung lượng. Hãy xóa bớt để thêm ảnh mới.</translation>
     </message>
     <message numerus="yes">
         <source>%n images aren’t in your account yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hình ảnh chưa có trong tài khoản của bạn.</numerusform>
         </translation>
     </message>
     <message>
         <source>Kept on this computer only: written while another account was signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ giữ trên máy tính này: được viết khi một tài khoản khác đang đăng nhập</translation>
     </message>
     <message>
         <source>Changed in two places</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã thay đổi ở hai nơi</translation>
     </message>
     <message>
         <source>Too long to sync (%1 of %2 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quá dài để đồng bộ (%1 trên %2 ký tự)</translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa có trong tài khoản của bạn · sắp thử lại</translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa có trong tài khoản của bạn · ngoại tuyến</translation>
     </message>
 </context>
 <context>
     <name>DraftTextView</name>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
     <message>
         <source>Image not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh không khả dụng</translation>
     </message>
     <message>
         <source>Didn’t upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa tải lên.</translation>
     </message>
     <message>
         <source>Image not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa tải hình ảnh</translation>
     </message>
     <message numerus="yes">
         <source>%n images couldn’t be pasted. Copy them on their own, then paste them here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Không dán được %n hình ảnh. Hãy sao chép riêng từng ảnh, rồi dán vào đây.</numerusform>
         </translation>
     </message>
     <message>
         <source>This image is over 10 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh này lớn hơn 10 MB.</translation>
     </message>
     <message>
         <source>A draft holds up to 50 images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một bản nháp chứa tối đa 50 hình ảnh.</translation>
     </message>
     <message>
         <source>Images can’t be added right now. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện không thể thêm hình ảnh. Hãy thử lại sau.</translation>
     </message>
 </context>
 <context>
     <name>FeatureDemos</name>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch vùng chọn</translation>
     </message>
     <message>
         <source>Pronounce Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát âm vùng chọn</translation>
     </message>
     <message>
         <source>Check Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra vùng chọn</translation>
     </message>
     <message>
         <source>Select text in any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn văn bản trong bất kỳ ứng dụng nào.</translation>
     </message>
     <message>
         <source>Choose %1 in the system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn %1 trong khay hệ thống.</translation>
     </message>
     <message>
         <source>Press %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấn %1.</translation>
     </message>
     <message>
         <source>Demo: you type and pause, and the next words appear after the caret in blue. Tab takes a word, Shift-Tab the rest, and typing on ignores them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minh họa: bạn gõ rồi dừng lại, và những từ tiếp theo hiện ra sau con trỏ bằng màu xanh. Tab nhận một từ, Shift-Tab nhận phần còn lại, còn gõ tiếp sẽ bỏ qua chúng.</translation>
     </message>
     <message>
         <source>Type, then pause after a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gõ, rồi dừng lại sau một dấu cách.</translation>
     </message>
     <message>
         <source>The next words appear after the caret, in blue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Những từ tiếp theo hiện ra sau con trỏ, bằng màu xanh.</translation>
     </message>
     <message>
         <source>Tab takes a word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab nhận một từ.</translation>
     </message>
     <message>
         <source>Shift-Tab takes the rest. Keep typing to ignore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift-Tab nhận phần còn lại. Cứ gõ tiếp để bỏ qua chúng.</translation>
     </message>
     <message>
         <source>Demo: you type and pause, and a mistake gets underlined. Clicking the underline shows the fix, and Accept puts it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minh họa: bạn gõ rồi dừng lại, và một lỗi được gạch chân. Nhấp vào gạch chân sẽ hiện bản sửa, và Chấp nhận sẽ đưa bản sửa vào.</translation>
     </message>
     <message>
         <source>Type as you always do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gõ như bạn vẫn thường gõ.</translation>
     </message>
     <message>
         <source>Pause, and Parlavent checks the paragraph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng lại, và Parlavent sẽ kiểm tra đoạn văn.</translation>
     </message>
     <message>
         <source>Click an underline to see the fix, then Accept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấp vào một gạch chân để xem bản sửa, rồi chọn Chấp nhận.</translation>
     </message>
     <message>
         <source>Demo: selecting text with the mouse shows the pill beside it. Translate shows the translation, and the speaker reads the text aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minh họa: chọn văn bản bằng chuột sẽ hiện nút nổi bên cạnh. Dịch hiện bản dịch, còn nút loa đọc to văn bản.</translation>
     </message>
     <message>
         <source>Press Translate, or %1 to hear it read aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhấn Dịch, hoặc %1 để nghe đọc to.</translation>
     </message>
     <message>
         <source>Select text with the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn văn bản bằng chuột.</translation>
     </message>
     <message>
         <source>The pill appears beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nút nổi hiện ra bên cạnh.</translation>
     </message>
     <message>
         <source>Demo: a word in a message gets its usual meaning, then the meaning it has in that sentence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minh họa: một từ trong tin nhắn nhận nghĩa thông thường, rồi nghĩa của nó trong câu đó.</translation>
     </message>
     <message>
         <source>Select a word you’re reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn một từ bạn đang đọc.</translation>
     </message>
     <message>
         <source>Alone, it gets its most common sense.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đứng riêng, từ đó nhận nghĩa phổ biến nhất.</translation>
     </message>
     <message>
         <source>With surrounding context on, its sentence is sent too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi bật ngữ cảnh xung quanh, câu chứa từ đó cũng được gửi đi.</translation>
     </message>
     <message>
         <source>Now it gets the sense it has here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ đây từ đó nhận nghĩa mà nó có ở đây.</translation>
     </message>
     <message>
         <source>Accept each change, or skip it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chấp nhận hoặc bỏ qua từng thay đổi.</translation>
     </message>
     <message>
         <source>Demo: select text and choose %1 in the system tray, then accept or skip each change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minh họa: chọn văn bản rồi chọn %1 trong khay hệ thống, sau đó chấp nhận hoặc bỏ qua từng thay đổi.</translation>
     </message>
     <message>
         <source>Demo: select text and press %1, then accept or skip each change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minh họa: chọn văn bản rồi nhấn %1, sau đó chấp nhận hoặc bỏ qua từng thay đổi.</translation>
     </message>
     <message>
         <source>Pick a translation, and it replaces your selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn một bản dịch, và bản dịch sẽ thay thế vùng chọn của bạn.</translation>
     </message>
     <message>
         <source>Demo: select text and choose %1 in the system tray, then pick a translation to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minh họa: chọn văn bản rồi chọn %1 trong khay hệ thống, sau đó chọn một bản dịch để thay thế.</translation>
     </message>
     <message>
         <source>Demo: select text and press %1, then pick a translation to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minh họa: chọn văn bản rồi nhấn %1, sau đó chọn một bản dịch để thay thế.</translation>
     </message>
     <message>
         <source>Demo: select words and choose %1 in the system tray to see how each one sounds. Play reads them aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minh họa: chọn các từ rồi chọn %1 trong khay hệ thống để xem cách phát âm từng từ. Phát sẽ đọc to chúng.</translation>
     </message>
     <message>
         <source>Demo: select words and press %1 to see how each one sounds. Play reads them aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minh họa: chọn các từ rồi nhấn %1 để xem cách phát âm từng từ. Phát sẽ đọc to chúng.</translation>
     </message>
     <message>
         <source>Select the words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn các từ.</translation>
     </message>
     <message>
         <source>See how each word sounds, and press Play to hear it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xem cách phát âm từng từ, và nhấn Phát để nghe.</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 word](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 từ</numerusform>
         </translation>
     </message>
 </context>
@@ -2163,221 +2163,221 @@
     <name>FieldMenu</name>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
     <name>FormatBar</name>
     <message>
         <source>H%1</source>
-        <translation type="unfinished"></translation>
+        <translation>H%1</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấp %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có</translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiêu đề</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Định dạng</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Đậm</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Nghiêng</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>Gạch ngang</translation>
     </message>
     <message>
         <source>Bulleted list</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách dấu đầu dòng</translation>
     </message>
     <message>
         <source>Numbered list</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách đánh số</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách kiểm</translation>
     </message>
     <message>
         <source>Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Trích dẫn</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên kết</translation>
     </message>
     <message>
         <source>Heading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiêu đề %1</translation>
     </message>
 </context>
 <context>
     <name>GeneralPanel</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ</translation>
     </message>
     <message>
         <source>Only Parlavent’s menus and windows. It checks every language you write in either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ áp dụng cho menu và cửa sổ của Parlavent. Dù sao Parlavent vẫn kiểm tra mọi ngôn ngữ bạn viết.</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn…</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Để sau</translation>
     </message>
     <message>
         <source>Relaunch Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Khởi chạy lại ngay</translation>
     </message>
     <message>
         <source>Run on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Chạy khi khởi động</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động kiểm tra cập nhật</translation>
     </message>
     <message>
         <source>Parlavent tells you when an update is ready. You choose when to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent báo cho bạn khi có bản cập nhật sẵn sàng. Bạn chọn lúc cài đặt.</translation>
     </message>
 </context>
 <context>
     <name>HotkeyPanel</name>
     <message>
         <source>Change in Profile ›</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay đổi trong Hồ sơ ›</translation>
     </message>
     <message>
         <source>While recording a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong khi ghi phím tắt mới</translation>
     </message>
     <message>
         <source>Esc cancels. Keys your desktop already uses are refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc để hủy. Các phím mà màn hình nền đã dùng sẽ bị từ chối.</translation>
     </message>
     <message>
         <source>The same actions, without the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Các thao tác tương tự, không cần phím</translation>
     </message>
     <message>
         <source>Tray menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu khay hệ thống</translation>
     </message>
     <message>
         <source>Check, Translate and Pronounce Selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra, Dịch và Phát âm vùng chọn.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>Opens when nothing is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở ra khi không có gì được chọn.</translation>
     </message>
     <message>
         <source>Defaults: Ctrl+Shift+Super+D, T and P.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định: Ctrl+Shift+Super+D, T và P.</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục mặc định</translation>
     </message>
 </context>
 <context>
     <name>HotkeyPressRouter</name>
     <message>
         <source>Pronounce with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát âm với Parlavent</translation>
     </message>
     <message>
         <source>Translate with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch với Parlavent</translation>
     </message>
 </context>
 <context>
     <name>InlineAcceptedView</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tác</translation>
     </message>
 </context>
 <context>
     <name>InlineAskCardView</name>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã chọn</translation>
     </message>
     <message>
         <source>Your text</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản của bạn</translation>
     </message>
     <message>
         <source>Read the selected text aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Đọc to văn bản đã chọn</translation>
     </message>
 </context>
 <context>
     <name>InlineBadge</name>
     <message>
         <source>Parlavent in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent trong %1: %2</translation>
     </message>
     <message>
         <source>Parlavent in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent trong %1</translation>
     </message>
     <message>
         <source>Parlavent, checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent, đang kiểm tra</translation>
     </message>
     <message>
         <source>Parlavent can’t underline text in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent không thể gạch chân văn bản trong %1</translation>
     </message>
     <message numerus="yes">
         <source>Parlavent, ^[%L1 suggestion](inflect: true)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Parlavent, %L1 gợi ý</numerusform>
         </translation>
     </message>
 </context>
@@ -2385,103 +2385,103 @@
     <name>InlineCardFrame</name>
     <message>
         <source>Previous or next</source>
-        <translation type="unfinished"></translation>
+        <translation>Trước hoặc sau</translation>
     </message>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <source>Parlavent hasn’t tested this app yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Parlavent chưa thử nghiệm ứng dụng này</translation>
     </message>
 </context>
 <context>
     <name>InlineCategoryChip</name>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Giọng văn</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Chính tả</translation>
     </message>
     <message>
         <source>Grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngữ pháp</translation>
     </message>
 </context>
 <context>
     <name>InlineIssue</name>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Giọng văn</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Chính tả</translation>
     </message>
     <message>
         <source>Grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngữ pháp</translation>
     </message>
 </context>
 <context>
     <name>InlineIssueCard</name>
     <message>
         <source>Previous or next underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Gạch chân trước hoặc sau</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Chấp nhận</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ qua</translation>
     </message>
     <message>
         <source>Leaves this unchanged and moves to the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giữ nguyên chỗ này và chuyển sang chỗ tiếp theo.</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo…</translation>
     </message>
     <message>
         <source>Accept all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chấp nhận tất cả %1</translation>
     </message>
     <message>
         <source>Undo accepting %1 fixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoàn tác việc chấp nhận %1 bản sửa</translation>
     </message>
     <message>
         <source>%1: “%2” to “%3”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: “%2” thành “%3”</translation>
     </message>
     <message>
         <source>%1 %2 of %3: replace %4 with %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 trên %3: thay %4 bằng %5</translation>
     </message>
     <message>
         <source>This text changed — the fix no longer fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản này đã thay đổi — bản sửa không còn phù hợp.</translation>
     </message>
     <message>
         <source>Read fix %1 aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Đọc to bản sửa %1</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 thing](inflect: true) in this message</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 điểm trong tin nhắn này</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 fix](inflect: true) accepted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Đã chấp nhận %L1 bản sửa</numerusform>
         </translation>
     </message>
 </context>
@@ -2489,165 +2489,165 @@
     <name>InlineIssuesCardView</name>
     <message>
         <source>Accept all</source>
-        <translation type="unfinished"></translation>
+        <translation>Chấp nhận tất cả</translation>
     </message>
 </context>
 <context>
     <name>InlineMarkCardView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
 </context>
 <context>
     <name>InlineOverlays</name>
     <message>
         <source>Parlavent underlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Gạch chân của Parlavent</translation>
     </message>
     <message>
         <source>Parlavent badge</source>
-        <translation type="unfinished"></translation>
+        <translation>Huy hiệu Parlavent</translation>
     </message>
     <message>
         <source>Parlavent rewrite pill</source>
-        <translation type="unfinished"></translation>
+        <translation>Nút nổi viết lại của Parlavent</translation>
     </message>
 </context>
 <context>
     <name>InlinePillAskSegment</name>
     <message>
         <source>Ask AI about the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi AI về vùng chọn</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỏi</translation>
     </message>
 </context>
 <context>
     <name>InlinePillView</name>
     <message>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Viết lại</translation>
     </message>
     <message>
         <source>Rewrite the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Viết lại vùng chọn</translation>
     </message>
     <message>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch</translation>
     </message>
     <message>
         <source>Translate the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch vùng chọn</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng</translation>
     </message>
     <message>
         <source>Stop reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng đọc</translation>
     </message>
     <message>
         <source>Read the selection aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Đọc to vùng chọn</translation>
     </message>
 </context>
 <context>
     <name>InlineRewriteActions</name>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay thế</translation>
     </message>
     <message>
         <source>Replace selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay thế vùng chọn</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép</translation>
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo…</translation>
     </message>
 </context>
 <context>
     <name>InlineRewriteCard</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Không xác định</translation>
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ %1. Chọn ngôn ngữ của văn bản</translation>
     </message>
     <message>
         <source>Into %1. Choose the language to translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>Sang %1. Chọn ngôn ngữ cần dịch sang</translation>
     </message>
     <message>
         <source>detected</source>
-        <translation type="unfinished"></translation>
+        <translation>phát hiện</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>mặc định</translation>
     </message>
     <message>
         <source>recent</source>
-        <translation type="unfinished"></translation>
+        <translation>gần đây</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Từ</translation>
     </message>
     <message>
         <source>Translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>Dịch sang</translation>
     </message>
     <message>
         <source>Other languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ khác</translation>
     </message>
     <message>
         <source>Couldn’t finish this check</source>
-        <translation type="unfinished"></translation>
+        <translation>Không hoàn tất được lần kiểm tra này</translation>
     </message>
     <message>
         <source>Couldn’t finish this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Không hoàn tất được bản dịch này</translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có 1. Đang kiểm tra phần còn lại…</translation>
     </message>
     <message>
         <source>1 so far. Translating the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có 1. Đang dịch phần còn lại…</translation>
     </message>
     <message>
         <source>Translating the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang dịch phần còn lại…</translation>
     </message>
     <message>
         <source>Checking the rest…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra phần còn lại…</translation>
     </message>
     <message>
         <source>Translating with Parlavent</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang dịch với Parlavent</translation>
     </message>
     <message>
         <source>Rewriting with %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang viết lại với %1…</translation>
     </message>
     <message>
         <source>Rewriting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang viết lại…</translation>
     </message>
     <message>
         <source>%1 This can take up to a minute.</source>
