@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>Last %1</source>
-        <translation>%1 ล่าสุด</translation>
+        <translation>%1 ข้อความล่าสุด</translation>
     </message>
     <message>
         <source>By topic</source>
@@ -3452,7 +3452,7 @@
     <name>Pronounce</name>
     <message>
         <source>compact</source>
-        <translation>กระชับ</translation>
+        <translation>ขนาดเล็ก</translation>
     </message>
     <message>
         <source>IPA is available for English words. Play reads it in %1.</source>
@@ -5753,7 +5753,7 @@ Work smarter. **Get more done.**</source>
     </message>
     <message>
         <source>%1 isn’t reaching Parlavent…</source>
-        <translation>%1 ติดต่อ Parlavent ไม่ได้…</translation>
+        <translation>%1 ไม่ส่งมาถึง Parlavent…</translation>
     </message>
     <message>
         <source>Paused</source>

@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>Last %1</source>
-        <translation>%1 gần nhất</translation>
+        <translation>%1 tin gần nhất</translation>
     </message>
     <message>
         <source>By topic</source>
@@ -3452,7 +3452,7 @@
     <name>Pronounce</name>
     <message>
         <source>compact</source>
-        <translation>rút gọn</translation>
+        <translation>bản nhỏ gọn</translation>
     </message>
     <message>
         <source>IPA is available for English words. Play reads it in %1.</source>
