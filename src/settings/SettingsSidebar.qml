@@ -71,11 +71,21 @@ Rectangle {
             }
         }
     }
-    ChecksWidget {
+    // Loaded by its file once the card first shows: a sidebar without it compiles none of the
+    // card's parts.
+    Loader {
+        objectName: "settingsChecksWidget"
         x: 13
         width: sidebar.width - 13 - 12
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 13
-        card: sidebar.model.checksCard
+        readonly property QtObject card: sidebar.model.checksCard
+        readonly property bool wanted: card !== null && card.shown
+        onWantedChanged: make()
+        Component.onCompleted: make()
+        function make() {
+            if (wanted && source.toString() === "")
+                setSource(Qt.resolvedUrl("../cloud/account/ChecksWidget.qml"), { card: card })
+        }
     }
 }

@@ -1,4 +1,5 @@
 #include "capture/accessibility_status_row.h"
+#include "cloud/account/checks_widget.h"
 #include "settings/general_panel_model.h"
 #include "settings/launch_at_login.h"
 #include "settings/settings_window.h"
@@ -88,6 +89,31 @@ TEST(SettingsView, TheAccountPanelFollowsTheSignIn)
     EXPECT_FALSE(t.f.store.syncsDrafts());
     t.view.click("syncDraftsRow.switch");
     EXPECT_TRUE(t.f.store.syncsDrafts());
+}
+
+// The sidebar's credits card is made when it first shows (the hosted service selected), not with
+// the window, and then draws its sign-in prompt.
+TEST(SettingsView, TheCreditsCardComesWhenTheHostedServiceIsSelected)
+{
+    SettingsViewFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    ASSERT_NE(t.view.find("settingsChecksWidget"), nullptr);
+    EXPECT_EQ(t.view.find("settingsChecksWidget")->property("item").value<QQuickItem*>(), nullptr);
+
+    CloudProviderCatalogSnapshot catalog;
+    ProviderConnectionView hosted;
+    hosted.provider.id = QStringLiteral("parlavent");
+    hosted.selected = true;
+    catalog.providers.push_back(hosted);
+    auto* card = qobject_cast<ChecksWidgetCard*>(t.f.model->checksCard());
+    ASSERT_NE(card, nullptr);
+    card->setCatalog(catalog);
+    t.view.settle();
+    QQuickItem* headline = t.view.find("checksWidgetHeadline");
+    ASSERT_NE(headline, nullptr);
+    EXPECT_TRUE(headline->isVisible());
+    EXPECT_GT(headline->width(), 0);
+    EXPECT_EQ(t.view.text("checksWidgetHeadline"), "Sign in to check with Parlavent");
 }
 
 // Qt Quick Controls loads after the first frame: the tab's scroll bar comes once the window has
