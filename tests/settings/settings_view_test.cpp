@@ -66,6 +66,14 @@ TEST(SettingsView, APanelNotPluggedInIsNamedAndAboutCarriesTheFooter)
     t.view.click("privacyLink");
     ASSERT_EQ(t.f.opened.size(), 1);
     EXPECT_EQ(t.f.opened[0].path(), "/privacy");
+    // The footer's links are Tab stops that Space opens.
+    t.view.window()->requestActivate();
+    t.view.find("privacyLink")->forceActiveFocus(Qt::TabFocusReason);
+    t.view.pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(t.view.find("termsLink")->hasActiveFocus());
+    t.view.pressKey(Qt::Key_Space);
+    ASSERT_EQ(t.f.opened.size(), 2);
+    EXPECT_EQ(t.f.opened[1].path(), "/terms");
 }
 
 TEST(SettingsView, TheAccountPanelFollowsTheSignIn)
@@ -196,7 +204,7 @@ TEST(SettingsWindowKeys, EscapeAndCtrlWCloseTheWindowThatTabWalks)
         QTest::keyClick(window.window(), Qt::Key_Tab);
         QQuickItem* next = window.window()->activeFocusItem();
         ASSERT_TRUE(next && next != focused) << "Tab leaves the tab list";
-        EXPECT_EQ(next->objectName(), "apps.autoCheck.switch") << "the panel's first control";
+        EXPECT_EQ(next->objectName(), "apps.autoCheck.demo") << "the panel's first control, the demo beside its title";
         QTest::keyClick(window.window(), Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(window.window()->activeFocusItem(), focused);
         EXPECT_TRUE(window.isOpen());
