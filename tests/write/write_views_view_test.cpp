@@ -389,6 +389,24 @@ TEST_F(WriteViewsTest, DeleteNowAsksFirstAndOnlyTheAnswerDeletesForGood)
     EXPECT_EQ(view.text("deleteConfirmationTitle"), QStringLiteral("Delete “Old note” now?"));
     EXPECT_EQ(view.text("deleteConfirmationMessage"), QStringLiteral("It can’t be restored."));
     EXPECT_TRUE(deletedForGood.isEmpty());  // nothing deleted by the question
+    // By keys: the question holds the focus, Tab keeps to its two buttons, Escape cancels it.
+    view.window()->requestActivate();
+    view.find(QStringLiteral("confirmCancel"))->forceActiveFocus(Qt::TabFocusReason);
+    const auto focused = [&] {
+        QQuickItem* item = view.window()->activeFocusItem();
+        return item ? item->objectName() : QString();
+    };
+    for (const char* name : {"confirmDeleteNow", "confirmCancel"}) {
+        view.pressKey(Qt::Key_Tab);
+        EXPECT_EQ(focused(), name);
+    }
+    view.pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "confirmDeleteNow");
+    view.pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(shows("deleteConfirmation"));
+    EXPECT_TRUE(deletedForGood.isEmpty());
+    tap("deleteNow");
+    view.settle();
 
     tap("confirmCancel");
     EXPECT_FALSE(shows("deleteConfirmation"));
