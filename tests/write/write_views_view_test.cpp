@@ -12,6 +12,7 @@
 #include "write/write_view_model.h"
 #include "write/write_view_texts.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -286,6 +287,19 @@ TEST_F(WriteViewsTest, TheSidebarListsSectionsByAgeAndSearches)
 
     view.click(view.findAll(QStringLiteral("draftRow"))[2]);
     EXPECT_EQ(model.currentID(), letter.id);  // the empty new draft went
+    // The list holds the keys: a screen reader meets it by its name, and the open draft's row
+    // draws the ring, no other.
+    QQuickItem* list = view.find(QStringLiteral("draftList"));
+    ASSERT_TRUE(list->hasActiveFocus());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::List);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Drafts"));
+    QStringList ringed;
+    for (QQuickItem* ring : view.findAll(QStringLiteral("draftRowRing")))
+        if (ring->isVisible())
+            ringed << ring->parentItem()->findChild<QQuickItem*>(QStringLiteral("rowTitle"))->property("text").toString();
+    EXPECT_EQ(ringed, QStringList{QStringLiteral("Letter")});
 
     // The list's keys: Up and Down stop at the ends; Delete deletes the open draft.
     struct Key {
