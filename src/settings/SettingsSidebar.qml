@@ -45,6 +45,9 @@ Rectangle {
             height: tabColumn.implicitHeight
             activeFocusOnTab: true
             focus: true
+            // What a screen reader says as the list takes the keys and as the arrows move: the open tab.
+            Accessible.role: Accessible.PageTabList
+            Accessible.name: sidebar.model.title
             // The arrow keys work as soon as the window opens.
             Component.onCompleted: forceActiveFocus()
             Keys.onUpPressed: sidebar.model.step(-1)
@@ -56,6 +59,7 @@ Rectangle {
                 AccountSidebarRow {
                     width: parent.width
                     model: sidebar.model
+                    listFocused: tabList.activeFocus
                 }
                 Item { width: 1; height: 8 }
                 Repeater {

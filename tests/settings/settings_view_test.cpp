@@ -9,9 +9,12 @@
 #include "support/ui/view_harness.h"
 #include "ui/qml_motion.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +203,19 @@ TEST(SettingsWindowKeys, EscapeAndCtrlWCloseTheWindowThatTabWalks)
         QQuickItem* focused = window.window()->activeFocusItem();
         ASSERT_TRUE(focused);
         EXPECT_EQ(focused->objectName(), "settingsTabList");
+        // A screen reader hears the open tab, and the ring marks its row.
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(focused);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->role(), QAccessible::PageTabList);
+        EXPECT_EQ(list->text(QAccessible::Name), window.model()->property("title").toString());
+        int rings = 0;
+        const std::function<void(QQuickItem*)> count = [&](QQuickItem* item) {
+            rings += item->isVisible() && item->objectName().endsWith(QStringLiteral("TabRing"));
+            for (QQuickItem* child : item->childItems())
+                count(child);
+        };
+        count(focused);
+        EXPECT_EQ(rings, 1);
         window.model()->select(QStringLiteral("apps"));
         QTest::keyClick(window.window(), Qt::Key_Tab);
         QQuickItem* next = window.window()->activeFocusItem();
