@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 
 #include <utility>
 
@@ -65,8 +66,13 @@ bool SettingsWindow::load()
     AppIconProvider::install();
     auto window = std::make_unique<QQuickWindow>();
     window->setTitle(settings::SettingsTexts::tr("Settings"));
-    window->setMinimumSize({940, 620});
-    window->resize(940, 620);
+    // Its designed size, unless the screen is smaller (a large scale factor): then the window
+    // keeps within it, frame included, and the panes scroll.
+    QSize size(940, 620);
+    if (const QScreen* screen = window->screen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+    window->setMinimumSize(size);
+    window->resize(size);
     QQmlComponent component(&sharedQmlEngine());
     component.setData("import Parlavent\nSettingsView {}\n", QUrl(QStringLiteral("qrc:/settings/SettingsWindow.qml")));
     QObject* root = createReady(component, {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_model.get())}});

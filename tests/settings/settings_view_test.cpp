@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -286,4 +287,22 @@ TEST(SettingsWindowKeys, TabWalksTheGeneralTabInReadingOrder)
     EXPECT_EQ(focused(), "appearance.auto");
     window.model()->setProperty("appearance", before);
     QmlMotion::setDrawsStillEverywhere(false);
+}
+
+// On a screen smaller than its designed size (the test screen, as a large scale factor makes
+// one), the window keeps within the screen, and the view fills it.
+TEST(SettingsWindowSize, KeepsWithinASmallScreen)
+{
+    SettingsFixture f;
+    SettingsWindow window({.model = f.services(), .activateWindow = {}});
+    window.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.window()));
+    const QSize available = window.window()->screen()->availableGeometry().size();
+    ASSERT_LT(available.width(), 940) << "a test screen smaller than the window's design";
+    EXPECT_LE(window.window()->width(), available.width());
+    EXPECT_LE(window.window()->height(), available.height());
+    QQuickItem* view = window.window()->contentItem()->childItems().value(0);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->size(), window.window()->size());
+    window.close();
 }
