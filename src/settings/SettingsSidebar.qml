@@ -75,11 +75,20 @@ Rectangle {
             }
         }
     }
-    ChecksWidget {
+    // The credits card at the foot, where the window leaves it room below the tabs (a short
+    // window, at a large scale, would have it cover the last tabs).
+    Item {
+        objectName: "sidebarChecksPlace"
         x: 13
         width: sidebar.width - 13 - 12
+        height: checks.height
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 13
-        card: sidebar.model.checksCard
+        visible: y >= column.y + column.height + 12
+        ChecksWidget {
+            id: checks
+            width: parent.width
+            card: sidebar.model.checksCard
+        }
     }
 }

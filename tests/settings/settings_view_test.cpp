@@ -57,6 +57,26 @@ TEST(SettingsView, TheSidebarShowsSixEntriesAndSwitchesTabs)
     EXPECT_EQ(t.f.navigator.selection(), SettingsTab::general);
 }
 
+// In a short window the credits card gives way rather than cover the last tabs.
+TEST(SettingsView, TheCreditsCardGivesWayToTheTabsInAShortWindow)
+{
+    SettingsViewFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    QQuickItem* place = t.view.find("sidebarChecksPlace");
+    ASSERT_TRUE(place);
+    ASSERT_FALSE(place->childItems().isEmpty());
+    place->childItems().first()->setHeight(180);  // a card as tall as a signed-in one
+    for (const int height : {620, 420}) {
+        SCOPED_TRACE(height);
+        t.view.window()->resize(940, height);
+        t.view.root()->setSize(QSizeF(940, height));
+        t.view.settle();
+        const QRectF about = t.view.geometry(t.view.find("settings.tab.about"));
+        EXPECT_TRUE(!place->isVisible() || t.view.geometry(place).top() > about.bottom());
+    }
+    EXPECT_FALSE(place->isVisible()) << "no room at 420 points";
+}
+
 TEST(SettingsView, APanelNotPluggedInIsNamedAndAboutCarriesTheFooter)
 {
     SettingsViewFixture t;
