@@ -69,8 +69,13 @@ bool SettingsWindow::load()
     // Its designed size, unless the screen is smaller (a large scale factor): then the window
     // keeps within it, frame included, and the panes scroll.
     QSize size(940, 620);
-    if (const QScreen* screen = window->screen())
-        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+    if (const QScreen* screen = window->screen()) {
+        const QRect available = screen->availableGeometry();
+        size = size.boundedTo(available.size() - QSize(16, 48));
+        // Placed where the window manager would, it might still reach past the screen's foot.
+        if (size != QSize(940, 620))
+            window->setPosition(available.center() - QPoint(size.width() / 2, size.height() / 2 - 12));
+    }
     window->setMinimumSize(size);
     window->resize(size);
     QQmlComponent component(&sharedQmlEngine());

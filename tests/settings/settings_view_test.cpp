@@ -321,6 +321,7 @@ TEST(SettingsWindowSize, KeepsWithinASmallScreen)
     ASSERT_LT(available.width(), 940) << "a test screen smaller than the window's design";
     EXPECT_LE(window.window()->width(), available.width());
     EXPECT_LE(window.window()->height(), available.height());
+    EXPECT_TRUE(window.window()->screen()->availableGeometry().contains(window.window()->geometry()));
     QQuickItem* view = window.window()->contentItem()->childItems().value(0);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->size(), window.window()->size());
