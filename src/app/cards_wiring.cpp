@@ -11,7 +11,7 @@
 #include "cloud/hosted/auto_check_source.h"
 #include "inline/inline_settings.h"
 #include "model/language_tags.h"
-#include "selection_actions/check_start.h"
+#include "flows/check_start.h"
 #include "setup/onboarding_progress.h"
 
 #include <QGuiApplication>

@@ -9,6 +9,7 @@
 #include "app/cards_wiring.h"
 #include "cards/report_problem_window.h"
 #include "cards/rewrite_card_factory.h"
+#include "flows/inline_flow.h"
 #include "model/suggestion_request.h"
 #include "overlays/inline_overlays.h"
 #include "overlays/overlay_spots.h"
@@ -111,16 +112,9 @@ private:
     // Lets the overlays' windows go while no session needs them.
     void releaseOverlays();
     void makeCards();
-    void stepMark(int step);
-    // The badge menu's "Report a Problem…": the followed app's report, beside the badge.
-    void reportProblem(const QRectF& badge);
-    // The rewrite pill's actions on the followed field's selection.
-    void askAboutSelection(const PillSelection& selection);
-    void openRewrite(const PillSelection& selection, bool translate);
     RewriteCardFactory::Services rewriteCardServices();
     void makePredictions();
     void predictionsOff(bool inApp);
-    PredictionField predictionField(EditorSession& session) const;
 
     OverlaysNeeds m_needs;
     OverlaySpots m_spots;
@@ -136,5 +130,7 @@ private:
     std::unique_ptr<ProblemReportWindow> m_problemReports;
     RewriteCardFactory m_rewriteCards;
     std::unique_ptr<SelectionPill> m_selectionPill;
+    // The inline road over the parts above, from the first followed field on.
+    std::optional<InlineFlow> m_flow;
     QTimer m_release;
 };

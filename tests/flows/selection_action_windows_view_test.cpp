@@ -4,7 +4,7 @@
 #include "common/clock.h"
 #include "platform/language_recognizer.h"
 #include "review/suggestions_panel.h"
-#include "selection_actions/selection_action_windows.h"
+#include "flows/selection_action_windows.h"
 #include "speech/speaker.h"
 #include "support/ask/scripted_sends.h"
 #include "support/capture/front_app_desk.h"
