@@ -128,37 +128,25 @@ AppServices::AppServices(InstanceChannel& channel, InstanceRequest launchRequest
     wireWrite();
 }
 
+// The selection pill's Ask, Write and Settings.
 SelectionPillNeeds AppServices::selectionPillNeeds()
 {
-    StoredInlineSettings& settings = m_inline.settings;
-    return {
-        .pillOn = [&settings] { return settings.pillOn(); },
-        .pillAllowed = [&settings](const QString& app, const QDateTime& now) { return settings.pillAllowed(app, now); },
-        .turnOff = [this, &settings](const QString& app, const QString& name,
-                                     bool forAnHour) { settings.turnOff(app, name, forAnHour, m_desktop.clock.now()); },
-        .trusted = [this] { return m_capture.trust.isGranted(); },
-        .reader = [this] { return m_capture.router.reader(); },
-        .copyToRead = m_capture.copyToRead,
-        .openAction =
-            [this](bool pronounce, const SelectionContext& context) {
-                if (pronounce)
-                    m_review.actionWindows.showPronounce(context);
-                else
-                    m_review.actionWindows.showTranslate(context);
-            },
-        .ask =
-            [this](const SelectionContext& context, std::optional<QString> app) {
-                m_ask.askAboutSelection(context.text, context.element, context.selectionRect, app);
-            },
-        .openWrite =
-            [this](bool pasteToTranslate) {
-                if (pasteToTranslate)
-                    m_write.window.showPasteToTranslate();
-                else
-                    m_write.window.show(std::nullopt);
-            },
-        .openSettings = [this] { m_settings.opener.openSettings(SettingsTab::apps); },
-    };
+    return m_review.flow.selectionPillNeeds(
+        m_inline.settings,
+        {
+            .ask =
+                [this](const SelectionContext& context, std::optional<QString> app) {
+                    m_ask.askAboutSelection(context.text, context.element, context.selectionRect, app);
+                },
+            .openWrite =
+                [this](bool pasteToTranslate) {
+                    if (pasteToTranslate)
+                        m_write.window.showPasteToTranslate();
+                    else
+                        m_write.window.show(std::nullopt);
+                },
+            .openSettings = [this] { m_settings.opener.openSettings(SettingsTab::apps); },
+        });
 }
 
 // The Settings window reaches the subsystems built after Settings.

@@ -10,6 +10,7 @@
 #include "cards/report_problem_window.h"
 #include "cards/rewrite_card_factory.h"
 #include "flows/inline_flow.h"
+#include "flows/review_flow.h"
 #include "model/suggestion_request.h"
 #include "overlays/inline_overlays.h"
 #include "overlays/overlay_spots.h"
@@ -55,21 +56,6 @@ struct OverlaysNeeds {
     std::function<bool(const QDateTime& now)> signInDeferred = [](const QDateTime&) { return false; };
     std::function<void(const QDateTime& now)> deferSignIn = [](const QDateTime&) {};
     std::function<void(const QString& app)> turnOffPredictions = [](const QString&) {};
-};
-
-// What the selection pill reaches beyond the overlays: its switches, the selection's reads and
-// copy, and the windows its actions open.
-struct SelectionPillNeeds {
-    std::function<bool()> pillOn;
-    std::function<bool(const QString&, const QDateTime&)> pillAllowed;
-    std::function<void(const QString& bundleID, const QString& name, bool forAnHour)> turnOff;
-    std::function<bool()> trusted;
-    std::function<SelectionReader*()> reader;
-    CopyToRead& copyToRead;
-    std::function<void(bool pronounce, const SelectionContext&)> openAction;
-    std::function<void(const SelectionContext&, std::optional<QString> bundleID)> ask;
-    std::function<void(bool pasteToTranslate)> openWrite;
-    std::function<void()> openSettings;
 };
 
 class OverlaysWiring {

@@ -47,6 +47,9 @@ ReviewWiring::ReviewWiring(ReviewNeeds needs)
                   .announcer = &needs.desktop.announcer}),
       actionWindows(actionWindowInputs()),
       flow({.router = needs.capture.router,
+            .trust = needs.capture.trust,
+            .copyToRead = needs.capture.copyToRead,
+            .clock = needs.desktop.clock,
             .actionWindows = actionWindows,
             .account = needs.cloud.account,
             .writer = [&capture = needs.capture] { return capture.writer(); },
@@ -128,6 +131,7 @@ CheckStartInputs ReviewWiring::checkStartInputs()
     ProfilesWiring& profiles = m_needs.profiles;
     OnboardingProgress& onboarding = m_needs.onboarding;
     return {
+        .showLoading = {},  // the review flow's
         .suggestions =
             [&cloud](SuggestionRequest request, CheckObservers observers, std::stop_token token) {
                 return cloud.operations().suggestions(std::move(request), std::move(observers), token);

@@ -1,6 +1,9 @@
 #include "flows/review_flow.h"
 
+#include "capture/accessibility_trust.h"
 #include "cloud/account/account_model.h"
+#include "common/clock.h"
+#include "inline/stored_inline_settings.h"
 
 #include <QEventLoop>
 
@@ -70,6 +73,29 @@ PressRouterTargets ReviewFlow::pressRouterTargets(PressTargetsAbove above)
                 checkStart().checkSelection(context, profileId);
             },
         .pointerPosition = std::move(above.pointerPosition),
+    };
+}
+
+SelectionPillNeeds ReviewFlow::selectionPillNeeds(StoredInlineSettings& settings, PillTargetsAbove above)
+{
+    return {
+        .pillOn = [&settings] { return settings.pillOn(); },
+        .pillAllowed = [&settings](const QString& app, const QDateTime& now) { return settings.pillAllowed(app, now); },
+        .turnOff = [&clock = m_inputs.clock, &settings](const QString& app, const QString& name,
+                                                        bool forAnHour) { settings.turnOff(app, name, forAnHour, clock.now()); },
+        .trusted = [&trust = m_inputs.trust] { return trust.isGranted(); },
+        .reader = [&router = m_inputs.router] { return router.reader(); },
+        .copyToRead = m_inputs.copyToRead,
+        .openAction =
+            [&windows = m_inputs.actionWindows](bool pronounce, const SelectionContext& context) {
+                if (pronounce)
+                    windows.showPronounce(context);
+                else
+                    windows.showTranslate(context);
+            },
+        .ask = std::move(above.ask),
+        .openWrite = std::move(above.openWrite),
+        .openSettings = std::move(above.openSettings),
     };
 }
 

@@ -3,6 +3,7 @@
 #include "app/layers.h"
 #include "capture/accessibility_trust.h"
 #include "capture/copy_to_read.h"
+#include "inline/stored_inline_settings.h"
 #include "common/clock.h"
 #include "platform/language_recognizer.h"
 #include "review/suggestions_panel.h"
@@ -14,6 +15,7 @@
 #include "support/common/manual_clock.h"
 #include "support/inline/inline_fakes.h"
 #include "support/platform/fake_speech_synthesizer.h"
+#include "support/platform/in_memory_defaults.h"
 #include "support/platform/simulated_key_poster.h"
 #include "support/platform/simulated_pasteboard.h"
 #include "support/platform/simulated_screens.h"
@@ -85,6 +87,9 @@ protected:
     }};
     ReviewFlow flow{ReviewFlowInputs{
         .router = router,
+        .trust = trust,
+        .copyToRead = copy,
+        .clock = clock,
         .actionWindows = windows,
         .account = account,
         .writer = [this]() -> AccessibilityWriter* { return writerMade ? &writer : nullptr; },
@@ -201,4 +206,33 @@ TEST_F(ReviewFlowTest, APressLeadsToTheActionWindowsAndTheWindowsAbove)
     EXPECT_TRUE(calls.contains("showWrite"));
     EXPECT_TRUE(calls.contains("showSetup"));
     EXPECT_EQ(targets.pointerPosition(), QPointF(300, 300));
+}
+
+TEST_F(ReviewFlowTest, ThePillsSwitchesAndActionsReachTheirFeatures)
+{
+    InMemoryDefaults defaults;
+    StoredInlineSettings settings{defaults, clock};
+    std::vector<std::optional<QString>> asked;
+    std::vector<bool> writes;
+    SelectionPillNeeds needs = flow.selectionPillNeeds(
+        settings, {
+                      .ask = [&](const SelectionContext&, std::optional<QString> app) { asked.push_back(app); },
+                      .openWrite = [&](bool pasteToTranslate) { writes.push_back(pasteToTranslate); },
+                      .openSettings = [this] { calls << "openSettings"; },
+                  });
+    const QString notesID = QStringLiteral("org.example.Notes");
+    EXPECT_EQ(needs.pillOn(), settings.pillOn());
+    ASSERT_TRUE(needs.pillAllowed(notesID, clock.now()));
+    needs.turnOff(notesID, QStringLiteral("Notes"), true);
+    EXPECT_FALSE(needs.pillAllowed(notesID, clock.now())) << "off for an hour from the desktop's now";
+    EXPECT_TRUE(needs.trusted());
+    EXPECT_EQ(needs.reader(), router.reader());
+    EXPECT_EQ(&needs.copyToRead, &copy);
+
+    needs.ask(SelectionContext{}, notesID);
+    needs.openWrite(true);
+    needs.openSettings();
+    EXPECT_EQ(asked, std::vector<std::optional<QString>>{notesID});
+    EXPECT_EQ(writes, std::vector<bool>{true});
+    EXPECT_TRUE(calls.contains("openSettings"));
 }
