@@ -1,6 +1,6 @@
 #include "app/capture_wiring.h"
 
-#include "app/layers.h"
+#include "ui/layers.h"
 #include "common/logging.h"
 
 #include <QClipboard>

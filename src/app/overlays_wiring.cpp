@@ -3,7 +3,7 @@
 #include "app/app_updater.h"
 #include "app/cloud_wiring.h"
 #include "app/desktop_wiring.h"
-#include "app/layers.h"
+#include "ui/layers.h"
 #include "app/settings_opener.h"
 #include "app/web_links.h"
 #include "capture/accessibility_writer.h"
@@ -118,10 +118,7 @@ void OverlaysWiring::follow(InlineAssistant& assistant)
         if (spots.erase(m_assistant->target()->app.bundleIdentifier) > 0)
             m_needs.settings.setReadingSpots(spots);
     };
-    services.registerPill = [](std::function<void()> close) -> std::function<void()> {
-        Layers::LayerRef layer = Layers::shared().push(Layers::Kind::rewritePill, std::move(close));
-        return [layer] { Layers::shared().pop(layer); };
-    };
+    services.registerPill = Layers::sharedRegistration(Layers::Kind::rewritePill);
     services.onlyPillsOpen = onlyPillsOpen;
     services.askAboutSelection = [this](const PillSelection& selection) { m_flow->askAboutSelection(selection); };
     services.openRewrite = [this](const PillSelection& selection, bool translate) {
@@ -237,10 +234,7 @@ void OverlaysWiring::startSelectionPill(SelectionPillNeeds needs)
     services.openWrite = needs.openWrite;
     services.turnOff = needs.turnOff;
     services.openSettings = needs.openSettings;
-    services.registerLayer = [](std::function<void()> close) {
-        Layers::LayerRef layer = Layers::shared().push(Layers::Kind::selectionPill, std::move(close));
-        return std::function<void()>([layer] { Layers::shared().pop(layer); });
-    };
+    services.registerLayer = Layers::sharedRegistration(Layers::Kind::selectionPill);
     services.mayShow = [] { return Layers::shared().isClear(Layers::Kind::selectionPill); };
     static const X11WindowCompositing compositing;
     services.compositing = &compositing;
@@ -376,10 +370,7 @@ ProblemReportWindow& OverlaysWiring::problemReports()
         m_problemReports = std::make_unique<ProblemReportWindow>(ProblemReportWindow::Inputs{
             .workspace = m_needs.desktop.workspace,
             .ownProcessId = QCoreApplication::applicationPid(),
-            .registerLayer = [](std::function<void()> close) -> std::function<void()> {
-                Layers::LayerRef layer = Layers::shared().push(Layers::Kind::reportForm, std::move(close));
-                return [layer] { Layers::shared().pop(layer); };
-            },
+            .registerLayer = Layers::sharedRegistration(Layers::Kind::reportForm),
             .reports = {.deliver =
                             [operations](AppProblemReport report) { return operations.sendProblemReport(std::move(report)); },
                         .announcer = &m_needs.desktop.announcer,

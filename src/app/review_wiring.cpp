@@ -3,7 +3,7 @@
 #include "app/capture_wiring.h"
 #include "app/desktop_wiring.h"
 #include "app/cloud_wiring.h"
-#include "app/layers.h"
+#include "ui/layers.h"
 #include "app/profiles_wiring.h"
 #include "app/settings_opener.h"
 #include "app/translate_wiring.h"
@@ -21,14 +21,6 @@ std::optional<AXRange> axRangeOf(const std::optional<SuggestionRange>& range)
     return range ? std::optional(AXRange{range->location, range->length}) : std::nullopt;
 }
 
-// Registers a window in the overlay registry; what it gives takes the entry out again.
-std::function<std::function<void()>(std::function<void()>)> registration(Layers::Kind kind)
-{
-    return [kind](std::function<void()> close) -> std::function<void()> {
-        Layers::LayerRef layer = Layers::shared().push(kind, std::move(close));
-        return [layer] { Layers::shared().pop(layer); };
-    };
-}
 }  // namespace
 
 ReviewWiring::ReviewWiring(ReviewNeeds needs)
@@ -40,10 +32,7 @@ ReviewWiring::ReviewWiring(ReviewNeeds needs)
                       const auto refusal = cloud.operations().floor().state();
                       return refusal ? std::optional(refusal->message) : std::nullopt;
                   },
-                  .registerLayer = [](std::function<void()> close) -> std::function<void()> {
-                      Layers::LayerRef layer = Layers::shared().push(Layers::Kind::update, std::move(close));
-                      return [layer] { Layers::shared().pop(layer); };
-                  },
+                  .registerLayer = Layers::sharedRegistration(Layers::Kind::update),
                   .announcer = &needs.desktop.announcer}),
       actionWindows(actionWindowInputs()),
       flow({.router = needs.capture.router,
@@ -79,7 +68,7 @@ SelectionActionWindowsInputs ReviewWiring::actionWindowInputs()
         .speaker = translate.speaker(),
         .inlineSettings = m_needs.inlineSettings,
         .readingScreens = desktop.readingScreens,
-        .registerLayer = registration(Layers::Kind::actionWindow),
+        .registerLayer = Layers::sharedRegistration(Layers::Kind::actionWindow),
         .accessibility = [&desktop] { return desktop.accessibilityPort(); },
         .writer = [&capture] { return capture.writer(); },
         .openSettings = [&settings](SettingsTab tab) { settings.openSettings(tab); },
@@ -105,7 +94,7 @@ SuggestionsWindowInputs ReviewWiring::popupInputs()
         .workspace = desktop.workspace,
         .clock = desktop.clock,
         .accessibility = [&desktop] { return desktop.accessibilityPort(); },
-        .registerLayer = registration(Layers::Kind::review),
+        .registerLayer = Layers::sharedRegistration(Layers::Kind::review),
         .defaultProfile = [&profiles] { return profiles.profileStore().defaultProfile(); },
         .modelServices = [this] { return modelServices(); },
         .stopSpeech = [&translate] { translate.stopSpeech(); },

@@ -1,6 +1,6 @@
 #include "flows/review_flow.h"
 
-#include "app/layers.h"
+#include "ui/layers.h"
 #include "capture/accessibility_trust.h"
 #include "capture/copy_to_read.h"
 #include "inline/stored_inline_settings.h"

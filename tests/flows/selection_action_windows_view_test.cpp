@@ -1,4 +1,4 @@
-#include "app/layers.h"
+#include "ui/layers.h"
 #include "ask/chat_summary_card_model.h"
 #include "capture/accessibility_writer.h"
 #include "common/clock.h"
