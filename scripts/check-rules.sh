@@ -33,6 +33,13 @@ sources 'src/*.qml' 'tools/*.qml' \
     | xargs -r grep -nE '"#[0-9A-Fa-f]{3,8}"|Qt\.(rgba|hsla|hsva)\(\s*[0-9.]|:\s*"(white|black|red|green|blue|gray|grey|yellow|orange|purple)"' \
     | rule "no colour literals in QML (use Colors)"
 
+# The texts of the views go through translation (qsTr), as one string with arguments; the product's
+# and plans' names stay as they are.
+sources 'src/*.qml' \
+    | xargs -r grep -nE '^\s*(text|title|label|placeholder|placeholderText|tooltip|hint|help|Accessible\.(name|description)):\s*"[A-Z][^"]*[a-z]{2}[^"]*"\s*$' \
+    | grep -vE ':\s*"(Parlavent|Parlavent Engine|Free|Velto)"\s*$' \
+    | rule "visible texts in QML go through qsTr"
+
 # Time is injected: only the app's wiring takes the system clock or reads the time itself.
 sources 'src/*.h' 'src/*.cpp' ':!src/common/clock.cpp' ':!src/app/desktop_wiring.cpp' \
     | xargs -r grep -nE 'Clock::system\(\)|QDateTime::current|QTime::current|QDate::current|(system|steady|high_resolution)_clock::now|QElapsedTimer' \

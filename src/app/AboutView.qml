@@ -57,9 +57,9 @@ Rectangle {
                     SettingsLink {
                         objectName: "aboutWhatsNew"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "What’s new ↗"
+                        text: qsTr("What’s new ↗")
                         size: 12.5
-                        Accessible.description: "Opens what changed in this version, on Parlavent’s changelog, in your default browser."
+                        Accessible.description: qsTr("Opens what changed in this version, on Parlavent’s changelog, in your default browser.")
                         onClicked: pane.about.openChangelog()
                     }
                 }
@@ -69,7 +69,7 @@ Rectangle {
         Text {
             objectName: "aboutTagline"
             width: Math.min(parent.width, 470)
-            text: "You know what you mean. Parlavent helps you write it well, in your language."
+            text: qsTr("You know what you mean. Parlavent helps you write it well, in your language.")
             font: Typography.font(13)
             color: Colors.textSecondary
             wrapMode: Text.Wrap
@@ -103,18 +103,18 @@ Rectangle {
                     width: parent.width - appResults.width - parent.spacing
                     spacing: 2
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: "Share anonymous app results"
-                    Accessible.description: "Whether auto-check works in each app and version. Never your text."
+                    Accessible.name: qsTr("Share anonymous app results")
+                    Accessible.description: qsTr("Whether auto-check works in each app and version. Never your text.")
                     Text {
                         width: parent.width
-                        text: "Share anonymous app results"
+                        text: qsTr("Share anonymous app results")
                         font: Typography.font(13)
                         color: Colors.textPrimary
                         wrapMode: Text.Wrap
                     }
                     Text {
                         width: parent.width
-                        text: "Whether auto-check works in each app and version. Never your text."
+                        text: qsTr("Whether auto-check works in each app and version. Never your text.")
                         font: Typography.font(11.5)
                         color: Colors.textTertiary
                         wrapMode: Text.Wrap
@@ -124,7 +124,7 @@ Rectangle {
                     id: appResults
                     objectName: "aboutAppResultsSwitch"
                     anchors.verticalCenter: parent.verticalCenter
-                    label: "Share anonymous app results"
+                    label: qsTr("Share anonymous app results")
                     checked: pane.about.appResultsOn
                     onToggled: on => pane.about.appResultsOn = on
                 }
@@ -139,8 +139,8 @@ Rectangle {
                 id: checkButton
                 objectName: "about.checkForUpdates"
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Check for Updates"
-                Accessible.description: "Checks for a newer version of Parlavent."
+                text: qsTr("Check for Updates")
+                Accessible.description: qsTr("Checks for a newer version of Parlavent.")
                 onClicked: pane.about.checkForUpdates()
             }
             Item {
@@ -185,27 +185,27 @@ Rectangle {
             SettingsLink {
                 objectName: "aboutHelp"
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Help ↗"
+                text: qsTr("Help ↗")
                 size: 12.5
-                Accessible.description: "Opens Parlavent’s docs in your default browser."
+                Accessible.description: qsTr("Opens Parlavent’s docs in your default browser.")
                 onClicked: pane.about.openHelp()
             }
             SettingsLink {
                 objectName: "aboutFeedback"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: pane.about.showsFeedback
-                text: "Send Feedback ↗"
+                text: qsTr("Send Feedback ↗")
                 size: 12.5
-                Accessible.description: "Opens Parlavent’s feedback page in your default browser."
+                Accessible.description: qsTr("Opens Parlavent’s feedback page in your default browser.")
                 onClicked: pane.about.sendFeedback()
             }
             SettingsLink {
                 objectName: "aboutCopySupportInfo"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !pane.about.copied
-                text: "Copy Support Info"
+                text: qsTr("Copy Support Info")
                 size: 12.5
-                Accessible.description: "Copies Parlavent’s version, Linux and what you check with, to paste when you write to support. Nothing is sent."
+                Accessible.description: qsTr("Copies Parlavent’s version, Linux and what you check with, to paste when you write to support. Nothing is sent.")
                 onClicked: pane.about.copySupportInfo()
             }
             Row {
@@ -214,7 +214,7 @@ Rectangle {
                 visible: pane.about.copied
                 spacing: 5
                 Accessible.role: Accessible.StaticText
-                Accessible.name: "Copied"
+                Accessible.name: qsTr("Copied")
                 SymbolIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "checkmark.circle"
@@ -225,18 +225,19 @@ Rectangle {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Copied"
+                    text: qsTr("Copied")
                     font: Typography.font(12.5)
                     color: Colors.success
                     Accessible.ignored: true
                 }
             }
             SettingsLink {
+                id: acknowledgmentsLink
                 objectName: "aboutAcknowledgments"
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Acknowledgments"
+                text: qsTr("Acknowledgments")
                 size: 12.5
-                Accessible.description: "Lists the open-source projects Parlavent is built on."
+                Accessible.description: qsTr("Lists the open-source projects Parlavent is built on.")
                 onClicked: pane.showAcknowledgments = true
             }
         }
@@ -266,6 +267,8 @@ Rectangle {
         parent: pane.sheetHost
         z: 2  // over the veil, whichever was given the window first
         active: pane.showAcknowledgments
+        // Once the sheet stands in the window.
+        onLoaded: item.takeFocus()
         anchors.horizontalCenter: parent.horizontalCenter
         y: 12
         sourceComponent: AcknowledgmentsSheet {
@@ -273,8 +276,10 @@ Rectangle {
             width: Math.min(660, pane.sheetHost.width - 24)
             availableHeight: pane.sheetHost.height - 24
             acknowledgments: pane.acknowledgments
-            onDismissed: pane.showAcknowledgments = false
-            Component.onCompleted: forceActiveFocus()
+            onDismissed: {
+                pane.showAcknowledgments = false
+                acknowledgmentsLink.forceActiveFocus(Qt.OtherFocusReason)
+            }
         }
     }
 }

@@ -16,10 +16,14 @@ Rectangle {
     implicitHeight: sheetColumn.implicitHeight + 48
     height: implicitHeight
     color: Colors.windowBackground
-    focus: true
     Keys.onReturnPressed: sheet.dismissed()
     Keys.onEnterPressed: sheet.dismissed()
     Keys.onEscapePressed: sheet.dismissed()
+
+    // Done holds the keys while the sheet shows, with the focus ring.
+    function takeFocus() {
+        done.forceActiveFocus(Qt.ActiveWindowFocusReason)
+    }
 
     Column {
         id: sheetColumn
@@ -29,7 +33,7 @@ Rectangle {
         spacing: 16
         Text {
             id: heading
-            text: "Acknowledgments"
+            text: qsTr("Acknowledgments")
             font: Typography.font(15, Font.DemiBold)
             color: Colors.textPrimary
             Accessible.role: Accessible.Heading
@@ -105,7 +109,7 @@ Rectangle {
                     color: Colors.textPrimary
                     selectionColor: Colors.tealHighlight
                     selectedTextColor: Colors.textPrimary
-                    Accessible.name: "Third-party notices"
+                    Accessible.name: qsTr("Third-party notices")
                 }
                 WheelHandler {
                     onWheel: (event) => {
@@ -118,7 +122,7 @@ Rectangle {
         Text {
             objectName: "noticesMissing"
             visible: !sheet.hasNotices
-            text: "The third-party notices are missing from this copy of Parlavent."
+            text: qsTr("The third-party notices are missing from this copy of Parlavent.")
             font: Typography.font(12)
             color: Colors.textSecondary
         }
@@ -129,8 +133,11 @@ Rectangle {
             SettingsButton {
                 id: done
                 objectName: "acknowledgmentsDone"
+                // The sheet is modal: Tab stays on its one control, not the window beneath.
+                Keys.onTabPressed: {}
+                Keys.onBacktabPressed: {}
                 anchors.right: parent.right
-                text: "Done"
+                text: qsTr("Done")
                 prominent: true
                 onClicked: sheet.dismissed()
             }

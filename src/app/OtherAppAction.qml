@@ -9,7 +9,7 @@ Text {
     property real size: 12.5
 
     objectName: "otherAppAction"
-    text: owned ? "✓ Yours" : action
+    text: owned ? qsTr("✓ Yours") : action
     font: Typography.font(size, owned ? Font.Medium : Font.Normal)
     color: owned ? Colors.success : Colors.tealText
 }

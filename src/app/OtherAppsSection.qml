@@ -10,7 +10,7 @@ Column {
 
     spacing: 8
     Accessible.role: Accessible.Grouping
-    Accessible.name: "Get Parlavent on"
+    Accessible.name: qsTr("Get Parlavent on")
     Component.onCompleted: if (apps) apps.refresh()
 
     Row {
@@ -26,7 +26,7 @@ Column {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Get Parlavent on"
+            text: qsTr("Get Parlavent on")
             font: Typography.font(12, Font.DemiBold)
             color: Colors.textSecondary
         }
@@ -59,7 +59,7 @@ Column {
                         height: entryRow.implicitHeight + 18
                         Accessible.role: Accessible.Link
                         Accessible.name: modelData.label
-                        Accessible.description: "Opens in your default browser."
+                        Accessible.description: qsTr("Opens in your default browser.")
                         Accessible.onPressAction: section.apps.open(modelData.kind)
                         Row {
                             id: entryRow

@@ -24,7 +24,7 @@ Item {
             tray: actions.tray
             tile: "Check Selection"
             symbol: "text.badge.checkmark"
-            title: "Check"
+            title: qsTr("Check")
             help: actions.tray.checkHelp
             isRinged: actions.tray.checkRinged
             enabled: actions.tray.canCheck
@@ -34,7 +34,7 @@ Item {
             tray: actions.tray
             tile: "Translate Selection"
             symbol: "character.bubble"
-            title: "Translate"
+            title: qsTr("Translate")
             help: actions.tray.translateHelp
         }
         TrayActionTile {
@@ -42,7 +42,7 @@ Item {
             tray: actions.tray
             tile: "Pronounce Selection"
             symbol: "speaker.wave.2"
-            title: "Pronounce"
+            title: qsTr("Pronounce")
             help: actions.tray.pronounceHelp
         }
         TrayActionTile {
@@ -50,8 +50,8 @@ Item {
             tray: actions.tray
             tile: "New Draft"
             symbol: "square.and.pencil"
-            title: "New Draft"
-            help: "New Draft"
+            title: qsTr("New Draft")
+            help: qsTr("New Draft")
         }
     }
 }

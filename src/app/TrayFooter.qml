@@ -17,21 +17,21 @@ Item {
             tray: footer.tray
             tile: "Parlavent Help"
             symbol: "questionmark.circle"
-            help: "Parlavent Help"
+            help: qsTr("Parlavent Help")
         }
         TrayIconButton {
             visible: footer.tray.showsFeedback
             tray: footer.tray
             tile: "Send Feedback…"
             symbol: "text.bubble"
-            help: "Send Feedback…"
+            help: qsTr("Send Feedback…")
         }
         TrayIconButton {
             visible: !footer.tray.updateAvailable
             tray: footer.tray
             tile: "Check for Updates…"
             symbol: "arrow.down.circle"
-            help: "Check for Updates…"
+            help: qsTr("Check for Updates…")
         }
     }
     TrayIconButton {
@@ -39,7 +39,7 @@ Item {
         tray: footer.tray
         tile: "Quit Parlavent"
         symbol: "power"
-        help: "Quit Parlavent · Ctrl+Q"
-        label: "Quit Parlavent"
+        help: qsTr("Quit Parlavent · Ctrl+Q")
+        label: qsTr("Quit Parlavent")
     }
 }

@@ -52,7 +52,7 @@ Item {
                         visible: !header.tray.sourcesKnown
                         active: visible
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: "Checking…"
+                        Accessible.name: qsTr("Checking…")
                         Column {
                             Text {
                                 text: "Parlavent Engine"
@@ -60,7 +60,7 @@ Item {
                                 color: Colors.textPrimary
                             }
                             Text {
-                                text: "212 of 1,000 credits today"
+                                text: qsTr("212 of 1,000 credits today")
                                 font: Typography.font(11)
                                 color: Colors.textTertiary
                             }
@@ -109,7 +109,7 @@ Item {
                     tile: "Settings…"
                     symbol: "gearshape"
                     size: 17
-                    help: "Settings…"
+                    help: qsTr("Settings…")
                 }
             }
             TraySignIn {

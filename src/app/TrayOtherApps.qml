@@ -11,7 +11,7 @@ Item {
     implicitWidth: 300
     implicitHeight: cardColumn.implicitHeight + 8 + 6
     Accessible.role: Accessible.Grouping
-    Accessible.name: "Parlavent everywhere"
+    Accessible.name: qsTr("Parlavent everywhere")
 
     TrayCard {
         anchors.fill: parent
@@ -39,7 +39,7 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - headingMark.width - parent.spacing
-                text: "Parlavent everywhere"
+                text: qsTr("Parlavent everywhere")
                 font: Typography.font(12, Font.DemiBold)
                 color: Colors.textPrimary
             }
@@ -90,7 +90,7 @@ Item {
                         isLink: true
                         tooltip: modelData.title
                         label: modelData.label
-                        hint: "Opens in your default browser."
+                        hint: qsTr("Opens in your default browser.")
                     }
                 }
             }

@@ -12,11 +12,12 @@ Item {
     property bool washes: true
     // Whether the press draws the focus ring itself (off where a part of the label draws it).
     property bool drawsRing: true
-    property string label: tile
+    property string label: qsTranslate("TrayTile", tile)
     property string hint: ""
     property string tooltip: ""
     property string value: ""
     property bool isToggle: false
+    property bool isOn: false
     property bool isLink: false
     readonly property bool focusShown: tray !== null && tray.focused === tile && tile.length > 0
 
@@ -26,7 +27,7 @@ Item {
     Accessible.name: label
     Accessible.description: hint
     Accessible.checkable: isToggle
-    Accessible.checked: isToggle && value !== "Off"
+    Accessible.checked: isToggle && isOn
     Accessible.onPressAction: press.activate()
     Accessible.focusable: true
     // The tray's keys move its own ring; the ringed control also takes the keyboard focus, so that

@@ -30,7 +30,7 @@ Item {
                 id: setupTitle
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - setupCount.width - setupChevron.width - 2 * parent.spacing
-                text: "Finish setup"
+                text: qsTr("Finish setup")
                 font: Typography.font(12, Font.DemiBold)
                 color: Colors.tealText
             }
@@ -38,7 +38,7 @@ Item {
                 id: setupCount
                 objectName: "setupCount"
                 anchors.verticalCenter: parent.verticalCenter
-                text: band.done + " / " + band.total
+                text: qsTr("%1 / %2").arg(band.done).arg(band.total)
                 font: Typography.monospacedFont(11)
                 color: Colors.tealText
             }
@@ -70,6 +70,6 @@ Item {
         tray: band.tray
         tile: "Finish setup"
         cornerRadius: 14
-        label: "Finish setup, " + band.done + " of " + band.total
+        label: qsTr("Finish setup, %1 of %2").arg(band.done).arg(band.total)
     }
 }

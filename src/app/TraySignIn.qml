@@ -21,7 +21,7 @@ Item {
         spacing: 8
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Sign In…"
+            text: qsTr("Sign In…")
             font: Typography.font(12, Font.DemiBold)
             color: Colors.onAccent
         }
@@ -44,6 +44,6 @@ Item {
         tray: signIn.tray
         tile: "Sign In…"
         cornerRadius: 8
-        label: "Sign In…, Free"
+        label: qsTr("Sign In…, %1").arg("Free")
     }
 }

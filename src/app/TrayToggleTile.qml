@@ -91,6 +91,7 @@ Item {
         cornerRadius: 14
         washes: toggle.enabled
         isToggle: true
+        isOn: toggle.isOn
         label: toggle.title
         value: toggle.tray ? toggle.tray.toggleValue(toggle.isOn, toggle.detail) : ""
         Accessible.description: value

@@ -41,7 +41,7 @@ TrayCard {
                 objectName: "updatedTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - updatedBadge.width - whatsNew.width - 2 * parent.spacing
-                text: "Updated to " + row.version
+                text: qsTr("Updated to %1").arg(row.version)
                 font: Typography.font(12, Font.DemiBold)
                 color: Colors.textPrimary
                 wrapMode: Text.Wrap
@@ -52,7 +52,7 @@ TrayCard {
                 id: whatsNew
                 objectName: "updatedWhatsNew"
                 anchors.verticalCenter: parent.verticalCenter
-                text: "What’s new ↗"
+                text: qsTr("What’s new ↗")
                 font: Typography.font(12)
                 color: Colors.tealText
             }
@@ -61,8 +61,8 @@ TrayCard {
             tray: row.tray
             tile: "Updated"
             cornerRadius: 14
-            label: "Updated to " + row.version + ", What’s new"
-            hint: "Opens what changed in this version, on Parlavent’s changelog, in your default browser."
+            label: qsTr("Updated to %1, What’s new").arg(row.version)
+            hint: qsTr("Opens what changed in this version, on Parlavent’s changelog, in your default browser.")
         }
     }
     Item {
@@ -81,8 +81,8 @@ TrayCard {
             tray: row.tray
             tile: "Dismiss Updated"
             cornerRadius: 6
-            tooltip: "Dismiss"
-            label: "Dismiss"
+            tooltip: qsTr("Dismiss")
+            label: qsTr("Dismiss")
         }
     }
 }

@@ -29,7 +29,7 @@ Item {
             tray: root.tray
             tile: "Update Parlavent…"
             symbol: "arrow.down.circle"
-            title: "Update Parlavent…"
+            title: qsTr("Update Parlavent…")
             isStrong: true
         }
         TraySetupBand {
@@ -61,7 +61,7 @@ Item {
                 tray: root.tray
                 tile: "Marks as you type"
                 symbol: "character.cursor.ibeam"
-                title: "Auto-check"
+                title: qsTr("Auto-check")
                 detail: root.tray.autoCheckDetail
                 isOn: root.tray.autoCheckOn
             }
@@ -94,7 +94,7 @@ Item {
             tray: root.tray
             tile: "Update available"
             symbol: "arrow.down.circle"
-            title: "Update available"
+            title: qsTr("Update available")
             detail: root.tray.updateDetail
         }
         TrayUpdatedRow {

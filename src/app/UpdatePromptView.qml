@@ -47,9 +47,9 @@ Rectangle {
             SettingsLink {
                 objectName: "updateNotes"
                 visible: prompt.model.hasNotes
-                text: "Release Notes ↗"
+                text: qsTr("Release Notes ↗")
                 size: 12
-                Accessible.description: "Opens what changed in this version in your default browser."
+                Accessible.description: qsTr("Opens what changed in this version in your default browser.")
                 onClicked: prompt.model.openNotes()
             }
             Item {
@@ -61,7 +61,7 @@ Rectangle {
                     spacing: 8
                     SettingsButton {
                         objectName: "updateLater"
-                        text: "Later"
+                        text: qsTr("Later")
                         onClicked: prompt.model.later()
                     }
                     SettingsButton {

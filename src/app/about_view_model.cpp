@@ -25,7 +25,7 @@ QString AboutViewModel::versionLine() const
 
 QString AboutViewModel::minimumSystem()
 {
-    return QStringLiteral("Requires Debian 12, Ubuntu 24.04 or a later Linux with X11.");
+    return tr("Requires Debian 12, Ubuntu 24.04 or a later Linux with X11.");
 }
 
 QString AboutViewModel::statusLine() const
@@ -74,7 +74,7 @@ QCoro::Task<> AboutViewModel::copy(std::stop_token token)
         Q_EMIT copiedChanged();
     }
     if (m_inputs.announce)
-        m_inputs.announce(QStringLiteral("Copied"));
+        m_inputs.announce(tr("Copied"));
     co_await m_inputs.clock.sleep(std::chrono::seconds(2), token);
     if (m_copied) {
         m_copied = false;

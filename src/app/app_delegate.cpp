@@ -8,6 +8,7 @@
 #include "profiles/profile_sync.h"
 #include "write/write_services.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <QEventLoop>
 #include <QTimer>
@@ -58,7 +59,7 @@ MenuBarAppDelegate::TerminateReply MenuBarAppDelegate::shouldTerminate(bool allo
     auto& write = m_targets.write;
     if (write.hasModel() && !write.saveDraft()) {
         // Without a way to ask, keep the app (and the text) rather than lose it silently.
-        if (!allowInteraction || !write.confirmClose(QStringLiteral("Quit Anyway"))) {
+        if (!allowInteraction || !write.confirmClose(QCoreApplication::translate("MenuBarAppDelegate", "Quit Anyway"))) {
             qCInfo(lcDelegate) << "shouldTerminate: cancelled, a draft is not saved";
             return TerminateReply::cancel;
         }

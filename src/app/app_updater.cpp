@@ -12,10 +12,10 @@
 QString AppUpdater::statusText(AppUpdateStatus status)
 {
     switch (status) {
-    case AppUpdateStatus::upToDate: return QStringLiteral("Parlavent is up to date.");
-    case AppUpdateStatus::unavailable: return QStringLiteral("Couldn\u2019t check for updates. Try again later.");
+    case AppUpdateStatus::upToDate: return tr("Parlavent is up to date.");
+    case AppUpdateStatus::unavailable: return tr("Couldn’t check for updates. Try again later.");
     case AppUpdateStatus::noFeed:
-        return QStringLiteral("This copy of Parlavent has no update feed. Updates come from where you installed it.");
+        return tr("This copy of Parlavent has no update feed. Updates come from where you installed it.");
     }
     return {};
 }
@@ -54,7 +54,7 @@ QString AppUpdater::versionLine(const std::optional<QString>& version, const std
                                 const std::optional<QString>& releaseDate, const QLocale& locale)
 {
     static const QString missing = QStringLiteral("\u2014");
-    QString line = QStringLiteral("v%1 (Build %2)").arg(version.value_or(missing), build.value_or(missing));
+    QString line = tr("v%1 (Build %2)").arg(version.value_or(missing), build.value_or(missing));
     if (releaseDate && !releaseDate->isEmpty())
         line += QStringLiteral(" - ") + releaseDayText(*releaseDate, locale).value_or(*releaseDate);
     return line;

@@ -8,7 +8,7 @@
 #include <QScreen>
 
 DesktopPorts::DesktopPorts()
-    : clock(Clock::system()), shortcuts(defaults), keyPoster(clock), announcer(clock, [](const QString&) {})
+    : clock(Clock::system()), shortcuts(defaults), keyPoster(clock), announcer(clock, announcementSpeaker)
 {
     makeKeyTap = [this]() -> std::unique_ptr<KeyTap> { return std::make_unique<X11KeyTap>(keyPoster.postedKeys()); };
     // The views' announcements (a missing voice's note) go through the same announcer.

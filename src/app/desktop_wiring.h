@@ -6,6 +6,7 @@
 // everything that points at them.
 
 #include "common/clock.h"
+#include "platform/linux/atspi_announcement_speaker.h"
 #include "platform/linux/cld2_language_recognizer.h"
 #include "platform/linux/json_file_defaults.h"
 #include "platform/linux/linux_accessibility.h"
@@ -55,7 +56,7 @@ struct DesktopPorts {
     QtScreens readingScreens;
     SecretServiceKeychain keychain;
     Cld2LanguageRecognizer languageRecognizer;
-    // Qt 6.4 has no route for spoken announcements.
+    AtspiAnnouncementSpeaker announcementSpeaker;
     DelayedAnnouncer announcer;
 };
 

@@ -117,7 +117,7 @@ void OtherApps::setOwned(const QSet<App>& owned)
 QString OtherApps::labelOf(App app, bool owned, bool shortForm)
 {
     const QString name = shortForm ? shortTitle(app) : title(app);
-    return owned ? QStringLiteral("%1, on your account").arg(name) : name;
+    return owned ? tr("%1, on your account").arg(name) : name;
 }
 
 void OtherApps::open(App app)

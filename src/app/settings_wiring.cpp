@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QTranslator>
 
 SettingsWiring::SettingsWiring(SettingsNeeds needs)
     : opener(navigator, [] {}),
@@ -28,17 +27,13 @@ SettingsWiring::SettingsWiring(SettingsNeeds needs)
     applyInterfaceLanguage();
 }
 
-// The chosen interface language applies from the start of a run: its translations, when the app
-// carries them, are installed before any window is made.
+// The interface language applies from the start of a run, before any window is made: the stored
+// choice, else the desktop's language. Without a translation of it the app stays English and says
+// so in the log; the Language row then names English as the running language.
 void SettingsWiring::applyInterfaceLanguage()
 {
-    if (!language_row::storedAppLanguage(m_defaults))
-        return;
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral(":/i18n/parlavent_%1").arg(m_runningLanguage)))
-        return;
-    QCoreApplication::installTranslator(translator.get());
-    m_translator = std::move(translator);
+    if (!m_translations.install(m_runningLanguage))
+        m_runningLanguage = QStringLiteral("en");
 }
 
 SettingsWiring::~SettingsWiring()

@@ -7,6 +7,7 @@
 #include "app/acknowledgments.h"
 #include "app/settings_opener.h"
 #include "app/app_updater.h"
+#include "app/interface_translations.h"
 #include "capture/accessibility_trust.h"
 #include "capture/hotkey_press_router.h"
 #include "capture/services_provider.h"
@@ -27,7 +28,6 @@ class AccountViewModel;
 class Announcer;
 class CloudAIPanelViewModel;
 class AppUpdater;
-class QTranslator;
 class HotkeyCenter;
 class CloudOperations;
 class InlineSettings;
@@ -106,7 +106,7 @@ private:
     Defaults& m_defaults;
     // The interface language this run started in.
     QString m_runningLanguage;
-    std::unique_ptr<QTranslator> m_translator;
+    InterfaceTranslations m_translations;
     struct Panel {
         SettingsTab tab;
         QString type;

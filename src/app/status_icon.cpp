@@ -2,6 +2,7 @@
 
 #include "ui/palette.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -26,11 +27,11 @@ StatusItemLook statusItemLook(bool updateAvailable, bool setupUnfinished, const 
             look.badge = StatusBadge::updated;
     }
     if (updateAvailable)
-        look.accessibleLabel = QStringLiteral("Parlavent, update available");
+        look.accessibleLabel = QCoreApplication::translate("StatusIcon", "Parlavent, update available");
     else if (setupUnfinished)
-        look.accessibleLabel = QStringLiteral("Parlavent, setup unfinished");
+        look.accessibleLabel = QCoreApplication::translate("StatusIcon", "Parlavent, setup unfinished");
     else if (pendingNote)
-        look.accessibleLabel = QStringLiteral("Parlavent, updated to %1").arg(*pendingNote);
+        look.accessibleLabel = QCoreApplication::translate("StatusIcon", "Parlavent, updated to %1").arg(*pendingNote);
     else
         look.accessibleLabel = QStringLiteral("Parlavent");
     return look;

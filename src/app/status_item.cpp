@@ -52,12 +52,12 @@ StatusItem::StatusItem(MenuBarController& controller, Clock& clock, Workspace* w
                                                         });
     m_menu = std::make_unique<QMenu>();
     m_menu->setObjectName(QStringLiteral("trayFallbackMenu"));
-    QAction* open = m_menu->addAction(QStringLiteral("Open Parlavent"));
+    QAction* open = m_menu->addAction(tr("Open Parlavent"));
     connect(open, &QAction::triggered, this, [this] {
         rememberClickPoint();
         m_controller.openPanel();
     });
-    QAction* quit = m_menu->addAction(QStringLiteral("Quit"));
+    QAction* quit = m_menu->addAction(tr("Quit"));
     connect(quit, &QAction::triggered, this, [this] { m_controller.act(TrayTile::quit); });
 
     connect(&m_controller.model(), &MenuBarModel::changed, this, [this] {

@@ -9,29 +9,30 @@ struct TileName {
     const char* raw;
 };
 
-// Raw values as UTF-8; the ellipsis is U+2026.
+// Raw values as UTF-8, also the controls' accessible names when none other is given (translated
+// under "TrayTile").
 constexpr std::array<TileName, 21> tileNames = {{
-    {TrayTile::outdated, "Update Parlavent\u2026"},
-    {TrayTile::setup, "Finish setup"},
-    {TrayTile::shortcut, "Shortcut problem"},
-    {TrayTile::settings, "Settings\u2026"},
-    {TrayTile::signIn, "Sign In\u2026"},
-    {TrayTile::marks, "Marks as you type"},
-    {TrayTile::pause, "Pause for 1 Hour"},
-    {TrayTile::check, "Check Selection"},
-    {TrayTile::translate, "Translate Selection"},
-    {TrayTile::pronounce, "Pronounce Selection"},
-    {TrayTile::newDraft, "New Draft"},
-    {TrayTile::otherExtension, "Parlavent for Chrome and Edge"},
-    {TrayTile::otherWeb, "Parlavent on the web"},
-    {TrayTile::otherAll, "Every Parlavent app"},
-    {TrayTile::update, "Update available"},
-    {TrayTile::updated, "Updated"},
-    {TrayTile::updatedDismiss, "Dismiss Updated"},
-    {TrayTile::help, "Parlavent Help"},
-    {TrayTile::feedback, "Send Feedback\u2026"},
-    {TrayTile::checkForUpdates, "Check for Updates\u2026"},
-    {TrayTile::quit, "Quit Parlavent"},
+    {TrayTile::outdated, QT_TRANSLATE_NOOP("TrayTile", "Update Parlavent…")},
+    {TrayTile::setup, QT_TRANSLATE_NOOP("TrayTile", "Finish setup")},
+    {TrayTile::shortcut, QT_TRANSLATE_NOOP("TrayTile", "Shortcut problem")},
+    {TrayTile::settings, QT_TRANSLATE_NOOP("TrayTile", "Settings…")},
+    {TrayTile::signIn, QT_TRANSLATE_NOOP("TrayTile", "Sign In…")},
+    {TrayTile::marks, QT_TRANSLATE_NOOP("TrayTile", "Marks as you type")},
+    {TrayTile::pause, QT_TRANSLATE_NOOP("TrayTile", "Pause for 1 Hour")},
+    {TrayTile::check, QT_TRANSLATE_NOOP("TrayTile", "Check Selection")},
+    {TrayTile::translate, QT_TRANSLATE_NOOP("TrayTile", "Translate Selection")},
+    {TrayTile::pronounce, QT_TRANSLATE_NOOP("TrayTile", "Pronounce Selection")},
+    {TrayTile::newDraft, QT_TRANSLATE_NOOP("TrayTile", "New Draft")},
+    {TrayTile::otherExtension, QT_TRANSLATE_NOOP("TrayTile", "Parlavent for Chrome and Edge")},
+    {TrayTile::otherWeb, QT_TRANSLATE_NOOP("TrayTile", "Parlavent on the web")},
+    {TrayTile::otherAll, QT_TRANSLATE_NOOP("TrayTile", "Every Parlavent app")},
+    {TrayTile::update, QT_TRANSLATE_NOOP("TrayTile", "Update available")},
+    {TrayTile::updated, QT_TRANSLATE_NOOP("TrayTile", "Updated")},
+    {TrayTile::updatedDismiss, QT_TRANSLATE_NOOP("TrayTile", "Dismiss Updated")},
+    {TrayTile::help, QT_TRANSLATE_NOOP("TrayTile", "Parlavent Help")},
+    {TrayTile::feedback, QT_TRANSLATE_NOOP("TrayTile", "Send Feedback…")},
+    {TrayTile::checkForUpdates, QT_TRANSLATE_NOOP("TrayTile", "Check for Updates…")},
+    {TrayTile::quit, QT_TRANSLATE_NOOP("TrayTile", "Quit Parlavent")},
 }};
 }  // namespace
 

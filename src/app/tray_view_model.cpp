@@ -9,6 +9,7 @@
 #include "review/update_card.h"
 #include "settings/hotkey_status.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QVariantMap>
@@ -32,8 +33,8 @@ QString trayClockTime(const QTime& time, const QLocale& locale)
 QString trayToggleValue(bool isOn, const QString& detail)
 {
     if (!isOn)
-        return QStringLiteral("Off");
-    return detail.isEmpty() ? QStringLiteral("On") : detail;
+        return QCoreApplication::translate("TrayViewModel", "Off");
+    return detail.isEmpty() ? QCoreApplication::translate("TrayViewModel", "On") : detail;
 }
 
 QString trayShortcutHelp(const QString& title, const std::optional<QString>& keys, bool hasProblem)
@@ -72,7 +73,7 @@ bool TrayViewModel::showsShortcutBand() const
 QString TrayViewModel::shortcutBandTitle() const
 {
     const auto keys = m_model.shortcutProblemKeys();
-    return keys ? QStringLiteral("%1 isn\u2019t reaching Parlavent\u2026").arg(*keys) : QString();
+    return keys ? tr("%1 isn’t reaching Parlavent…").arg(*keys) : QString();
 }
 
 bool TrayViewModel::updateAvailable() const
@@ -143,7 +144,7 @@ bool TrayViewModel::autoCheckOn() const
 
 QString TrayViewModel::autoCheckDetail() const
 {
-    return autoCheckOn() ? QString() : QStringLiteral("Off");
+    return autoCheckOn() ? QString() : tr("Off");
 }
 
 std::optional<QDateTime> TrayViewModel::pauseEnd() const
@@ -153,15 +154,15 @@ std::optional<QDateTime> TrayViewModel::pauseEnd() const
 
 QString TrayViewModel::pauseTitle() const
 {
-    return pauseEnd() ? QStringLiteral("Paused") : QStringLiteral("Pause");
+    return pauseEnd() ? tr("Paused") : tr("Pause");
 }
 
 QString TrayViewModel::pauseDetail() const
 {
     const auto end = pauseEnd();
     if (!end)
-        return QStringLiteral("1 hour");
-    return QStringLiteral("Until %1").arg(trayClockTime(end->toLocalTime().time(), QLocale()));
+        return tr("1 hour");
+    return tr("Until %1").arg(trayClockTime(end->toLocalTime().time(), QLocale()));
 }
 
 bool TrayViewModel::pauseLit() const
@@ -194,17 +195,17 @@ QString TrayViewModel::shortcutHelp(const QString& name, const QString& title) c
 
 QString TrayViewModel::checkHelp() const
 {
-    return shortcutHelp(ShortcutName::readSelection, QStringLiteral("Check Selection"));
+    return shortcutHelp(ShortcutName::readSelection, tr("Check Selection"));
 }
 
 QString TrayViewModel::translateHelp() const
 {
-    return shortcutHelp(ShortcutName::translateSelection, QStringLiteral("Translate Selection"));
+    return shortcutHelp(ShortcutName::translateSelection, tr("Translate Selection"));
 }
 
 QString TrayViewModel::pronounceHelp() const
 {
-    return shortcutHelp(ShortcutName::pronounceSelection, QStringLiteral("Pronounce Selection"));
+    return shortcutHelp(ShortcutName::pronounceSelection, tr("Pronounce Selection"));
 }
 
 QVariantList TrayViewModel::otherApps() const

@@ -44,21 +44,21 @@ void UpdatePrompt::answer(bool taken)
 
 QString UpdatePrompt::headline() const
 {
-    return m_offer ? QStringLiteral("Parlavent %1 is available").arg(m_offer->version) : QString();
+    return m_offer ? tr("Parlavent %1 is available").arg(m_offer->version) : QString();
 }
 
 QString UpdatePrompt::detail() const
 {
     if (!m_offer)
         return {};
-    const QString have = QStringLiteral("You have %1.").arg(m_offer->installedVersion);
-    return m_offer->installs ? have + QStringLiteral(" Parlavent downloads the new version, checks it, and relaunches.")
-                             : have + QStringLiteral(" Get the new version from the download page.");
+    return (m_offer->installs ? tr("You have %1. Parlavent downloads the new version, checks it, and relaunches.")
+                              : tr("You have %1. Get the new version from the download page."))
+        .arg(m_offer->installedVersion);
 }
 
 QString UpdatePrompt::takeLabel() const
 {
-    return m_offer && !m_offer->installs ? QStringLiteral("Open Download Page") : QStringLiteral("Install and Relaunch");
+    return m_offer && !m_offer->installs ? tr("Open Download Page") : tr("Install and Relaunch");
 }
 
 void UpdatePrompt::openNotes()

@@ -4,6 +4,7 @@
 #include "common/logging.h"
 #include "ui/qml_engine.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -28,7 +29,7 @@ bool UpdatePromptWindow::load()
         return true;
     auto window = std::make_unique<QQuickWindow>();
     window->setFlags(Qt::Dialog);
-    window->setTitle(QStringLiteral("Software Update"));
+    window->setTitle(QCoreApplication::translate("UpdatePromptWindow", "Software Update"));
     QQmlComponent component(&sharedQmlEngine());
     component.setData("import Parlavent\nUpdatePromptView {}\n", QUrl(QStringLiteral("qrc:/app/UpdatePrompt.qml")));
     QObject* root = createReady(component, {{QStringLiteral("model"), QVariant::fromValue(&m_prompt)}});

@@ -20,10 +20,9 @@ PARLAVENT_LOGGER(lcAskModel, "AskModel")
 
 namespace {
 
-QString askText(const char* text)
-{
-    return QCoreApplication::translate("Ask", text);
-}
+struct AskModelTexts {
+    Q_DECLARE_TR_FUNCTIONS(Ask)
+};
 
 QString withoutLeadingSpace(const QString& text)
 {
@@ -283,7 +282,7 @@ void AskModel::finish(const AskAnswer& answer)
     else
         m_reportOn.reset();
     Q_EMIT changed();
-    announce(askText("Answer. ") + answer.answer);
+    announce(AskModelTexts::tr("Answer. ") + answer.answer);
     changedAndCalled();
 }
 
@@ -336,11 +335,11 @@ AskModel::Failure AskModel::failureFor(const AskError& error, std::optional<Acco
     switch (error.kind()) {
     case Case::creditsExhausted: {
         const std::optional<AccountTier> tier = error.creditsSpent().tier ? error.creditsSpent().tier : accountTier;
-        return {askText("Today\u2019s credits are used up"), CheckSources::creditsUsedDetail(error.creditsSpent()), false,
+        return {AskModelTexts::tr("Today\u2019s credits are used up"), CheckSources::creditsUsedDetail(error.creditsSpent()), false,
                 tier == AccountTier::free, tier == AccountTier::paid};
     }
     case Case::paused:
-        return {askText("Ask is paused for a while"),
+        return {AskModelTexts::tr("Ask is paused for a while"),
                 QCoreApplication::translate("Ask", "Too many asks Parlavent couldn\u2019t help with. Try again in %n minutes.",
                                             nullptr, int(pausedMinutes(error.retryAfter()))),
                 false, false, false};
@@ -352,28 +351,28 @@ AskModel::Failure AskModel::failureFor(const AskError& error, std::optional<Acco
                 CheckSources::failureAction(title) == CheckSources::FailureAction::retry, false, false};
     }
     case Case::tooLong:
-        return {askText("Too long to ask about"),
-                askText("Keep your text under %1 characters and your ask under %2.")
+        return {AskModelTexts::tr("Too long to ask about"),
+                AskModelTexts::tr("Keep your text under %1 characters and your ask under %2.")
                     .arg(QLocale().toString(textLimit), QLocale().toString(AskRequest::questionLimit)),
                 false, false, false};
-    case Case::rateLimited: return {askText("Too many asks this minute"), askText("Wait a moment, then try again."), true};
-    case Case::busy: return {askText("Parlavent is busy with your other requests. Try again in a moment."), std::nullopt, true};
+    case Case::rateLimited: return {AskModelTexts::tr("Too many asks this minute"), AskModelTexts::tr("Wait a moment, then try again."), true};
+    case Case::busy: return {AskModelTexts::tr("Parlavent is busy with your other requests. Try again in a moment."), std::nullopt, true};
     case Case::network:
-        return {askText("Couldn\u2019t reach Parlavent"), askText("Nothing was counted. Check your connection, then try again."),
+        return {AskModelTexts::tr("Couldn\u2019t reach Parlavent"), AskModelTexts::tr("Nothing was counted. Check your connection, then try again."),
                 true};
-    default: return {askText("Couldn\u2019t answer this ask"), askText("Nothing was counted."), true};
+    default: return {AskModelTexts::tr("Couldn\u2019t answer this ask"), AskModelTexts::tr("Nothing was counted."), true};
     }
 }
 
 QString AskModel::problemFor(AskError::Case kind, bool chat, bool reading)
 {
     if (kind == AskError::Case::declined)
-        return askText("Parlavent can\u2019t help with that.");
+        return AskModelTexts::tr("Parlavent can\u2019t help with that.");
     if (chat)
-        return askText("Ask answers about this chat: what was said, decided or asked, or anything about it.");
+        return AskModelTexts::tr("Ask answers about this chat: what was said, decided or asked, or anything about it.");
     if (reading)
-        return askText("Ask answers about what you selected: what it says, what it means, an example, or anything about it.");
-    return askText("Ask works on your text: ask it to write, change or explain it.");
+        return AskModelTexts::tr("Ask answers about what you selected: what it says, what it means, an example, or anything about it.");
+    return AskModelTexts::tr("Ask works on your text: ask it to write, change or explain it.");
 }
 
 void AskModel::submit()
@@ -469,11 +468,11 @@ void AskModel::write(Write how)
             break;
         case WriteResult::Kind::stale:
             self->assign(self->m_writeProblem,
-                         std::optional(askText("Your text changed since you asked. Copy the answer, or ask again.")));
+                         std::optional(AskModelTexts::tr("Your text changed since you asked. Copy the answer, or ask again.")));
             break;
         case WriteResult::Kind::writeError:
             self->assign(self->m_writeProblem,
-                         std::optional(askText("This app doesn\u2019t take Parlavent\u2019s writing. Copy it, then paste.")));
+                         std::optional(AskModelTexts::tr("This app doesn\u2019t take Parlavent\u2019s writing. Copy it, then paste.")));
             break;
         }
         if (self)
@@ -498,7 +497,7 @@ void AskModel::copyAnswer()
         m_services.pasteboard->write({PasteboardItem{{PasteboardType::plainText, m_answer.toUtf8()}}});
     }
     assign(m_copied, true);
-    announce(askText("Copied"));
+    announce(AskModelTexts::tr("Copied"));
 }
 
 // ---- Reports ----

@@ -20,10 +20,9 @@ PARLAVENT_LOGGER(lcChatSummary, "ChatSummary")
 
 namespace {
 
-QString chatText(const char* text)
-{
-    return QCoreApplication::translate("ChatSummary", text);
-}
+struct ChatSummaryCardModelTexts {
+    Q_DECLARE_TR_FUNCTIONS(ChatSummary)
+};
 
 qsizetype pickLimit(ChatPick pick)
 {
@@ -240,7 +239,7 @@ void ChatSummaryCardModel::makeStyleDefault()
     if (m_services.defaults)
         m_services.defaults->write(SettingKeys::summaryStyle, json::rawValue(m_style));
     Q_EMIT changed();
-    announce(chatText("%1 is the default now").arg(styleLabel(m_style)));
+    announce(ChatSummaryCardModelTexts::tr("%1 is the default now").arg(styleLabel(m_style)));
 }
 
 void ChatSummaryCardModel::pickLanguage(const QString& code)
@@ -280,7 +279,7 @@ void ChatSummaryCardModel::acceptNotice()
             co_return;
         }
         self->m_saveFailed = true;
-        self->announce(chatText("Couldn’t save your agreement, so nothing was sent."));
+        self->announce(ChatSummaryCardModelTexts::tr("Couldn’t save your agreement, so nothing was sent."));
         self->callChange();
     });
 }
@@ -320,7 +319,7 @@ void ChatSummaryCardModel::openScopeMenu(QObject* anchor)
     if (!menuAnchor || isAsking(*m_summary))
         return;
     auto* menu = new QMenu;
-    menu->addSection(chatText("Read what"));
+    menu->addSection(ChatSummaryCardModelTexts::tr("Read what"));
     const QPointer<ChatSummaryCardModel> self(this);
     for (const ScopeChoice& choice : scopeChoices()) {
         if (choice.reason) {
@@ -348,10 +347,10 @@ void ChatSummaryCardModel::openStyleMenu(QObject* anchor)
     if (!menuAnchor || isAsking(*m_summary))
         return;
     auto* menu = new QMenu;
-    menu->addSection(chatText("Sum up as"));
+    menu->addSection(ChatSummaryCardModelTexts::tr("Sum up as"));
     const QPointer<ChatSummaryCardModel> self(this);
     for (SummaryStyle style : {SummaryStyle::topics, SummaryStyle::gist, SummaryStyle::todos, SummaryStyle::people}) {
-        const QString title = style == m_defaultStyle ? chatText("%1 (Default)").arg(styleLabel(style)) : styleLabel(style);
+        const QString title = style == m_defaultStyle ? ChatSummaryCardModelTexts::tr("%1 (Default)").arg(styleLabel(style)) : styleLabel(style);
         QAction* entry = MenuAnchor::menuItem(
             title,
             [self, style] {
@@ -365,7 +364,7 @@ void ChatSummaryCardModel::openStyleMenu(QObject* anchor)
     }
     menu->addSeparator();
     QAction* makeDefault = MenuAnchor::menuItem(
-        chatText("Set “%1” as Default").arg(styleLabel(m_style)),
+        ChatSummaryCardModelTexts::tr("Set “%1” as Default").arg(styleLabel(m_style)),
         [self] {
             if (self)
                 self->makeStyleDefault();
@@ -381,8 +380,8 @@ QObject* ChatSummaryCardModel::makePicker()
     if (!m_picking)
         return nullptr;
     LanguagePicker::Host host;
-    host.title = chatText("Summarize in");
-    host.confirmTitle = chatText("Summarize");
+    host.title = ChatSummaryCardModelTexts::tr("Summarize in");
+    host.confirmTitle = ChatSummaryCardModelTexts::tr("Summarize");
     host.languages = m_services.pickableLanguages ? m_services.pickableLanguages() : QStringList();
     host.current = m_language;
     const QPointer<ChatSummaryCardModel> self(this);
@@ -410,19 +409,19 @@ std::optional<Conversation> ChatSummaryCardModel::conversation() const
 QString ChatSummaryCardModel::pickLabel(ChatPick pick)
 {
     switch (pick) {
-    case ChatPick::unread: return chatText("Since unread");
-    case ChatPick::mine: return chatText("Since your last message");
-    default: return chatText("Last %1").arg(pickLimit(pick));
+    case ChatPick::unread: return ChatSummaryCardModelTexts::tr("Since unread");
+    case ChatPick::mine: return ChatSummaryCardModelTexts::tr("Since your last message");
+    default: return ChatSummaryCardModelTexts::tr("Last %1").arg(pickLimit(pick));
     }
 }
 
 QString ChatSummaryCardModel::styleLabel(SummaryStyle style)
 {
     switch (style) {
-    case SummaryStyle::topics: return chatText("By topic");
-    case SummaryStyle::gist: return chatText("Gist");
-    case SummaryStyle::todos: return chatText("To-dos");
-    case SummaryStyle::people: return chatText("Who said what");
+    case SummaryStyle::topics: return ChatSummaryCardModelTexts::tr("By topic");
+    case SummaryStyle::gist: return ChatSummaryCardModelTexts::tr("Gist");
+    case SummaryStyle::todos: return ChatSummaryCardModelTexts::tr("To-dos");
+    case SummaryStyle::people: return ChatSummaryCardModelTexts::tr("Who said what");
     }
     return {};
 }
@@ -430,7 +429,7 @@ QString ChatSummaryCardModel::styleLabel(SummaryStyle style)
 QString ChatSummaryCardModel::titleOf(ChatPick pick, qsizetype count) const
 {
     const bool tookAll = pickLimit(pick) > 0 && count < pickLimit(pick);
-    return (tookAll ? chatText("On screen") : pickLabel(pick)) + QStringLiteral(" \u00B7 ") + QString::number(count);
+    return (tookAll ? ChatSummaryCardModelTexts::tr("On screen") : pickLabel(pick)) + QStringLiteral(" \u00B7 ") + QString::number(count);
 }
 
 QString ChatSummaryCardModel::scopeTitle() const
@@ -456,13 +455,13 @@ QList<ChatSummaryCardModel::ScopeChoice> ChatSummaryCardModel::scopeChoices() co
         if (isOffered(pick)) {
             choices.append({pick, titleOf(pick, m_read->pickCount(pick)), std::nullopt});
         } else if (pick == ChatPick::unread) {
-            choices.append({pick, pickLabel(pick), chatText("No unread line")});
+            choices.append({pick, pickLabel(pick), ChatSummaryCardModelTexts::tr("No unread line")});
         } else if (pick == ChatPick::mine) {
             QString reason;
             switch (m_read->mineAbsence()) {
-            case MineAbsence::nothingAfter: reason = chatText("Nothing after it"); break;
-            case MineAbsence::noneYet: reason = chatText("None here yet"); break;
-            case MineAbsence::notOnScreen: reason = chatText("Not on screen"); break;
+            case MineAbsence::nothingAfter: reason = ChatSummaryCardModelTexts::tr("Nothing after it"); break;
+            case MineAbsence::noneYet: reason = ChatSummaryCardModelTexts::tr("None here yet"); break;
+            case MineAbsence::notOnScreen: reason = ChatSummaryCardModelTexts::tr("Not on screen"); break;
             }
             choices.append({pick, pickLabel(pick), reason});
         }
@@ -475,7 +474,7 @@ QString ChatSummaryCardModel::chatLine() const
     const std::optional<Conversation> chat = conversation();
     const qsizetype sent = chat ? chat->messages.size() : 0;
     const qsizetype total = m_read ? m_read->pickCount(m_pick) : sent;
-    const QString count = sent < total ? chatText("%1 of %2 messages").arg(sent).arg(total) : chatText("%1 messages").arg(sent);
+    const QString count = sent < total ? ChatSummaryCardModelTexts::tr("%1 of %2 messages").arg(sent).arg(total) : ChatSummaryCardModelTexts::tr("%1 messages").arg(sent);
     if (m_read && m_read->title())
         return *m_read->title() + QStringLiteral(" \u00B7 ") + count;
     return count;
@@ -495,7 +494,7 @@ std::optional<QString> ChatSummaryCardModel::readNote() const
     if (text.size() > 48)
         text = text.left(48).trimmed() + QChar(0x2026);
     const QString sender = oldest.from.isEmpty() ? QString(QChar(0x2026)) : oldest.from;
-    return chatText("%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”")
+    return ChatSummaryCardModelTexts::tr("%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”")
         .arg(total)
         .arg(sent)
         .arg(sender, text);
@@ -518,9 +517,9 @@ QVariantList ChatSummaryCardModel::messageRows() const
 QString ChatSummaryCardModel::noticeText() const
 {
     if (m_ownKeyName)
-        return chatText("Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.")
+        return ChatSummaryCardModelTexts::tr("Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.")
             .arg(m_appName, *m_ownKeyName);
-    return chatText(
+    return ChatSummaryCardModelTexts::tr(
                "Summarize sends the messages on screen in %1, with their senders’ names, to Parlavent’s AI to write the summary.")
         .arg(m_appName);
 }

@@ -98,7 +98,7 @@ Item {
             objectName: "reportButton"
             anchors.verticalCenter: parent.verticalCenter
             visible: bar.offersReport
-            title: qsTr("Report") + "\u2026"
+            title: qsTr("Report…")
             onAction: bar.report()
             FocusRing {
                 cornerRadius: 5

@@ -14,10 +14,9 @@
 
 namespace {
 
-QString directionText(const char* text)
-{
-    return QCoreApplication::translate("InlineRewriteCard", text);
-}
+struct InlineCardDirectionTexts {
+    Q_DECLARE_TR_FUNCTIONS(InlineRewriteCard)
+};
 
 bool sameLanguage(const QString& a, const QString& b)
 {
@@ -36,7 +35,7 @@ QString InlineCardDirection::fromName() const
     if (m_model.source())
         return capitalizedLanguageName(*m_model.source());
     if (m_model.translated())
-        return translationSourceName(*m_model.translated()).value_or(directionText("Unknown"));
+        return translationSourceName(*m_model.translated()).value_or(InlineCardDirectionTexts::tr("Unknown"));
     // Only sizes the pending chip's placeholder.
     return capitalizedLanguageName(m_model.store().translateTarget());
 }
@@ -72,12 +71,12 @@ bool InlineCardDirection::takesClicks() const
 
 QString InlineCardDirection::fromAccessibleName() const
 {
-    return directionText("From %1. Choose the language the text is in").arg(fromName());
+    return InlineCardDirectionTexts::tr("From %1. Choose the language the text is in").arg(fromName());
 }
 
 QString InlineCardDirection::intoAccessibleName() const
 {
-    return directionText("Into %1. Choose the language to translate into").arg(plainLanguageName(intoCode()));
+    return InlineCardDirectionTexts::tr("Into %1. Choose the language to translate into").arg(plainLanguageName(intoCode()));
 }
 
 std::optional<QString> InlineCardDirection::currentSource() const
@@ -93,7 +92,7 @@ std::vector<InlineCardDirection::Row> InlineCardDirection::fromRows() const
         Row row{capitalizedLanguageName(choice.tag), QString(), choice.tag};
         row.checked = current && sameLanguage(*current, choice.tag);
         if (choice.role == TranslateChoice::Role::detected)
-            row.subtitle = directionText("detected");
+            row.subtitle = InlineCardDirectionTexts::tr("detected");
         rows.push_back(row);
     }
     return rows;
@@ -110,9 +109,9 @@ std::vector<InlineCardDirection::Row> InlineCardDirection::intoRows() const
         row.checked = sameLanguage(choice.tag, m_model.translated()->target);
         row.enabled = !current || !sameLanguage(*current, choice.tag);
         if (choice.role == TranslateChoice::Role::yourLanguage)
-            row.subtitle = directionText("default");
+            row.subtitle = InlineCardDirectionTexts::tr("default");
         else if (choice.role == TranslateChoice::Role::recent)
-            row.subtitle = directionText("recent");
+            row.subtitle = InlineCardDirectionTexts::tr("recent");
         rows.push_back(row);
     }
     return rows;
@@ -158,10 +157,10 @@ QMenu* InlineCardDirection::makeMenu(Side side) const
     if (!takesClicks())
         return nullptr;
     auto* menu = new QMenu;
-    menu->addSection(side == Side::from ? directionText("From") : directionText("Translate into"));
+    menu->addSection(side == Side::from ? InlineCardDirectionTexts::tr("From") : InlineCardDirectionTexts::tr("Translate into"));
     addRows(*menu, side, side == Side::from ? fromRows() : intoRows());
     menu->addSeparator();
-    auto* others = new QMenu(directionText("Other languages"), menu);
+    auto* others = new QMenu(InlineCardDirectionTexts::tr("Other languages"), menu);
     addRows(*others, side, otherLanguageRows(side == Side::from ? std::nullopt : currentSource()));
     menu->addMenu(others);
     return menu;

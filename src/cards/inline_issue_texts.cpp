@@ -12,16 +12,15 @@ namespace inline_issue_texts {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("InlineIssueCard", text);
-}
+struct InlineIssueTexts {
+    Q_DECLARE_TR_FUNCTIONS(InlineIssueCard)
+};
 
 }  // namespace
 
 QString title(qsizetype count)
 {
-    return inflectedText(tr("^[%1 thing](inflect: true) in this message").arg(count));
+    return inflectedText(InlineIssueTexts::tr("^[%L1 thing](inflect: true) in this message", nullptr, int(count)).arg(count));
 }
 
 QString detail(const std::optional<QString>& language, const QString& appName)
@@ -33,27 +32,27 @@ QString detail(const std::optional<QString>& language, const QString& appName)
 
 QString acceptAllTitle(qsizetype count)
 {
-    return tr("Accept all %1").arg(count);
+    return InlineIssueTexts::tr("Accept all %1").arg(count);
 }
 
 QString acceptedText(qsizetype count)
 {
-    return inflectedText(tr("^[%1 fix](inflect: true) accepted").arg(count));
+    return inflectedText(InlineIssueTexts::tr("^[%L1 fix](inflect: true) accepted", nullptr, int(count)).arg(count));
 }
 
 QString undoAcceptedLabel(qsizetype count)
 {
-    return tr("Undo accepting %1 fixes").arg(count);
+    return InlineIssueTexts::tr("Undo accepting %1 fixes").arg(count);
 }
 
 QString summary(const InlineIssue& issue)
 {
-    return tr("%1: “%2” to “%3”").arg(issue.categoryName(), issue.original, issue.replacement);
+    return InlineIssueTexts::tr("%1: “%2” to “%3”").arg(issue.categoryName(), issue.original, issue.replacement);
 }
 
 QString rowLabel(const InlineIssue& issue, qsizetype index, qsizetype total)
 {
-    return tr("%1 %2 of %3: replace %4 with %5")
+    return InlineIssueTexts::tr("%1 %2 of %3: replace %4 with %5")
         .arg(issue.categoryName())
         .arg(index + 1)
         .arg(total)
@@ -62,12 +61,12 @@ QString rowLabel(const InlineIssue& issue, qsizetype index, qsizetype total)
 
 QString staleText()
 {
-    return tr("This text changed — the fix no longer fits.");
+    return InlineIssueTexts::tr("This text changed — the fix no longer fits.");
 }
 
 QString readFixLabel(qsizetype index)
 {
-    return tr("Read fix %1 aloud").arg(index + 1);
+    return InlineIssueTexts::tr("Read fix %1 aloud").arg(index + 1);
 }
 
 QString acceptKey(Keys keys)

@@ -5,6 +5,8 @@
 #include "cards/inline_issue_texts.h"
 #include "cards/inline_issues_card_model.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 inline_issue_texts::Keys keysNamed(const QString& name)
@@ -26,9 +28,9 @@ QString problemName(const std::optional<ReviewCardProblem>& problem)
 QString provenanceLabel(const CheckSources& sources)
 {
     if (!sources.cloud)
-        return u"Cloud"_qs;
+        return QCoreApplication::translate("InlineIssueCard", "Cloud");
     if (sources.cloud->isHosted)
-        return u"Engine"_qs;
+        return QCoreApplication::translate("InlineIssueCard", "Engine");
     return sources.cloud->provider + u" · "_qs + sources.cloud->model;
 }
 

@@ -11,14 +11,13 @@
 
 namespace {
 
-QString reportText(const char* text)
-{
-    return QCoreApplication::translate("ProblemReport", text);
-}
+struct ReportProblemModelTexts {
+    Q_DECLARE_TR_FUNCTIONS(ProblemReport)
+};
 
 QString thanksText()
 {
-    return reportText("Thanks. Parlavent reads every report like this.");
+    return ReportProblemModelTexts::tr("Thanks. Parlavent reads every report like this.");
 }
 
 }  // namespace
@@ -29,14 +28,14 @@ QString problemReportFailureMessage(const std::exception_ptr& error)
         std::rethrow_exception(error);
     } catch (const SuggestionReport::Failure& failure) {
         switch (failure.kind()) {
-        case SuggestionReport::Failure::Kind::paused: return reportText("Reports are paused right now.");
-        case SuggestionReport::Failure::Kind::limited: return reportText("Report limit reached for now. Thanks!");
-        case SuggestionReport::Failure::Kind::signedOut: return reportText("Sign in to send a report");
+        case SuggestionReport::Failure::Kind::paused: return ReportProblemModelTexts::tr("Reports are paused right now.");
+        case SuggestionReport::Failure::Kind::limited: return ReportProblemModelTexts::tr("Report limit reached for now. Thanks!");
+        case SuggestionReport::Failure::Kind::signedOut: return ReportProblemModelTexts::tr("Sign in to send a report");
         case SuggestionReport::Failure::Kind::failed: break;
         }
     } catch (...) {
     }
-    return reportText("Couldn\u2019t send the report. Check your connection, then try once more.");
+    return ReportProblemModelTexts::tr("Couldn\u2019t send the report. Check your connection, then try once more.");
 }
 
 ProblemReportModel::ProblemReportModel(AppProblemReport report, QString appName, Services services, QObject* parent)
@@ -70,14 +69,14 @@ QString ProblemReportModel::phaseName() const
 
 QString ProblemReportModel::title() const
 {
-    return reportText("Report a problem in %1").arg(m_appName);
+    return ReportProblemModelTexts::tr("Report a problem in %1").arg(m_appName);
 }
 
 QString ProblemReportModel::disclosure() const
 {
     if (m_report.appVersion == u"unknown")
-        return reportText("Sends %1, %2 and how auto-check works there. Never your text.").arg(m_appName, m_report.os);
-    return reportText("Sends %1 %2, %3 and how auto-check works there. Never your text.")
+        return ReportProblemModelTexts::tr("Sends %1, %2 and how auto-check works there. Never your text.").arg(m_appName, m_report.os);
+    return ReportProblemModelTexts::tr("Sends %1 %2, %3 and how auto-check works there. Never your text.")
         .arg(m_appName, m_report.appVersion, m_report.os);
 }
 

@@ -21,14 +21,13 @@ PARLAVENT_LOGGER(lcRewriteCard, "InlineRewriteCard")
 
 namespace {
 
-QString cardText(const char* text)
-{
-    return QCoreApplication::translate("InlineRewriteCard", text);
-}
+struct RewriteCardModelTexts {
+    Q_DECLARE_TR_FUNCTIONS(InlineRewriteCard)
+};
 
 QString countAnnouncement(qsizetype count)
 {
-    return inflectedText(cardText("^[%1 option](inflect: true)").arg(count));
+    return inflectedText(RewriteCardModelTexts::tr("^[%L1 option](inflect: true)", nullptr, int(count)).arg(count));
 }
 
 // The title that the translate texts give a signed-out translation.
@@ -173,7 +172,7 @@ void InlineRewriteCardModel::finishRewrite(const std::optional<SuggestionRespons
         if (!answer) {
             m_brokeOff = true;
             m_canRetry = true;
-            announce(cardText("Couldn\u2019t finish this check"));
+            announce(RewriteCardModelTexts::tr("Couldn\u2019t finish this check"));
         } else {
             m_answer = answer->answer;
             revealVacant(m_expected - qint64(m_options.size()));
@@ -248,7 +247,7 @@ void InlineRewriteCardModel::finishTranslate(std::exception_ptr error)
         if (!m_options.empty()) {
             m_brokeOff = true;
             m_canRetry = true;
-            announce(cardText("Couldn\u2019t finish this translation"));
+            announce(RewriteCardModelTexts::tr("Couldn\u2019t finish this translation"));
             notify();
             return;
         }
@@ -343,8 +342,8 @@ void InlineRewriteCardModel::receiveArrivals(const std::vector<Suggestion>& batc
         return;
     m_services.markSawSuggestion();
     const QPointer<InlineRewriteCardModel> self(this);
-    announce(m_kind == Kind::rewrite ? cardText("1 so far. Checking the rest\u2026")
-                                     : cardText("1 so far. Translating the rest\u2026"),
+    announce(m_kind == Kind::rewrite ? RewriteCardModelTexts::tr("1 so far. Checking the rest\u2026")
+                                     : RewriteCardModelTexts::tr("1 so far. Translating the rest\u2026"),
              [self] { return self && self->m_isArriving; });
 }
 

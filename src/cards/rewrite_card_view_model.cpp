@@ -14,10 +14,9 @@
 
 namespace {
 
-QString viewText(const char* text)
-{
-    return QCoreApplication::translate("InlineRewriteCard", text);
-}
+struct RewriteCardViewModelTexts {
+    Q_DECLARE_TR_FUNCTIONS(InlineRewriteCard)
+};
 
 QString reportView(const SuggestionReporter& reporter)
 {
@@ -57,15 +56,15 @@ QString RewriteCardViewModel::statusText() const
     const bool translate = isTranslate();
     QString text;
     if (m_model->isArriving())
-        text = translate ? viewText("Translating the rest\u2026") : viewText("Checking the rest\u2026");
+        text = translate ? RewriteCardViewModelTexts::tr("Translating the rest\u2026") : RewriteCardViewModelTexts::tr("Checking the rest\u2026");
     else if (translate)
-        text = viewText("Translating with Parlavent");
+        text = RewriteCardViewModelTexts::tr("Translating with Parlavent");
     else if (m_model->sources().cloud)
-        text = viewText("Rewriting with %1\u2026").arg(m_model->sources().cloud->provider);
+        text = RewriteCardViewModelTexts::tr("Rewriting with %1\u2026").arg(m_model->sources().cloud->provider);
     else
-        text = viewText("Rewriting\u2026");
+        text = RewriteCardViewModelTexts::tr("Rewriting\u2026");
     if (m_model->phase().kind == InlineRewriteCardModel::Phase::Case::loading && m_model->takesLonger())
-        text = viewText("%1 This can take up to a minute.").arg(text);
+        text = RewriteCardViewModelTexts::tr("%1 This can take up to a minute.").arg(text);
     return text;
 }
 
@@ -182,7 +181,7 @@ QVariantList RewriteCardViewModel::rows() const
              rewriteOptionAccessibleLabel(qsizetype(i), total, suggestion.label, suggestion.replacement)},
             {QStringLiteral("identifier"), QStringLiteral("rewrite.option.%1").arg(i)},
             {QStringLiteral("speaking"), !speaking.isEmpty() && speaking == suggestion.replacement},
-            {QStringLiteral("speakLabel"), viewText("Read option %1 aloud").arg(i + 1)},
+            {QStringLiteral("speakLabel"), RewriteCardViewModelTexts::tr("Read option %1 aloud").arg(i + 1)},
             {QStringLiteral("speakMissing"), missing(suggestion.replacement)},
             {QStringLiteral("offersReport"), m_model->answer().has_value()},
         };
@@ -249,7 +248,7 @@ void RewriteCardViewModel::copy(int index)
     }
     m_model->setProblem(option->id, std::nullopt);
     if (m_services.announcer)
-        m_services.announcer->post(viewText("Copied"));
+        m_services.announcer->post(RewriteCardViewModelTexts::tr("Copied"));
 }
 
 void RewriteCardViewModel::speak(int index)
@@ -278,7 +277,7 @@ void RewriteCardViewModel::stepAction(int step)
     m_actionStep = ((m_actionStep + step) % places + places) % places;
     Q_EMIT changed();
     if (m_services.announcer && m_actionStep > 0) {
-        const QString names[] = {viewText("Replace selection"), viewText("Copy"), viewText("Read aloud"), viewText("Report")};
+        const QString names[] = {RewriteCardViewModelTexts::tr("Replace selection"), RewriteCardViewModelTexts::tr("Copy"), RewriteCardViewModelTexts::tr("Read aloud"), RewriteCardViewModelTexts::tr("Report")};
         m_services.announcer->post(names[m_actionStep - 1]);
     }
 }

@@ -4,6 +4,7 @@
 #include "cloud/cloud_operations.h"
 #include "cloud/providers/custom_provider_validation.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -40,9 +41,9 @@ QCoro::Task<CloudProviderCatalogSnapshot> CloudOperations::catalogSnapshot() con
         view.methods = provider.methods;
         if (id == ProviderRegistry::hostedProviderID) {
             if (signedIn)
-                view.connection = ConnectionSummary{true, CloudCredentialSource::hosted, QStringLiteral("Your account")};
+                view.connection = ConnectionSummary{true, CloudCredentialSource::hosted, QCoreApplication::translate("CloudProviderConnections", "Your account")};
         } else if (runsWithoutKey(id, configuration)) {
-            view.connection = ConnectionSummary{true, CloudCredentialSource::keyless, QStringLiteral("No key")};
+            view.connection = ConnectionSummary{true, CloudCredentialSource::keyless, QCoreApplication::translate("CloudProviderConnections", "No key")};
         } else {
             try {
                 view.connection = co_await credentialManager().hasCredential(provider.descriptor, activeSource(id, configuration));

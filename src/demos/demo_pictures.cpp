@@ -71,7 +71,7 @@ QString QmlDemoPictures::countLabel(int count, bool proposals) const
 
 QString QmlDemoPictures::wordCount(int count) const
 {
-    return inflectedText(QCoreApplication::translate("FeatureDemos", "^[%1 word](inflect: true)").arg(count));
+    return inflectedText(QCoreApplication::translate("FeatureDemos", "^[%L1 word](inflect: true)", nullptr, count).arg(count));
 }
 
 QString QmlDemoPictures::languageName(const QString& code) const

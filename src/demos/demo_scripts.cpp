@@ -16,10 +16,9 @@ using demo::Track;
 using Part = DemoScript::Part;
 
 namespace {
-QString demoText(const char* text)
-{
-    return QCoreApplication::translate("FeatureDemos", text);
-}
+struct DemoScriptsTexts {
+    Q_DECLARE_TR_FUNCTIONS(FeatureDemos)
+};
 
 const QPointF topLeading(0, 0);
 const QPointF top(0.5, 0);
@@ -89,10 +88,10 @@ QString joined(const QStringList& keys)
 QString menuTitle(const QString& shortcutName)
 {
     if (shortcutName == QLatin1String("translateSelection"))
-        return demoText("Translate Selection");
+        return DemoScriptsTexts::tr("Translate Selection");
     if (shortcutName == QLatin1String("pronounceSelection"))
-        return demoText("Pronounce Selection");
-    return demoText("Check Selection");
+        return DemoScriptsTexts::tr("Pronounce Selection");
+    return DemoScriptsTexts::tr("Check Selection");
 }
 
 struct SelectionShortcut {
@@ -128,7 +127,7 @@ DemoScript selectionShortcut(const SelectionShortcut& demo)
                                          {x + 1.85, onStage.x(), onStage.y()},
                                          {x + 2.65, 470, 230}},
                                         0.3, x + 2.75)
-                 << DemoScript::caption(demoText("Select text in any app."), 290, 0, 1.8)
+                 << DemoScript::caption(DemoScriptsTexts::tr("Select text in any app."), 290, 0, 1.8)
                  << DemoScript::shortcutCaption(demo.keys, demo.shortcutName, 1.9, x + 0.85)
                  << DemoScript::caption(demo.finalCaption, 290, x + 0.95, x + 6.95);
     return script;
@@ -222,8 +221,8 @@ DemoScript::KeyPresses DemoScript::keyPresses(const QStringList& keys, double st
 
 Part DemoScript::shortcutCaption(const QStringList& keys, const QString& shortcutName, double from, double to)
 {
-    const QString text = keys.isEmpty() ? demoText("Choose %1 in the system tray.").arg(menuTitle(shortcutName))
-                                        : demoText("Press %1.").arg(joined(keys));
+    const QString text = keys.isEmpty() ? DemoScriptsTexts::tr("Choose %1 in the system tray.").arg(menuTitle(shortcutName))
+                                        : DemoScriptsTexts::tr("Press %1.").arg(joined(keys));
     return caption(text, 290, from, to);
 }
 
@@ -244,7 +243,7 @@ DemoScript DemoScript::predictions()
     DemoScript script{QSizeF(520, 150),
                       10,
                       {},
-                      demoText("Demo: you type and pause, and the next words appear after the caret in blue. Tab "
+                      DemoScriptsTexts::tr("Demo: you type and pause, and the next words appear after the caret in blue. Tab "
                                "takes a word, Shift-Tab the rest, and typing on ignores them.")};
     script.parts << field(472, 46, {24, 24})
                  << line(t1, {38, 39}, {visible(0, 5), Track{Track::Property::reveal, scaled(typing, w1), true}})
@@ -253,10 +252,10 @@ DemoScript DemoScript::predictions()
                  << line(t2, {38, 39}, {visible(5, 6.6)})
                  << ghost(QStringLiteral("Thursday morning."), {38 + w1 + 2 + wb, 39}, {visible(5, 6.6)})
                  << line(t3, {38, 39}, {visible(6.6, 9.7)}) << caret({38, 38}, {Track{Track::Property::x, caretKeys, true}})
-                 << caption(demoText("Type, then pause after a space."), 100, 0, te + 0.6)
-                 << caption(demoText("The next words appear after the caret, in blue."), 100, tg, 4.9)
-                 << caption(demoText("Tab takes a word."), 100, 5, 6.5)
-                 << caption(demoText("Shift-Tab takes the rest. Keep typing to ignore them."), 100, 6.6, 9.7);
+                 << caption(DemoScriptsTexts::tr("Type, then pause after a space."), 100, 0, te + 0.6)
+                 << caption(DemoScriptsTexts::tr("The next words appear after the caret, in blue."), 100, tg, 4.9)
+                 << caption(DemoScriptsTexts::tr("Tab takes a word."), 100, 5, 6.5)
+                 << caption(DemoScriptsTexts::tr("Shift-Tab takes the rest. Keep typing to ignore them."), 100, 6.6, 9.7);
     return script;
 }
 
@@ -278,7 +277,7 @@ DemoScript DemoScript::autoCheck(const QString& sourceLabel)
     DemoScript script{QSizeF(520, 232),
                       10,
                       {},
-                      demoText("Demo: you type and pause, and a mistake gets underlined. Clicking the underline "
+                      DemoScriptsTexts::tr("Demo: you type and pause, and a mistake gets underlined. Clicking the underline "
                                "shows the fix, and Accept puts it in.")};
     script.parts << field(390, 46, {24, 24})
                  << line(s, {38, 39}, {visible(0, 6.8), Track{Track::Property::reveal, scaled(typing, w), true}})
@@ -305,9 +304,9 @@ DemoScript DemoScript::autoCheck(const QString& sourceLabel)
                              {6.7, 38 + a + 18, 150},
                              {7.5, 360, 210}},
                             4.2, 7.6)
-                 << caption(demoText("Type as you always do."), 206, 0, 2.7)
-                 << caption(demoText("Pause, and Parlavent checks the paragraph."), 206, 2.8, 4.7)
-                 << caption(demoText("Click an underline to see the fix, then Accept."), 206, 4.8, 9.7);
+                 << caption(DemoScriptsTexts::tr("Type as you always do."), 206, 0, 2.7)
+                 << caption(DemoScriptsTexts::tr("Pause, and Parlavent checks the paragraph."), 206, 2.8, 4.7)
+                 << caption(DemoScriptsTexts::tr("Click an underline to see the fix, then Accept."), 206, 4.8, 9.7);
     return script;
 }
 
@@ -318,9 +317,9 @@ DemoScript DemoScript::selectionPill()
     DemoScript script{QSizeF(520, 314),
                       9,
                       {},
-                      demoText("Demo: selecting text with the mouse shows the pill beside it. Translate shows the "
+                      DemoScriptsTexts::tr("Demo: selecting text with the mouse shows the pill beside it. Translate shows the "
                                "translation, and the speaker reads the text aloud.")};
-    Part lastCaption = caption(demoText("Press Translate, or %1 to hear it read aloud."), 290, 3.1, 8.5);
+    Part lastCaption = caption(DemoScriptsTexts::tr("Press Translate, or %1 to hear it read aloud."), 290, 3.1, 8.5);
     lastCaption.view.properties.insert(QStringLiteral("symbol"), QStringLiteral("speaker.wave.2"));
     script.parts << field(472, 76, {24, 20})
                  << selectionHighlight(s, {37, 57},
@@ -334,8 +333,8 @@ DemoScript DemoScript::selectionPill()
                  << pointer(
                         {{0.3, 40, 66}, {0.8, 40, 66}, {1.8, w + 38, 66}, {2.6, w - 43, 40}, {3.3, w - 43, 40}, {4.1, 470, 230}},
                         0.3, 4.2)
-                 << caption(demoText("Select text with the mouse."), 290, 0, 1.95)
-                 << caption(demoText("The pill appears beside it."), 290, 2.05, 3.0) << lastCaption;
+                 << caption(DemoScriptsTexts::tr("Select text with the mouse."), 290, 0, 1.95)
+                 << caption(DemoScriptsTexts::tr("The pill appears beside it."), 290, 2.05, 3.0) << lastCaption;
     return script;
 }
 
@@ -351,7 +350,7 @@ DemoScript DemoScript::surroundingContext()
     DemoScript script{QSizeF(520, 330),
                       11,
                       {},
-                      demoText("Demo: a word in a message gets its usual meaning, then the meaning it has in that sentence.")};
+                      DemoScriptsTexts::tr("Demo: a word in a message gets its usual meaning, then the meaning it has in that sentence.")};
     script.parts << field(472, 46, {24, 24})
                  << selectionHighlight(QStringLiteral("PR"), {p + 37, 38},
                                        {visible(0.8, 10.6), Track{Track::Property::reveal, {{0.85, 0}, {0.9, 1}}, false}})
@@ -365,10 +364,10 @@ DemoScript DemoScript::surroundingContext()
                              {1.95, p + r - 43, 21},
                              {2.6, 430, 236}},
                             0.3, 2.7)
-                 << caption(demoText("Select a word you\u2019re reading."), 306, 0, 2.0)
-                 << caption(demoText("Alone, it gets its most common sense."), 306, 2.1, 5.2)
-                 << caption(demoText("With surrounding context on, its sentence is sent too."), 306, 5.3, 7.1)
-                 << caption(demoText("Now it gets the sense it has here."), 306, 7.2, 10.6);
+                 << caption(DemoScriptsTexts::tr("Select a word you\u2019re reading."), 306, 0, 2.0)
+                 << caption(DemoScriptsTexts::tr("Alone, it gets its most common sense."), 306, 2.1, 5.2)
+                 << caption(DemoScriptsTexts::tr("With surrounding context on, its sentence is sent too."), 306, 5.3, 7.1)
+                 << caption(DemoScriptsTexts::tr("Now it gets the sense it has here."), 306, 7.2, 10.6);
     return script;
 }
 
@@ -385,10 +384,10 @@ DemoScript DemoScript::checkShortcut(const QStringList& keys, const QString& pro
                    {"proposals", QStringList{replacement}},
                    {"profile", profile}}},
          {53, 130},
-         demoText("Accept each change, or skip it."),
-         keys.isEmpty() ? demoText("Demo: select text and choose %1 in the system tray, then accept or skip each change.")
+         DemoScriptsTexts::tr("Accept each change, or skip it."),
+         keys.isEmpty() ? DemoScriptsTexts::tr("Demo: select text and choose %1 in the system tray, then accept or skip each change.")
                               .arg(menuTitle(QStringLiteral("readSelection")))
-                        : demoText("Demo: select text and press %1, then accept or skip each change.").arg(joined(keys)),
+                        : DemoScriptsTexts::tr("Demo: select text and press %1, then accept or skip each change.").arg(joined(keys)),
          keys,
          QStringLiteral("readSelection")});
 }
@@ -406,10 +405,10 @@ DemoScript DemoScript::translateShortcut(const QStringList& keys, const QString&
                    {"hasProfile", true},
                    {"profile", profile}}},
          {78, 187},
-         demoText("Pick a translation, and it replaces your selection."),
-         keys.isEmpty() ? demoText("Demo: select text and choose %1 in the system tray, then pick a translation to replace it.")
+         DemoScriptsTexts::tr("Pick a translation, and it replaces your selection."),
+         keys.isEmpty() ? DemoScriptsTexts::tr("Demo: select text and choose %1 in the system tray, then pick a translation to replace it.")
                               .arg(menuTitle(QStringLiteral("translateSelection")))
-                        : demoText("Demo: select text and press %1, then pick a translation to replace it.").arg(joined(keys)),
+                        : DemoScriptsTexts::tr("Demo: select text and press %1, then pick a translation to replace it.").arg(joined(keys)),
          keys,
          QStringLiteral("translateSelection")});
 }
@@ -432,10 +431,10 @@ DemoScript DemoScript::pronounceShortcut(const QStringList& keys)
         x + 6.25,
         {},
         keys.isEmpty()
-            ? demoText("Demo: select words and choose %1 in the system tray to see how each one "
+            ? DemoScriptsTexts::tr("Demo: select words and choose %1 in the system tray to see how each one "
                        "sounds. Play reads them aloud.")
                   .arg(menuTitle(QStringLiteral("pronounceSelection")))
-            : demoText("Demo: select words and press %1 to see how each one sounds. Play reads them aloud.").arg(joined(keys))};
+            : DemoScriptsTexts::tr("Demo: select words and press %1 to see how each one sounds. Play reads them aloud.").arg(joined(keys))};
     script.parts << field(472, 46, {24, 24})
                  << selectionHighlight(selection, {p + 37, 38},
                                        {visible(0.5, x + 5.15), Track{Track::Property::reveal, {{0.7, 0}, {1.6, 1}}, false}})
@@ -453,9 +452,9 @@ DemoScript DemoScript::pronounceShortcut(const QStringList& keys)
                              {x + 1.55, 66, 187.8},
                              {x + 2.35, 470, 230}},
                             0.3, x + 2.45)
-                 << caption(demoText("Select the words."), 290, 0, 1.8)
+                 << caption(DemoScriptsTexts::tr("Select the words."), 290, 0, 1.8)
                  << shortcutCaption(keys, QStringLiteral("pronounceSelection"), 1.9, x + 0.75)
-                 << caption(demoText("See how each word sounds, and press Play to hear it."), 290, x + 0.85, x + 5.85);
+                 << caption(DemoScriptsTexts::tr("See how each word sounds, and press Play to hear it."), 290, x + 0.85, x + 5.85);
     return script;
 }
 

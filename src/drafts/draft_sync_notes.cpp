@@ -11,10 +11,9 @@ namespace {
 
 constexpr qint64 freeRoomWhenUnknown = 10485760;
 
-QString syncText(const char* text, int n = -1)
-{
-    return QCoreApplication::translate("DraftSync", text, nullptr, n);
-}
+struct DraftSyncNotesTexts {
+    Q_DECLARE_TR_FUNCTIONS(DraftSync)
+};
 
 bool isBlankDraft(const Draft& draft)
 {
@@ -52,19 +51,19 @@ std::optional<QString> DraftSyncEngine::imageError(const Draft& draft) const
         if (!refusal)
             continue;
         switch (refusal->kind()) {
-        case DraftImageRefusal::Case::tooLarge: return syncText("This image is over 10 MB.");
+        case DraftImageRefusal::Case::tooLarge: return DraftSyncNotesTexts::tr("This image is over 10 MB.");
         case DraftImageRefusal::Case::notAnImage: continue;
-        case DraftImageRefusal::Case::off: return syncText("Images can’t be added right now. Try again later.");
+        case DraftImageRefusal::Case::off: return DraftSyncNotesTexts::tr("Images can’t be added right now. Try again later.");
         case DraftImageRefusal::Case::full:
             if (m_parts.images->isFree()) {
                 const qint64 room = m_parts.images->freeStorage().value_or(freeRoomWhenUnknown);
                 const QString size = QLocale().formattedDataSize(room, 0, QLocale::DataSizeTraditionalFormat);
-                return syncText("Your images use all of Free’s %1. Delete some, or upgrade to Velto.").arg(size);
+                return DraftSyncNotesTexts::tr("Your images use all of Free’s %1. Delete some, or upgrade to Velto.").arg(size);
             }
-            return syncText("Your images use all of your room. Delete some to add more.");
+            return DraftSyncNotesTexts::tr("Your images use all of your room. Delete some to add more.");
         }
     }
-    return syncText("%n images aren’t in your account yet.", waiting);
+    return DraftSyncNotesTexts::tr("%n images aren’t in your account yet.", nullptr, waiting);
 }
 
 std::optional<QString> DraftSyncEngine::note(const Draft& draft, bool signedIn) const
@@ -72,22 +71,22 @@ std::optional<QString> DraftSyncEngine::note(const Draft& draft, bool signedIn) 
     if (isBlankDraft(draft))
         return std::nullopt;
     if (isSetAside(draft.id))
-        return syncText("Kept on this computer only: written while another account was signed in");
+        return DraftSyncNotesTexts::tr("Kept on this computer only: written while another account was signed in");
     if (!signedIn || !isOn())
         return std::nullopt;
     const std::optional<DraftSyncState> known = state(draft.id);
     if (known && known->conflict)
-        return syncText("Changed in two places");
+        return DraftSyncNotesTexts::tr("Changed in two places");
     if (draft.text.size() > lengthLimit)
-        return syncText("Too long to sync (%1 of %2 characters)")
+        return DraftSyncNotesTexts::tr("Too long to sync (%1 of %2 characters)")
             .arg(QLocale().toString(draft.text.size()), QLocale().toString(lengthLimit));
     if (std::optional<QString> images = imageError(draft))
         return images;
     if (known && !isChanged(draft, *known))
         return std::nullopt;
     switch (status()) {
-    case Status::failed: return syncText("Not in your account yet · trying again soon");
-    case Status::offline: return syncText("Not in your account yet · offline");
+    case Status::failed: return DraftSyncNotesTexts::tr("Not in your account yet · trying again soon");
+    case Status::offline: return DraftSyncNotesTexts::tr("Not in your account yet · offline");
     case Status::synced:
     case Status::idle:
     case Status::syncing: break;

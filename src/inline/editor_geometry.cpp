@@ -326,7 +326,12 @@ std::optional<QFont> EditorGeometry::font(const std::optional<AXAttributedString
     bool sized = false;
     const double size = attributes.value(QStringLiteral("AXFontSize")).toDouble(&sized);
     const QVariant name = attributes.value(QStringLiteral("AXFontName"));
-    if (!sized || !(size > 0) || name.typeId() != QMetaType::QString || !QFontDatabase::hasFamily(name.toString()))
+    if (!sized || !(size > 0) || name.typeId() != QMetaType::QString)
+        return std::nullopt;
+    auto known = m_families.constFind(name.toString());
+    if (known == m_families.cend())
+        known = m_families.insert(name.toString(), QFontDatabase::hasFamily(name.toString()));
+    if (!*known)
         return std::nullopt;
     QFont made(name.toString());
     made.setPixelSize(std::max(1, qRound(size)));

@@ -84,7 +84,7 @@ private:
     void collectLeaves(const QString& text);
     std::optional<AXAttributedString> attributedText(AXRange range, const QString& text);
     std::optional<Metrics> runMetrics(const Run& run, const QString& text);
-    static std::optional<QFont> font(const std::optional<AXAttributedString>& string);
+    std::optional<QFont> font(const std::optional<AXAttributedString>& string);
     std::vector<AXElement> clipAncestors();
     std::vector<QRectF> findControls(const QRectF& editorFrame);
 
@@ -97,5 +97,8 @@ private:
     std::optional<ControlsRead> m_controlsRead;
     std::optional<TextSpace> m_spaceRead;
     QHash<QPair<qint64, qint64>, std::optional<Metrics>> m_fonts;
+    // Whether each family the app named is installed here: asking the font database resolves the
+    // name through fontconfig, which cost more than the rest of a refresh.
+    QHash<QString, bool> m_families;
     std::optional<QString> m_fontsText;
 };

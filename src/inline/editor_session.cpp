@@ -303,7 +303,12 @@ void EditorSession::carryIssues(const InlineIssue::ChangedSpan& span, const QStr
 
 void EditorSession::selectionChanged()
 {
+    const std::optional<AXRange> before = m_caret;
     readCaret();
+    // The caret event after a typed key names the place the text change read already: nothing
+    // moved, and a redraw would only ask the app for every rectangle again.
+    if (m_caret && m_caret->length == 0 && m_caret == before && !m_settledSelection)
+        return;
     m_settledSelection.reset();
     m_selectionTimer.cancelAll();
     notifyChange();

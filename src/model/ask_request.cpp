@@ -83,26 +83,26 @@ QString askPresetExample(AskPreset preset, bool reading)
     };
     switch (preset) {
     case AskPreset::reply:
-        return described("Answer the message you selected",
+        return described(QT_TRANSLATE_NOOP("AskPreset", "Answer the message you selected"),
                          "“Can we move our call to Thursday?” → “Thursday works for me. Does 3 PM suit you?”");
     case AskPreset::continue_:
-        return described("Keep writing where your text ends",
+        return described(QT_TRANSLATE_NOOP("AskPreset", "Keep writing where your text ends"),
                          "“Thanks for coming to the workshop.” → “…We’d love to hear what to cover next time.”");
     case AskPreset::summarize:
         if (reading)
-            return described("The main points, and what it asks of you",
+            return described(QT_TRANSLATE_NOOP("AskPreset", "The main points, and what it asks of you"),
                              "“Either party may terminate this Agreement for convenience upon thirty (30) days’ prior written "
                              "notice, provided that all fees accrued remain payable.” → “Either side can end it with 30 days’ "
                              "written notice; fees owed so far are still due.”");
-        return described("The main points, for you to read",
+        return described(QT_TRANSLATE_NOOP("AskPreset", "The main points, for you to read"),
                          "“After Monday’s review we agreed to push the launch to May so QA can finish, and finance signed off "
                          "the budget.” → “Launch moves to May for QA; budget approved.”");
     case AskPreset::simplify:
-        return described("The idea in plain words",
+        return described(QT_TRANSLATE_NOOP("AskPreset", "The idea in plain words"),
                          "“The central bank held rates at 4.25% but signalled two cuts next year, citing cooling services "
                          "inflation.” → “Borrowing stays as dear for now, but should get cheaper next year.”");
     case AskPreset::example:
-        return described("A real example that makes it clear",
+        return described(QT_TRANSLATE_NOOP("AskPreset", "A real example that makes it clear"),
                          "“A debounced function runs only after calls to it have stopped for a set time.” → “Like a lift door: "
                          "it shuts only once people stop walking in.”");
     case AskPreset::summarizeChat: return QCoreApplication::translate("AskPreset", "Summarize this chat");

@@ -2,6 +2,8 @@
 
 #include "common/icu_text.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -97,7 +99,7 @@ ProfileNameCheck profileNameCheck(const QString& name, const std::optional<QUuid
 
 QString uniqueProfileName(const QString& name, const QList<WritingProfile>& profiles)
 {
-    const QString base = icu_text::trimmed(name).isEmpty() ? QStringLiteral("Profile") : name;
+    const QString base = icu_text::trimmed(name).isEmpty() ? QCoreApplication::translate("ProfileStore", "Profile") : name;
     const auto boundaries = icu_text::graphemeBoundaries(base);
     const qsizetype baseCharacters = qsizetype(boundaries.size()) - 1;
     for (qint64 k = 1;; ++k) {

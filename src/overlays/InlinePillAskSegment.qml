@@ -13,6 +13,14 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Ask AI about the selection")
     Accessible.onPressAction: if (segment.enabled) segment.activated()
+    // A Tab stop where the pill stands in a window of the app's own (the setup demos).
+    activeFocusOnTab: enabled
+    Keys.onPressed: (event) => {
+        if (KeyNames.pressesButton(event.key, event.modifiers)) {
+            event.accepted = true
+            segment.activated()
+        }
+    }
 
     PillWash {
         anchors.fill: parent
@@ -74,5 +82,8 @@ Item {
     TapHandler {
         acceptedButtons: Qt.LeftButton
         onTapped: segment.activated()
+    }
+    FocusRing {
+        cornerRadius: height / 2
     }
 }

@@ -19,6 +19,14 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
     Accessible.onPressAction: if (segment.enabled) segment.activated()
+    // A Tab stop where the pill stands in a window of the app's own (the setup demos).
+    activeFocusOnTab: enabled
+    Keys.onPressed: (event) => {
+        if (KeyNames.pressesButton(event.key, event.modifiers)) {
+            event.accepted = true
+            segment.activated()
+        }
+    }
 
     PillWash {
         anchors.fill: parent
@@ -55,5 +63,8 @@ Item {
     TapHandler {
         acceptedButtons: Qt.LeftButton
         onTapped: segment.activated()
+    }
+    FocusRing {
+        cornerRadius: height / 2
     }
 }

@@ -7,16 +7,15 @@
 
 namespace {
 
-QString menuText(const char* source)
-{
-    return QCoreApplication::translate("BadgeMenu", source);
-}
+struct BadgeMenuTexts {
+    Q_DECLARE_TR_FUNCTIONS(BadgeMenu)
+};
 
 using Action = BadgeMenuItem::Action;
 
 BadgeMenuItem item(const char* title, Action action, bool enabled = true, const char* identifier = "")
 {
-    return {menuText(title), action, enabled, QString::fromUtf8(identifier), {}};
+    return {BadgeMenuTexts::tr(title), action, enabled, QString::fromUtf8(identifier), {}};
 }
 
 BadgeMenuItem disabledLine(const QString& title)
@@ -45,13 +44,13 @@ std::optional<QString> languageNote(const ParagraphLanguage& language)
         language.language ? std::optional(capitalizedLanguageName(*language.language)) : std::nullopt;
     switch (*language.skip) {
     case InlineSkip::notChecked:
-        return name ? menuText("This paragraph in %1 wasn\u2019t checked yet.").arg(*name)
-                    : menuText("Couldn\u2019t tell this paragraph\u2019s language.");
+        return name ? BadgeMenuTexts::tr("This paragraph in %1 wasn\u2019t checked yet.").arg(*name)
+                    : BadgeMenuTexts::tr("Couldn\u2019t tell this paragraph\u2019s language.");
     case InlineSkip::unsupportedLanguage:
-        return name ? menuText("%1 isn\u2019t checked as you type yet. Select it and press the check shortcut.").arg(*name)
-                    : menuText("This language isn\u2019t checked as you type yet. Select it and press the check shortcut.");
+        return name ? BadgeMenuTexts::tr("%1 isn\u2019t checked as you type yet. Select it and press the check shortcut.").arg(*name)
+                    : BadgeMenuTexts::tr("This language isn\u2019t checked as you type yet. Select it and press the check shortcut.");
     case InlineSkip::notEnglish:
-        return menuText("This language isn\u2019t checked as you type yet. Use Check Now or the shortcut.");
+        return BadgeMenuTexts::tr("This language isn\u2019t checked as you type yet. Use Check Now or the shortcut.");
     }
     return std::nullopt;
 }
@@ -71,7 +70,7 @@ std::vector<BadgeMenuItem> items(const BadgeMenuFacts& facts)
         menu.push_back(disabledLine(*status));
         menu.push_back(BadgeMenuItem::separator());
         if (signInFailure) {
-            menu.push_back(item("Sign In\u2026", Action::signIn));
+            menu.push_back(item(QT_TRANSLATE_NOOP("BadgeMenu", "Sign In\u2026"), Action::signIn));
             checkNowEnabled = false;
         }
         if (facts.secureInput)
@@ -85,26 +84,26 @@ std::vector<BadgeMenuItem> items(const BadgeMenuFacts& facts)
         menu.push_back(BadgeMenuItem::separator());
     }
     if (facts.signedIn && !facts.clientRefused && !signInFailure && facts.chatReadable) {
-        menu.push_back(item("Summarize this chat", Action::summarizeChat, true, "inline.menu.summarizeChat"));
+        menu.push_back(item(QT_TRANSLATE_NOOP("BadgeMenu", "Summarize this chat"), Action::summarizeChat, true, "inline.menu.summarizeChat"));
         menu.push_back(BadgeMenuItem::separator());
     }
-    menu.push_back(item("Check Now", Action::checkNow, checkNowEnabled, "inline.menu.checkNow"));
-    menu.push_back(item("Pause for 1 Hour", Action::pause));
-    BadgeMenuItem turnOff{menuText("Turn Off in %1").arg(facts.appName), Action::none, true, {}, {}};
-    turnOff.submenu = {item("For 1 Hour", Action::turnOffForAnHour), item("Always", Action::turnOffAlways)};
+    menu.push_back(item(QT_TRANSLATE_NOOP("BadgeMenu", "Check Now"), Action::checkNow, checkNowEnabled, "inline.menu.checkNow"));
+    menu.push_back(item(QT_TRANSLATE_NOOP("BadgeMenu", "Pause for 1 Hour"), Action::pause));
+    BadgeMenuItem turnOff{BadgeMenuTexts::tr("Turn Off in %1").arg(facts.appName), Action::none, true, {}, {}};
+    turnOff.submenu = {item(QT_TRANSLATE_NOOP("BadgeMenu", "For 1 Hour"), Action::turnOffForAnHour), item(QT_TRANSLATE_NOOP("BadgeMenu", "Always"), Action::turnOffAlways)};
     menu.push_back(std::move(turnOff));
     if (facts.predictionsActive) {
-        BadgeMenuItem predictions = item("Turn Off Predictions", Action::none);
-        predictions.submenu = {item("In This Text Field", Action::predictionsOffInField),
-                               {menuText("In %1").arg(facts.appName), Action::predictionsOffInApp, true, {}, {}}};
+        BadgeMenuItem predictions = item(QT_TRANSLATE_NOOP("BadgeMenu", "Turn Off Predictions"), Action::none);
+        predictions.submenu = {item(QT_TRANSLATE_NOOP("BadgeMenu", "In This Text Field"), Action::predictionsOffInField),
+                               {BadgeMenuTexts::tr("In %1").arg(facts.appName), Action::predictionsOffInApp, true, {}, {}}};
         menu.push_back(std::move(predictions));
     }
     if (facts.hasSpots) {
         menu.push_back(BadgeMenuItem::separator());
-        menu.push_back(item("Reset Position", Action::resetPosition));
+        menu.push_back(item(QT_TRANSLATE_NOOP("BadgeMenu", "Reset Position"), Action::resetPosition));
     }
     menu.push_back(BadgeMenuItem::separator());
-    menu.push_back(item("Report a Problem\u2026", Action::reportProblem));
+    menu.push_back(item(QT_TRANSLATE_NOOP("BadgeMenu", "Report a Problem\u2026"), Action::reportProblem));
     return menu;
 }
 

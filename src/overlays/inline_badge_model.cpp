@@ -17,10 +17,9 @@ template <typename T> void update(T& field, const T& value, InlineBadgeModel* mo
     Q_EMIT(model->*changed)();
 }
 
-QString badgeText(const char* source)
-{
-    return QCoreApplication::translate("InlineBadge", source);
-}
+struct InlineBadgeModelTexts {
+    Q_DECLARE_TR_FUNCTIONS(InlineBadge)
+};
 
 }  // namespace
 
@@ -36,13 +35,13 @@ QString InlineBadgeModel::accessibilityText() const
 {
     QString label;
     switch (m_state.kind) {
-    case Kind::count: label = inflectedText(badgeText("Parlavent, ^[%1 suggestion](inflect: true)").arg(m_state.count)); break;
+    case Kind::count: label = inflectedText(InlineBadgeModelTexts::tr("Parlavent, ^[%L1 suggestion](inflect: true)", nullptr, int(m_state.count)).arg(m_state.count)); break;
     case Kind::focused:
         label =
-            m_failure ? badgeText("Parlavent in %1: %2").arg(m_appName, *m_failure) : badgeText("Parlavent in %1").arg(m_appName);
+            m_failure ? InlineBadgeModelTexts::tr("Parlavent in %1: %2").arg(m_appName, *m_failure) : InlineBadgeModelTexts::tr("Parlavent in %1").arg(m_appName);
         break;
-    case Kind::checking: label = badgeText("Parlavent, checking"); break;
-    case Kind::withdrawn: label = badgeText("Parlavent can\u2019t underline text in %1").arg(m_appName); break;
+    case Kind::checking: label = InlineBadgeModelTexts::tr("Parlavent, checking"); break;
+    case Kind::withdrawn: label = InlineBadgeModelTexts::tr("Parlavent can\u2019t underline text in %1").arg(m_appName); break;
     }
     if (m_language && m_state.kind != Kind::withdrawn) {
         const QString name = interfaceLanguageName(*m_language).value_or(*m_language);

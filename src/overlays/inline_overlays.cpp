@@ -17,6 +17,7 @@
 #include "ui/motion.h"
 #include "ui/qml_engine.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
@@ -101,9 +102,9 @@ InlineOverlays::InlineOverlays(InlineOverlaysServices services, QObject* parent)
           .speak = [this] { speakSelection(); },
       })
 {
-    m_underlines->setTitle(u"Parlavent underlines"_qs);
-    m_badge->setTitle(u"Parlavent badge"_qs);
-    m_pill->setTitle(u"Parlavent rewrite pill"_qs);
+    m_underlines->setTitle(QCoreApplication::translate("InlineOverlays", "Parlavent underlines"));
+    m_badge->setTitle(QCoreApplication::translate("InlineOverlays", "Parlavent badge"));
+    m_pill->setTitle(QCoreApplication::translate("InlineOverlays", "Parlavent rewrite pill"));
     m_underlineView = loadOverlayView(*m_underlines, u"UnderlineLayer"_qs, {});
     m_badgeView = loadOverlayView(*m_badge, u"InlineBadgeView"_qs,
                                   {{u"badge"_qs, QVariant::fromValue<QObject*>(&m_badgeModel)},

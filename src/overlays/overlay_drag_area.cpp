@@ -5,6 +5,7 @@
 #include "ui/motion.h"
 #include "ui/qml_engine.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
 
@@ -12,7 +13,7 @@ PARLAVENT_LOGGER(lcDragArea, "InlineOverlays")
 
 OverlayDragArea::OverlayDragArea() : m_panel(std::make_unique<OverlayPanel>(false))
 {
-    m_panel->setTitle(u"Parlavent drag area"_qs);
+    m_panel->setTitle(QCoreApplication::translate("OverlayDragArea", "Parlavent drag area"));
     QQmlComponent component(&sharedQmlEngine());
     component.setData("import Parlavent\nDragAreaView {}\n", QUrl(u"qrc:/overlays/DragAreaView.qml"_qs));
     m_view = qobject_cast<QQuickItem*>(component.isReady() ? component.create() : nullptr);

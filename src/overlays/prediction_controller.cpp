@@ -14,10 +14,9 @@ PARLAVENT_LOGGER(lcPredictions, "InlineAssistant")
 
 namespace {
 
-QString translated(const char* source)
-{
-    return QCoreApplication::translate("Predictions", source);
-}
+struct PredictionControllerTexts {
+    Q_DECLARE_TR_FUNCTIONS(Predictions)
+};
 
 const QColor lightGhost(62, 230, 255);
 const QColor darkGhost(10, 111, 132);
@@ -142,7 +141,7 @@ QCoro::Task<> PredictionController::askAfterPause(std::chrono::milliseconds wait
         co_return;
     }
     const QString words = reply.words;
-    m_services.announce(translated("Suggestion: ") + words, [this, words] { return m_shown && m_shown->full == words; });
+    m_services.announce(PredictionControllerTexts::tr("Suggestion: ") + words, [this, words] { return m_shown && m_shown->full == words; });
 }
 
 QString PredictionController::fitText(const QString& text, const QFont& font, qreal room)
@@ -279,9 +278,9 @@ void PredictionController::writeDone(bool written, const void* session)
 std::optional<QString> PredictionController::quietNote() const
 {
     if (m_quietUntil && *m_quietUntil > m_services.clock.now())
-        return translated("Predictions are paused here until ")
+        return PredictionControllerTexts::tr("Predictions are paused here until ")
             + QLocale().toString(m_quietUntil->toLocalTime().time(), QLocale::ShortFormat);
     if (m_escapes >= escapesBeforeOff)
-        return translated("Predictions are off in this field");
+        return PredictionControllerTexts::tr("Predictions are off in this field");
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "overlays/overlay_panel.h"
 #include "ui/qml_engine.h"
 
+#include <QCoreApplication>
 #include <QPropertyAnimation>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -12,7 +13,7 @@ PARLAVENT_LOGGER(lcPredictionGhost, "InlineAssistant")
 
 PredictionGhost::PredictionGhost() : m_panel(std::make_unique<OverlayPanel>(false))
 {
-    m_panel->setTitle(u"Parlavent prediction"_qs);
+    m_panel->setTitle(QCoreApplication::translate("PredictionGhost", "Parlavent prediction"));
     m_panel->setColor(Qt::transparent);
     QQmlComponent component(&sharedQmlEngine());
     // Never read out as a field of its own: the prediction is announced when it shows.

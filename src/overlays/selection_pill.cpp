@@ -11,6 +11,7 @@
 #include "ui/motion.h"
 #include "ui/qml_engine.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
@@ -98,8 +99,7 @@ QString SelectionPillCardModel::title() const
 
 QString SelectionPillCardModel::message() const
 {
-    return QObject::tr("%1 doesn’t share what you select.").arg(m_appName) + u' '
-        + QObject::tr("Copy it, then paste it in Write.");
+    return QObject::tr("%1 doesn’t share what you select. Copy it, then paste it in Write.").arg(m_appName);
 }
 
 SelectionPill::SelectionPill(SelectionPillServices services, QObject* parent)
@@ -125,7 +125,7 @@ void SelectionPill::makePanel()
     if (m_panel || !m_services.drawsOnScreen)
         return;
     m_panel = std::make_unique<OverlayPanel>(true);
-    m_panel->setTitle(u"Parlavent selection pill"_qs);
+    m_panel->setTitle(QCoreApplication::translate("SelectionPill", "Parlavent selection pill"));
     m_view = loadOverlayView(
         *m_panel, u"SelectionPillView"_qs,
         {{u"pill"_qs, QVariant::fromValue<QObject*>(&m_model)}, {u"grip"_qs, QVariant::fromValue<QObject*>(&m_grip)}});
@@ -775,7 +775,7 @@ void SelectionPill::showCard(Action action)
     if (!m_services.drawsOnScreen || !m_shown || !m_panel)
         return;
     auto* card = new OverlayPanel(true);
-    card->setTitle(u"Parlavent selection card"_qs);
+    card->setTitle(QCoreApplication::translate("SelectionPill", "Parlavent selection card"));
     auto* model = new SelectionPillCardModel(
         m_shown->name, [this, action] { openWrite(action); }, card);
     QQuickItem* view = loadOverlayView(*card, u"SelectionPillCard"_qs, {{u"card"_qs, QVariant::fromValue<QObject*>(model)}});
@@ -787,7 +787,7 @@ void SelectionPill::showCard(Action action)
     card->setFrame(cardFrame(size, pillRect(m_panel->frame()), m_shown->line, m_shown->screen));
     m_card = card;
     if (m_services.announcer != nullptr) {
-        m_services.announcer->post(model->title() + u". "_qs + model->message(),
+        m_services.announcer->post(QCoreApplication::translate("SelectionPill", "%1. %2").arg(model->title(), model->message()),
                                    [card = QPointer<OverlayPanel>(card), this] { return m_card == card; });
     }
     fadeOut();

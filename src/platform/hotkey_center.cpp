@@ -2,6 +2,7 @@
 
 #include "common/logging.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 
 PARLAVENT_LOGGER(lcHotkeys, "HotkeyCenter")
@@ -51,17 +52,18 @@ std::optional<QKeyCombination> HotkeyCenter::defaultShortcut(const QString& name
 
 QString HotkeyCenter::displayText(QKeyCombination shortcut)
 {
-    // The names the desktop's own shortcut settings show, whatever the interface language.
+    // The names the desktop's own shortcut settings show, in the interface language as that
+    // desktop writes them (German "Strg"); the key itself is named by Qt's translations.
     QString text;
     const auto modifiers = shortcut.keyboardModifiers();
     if (modifiers & Qt::ControlModifier)
-        text += QStringLiteral("Ctrl+");
+        text += QCoreApplication::translate("KeyNames", "Ctrl") + u'+';
     if (modifiers & Qt::AltModifier)
-        text += QStringLiteral("Alt+");
+        text += QCoreApplication::translate("KeyNames", "Alt") + u'+';
     if (modifiers & Qt::ShiftModifier)
-        text += QStringLiteral("Shift+");
+        text += QCoreApplication::translate("KeyNames", "Shift") + u'+';
     if (modifiers & Qt::MetaModifier)
-        text += QStringLiteral("Super+");
+        text += QCoreApplication::translate("KeyNames", "Super") + u'+';
     return text + QKeySequence(shortcut.key()).toString(QKeySequence::NativeText);
 }
 

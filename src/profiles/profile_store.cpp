@@ -5,6 +5,8 @@
 #include "model/suggestion_request.h"
 #include "platform/settings_keys.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qsizetype recentTargetLimit = 3;
@@ -49,7 +51,7 @@ bool sameRecord(const std::optional<JSONValue>& a, const std::optional<JSONValue
 WritingProfile firstProfile()
 {
     WritingProfile profile;
-    profile.name = QStringLiteral("My profile");
+    profile.name = QCoreApplication::translate("ProfileStore", "My profile");
     return profile;
 }
 
@@ -326,13 +328,13 @@ std::optional<WritingProfile> ProfileStore::addProfile(const std::optional<QUuid
         return std::nullopt;
     WritingProfile added;
     if (const auto source = profile(copying)) {
-        added.name = uniqueProfileName(source->name + QStringLiteral(" copy"), m_profiles);
+        added.name = uniqueProfileName(QCoreApplication::translate("ProfileStore", "%1 copy").arg(source->name), m_profiles);
         added.contextSlug = source->contextSlug;
         added.scopeSlug = source->scopeSlug;
         added.variationCount = source->variationCount;
         added.customInstructions = source->customInstructions;
     } else {
-        added.name = uniqueProfileName(QStringLiteral("New profile"), m_profiles);
+        added.name = uniqueProfileName(QCoreApplication::translate("ProfileStore", "New profile"), m_profiles);
     }
     setProfiles(m_profiles + QList<WritingProfile>{added});
     return added;

@@ -11,7 +11,7 @@ Row {
     objectName: "reviewSourceBar"
     spacing: 7
     Accessible.role: Accessible.Grouping
-    Accessible.name: qsTr("Source") + " " + model + (tail.length > 0 ? " " + tail : "")
+    Accessible.name: qsTr("Source %1").arg(tail.length > 0 ? model + " " + tail : model)
 
     Text {
         anchors.verticalCenter: parent.verticalCenter

@@ -46,7 +46,7 @@ Item {
             Text {
                 objectName: "acceptedText"
                 anchors.verticalCenter: parent.verticalCenter
-                text: Typography.inflected(qsTr("^[%1 fix](inflect: true) accepted").arg(bottomBar.model.acceptedAllCount))
+                text: Typography.inflected(qsTr("^[%L1 fix](inflect: true) accepted", "", bottomBar.model.acceptedAllCount).arg(bottomBar.model.acceptedAllCount))
                 font: Typography.monospacedFont(12.5)
                 color: Colors.textPrimary
             }

@@ -5,8 +5,8 @@
 
 PARLAVENT_LOGGER(lcAnnouncer, "Announcer")
 
-DelayedAnnouncer::DelayedAnnouncer(Clock& clock, std::function<void(const QString&)> speak)
-    : m_clock(clock), m_speak(std::move(speak)), m_posts(lcAnnouncer)
+DelayedAnnouncer::DelayedAnnouncer(Clock& clock, AnnouncementSpeaker& speaker)
+    : m_clock(clock), m_speaker(speaker), m_posts(lcAnnouncer)
 {
 }
 
@@ -16,6 +16,6 @@ void DelayedAnnouncer::post(const QString& text, std::function<bool()> stillWant
         co_await m_clock.sleep(delay, token);
         throwIfCancelled(token);
         if (!stillWanted || stillWanted())
-            m_speak(text);
+            m_speaker.speak(text, AnnouncementPoliteness::assertive);
     });
 }

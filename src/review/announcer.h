@@ -4,6 +4,7 @@
 // gets anything back.
 
 #include "common/task_scope.h"
+#include "platform/announcement_speaker.h"
 
 #include <QString>
 
@@ -19,17 +20,17 @@ public:
     virtual void post(const QString& text, std::function<bool()> stillWanted = {}) = 0;
 };
 
-// Waits the delay on the given clock, then hands the text to `speak` (the desktop's route for
-// announcements; none on Qt 6.4, where the app passes a function that does nothing).
+// Waits the delay on the given clock, then has the desktop's screen reader speak the text at
+// once: every announcement of the app tells of something the user just did or must know now.
 class DelayedAnnouncer final : public Announcer {
 public:
     static constexpr std::chrono::milliseconds delay{200};
 
-    DelayedAnnouncer(Clock& clock, std::function<void(const QString&)> speak);
+    DelayedAnnouncer(Clock& clock, AnnouncementSpeaker& speaker);
     void post(const QString& text, std::function<bool()> stillWanted = {}) override;
 
 private:
     Clock& m_clock;
-    std::function<void(const QString&)> m_speak;
+    AnnouncementSpeaker& m_speaker;
     TaskScope m_posts;
 };

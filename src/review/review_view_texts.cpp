@@ -6,10 +6,9 @@
 
 namespace {
 
-QString popupText(const char* text)
-{
-    return QCoreApplication::translate("ReviewViews", text);
-}
+struct ReviewViewTexts {
+    Q_DECLARE_TR_FUNCTIONS(ReviewViews)
+};
 
 struct ToneLabelWords {
     const char* title;
@@ -21,18 +20,18 @@ struct ToneLabelWords {
 const ToneLabelWords& toneLabelWords(ToneLabel label)
 {
     static const ToneLabelWords table[] = {
-        {"Friendly", "\U0001F60A", "Make it more formal", false},
-        {"Appreciative", "\U0001F64F", "Make it more formal", false},
-        {"Confident", "\U0001F4AA", "Make it softer", false},
-        {"Direct", "\U0001F3AF", "Make it softer", false},
-        {"Formal", "\U0001F454", "Make it more casual", false},
-        {"Casual", "\U0001F60E", "Make it more formal", false},
-        {"Unsure", "\U0001F914", "Make it surer", false},
-        {"Apologetic", "\U0001F647", "Fewer apologies", false},
-        {"Impatient", "\U0001F624", "Make it warmer", true},
-        {"Cold", "\U0001F9CA", "Make it warmer", true},
-        {"Accusatory", "\U0001F449", "Make it warmer", true},
-        {"Disappointed", "\U0001F61E", "Make it more positive", false},
+        {QT_TRANSLATE_NOOP("ReviewViews", "Friendly"), "\U0001F60A", QT_TRANSLATE_NOOP("ReviewViews", "Make it more formal"), false},
+        {QT_TRANSLATE_NOOP("ReviewViews", "Appreciative"), "\U0001F64F", QT_TRANSLATE_NOOP("ReviewViews", "Make it more formal"), false},
+        {QT_TRANSLATE_NOOP("ReviewViews", "Confident"), "\U0001F4AA", QT_TRANSLATE_NOOP("ReviewViews", "Make it softer"), false},
+        {QT_TRANSLATE_NOOP("ReviewViews", "Direct"), "\U0001F3AF", QT_TRANSLATE_NOOP("ReviewViews", "Make it softer"), false},
+        {QT_TRANSLATE_NOOP("ReviewViews", "Formal"), "\U0001F454", QT_TRANSLATE_NOOP("ReviewViews", "Make it more casual"), false},
+        {QT_TRANSLATE_NOOP("ReviewViews", "Casual"), "\U0001F60E", QT_TRANSLATE_NOOP("ReviewViews", "Make it more formal"), false},
+        {QT_TRANSLATE_NOOP("ReviewViews", "Unsure"), "\U0001F914", QT_TRANSLATE_NOOP("ReviewViews", "Make it surer"), false},
+        {QT_TRANSLATE_NOOP("ReviewViews", "Apologetic"), "\U0001F647", QT_TRANSLATE_NOOP("ReviewViews", "Fewer apologies"), false},
+        {QT_TRANSLATE_NOOP("ReviewViews", "Impatient"), "\U0001F624", QT_TRANSLATE_NOOP("ReviewViews", "Make it warmer"), true},
+        {QT_TRANSLATE_NOOP("ReviewViews", "Cold"), "\U0001F9CA", QT_TRANSLATE_NOOP("ReviewViews", "Make it warmer"), true},
+        {QT_TRANSLATE_NOOP("ReviewViews", "Accusatory"), "\U0001F449", QT_TRANSLATE_NOOP("ReviewViews", "Make it warmer"), true},
+        {QT_TRANSLATE_NOOP("ReviewViews", "Disappointed"), "\U0001F61E", QT_TRANSLATE_NOOP("ReviewViews", "Make it more positive"), false},
     };
     return table[int(label)];
 }
@@ -41,16 +40,21 @@ const ToneLabelWords& toneLabelWords(ToneLabel label)
 
 QString suggestionCountLabel(qint64 count, bool proposals)
 {
-    const char* key = proposals ? "^[%1 proposal](inflect: true)" : "^[%1 suggestion](inflect: true)";
-    return inflectedText(popupText(key).arg(count));
+    const int n = int(count);
+    return inflectedText((proposals ? ReviewViewTexts::tr("^[%L1 proposal](inflect: true)", nullptr, n)
+                                    : ReviewViewTexts::tr("^[%L1 suggestion](inflect: true)", nullptr, n))
+                             .arg(count));
 }
 
 QString suggestionsReadyAnnouncement(qint64 count, bool isProposal)
 {
-    const char* key = isProposal
-                          ? "^[%1 proposal](inflect: true) to replace the whole selection, item 1 of %1. Suggestions ready"
-                          : "^[%1 sentence suggestion](inflect: true), item 1 of %1. Suggestions ready";
-    return inflectedText(popupText(key).arg(count));
+    const int n = int(count);
+    return inflectedText(
+        (isProposal ? ReviewViewTexts::tr("^[%L1 proposal](inflect: true) to replace the whole selection, item 1 of %L1. "
+                                          "Suggestions ready",
+                                          nullptr, n)
+                    : ReviewViewTexts::tr("^[%L1 sentence suggestion](inflect: true), item 1 of %L1. Suggestions ready", nullptr, n))
+            .arg(count));
 }
 
 std::optional<QString> suggestionsLeftAnnouncement(qint64 before, qint64 after, bool isProposal)
@@ -58,21 +62,25 @@ std::optional<QString> suggestionsLeftAnnouncement(qint64 before, qint64 after, 
     if (before == after || after < 1 || before < 1)
         return std::nullopt;
     if (after < before) {
-        const char* key = isProposal ? "^[%1 proposal](inflect: true) left" : "^[%1 sentence suggestion](inflect: true) left";
-        return inflectedText(popupText(key).arg(after));
+        const int n = int(after);
+        return inflectedText((isProposal ? ReviewViewTexts::tr("^[%L1 proposal](inflect: true) left", nullptr, n)
+                                         : ReviewViewTexts::tr("^[%L1 sentence suggestion](inflect: true) left", nullptr, n))
+                                 .arg(after));
     }
-    const char* key = isProposal ? "^[%1 more proposal](inflect: true), %2 in total"
-                                 : "^[%1 more sentence suggestion](inflect: true), %2 in total";
-    return inflectedText(popupText(key).arg(after - before).arg(after));
+    const int n = int(after - before);
+    return inflectedText((isProposal ? ReviewViewTexts::tr("^[%L1 more proposal](inflect: true), %L2 in total", nullptr, n)
+                                     : ReviewViewTexts::tr("^[%L1 more sentence suggestion](inflect: true), %L2 in total", nullptr, n))
+                             .arg(after - before)
+                             .arg(after));
 }
 
 QString ReviewCardProblem::message() const
 {
     if (kind == Kind::stale)
-        return popupText("This line changed \u2014 the fix no longer fits.");
+        return ReviewViewTexts::tr("This line changed \u2014 the fix no longer fits.");
     if (kind == Kind::notCopied)
-        return popupText("Couldn\u2019t copy to the clipboard.");
-    return appName ? popupText("Couldn\u2019t write to %1.").arg(*appName) : popupText("Couldn\u2019t write to the app.");
+        return ReviewViewTexts::tr("Couldn\u2019t copy to the clipboard.");
+    return appName ? ReviewViewTexts::tr("Couldn\u2019t write to %1.").arg(*appName) : ReviewViewTexts::tr("Couldn\u2019t write to the app.");
 }
 
 QString SignInCardTexts::spoken() const
@@ -82,19 +90,19 @@ QString SignInCardTexts::spoken() const
 
 QString updateCardAnnouncement()
 {
-    return popupText("%1. %2").arg(CheckSources::updateTitle(), CheckSources::updateDetail());
+    return ReviewViewTexts::tr("%1. %2").arg(CheckSources::updateTitle(), CheckSources::updateDetail());
 }
 
 SignInCardTexts signInCardTexts(bool ended, bool ownKey)
 {
     SignInCardTexts texts;
-    texts.primary = ended ? popupText("Sign In Again") : popupText("Sign In \u2014 It\u2019s Free");
+    texts.primary = ended ? ReviewViewTexts::tr("Sign In Again") : ReviewViewTexts::tr("Sign In \u2014 It\u2019s Free");
     if (ownKey) {
         texts.title = ended ? CheckSources::ownKeySignInEndedTitle() : CheckSources::ownKeySignInTitle();
         texts.detail = CheckSources::ownKeySignInDetail();
         texts.showsFeatures = false;
     } else {
-        texts.title = popupText("Your AI writing companion");
+        texts.title = ReviewViewTexts::tr("Your AI writing companion");
         texts.detail = CheckSources::signInCardText(ended);
     }
     return texts;
@@ -104,7 +112,7 @@ namespace ToneLine {
 
 QString labelTitle(ToneLabel label)
 {
-    return popupText(toneLabelWords(label).title);
+    return ReviewViewTexts::tr(toneLabelWords(label).title);
 }
 
 QString emoji(ToneLabel label)
@@ -114,7 +122,7 @@ QString emoji(ToneLabel label)
 
 QString wayOutTitle(ToneLabel label)
 {
-    return popupText(toneLabelWords(label).wayOut);
+    return ReviewViewTexts::tr(toneLabelWords(label).wayOut);
 }
 
 bool isHarsh(ToneLabel label)
@@ -157,17 +165,17 @@ std::vector<ReviewStatusAction> failureActions(CheckSources::FailureAction code,
     using Action = CheckSources::FailureAction;
     switch (code) {
     case Action::retry:
-        return {{popupText("Try again"), false}};
+        return {{ReviewViewTexts::tr("Try again"), false}};
     case Action::signIn:
-        return {{popupText("Sign In\u2026"), true}};
+        return {{ReviewViewTexts::tr("Sign In\u2026"), true}};
     case Action::creditsUsed:
         if (isPaid)
             return {};
-        return {{popupText("Upgrade to Velto \u2197"), true}};
+        return {{ReviewViewTexts::tr("Upgrade to Velto \u2197"), true}};
     case Action::openInWrite:
         if (!canOpenInWrite)
             return {};
-        return {{popupText("Open in Write"), true}};
+        return {{ReviewViewTexts::tr("Open in Write"), true}};
     case Action::chooseService:
     case Action::notCheckable:
     case Action::update:
@@ -181,7 +189,7 @@ QString sourceBarTail(const CheckSources::Cloud& cloud, std::optional<qint64> co
     const QString counted = count ? QStringLiteral("\u00B7 %1").arg(*count) : QString();
     if (cloud.isHosted)
         return counted;
-    QString tail = popupText("%1, %2").arg(cloud.provider, cloud.credential);
+    QString tail = ReviewViewTexts::tr("%1, %2").arg(cloud.provider, cloud.credential);
     if (count)
         tail += QLatin1Char(' ') + counted;
     return tail;

@@ -202,17 +202,17 @@ QString countedLabel(const char* withTotal, const char* withoutTotal, qsizetype 
 
 QString optionLabel(qsizetype index, std::optional<qsizetype> total)
 {
-    return countedLabel("Option %1 of %2", "Option %1", index, total);
+    return countedLabel(QT_TRANSLATE_NOOP("StreamingCopy", "Option %1 of %2"), QT_TRANSLATE_NOOP("StreamingCopy", "Option %1"), index, total);
 }
 
 QString sentenceWord(qsizetype index, std::optional<qsizetype> total)
 {
-    return countedLabel("Sentence %1 of %2", "Sentence %1", index, total);
+    return countedLabel(QT_TRANSLATE_NOOP("StreamingCopy", "Sentence %1 of %2"), QT_TRANSLATE_NOOP("StreamingCopy", "Sentence %1"), index, total);
 }
 
 QString proposalWord(qsizetype index, std::optional<qsizetype> total)
 {
-    return countedLabel("Proposal %1 of %2", "Proposal %1", index, total);
+    return countedLabel(QT_TRANSLATE_NOOP("StreamingCopy", "Proposal %1 of %2"), QT_TRANSLATE_NOOP("StreamingCopy", "Proposal %1"), index, total);
 }
 
 }  // namespace StreamingCopy

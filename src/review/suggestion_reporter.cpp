@@ -11,10 +11,9 @@ namespace {
 
 using Reason = SuggestionReport::Reason;
 
-QString reportText(const char* text)
-{
-    return QCoreApplication::translate("SuggestionReporter", text);
-}
+struct SuggestionReporterTexts {
+    Q_DECLARE_TR_FUNCTIONS(SuggestionReporter)
+};
 
 const std::vector<Reason>& reasonsOfKind(SuggestionReporter::Kind kind)
 {
@@ -201,17 +200,17 @@ void SuggestionReporter::applyFailure(std::exception_ptr failure)
     using FailureKind = SuggestionReport::Failure::Kind;
     QString announcement;
     if (kind == FailureKind::paused || kind == FailureKind::limited) {
-        const QString message = kind == FailureKind::paused ? reportText("Reports are paused right now.")
-            : isAskKind(m_kind) ? reportText("You\u2019ve sent all the reports you can for now. Thanks for every one.")
-                                : reportText("Report limit reached for now. Thanks!");
+        const QString message = kind == FailureKind::paused ? SuggestionReporterTexts::tr("Reports are paused right now.")
+            : isAskKind(m_kind) ? SuggestionReporterTexts::tr("You\u2019ve sent all the reports you can for now. Thanks for every one.")
+                                : SuggestionReporterTexts::tr("Report limit reached for now. Thanks!");
         setPhase(Phase::refused(message));
         announcement = message;
     } else if (kind == FailureKind::signedOut) {
         setPhase(Phase::of(Phase::Case::signInNeeded));
-        announcement = reportText("Sign in to send a report");
+        announcement = SuggestionReporterTexts::tr("Sign in to send a report");
     } else {
         setPhase(Phase::of(Phase::Case::failed));
-        announcement = reportText("Couldn\u2019t send the report. Check your connection, then try once more.");
+        announcement = SuggestionReporterTexts::tr("Couldn\u2019t send the report. Check your connection, then try once more.");
     }
     if (m_services.announcer)
         m_services.announcer->post(announcement);
@@ -234,12 +233,12 @@ const std::vector<Reason>& SuggestionReporter::reasons() const
 QString SuggestionReporter::title() const
 {
     switch (m_kind) {
-    case Kind::check: return reportText("What\u2019s wrong with this suggestion?");
-    case Kind::rewrite: return reportText("What\u2019s wrong with this rewrite?");
-    case Kind::translation: return reportText("What\u2019s wrong with this translation?");
-    case Kind::missed: return reportText("Did the check miss a mistake?");
+    case Kind::check: return SuggestionReporterTexts::tr("What\u2019s wrong with this suggestion?");
+    case Kind::rewrite: return SuggestionReporterTexts::tr("What\u2019s wrong with this rewrite?");
+    case Kind::translation: return SuggestionReporterTexts::tr("What\u2019s wrong with this translation?");
+    case Kind::missed: return SuggestionReporterTexts::tr("Did the check miss a mistake?");
     case Kind::ask:
-    case Kind::declinedAsk: return reportText("What went wrong?");
+    case Kind::declinedAsk: return SuggestionReporterTexts::tr("What went wrong?");
     }
     return {};
 }
@@ -247,19 +246,19 @@ QString SuggestionReporter::title() const
 QString SuggestionReporter::reasonLabel(Reason reason) const
 {
     switch (reason) {
-    case Reason::notAMistake: return reportText("It wasn\u2019t a mistake");
+    case Reason::notAMistake: return SuggestionReporterTexts::tr("It wasn\u2019t a mistake");
     case Reason::fixWrong:
-        return m_kind == Kind::translation ? reportText("The translation is wrong")
-            : m_kind == Kind::rewrite      ? reportText("The rewrite is wrong")
-                                           : reportText("The fix is wrong");
-    case Reason::changedMeaning: return reportText("It changed what I meant");
-    case Reason::wrongTone: return m_kind == Kind::ask ? reportText("Wrong tone or language") : reportText("Wrong tone");
-    case Reason::offensive: return reportText("It\u2019s offensive or harmful");
-    case Reason::other: return reportText("Something else");
-    case Reason::missed: return reportText("It missed a mistake");
-    case Reason::missedAsk: return reportText("It didn\u2019t do what I asked");
-    case Reason::inaccurate: return reportText("It\u2019s wrong or made up");
-    case Reason::wrongDecline: return reportText("It shouldn\u2019t have been turned away");
+        return m_kind == Kind::translation ? SuggestionReporterTexts::tr("The translation is wrong")
+            : m_kind == Kind::rewrite      ? SuggestionReporterTexts::tr("The rewrite is wrong")
+                                           : SuggestionReporterTexts::tr("The fix is wrong");
+    case Reason::changedMeaning: return SuggestionReporterTexts::tr("It changed what I meant");
+    case Reason::wrongTone: return m_kind == Kind::ask ? SuggestionReporterTexts::tr("Wrong tone or language") : SuggestionReporterTexts::tr("Wrong tone");
+    case Reason::offensive: return SuggestionReporterTexts::tr("It\u2019s offensive or harmful");
+    case Reason::other: return SuggestionReporterTexts::tr("Something else");
+    case Reason::missed: return SuggestionReporterTexts::tr("It missed a mistake");
+    case Reason::missedAsk: return SuggestionReporterTexts::tr("It didn\u2019t do what I asked");
+    case Reason::inaccurate: return SuggestionReporterTexts::tr("It\u2019s wrong or made up");
+    case Reason::wrongDecline: return SuggestionReporterTexts::tr("It shouldn\u2019t have been turned away");
     }
     return {};
 }
@@ -267,20 +266,20 @@ QString SuggestionReporter::reasonLabel(Reason reason) const
 QString SuggestionReporter::privacyLine() const
 {
     if (m_kind == Kind::ask)
-        return reportText("Sends your reason to Parlavent with this ask, your text and the answer. Parlavent may read "
+        return SuggestionReporterTexts::tr("Sends your reason to Parlavent with this ask, your text and the answer. Parlavent may read "
                           "them to fix the problem.");
     if (m_kind == Kind::declinedAsk)
-        return reportText("Sends your reason and your ask to Parlavent, but not your text.");
-    return m_isOwnKey ? reportText("Sends your reason, not your text or your key.")
-                      : reportText("Sends your reason, not your text. Parlavent may read this check to fix it.");
+        return SuggestionReporterTexts::tr("Sends your reason and your ask to Parlavent, but not your text.");
+    return m_isOwnKey ? SuggestionReporterTexts::tr("Sends your reason, not your text or your key.")
+                      : SuggestionReporterTexts::tr("Sends your reason, not your text. Parlavent may read this check to fix it.");
 }
 
 QString SuggestionReporter::thanksText(Reason reason) const
 {
     if (isAskKind(m_kind))
-        return reason == Reason::offensive ? reportText("Report sent. Every report like this is reviewed.")
-                                           : reportText("Report sent. Reports like this help improve Ask.");
-    return reason == Reason::offensive ? reportText("Report sent. Each one is reviewed.") : reportText("Report sent. Thanks!");
+        return reason == Reason::offensive ? SuggestionReporterTexts::tr("Report sent. Every report like this is reviewed.")
+                                           : SuggestionReporterTexts::tr("Report sent. Reports like this help improve Ask.");
+    return reason == Reason::offensive ? SuggestionReporterTexts::tr("Report sent. Each one is reviewed.") : SuggestionReporterTexts::tr("Report sent. Thanks!");
 }
 
 QString clippedNote(const QString& text)
@@ -325,7 +324,7 @@ QStringList SuggestionReporter::reasonLabels() const
 
 QString SuggestionReporter::noteCounter() const
 {
-    return reportText("%1 / %2").arg(m_note.size()).arg(noteLimit);
+    return SuggestionReporterTexts::tr("%1 / %2").arg(m_note.size()).arg(noteLimit);
 }
 
 void SuggestionReporter::chooseRow(int row)

@@ -21,10 +21,9 @@
 
 namespace {
 
-QString popupViewText(const char* text)
-{
-    return QCoreApplication::translate("ReviewViews", text);
-}
+struct SuggestionsViewQmlTexts {
+    Q_DECLARE_TR_FUNCTIONS(ReviewViews)
+};
 
 QVariantMap runOf(const QString& text, const char* kind)
 {
@@ -103,10 +102,10 @@ int SuggestionsViewModel::acceptedAllCount() const
 QString SuggestionsViewModel::headerTitle() const
 {
     if (isLoadingProposals())
-        return popupViewText("%1 \u00B7").arg(popupViewText("Rewriting"));
+        return SuggestionsViewQmlTexts::tr("%1 \u00B7").arg(SuggestionsViewQmlTexts::tr("Rewriting"));
     if (m_stream.isArriving())
         return {};
-    return popupViewText("%1 \u00B7").arg(suggestionCountLabel(qint64(m_suggestions.size()), wholeSelection()));
+    return SuggestionsViewQmlTexts::tr("%1 \u00B7").arg(suggestionCountLabel(qint64(m_suggestions.size()), wholeSelection()));
 }
 
 QString SuggestionsViewModel::headerReserve() const
@@ -114,7 +113,7 @@ QString SuggestionsViewModel::headerReserve() const
     if (!isLoadingProposals() && !m_stream.isArriving())
         return {};
     const qint64 count = qint64(suggestionRows(m_rowIDs, m_suggestions).size()) + placeholderCount();
-    return popupViewText("%1 \u00B7").arg(suggestionCountLabel(count, wholeSelection()));
+    return SuggestionsViewQmlTexts::tr("%1 \u00B7").arg(suggestionCountLabel(count, wholeSelection()));
 }
 
 double SuggestionsViewModel::readLine() const
@@ -188,13 +187,13 @@ QVariantMap suggestionCardMap(const SuggestionRow& row, bool proposals, std::opt
 
     QString position =
         proposals ? StreamingCopy::proposalWord(row.index, total).toLower() : StreamingCopy::sentenceWord(row.index, total);
-    const char* labelKey =
-        proposals ? "Whole-selection %1: replace %2 with %3. Source: %4." : "%1: replace %2 with %3. Source: %4.";
+    const QString labelFormat = proposals ? SuggestionsViewQmlTexts::tr("Whole-selection %1: replace %2 with %3. Source: %4.")
+                                          : SuggestionsViewQmlTexts::tr("%1: replace %2 with %3. Source: %4.");
     QString value;
     if (problem)
-        value = problem->kind == ReviewCardProblem::Kind::stale   ? popupViewText("Text changed")
-            : problem->kind == ReviewCardProblem::Kind::notCopied ? popupViewText("Not copied")
-                                                                  : popupViewText("Not written");
+        value = problem->kind == ReviewCardProblem::Kind::stale   ? SuggestionsViewQmlTexts::tr("Text changed")
+            : problem->kind == ReviewCardProblem::Kind::notCopied ? SuggestionsViewQmlTexts::tr("Not copied")
+                                                                  : SuggestionsViewQmlTexts::tr("Not written");
     return QVariantMap{
         {"id", row.id.toString(QUuid::WithoutBraces)},
         {"index", int(row.index)},
@@ -209,10 +208,11 @@ QVariantMap suggestionCardMap(const SuggestionRow& row, bool proposals, std::opt
         {"runs", runs},
         {"isDiff", diff.has_value()},
         {"countLabel", suggestionCountLabel(1, proposals)},
-        {"accessibleLabel", popupViewText(labelKey).arg(position, fix.original, fix.replacement, fix.sourceModel)},
+        {"accessibleLabel", labelFormat.arg(position, fix.original, fix.replacement, fix.sourceModel)},
         {"accessibleValue", value},
         {"acceptTitle", acceptTitle},
-        {"speakLabel", popupViewText(proposals ? "Read proposal %1 aloud" : "Read sentence %1 aloud").arg(row.index + 1)},
+        {"speakLabel", (proposals ? SuggestionsViewQmlTexts::tr("Read proposal %1 aloud") : SuggestionsViewQmlTexts::tr("Read sentence %1 aloud"))
+                           .arg(row.index + 1)},
         {"speakMissing", speakMissing},
     };
 }
@@ -229,7 +229,7 @@ QVariantList SuggestionsViewModel::cards() const
         else if (hadWriteError(row.index))
             problem = writeProblem();
         // Empty: the card's own title for its style.
-        const QString acceptTitle = m_writeBack.clipboardText() ? popupViewText("Copy") : QString();
+        const QString acceptTitle = m_writeBack.clipboardText() ? SuggestionsViewQmlTexts::tr("Copy") : QString();
         cards << suggestionCardMap(row, proposals, total, problem, acceptTitle, missingVoice(row.suggestion.replacement));
     }
     return cards;
@@ -243,12 +243,12 @@ QObject* SuggestionsViewModel::cardListObject() const
 QString SuggestionsViewModel::footerNote() const
 {
     if (isLoadingProposals() && m_takesLonger)
-        return popupViewText("This can take up to a minute");
+        return SuggestionsViewQmlTexts::tr("This can take up to a minute");
     if (m_writeBack.clipboardText()) {
         if (m_targetAppName)
-            return popupViewText("%1 doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.")
+            return SuggestionsViewQmlTexts::tr("%1 doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.")
                 .arg(*m_targetAppName);
-        return popupViewText("This app doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.");
+        return SuggestionsViewQmlTexts::tr("This app doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.");
     }
     return {};
 }
@@ -320,15 +320,15 @@ void SuggestionsViewModel::wayOut(const QString& label)
 
 void SuggestionsViewModel::runStatusAction(const QString& title)
 {
-    if (title == popupViewText("Try again")) {
+    if (title == SuggestionsViewQmlTexts::tr("Try again")) {
         recheck();
-    } else if (title == popupViewText("Sign In\u2026")) {
+    } else if (title == SuggestionsViewQmlTexts::tr("Sign In\u2026")) {
         signIn(false);
-    } else if (title == popupViewText("Upgrade to Velto \u2197")) {
+    } else if (title == SuggestionsViewQmlTexts::tr("Upgrade to Velto \u2197")) {
         leave();
         if (m_onUpgrade)
             m_onUpgrade();
-    } else if (title == popupViewText("Open in Write") && m_checkedText) {
+    } else if (title == SuggestionsViewQmlTexts::tr("Open in Write") && m_checkedText) {
         const QString text = *m_checkedText;
         const auto open = m_onOpenInWrite;
         leave();
@@ -378,7 +378,7 @@ QVariantList profileMenuChoices(const ProfileStore& profiles, const std::optiona
         }
         choices << QVariantMap{{"title", profile.name},
                                {"checked", current == std::optional<QUuid>(profile.id)},
-                               {"badge", profile.id == profiles.defaultProfileID() ? popupViewText("Default") : QString()},
+                               {"badge", profile.id == profiles.defaultProfileID() ? SuggestionsViewQmlTexts::tr("Default") : QString()},
                                {"subtitle", subtitle},
                                {"id", profile.id.toString(QUuid::WithoutBraces)}};
     }
@@ -424,7 +424,7 @@ void popUpProfileMenu(QObject* anchor, const QString& menuTitle, const QVariantL
         menu->addAction(item);
     }
     menu->addSeparator();
-    menu->addAction(MenuAnchor::menuItem(popupViewText("Edit Profiles\u2026"), editProfiles, menu));
+    menu->addAction(MenuAnchor::menuItem(SuggestionsViewQmlTexts::tr("Edit Profiles\u2026"), editProfiles, menu));
     menuAnchor->popUpBelow(menu);
 }
 

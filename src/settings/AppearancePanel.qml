@@ -14,6 +14,14 @@ Card {
     verticalPadding: 14
     radius: 10
 
+    function choose(index) {
+        const option = optionList.itemAt(index)
+        if (!option)
+            return
+        model.appearance = index
+        option.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     Item {
         width: panel.width - 34
         height: Math.max(rowText.implicitHeight, options.implicitHeight)
@@ -30,8 +38,10 @@ Card {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 12
             Repeater {
+                id: optionList
                 model: [qsTr("Auto"), qsTr("Light"), qsTr("Dark")]
-                Item {
+                // Tab stops that Space chooses; Left and Right choose the neighbour.
+                TapButton {
                     id: option
                     required property int index
                     required property string modelData
@@ -39,10 +49,15 @@ Card {
                     objectName: "appearance." + ["auto", "light", "dark"][index]
                     implicitWidth: 96
                     implicitHeight: optionColumn.implicitHeight
-                    Accessible.role: Accessible.Button
+                    ringRadius: 8
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.checkable: true
+                    Accessible.checked: selected
                     Accessible.name: qsTr("Appearance: %1").arg(modelData)
                     Accessible.selected: selected
-                    Accessible.onPressAction: panel.model.appearance = index
+                    onActivated: panel.model.appearance = index
+                    Keys.onLeftPressed: panel.choose(index - 1)
+                    Keys.onRightPressed: panel.choose(index + 1)
                     Column {
                         id: optionColumn
                         spacing: 8
@@ -82,7 +97,6 @@ Card {
                         }
                     }
                     HoverWash { cornerRadius: 8 }
-                    TapHandler { onTapped: panel.model.appearance = option.index }
                 }
             }
         }

@@ -14,6 +14,24 @@ Flickable {
     FlickableScrollBar {
         flickable: scroll
     }
+    // A control reached by Tab scrolls into view.
+    Connections {
+        target: scroll.Window.window
+        function onActiveFocusItemChanged() {
+            const item = scroll.Window.window ? scroll.Window.window.activeFocusItem : null
+            let inside = false
+            for (let at = item; at && !inside; at = at.parent)
+                inside = at === scroll.contentItem
+            if (!inside)
+                return
+            const top = scroll.contentItem.mapFromItem(item, 0, 0).y
+            const bottom = top + item.height
+            if (top - 8 < scroll.contentY)
+                scroll.contentY = Math.max(0, top - 8)
+            else if (bottom + 8 > scroll.contentY + scroll.height)
+                scroll.contentY = Math.min(Math.max(0, scroll.contentHeight - scroll.height), bottom + 8 - scroll.height)
+        }
+    }
     Column {
         id: otherColumn
         x: 20

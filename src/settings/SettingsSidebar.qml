@@ -65,6 +65,7 @@ Rectangle {
                         width: tabColumn.width
                         model: sidebar.model
                         tab: modelData
+                        listFocused: tabList.activeFocus
                     }
                 }
             }

@@ -9,6 +9,8 @@ Item {
     property QtObject model
     property var tab
     readonly property bool selected: model.selectedTab === tab.id
+    // The tab list holds the keys: the selected tab draws the focus ring.
+    property bool listFocused: false
 
     objectName: "settings.tab." + tab.id
     implicitHeight: 33
@@ -55,4 +57,9 @@ Item {
     }
     HoverHandler { id: hover }
     TapHandler { onTapped: button.model.select(button.tab.id) }
+    FocusRing {
+        objectName: "settingsTabRing"
+        cornerRadius: 7
+        shown: button.listFocused && button.selected
+    }
 }

@@ -30,12 +30,12 @@ QString AccountPanelModel::title() const
 {
     const AccountStatus status = m_account.status();
     switch (phase()) {
-    case 0: return status.hasEnded() ? settings::tr("Sign in again") : settings::tr("Sign in to Parlavent");
-    case 1: return settings::tr("Finish signing in in your browser");
-    case 2: return settings::tr("Paste the code from your browser");
+    case 0: return status.hasEnded() ? settings::SettingsTexts::tr("Sign in again") : settings::SettingsTexts::tr("Sign in to Parlavent");
+    case 1: return settings::SettingsTexts::tr("Finish signing in in your browser");
+    case 2: return settings::SettingsTexts::tr("Paste the code from your browser");
     case 3:
-        return status.attempt()->status == AccountSignInAttempt::Status::expired ? settings::tr("The sign-in timed out")
-                                                                                 : settings::tr("Couldn\u2019t sign in");
+        return status.attempt()->status == AccountSignInAttempt::Status::expired ? settings::SettingsTexts::tr("The sign-in timed out")
+                                                                                 : settings::SettingsTexts::tr("Couldn\u2019t sign in");
     default: return {};
     }
 }
@@ -45,11 +45,11 @@ QString AccountPanelModel::detail() const
     switch (phase()) {
     case 0:
         return m_account.status().hasEnded()
-            ? settings::tr("Your sign-in ended. Nothing on this computer was deleted.")
-            : settings::tr("Free: 1,000 credits a day for every feature. Your profiles and drafts sync across your devices.");
-    case 1: return settings::tr("This updates when you\u2019re done.");
-    case 2: return settings::tr("Sign in on the page that opened, then copy its code and paste it here.");
-    case 3: return settings::tr("Nothing changed on this computer. Start again when you\u2019re ready.");
+            ? settings::SettingsTexts::tr("Your sign-in ended. Nothing on this computer was deleted.")
+            : settings::SettingsTexts::tr("Free: 1,000 credits a day for every feature. Your profiles and drafts sync across your devices.");
+    case 1: return settings::SettingsTexts::tr("This updates when you\u2019re done.");
+    case 2: return settings::SettingsTexts::tr("Sign in on the page that opened, then copy its code and paste it here.");
+    case 3: return settings::SettingsTexts::tr("Nothing changed on this computer. Start again when you\u2019re ready.");
     default: return {};
     }
 }
@@ -64,7 +64,7 @@ QString AccountPanelModel::email() const
 QString AccountPanelModel::emailLine() const
 {
     const QString address = email();
-    return address.isEmpty() ? settings::tr("Signed in") : address;
+    return address.isEmpty() ? settings::SettingsTexts::tr("Signed in") : address;
 }
 
 QString AccountPanelModel::planName() const
@@ -117,8 +117,8 @@ QString AccountPanelModel::codeError() const
     if (!error)
         return {};
     return *error == AccountSignInError::Kind::network
-        ? settings::tr("Couldn\u2019t reach Parlavent. Try again.")
-        : settings::tr("That code didn\u2019t work. Paste it again, or start over.");
+        ? settings::SettingsTexts::tr("Couldn\u2019t reach Parlavent. Try again.")
+        : settings::SettingsTexts::tr("That code didn\u2019t work. Paste it again, or start over.");
 }
 
 bool AccountPanelModel::canSubmitCode() const

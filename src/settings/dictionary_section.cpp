@@ -21,10 +21,9 @@ PARLAVENT_LOGGER(lcDictionarySection, "Settings")
 namespace dictionary_section {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("dictionary", text);
-}
+struct DictionarySectionTexts {
+    Q_DECLARE_TR_FUNCTIONS(dictionary)
+};
 
 QString trimmedQuery(const QString& query)
 {
@@ -99,12 +98,12 @@ std::optional<Hint> hint(const PersonalDictionary::EntryCheck& check)
     switch (check.kind) {
     case Kind::empty: return std::nullopt;
     case Kind::addable:
-        return Hint{check.findsStored ? tr("Type to find a word. Add saves what you typed.") : tr("No match."), false};
-    case Kind::notAWord: return Hint{tr("One word, with no spaces."), true};
-    case Kind::tooLong: return Hint{tr("One word, up to %1 characters.").arg(PersonalDictionary::wordLimit), true};
-    case Kind::already: return Hint{tr("\u201C%1\u201D is already in your dictionary.").arg(check.stored), false};
+        return Hint{check.findsStored ? DictionarySectionTexts::tr("Type to find a word. Add saves what you typed.") : DictionarySectionTexts::tr("No match."), false};
+    case Kind::notAWord: return Hint{DictionarySectionTexts::tr("One word, with no spaces."), true};
+    case Kind::tooLong: return Hint{DictionarySectionTexts::tr("One word, up to %1 characters.").arg(PersonalDictionary::wordLimit), true};
+    case Kind::already: return Hint{DictionarySectionTexts::tr("\u201C%1\u201D is already in your dictionary.").arg(check.stored), false};
     case Kind::full:
-        return Hint{tr("Your dictionary holds %1 words. Remove one to add another.")
+        return Hint{DictionarySectionTexts::tr("Your dictionary holds %1 words. Remove one to add another.")
                         .arg(QLocale().toString(qlonglong(PersonalDictionary::sizeLimit))),
                     true};
     }
@@ -126,8 +125,8 @@ QString syncNote(bool changesQueued, account_sync::ShownStatus status)
     if (!changesQueued)
         return {};
     switch (status) {
-    case account_sync::ShownStatus::offline: return tr("Not in your account yet \u00B7 offline");
-    case account_sync::ShownStatus::failed: return tr("Not in your account yet \u00B7 trying again soon");
+    case account_sync::ShownStatus::offline: return DictionarySectionTexts::tr("Not in your account yet \u00B7 offline");
+    case account_sync::ShownStatus::failed: return DictionarySectionTexts::tr("Not in your account yet \u00B7 trying again soon");
     default: return {};
     }
 }
@@ -140,7 +139,7 @@ bool isLoading(bool hasAccountCopy, bool hasWords, bool planFailed, account_sync
 
 QString countText(qsizetype count)
 {
-    return inflectedText(tr("^[%1 word](inflect: true)").arg(count));
+    return inflectedText(DictionarySectionTexts::tr("^[%L1 word](inflect: true)", nullptr, int(count)).arg(count));
 }
 
 ListArea listArea(bool loading, bool hasWords, bool hasRemovals, const QString& query, bool hasRows)
@@ -238,7 +237,7 @@ QVariantList DictionarySectionModel::rows() const
         const qsizetype length = range ? range->second : 0;
         list.append(QVariantMap{{QStringLiteral("word"), row.word},
                                 {QStringLiteral("removed"), row.isRemoved},
-                                {QStringLiteral("removedText"), tr("Removed \u201C%1\u201D").arg(row.word)},
+                                {QStringLiteral("removedText"), DictionarySectionTexts::tr("Removed \u201C%1\u201D").arg(row.word)},
                                 {QStringLiteral("styledWord"), styledWord(row.word, start, length)}});
     }
     return list;
@@ -328,7 +327,7 @@ void DictionarySectionModel::undo(const QString& word)
     // The store may refuse (the dictionary filled up again meanwhile): the word then stays
     // removed, and its row stays with a line that says why.
     if (m_services.store->add(word) == DictionaryStore::AddOutcome::full) {
-        setUndoRefusal(tr("Your dictionary is full. Remove a word to bring back \u201C%1\u201D.").arg(word));
+        setUndoRefusal(DictionarySectionTexts::tr("Your dictionary is full. Remove a word to bring back \u201C%1\u201D.").arg(word));
         return;
     }
     m_removed.removeIf([&](const Removal& removal) { return removal.word == word; });

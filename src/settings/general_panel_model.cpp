@@ -13,10 +13,9 @@ namespace {
 
 bool s_languageChangedThisRun = false;
 
-QString generalText(const char* text)
-{
-    return QCoreApplication::translate("general", text);
-}
+struct GeneralPanelModelTexts {
+    Q_DECLARE_TR_FUNCTIONS(general)
+};
 
 }  // namespace
 
@@ -59,7 +58,7 @@ void storeAppLanguage(Defaults& defaults, const std::optional<QString>& code)
 QString optionLabel(const std::optional<QString>& code, const QString& desktopLanguage)
 {
     if (!code)
-        return generalText("Same as your desktop (%1)").arg(languageDisplayName(desktopLanguage));
+        return GeneralPanelModelTexts::tr("Same as your desktop (%1)").arg(languageDisplayName(desktopLanguage));
     static const QHash<QString, QString> englishNames{{"ja", "Japanese"}, {"ko", "Korean"}, {"th", "Thai"}};
     const QString english = englishNames.value(*code);
     return (english.isEmpty() ? QString() : english + QLatin1Char(' ')) + languageDisplayName(*code);
@@ -84,9 +83,9 @@ QString launchAtLoginDetail(bool changeFailed)
 {
     // An autostart entry never waits for approval; only writing it can fail.
     if (changeFailed)
-        return generalText("Your desktop wouldn\u2019t change the autostart entry. You can set it by hand in your desktop\u2019s "
+        return GeneralPanelModelTexts::tr("Your desktop wouldn\u2019t change the autostart entry. You can set it by hand in your desktop\u2019s "
                   "startup settings.");
-    return generalText("Automatically start Parlavent when you log in.");
+    return GeneralPanelModelTexts::tr("Automatically start Parlavent when you log in.");
 }
 
 }  // namespace general_panel
@@ -145,8 +144,8 @@ QString GeneralPanelModel::languageNote() const
     if (!code)
         return {};
     const QString name = languageDisplayName(*code);
-    return m_asking ? generalText("Relaunch Parlavent to switch to %1.").arg(name)
-                    : generalText("Parlavent switches to %1 when it next opens.").arg(name);
+    return m_asking ? GeneralPanelModelTexts::tr("Relaunch Parlavent to switch to %1.").arg(name)
+                    : GeneralPanelModelTexts::tr("Parlavent switches to %1 when it next opens.").arg(name);
 }
 
 void GeneralPanelModel::chooseLanguage(int index)

@@ -15,10 +15,9 @@
 namespace hotkey_panel {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("shortcuts", text);
-}
+struct HotkeyPanelModelTexts {
+    Q_DECLARE_TR_FUNCTIONS(shortcuts)
+};
 
 constexpr Qt::KeyboardModifiers commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 constexpr Qt::KeyboardModifiers shortcutModifiers = commandModifiers | Qt::ShiftModifier;
@@ -66,30 +65,30 @@ std::optional<QString> refusal(QKeyCombination shortcut, bool reserved, const QL
 {
     const QString keys = HotkeyCenter::displayText(shortcut);
     if (reserved)
-        return tr("Your desktop already uses %1, so it would never reach Parlavent. Change it in your desktop\u2019s keyboard "
+        return HotkeyPanelModelTexts::tr("Your desktop already uses %1, so it would never reach Parlavent. Change it in your desktop\u2019s keyboard "
                   "settings, or press another.")
             .arg(keys);
     for (const Other& other : others)
         if (other.shortcut == shortcut)
-            return tr("%1 is already %2. Press another.").arg(keys, other.title);
+            return HotkeyPanelModelTexts::tr("%1 is already %2. Press another.").arg(keys, other.title);
     return std::nullopt;
 }
 
 QString recorderLabel(const QString& title, const std::optional<QKeyCombination>& shortcut, bool recording)
 {
     if (recording)
-        return tr("Recording the %1 shortcut. Press the new one, or Escape to cancel.").arg(title);
-    return tr("%1 shortcut, %2. Press to record a new one.")
-        .arg(title, shortcut ? shortcuts::spokenShortcut(*shortcut) : tr("none"));
+        return HotkeyPanelModelTexts::tr("Recording the %1 shortcut. Press the new one, or Escape to cancel.").arg(title);
+    return HotkeyPanelModelTexts::tr("%1 shortcut, %2. Press to record a new one.")
+        .arg(title, shortcut ? shortcuts::spokenShortcut(*shortcut) : HotkeyPanelModelTexts::tr("none"));
 }
 
 QStringList translateChips(const QString& target, const std::optional<QString>& own)
 {
     const QString targetName = capitalizedLanguageName(target);
     if (!own)
-        return {tr("Into %1").arg(targetName)};
+        return {HotkeyPanelModelTexts::tr("Into %1").arg(targetName)};
     const QString ownName = capitalizedLanguageName(*own);
-    return {ownName + QStringLiteral(" \u2192 ") + targetName, tr("anything else \u2192 %1").arg(ownName)};
+    return {ownName + QStringLiteral(" \u2192 ") + targetName, HotkeyPanelModelTexts::tr("anything else \u2192 %1").arg(ownName)};
 }
 
 }  // namespace hotkey_panel
@@ -141,7 +140,7 @@ QVariantList HotkeyPanelModel::cards() const
         const QString title = shortcuts::shortcutTitle(card.name);
         QStringList chips;
         if (card.name == ShortcutName::readSelection)
-            chips = {tr("One sentence at a time"), store.defaultProfile().name};
+            chips = {HotkeyPanelModelTexts::tr("One sentence at a time"), store.defaultProfile().name};
         else if (card.name == ShortcutName::translateSelection)
             chips = translateChips(store.translateTarget(), store.yourLanguage());
         else
@@ -151,7 +150,7 @@ QVariantList HotkeyPanelModel::cards() const
             {QStringLiteral("name"), card.name},
             {QStringLiteral("title"), title},
             {QStringLiteral("detail"), QCoreApplication::translate("shortcuts", card.detail)},
-            {QStringLiteral("keycaps"), shortcut ? shortcuts::shortcutKeycaps(*shortcut) : QStringList{tr("None")}},
+            {QStringLiteral("keycaps"), shortcut ? shortcuts::shortcutKeycaps(*shortcut) : QStringList{HotkeyPanelModelTexts::tr("None")}},
             {QStringLiteral("recording"), m_recording == card.name},
             {QStringLiteral("label"), recorderLabel(title, shortcut, m_recording == card.name)},
             {QStringLiteral("message"), refused.isEmpty() ? problems.value(card.name) : refused},
@@ -183,7 +182,7 @@ QStringList HotkeyPanelModel::pronounceChips() const
 
 QString HotkeyPanelModel::restoreHint() const
 {
-    return tr("Restores the Check, Translate and Pronounce shortcuts to %1, T and P.")
+    return HotkeyPanelModelTexts::tr("Restores the Check, Translate and Pronounce shortcuts to %1, T and P.")
         .arg(shortcuts::spokenCheckDefault(HotkeyCenter::defaultShortcut(ShortcutName::readSelection)));
 }
 

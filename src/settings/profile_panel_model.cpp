@@ -14,10 +14,9 @@
 namespace profile_panel {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("profiles", text);
-}
+struct ProfilePanelModelTexts {
+    Q_DECLARE_TR_FUNCTIONS(profiles)
+};
 
 }  // namespace
 
@@ -41,9 +40,9 @@ QString cutDraft(const QString& draft)
 QString nameMessage(ProfileNameCheck status, const QString& draft)
 {
     switch (status) {
-    case ProfileNameCheck::empty: return tr("A profile needs a name.");
+    case ProfileNameCheck::empty: return ProfilePanelModelTexts::tr("A profile needs a name.");
     case ProfileNameCheck::taken:
-        return tr("Another profile is already called \u201C%1\u201D.").arg(icu_text::trimmed(draft).toString());
+        return ProfilePanelModelTexts::tr("Another profile is already called \u201C%1\u201D.").arg(icu_text::trimmed(draft).toString());
     case ProfileNameCheck::fine: return {};
     }
     return {};
@@ -51,19 +50,19 @@ QString nameMessage(ProfileNameCheck status, const QString& draft)
 
 QString menuTitle(const QString& name, bool isDefault)
 {
-    return isDefault ? tr("%1 \u2014 default").arg(name) : name;
+    return isDefault ? ProfilePanelModelTexts::tr("%1 \u2014 default").arg(name) : name;
 }
 
 QString caption(bool openIsDefault, const QString& defaultName)
 {
     if (openIsDefault)
-        return tr("Checks start with this profile. You can switch in the review.");
-    return tr("Checks start with %1, the default. You can switch in the review.").arg(defaultName);
+        return ProfilePanelModelTexts::tr("Checks start with this profile. You can switch in the review.");
+    return ProfilePanelModelTexts::tr("Checks start with %1, the default. You can switch in the review.").arg(defaultName);
 }
 
 QString deleteTitle(const QString& name)
 {
-    return tr("Delete \u201C%1\u201D?").arg(name);
+    return ProfilePanelModelTexts::tr("Delete \u201C%1\u201D?").arg(name);
 }
 
 QString deleteMessage(const QList<WritingProfile>& profiles, const QUuid& openID, bool openIsDefault)
@@ -72,9 +71,9 @@ QString deleteMessage(const QList<WritingProfile>& profiles, const QUuid& openID
         const auto next =
             std::find_if(profiles.begin(), profiles.end(), [&](const WritingProfile& profile) { return profile.id != openID; });
         if (next != profiles.end())
-            return tr("\u201C%1\u201D becomes the default. This can\u2019t be undone.").arg(next->name);
+            return ProfilePanelModelTexts::tr("\u201C%1\u201D becomes the default. This can\u2019t be undone.").arg(next->name);
     }
-    return tr("This can\u2019t be undone.");
+    return ProfilePanelModelTexts::tr("This can\u2019t be undone.");
 }
 
 qint64 steppedVariation(qint64 value, int step)
@@ -86,7 +85,7 @@ QString instructionsNote(const QString& instructions)
 {
     if (instructions.size() <= instructionsLimit)
         return {};
-    return tr("Only the first %1 characters are used.").arg(instructionsLimit);
+    return ProfilePanelModelTexts::tr("Only the first %1 characters are used.").arg(instructionsLimit);
 }
 
 std::optional<std::pair<qsizetype, qsizetype>> refusedTyping(const QString& stored, const QString& edited, qsizetype caret)
@@ -120,13 +119,13 @@ std::optional<std::pair<qsizetype, qsizetype>> refusedTyping(const QString& stor
 QString addTooltip(qsizetype count, bool duplicate)
 {
     if (count > ProfileStore::profileLimit - 1)
-        return tr("Up to %1 profiles.").arg(ProfileStore::profileLimit);
-    return duplicate ? tr("Make a copy of this profile") : tr("Make a profile with the default settings");
+        return ProfilePanelModelTexts::tr("Up to %1 profiles.").arg(ProfileStore::profileLimit);
+    return duplicate ? ProfilePanelModelTexts::tr("Make a copy of this profile") : ProfilePanelModelTexts::tr("Make a profile with the default settings");
 }
 
 QString deleteTooltip(qsizetype count)
 {
-    return count == 1 ? tr("A check needs at least one profile.") : tr("Delete this profile");
+    return count == 1 ? ProfilePanelModelTexts::tr("A check needs at least one profile.") : ProfilePanelModelTexts::tr("Delete this profile");
 }
 
 }  // namespace profile_panel

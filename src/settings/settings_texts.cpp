@@ -74,21 +74,16 @@ QString relativeDate(const QDateTime& date, const QDateTime& now)
 
 }  // namespace
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Settings", text);
-}
-
 QString tabTitle(SettingsTab tab)
 {
     switch (tab) {
-    case SettingsTab::account: return tr("Account");
-    case SettingsTab::general: return tr("General");
-    case SettingsTab::profile: return tr("Profile");
-    case SettingsTab::shortcuts: return tr("Shortcuts");
-    case SettingsTab::models: return tr("Models");
-    case SettingsTab::apps: return tr("Apps");
-    case SettingsTab::about: return tr("About");
+    case SettingsTab::account: return SettingsTexts::tr("Account");
+    case SettingsTab::general: return SettingsTexts::tr("General");
+    case SettingsTab::profile: return SettingsTexts::tr("Profile");
+    case SettingsTab::shortcuts: return SettingsTexts::tr("Shortcuts");
+    case SettingsTab::models: return SettingsTexts::tr("Models");
+    case SettingsTab::apps: return SettingsTexts::tr("Apps");
+    case SettingsTab::about: return SettingsTexts::tr("About");
     }
     return {};
 }
@@ -96,9 +91,9 @@ QString tabTitle(SettingsTab tab)
 QString tabSubtitle(SettingsTab tab)
 {
     switch (tab) {
-    case SettingsTab::general: return tr("Changes apply at once");
-    case SettingsTab::profile: return tr("Applies to your next check");
-    case SettingsTab::shortcuts: return tr("Works in every app");
+    case SettingsTab::general: return SettingsTexts::tr("Changes apply at once");
+    case SettingsTab::profile: return SettingsTexts::tr("Applies to your next check");
+    case SettingsTab::shortcuts: return SettingsTexts::tr("Works in every app");
     default: return {};
     }
 }
@@ -119,7 +114,7 @@ QString tabSymbol(SettingsTab tab)
 
 QString tabHint(SettingsTab tab)
 {
-    return tr("Switches to %1 settings.").arg(tabTitle(tab));
+    return SettingsTexts::tr("Switches to %1 settings.").arg(tabTitle(tab));
 }
 
 SettingsTab steppedTab(SettingsTab from, int step)
@@ -132,18 +127,18 @@ SettingsTab steppedTab(SettingsTab from, int step)
 
 QString planName(AccountTier tier)
 {
-    return tier == AccountTier::paid ? tr("Velto") : tr("Free");
+    return tier == AccountTier::paid ? SettingsTexts::tr("Velto") : SettingsTexts::tr("Free");
 }
 
 AccountRowText accountRowText(const AccountStatus& status)
 {
     if (const AccountSummary* summary = status.summary())
-        return {summary->email.isEmpty() ? tr("Signed in") : summary->email, planName(summary->tier)};
+        return {summary->email.isEmpty() ? SettingsTexts::tr("Signed in") : summary->email, planName(summary->tier)};
     if (status.isSigningIn())
-        return {tr("Sign In"), tr("Waiting for your browser")};
+        return {SettingsTexts::tr("Sign In"), SettingsTexts::tr("Waiting for your browser")};
     if (status.hasEnded())
-        return {tr("Sign In"), tr("Your sign-in ended")};
-    return {tr("Sign In"), tr("Free: 1,000 credits a day.")};
+        return {SettingsTexts::tr("Sign In"), SettingsTexts::tr("Your sign-in ended")};
+    return {SettingsTexts::tr("Sign In"), SettingsTexts::tr("Free: 1,000 credits a day.")};
 }
 
 int accountPhase(const AccountStatus& status)
@@ -160,15 +155,15 @@ int accountPhase(const AccountStatus& status)
 
 QString signOutMessage(bool profilesUnsynced, qint64 draftsOnlyHere, bool syncsDrafts, bool dictionaryPending)
 {
-    QStringList pieces{tr("This deletes your profiles, drafts, keys and settings from this computer and starts Parlavent "
+    QStringList pieces{SettingsTexts::tr("This deletes your profiles, drafts, keys and settings from this computer and starts Parlavent "
                           "afresh. What\u2019s in your account comes back when you sign in again.")};
     if (dictionaryPending || profilesUnsynced)
-        pieces << tr("Some changes haven\u2019t reached your account and will be lost.");
+        pieces << SettingsTexts::tr("Some changes haven\u2019t reached your account and will be lost.");
     if (draftsOnlyHere >= 1) {
         const QString count = QLocale().toString(draftsOnlyHere);
         pieces << (syncsDrafts
-                       ? tr("%1 drafts haven\u2019t reached your account. Signing out deletes them from this computer.").arg(count)
-                       : tr("Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.").arg(count));
+                       ? SettingsTexts::tr("%1 drafts haven\u2019t reached your account. Signing out deletes them from this computer.").arg(count)
+                       : SettingsTexts::tr("Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.").arg(count));
     }
     return pieces.join(QLatin1Char(' '));
 }
@@ -189,14 +184,14 @@ QString syncStatusText(const account_sync::Status& status, const QDateTime& now)
     switch (status.kind) {
     case Case::synced:
         if (status.date.secsTo(now) < 60)
-            return tr("Synced \u00B7 just now");
-        return tr("Synced \u00B7 %1").arg(relativeDate(status.date, now));
+            return SettingsTexts::tr("Synced \u00B7 just now");
+        return SettingsTexts::tr("Synced \u00B7 %1").arg(relativeDate(status.date, now));
     case Case::idle: return {};
-    case Case::syncing: return tr("Syncing\u2026");
-    case Case::offline: return tr("Not synced \u00B7 offline");
-    case Case::signInEnded: return tr("Sign in again to keep syncing");
-    case Case::tooLarge: return tr("Not synced \u00B7 delete a profile to sync");
-    case Case::failed: return tr("Not synced \u00B7 trying again soon");
+    case Case::syncing: return SettingsTexts::tr("Syncing\u2026");
+    case Case::offline: return SettingsTexts::tr("Not synced \u00B7 offline");
+    case Case::signInEnded: return SettingsTexts::tr("Sign in again to keep syncing");
+    case Case::tooLarge: return SettingsTexts::tr("Not synced \u00B7 delete a profile to sync");
+    case Case::failed: return SettingsTexts::tr("Not synced \u00B7 trying again soon");
     }
     return {};
 }
@@ -208,7 +203,7 @@ QString shortenedNotice(const QStringList& names)
     QStringList quoted;
     for (const QString& name : names)
         quoted << QStringLiteral("\u201C%1\u201D").arg(name);
-    return tr("Custom instructions in %1 were cut to 200 characters, the most a check uses.").arg(joinedList(quoted));
+    return SettingsTexts::tr("Custom instructions in %1 were cut to 200 characters, the most a check uses.").arg(joinedList(quoted));
 }
 
 QString predictDetail(const std::optional<QString>& ownKeyProvider, bool signedIn, const std::optional<QDateTime>& spentUntil,
@@ -216,14 +211,14 @@ QString predictDetail(const std::optional<QString>& ownKeyProvider, bool signedI
 {
     if (ownKeyProvider) {
         if (!signedIn)
-            return tr("Sign in to use predictions with your own key.");
-        return tr("Each pause sends the paragraph to %1: one request on your key.").arg(*ownKeyProvider);
+            return SettingsTexts::tr("Sign in to use predictions with your own key.");
+        return SettingsTexts::tr("Each pause sends the paragraph to %1: one request on your key.").arg(*ownKeyProvider);
     }
     if (!signedIn)
-        return tr("Sign in to use predictions with Parlavent.");
+        return SettingsTexts::tr("Sign in to use predictions with Parlavent.");
     if (spentUntil || (credits && credits->isUsedUp(now)))
         return CheckSources::creditsUsedTitle();
-    return tr("The next words appear 1 second after you stop typing.");
+    return SettingsTexts::tr("The next words appear 1 second after you stop typing.");
 }
 
 QString offInName(const QString& displayName)
@@ -233,12 +228,12 @@ QString offInName(const QString& displayName)
 
 QString offInLine(const QStringList& names)
 {
-    return tr("Off in %1").arg(joinedList(names));
+    return SettingsTexts::tr("Off in %1").arg(joinedList(names));
 }
 
 QString untilText(const QDateTime& end)
 {
-    return tr("until %1").arg(QLocale().toString(end.toLocalTime().time(), QLocale::ShortFormat));
+    return SettingsTexts::tr("until %1").arg(QLocale().toString(end.toLocalTime().time(), QLocale::ShortFormat));
 }
 
 QString tileLetter(const QString& name)
@@ -251,7 +246,7 @@ QString tileLetter(const QString& name)
 
 QString copyrightLine(const QDateTime& now)
 {
-    return tr("\u00A9 %1 Parlavent").arg(now.toLocalTime().date().year());
+    return SettingsTexts::tr("\u00A9 %1 Parlavent").arg(now.toLocalTime().date().year());
 }
 
 }  // namespace settings

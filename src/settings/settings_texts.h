@@ -7,6 +7,7 @@
 #include "navigation/settings_navigator.h"
 #include "profiles/account_sync_passes.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -15,8 +16,10 @@
 
 namespace settings {
 
-// A text of the Settings window in the user's language.
-QString tr(const char* text);
+// The texts of the Settings window in the user's language: SettingsTexts::tr("…").
+struct SettingsTexts {
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+};
 
 QString tabTitle(SettingsTab tab);
 // The line at the right end of the detail header; empty for a tab without one.

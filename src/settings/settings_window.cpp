@@ -23,10 +23,10 @@ namespace {
 // two a row.
 QString signOutText(const QString& message)
 {
-    const QString items[] = {settings::tr("Auto-check"), settings::tr("Rewrite and translate"), settings::tr("Predictions"),
-                             settings::tr("Write and profiles")};
+    const QString items[] = {settings::SettingsTexts::tr("Auto-check"), settings::SettingsTexts::tr("Rewrite and translate"), settings::SettingsTexts::tr("Predictions"),
+                             settings::SettingsTexts::tr("Write and profiles")};
     return QStringLiteral("<p>%1</p><p><b>%2</b><br>%3 \u00B7 %4<br>%5 \u00B7 %6</p>")
-        .arg(message.toHtmlEscaped(), settings::tr("You won\u2019t have access to:").toHtmlEscaped(), items[0].toHtmlEscaped(),
+        .arg(message.toHtmlEscaped(), settings::SettingsTexts::tr("You won\u2019t have access to:").toHtmlEscaped(), items[0].toHtmlEscaped(),
              items[1].toHtmlEscaped(), items[2].toHtmlEscaped(), items[3].toHtmlEscaped());
 }
 
@@ -64,7 +64,7 @@ bool SettingsWindow::load()
         return true;
     AppIconProvider::install();
     auto window = std::make_unique<QQuickWindow>();
-    window->setTitle(settings::tr("Settings"));
+    window->setTitle(settings::SettingsTexts::tr("Settings"));
     window->setMinimumSize({940, 620});
     window->resize(940, 620);
     QQmlComponent component(&sharedQmlEngine());
@@ -131,12 +131,12 @@ bool SettingsWindow::confirmSignOut(const QString& message, bool destructive)
     QMessageBox box;
     box.setWindowModality(Qt::ApplicationModal);
     box.setIcon(QMessageBox::Warning);
-    box.setText(settings::tr("Sign out of Parlavent?"));
+    box.setText(settings::SettingsTexts::tr("Sign out of Parlavent?"));
     box.setTextFormat(Qt::RichText);
     box.setInformativeText(signOutText(message));
     QPushButton* signOut =
-        box.addButton(settings::tr("Sign Out"), destructive ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(settings::tr("Cancel"), QMessageBox::RejectRole);
+        box.addButton(settings::SettingsTexts::tr("Sign Out"), destructive ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(settings::SettingsTexts::tr("Cancel"), QMessageBox::RejectRole);
     box.setEscapeButton(cancel);
     box.setDefaultButton(cancel);
     box.exec();

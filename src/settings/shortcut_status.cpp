@@ -7,10 +7,9 @@
 namespace shortcuts {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("shortcuts", text);
-}
+struct ShortcutStatusTexts {
+    Q_DECLARE_TR_FUNCTIONS(shortcuts)
+};
 
 struct Modifier {
     Qt::KeyboardModifier flag;
@@ -29,7 +28,7 @@ QStringList spokenModifiers(QKeyCombination shortcut)
     QStringList words;
     for (const Modifier& modifier : modifiers)
         if (shortcut.keyboardModifiers() & modifier.flag)
-            words << tr(modifier.spoken);
+            words << ShortcutStatusTexts::tr(modifier.spoken);
     return words;
 }
 
@@ -38,10 +37,10 @@ QStringList spokenModifiers(QKeyCombination shortcut)
 QString shortcutTitle(const QString& name)
 {
     if (name == ShortcutName::translateSelection)
-        return tr("Translate Selection");
+        return ShortcutStatusTexts::tr("Translate Selection");
     if (name == ShortcutName::pronounceSelection)
-        return tr("Pronounce Selection");
-    return tr("Check Selection");
+        return ShortcutStatusTexts::tr("Pronounce Selection");
+    return ShortcutStatusTexts::tr("Check Selection");
 }
 
 QStringList shortcutKeycaps(QKeyCombination shortcut)
@@ -64,7 +63,7 @@ QString spokenShortcut(QKeyCombination shortcut)
 QString spokenCheckDefault(std::optional<QKeyCombination> checkDefault)
 {
     if (!checkDefault)
-        return tr("its default");
+        return ShortcutStatusTexts::tr("its default");
     QStringList parts = spokenModifiers(*checkDefault);
     const QString key = HotkeyCenter::keyCharacter(*checkDefault).toUpper();
     if (!key.isEmpty())
@@ -78,16 +77,16 @@ std::optional<QString> registrationProblem(const std::optional<QString>& display
     if (!displayText)
         return std::nullopt;
     if (reserved)
-        return tr("Your desktop already uses %1, so it never reaches Parlavent. Change it in your desktop\u2019s keyboard "
+        return ShortcutStatusTexts::tr("Your desktop already uses %1, so it never reaches Parlavent. Change it in your desktop\u2019s keyboard "
                   "settings, or record another.")
             .arg(*displayText);
     if (registered)
         return std::nullopt;
     if (!onKeyboard)
-        return tr("%1 isn\u2019t on the current keyboard layout, so Parlavent can\u2019t use it. Switch the layout back, "
+        return ShortcutStatusTexts::tr("%1 isn\u2019t on the current keyboard layout, so Parlavent can\u2019t use it. Switch the layout back, "
                   "record another, or use %2 in the tray menu.")
             .arg(*displayText, title);
-    return tr("Your desktop didn\u2019t give %1 to Parlavent \u2014 another app may have claimed it. Record another, or use "
+    return ShortcutStatusTexts::tr("Your desktop didn\u2019t give %1 to Parlavent \u2014 another app may have claimed it. Record another, or use "
               "%2 in the tray menu.")
         .arg(*displayText, title);
 }

@@ -32,7 +32,7 @@ SetupPage {
         SettingsLink {
             objectName: "setupBack"
             size: 11.5
-            text: "‹ " + qsTr("Back")
+            text: qsTr("‹ Back")
             onClicked: page.model.stepName = "signIn"
         },
         SettingsLink {
@@ -64,6 +64,7 @@ SetupPage {
         ReviewButtonStyle {
             objectName: "setup.continue"
             visible: page.state === "granted"
+            focus: visible
             text: qsTr("Continue")
             size: "setup"
             isProminent: true
@@ -72,6 +73,7 @@ SetupPage {
         ReviewButtonStyle {
             objectName: "setupGrantAccess"
             visible: page.state === "firstLook"
+            focus: visible
             text: qsTr("Grant Access…")
             size: "setup"
             isProminent: true

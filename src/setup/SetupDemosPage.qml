@@ -17,6 +17,20 @@ SetupPage {
     Keys.onReturnPressed: demos.advance()
     Keys.onEnterPressed: demos.advance()
 
+    function chooseByArrow(index) {
+        if (index < 0 || index >= demos.tabs.length)
+            return
+        demos.selectDemo(demos.tabs[index].raw)
+        // A demo that wants the keys takes them as it loads; the tabs keep them here.
+        const tab = tabFor(index)
+        if (tab)
+            tab.forceActiveFocus(Qt.TabFocusReason)
+    }
+    function tabFor(index) {
+        const half = tabHalves.itemAt(Math.floor(index / 3))
+        return half ? half.tabs.itemAt(index % 3) : null
+    }
+
     footer: [
         Item { Layout.fillWidth: true },
         Text {
@@ -29,6 +43,7 @@ SetupPage {
         },
         ReviewButtonStyle {
             objectName: "setup.next"
+            focus: true
             text: page.demos.isLast ? qsTr("Continue") : qsTr("Next")
             size: "setup"
             isProminent: true
@@ -43,12 +58,15 @@ SetupPage {
         width: parent.width
         spacing: 4
         Repeater {
+            id: tabHalves
             model: 2
             Row {
                 id: half
                 required property int index
+                readonly property alias tabs: halfTabs
                 spacing: 4
                 Repeater {
+                    id: halfTabs
                     model: 3
                     DemoTab {
                         required property int index
@@ -59,17 +77,20 @@ SetupPage {
         }
     }
 
-    component DemoTab: Item {
+    // Left and Right choose the neighbouring demo and keep the focus on the tabs.
+    component DemoTab: TapButton {
         id: tab
         property int raw
         readonly property var modelData: page.demos.tabs[raw]
         objectName: "setup.demo." + modelData.raw
         implicitWidth: tabRow.implicitWidth + 16
         implicitHeight: tabRow.implicitHeight + 6
-        Accessible.role: Accessible.Button
+        ringRadius: height / 2
         Accessible.name: modelData.title
         Accessible.description: modelData.value
-        Accessible.onPressAction: page.demos.selectDemo(modelData.raw)
+        onActivated: page.demos.selectDemo(modelData.raw)
+        Keys.onLeftPressed: page.chooseByArrow(raw - 1)
+        Keys.onRightPressed: page.chooseByArrow(raw + 1)
 
         Rectangle {
             anchors.fill: parent
@@ -104,7 +125,6 @@ SetupPage {
                 opacity: tab.modelData.opened ? 0 : 1
             }
         }
-        TapHandler { onTapped: page.demos.selectDemo(tab.modelData.raw) }
     }
 
     Item {
@@ -125,7 +145,6 @@ SetupPage {
             y: 12
             width: parent.width - 24
             height: 176
-            focus: true
             sourceComponent: [underlines, check, rewrite, translate, predict, summarize][page.demos.current]
             onLoaded: {
                 arrival.target = item

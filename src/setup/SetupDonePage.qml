@@ -5,7 +5,7 @@ import Parlavent
 // The done step, over the whole window: setup is complete, the check shortcut as keycaps, where
 // the app lives on the desktop, start at login, and the two ways out. "Done" and "Try It in Write"
 // hand over the mascot's frame, from which it flies to the tray as the window closes.
-Item {
+FocusScope {
     id: page
     required property QtObject model
     readonly property var done: model.donePage
@@ -205,6 +205,7 @@ Item {
                 }
                 ReviewButtonStyle {
                     objectName: "setup.finish"
+                    focus: true
                     text: qsTr("Done")
                     size: "setup"
                     isProminent: true

@@ -5,7 +5,7 @@ import Parlavent
 // writes itself in line by line (a highlighter under the first line's marked words, a hand-drawn
 // line under the second's), and Get Started, which arrives at 5.15 s after the entry's start.
 // The page's clock is the entry's (HelloPageModel); a page shown late draws its end state at once.
-Item {
+FocusScope {
     id: page
     required property QtObject model
     readonly property var hello: model.hello
@@ -136,6 +136,7 @@ Item {
         ReviewButtonStyle {
             id: getStarted
             objectName: "setup.getStarted"
+            focus: true
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Get Started")
             size: "setup"

@@ -17,7 +17,7 @@ SetupPage {
         SettingsLink {
             objectName: "setupBack"
             size: 11.5
-            text: "‹ " + qsTr("Back")
+            text: qsTr("‹ Back")
             onClicked: page.model.stepName = "accessibility"
         },
         Item { Layout.fillWidth: true }
@@ -45,6 +45,7 @@ SetupPage {
                 text: qsTr("Reopen the accessibility settings and check that the switch is on.")
                 ReviewButtonStyle {
                     objectName: "setupReopen"
+                    focus: true
                     text: qsTr("Reopen")
                     size: "row"
                     Accessible.description: qsTr("Opens the desktop’s accessibility settings again, with the guide.")

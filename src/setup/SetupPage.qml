@@ -5,13 +5,16 @@ import Parlavent
 // The frame of the Setup window's step pages: the heading, an optional detail line, the content
 // in a column and, at the bottom, the footer row under a rule (an `Item { Layout.fillWidth: true }`
 // in the footer is its flexible gap). The heading carries the identifier "setup." + `screen`.
-Item {
+// A focus scope: the page's default button takes `focus: true` and holds the keys on arrival.
+FocusScope {
     id: page
     property string title
     property string detail: ""
     property string screen
     default property alias content: contentColumn.data
     property alias footer: footerRow.data
+
+    focus: true
 
     Column {
         id: head

@@ -40,7 +40,7 @@ Rectangle {
             spacing: 2
             Repeater {
                 model: sidebar.steps
-                delegate: Item {
+                delegate: TapButton {
                     id: row
                     required property var modelData
                     readonly property bool here: sidebar.model.sidebarStep === modelData.step
@@ -48,10 +48,10 @@ Rectangle {
                     objectName: "setupStep." + modelData.step
                     width: parent.width
                     height: rowContent.implicitHeight + 14
-                    Accessible.role: Accessible.Button
+                    ringRadius: 7
                     Accessible.name: modelData.label
                     Accessible.description: row.done ? qsTr("Done") : row.here ? qsTr("Current step") : qsTr("Not done")
-                    Accessible.onPressAction: tap.tapped(null, Qt.LeftButton)
+                    onActivated: sidebar.model.stepName = row.modelData.step
 
                     Rectangle {
                         objectName: "setupStepBackground"
@@ -83,10 +83,6 @@ Rectangle {
                     HoverWash {
                         cornerRadius: 7
                         active: !row.here
-                    }
-                    TapHandler {
-                        id: tap
-                        onTapped: sidebar.model.stepName = row.modelData.step
                     }
                 }
             }

@@ -5,7 +5,7 @@ import Parlavent
 // The sign-in step of the Setup window: the Sign In… button while signed out, the attempt card
 // while a sign-in is pending, the account with its plan once signed in. Each phase is built
 // afresh, so it fades in; Continue goes on once the user is signed in.
-Item {
+FocusScope {
     id: page
     required property QtObject model
     readonly property var signIn: model.signIn
@@ -32,6 +32,7 @@ Item {
         id: signInFrame
         FadeIn {
             SetupPage {
+                focus: true
                 width: page.width
                 height: page.height
                 title: qsTr("Sign in to Parlavent")
@@ -66,6 +67,7 @@ Item {
                                 minimumHeight: 30
                                 fontSize: 12.5
                                 title: qsTr("Sign In…")
+                                focus: page.phase === 0
                                 enabled: !page.account.isStartingSignIn
                                 Accessible.description: page.signIn.signInHint
                                 onActivated: page.signIn.startSignIn()
@@ -117,6 +119,7 @@ Item {
         id: signedInFrame
         FadeIn {
             SetupPage {
+                focus: true
                 width: page.width
                 height: page.height
                 title: qsTr("You’re signed in")
@@ -216,7 +219,7 @@ Item {
             SettingsLink {
                 objectName: "setupBack"
                 size: 11.5
-                text: "‹ " + qsTr("Back")
+                text: qsTr("‹ Back")
                 onClicked: stepFooter.model.stepName = "demos"
             }
             Item { Layout.fillWidth: true }
@@ -226,6 +229,7 @@ Item {
                 text: qsTr("Continue")
                 size: "setup"
                 isProminent: true
+                focus: stepFooter.model.isSignedIn
                 enabled: stepFooter.model.isSignedIn
                 onClicked: stepFooter.model.stepName = "accessibility"
             }

@@ -19,6 +19,14 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: if (enabled) button.clicked()
+    // Tab skips a disabled button.
+    activeFocusOnTab: enabled
+    Keys.onPressed: (event) => {
+        if (KeyNames.pressesButton(event.key, event.modifiers)) {
+            event.accepted = true
+            button.clicked()
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -60,6 +68,9 @@ Item {
         id: tap
         enabled: button.enabled
         onTapped: button.clicked()
+    }
+    FocusRing {
+        cornerRadius: 7
     }
     ToolTip.text: helpText
     ToolTip.visible: helpText.length > 0 && hover.hovered

@@ -5,7 +5,8 @@ import Parlavent
 // The Pronounce window's content: the language and word count, the words with their IPA and
 // the Play and Slowly buttons on a card, the voice that reads them, and the footer. `actions`
 // holds the window's actions (close, returnToText, openSettings); this view uses the first two.
-Item {
+// A focus scope whose Play button holds the keys on open.
+FocusScope {
     id: view
     objectName: "pronounceView"
     property QtObject model
@@ -215,6 +216,7 @@ Item {
                             spacing: 8
                             CardButton {
                                 objectName: "pronouncePlay"
+                                focus: true
                                 anchors.verticalCenter: parent.verticalCenter
                                 prominent: true
                                 text: view.model.playTitle

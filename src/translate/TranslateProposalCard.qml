@@ -187,7 +187,7 @@ FocusScope {
                 x: 14
                 spacing: 7
                 Accessible.role: Accessible.StaticText
-                Accessible.name: qsTr("Source") + " Parlavent" + (shownNumber.visible ? " " + shownNumber.text : "")
+                Accessible.name: qsTr("Source %1").arg(shownNumber.visible ? "Parlavent " + shownNumber.text : "Parlavent")
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Source")

@@ -6,10 +6,9 @@
 
 namespace {
 
-QString aroundText(const char* text)
-{
-    return QCoreApplication::translate("AroundInfo", text);
-}
+struct AroundInfoTexts {
+    Q_DECLARE_TR_FUNCTIONS(AroundInfo)
+};
 
 // The explanation without its "**" marks; the bold run's bounds go to `boldFrom` and `boldTo`.
 QString unmarkedExplainer(const QString& marked, qsizetype& boldFrom, qsizetype& boldTo)
@@ -42,13 +41,13 @@ AroundInfo::AroundInfo(bool isOn, std::function<void()> onChangeInSettings, Cloc
 
 QString AroundInfo::explainer(bool isOn)
 {
-    return isOn ? aroundText("**Surrounding context on**: sends the full sentence for better accuracy.")
-                : aroundText("**Surrounding context off**: only the words you select are sent.");
+    return isOn ? AroundInfoTexts::tr("**Surrounding context on**: sends the full sentence for better accuracy.")
+                : AroundInfoTexts::tr("**Surrounding context off**: only the words you select are sent.");
 }
 
 QString AroundInfo::summary()
 {
-    static const QString text = aroundText("Sends the full sentence for better accuracy.");
+    static const QString text = AroundInfoTexts::tr("Sends the full sentence for better accuracy.");
     return text;
 }
 
@@ -114,7 +113,7 @@ void AroundInfo::changeInSettings()
 
 QString AroundInfo::accessibleLabel() const
 {
-    return m_isOn ? aroundText("Surrounding context: on") : aroundText("Surrounding context: off");
+    return m_isOn ? AroundInfoTexts::tr("Surrounding context: on") : AroundInfoTexts::tr("Surrounding context: off");
 }
 
 QString AroundInfo::explainerText() const

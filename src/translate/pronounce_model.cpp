@@ -16,10 +16,9 @@ namespace {
 
 const PronouncingDictionary* loadedPronounceDictionary = nullptr;
 
-QString pronounceText(const char* text)
-{
-    return QCoreApplication::translate("Pronounce", text);
-}
+struct PronounceModelTexts {
+    Q_DECLARE_TR_FUNCTIONS(Pronounce)
+};
 
 struct PronounceLoadResult {
     const PronouncingDictionary* dictionary = nullptr;
@@ -57,7 +56,7 @@ QString voiceDetail(const SpeechVoice& voice)
 {
     QString detail = capitalizedLanguageName(voice.language);
     if (voice.quality == SpeechVoice::Quality::standard)
-        detail += QStringLiteral(" · ") + pronounceText("compact");
+        detail += QStringLiteral(" · ") + PronounceModelTexts::tr("compact");
     return detail;
 }
 
@@ -83,7 +82,7 @@ std::optional<QString> pronounceNote(bool isLoaded, bool isEnglish, const QStrin
     if (!isLoaded)
         return std::nullopt;
     if (!isEnglish) {
-        return pronounceText("IPA is available for English words. Play reads it in %1.")
+        return PronounceModelTexts::tr("IPA is available for English words. Play reads it in %1.")
             .arg(interfaceLanguageName(language).value_or(language));
     }
     if (unfoundWords.isEmpty())
@@ -92,8 +91,8 @@ std::optional<QString> pronounceNote(bool isLoaded, bool isEnglish, const QStrin
     for (const QString& word : unfoundWords.first(std::min<qsizetype>(3, unfoundWords.size())))
         quoted << QStringLiteral("“") + word + QStringLiteral("”");
     const QString list = conjunctionList(quoted, interfaceLocale());
-    return unfoundWords.size() == 1 ? pronounceText("No IPA on file for %1. Play still reads it.").arg(list)
-                                    : pronounceText("No IPA on file for %1. Play still reads them.").arg(list);
+    return unfoundWords.size() == 1 ? PronounceModelTexts::tr("No IPA on file for %1. Play still reads it.").arg(list)
+                                    : PronounceModelTexts::tr("No IPA on file for %1. Play still reads them.").arg(list);
 }
 
 PronounceModel::PronounceModel(const QString& text, const PronouncingDictionary* dictionary, Speaker& speaker,
@@ -204,12 +203,13 @@ QVariantList PronounceModel::wordList() const
 
 QString PronounceModel::languageTitle() const
 {
-    return m_isEnglish ? pronounceText("US English") : capitalizedLanguageName(m_language);
+    return m_isEnglish ? PronounceModelTexts::tr("US English") : capitalizedLanguageName(m_language);
 }
 
 QString PronounceModel::wordCountText() const
 {
-    return inflectedText(pronounceText("^[%1 word](inflect: true)").arg(std::max(1, wordCount())));
+    const int count = std::max(1, wordCount());
+    return inflectedText(PronounceModelTexts::tr("^[%L1 word](inflect: true)", nullptr, count).arg(count));
 }
 
 QString PronounceModel::voiceName() const
@@ -246,7 +246,7 @@ QVariantList PronounceModel::spokenWords() const
 
 QString PronounceModel::playTitle() const
 {
-    return isSpeaking() ? pronounceText("Stop") : pronounceText("Play");
+    return isSpeaking() ? PronounceModelTexts::tr("Stop") : PronounceModelTexts::tr("Play");
 }
 
 QString PronounceModel::playSymbol() const

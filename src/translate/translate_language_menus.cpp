@@ -45,12 +45,12 @@ QString TranslateLanguageMenus::chipValue(const QString& name, bool bare) const
         if (!shown) {
             // Sizes the pending chip only: nothing is known yet.
             const QString placeholder = capitalizedLanguageName(m_store.translateTarget());
-            return bare ? placeholder : translateText("%1 (detected)").arg(placeholder);
+            return bare ? placeholder : TranslateTexts::tr("%1 (detected)").arg(placeholder);
         }
         const std::optional<QString> detected = translationSourceName(*shown);
         if (!detected)
-            return translateText("Unknown");
-        return bare ? *detected : translateText("%1 (detected)").arg(*detected);
+            return TranslateTexts::tr("Unknown");
+        return bare ? *detected : TranslateTexts::tr("%1 (detected)").arg(*detected);
     }
     return capitalizedLanguageName(targetCode());
 }
@@ -67,8 +67,8 @@ QString TranslateLanguageMenus::targetCode() const
 QString TranslateLanguageMenus::chipAccessibleName(const QString& name) const
 {
     if (side(name) == TranslateSide::source)
-        return translateText("From %1. Choose the language the text is in").arg(chipValue(name, false));
-    return translateText("Into %1. Choose the language to translate into").arg(plainLanguageName(targetCode()));
+        return TranslateTexts::tr("From %1. Choose the language the text is in").arg(chipValue(name, false));
+    return TranslateTexts::tr("Into %1. Choose the language to translate into").arg(plainLanguageName(targetCode()));
 }
 
 bool TranslateLanguageMenus::chipPending(const QString& name) const
@@ -109,12 +109,12 @@ QString TranslateLanguageMenus::subtitle(TranslateSide side, TranslateChoice::Ro
 {
     using Role = TranslateChoice::Role;
     if (side == TranslateSide::source)
-        return role == Role::detected ? translateText("detected") : QString();
+        return role == Role::detected ? TranslateTexts::tr("detected") : QString();
     if (m_model.context().isReadOnly)
-        return role == Role::reading ? translateText("your language") : QString();
+        return role == Role::reading ? TranslateTexts::tr("your language") : QString();
     if (role == Role::yourLanguage)
-        return translateText("default");
-    return role == Role::recent ? translateText("recent") : QString();
+        return TranslateTexts::tr("default");
+    return role == Role::recent ? TranslateTexts::tr("recent") : QString();
 }
 
 void TranslateLanguageMenus::openLanguageMenu(QObject* anchor, const QString& name)
@@ -124,7 +124,7 @@ void TranslateLanguageMenus::openLanguageMenu(QObject* anchor, const QString& na
     if (!menuAnchor || !picking || !m_model.shownResult())
         return;
     auto* menu = new QMenu;
-    menu->addSection(*picking == TranslateSide::source ? translateText("From") : translateText("Translate into"));
+    menu->addSection(*picking == TranslateSide::source ? TranslateTexts::tr("From") : TranslateTexts::tr("Translate into"));
     const QPointer<TranslateModel> model(&m_model);
     for (const QVariant& entry : languageMenuRows(*picking)) {
         const QVariantMap row = entry.toMap();
@@ -146,7 +146,7 @@ void TranslateLanguageMenus::openLanguageMenu(QObject* anchor, const QString& na
     }
     menu->addSeparator();
     menu->addAction(MenuAnchor::menuItem(
-        translateText("Other languages\u2026"),
+        TranslateTexts::tr("Other languages\u2026"),
         [model, side = *picking] {
             if (model)
                 model->setPicking(side);
@@ -177,7 +177,7 @@ void TranslateLanguageMenus::openProfileMenu(QObject* anchor, const QString& men
     }
     menu->addSeparator();
     menu->addAction(MenuAnchor::menuItem(
-        translateText("Edit Profiles\u2026"),
+        TranslateTexts::tr("Edit Profiles\u2026"),
         [model] {
             if (model)
                 Q_EMIT model->editProfilesRequested();

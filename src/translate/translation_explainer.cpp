@@ -109,7 +109,7 @@ QCoro::Task<> TranslationExplainer::receive(TranslationRequest request, QUuid ke
         setState({});
     } else {
         setState({Explaining::Case::failed, {}});
-        m_host.announce(translateText("Couldn\u2019t find the meaning."));
+        m_host.announce(TranslateTexts::tr("Couldn\u2019t find the meaning."));
     }
     m_host.changed();
 }

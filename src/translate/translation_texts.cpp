@@ -84,7 +84,7 @@ QString translationDirectionLabel(const TranslationResult& result)
 {
     if (const std::optional<QString> source = translationSourceName(result))
         return *source + QStringLiteral(" \u2192 ") + capitalizedFirstLetter(plainLanguageName(result.target), interfaceLocale());
-    return translateText("Translate to %1").arg(plainLanguageName(result.target));
+    return TranslateTexts::tr("Translate to %1").arg(plainLanguageName(result.target));
 }
 
 TranslateErrorMessage translateErrorMessage(const TranslateError& error, const QString& text, bool directionChosen,
@@ -93,14 +93,14 @@ TranslateErrorMessage translateErrorMessage(const TranslateError& error, const Q
     using Case = TranslateError::Case;
     switch (error.kind()) {
     case Case::tooLong:
-        return {translateText("Too long to translate"),
-                error.limit() ? CheckSources::selectUpToDetail(*error.limit()) : translateText("Select less text.")};
+        return {TranslateTexts::tr("Too long to translate"),
+                error.limit() ? CheckSources::selectUpToDetail(*error.limit()) : TranslateTexts::tr("Select less text.")};
     case Case::alreadyInTarget: {
         const QString title =
-            translateText("\u201C%1\u201D is already %2").arg(quotedSelection(text), plainLanguageName(error.target()));
+            TranslateTexts::tr("\u201C%1\u201D is already %2").arg(quotedSelection(text), plainLanguageName(error.target()));
         std::optional<QString> detail;
         if (!directionChosen && baseLanguageCode(error.target()) == baseLanguageCode(defaultTarget))
-            detail = translateText("Too short to be sure of its language.");
+            detail = TranslateTexts::tr("Too short to be sure of its language.");
         return {title, detail};
     }
     case Case::creditsExhausted: return {CheckSources::creditsUsedTitle(), CheckSources::creditsUsedDetail(error.creditsSpent())};
@@ -113,24 +113,24 @@ TranslateErrorMessage translateErrorMessage(const TranslateError& error, const Q
             detail = CheckSources::failureText(title);
         return {title, detail};
     }
-    case Case::signedOut: return {translateText("Sign in to translate"), std::nullopt};
+    case Case::signedOut: return {TranslateTexts::tr("Sign in to translate"), std::nullopt};
     case Case::yourLanguageNeeded: {
         const QString name = plainLanguageName(defaultTarget);
-        return {translateText("Which language should %1 go into?").arg(name),
-                translateText("Choose it once. After that, other languages go into %1.").arg(name)};
+        return {TranslateTexts::tr("Which language should %1 go into?").arg(name),
+                TranslateTexts::tr("Choose it once. After that, other languages go into %1.").arg(name)};
     }
-    case Case::nothingToTranslate: return {translateText("No words to translate"), translateText("Select some words.")};
-    case Case::rateLimited: return {translateText("Too many translations this minute. Try again in a moment."), std::nullopt};
+    case Case::nothingToTranslate: return {TranslateTexts::tr("No words to translate"), TranslateTexts::tr("Select some words.")};
+    case Case::rateLimited: return {TranslateTexts::tr("Too many translations this minute. Try again in a moment."), std::nullopt};
     case Case::busy: return {CheckSources::busyTitle(), std::nullopt};
     case Case::network:
-        return {translateText("Couldn\u2019t reach Parlavent"), translateText("Check your connection, then try again.")};
+        return {TranslateTexts::tr("Couldn\u2019t reach Parlavent"), TranslateTexts::tr("Check your connection, then try again.")};
     case Case::signInEnded:
         return {CheckSources::signInEndedTitle(),
-                translateText("This translation wasn\u2019t sent. Sign in again to go on translating.")};
+                TranslateTexts::tr("This translation wasn\u2019t sent. Sign in again to go on translating.")};
     case Case::clientOutdated: return {CheckSources::updateTitle(), std::nullopt};
     case Case::failed: break;
     }
-    return {translateText("Couldn\u2019t finish this translation"), std::nullopt};
+    return {TranslateTexts::tr("Couldn\u2019t finish this translation"), std::nullopt};
 }
 
 std::optional<QString> otherTranslateTarget(const QString& target, const QString& defaultTarget,
@@ -147,14 +147,14 @@ std::optional<QString> otherTranslateTarget(const QString& target, const QString
 QString explanationKindTitle(Explanation::Kind kind)
 {
     switch (kind) {
-    case Explanation::Kind::acronym: return translateText("Short for");
-    case Explanation::Kind::idiom: return translateText("Idiom");
-    case Explanation::Kind::phrase: return translateText("Set phrase");
-    case Explanation::Kind::term: return translateText("Term");
-    case Explanation::Kind::word: return translateText("Word");
+    case Explanation::Kind::acronym: return TranslateTexts::tr("Short for");
+    case Explanation::Kind::idiom: return TranslateTexts::tr("Idiom");
+    case Explanation::Kind::phrase: return TranslateTexts::tr("Set phrase");
+    case Explanation::Kind::term: return TranslateTexts::tr("Term");
+    case Explanation::Kind::word: return TranslateTexts::tr("Word");
     case Explanation::Kind::sentence: break;
     }
-    return translateText("Sentence");
+    return TranslateTexts::tr("Sentence");
 }
 
 bool isShortSelection(const QString& text)

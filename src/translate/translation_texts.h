@@ -6,12 +6,17 @@
 
 #include "model/translation.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
 #include <vector>
 
-// A text of the translation surfaces, in the interface language.
+// The texts of the translation surfaces, in the interface language: TranslateTexts::tr("…").
+struct TranslateTexts {
+    Q_DECLARE_TR_FUNCTIONS(Translate)
+};
+// The same, for callers given a text marked elsewhere.
 QString translateText(const char* text);
 // The interface locale's name for a code, uncapitalised; the code itself when it has none.
 QString plainLanguageName(const QString& code);

@@ -1,5 +1,6 @@
 #include "ui/qml_engine.h"
 
+#include "ui/enabled_accessible.h"
 #include "ui/symbol_image_provider.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,7 @@ QQmlEngine& sharedQmlEngine()
 void setUpQmlEngine(QQmlEngine& engine)
 {
     initBundledResources();
+    exposeDisabledQuickItems();
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     if (!engine.imageProvider(QStringLiteral("symbol")))
         engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);

@@ -156,7 +156,9 @@ QString styledRunsText(const std::vector<EditRun>& runs, ColorScheme scheme)
 
 QString inflectedText(const QString& text)
 {
-    static const QRegularExpression counted(QStringLiteral(R"(\^\[(-?\d+)\s+([^\]]+?)\]\(inflect:\s*true\))"));
+    // The count may carry the locale's group separators ("1,000").
+    static const QRegularExpression counted(
+        QStringLiteral(R"(\^\[(-?\d[\d,.'\x{00A0}\x{202F}]*)\s+([^\]]+?)\]\(inflect:\s*true\))"));
     QString result;
     qsizetype last = 0;
     for (auto it = counted.globalMatch(text); it.hasNext();) {

@@ -49,5 +49,6 @@ QString verbatimFragment(const QString& text);
 QString styledRunsText(const std::vector<EditRun>& runs, ColorScheme scheme);
 
 // Resolves counted phrases written "^[<count> <noun>](inflect: true)": the noun takes its
-// plural unless the count is 1; the markup is removed. Other text is kept as it stands.
+// plural unless the count is 1; the markup is removed. Other text is kept as it stands. The English
+// source texts use it; translations write their plural forms out (tr with a count).
 QString inflectedText(const QString& text);

@@ -40,7 +40,8 @@ std::vector<Section> sections(const std::vector<Draft>& drafts, const QString& q
             if (icu_text::searchFolded(draft.text).contains(folded))
                 found.drafts.push_back(draft);
         found.title =
-            inflectedText(QCoreApplication::translate("WriteModel", "^[%1 draft](inflect: true)").arg(found.drafts.size()));
+            inflectedText(QCoreApplication::translate("WriteModel", "^[%L1 draft](inflect: true)", nullptr, int(found.drafts.size()))
+                              .arg(found.drafts.size()));
         // Moved, not copied: a list brace-initialised from it would copy every draft found.
         std::vector<Section> result;
         result.push_back(std::move(found));

@@ -167,7 +167,8 @@ void WriteViewModel::deleteCurrent()
 
 QString WriteViewModel::draftCount() const
 {
-    return inflectedText(tr("^[%1 draft](inflect: true)").arg(m_model.hasText()));
+    const int count = m_model.hasText();
+    return inflectedText(tr("^[%L1 draft](inflect: true)", nullptr, count).arg(count));
 }
 
 bool WriteViewModel::moveSelection(int step)

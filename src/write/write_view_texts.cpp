@@ -9,91 +9,90 @@ namespace write_texts {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Write", text);
-}
+struct WriteViewTexts {
+    Q_DECLARE_TR_FUNCTIONS(Write)
+};
 
 }  // namespace
 
 QString draftTitle(const Draft& draft)
 {
     const QStringList lines = Draft::displayLines(draft);
-    return lines.isEmpty() ? tr("New Draft") : lines.front();
+    return lines.isEmpty() ? WriteViewTexts::tr("New Draft") : lines.front();
 }
 
 QString closeMessage(const std::vector<Draft>& drafts)
 {
     if (drafts.size() == 1)
-        return tr("“%1” isn’t saved").arg(draftTitle(drafts.front()));
+        return WriteViewTexts::tr("“%1” isn’t saved").arg(draftTitle(drafts.front()));
     QStringList titles;
     for (const Draft& draft : drafts)
-        titles << tr("“%1”").arg(draftTitle(draft));
-    return tr("%1 aren’t saved").arg(QLocale().createSeparatedList(titles));
+        titles << WriteViewTexts::tr("“%1”").arg(draftTitle(draft));
+    return WriteViewTexts::tr("%1 aren’t saved").arg(QLocale().createSeparatedList(titles));
 }
 
 QString closeDetail(const std::optional<DraftSaveFailure>& failure)
 {
     if (failure == DraftSaveFailure::outOfSpace)
-        return tr("This computer is out of space. Copy the text first, or keep the window open.");
-    return tr("Parlavent couldn’t write it to this computer. Copy the text first, or keep the window open.");
+        return WriteViewTexts::tr("This computer is out of space. Copy the text first, or keep the window open.");
+    return WriteViewTexts::tr("Parlavent couldn’t write it to this computer. Copy the text first, or keep the window open.");
 }
 
 QString deletedLine(const QString& title, bool failed)
 {
     if (failed)
-        return tr("“%1” wasn’t restored. Check your connection, then try again.").arg(title);
-    return tr("Moved “%1” to Recently Deleted.").arg(title);
+        return WriteViewTexts::tr("“%1” wasn’t restored. Check your connection, then try again.").arg(title);
+    return WriteViewTexts::tr("Moved “%1” to Recently Deleted.").arg(title);
 }
 
 QString undoLabel(const QString& title)
 {
-    return tr("Undo deleting “%1”").arg(title);
+    return WriteViewTexts::tr("Undo deleting “%1”").arg(title);
 }
 
 QString saveFailureTitle(DraftSaveFailure failure)
 {
-    return failure == DraftSaveFailure::outOfSpace ? tr("Couldn’t save this draft — this computer is out of space.")
-                                                   : tr("Couldn’t save this draft.");
+    return failure == DraftSaveFailure::outOfSpace ? WriteViewTexts::tr("Couldn’t save this draft — this computer is out of space.")
+                                                   : WriteViewTexts::tr("Couldn’t save this draft.");
 }
 
 QString saveFailureDetail(DraftSaveFailure failure)
 {
-    return failure == DraftSaveFailure::outOfSpace ? tr("It stays open here, and saves once there’s room.")
-                                                   : tr("It stays open here, and saves with your next change.");
+    return failure == DraftSaveFailure::outOfSpace ? WriteViewTexts::tr("It stays open here, and saves once there’s room.")
+                                                   : WriteViewTexts::tr("It stays open here, and saves with your next change.");
 }
 
 QString lengthHint(qint64 count, qint64 limit, bool selection)
 {
     const QLocale locale;
     const QString hint = locale.toString(count) + QStringLiteral(" / ") + locale.toString(limit);
-    return selection ? tr("Selection · ") + hint : hint;
+    return selection ? WriteViewTexts::tr("Selection · ") + hint : hint;
 }
 
 QString lengthHintLabel(qint64 count, qint64 limit)
 {
     const QLocale locale;
-    return tr("%1 of %2 characters").arg(locale.toString(count), locale.toString(limit));
+    return WriteViewTexts::tr("%1 of %2 characters").arg(locale.toString(count), locale.toString(limit));
 }
 
 QString overLimitLine(qint64 limit)
 {
-    return tr("One check takes about %1 characters.").arg(QLocale().toString(limit));
+    return WriteViewTexts::tr("One check takes about %1 characters.").arg(QLocale().toString(limit));
 }
 
 QString checkFirstTitle(qint64 length)
 {
-    return tr("Check the first %1").arg(QLocale().toString(length));
+    return WriteViewTexts::tr("Check the first %1").arg(QLocale().toString(length));
 }
 
 QString selectLessText(bool hasSelection)
 {
-    return hasSelection ? tr("or select less") : tr("or select the part you want checked");
+    return hasSelection ? WriteViewTexts::tr("or select less") : WriteViewTexts::tr("or select the part you want checked");
 }
 
 QString checkTitle(bool hasSelection)
 {
-    return hasSelection ? tr("Check selection") : tr("Check draft");
+    return hasSelection ? WriteViewTexts::tr("Check selection") : WriteViewTexts::tr("Check draft");
 }
 
 QString checkHelp(bool hasSelection)
@@ -104,14 +103,14 @@ QString checkHelp(bool hasSelection)
 QString autoCheckPromptText(const std::optional<HostedCredits>& credits, const QDateTime& now)
 {
     // No-break spaces keep "1 s" and the last four words together.
-    const QString base = tr("Each paragraph you change is checked 1\u00A0s after you stop typing. "
+    const QString base = WriteViewTexts::tr("Each paragraph you change is checked 1\u00A0s after you stop typing. "
                             "Each\u00A0request\u00A0spends\u00A0credits.");
     if (!credits)
         return base;
     const HostedCredits today = credits->asOf(now);
     const QLocale locale;
     return base + QStringLiteral("\n\n")
-        + tr("%1 of %2 credits left\u00A0today.")
+        + WriteViewTexts::tr("%1 of %2 credits left\u00A0today.")
               .arg(locale.toString(std::max<qint64>(0, today.limit - today.used)), locale.toString(today.limit));
 }
 

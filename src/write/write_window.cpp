@@ -7,6 +7,7 @@
 #include "write/auto_check.h"
 #include "write/editor/format_bar.h"
 #include "write/pane_slide.h"
+#include "write/write_quick_view.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -125,10 +126,10 @@ WriteWindow::WriteWindow(WriteWindowModel& model, Checking checking, QWidget* pa
     }
     pane->addWidget(m_paneTop);
     pane->addLayout(m_editorPlace, 1);
-    QQuickWidget* bar =
+    m_paneBar =
         makeView(QStringLiteral("DraftPaneBar"), {{QStringLiteral("pane"), QVariant::fromValue<QObject*>(m_pane)}});
-    followImplicitHeight(bar);
-    pane->addWidget(bar);
+    followImplicitHeight(m_paneBar);
+    pane->addWidget(m_paneBar);
     mountReviewColumn();
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -199,7 +200,8 @@ DraftEditor WriteWindow::editor()
 
 void WriteWindow::openDraft(const Draft& draft)
 {
-    const bool hadFocus = m_view && m_view->hasFocus();
+    // The old view held the keys, or will once the window is active.
+    const bool hadFocus = m_view && (m_view->hasFocus() || focusWidget() == m_view);
     // The same draft again (the account's copy took over): the caret stays where it was.
     std::optional<Markdown::Range> keptSelection;
     if (m_view && draft.id == m_draftID) {
@@ -212,7 +214,10 @@ void WriteWindow::openDraft(const Draft& draft)
     m_draftID = draft.id;
     m_markdown = draft.format == Draft::Format::markdown;
 
-    // The text view and the column let go of the old editor model before it goes.
+    // The text view and the column let go of the old editor model before it goes. The old view
+    // leaves the screen and the Tab chain now, while its coordinator still stands; it goes later.
+    if (m_view)
+        m_view->hide();
     m_coordinator.reset();
     if (m_view)
         m_view->deleteLater();
@@ -276,8 +281,19 @@ void WriteWindow::openDraft(const Draft& draft)
     if (keptSelection)
         m_view->setSelectedRange(*keptSelection);
     followEditor();
-    if (hadFocus || draft.text.trimmed().isEmpty())
+    orderTabStops();
+    if (hadFocus || draft.text.trimmed().isEmpty() || !holdsRealFocus())
         m_view->setFocus();
+}
+
+void WriteWindow::orderTabStops()
+{
+    // Reading order: the toolbar, the sidebar, the format bar and banners, the text, the bar
+    // under it, the review column.
+    QList<QWidget*> order{m_toolbar, m_sidebar, m_paneTop, m_view, m_paneBar, m_reviewView};
+    order.removeAll(nullptr);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void WriteWindow::scheduleEditorUpdate()
@@ -424,9 +440,20 @@ void WriteWindow::closeEvent(QCloseEvent* event)
         willClose();
 }
 
+bool WriteWindow::holdsRealFocus() const
+{
+    const QWidget* focused = focusWidget();
+    return focused && !focused->size().isEmpty();
+}
+
 void WriteWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Opened with no control of its own chosen (a sample draft that is not empty), the window
+    // would give the keys to the first widget of its chain, which may be a spacer: the draft
+    // takes them instead.
+    if (m_view && !holdsRealFocus())
+        m_view->setFocus(Qt::ActiveWindowFocusReason);
     if (!m_announcedOpening && m_checking.announcer) {
         m_announcedOpening = true;
         m_checking.announcer->post(ManualInputViewModel::openedAnnouncement());
@@ -453,7 +480,7 @@ QQuickWidget* WriteWindow::makeView(const QString& type, QWidget* parent)
 
 QQuickWidget* WriteWindow::makeView(const QString& type, const QVariantMap& properties, QWidget* parent)
 {
-    auto* widget = new QQuickWidget(&sharedQmlEngine(), parent ? parent : this);
+    auto* widget = new WriteQuickView(&sharedQmlEngine(), parent ? parent : this);
     widget->setResizeMode(QQuickWidget::SizeRootObjectToView);
     widget->setObjectName(type);
     auto* component = new QQmlComponent(&sharedQmlEngine(), widget);
@@ -474,18 +501,19 @@ WriteViewModel* WriteWindow::mountViews(WriteViewModel::Services services)
         return m_viewModel;
     m_viewModel = new WriteViewModel(m_model, std::move(services), this);
 
-    QQuickWidget* sidebar = makeView(QStringLiteral("WriteSidebar"));
-    m_sidebarPlace->addWidget(sidebar);
-    sidebar->setVisible(m_viewModel->showsSidebar());
-    auto* slide = new PaneSlide(sidebar, PaneSlide::Edge::leading, sidebarWidth);
+    m_sidebar = makeView(QStringLiteral("WriteSidebar"));
+    m_sidebarPlace->addWidget(m_sidebar);
+    m_sidebar->setVisible(m_viewModel->showsSidebar());
+    auto* slide = new PaneSlide(m_sidebar, PaneSlide::Edge::leading, sidebarWidth);
     connect(m_viewModel, &WriteViewModel::showsSidebarChanged, slide,
             [this, slide] { slide->setShown(m_viewModel->showsSidebar()); });
 
     // The toolbar (with its Auto-check question) takes the height it shows; the banners go under
     // the format bar.
-    QQuickWidget* toolbar = makeView(QStringLiteral("WriteToolbar"));
-    followImplicitHeight(toolbar);
-    m_abovePanePlace->addWidget(toolbar);
+    m_toolbar = makeView(QStringLiteral("WriteToolbar"));
+    followImplicitHeight(m_toolbar);
+    m_abovePanePlace->addWidget(m_toolbar);
+    orderTabStops();
     if (QQuickItem* top = m_paneTop->rootObject())
         top->setProperty("views", QVariant::fromValue<QObject*>(m_viewModel));
 

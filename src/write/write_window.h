@@ -107,6 +107,8 @@ protected:
 
 private:
     void openDraft(const Draft& draft);
+    // Whether a control of the window with room on screen holds the keys (not a spacer, not none).
+    bool holdsRealFocus() const;
     // The conflict sheet shows while the open draft has one and goes only once it is resolved.
     void followConflict();
     DraftEditor editor();
@@ -117,6 +119,7 @@ private:
     // After every change of the editor model: the review column, the card focus, the format bar.
     void followEditor();
     void setFocusedCard(int index);
+    void orderTabStops();
     // The check's new state, or what is left of its suggestions, is spoken while it still holds.
     void announceState();
     void announceLeft(std::size_t before, std::size_t after);
@@ -138,8 +141,11 @@ private:
     FormatBar* m_formatBar = nullptr;
     QQuickWidget* m_reviewView = nullptr;
     PaneSlide* m_reviewSlide = nullptr;
-    // The format bar and the banners.
+    // The format bar and the banners; the bar under the text; the views around the pane.
     QQuickWidget* m_paneTop = nullptr;
+    QQuickWidget* m_paneBar = nullptr;
+    QQuickWidget* m_sidebar = nullptr;
+    QQuickWidget* m_toolbar = nullptr;
     std::unique_ptr<DraftEditorCoordinator> m_coordinator;
     QPointer<DraftTextView> m_view;
     QBoxLayout* m_editorPlace = nullptr;

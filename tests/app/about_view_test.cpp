@@ -232,6 +232,7 @@ TEST(AboutView, AcknowledgmentsListTheShippedLibrariesAndCloseOnReturn)
     ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
     EXPECT_FALSE(t.view.find("acknowledgmentsSheet"));
     t.view.window()->resize(700, 900);  // room for the whole sheet
+    t.view.window()->requestActivate();
     t.view.click("aboutAcknowledgments");
     t.settle();
     ASSERT_TRUE(t.view.find("acknowledgmentsSheet"));
@@ -245,9 +246,21 @@ TEST(AboutView, AcknowledgmentsListTheShippedLibrariesAndCloseOnReturn)
     EXPECT_EQ(t.view.text("noticesText"), "Qt: LGPL 3.0\n");
     EXPECT_FALSE(t.shows("noticesMissing"));
 
+    // Done holds the keys, and Tab keeps to the sheet over the window.
+    const auto focused = [&] {
+        QQuickItem* item = t.view.window()->activeFocusItem();
+        return item ? item->objectName().toStdString() : std::string();
+    };
+    EXPECT_EQ(focused(), "acknowledgmentsDone");
+    t.view.pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "acknowledgmentsDone");
+    t.view.pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "acknowledgmentsDone");
+
     t.view.pressKey(Qt::Key_Return);
     t.settle();
     EXPECT_FALSE(t.view.find("acknowledgmentsSheet"));
+    EXPECT_EQ(focused(), "aboutAcknowledgments") << "the keys go back where the sheet came from";
 }
 
 // In the Settings window at its default size the pane scrolls in the detail area, under the

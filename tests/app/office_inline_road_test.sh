@@ -2,7 +2,8 @@
 # Checking as you type in LibreOffice Writer, on the desktop: the app (built with the account
 # service and the hosted API on 127.0.0.1) is signed in from the tray with Auto-check on; in a new
 # Writer document, whose paragraphs are each an object of their own, a typed line's two marked
-# words get their underlines and the badge counts them; so does a second paragraph.
+# words get their underlines and the badge counts them; so do a second paragraph and a second
+# document opened in the same Writer.
 #   office_inline_road_test.sh PATH-TO-parlavent   (the app with the local addresses comes from
 #   PARLAVENT_LOCAL_SERVICES_APP, the service from PARLAVENT_FAKE_ACCOUNT_SERVICE)
 # PARLAVENT_SHOTS=FOLDER keeps a picture of the underlines there; failures leave the screen in the
@@ -52,4 +53,16 @@ xdotool key Return
 xdotool type --delay 40 "A grey day."
 inline_road_expect_drawn "1 issues, 1 fragments" "$before" 40
 echo "ok: Writer: the second paragraph is checked too"
+
+# A second document of the same Writer is followed as well.
+before=$(inline_road_log_lines)
+xdotool key ctrl+n
+sign_in_road_front --onlyvisible --name 'Untitled [2-9] - LibreOffice Writer' >/dev/null \
+    || { echo "FAIL: Writer did not show a second document"; exit 1; }
+inline_road_expect_logged "Editor attached" "$before" 30 || { echo "FAIL: the second document has no session"; exit 1; }
+sleep 1
+before=$(inline_road_log_lines)
+xdotool type --delay 40 "My colour is blue."
+inline_road_expect_drawn "1 issues, 1 fragments" "$before" 40
+echo "ok: Writer: a second document is checked too"
 echo "PASS"

@@ -33,17 +33,7 @@ start_afresh() {
 visit_every_tab() {
     start_afresh
     sign_in_road_close_setup "$log" "$pid"
-    sign_in_road_open_panel "$log"
-    xdotool key ctrl+comma
-    sign_in_road_wait_for "$log" "settings: window open at"
-    settings_window=""
-    for _ in $(seq 50); do
-        settings_window=$(xdotool search --all --pid "$pid" --onlyvisible --name '^Settings$' 2>/dev/null | head -1) || true
-        [[ -n $settings_window ]] && break
-        sleep 0.1
-    done
-    [[ -n $settings_window ]] || { echo "FAIL: no Settings window"; exit 1; }
-    sign_in_road_activate "$settings_window" >/dev/null || true
+    settings_window=$(sign_in_road_open_settings "$log" "$pid") || exit 1
     xdotool key Up Up Up Up Up Up
     sign_in_road_wait_for "$log" "settings: tab account"
     local tab

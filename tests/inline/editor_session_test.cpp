@@ -345,6 +345,26 @@ TEST(EditorSession, RepeatedParagraphsGetDerivedIdsAndTheWordBeingTypedIsNotUnde
     }
 }
 
+// The caret event that follows each typed key names the place the text change read: no redraw.
+TEST(EditorSession, ACaretEventThatMovesNothingRedrawsNothing)
+{
+    EditorSessionFixture fixture(u"Teh end."_qs);
+    auto session = fixture.makeSession();
+    session->attach(std::nullopt);
+    fixture.field.setSelection({4, 0});
+    fixture.type(*session, u"Teh rend."_qs);
+    const struct {
+        AXRange caret;
+        int redraws;
+    } events[] = {{{4, 0}, 0}, {{5, 0}, 1}, {{5, 0}, 0}, {{0, 3}, 1}, {{0, 3}, 1}, {{5, 0}, 1}};
+    for (const auto& event : events) {
+        const int before = fixture.changes;
+        fixture.field.setSelection(event.caret);
+        session->selectionChanged();
+        EXPECT_EQ(fixture.changes - before, event.redraws) << event.caret.location << "," << event.caret.length;
+    }
+}
+
 TEST(EditorSession, PersonalDictionaryWordsAreNotRespelt)
 {
     const DictionaryMatcher matcher({u"Parlavent"_qs, u"Tessivan"_qs});

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -160,6 +161,31 @@ TEST_F(TextEditorsDesktopTest, Gtk4Editor)
     EXPECT_LT(selecting.elapsed(), 2000);
     ASSERT_EQ(ax.setMessagingTimeout(ax.systemWideElement(), 0), AXError::success);
     checkBounds(*field, target->process.processId());
+
+    // Writer counts in its window: the window's place, kept after the first read, follows a move.
+    const auto before = axBoundsOfRange(ax, *field, editorX.location, editorX.length);
+    ASSERT_TRUE(before.has_value());
+    const auto windowOfWriter = [&]() -> std::optional<WindowInfo> {
+        std::optional<WindowInfo> found;
+        for (const auto& info : X11Workspace().windows())
+            if (info.processIdentifier == target->process.processId())
+                found = info;
+        return found;
+    };
+    const auto window = windowOfWriter();
+    ASSERT_TRUE(window.has_value());
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(window->id),
+                                                  QString::number(window->frame.x() + 60), QString::number(window->frame.y() + 40)});
+    std::optional<QRectF> after;
+    EXPECT_TRUE(waitForCondition([&] {
+        after = axBoundsOfRange(ax, *field, editorX.location, editorX.length);
+        return after && after->topLeft() != before->topLeft();
+    }));
+    const auto moved = windowOfWriter();
+    ASSERT_TRUE(after.has_value() && moved.has_value());
+    EXPECT_NE(moved->frame.topLeft(), window->frame.topLeft());
+    EXPECT_NEAR(after->left() - before->left(), moved->frame.x() - window->frame.x(), 2);
+    EXPECT_NEAR(after->top() - before->top(), moved->frame.y() - window->frame.y(), 2);
     checkWrite(*field);
 }
 

@@ -1,6 +1,7 @@
 #include "review/announcer.h"
 
 #include "support/common/manual_clock.h"
+#include "support/platform/recording_announcement_speaker.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,15 @@ using namespace std::chrono_literals;
 TEST(DelayedAnnouncer, SpeaksAfterTheDelayOnlyWhatIsStillWanted)
 {
     ManualClock clock;
-    QStringList spoken;
+    RecordingAnnouncementSpeaker speaker;
     bool wanted = true;
-    DelayedAnnouncer announcer(clock, [&](const QString& text) { spoken << text; });
+    DelayedAnnouncer announcer(clock, speaker);
     announcer.post(QStringLiteral("first"), [&] { return wanted; });
     announcer.post(QStringLiteral("always"));
     clock.advance(199ms);
-    EXPECT_TRUE(spoken.isEmpty());
+    EXPECT_TRUE(speaker.spoken.isEmpty());
     wanted = false;
     clock.advance(1ms);
-    EXPECT_EQ(spoken, QStringList{"always"});
+    EXPECT_EQ(speaker.spoken, QStringList{"always"});
+    EXPECT_EQ(speaker.politenesses, std::vector{AnnouncementPoliteness::assertive});
 }

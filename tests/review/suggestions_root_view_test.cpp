@@ -500,3 +500,30 @@ TEST(SuggestionsRootView, RendersTheMainStates)
     }
     QmlMotion::setDrawsStillEverywhere(false);
 }
+
+// Signed out, the popup asks for a sign-in: its button holds the keys on open, and Tab goes on
+// to Not Now and back round.
+TEST(SuggestionsRootView, SignedOutTabReachesNotNow)
+{
+    RootViewFixture t;
+    t.h.begin(reviewProfile("Default"));
+    t.h.model.fail(CheckSources::signInEndedTitle(), std::nullopt);
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    t.view.window()->requestActivate();
+    t.view.settle();
+    ASSERT_TRUE(t.shows("signInCard"));
+    QSignalSpy closes(t.view.rootObject(), SIGNAL(closeRequested()));
+    const auto focused = [&] {
+        QQuickItem* item = t.view.window()->activeFocusItem();
+        return item ? item->objectName().toStdString() : std::string();
+    };
+    EXPECT_EQ(focused(), "signInPrimary");
+    for (const char* name : {"signInNotNow", "signInPrimary"}) {
+        t.view.pressKey(Qt::Key_Tab);
+        EXPECT_EQ(focused(), name);
+    }
+    t.view.pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "signInNotNow");
+    t.view.pressKey(Qt::Key_Space);
+    EXPECT_EQ(closes.count(), 1) << "Space pressed Not Now";
+}

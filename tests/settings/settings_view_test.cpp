@@ -1,4 +1,10 @@
+#include "capture/accessibility_status_row.h"
+#include "settings/general_panel_model.h"
+#include "settings/launch_at_login.h"
 #include "settings/settings_window.h"
+#include "support/platform/in_memory_defaults.h"
+#include "support/platform/simulated_accessibility_switch.h"
+#include "support/setup/setup_fakes.h"
 #include "support/settings/settings_fixture.h"
 #include "support/ui/view_harness.h"
 #include "ui/qml_motion.h"
@@ -197,4 +203,63 @@ TEST(SettingsWindowKeys, EscapeAndCtrlWCloseTheWindowThatTabWalks)
         QTest::keyClick(window.window(), keys.key(), keys.keyboardModifiers());
         EXPECT_FALSE(window.isOpen()) << QKeySequence(keys).toString().toStdString();
     }
+}
+
+// The General tab in reading order: from the tab list, Tab reaches the three appearance
+// thumbnails, the Language menu and Grant Access… before Run on startup; arrows and Space choose
+// a thumbnail.
+TEST(SettingsWindowKeys, TabWalksTheGeneralTabInReadingOrder)
+{
+    QmlMotion::setDrawsStillEverywhere(true);
+    SettingsFixture f;
+    InMemoryDefaults defaults;
+    SimulatedAccessibilitySwitch accessibilitySwitch;  // off: the row offers Grant Access…
+    AccessibilityOnboardingViewModel trust(accessibilitySwitch, [] { return true; }, [](const QString&) {});
+    CallLog log;
+    FakeSetup setup{log};
+    AccessibilityStatusRowModel row(trust, setup);
+    LaunchAtLoginViewModel launchAtLogin([] { return LoginItemStatus::disabled; }, [](bool) { return true; }, [](const QString&) {});
+    GeneralPanelModel general({.defaults = &defaults,
+                               .launchAtLogin = &launchAtLogin,
+                               .runningLanguage = "en",
+                               .preferredLanguages = [] { return QStringList{"en-GB"}; },
+                               .relaunch = [] {},
+                               .relaunchUnderWay = [] { return false; },
+                               .showsUpdates = false,
+                               .automaticUpdates = {},
+                               .setAutomaticUpdates = {},
+                               .accessibilityRow = [&row]() -> QObject* { return &row; }});
+    SettingsWindow window({.model = f.services(), .activateWindow = {}});
+    window.setPanel(SettingsTab::general, QStringLiteral("GeneralPanel"), {{"model", QVariant::fromValue<QObject*>(&general)}});
+    window.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.window()));
+    window.model()->select(QStringLiteral("general"));
+    QTest::qWait(0);
+    const auto focused = [&] {
+        QQuickItem* item = window.window()->activeFocusItem();
+        return item ? item->objectName() : QString();
+    };
+    ASSERT_EQ(focused(), "settingsTabList");
+    for (const char* name : {"appearance.auto", "appearance.light", "appearance.dark", "general.language", "accessibilityButton",
+                             "general.launchAtLogin.switch"}) {
+        QTest::keyClick(window.window(), Qt::Key_Tab);
+        EXPECT_EQ(focused(), name);
+    }
+    const int before = window.model()->property("appearance").toInt();
+    QTest::keyClick(window.window(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(window.window(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(window.window(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(window.window(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), "appearance.light");
+    QTest::keyClick(window.window(), Qt::Key_Space);
+    EXPECT_EQ(window.model()->property("appearance").toInt(), 1);
+    QTest::keyClick(window.window(), Qt::Key_Right);
+    EXPECT_EQ(window.model()->property("appearance").toInt(), 2);
+    EXPECT_EQ(focused(), "appearance.dark");
+    QTest::keyClick(window.window(), Qt::Key_Left);
+    QTest::keyClick(window.window(), Qt::Key_Left);
+    EXPECT_EQ(window.model()->property("appearance").toInt(), 0);
+    EXPECT_EQ(focused(), "appearance.auto");
+    window.model()->setProperty("appearance", before);
+    QmlMotion::setDrawsStillEverywhere(false);
 }

@@ -565,3 +565,120 @@ TEST(HelloEntryOverlay, TheMascotGreetsFromTheHelloPagesPlaceAndThePlateStaysHid
     view.rootObject()->setProperty("plateHidden", true);
     EXPECT_FALSE(plate->isVisible());
 }
+
+namespace {
+
+QString focusedName(const ViewHarness& view)
+{
+    QQuickItem* item = view.window()->activeFocusItem();
+    return item ? item->objectName() : QString();
+}
+
+// The focused control draws the kit's ring, and no other control does.
+bool ringOnFocusedOnly(const ViewHarness& view)
+{
+    QQuickItem* focused = view.window()->activeFocusItem();
+    bool drawn = false;
+    for (QQuickItem* ring : view.findAll("focusRing")) {
+        const bool onFocused = ring->parentItem() == focused;
+        if (ring->isVisible() && !onFocused)
+            return false;
+        drawn = drawn || (onFocused && ring->isVisible());
+    }
+    return drawn;
+}
+
+}  // namespace
+
+// Each step opens with its default control holding the keys (and drawing the ring), so Return
+// and Space work at once.
+TEST(SetupViewKeys, EachStepOpensWithItsDefaultControlFocused)
+{
+    QmlMotion::setDrawsStillEverywhere(true);
+    const std::vector<std::pair<SetupStep, QString>> cases{
+        {SetupStep::hello, "setup.getStarted"}, {SetupStep::demos, "setup.next"},
+        {SetupStep::signIn, "setupSignInButton"}, {SetupStep::accessibility, "setupGrantAccess"},
+        {SetupStep::help, "setupReopen"},         {SetupStep::done, "setup.finish"},
+    };
+    for (const auto& [step, name] : cases) {
+        ViewFixture f;
+        f.model.setStep(step);
+        ASSERT_TRUE(f.load("SetupView")) << f.view.errors().toStdString();
+        f.view.window()->requestActivate();
+        f.view.root()->forceActiveFocus(Qt::ActiveWindowFocusReason);
+        f.view.settle();
+        EXPECT_EQ(focusedName(f.view), name) << name.toStdString();
+        EXPECT_TRUE(ringOnFocusedOnly(f.view)) << name.toStdString();
+    }
+    QmlMotion::setDrawsStillEverywhere(false);
+}
+
+// The demos step by keys alone: Tab walks the close control, the sidebar's steps, the demo tabs
+// and the demo's own control in reading order; arrows move along the tabs; Return on the
+// underlined word opens its card with Accept focused, and Return there accepts the fix without
+// pressing Next; Escape puts a card away without closing the window; a step is reached by Tab.
+TEST(SetupViewKeys, TabWalksTheDemosStepAndTheKeysWorkTheDemo)
+{
+    QmlMotion::setDrawsStillEverywhere(true);
+    ViewFixture f;
+    f.model.setStep(SetupStep::demos);
+    ASSERT_TRUE(f.load("SetupView")) << f.view.errors().toStdString();
+    f.view.window()->requestActivate();
+    f.view.root()->forceActiveFocus(Qt::ActiveWindowFocusReason);
+    f.view.settle();
+    ASSERT_EQ(focusedName(f.view), "setup.next");
+    const QStringList order{"setupClose",       "setupStep.demos",  "setupStep.signIn", "setupStep.accessibility",
+                            "setup.demo.0", "setup.demo.1", "setup.demo.2", "setup.demo.3",
+                            "setup.demo.4", "setup.demo.5", "setup.demo.mark",  "setup.next"};
+    for (const QString& name : order) {
+        f.view.pressKey(Qt::Key_Tab);
+        EXPECT_EQ(focusedName(f.view), name);
+        EXPECT_TRUE(ringOnFocusedOnly(f.view)) << name.toStdString();
+    }
+    f.view.pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedName(f.view), "setup.demo.mark");
+
+    // The card takes Return from the page: Accept, not Next.
+    f.view.pressKey(Qt::Key_Return);
+    f.view.settle();
+    EXPECT_EQ(focusedName(f.view), "Accept");
+    f.view.pressKey(Qt::Key_Escape);
+    f.view.settle();
+    EXPECT_EQ(f.closes, 0) << "Escape put the card away, not the window";
+    EXPECT_FALSE(f.view.find("setupDemoIssueCard")->isVisible());
+    f.view.find("setup.demo.mark")->forceActiveFocus(Qt::TabFocusReason);
+    f.view.pressKey(Qt::Key_Space);
+    f.view.settle();
+    f.view.pressKey(Qt::Key_Return);
+    f.view.settle();
+    EXPECT_EQ(f.view.text("setupDemoWord"), "tomorrow");
+    EXPECT_EQ(f.model.demo(), SetupDemo::underlines) << "Next was not pressed";
+    EXPECT_EQ(focusedName(f.view), "setup.next") << "the keys go on past the card";
+
+    // Arrows along the tabs choose the demo and keep the keys on the tabs, even onto a demo
+    // that takes the keys as it shows.
+    f.view.find("setup.demo.3")->forceActiveFocus(Qt::TabFocusReason);
+    f.view.pressKey(Qt::Key_Right);
+    f.view.settle();
+    EXPECT_EQ(f.model.demo(), SetupDemo::predict);
+    EXPECT_EQ(focusedName(f.view), "setup.demo.4");
+    f.view.pressKey(Qt::Key_Left);
+    f.view.pressKey(Qt::Key_Left);
+    f.view.settle();
+    EXPECT_EQ(f.model.demo(), SetupDemo::rewrite);
+    EXPECT_EQ(focusedName(f.view), "setup.demo.2");
+    f.view.pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(f.view), "setup.demo.3");
+
+    // Signed out, the Accessibility step is reached from the sidebar.
+    f.view.find("setupStep.accessibility")->forceActiveFocus(Qt::TabFocusReason);
+    f.view.pressKey(Qt::Key_Space);
+    f.view.settle();
+    EXPECT_EQ(f.model.step(), SetupStep::accessibility);
+    EXPECT_EQ(focusedName(f.view), "setupStep.accessibility") << "the keys stay in the sidebar";
+    f.view.pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(f.view), "setupBack") << "then go on into the page";
+    f.view.pressKey(Qt::Key_Escape);
+    EXPECT_EQ(f.closes, 1);
+    QmlMotion::setDrawsStillEverywhere(false);
+}

@@ -190,3 +190,25 @@ TEST(PronounceView, LongTextsScrollAndWideWordsStandAlone)
     EXPECT_EQ(next.left(), 0);
     EXPECT_GT(next.top(), wide.top());
 }
+
+// By keys alone: Play holds the keys on open, and Tab walks Slowly, the way back to the text and
+// Close before coming round to Play again.
+TEST(PronounceView, PlayHasTheFocusOnOpenAndTabReachesEveryControl)
+{
+    PronounceDesk desk(QStringLiteral("the cat"));
+    ASSERT_TRUE(desk.load()) << desk.view.errors().toStdString();
+    desk.view.window()->requestActivate();
+    desk.view.root()->forceActiveFocus(Qt::ActiveWindowFocusReason);
+    const auto focused = [&] {
+        QQuickItem* item = desk.view.window()->activeFocusItem();
+        return item ? item->objectName() : QString();
+    };
+    EXPECT_EQ(focused(), "pronouncePlay");
+    for (const char* name : {"pronounceSlowly", "pronounceReturnToText", "pronounceClose", "pronouncePlay"}) {
+        desk.view.pressKey(Qt::Key_Tab);
+        EXPECT_EQ(focused(), name);
+    }
+    desk.view.pressKey(Qt::Key_Tab);
+    desk.view.pressKey(Qt::Key_Return);
+    EXPECT_TRUE(desk.synthesizer.spoken.back().rate.has_value()) << "Return pressed Slowly";
+}

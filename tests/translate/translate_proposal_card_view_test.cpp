@@ -206,3 +206,25 @@ TEST(TranslateCardView, ThePickerFaceReturnsToTheCardOnEscapeWithoutTranslating)
     EXPECT_EQ(rig.script.requests.back().target, "de");
     EXPECT_TRUE(rig.focused(0));
 }
+
+// Signed out, the card asks for a sign-in: its button holds the keys on open, and Tab reaches
+// Not Now and Close as well.
+TEST(TranslateCardView, SignedOutTabReachesNotNowAndClose)
+{
+    TranslateCardViewRig rig;
+    rig.script.replies = {failingWith(TranslateError(TranslateError::Case::signedOut))};
+    rig.model().readAround();
+    ASSERT_TRUE(rig.show()) << rig.view.errors().toStdString();
+    rig.view.window()->requestActivate();
+    rig.view.root()->forceActiveFocus(Qt::ActiveWindowFocusReason);
+    rig.view.settle();
+    const auto focused = [&] {
+        QQuickItem* item = rig.view.window()->activeFocusItem();
+        return item ? item->objectName() : QString();
+    };
+    EXPECT_EQ(focused(), "signInPrimary");
+    for (const char* name : {"signInNotNow", "translateClose", "signInPrimary"}) {
+        rig.view.pressKey(Qt::Key_Tab);
+        EXPECT_EQ(focused(), name);
+    }
+}

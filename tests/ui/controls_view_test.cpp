@@ -1,5 +1,6 @@
 #include "review/announcer.h"
 #include "support/common/manual_clock.h"
+#include "support/platform/recording_announcement_speaker.h"
 #include "support/ui/view_harness.h"
 #include "ui/qml_announcements.h"
 #include "ui/menu_anchor.h"
@@ -244,8 +245,9 @@ TEST(SettingsSwitchView, ShowsTheOwnersValueWhenItRefusesOrChangesElsewhere)
 TEST(SpeakButtonView, APressWithoutAVoiceHasTheNoteSpokenAfterAFifthOfASecond)
 {
     ManualClock clock;
-    QStringList spoken;
-    DelayedAnnouncer announcer(clock, [&](const QString& text) { spoken << text; });
+    RecordingAnnouncementSpeaker speaker;
+    QStringList& spoken = speaker.spoken;
+    DelayedAnnouncer announcer(clock, speaker);
     QmlAnnouncements::setRoute([&](const QString& text) { announcer.post(text); });
     ViewHarness view;
     ASSERT_TRUE(view.load("SpeakButton", {{"label", "Read aloud"}, {"missing", "No Icelandic voice on this computer"}}));
@@ -549,4 +551,40 @@ Row {
     EXPECT_EQ(view.root()->property("pressed").toStringList(), pressed);
     EXPECT_FALSE(view.root()->property("on").toBool()) << "flipped twice";
     EXPECT_FALSE(view.find("dimmed")->activeFocusOnTab());
+}
+
+// Assistive software reads a disabled control as disabled (and its press does nothing), and an
+// enabled one as enabled.
+TEST(ControlsAccessibleView, ADisabledControlIsExposedAsDisabled)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load(R"(import QtQuick
+import Parlavent
+Row {
+    property bool on: false
+    property int presses: 0
+    SettingsButton { objectName: "button"; text: "Save"; onClicked: parent.presses += 1 }
+    SettingsSwitch { objectName: "switch"; label: "Sync"; checked: parent.on; onToggled: (value) => parent.on = value }
+    SettingsLink { objectName: "link"; text: "Privacy"; onClicked: parent.presses += 1 }
+    FieldMenu { objectName: "menu"; options: ["a", "b"]; label: "Language" }
+    ReviewButtonStyle { objectName: "review"; text: "Accept"; onClicked: parent.presses += 1 }
+    CloseButton { objectName: "close"; onClicked: parent.presses += 1 }
+})")) << view.errors().toStdString();
+    for (const char* name : {"button", "switch", "link", "menu", "review", "close"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* item = view.find(name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_FALSE(accessible->state().disabled);
+        item->setEnabled(false);
+        EXPECT_TRUE(accessible->state().disabled);
+        EXPECT_FALSE(accessible->state().focusable);
+        if (QAccessibleActionInterface* actions = accessible->actionInterface())
+            for (const QString& action : actions->actionNames())
+                actions->doAction(action);
+        item->setEnabled(true);
+        EXPECT_FALSE(accessible->state().disabled);
+    }
+    EXPECT_EQ(view.root()->property("presses").toInt(), 0);
+    EXPECT_FALSE(view.root()->property("on").toBool());
 }

@@ -38,6 +38,7 @@ TEST(Typography, InflectedTextAgreesWithItsCount)
     EXPECT_EQ(inflectedText("^[3 option](inflect: true) left"), "3 options left");
     EXPECT_EQ(inflectedText("^[0 proposal](inflect: true)"), "0 proposals");
     EXPECT_EQ(inflectedText("In ^[2 day](inflect: true), ^[1 draft](inflect: true)"), "In 2 days, 1 draft");
+    EXPECT_EQ(inflectedText("^[1,000 word](inflect: true)"), "1,000 words");
     EXPECT_EQ(inflectedText("No markup"), "No markup");
 }
 

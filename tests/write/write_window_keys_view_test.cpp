@@ -135,3 +135,20 @@ TEST_F(WriteWindowKeysTest, EditorKeyCases)
 }
 
 }  // namespace
+
+// Opened on the first sample (a draft that is not empty), the window gives the keys to the draft,
+// not to the first widget of its chain.
+TEST(WriteWindowFocus, TheFirstSampleOpensWithTheDraftFocused)
+{
+    BareWriteWindow bare;
+    bare.model.openFirstSample();
+    ASSERT_FALSE(bare.model.currentDraft().text.trimmed().isEmpty());
+    bare.window.show();
+    bare.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&bare.window));
+    QCoreApplication::processEvents();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused, bare.window.textView()) << focused->metaObject()->className() << " "
+                                               << focused->objectName().toStdString();
+}

@@ -32,15 +32,7 @@ protected:
 
     void SetUp() override
     {
-        window.mountViews({.clock = &clock,
-                           .title = {},
-                           .syncNote = {},
-                           .recentlyDeleted = {},
-                           .conflict = {},
-                           .resolve = {},
-                           .syncsDrafts = {},
-                           .announcer = nullptr,
-                           .zone = QTimeZone::utc()});
+        bare.mountViews();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }

@@ -18,6 +18,13 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.onPressAction: if (pill.enabled) pill.activated()
+    activeFocusOnTab: enabled
+    Keys.onPressed: (event) => {
+        if (KeyNames.pressesButton(event.key, event.modifiers)) {
+            event.accepted = true
+            pill.activated()
+        }
+    }
 
     // The glow: capsules spreading out below the button, fainter outwards (radius 8, 6 points down).
     Repeater {
@@ -80,5 +87,8 @@ Item {
         onEntered: pill.isHovered = true
         onExited: pill.isHovered = false
         onClicked: pill.activated()
+    }
+    FocusRing {
+        cornerRadius: pill.height / 2
     }
 }

@@ -136,7 +136,7 @@ Item {
                         BrandPillButton {
                             objectName: "checksWidgetSignIn"
                             width: parent.width
-                            title: "Sign In…"
+                            title: qsTr("Sign In…")
                             minimumHeight: 28
                             fontSize: 12
                             enabled: widget.card !== null && !widget.card.isStartingSignIn

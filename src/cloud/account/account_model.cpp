@@ -130,7 +130,7 @@ void AccountViewModel::apply(const AccountStatus& status, quint64 read)
     const bool wasSigningIn = m_status.isSigningIn();
     setStatus(status);
     if (wasSigningIn && m_status.isSignedIn() && m_services.announce)
-        QTimer::singleShot(200ms, this, [this] { m_services.announce(signedInAnnouncement); });
+        QTimer::singleShot(200ms, this, [this] { m_services.announce(tr("Signed in to Parlavent.")); });
     if (isWaiting(m_status) && !m_polling)
         startPolling();
 }

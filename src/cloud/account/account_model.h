@@ -54,7 +54,6 @@ public:
     static constexpr std::chrono::seconds pollInterval{1};
     static constexpr std::chrono::seconds planReadInterval{60};
     static constexpr std::chrono::seconds resetReadDelay{5};
-    static inline const QString signedInAnnouncement = QStringLiteral("Signed in to Parlavent.");
 
     AccountViewModel(AccountSession& session, Services services, QObject* parent = nullptr);
     // The session is reached on first use: the app builds it once the start-up's device reset ran.

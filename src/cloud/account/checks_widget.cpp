@@ -47,7 +47,7 @@ QVariant ChecksWidgetCard::share() const
 
 QString ChecksWidgetCard::signInHint()
 {
-    return QStringLiteral("Opens %1 in your browser.").arg(AccountEndpoints::live().accountServiceBaseURL.host());
+    return tr("Opens %1 in your browser.").arg(AccountEndpoints::live().accountServiceBaseURL.host());
 }
 
 void ChecksWidgetCard::signIn()

@@ -2,9 +2,16 @@
 
 #include "cloud/check_sources.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
+
+namespace {
+struct ChecksWidgetTexts {
+    Q_DECLARE_TR_FUNCTIONS(ChecksWidget)
+};
+}  // namespace
 
 namespace ChecksWidget {
 
@@ -24,29 +31,29 @@ QString allowanceText(const std::optional<HostedCredits>& credits, AccountTier t
     if (!credits) {
         const qint64 daily =
             tier == AccountTier::paid ? (plans ? plans->velto.credits : 20000) : (plans ? plans->free.credits : 1000);
-        return QStringLiteral("%1 credits a day").arg(locale.toString(daily));
+        return ChecksWidgetTexts::tr("%Ln credits a day", nullptr, int(daily));
     }
     const HostedCredits current = credits->asOf(now);
-    return QStringLiteral("%1 of %2 credits today").arg(locale.toString(current.used), locale.toString(current.limit));
+    return ChecksWidgetTexts::tr("%1 of %Ln credits today", nullptr, int(current.limit)).arg(locale.toString(current.used));
 }
 
 QString resetText(const std::optional<QDateTime>& resetsAt)
 {
     if (!resetsAt)
-        return QStringLiteral("Resets daily");
-    return QStringLiteral("Resets at %1").arg(QLocale().toString(resetsAt->toLocalTime().time(), QLocale::ShortFormat));
+        return ChecksWidgetTexts::tr("Resets daily");
+    return ChecksWidgetTexts::tr("Resets at %1").arg(QLocale().toString(resetsAt->toLocalTime().time(), QLocale::ShortFormat));
 }
 
 Summary summary(const std::optional<AccountSummary>& account, bool signInEnded, const QDateTime& now)
 {
     if (!account) {
         if (signInEnded)
-            return {QStringLiteral("Signed out"),
-                    {QStringLiteral("Your sign-in ended"), QStringLiteral("Sign in again to keep checking with Parlavent.")},
+            return {ChecksWidgetTexts::tr("Signed out"),
+                    {ChecksWidgetTexts::tr("Your sign-in ended"), ChecksWidgetTexts::tr("Sign in again to keep checking with Parlavent.")},
                     true,
                     std::nullopt};
         return {
-            QStringLiteral("Signed out"), {CheckSources::signInTitle(), CheckSources::freeCreditsLine()}, true, std::nullopt};
+            ChecksWidgetTexts::tr("Signed out"), {CheckSources::signInTitle(), CheckSources::freeCreditsLine()}, true, std::nullopt};
     }
     const auto& credits = account->credits;
     return {account->tier == AccountTier::paid ? QStringLiteral("Velto") : QStringLiteral("Free"),
@@ -64,8 +71,8 @@ Summary summary(const AccountStatus& status, const QDateTime& now)
 QString accessibilityText(const Summary& summary)
 {
     if (summary.isSignedOut)
-        return QStringLiteral("Parlavent, signed out. ") + summary.lines.value(0) + QStringLiteral(". ") + summary.lines.value(1);
-    return QStringLiteral("Parlavent, ") + summary.title + QStringLiteral(": ") + summary.lines.join(QStringLiteral(". ")) + u'.';
+        return ChecksWidgetTexts::tr("Parlavent, signed out. %1. %2").arg(summary.lines.value(0), summary.lines.value(1));
+    return ChecksWidgetTexts::tr("Parlavent, %1: %2.").arg(summary.title, summary.lines.join(QStringLiteral(". ")));
 }
 
 }  // namespace ChecksWidget

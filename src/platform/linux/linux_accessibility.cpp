@@ -121,6 +121,16 @@ struct LinuxAccessibility::Private {
     QHash<QString, KnownWindow> knownWindows;
     static constexpr int knownWindowsKept = 64;
 
+    // LibreOffice's origin lies a fixed distance from its X window's corner while the window keeps
+    // its size: measured once over the bus (a climb to the root pane and a search of the frame),
+    // then only the window's place is asked.
+    struct OfficeOffset {
+        QSize size;
+        QPointF offset;
+    };
+    QHash<quint64, OfficeOffset> officeOffsets;
+    std::optional<QPointF> officeOriginOf(const AXElement& element);
+
     // How many of the screen's pixels the app counts as one: the window's size on screen over the
     // size the app gives it. Whole factors only (GDK_SCALE): a window a little larger than what
     // the app draws in it (a client-side border and its shadow) counts one.
@@ -432,6 +442,26 @@ std::optional<LinuxAccessibility::Private::AppWindow> LinuxAccessibility::Privat
     return found;
 }
 
+std::optional<QPointF> LinuxAccessibility::Private::officeOriginOf(const AXElement& element)
+{
+    const auto window = windowOf(element);
+    const QPointF corner = window ? QPointF(window->frame.topLeft()) / scaleOf(*window) : QPointF();
+    if (window) {
+        const auto known = officeOffsets.constFind(window->id);
+        if (known != officeOffsets.constEnd() && known->size == window->frame.size())
+            return corner + known->offset;
+    }
+    const auto measured = officeOrigin(nativeOf(element));
+    if (!measured)
+        return std::nullopt;
+    if (window && window->id != 0) {
+        if (officeOffsets.size() >= knownWindowsKept)
+            officeOffsets.clear();
+        officeOffsets.insert(window->id, {window->frame.size(), QPointF(*measured) - corner});
+    }
+    return QPointF(*measured);
+}
+
 std::optional<LinuxAccessibility::Private::AppWindow> LinuxAccessibility::Private::lookUpWindow(const AXElement& element)
 {
     AtspiAccessible* object = nativeOf(element);
@@ -468,8 +498,8 @@ std::optional<QPointF> LinuxAccessibility::windowOrigin(const AXElement& element
 {
     AtspiAccessible* object = nativeOf(element);
     if (object != nullptr && isOffice(object)) {
-        if (const auto office = officeOrigin(object))
-            return QPointF(*office);
+        if (const auto office = d->officeOriginOf(element))
+            return office;
     }
     const auto window = d->windowOf(element);
     if (!window)

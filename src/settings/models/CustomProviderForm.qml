@@ -159,7 +159,7 @@ Rectangle {
             FormField {
                 width: (column.width - 8) / 2
                 caption: qsTr("Display name")
-                placeholder: "My Gateway"
+                placeholder: qsTr("My Gateway")
                 key: "name"
                 value: sheet.form ? sheet.form.name : ""
                 onEdited: (text) => sheet.form.name = text

@@ -167,7 +167,7 @@ Item {
         Item {
             implicitHeight: cardColumn.implicitHeight + 28
             Accessible.role: Accessible.StaticText
-            Accessible.name: qsTr("Checking with") + " " + cardTitle.text + ", " + cardSubtitle.text
+            Accessible.name: qsTr("Checking with %1, %2").arg(cardTitle.text).arg(cardSubtitle.text)
             Shape {
                 id: cardShape
                 anchors.fill: parent
@@ -261,7 +261,7 @@ Item {
                     }
                     Skeleton {
                         active: true
-                        Text { text: "Your Parlavent account"; font: Typography.font(11.5); topPadding: 2 }
+                        Text { text: qsTr("Your Parlavent account"); font: Typography.font(11.5); topPadding: 2 }
                     }
                 }
             }

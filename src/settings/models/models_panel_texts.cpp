@@ -16,10 +16,9 @@ namespace models_panel {
 
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("ModelsPanel", source);
-}
+struct ModelsPanelTexts {
+    Q_DECLARE_TR_FUNCTIONS(ModelsPanel)
+};
 
 const QString separator = QStringLiteral(" \u00B7 ");
 
@@ -137,7 +136,7 @@ std::vector<qsizetype> visibleProviders(const std::vector<ProviderConnectionView
 
 QString noMatchTitle(const QString& query)
 {
-    return text("Nothing matches \u201C%1\u201D").arg(query);
+    return ModelsPanelTexts::tr("Nothing matches \u201C%1\u201D").arg(query);
 }
 
 std::optional<CheckingWith> checkingWith(const CloudProviderCatalogSnapshot& catalog)
@@ -156,13 +155,13 @@ std::optional<CheckingWith> checkingWith(const CloudProviderCatalogSnapshot& cat
             card.title = model->name;
     }
     if (isHosted(entry)) {
-        card.subtitle = entry.connection ? text("With your Parlavent account") : text("Signed out");
+        card.subtitle = entry.connection ? ModelsPanelTexts::tr("With your Parlavent account") : ModelsPanelTexts::tr("Signed out");
         return card;
     }
     card.subtitle =
-        entry.provider.name + separator + (entry.connection ? credentialSourceLabel(*entry.connection) : text("not connected"));
+        entry.provider.name + separator + (entry.connection ? credentialSourceLabel(*entry.connection) : ModelsPanelTexts::tr("not connected"));
     if (!catalog.account)
-        card.subtitle += separator + text("sign in to use");
+        card.subtitle += separator + ModelsPanelTexts::tr("sign in to use");
     return card;
 }
 
@@ -291,37 +290,37 @@ QUrl ownKeyDocsURL()
 
 QString activeText(const QString& name)
 {
-    return text("%1 is active. Checks now send the selected text to %1.").arg(name);
+    return ModelsPanelTexts::tr("%1 is active. Checks now send the selected text to %1.").arg(name);
 }
 
 QString deactivatedText(const QString& name)
 {
-    return text("%1 is deactivated. Checks no longer send the selected text to %1.").arg(name);
+    return ModelsPanelTexts::tr("%1 is deactivated. Checks no longer send the selected text to %1.").arg(name);
 }
 
 QString connectedText(const QString& name)
 {
-    return text("%1 connected.").arg(name);
+    return ModelsPanelTexts::tr("%1 connected.").arg(name);
 }
 
 QString unverifiedKeyText(const QString& name)
 {
-    return text("Saved. Couldn\u2019t check the key with %1.").arg(name);
+    return ModelsPanelTexts::tr("Saved. Couldn\u2019t check the key with %1.").arg(name);
 }
 
 QString disconnectedText(const QString& name)
 {
-    return text("%1 disconnected.").arg(name);
+    return ModelsPanelTexts::tr("%1 disconnected.").arg(name);
 }
 
 QString removedText(const QString& name)
 {
-    return text("%1 removed.").arg(name);
+    return ModelsPanelTexts::tr("%1 removed.").arg(name);
 }
 
 QString changeFailedText(const QString& name)
 {
-    return text("Couldn\u2019t change %1. Try again.").arg(name);
+    return ModelsPanelTexts::tr("Couldn\u2019t change %1. Try again.").arg(name);
 }
 
 // ---- The custom-service form ----
@@ -333,7 +332,7 @@ CustomAuthStyle defaultAuth(CustomWireFormat format)
 
 QString formatLabel(CustomWireFormat format)
 {
-    return format == CustomWireFormat::anthropic ? text("Anthropic-compatible") : text("OpenAI-compatible");
+    return format == CustomWireFormat::anthropic ? ModelsPanelTexts::tr("Anthropic-compatible") : ModelsPanelTexts::tr("OpenAI-compatible");
 }
 
 QString authLabel(CustomAuthStyle style)
@@ -408,13 +407,13 @@ std::optional<EnvironmentNote> environmentNote(const QString& environment)
     if (name.isEmpty())
         return std::nullopt;
     if (const auto owner = environmentOwnerName(name))
-        return EnvironmentNote{text("%1 is read only by %2. Use another name.").arg(name, *owner), true};
+        return EnvironmentNote{ModelsPanelTexts::tr("%1 is read only by %2. Use another name.").arg(name, *owner), true};
     if (name.endsWith(QStringLiteral("_KEY")) || name.endsWith(QStringLiteral("_TOKEN"))) {
         if (foreignServiceVariables().contains(name))
-            return EnvironmentNote{text("%1 usually belongs to another service.").arg(name), false};
+            return EnvironmentNote{ModelsPanelTexts::tr("%1 usually belongs to another service.").arg(name), false};
         return std::nullopt;
     }
-    return EnvironmentNote{text("Use a name ending in _KEY or _TOKEN."), true};
+    return EnvironmentNote{ModelsPanelTexts::tr("Use a name ending in _KEY or _TOKEN."), true};
 }
 
 std::optional<QUrl> parsedAddress(const QString& address)
@@ -435,10 +434,10 @@ std::optional<QString> privacyLine(const QString& address)
         return std::nullopt;
     const QString host = writtenHost(trimmed(address), *url);
     if (isThisMachine(host))
-        return text("Your text and key will go to %1, on this computer.").arg(host);
+        return ModelsPanelTexts::tr("Your text and key will go to %1, on this computer.").arg(host);
     if (isPrivateAddressLiteral(host))
-        return text("Your text and key will go to %1, on your local network.").arg(host);
-    return text("Your text and key will go to %1.").arg(host);
+        return ModelsPanelTexts::tr("Your text and key will go to %1, on your local network.").arg(host);
+    return ModelsPanelTexts::tr("Your text and key will go to %1.").arg(host);
 }
 
 bool addressChangesOrigin(const std::optional<CustomProviderDefinition>& existing, const QString& address)
@@ -454,13 +453,13 @@ bool addressChangesOrigin(const std::optional<CustomProviderDefinition>& existin
 QString refusalText(const std::optional<QUrl>& baseURL)
 {
     if (baseURL && baseURL->scheme().toLower() == u"http" && !isThisMachine(baseURL->host()))
-        return text("HTTP is only for a service on this computer. Use https://.");
+        return ModelsPanelTexts::tr("HTTP is only for a service on this computer. Use https://.");
     return CheckSources::unsafeAddressTitle();
 }
 
 QString idTakenText()
 {
-    return text("An AI service with this ID exists already. Choose another ID.");
+    return ModelsPanelTexts::tr("An AI service with this ID exists already. Choose another ID.");
 }
 
 }  // namespace models_panel

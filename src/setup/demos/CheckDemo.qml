@@ -39,6 +39,7 @@ Item {
             width: parent.width
             height: Math.max(0, root.height - y)
             shown: demo.shown && !demo.fixed
+            focusOnShow: "card.accept"
             ReviewCard {
                 objectName: "setupDemoReviewCard"
                 // Laid out wider and drawn at 0.7, as wide as the note; smaller still when even
@@ -56,14 +57,14 @@ Item {
             }
         }
 
-        Item {
+        TapButton {
             objectName: "setup.demo.keys"
             visible: !demo.shown && !demo.fixed
             implicitWidth: keys.implicitWidth
             implicitHeight: keys.implicitHeight
-            Accessible.role: Accessible.Button
+            ringRadius: 6
             Accessible.name: demo.keysLabel
-            Accessible.onPressAction: demo.showProposal()
+            onActivated: demo.showProposal()
             Row {
                 id: keys
                 spacing: 4
@@ -77,7 +78,6 @@ Item {
                 }
             }
             HoverWash { cornerRadius: 6 }
-            TapHandler { onTapped: demo.showProposal() }
         }
     }
 }

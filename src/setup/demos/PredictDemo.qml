@@ -75,14 +75,12 @@ Item {
         }
     }
 
-    component KeyButton: Item {
+    component KeyButton: TapButton {
         id: button
         property var keys: []
-        signal activated()
         implicitWidth: caps.implicitWidth
         implicitHeight: caps.implicitHeight
-        Accessible.role: Accessible.Button
-        Accessible.onPressAction: button.activated()
+        ringRadius: 5
         Row {
             id: caps
             spacing: 3
@@ -95,6 +93,5 @@ Item {
             }
         }
         HoverWash { cornerRadius: 5 }
-        TapHandler { onTapped: button.activated() }
     }
 }

@@ -64,11 +64,21 @@ Item {
                         badge: demo.badge
                         grip: demo.grip
                         Accessible.onPressAction: demo.reveal()
+                        activeFocusOnTab: true
+                        Keys.onPressed: (event) => {
+                            if (KeyNames.pressesButton(event.key, event.modifiers)) {
+                                event.accepted = true
+                                demo.reveal()
+                            }
+                        }
                         // The whole rectangle takes the click; the badge itself never does.
                         MouseArea {
                             anchors.fill: parent
                             z: 2000
                             onClicked: demo.reveal()
+                        }
+                        FocusRing {
+                            cornerRadius: height / 2
                         }
                     }
                 }

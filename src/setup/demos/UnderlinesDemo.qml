@@ -35,15 +35,17 @@ Item {
                 color: Colors.textPrimary
                 textFormat: Text.PlainText
             }
-            Item {
+            TapButton {
                 id: mark
                 objectName: "setup.demo.mark"
                 anchors.verticalCenter: parent.verticalCenter
                 implicitWidth: word.implicitWidth
                 implicitHeight: word.implicitHeight
+                enabled: !demo.fixed
+                ringRadius: 3
                 Accessible.role: demo.fixed ? Accessible.StaticText : Accessible.Button
                 Accessible.name: word.text
-                Accessible.onPressAction: if (!demo.fixed) demo.openCard()
+                onActivated: demo.openCard()
                 Text {
                     id: word
                     objectName: "setupDemoWord"
@@ -64,10 +66,6 @@ Item {
                     cornerRadius: 3
                     active: !demo.fixed
                 }
-                TapHandler {
-                    enabled: !demo.fixed
-                    onTapped: demo.openCard()
-                }
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -84,6 +82,9 @@ Item {
         x: 120
         y: 54
         shown: demo.cardOpen
+        focusOnShow: "Accept"
+        takesEscape: true
+        onEscaped: demo.closeCard()
         scale: 0.82
         transformOrigin: Item.TopLeft
         DemoMarkCard {

@@ -300,6 +300,23 @@ sign_in_road_close_setup() {
     return 1
 }
 
+# Opens Settings as a user does, Ctrl+comma in the tray panel, and brings the window to the front;
+# prints its window id.
+sign_in_road_open_settings() {
+    local log="$1" app_pid="$2" window=""
+    sign_in_road_open_panel "$log" >&2 || return 1
+    xdotool key ctrl+comma
+    sign_in_road_wait_for "$log" "settings: window open at" >&2 || return 1
+    for _ in $(seq 50); do
+        window=$(xdotool search --all --pid "$app_pid" --onlyvisible --name '^Settings$' 2>/dev/null | head -1) || true
+        [[ -n $window ]] && break
+        sleep 0.1
+    done
+    [[ -n $window ]] || { echo "FAIL: no Settings window" >&2; return 1; }
+    sign_in_road_activate "$window" >/dev/null || true
+    echo "$window"
+}
+
 # Signs in from the tray: opens the panel and clicks Sign In. The browser then walks the sign-in
 # to the loopback listener, and the account model turns signed in.
 sign_in_road_sign_in() {

@@ -39,4 +39,18 @@ struct BareWriteWindow {
     ManualClock clock;
     WriteWindowModel model{store, defaults, clock, WriteWindowModel::Sync{}};
     WriteWindow window{model, {.makeEditor = {}, .setUpColumn = {}, .profiles = {}, .copy = {}, .clock = &clock, .linkedImageAway = {}}};
+
+    // The sidebar, the toolbar and the banners, over views with no sync and no announcer.
+    void mountViews()
+    {
+        window.mountViews({.clock = &clock,
+                           .title = {},
+                           .syncNote = {},
+                           .recentlyDeleted = {},
+                           .conflict = {},
+                           .resolve = {},
+                           .syncsDrafts = {},
+                           .announcer = nullptr,
+                           .zone = QTimeZone::utc()});
+    }
 };

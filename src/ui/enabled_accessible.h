@@ -1,0 +1,8 @@
+#pragma once
+// Qt 6.4's accessibility for Qt Quick items reports no item as disabled, whatever its `enabled`:
+// a screen reader would offer a dimmed button and "press" it to no effect. Once installed, every
+// Qt Quick item's accessible reads as disabled (neither enabled nor sensitive over AT-SPI, and no
+// Tab stop) while the item is disabled, and offers no actions then; all else is Qt's own.
+
+// Installs the accessible factory; once per process is enough, more calls do nothing.
+void exposeDisabledQuickItems();

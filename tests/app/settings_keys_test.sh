@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Settings by the keyboard alone, read over AT-SPI as a screen reader reads it: Ctrl+comma in the
+# tray opens Settings, Tab walks its controls (each press puts the focus on a control the bus
+# reports) to the "Run on startup" switch, Space turns it off and on again (its checked state
+# follows, and turning it on is announced on the accessibility bus, at once), and Escape closes
+# the window, which leaves the tree. Then in the tray panel, signed out, the Check tile reads as
+# disabled (neither enabled nor sensitive) and Translate as enabled.
+#   settings_keys_test.sh PATH-TO-parlavent
+set -euo pipefail
+app="$1"
+if [[ -z ${DISPLAY:-} ]]; then
+    echo "SKIP: needs the desktop of scripts/with-desktop.sh"
+    exit 0
+fi
+command -v xdotool >/dev/null || { echo "FAIL: xdotool is missing (scripts/install-deps.sh)"; exit 1; }
+support="$(dirname "$0")/../support/app"
+source "$support/sign_in_road.sh"
+own() { /usr/bin/python3 "$support/own_accessible.py" "$@"; }
+
+work="$(mktemp -d)"
+pid="" listener=""
+trap '[[ -n $listener ]] && kill "$listener" 2>/dev/null; [[ -n $pid ]] && kill "$pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $1"; tail -40 "$log"; exit 1; }
+
+mkdir -p "$work/home/runtime" && chmod 700 "$work/home/runtime"
+export XDG_RUNTIME_DIR="$work/home/runtime" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data"
+# A screen reader's desktop: the apps put their trees on the accessibility bus.
+sign_in_road_accessibility true
+log="$work/app.log"
+"$app" >"$log" 2>&1 &
+pid=$!
+sign_in_road_close_setup "$log" "$pid"
+
+own announcements "$pid" >"$work/heard" 2>"$work/listener.log" &
+listener=$!
+sign_in_road_wait_for "$work/heard" "listening" 100 >/dev/null || fail "no announcement listener: $(cat "$work/listener.log")"
+
+sign_in_road_open_settings "$log" "$pid" >/dev/null || fail "Settings did not open"
+own window "$pid" Settings || fail "no Settings window on the accessibility bus"
+
+# The focused element as the bus reports it, once it is other than BEFORE (5 s at most).
+focus_after() {
+    local before="$1" now=""
+    for _ in $(seq 50); do
+        now=$(own focused "$pid" 2>/dev/null) || now=""
+        [[ -n $now && $now != "$before" ]] && { echo "$now"; return 0; }
+        sleep 0.1
+    done
+    echo "${now:-nothing}"
+    return 1
+}
+
+focus=$(own focused "$pid" 2>/dev/null) || focus=""
+for _ in $(seq 40); do
+    xdotool key Tab
+    focus=$(focus_after "$focus") || fail "Tab left the focus on: $focus"
+    echo "Tab: $focus"
+    [[ $focus == check\ box$'\t'"Run on startup"$'\t'* ]] && break
+done
+[[ $focus == check\ box$'\t'"Run on startup"$'\t'* ]] || fail "Tab never reached the Run on startup switch"
+# A first launch turned start at login on.
+[[ $focus == *$'\t'checked ]] || fail "the switch reads off at first launch: $focus"
+
+xdotool key space
+focus=$(focus_after "$focus") || fail "Space did not turn the switch off: $focus"
+[[ $focus == check\ box$'\t'"Run on startup"$'\t'unchecked ]] || fail "Space moved the focus or left the switch on: $focus"
+xdotool key space
+focus=$(focus_after "$focus") || fail "Space did not turn the switch on: $focus"
+[[ $focus == check\ box$'\t'"Run on startup"$'\t'checked ]] || fail "Space moved the focus or left the switch off: $focus"
+sign_in_road_wait_for "$work/heard" \
+    $'assertive\tParlavent will now start automatically when you log in to this computer.' 50 >/dev/null \
+    || fail "the screen reader heard no announcement: $(cat "$work/heard")"
+
+xdotool key Escape
+for _ in $(seq 50); do
+    own window "$pid" Settings || break
+    sleep 0.1
+done
+! own window "$pid" Settings || fail "Settings is still on the accessibility bus after Escape"
+kill -0 "$pid" 2>/dev/null || fail "the app ended"
+
+sign_in_road_open_panel "$log"
+for _ in $(seq 50); do
+    own states "$pid" Translate 2>/dev/null | grep -qx sensitive && break
+    sleep 0.1
+done
+own states "$pid" Translate | grep -qx enabled || fail "Translate does not read as enabled: $(own states "$pid" Translate)"
+check=$(own states "$pid" Check) || fail "no Check tile on the accessibility bus"
+! grep -qxE "enabled|sensitive" <<<"$check" || fail "the Check tile reads as enabled while signed out: $check"
+echo "PASS"

@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+# Our app's own windows over AT-SPI, as a screen reader meets them, for script tests:
+#   own_accessible.py focused PID          prints the focused element: "ROLE<TAB>NAME<TAB>checked"
+#                                          (or "unchecked"); exits 1 when none shows focus
+#   own_accessible.py window PID TITLE     exits 0 when a showing window of the app is titled TITLE
+#   own_accessible.py states PID NAME      prints the states of the app's first showing element
+#                                          named NAME, one a line ("enabled", "sensitive", ...)
+#   own_accessible.py announcements PID    prints every announcement the app makes on the
+#                                          accessibility bus, "POLITENESS<TAB>TEXT" a line, until
+#                                          it is ended; "listening" first, once it listens
+import sys
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+POLITENESS = {1: "polite", 2: "assertive"}
+
+
+def app_of(pid):
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(index)
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except GLib.Error:
+            continue
+    return None
+
+
+def showing(element):
+    return element.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+# The app's showing elements, each before its children.
+def showing_elements(element, depth=0):
+    if depth > 40:
+        return
+    try:
+        if depth > 0 and not showing(element):
+            return
+        count = element.get_child_count()
+    except GLib.Error:
+        return
+    if depth > 0:
+        yield element
+    for index in range(count):
+        child = element.get_child_at_index(index)
+        if child is not None:
+            yield from showing_elements(child, depth + 1)
+
+
+# The deepest element with the focused state: Qt marks the window that holds the focus too.
+def deepest_focused(app):
+    focused = None
+    for element in showing_elements(app):
+        if element.get_state_set().contains(Atspi.StateType.FOCUSED):
+            focused = element
+    return focused
+
+
+def main(argv):
+    if len(argv) < 3:
+        print("usage: own_accessible.py focused|window|announcements PID [TITLE]", file=sys.stderr)
+        return 2
+    command, pid = argv[1], int(argv[2])
+    if command == "announcements":
+        def heard(event):
+            try:
+                if event.source.get_process_id() != pid:
+                    return
+            except GLib.Error:
+                return
+            print("%s\t%s" % (POLITENESS.get(event.detail1, str(event.detail1)), event.any_data), flush=True)
+        listener = Atspi.EventListener.new(heard)
+        listener.register("object:announcement")
+        print("listening", flush=True)
+        Atspi.event_main()
+        return 0
+    app = app_of(pid)
+    if app is None:
+        print("process %d is not on the accessibility bus" % pid, file=sys.stderr)
+        return 1
+    if command == "focused":
+        element = deepest_focused(app)
+        if element is None:
+            return 1
+        checked = element.get_state_set().contains(Atspi.StateType.CHECKED)
+        print("%s\t%s\t%s" % (element.get_role_name(), element.get_name(), "checked" if checked else "unchecked"))
+        return 0
+    if command == "states" and len(argv) == 4:
+        element = next((e for e in showing_elements(app) if e.get_name() == argv[3]), None)
+        if element is None:
+            print("no showing element named %r" % argv[3], file=sys.stderr)
+            return 1
+        for state in element.get_state_set().get_states():
+            print(state.value_nick)
+        return 0
+    if command == "window" and len(argv) == 4:
+        for index in range(app.get_child_count()):
+            window = app.get_child_at_index(index)
+            if window is not None and window.get_name() == argv[3] and showing(window):
+                return 0
+        return 1
+    print("unknown command", file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

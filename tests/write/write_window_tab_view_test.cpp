@@ -1,0 +1,160 @@
+// The real Write window's Tab chain, offscreen: Tab and Shift+Tab walk every control of the
+// toolbar, the sidebar, the banners and the bar under the draft in reading order and come round
+// again, the draft text included; in the text, Tab indents and Ctrl+Tab leaves.
+
+#include "support/write/write_window_services.h"
+#include "write/write_view_model.h"
+#include "write/write_window.h"
+
+#include <QApplication>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WriteWindowTabTest : public testing::Test {
+protected:
+    BareWriteWindow bare;
+    WriteWindow& window = bare.window;
+
+    void SetUp() override
+    {
+        bare.mountViews();
+        // A draft with words, so that Check and Copy are on.
+        bare.model.newDraftWithText(QStringLiteral("Dear Sam,\nthe boat is ready."));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.textView()->setFocus();
+        QCoreApplication::processEvents();
+    }
+    // Where the keyboard is: the widget, and within a QML view the item that has the focus.
+    struct Stop {
+        QWidget* widget = nullptr;
+        QQuickItem* item = nullptr;
+        bool operator==(const Stop&) const = default;
+    };
+    static Stop focused()
+    {
+        Stop stop{QApplication::focusWidget(), nullptr};
+        if (auto* view = qobject_cast<QQuickWidget*>(stop.widget))
+            stop.item = view->quickWindow()->activeFocusItem();
+        return stop;
+    }
+    // Within a list the focus is on its current row: the list is the stop.
+    static Stop stopOf(Stop stop)
+    {
+        for (QQuickItem* item = stop.item; item; item = item->parentItem())
+            if (item->activeFocusOnTab()) {
+                stop.item = item;
+                break;
+            }
+        return stop;
+    }
+    static std::string describe(const Stop& stop)
+    {
+        if (!stop.widget)
+            return "nothing";
+        std::string text = stop.widget->objectName().toStdString();
+        if (stop.item)
+            text += " / " + stop.item->objectName().toStdString();
+        return text;
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::processEvents();
+    }
+    // The stops met from the draft on, one key at a time, until the draft has the keyboard again.
+    std::vector<Stop> walk(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        std::vector<Stop> met;
+        press(key, modifiers);
+        for (int i = 0; i < 60 && focused().widget != window.textView(); ++i) {
+            met.push_back(stopOf(focused()));
+            press(key, modifiers & ~Qt::ControlModifier);
+        }
+        return met;
+    }
+};
+
+TEST_F(WriteWindowTabTest, TabWalksEveryViewInReadingOrderAndComesBackToTheDraft)
+{
+    const std::vector<Stop> forward = walk(Qt::Key_Tab, Qt::ControlModifier);
+    std::vector<std::string> seen;
+    for (const Stop& stop : forward)
+        seen.push_back(describe(stop));
+    SCOPED_TRACE(testing::PrintToString(seen));
+    ASSERT_FALSE(forward.empty());
+    EXPECT_EQ(focused().widget, window.textView());
+
+    // Every stop is a control that shows, each once; the views come in reading order from the
+    // bar under the draft round to the sidebar (the format bar above the draft works by its keys).
+    QStringList views;
+    for (const Stop& stop : forward) {
+        ASSERT_NE(stop.item, nullptr);
+        EXPECT_TRUE(stop.item->isVisible());
+        EXPECT_GT(stop.item->width(), 0);
+        EXPECT_EQ(std::count(forward.begin(), forward.end(), stop), 1);
+        if (views.isEmpty() || views.last() != stop.widget->objectName())
+            views << stop.widget->objectName();
+    }
+    EXPECT_EQ(views, (QStringList{"DraftPaneBar", "WriteToolbar", "WriteSidebar"}));
+
+    // Shift+Tab (and Ctrl+Shift+Tab out of the draft) meets the same stops backwards.
+    std::vector<Stop> backward = walk(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(backward, forward);
+
+    // A banner's button above the draft is the last stop before it.
+    bare.model.deleteDraft(bare.model.currentID());
+    window.textView()->setFocus();
+    QCoreApplication::processEvents();
+    const std::vector<Stop> withBanner = walk(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_FALSE(withBanner.empty());
+    EXPECT_EQ(describe(withBanner.back()), "DraftPaneTop / undo");
+}
+
+// The one view of its window (as the conflict sheet's) keeps Tab coming round within it.
+TEST_F(WriteWindowTabTest, TabComesRoundInAWindowOfOneView)
+{
+    QWidget sheet;
+    auto* layout = new QVBoxLayout(&sheet);
+    QQuickWidget* toolbar = window.makeView(QStringLiteral("WriteToolbar"), &sheet);
+    layout->addWidget(toolbar);
+    sheet.resize(700, 60);
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    toolbar->setFocus();
+    press(Qt::Key_Tab);
+    QQuickItem* first = focused().item;
+    ASSERT_NE(first, nullptr);
+    std::vector<QQuickItem*> met{first};
+    for (int i = 0; i < 10; ++i) {
+        press(Qt::Key_Tab);
+        ASSERT_EQ(focused().widget, toolbar);
+        if (focused().item == first)
+            break;
+        met.push_back(focused().item);
+    }
+    EXPECT_EQ(focused().item, first) << "Tab did not come round";
+    EXPECT_GT(met.size(), 1u);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused().item, met.back());
+}
+
+TEST_F(WriteWindowTabTest, InTheDraftTabIndentsAndShiftTabStays)
+{
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(window.editorModel()->text().contains(QLatin1Char('\t')));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused().widget, window.textView());
+}
+
+}  // namespace
