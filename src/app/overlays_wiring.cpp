@@ -370,7 +370,6 @@ ProblemReportWindow& OverlaysWiring::problemReports()
         m_problemReports = std::make_unique<ProblemReportWindow>(ProblemReportWindow::Inputs{
             .workspace = m_needs.desktop.workspace,
             .ownProcessId = QCoreApplication::applicationPid(),
-            .registerLayer = Layers::sharedRegistration(Layers::Kind::reportForm),
             .reports = {.deliver =
                             [operations](AppProblemReport report) { return operations.sendProblemReport(std::move(report)); },
                         .announcer = &m_needs.desktop.announcer,
