@@ -487,10 +487,6 @@
         </translation>
     </message>
     <message>
-        <source>Answer. </source>
-        <translation>Antwort. </translation>
-    </message>
-    <message>
         <source>Today’s credits are used up</source>
         <translation>Die heutigen Credits sind aufgebraucht</translation>
     </message>
@@ -561,6 +557,10 @@
     <message>
         <source>Copied</source>
         <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Answer. %1</source>
+        <translation>Antwort. %1</translation>
     </message>
 </context>
 <context>
@@ -1016,17 +1016,26 @@
         <source>Not on screen</source>
         <translation>Nicht auf dem Bildschirm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 messages</source>
-        <translation>%1 von %2 Nachrichten</translation>
+        <translation>
+            <numerusform>%1 von %2 Nachricht</numerusform>
+            <numerusform>%1 von %2 Nachrichten</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages</source>
-        <translation>%1 Nachrichten</translation>
+        <translation>
+            <numerusform>%1 Nachricht</numerusform>
+            <numerusform>%1 Nachrichten</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”</source>
-        <translation>%1 Nachrichten sind mehr, als eine Zusammenfassung liest. Die neuesten %2 wurden zusammengefasst, ab %3: „%4“</translation>
+        <translation>
+            <numerusform>%1 Nachricht ist mehr, als eine Zusammenfassung liest. Die neueste %2 wurde zusammengefasst, ab %3: „%4“</numerusform>
+            <numerusform>%1 Nachrichten sind mehr, als eine Zusammenfassung liest. Die neuesten %2 wurden zusammengefasst, ab %3: „%4“</numerusform>
+        </translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.</source>
@@ -1383,6 +1392,10 @@
         <source>Free with an account.</source>
         <translation>Kostenlos mit einem Konto.</translation>
     </message>
+    <message>
+        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
+        <translation>Prüfen Sie die Angaben des KI-Dienstes und seine Adresse: HTTPS, oder HTTP auf diesem Computer.</translation>
+    </message>
 </context>
 <context>
     <name>ChecksWidget</name>
@@ -1686,9 +1699,12 @@
         <source>Undo adding %1</source>
         <translation>Hinzufügen von %1 rückgängig machen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one in Settings.</source>
-        <translation>Ihr Wörterbuch enthält %1 Wörter. Entfernen Sie eines in den Einstellungen.</translation>
+        <translation>
+            <numerusform>Ihr Wörterbuch enthält %1 Wort. Entfernen Sie eines in den Einstellungen.</numerusform>
+            <numerusform>Ihr Wörterbuch enthält %1 Wörter. Entfernen Sie eines in den Einstellungen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1968,9 +1984,12 @@
         <source>Changed in two places</source>
         <translation>An zwei Stellen geändert</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Too long to sync (%1 of %2 characters)</source>
-        <translation>Zu lang zum Synchronisieren (%1 von %2 Zeichen)</translation>
+        <translation>
+            <numerusform>Zu lang zum Synchronisieren (%1 von %2 Zeichen)</numerusform>
+            <numerusform>Zu lang zum Synchronisieren (%1 von %2 Zeichen)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
@@ -2455,13 +2474,19 @@
         <source>Report…</source>
         <translation>Melden…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>Alle %1 übernehmen</translation>
+        <translation>
+            <numerusform>%1 übernehmen</numerusform>
+            <numerusform>Alle %1 übernehmen</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>Übernahme von %1 Korrekturen rückgängig machen</translation>
+        <translation>
+            <numerusform>Übernahme von %1 Korrektur rückgängig machen</numerusform>
+            <numerusform>Übernahme von %1 Korrekturen rückgängig machen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: “%2” to “%3”</source>
@@ -2659,10 +2684,6 @@
         <translation>Wird umformuliert…</translation>
     </message>
     <message>
-        <source>%1 This can take up to a minute.</source>
-        <translation>%1 Das kann bis zu einer Minute dauern.</translation>
-    </message>
-    <message>
         <source>Read option %1 aloud</source>
         <translation>Variante %1 vorlesen</translation>
     </message>
@@ -2692,6 +2713,26 @@
             <numerusform>%L1 Variante</numerusform>
             <numerusform>%L1 Varianten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Translating the rest… This can take up to a minute.</source>
+        <translation>Der Rest wird übersetzt… Das kann bis zu einer Minute dauern.</translation>
+    </message>
+    <message>
+        <source>Checking the rest… This can take up to a minute.</source>
+        <translation>Der Rest wird geprüft… Das kann bis zu einer Minute dauern.</translation>
+    </message>
+    <message>
+        <source>Translating with Parlavent. This can take up to a minute.</source>
+        <translation>Übersetzung mit Parlavent. Das kann bis zu einer Minute dauern.</translation>
+    </message>
+    <message>
+        <source>Rewriting with %1… This can take up to a minute.</source>
+        <translation>Wird mit %1 umformuliert… Das kann bis zu einer Minute dauern.</translation>
+    </message>
+    <message>
+        <source>Rewriting… This can take up to a minute.</source>
+        <translation>Wird umformuliert… Das kann bis zu einer Minute dauern.</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2849,22 @@
         <source>Space</source>
         <translation>Leertaste</translation>
     </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePicker</name>
@@ -2857,17 +2914,23 @@
         <source>No issues found</source>
         <translation>Keine Probleme gefunden</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 suggestions that changed the formatting.</source>
-        <translation>%1 Vorschläge, die die Formatierung geändert hätten, wurden weggelassen.</translation>
+        <translation>
+            <numerusform>%1 Vorschlag, der die Formatierung geändert hätte, wurde weggelassen.</numerusform>
+            <numerusform>%1 Vorschläge, die die Formatierung geändert hätten, wurden weggelassen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left out 1 more that changed the formatting.</source>
         <translation>1 weiterer, der die Formatierung geändert hätte, wurde weggelassen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 more that changed the formatting.</source>
-        <translation>%1 weitere, die die Formatierung geändert hätten, wurden weggelassen.</translation>
+        <translation>
+            <numerusform>%1 weiterer, der die Formatierung geändert hätte, wurde weggelassen.</numerusform>
+            <numerusform>%1 weitere, die die Formatierung geändert hätten, wurden weggelassen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Write opened. Type or paste text, then choose Check draft.</source>
@@ -3152,10 +3215,6 @@
         <translation>HTTP ist nur für einen Dienst auf diesem Computer. Verwenden Sie https://.</translation>
     </message>
     <message>
-        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
-        <translation>Prüfen Sie die Angaben des KI-Dienstes und seine Adresse: HTTPS, oder HTTP auf diesem Computer.</translation>
-    </message>
-    <message>
         <source>An AI service with this ID exists already. Choose another ID.</source>
         <translation>Ein KI-Dienst mit dieser ID existiert bereits. Wählen Sie eine andere ID.</translation>
     </message>
@@ -3271,16 +3330,16 @@
 <context>
     <name>Predictions</name>
     <message>
-        <source>Suggestion: </source>
-        <translation>Vorschlag: </translation>
-    </message>
-    <message>
-        <source>Predictions are paused here until </source>
-        <translation>Vorhersagen sind hier pausiert bis </translation>
-    </message>
-    <message>
         <source>Predictions are off in this field</source>
         <translation>Vorhersagen sind in diesem Feld aus</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1</source>
+        <translation>Vorschlag: %1</translation>
+    </message>
+    <message>
+        <source>Predictions are paused here until %1</source>
+        <translation>Vorhersagen sind hier pausiert bis %1</translation>
     </message>
 </context>
 <context>
@@ -3446,6 +3505,14 @@
         <source>New profile</source>
         <translation>Neues Profil</translation>
     </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 (Kopie)</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSwitch</name>
@@ -3524,14 +3591,6 @@
     <message>
         <source>Can’t read the selection here</source>
         <translation>Die Auswahl kann hier nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>%1 doesn’t share what you select.</source>
-        <translation>%1 gibt nicht weiter, was Sie auswählen.</translation>
-    </message>
-    <message>
-        <source>Copy it, then paste it in Write.</source>
-        <translation>Kopieren Sie den Text und fügen Sie ihn dann in Write ein.</translation>
     </message>
     <message>
         <source>Nothing here to check: only numbers, images or code.</source>
@@ -3684,12 +3743,19 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
         <translation>Free</translation>
     </message>
     <message>
-        <source> credits a day, shared by all your devices</source>
-        <translation> Credits pro Tag, für alle Ihre Geräte zusammen</translation>
-    </message>
-    <message>
         <source>Opens %1 in your browser.</source>
         <translation>Öffnet %1 in Ihrem Browser.</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t share what you select. Copy it, then paste it in Write.</source>
+        <translation>%1 gibt nicht weiter, was Sie auswählen. Kopieren Sie den Text und fügen Sie ihn dann in Write ein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 credits a day, shared by all your devices</source>
+        <translation>
+            <numerusform>%1 Credits pro Tag, für alle Ihre Geräte zusammen</numerusform>
+            <numerusform>%1 Credits pro Tag, für alle Ihre Geräte zusammen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4277,10 +4343,6 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
         </translation>
     </message>
     <message>
-        <source>Whole-selection %1: replace %2 with %3. Source: %4.</source>
-        <translation>%1 für die ganze Auswahl: %2 durch %3 ersetzen. Quelle: %4.</translation>
-    </message>
-    <message>
         <source>%1: replace %2 with %3. Source: %4.</source>
         <translation>%1: %2 durch %3 ersetzen. Quelle: %4.</translation>
     </message>
@@ -4352,6 +4414,10 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
     <message>
         <source>Parlavent selection card</source>
         <translation>Parlavent-Karte für die Auswahl</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -4502,13 +4568,19 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
         <source>Some changes haven’t reached your account and will be lost.</source>
         <translation>Einige Änderungen haben Ihr Konto nicht erreicht und gehen verloren.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 drafts haven’t reached your account. Signing out deletes them from this computer.</source>
-        <translation>%1 Entwürfe haben Ihr Konto nicht erreicht. Beim Abmelden werden sie von diesem Computer gelöscht.</translation>
+        <translation>
+            <numerusform>%1 Entwurf hat Ihr Konto nicht erreicht. Beim Abmelden wird er von diesem Computer gelöscht.</numerusform>
+            <numerusform>%1 Entwürfe haben Ihr Konto nicht erreicht. Beim Abmelden werden sie von diesem Computer gelöscht.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.</source>
-        <translation>Die Synchronisierung von Write ist aus, daher sind Ihre %1 Entwürfe nur auf diesem Computer. Beim Abmelden werden sie gelöscht.</translation>
+        <translation>
+            <numerusform>Die Synchronisierung von Write ist aus, daher ist %1 Entwurf nur auf diesem Computer. Beim Abmelden wird er gelöscht.</numerusform>
+            <numerusform>Die Synchronisierung von Write ist aus, daher sind Ihre %1 Entwürfe nur auf diesem Computer. Beim Abmelden werden sie gelöscht.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Synced · just now</source>
@@ -5018,12 +5090,12 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
         <translation>Satz %1</translation>
     </message>
     <message>
-        <source>Proposal %1 of %2</source>
-        <translation>Fassung %1 von %2</translation>
+        <source>Whole-selection proposal %1 of %2</source>
+        <translation>Fassung für die ganze Auswahl %1 von %2</translation>
     </message>
     <message>
-        <source>Proposal %1</source>
-        <translation>Fassung %1</translation>
+        <source>Whole-selection proposal %1</source>
+        <translation>Fassung für die ganze Auswahl %1</translation>
     </message>
 </context>
 <context>
@@ -5167,9 +5239,12 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>Übernahme von %1 Korrekturen rückgängig machen</translation>
+        <translation>
+            <numerusform>Übernahme von %1 Korrektur rückgängig machen</numerusform>
+            <numerusform>Übernahme von %1 Korrekturen rückgängig machen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Return to text</source>
@@ -5183,9 +5258,12 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
         <source>Returns focus to the text you selected. The review stays open.</source>
         <translation>Bringt den Fokus zurück zum ausgewählten Text. Die Überprüfung bleibt offen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>Alle %1 übernehmen</translation>
+        <translation>
+            <numerusform>%1 übernehmen</numerusform>
+            <numerusform>Alle %1 übernehmen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Accept all</source>
@@ -5242,21 +5320,127 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
         <source>Copied — paste over “%1”</source>
         <translation>Kopiert – über „%1“ einfügen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 fix](inflect: true) accepted</source>
-        <translation>Übernommene Korrekturen: %1</translation>
+        <translation>
+            <numerusform>%1 Korrektur übernommen</numerusform>
+            <numerusform>Übernommene Korrekturen: %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 proposal](inflect: true) ready. Proposal 1 of %1.</source>
-        <translation>Fassungen bereit: %1. Fassung 1 von %1.</translation>
+        <translation>
+            <numerusform>%1 Fassung bereit. Fassung 1 von %1.</numerusform>
+            <numerusform>Fassungen bereit: %1. Fassung 1 von %1.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 suggestion](inflect: true) ready. Sentence 1 of %1.</source>
-        <translation>Vorschläge bereit: %1. Satz 1 von %1.</translation>
+        <translation>
+            <numerusform>%1 Vorschlag bereit. Satz 1 von %1.</numerusform>
+            <numerusform>Vorschläge bereit: %1. Satz 1 von %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
         <translation>1 bisher. Der Rest wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Business &amp; finance</source>
+        <translation>Wirtschaft &amp; Finanzen</translation>
+    </message>
+    <message>
+        <source>Same fixes with “%1”. Profiles change tone, not grammar.</source>
+        <translation>Dieselben Korrekturen mit „%1“. Profile ändern den Ton, nicht die Grammatik.</translation>
+    </message>
+    <message>
+        <source>No issues found</source>
+        <translation>Keine Probleme gefunden</translation>
+    </message>
+    <message>
+        <source>No fixes to show</source>
+        <translation>Keine Korrekturen anzuzeigen</translation>
+    </message>
+    <message>
+        <source>Checking the rest…</source>
+        <translation>Der Rest wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Suggestions ready</source>
+        <translation>Vorschläge bereit</translation>
+    </message>
+    <message>
+        <source>Checking again with “%1”</source>
+        <translation>Erneute Prüfung mit „%1“</translation>
+    </message>
+    <message>
+        <source>Checking with %1</source>
+        <translation>Prüfung mit %1</translation>
+    </message>
+    <message>
+        <source>Checking selection…</source>
+        <translation>Auswahl wird geprüft…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>%1 Vorschlag hätte das Layout verändert und wird daher nicht angezeigt.</numerusform>
+            <numerusform>%1 Vorschläge hätten das Layout verändert und werden daher nicht angezeigt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 characters</source>
+        <translation>
+            <numerusform>%1 Zeichen</numerusform>
+            <numerusform>%1 Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 more suggestion would have changed the layout, so it isn’t shown.</source>
+        <translation>1 weiterer Vorschlag hätte das Layout verändert und wird daher nicht angezeigt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>%1 weiterer Vorschlag hätte das Layout verändert und wird daher nicht angezeigt.</numerusform>
+            <numerusform>%1 weitere Vorschläge hätten das Layout verändert und werden daher nicht angezeigt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · this can take up to a minute</source>
+        <translation>%1 · das kann bis zu einer Minute dauern</translation>
+    </message>
+    <message>
+        <source>This can take up to a minute</source>
+        <translation>Das kann bis zu einer Minute dauern</translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation>eine Tabelle</translation>
+    </message>
+    <message>
+        <source>an image</source>
+        <translation>ein Bild</translation>
+    </message>
+    <message>
+        <source>images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>This has %1, so each part is checked on its own.</source>
+        <translation>Dieser Text enthält %1, daher wird jeder Teil einzeln geprüft.</translation>
+    </message>
+    <message>
+        <source>%1, checked by %2</source>
+        <translation>%1, geprüft von %2</translation>
     </message>
 </context>
 <context>
@@ -5464,6 +5648,82 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
     <message>
         <source>Sentence</source>
         <translation>Satz</translation>
+    </message>
+    <message>
+        <source>1 so far. Translating the rest…</source>
+        <translation>1 bisher. Der Rest wird übersetzt…</translation>
+    </message>
+    <message>
+        <source>Translate from</source>
+        <translation>Übersetzen aus</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Übersetzen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Proposal %1</source>
+        <translation>Fassung %1</translation>
+    </message>
+    <message>
+        <source>Proposal %1 of %2</source>
+        <translation>Fassung %1 von %2</translation>
+    </message>
+    <message>
+        <source>Read proposal %1 aloud</source>
+        <translation>Fassung %1 vorlesen</translation>
+    </message>
+    <message>
+        <source>Translating</source>
+        <translation>Wird übersetzt</translation>
+    </message>
+    <message>
+        <source>From Services</source>
+        <translation>Über Dienste</translation>
+    </message>
+    <message>
+        <source>Your text</source>
+        <translation>Ihr Text</translation>
+    </message>
+    <message>
+        <source>This came through Services, so nothing is written back. Use Copy instead.</source>
+        <translation>Dies kam über die Dienste, daher wird nichts zurückgeschrieben. Verwenden Sie stattdessen „Kopieren“.</translation>
+    </message>
+    <message>
+        <source>Copy puts the translation on the clipboard.</source>
+        <translation>„Kopieren“ legt die Übersetzung in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>%1 lässt Parlavent hier nicht schreiben. „Kopieren“ legt den Text in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>This app doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>Diese App lässt Parlavent hier nicht schreiben. „Kopieren“ legt den Text in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Choose a Language…</source>
+        <translation>Sprache auswählen…</translation>
+    </message>
+    <message>
+        <source>Translate into %1</source>
+        <translation>Übersetzen nach %1</translation>
+    </message>
+    <message>
+        <source>Upgrade to Velto ↗</source>
+        <translation>Auf Velto upgraden ↗</translation>
+    </message>
+    <message>
+        <source>Need more? Contact us</source>
+        <translation>Brauchen Sie mehr? Kontaktieren Sie uns</translation>
     </message>
 </context>
 <context>
@@ -5974,13 +6234,12 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
         <source>It stays open here, and saves with your next change.</source>
         <translation>Er bleibt hier geöffnet und wird mit Ihrer nächsten Änderung gespeichert.</translation>
     </message>
-    <message>
-        <source>Selection · </source>
-        <translation>Auswahl · </translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 characters</source>
-        <translation>%1 von %2 Zeichen</translation>
+        <translation>
+            <numerusform>%1 von %2 Zeichen</numerusform>
+            <numerusform>%1 von %2 Zeichen</numerusform>
+        </translation>
     </message>
     <message>
         <source>One check takes about %1 characters.</source>
@@ -6006,13 +6265,20 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
         <source>Check draft</source>
         <translation>Entwurf prüfen</translation>
     </message>
-    <message>
-        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends਌redits.</source>
-        <translation>Jeder Absatz, den Sie ändern, wird 1 s nach dem Ende Ihrer Eingabe geprüft. Jede Anfrage verbraucht Credits.</translation>
+    <message numerus="yes">
+        <source>%1 of %2 credits left&#xa0;today.</source>
+        <translation>
+            <numerusform>Heute noch %1 von %2 Credit übrig.</numerusform>
+            <numerusform>Heute noch %1 von %2 Credits übrig.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 credits left&#xa0;today.</source>
-        <translation>Heute noch %1 von %2 Credits übrig.</translation>
+        <source>Selection · %1</source>
+        <translation>Auswahl · %1</translation>
+    </message>
+    <message>
+        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
+        <translation>Jeder Absatz, den Sie ändern, wird 1 s nach dem Ende Ihrer Eingabe geprüft. Jede Anfrage verbraucht Credits.</translation>
     </message>
 </context>
 <context>
@@ -6199,9 +6465,12 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
         <source>1 day left</source>
         <translation>Noch 1 Tag</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 days left</source>
-        <translation>Noch %1 Tage</translation>
+        <translation>
+            <numerusform>Noch %1 Tag</numerusform>
+            <numerusform>Noch %1 Tage</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” changed in %2</source>
@@ -6390,17 +6659,23 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
         <source>One word, with no spaces.</source>
         <translation>Ein Wort, ohne Leerzeichen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>One word, up to %1 characters.</source>
-        <translation>Ein Wort, bis zu %1 Zeichen.</translation>
+        <translation>
+            <numerusform>Ein Wort, bis zu %1 Zeichen.</numerusform>
+            <numerusform>Ein Wort, bis zu %1 Zeichen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” is already in your dictionary.</source>
         <translation>„%1“ ist bereits in Ihrem Wörterbuch.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one to add another.</source>
-        <translation>Ihr Wörterbuch enthält %1 Wörter. Entfernen Sie eines, um ein weiteres hinzuzufügen.</translation>
+        <translation>
+            <numerusform>Ihr Wörterbuch enthält %1 Wort. Entfernen Sie es, um ein weiteres hinzuzufügen.</numerusform>
+            <numerusform>Ihr Wörterbuch enthält %1 Wörter. Entfernen Sie eines, um ein weiteres hinzuzufügen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
@@ -6487,9 +6762,12 @@ Schlauer arbeiten. **Mehr erledigen.**</translation>
         <source>Only the first %1 characters are used.</source>
         <translation>Nur die ersten %1 Zeichen werden verwendet.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Up to %1 profiles.</source>
-        <translation>Bis zu %1 Profile.</translation>
+        <translation>
+            <numerusform>Bis zu %1 Profil.</numerusform>
+            <numerusform>Bis zu %1 Profile.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Make a copy of this profile</source>

@@ -487,10 +487,6 @@
         </translation>
     </message>
     <message>
-        <source>Answer. </source>
-        <translation>Respuesta. </translation>
-    </message>
-    <message>
         <source>Today’s credits are used up</source>
         <translation>Se han agotado los créditos de hoy</translation>
     </message>
@@ -561,6 +557,10 @@
     <message>
         <source>Copied</source>
         <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Answer. %1</source>
+        <translation>Respuesta. %1</translation>
     </message>
 </context>
 <context>
@@ -1016,17 +1016,26 @@
         <source>Not on screen</source>
         <translation>No está en pantalla</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 messages</source>
-        <translation>%1 de %2 mensajes</translation>
+        <translation>
+            <numerusform>%1 de %2 mensaje</numerusform>
+            <numerusform>%1 de %2 mensajes</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages</source>
-        <translation>%1 mensajes</translation>
+        <translation>
+            <numerusform>%1 mensaje</numerusform>
+            <numerusform>%1 mensajes</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”</source>
-        <translation>%1 mensajes son más de los que lee un resumen. Se resumieron los %2 más recientes, desde %3: «%4»</translation>
+        <translation>
+            <numerusform>%1 mensaje es más de lo que lee un resumen. Se resumió el %2 más reciente, desde %3: «%4»</numerusform>
+            <numerusform>%1 mensajes son más de los que lee un resumen. Se resumieron los %2 más recientes, desde %3: «%4»</numerusform>
+        </translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.</source>
@@ -1383,6 +1392,10 @@
         <source>Free with an account.</source>
         <translation>Gratis con una cuenta.</translation>
     </message>
+    <message>
+        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
+        <translation>Comprueba los datos del servicio de IA y su dirección: HTTPS, o HTTP en este equipo.</translation>
+    </message>
 </context>
 <context>
     <name>ChecksWidget</name>
@@ -1686,9 +1699,12 @@
         <source>Undo adding %1</source>
         <translation>Deshacer la adición de %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one in Settings.</source>
-        <translation>Tu diccionario tiene %1 palabras. Quita una en la Configuración.</translation>
+        <translation>
+            <numerusform>Tu diccionario tiene %1 palabra. Quítala en la Configuración.</numerusform>
+            <numerusform>Tu diccionario tiene %1 palabras. Quita una en la Configuración.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1968,9 +1984,12 @@
         <source>Changed in two places</source>
         <translation>Cambiado en dos sitios</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Too long to sync (%1 of %2 characters)</source>
-        <translation>Demasiado largo para sincronizar (%1 de %2 caracteres)</translation>
+        <translation>
+            <numerusform>Demasiado largo para sincronizar (%1 de %2 carácter)</numerusform>
+            <numerusform>Demasiado largo para sincronizar (%1 de %2 caracteres)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
@@ -2455,13 +2474,19 @@
         <source>Report…</source>
         <translation>Informar…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>Aceptar todas (%1)</translation>
+        <translation>
+            <numerusform>Aceptar (%1)</numerusform>
+            <numerusform>Aceptar todas (%1)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>Deshacer la aceptación de %1 correcciones</translation>
+        <translation>
+            <numerusform>Deshacer la aceptación de %1 corrección</numerusform>
+            <numerusform>Deshacer la aceptación de %1 correcciones</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: “%2” to “%3”</source>
@@ -2659,10 +2684,6 @@
         <translation>Reescribiendo…</translation>
     </message>
     <message>
-        <source>%1 This can take up to a minute.</source>
-        <translation>%1 Esto puede tardar hasta un minuto.</translation>
-    </message>
-    <message>
         <source>Read option %1 aloud</source>
         <translation>Leer la opción %1 en voz alta</translation>
     </message>
@@ -2692,6 +2713,26 @@
             <numerusform>%L1 opción</numerusform>
             <numerusform>%L1 opciones</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Translating the rest… This can take up to a minute.</source>
+        <translation>Traduciendo el resto… Esto puede tardar hasta un minuto.</translation>
+    </message>
+    <message>
+        <source>Checking the rest… This can take up to a minute.</source>
+        <translation>Revisando el resto… Esto puede tardar hasta un minuto.</translation>
+    </message>
+    <message>
+        <source>Translating with Parlavent. This can take up to a minute.</source>
+        <translation>Traduciendo con Parlavent. Esto puede tardar hasta un minuto.</translation>
+    </message>
+    <message>
+        <source>Rewriting with %1… This can take up to a minute.</source>
+        <translation>Reescribiendo con %1… Esto puede tardar hasta un minuto.</translation>
+    </message>
+    <message>
+        <source>Rewriting… This can take up to a minute.</source>
+        <translation>Reescribiendo… Esto puede tardar hasta un minuto.</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2849,22 @@
         <source>Space</source>
         <translation>Espacio</translation>
     </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePicker</name>
@@ -2857,17 +2914,23 @@
         <source>No issues found</source>
         <translation>No se encontraron problemas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 suggestions that changed the formatting.</source>
-        <translation>Se omitieron %1 sugerencias que cambiaban el formato.</translation>
+        <translation>
+            <numerusform>Se omitió %1 sugerencia que cambiaba el formato.</numerusform>
+            <numerusform>Se omitieron %1 sugerencias que cambiaban el formato.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left out 1 more that changed the formatting.</source>
         <translation>Se omitió 1 más que cambiaba el formato.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 more that changed the formatting.</source>
-        <translation>Se omitieron %1 más que cambiaban el formato.</translation>
+        <translation>
+            <numerusform>Se omitió %1 más que cambiaba el formato.</numerusform>
+            <numerusform>Se omitieron %1 más que cambiaban el formato.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Write opened. Type or paste text, then choose Check draft.</source>
@@ -3152,10 +3215,6 @@
         <translation>HTTP es solo para un servicio en este equipo. Usa https://.</translation>
     </message>
     <message>
-        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
-        <translation>Comprueba los datos del servicio de IA y su dirección: HTTPS, o HTTP en este equipo.</translation>
-    </message>
-    <message>
         <source>An AI service with this ID exists already. Choose another ID.</source>
         <translation>Ya existe un servicio de IA con este ID. Elige otro ID.</translation>
     </message>
@@ -3271,16 +3330,16 @@
 <context>
     <name>Predictions</name>
     <message>
-        <source>Suggestion: </source>
-        <translation>Sugerencia: </translation>
-    </message>
-    <message>
-        <source>Predictions are paused here until </source>
-        <translation>Las predicciones están en pausa aquí hasta las </translation>
-    </message>
-    <message>
         <source>Predictions are off in this field</source>
         <translation>Las predicciones están desactivadas en este campo</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1</source>
+        <translation>Sugerencia: %1</translation>
+    </message>
+    <message>
+        <source>Predictions are paused here until %1</source>
+        <translation>Las predicciones están en pausa aquí hasta las %1</translation>
     </message>
 </context>
 <context>
@@ -3446,6 +3505,14 @@
         <source>New profile</source>
         <translation>Perfil nuevo</translation>
     </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 (copia)</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSwitch</name>
@@ -3524,14 +3591,6 @@
     <message>
         <source>Can’t read the selection here</source>
         <translation>Aquí no se puede leer la selección</translation>
-    </message>
-    <message>
-        <source>%1 doesn’t share what you select.</source>
-        <translation>%1 no comparte lo que seleccionas.</translation>
-    </message>
-    <message>
-        <source>Copy it, then paste it in Write.</source>
-        <translation>Cópialo y pégalo en Write.</translation>
     </message>
     <message>
         <source>Nothing here to check: only numbers, images or code.</source>
@@ -3684,12 +3743,19 @@ Trabaja mejor. **Haz más.**</translation>
         <translation>Free</translation>
     </message>
     <message>
-        <source> credits a day, shared by all your devices</source>
-        <translation> créditos al día, compartidos entre todos tus dispositivos</translation>
-    </message>
-    <message>
         <source>Opens %1 in your browser.</source>
         <translation>Abre %1 en tu navegador.</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t share what you select. Copy it, then paste it in Write.</source>
+        <translation>%1 no comparte lo que seleccionas. Cópialo y pégalo en Write.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 credits a day, shared by all your devices</source>
+        <translation>
+            <numerusform>%1 créditos al día, compartidos entre todos tus dispositivos</numerusform>
+            <numerusform>%1 créditos al día, compartidos entre todos tus dispositivos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4277,10 +4343,6 @@ Trabaja mejor. **Haz más.**</translation>
         </translation>
     </message>
     <message>
-        <source>Whole-selection %1: replace %2 with %3. Source: %4.</source>
-        <translation>%1 para toda la selección: reemplazar %2 por %3. Fuente: %4.</translation>
-    </message>
-    <message>
         <source>%1: replace %2 with %3. Source: %4.</source>
         <translation>%1: reemplazar %2 por %3. Fuente: %4.</translation>
     </message>
@@ -4352,6 +4414,10 @@ Trabaja mejor. **Haz más.**</translation>
     <message>
         <source>Parlavent selection card</source>
         <translation>Tarjeta de selección de Parlavent</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -4502,13 +4568,19 @@ Trabaja mejor. **Haz más.**</translation>
         <source>Some changes haven’t reached your account and will be lost.</source>
         <translation>Algunos cambios no han llegado a tu cuenta y se perderán.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 drafts haven’t reached your account. Signing out deletes them from this computer.</source>
-        <translation>%1 borradores no han llegado a tu cuenta. Al cerrar sesión se eliminarán de este equipo.</translation>
+        <translation>
+            <numerusform>%1 borrador no ha llegado a tu cuenta. Al cerrar sesión se eliminará de este equipo.</numerusform>
+            <numerusform>%1 borradores no han llegado a tu cuenta. Al cerrar sesión se eliminarán de este equipo.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.</source>
-        <translation>La sincronización de Write está desactivada, así que tus %1 borradores solo están en este equipo. Al cerrar sesión se eliminarán.</translation>
+        <translation>
+            <numerusform>La sincronización de Write está desactivada, así que tu %1 borrador solo está en este equipo. Al cerrar sesión se eliminará.</numerusform>
+            <numerusform>La sincronización de Write está desactivada, así que tus %1 borradores solo están en este equipo. Al cerrar sesión se eliminarán.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Synced · just now</source>
@@ -5018,12 +5090,12 @@ Trabaja mejor. **Haz más.**</translation>
         <translation>Frase %1</translation>
     </message>
     <message>
-        <source>Proposal %1 of %2</source>
-        <translation>Propuesta %1 de %2</translation>
+        <source>Whole-selection proposal %1 of %2</source>
+        <translation>Propuesta para toda la selección %1 de %2</translation>
     </message>
     <message>
-        <source>Proposal %1</source>
-        <translation>Propuesta %1</translation>
+        <source>Whole-selection proposal %1</source>
+        <translation>Propuesta para toda la selección %1</translation>
     </message>
 </context>
 <context>
@@ -5167,9 +5239,12 @@ Trabaja mejor. **Haz más.**</translation>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>Deshacer la aceptación de %1 correcciones</translation>
+        <translation>
+            <numerusform>Deshacer la aceptación de %1 corrección</numerusform>
+            <numerusform>Deshacer la aceptación de %1 correcciones</numerusform>
+        </translation>
     </message>
     <message>
         <source>Return to text</source>
@@ -5183,9 +5258,12 @@ Trabaja mejor. **Haz más.**</translation>
         <source>Returns focus to the text you selected. The review stays open.</source>
         <translation>Devuelve el foco al texto que seleccionaste. La revisión sigue abierta.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>Aceptar todas (%1)</translation>
+        <translation>
+            <numerusform>Aceptar (%1)</numerusform>
+            <numerusform>Aceptar todas (%1)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Accept all</source>
@@ -5242,21 +5320,127 @@ Trabaja mejor. **Haz más.**</translation>
         <source>Copied — paste over “%1”</source>
         <translation>Copiado: pégalo sobre «%1»</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 fix](inflect: true) accepted</source>
-        <translation>Correcciones aceptadas: %1</translation>
+        <translation>
+            <numerusform>%1 corrección aceptada</numerusform>
+            <numerusform>Correcciones aceptadas: %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 proposal](inflect: true) ready. Proposal 1 of %1.</source>
-        <translation>Propuestas listas: %1. Propuesta 1 de %1.</translation>
+        <translation>
+            <numerusform>%1 propuesta lista. Propuesta 1 de %1.</numerusform>
+            <numerusform>Propuestas listas: %1. Propuesta 1 de %1.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 suggestion](inflect: true) ready. Sentence 1 of %1.</source>
-        <translation>Sugerencias listas: %1. Frase 1 de %1.</translation>
+        <translation>
+            <numerusform>%1 sugerencia lista. Frase 1 de %1.</numerusform>
+            <numerusform>Sugerencias listas: %1. Frase 1 de %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
         <translation>1 por ahora. Revisando el resto…</translation>
+    </message>
+    <message>
+        <source>Business &amp; finance</source>
+        <translation>Empresa y finanzas</translation>
+    </message>
+    <message>
+        <source>Same fixes with “%1”. Profiles change tone, not grammar.</source>
+        <translation>Las mismas correcciones con «%1». Los perfiles cambian el tono, no la gramática.</translation>
+    </message>
+    <message>
+        <source>No issues found</source>
+        <translation>No se encontraron problemas</translation>
+    </message>
+    <message>
+        <source>No fixes to show</source>
+        <translation>No hay correcciones que mostrar</translation>
+    </message>
+    <message>
+        <source>Checking the rest…</source>
+        <translation>Revisando el resto…</translation>
+    </message>
+    <message>
+        <source>Suggestions ready</source>
+        <translation>Sugerencias listas</translation>
+    </message>
+    <message>
+        <source>Checking again with “%1”</source>
+        <translation>Revisando de nuevo con «%1»</translation>
+    </message>
+    <message>
+        <source>Checking with %1</source>
+        <translation>Revisando con %1</translation>
+    </message>
+    <message>
+        <source>Checking selection…</source>
+        <translation>Revisando la selección…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>%1 sugerencia habría cambiado el diseño, así que no se muestra.</numerusform>
+            <numerusform>%1 sugerencias habrían cambiado el diseño, así que no se muestran.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 characters</source>
+        <translation>
+            <numerusform>%1 carácter</numerusform>
+            <numerusform>%1 caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 more suggestion would have changed the layout, so it isn’t shown.</source>
+        <translation>1 sugerencia más habría cambiado el diseño, así que no se muestra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>%1 sugerencia más habría cambiado el diseño, así que no se muestra.</numerusform>
+            <numerusform>%1 sugerencias más habrían cambiado el diseño, así que no se muestran.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · this can take up to a minute</source>
+        <translation>%1 · puede tardar hasta un minuto</translation>
+    </message>
+    <message>
+        <source>This can take up to a minute</source>
+        <translation>Esto puede tardar hasta un minuto</translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation>una tabla</translation>
+    </message>
+    <message>
+        <source>an image</source>
+        <translation>una imagen</translation>
+    </message>
+    <message>
+        <source>images</source>
+        <translation>imágenes</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>código</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>una lista</translation>
+    </message>
+    <message>
+        <source>This has %1, so each part is checked on its own.</source>
+        <translation>Esto tiene %1, así que cada parte se revisa por separado.</translation>
+    </message>
+    <message>
+        <source>%1, checked by %2</source>
+        <translation>%1, revisado por %2</translation>
     </message>
 </context>
 <context>
@@ -5464,6 +5648,82 @@ Trabaja mejor. **Haz más.**</translation>
     <message>
         <source>Sentence</source>
         <translation>Frase</translation>
+    </message>
+    <message>
+        <source>1 so far. Translating the rest…</source>
+        <translation>1 por ahora. Traduciendo el resto…</translation>
+    </message>
+    <message>
+        <source>Translate from</source>
+        <translation>Traducir de</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traducir</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Proposal %1</source>
+        <translation>Propuesta %1</translation>
+    </message>
+    <message>
+        <source>Proposal %1 of %2</source>
+        <translation>Propuesta %1 de %2</translation>
+    </message>
+    <message>
+        <source>Read proposal %1 aloud</source>
+        <translation>Leer la propuesta %1 en voz alta</translation>
+    </message>
+    <message>
+        <source>Translating</source>
+        <translation>Traduciendo</translation>
+    </message>
+    <message>
+        <source>From Services</source>
+        <translation>Desde Servicios</translation>
+    </message>
+    <message>
+        <source>Your text</source>
+        <translation>Tu texto</translation>
+    </message>
+    <message>
+        <source>This came through Services, so nothing is written back. Use Copy instead.</source>
+        <translation>Esto llegó a través de Servicios, así que no se escribe nada de vuelta. Usa Copiar.</translation>
+    </message>
+    <message>
+        <source>Copy puts the translation on the clipboard.</source>
+        <translation>Copiar pone la traducción en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>%1 no deja que Parlavent escriba aquí. Copiar lo pone en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>This app doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>Esta aplicación no deja que Parlavent escriba aquí. Copiar lo pone en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Choose a Language…</source>
+        <translation>Elegir un idioma…</translation>
+    </message>
+    <message>
+        <source>Translate into %1</source>
+        <translation>Traducir a %1</translation>
+    </message>
+    <message>
+        <source>Upgrade to Velto ↗</source>
+        <translation>Mejorar a Velto ↗</translation>
+    </message>
+    <message>
+        <source>Need more? Contact us</source>
+        <translation>¿Necesitas más? Contáctanos</translation>
     </message>
 </context>
 <context>
@@ -5974,13 +6234,12 @@ Trabaja mejor. **Haz más.**</translation>
         <source>It stays open here, and saves with your next change.</source>
         <translation>Sigue abierto aquí y se guardará con tu próximo cambio.</translation>
     </message>
-    <message>
-        <source>Selection · </source>
-        <translation>Selección · </translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 characters</source>
-        <translation>%1 de %2 caracteres</translation>
+        <translation>
+            <numerusform>%1 de %2 carácter</numerusform>
+            <numerusform>%1 de %2 caracteres</numerusform>
+        </translation>
     </message>
     <message>
         <source>One check takes about %1 characters.</source>
@@ -6006,13 +6265,20 @@ Trabaja mejor. **Haz más.**</translation>
         <source>Check draft</source>
         <translation>Revisar borrador</translation>
     </message>
-    <message>
-        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends਌redits.</source>
-        <translation>Cada párrafo que cambias se revisa 1 s después de que dejes de escribir. Cada solicitud gasta créditos.</translation>
+    <message numerus="yes">
+        <source>%1 of %2 credits left&#xa0;today.</source>
+        <translation>
+            <numerusform>Te quedan %1 de %2 crédito hoy.</numerusform>
+            <numerusform>Te quedan %1 de %2 créditos hoy.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 credits left&#xa0;today.</source>
-        <translation>Te quedan %1 de %2 créditos hoy.</translation>
+        <source>Selection · %1</source>
+        <translation>Selección · %1</translation>
+    </message>
+    <message>
+        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
+        <translation>Cada párrafo que cambias se revisa 1 s después de que dejes de escribir. Cada solicitud gasta créditos.</translation>
     </message>
 </context>
 <context>
@@ -6199,9 +6465,12 @@ Trabaja mejor. **Haz más.**</translation>
         <source>1 day left</source>
         <translation>Queda 1 día</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 days left</source>
-        <translation>Quedan %1 días</translation>
+        <translation>
+            <numerusform>Queda %1 día</numerusform>
+            <numerusform>Quedan %1 días</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” changed in %2</source>
@@ -6390,17 +6659,23 @@ Trabaja mejor. **Haz más.**</translation>
         <source>One word, with no spaces.</source>
         <translation>Una sola palabra, sin espacios.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>One word, up to %1 characters.</source>
-        <translation>Una sola palabra, de hasta %1 caracteres.</translation>
+        <translation>
+            <numerusform>Una sola palabra, de hasta %1 carácter.</numerusform>
+            <numerusform>Una sola palabra, de hasta %1 caracteres.</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” is already in your dictionary.</source>
         <translation>«%1» ya está en tu diccionario.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one to add another.</source>
-        <translation>Tu diccionario tiene %1 palabras. Quita una para añadir otra.</translation>
+        <translation>
+            <numerusform>Tu diccionario tiene %1 palabra. Quítala para añadir otra.</numerusform>
+            <numerusform>Tu diccionario tiene %1 palabras. Quita una para añadir otra.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
@@ -6487,9 +6762,12 @@ Trabaja mejor. **Haz más.**</translation>
         <source>Only the first %1 characters are used.</source>
         <translation>Solo se usan los primeros %1 caracteres.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Up to %1 profiles.</source>
-        <translation>Hasta %1 perfiles.</translation>
+        <translation>
+            <numerusform>Hasta %1 perfil.</numerusform>
+            <numerusform>Hasta %1 perfiles.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Make a copy of this profile</source>

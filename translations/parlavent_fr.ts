@@ -99,11 +99,11 @@
     </message>
     <message>
         <source>Not in Settings?</source>
-        <translation>Absent des Paramètres ?</translation>
+        <translation>Absent des Paramètres&#x202f;?</translation>
     </message>
     <message>
         <source>Already on?</source>
-        <translation>Déjà activé ?</translation>
+        <translation>Déjà activé&#x202f;?</translation>
     </message>
     <message>
         <source>Turn it on yourself</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Some desktops keep this switch out of Settings. Run this in a terminal:</source>
-        <translation>Certains bureaux ne proposent pas ce réglage dans les Paramètres. Exécutez ceci dans un terminal :</translation>
+        <translation>Certains bureaux ne proposent pas ce réglage dans les Paramètres. Exécutez ceci dans un terminal&#xa0;:</translation>
     </message>
     <message>
         <source>‹ Back</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Switch on, still waiting?</source>
-        <translation>Activé, mais toujours en attente ?</translation>
+        <translation>Activé, mais toujours en attente&#x202f;?</translation>
     </message>
     <message>
         <source>The desktop starts its accessibility support when you sign in.</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>Appearance: %1</source>
-        <translation>Apparence : %1</translation>
+        <translation>Apparence&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -458,11 +458,11 @@
     </message>
     <message>
         <source>**Surrounding context on**: sends the full sentence for better accuracy.</source>
-        <translation>**Contexte activé** : envoie la phrase entière pour plus de précision.</translation>
+        <translation>**Contexte activé**&#xa0;: envoie la phrase entière pour plus de précision.</translation>
     </message>
     <message>
         <source>**Surrounding context off**: only the words you select are sent.</source>
-        <translation>**Contexte désactivé** : seuls les mots que vous sélectionnez sont envoyés.</translation>
+        <translation>**Contexte désactivé**&#xa0;: seuls les mots que vous sélectionnez sont envoyés.</translation>
     </message>
     <message>
         <source>Sends the full sentence for better accuracy.</source>
@@ -470,11 +470,11 @@
     </message>
     <message>
         <source>Surrounding context: on</source>
-        <translation>Contexte : activé</translation>
+        <translation>Contexte&#xa0;: activé</translation>
     </message>
     <message>
         <source>Surrounding context: off</source>
-        <translation>Contexte : désactivé</translation>
+        <translation>Contexte&#xa0;: désactivé</translation>
     </message>
 </context>
 <context>
@@ -485,10 +485,6 @@
             <numerusform>Trop de demandes auxquelles Parlavent n’a pas pu répondre. Réessayez dans %n minute.</numerusform>
             <numerusform>Trop de demandes auxquelles Parlavent n’a pas pu répondre. Réessayez dans %n minutes.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Answer. </source>
-        <translation>Réponse. </translation>
     </message>
     <message>
         <source>Today’s credits are used up</source>
@@ -540,15 +536,15 @@
     </message>
     <message>
         <source>Ask answers about this chat: what was said, decided or asked, or anything about it.</source>
-        <translation>Demander répond sur cette discussion : ce qui a été dit, décidé ou demandé, ou toute autre question à son sujet.</translation>
+        <translation>Demander répond sur cette discussion&#xa0;: ce qui a été dit, décidé ou demandé, ou toute autre question à son sujet.</translation>
     </message>
     <message>
         <source>Ask answers about what you selected: what it says, what it means, an example, or anything about it.</source>
-        <translation>Demander répond sur votre sélection : ce qu’elle dit, ce qu’elle signifie, un exemple, ou toute autre question à son sujet.</translation>
+        <translation>Demander répond sur votre sélection&#xa0;: ce qu’elle dit, ce qu’elle signifie, un exemple, ou toute autre question à son sujet.</translation>
     </message>
     <message>
         <source>Ask works on your text: ask it to write, change or explain it.</source>
-        <translation>Demander travaille sur votre texte : demandez-lui de l’écrire, de le modifier ou de l’expliquer.</translation>
+        <translation>Demander travaille sur votre texte&#xa0;: demandez-lui de l’écrire, de le modifier ou de l’expliquer.</translation>
     </message>
     <message>
         <source>Your text changed since you asked. Copy the answer, or ask again.</source>
@@ -561,6 +557,10 @@
     <message>
         <source>Copied</source>
         <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Answer. %1</source>
+        <translation>Réponse. %1</translation>
     </message>
 </context>
 <context>
@@ -631,7 +631,7 @@
     </message>
     <message>
         <source>Need more? Contact us</source>
-        <translation>Besoin de plus ? Contactez-nous</translation>
+        <translation>Besoin de plus&#x202f;? Contactez-nous</translation>
     </message>
 </context>
 <context>
@@ -818,7 +818,7 @@
     <name>AutoCheckStrip</name>
     <message>
         <source>Check as you type?</source>
-        <translation>Vérifier pendant la saisie ?</translation>
+        <translation>Vérifier pendant la saisie&#x202f;?</translation>
     </message>
     <message>
         <source>Auto-check is on</source>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>Set “%1” as Default</source>
-        <translation>Définir « %1 » par défaut</translation>
+        <translation>Définir «&#xa0;%1&#xa0;» par défaut</translation>
     </message>
     <message>
         <source>Summarize in</source>
@@ -1016,17 +1016,26 @@
         <source>Not on screen</source>
         <translation>Pas à l’écran</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 messages</source>
-        <translation>%1 messages sur %2</translation>
+        <translation>
+            <numerusform>%1 message sur %2</numerusform>
+            <numerusform>%1 messages sur %2</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages</source>
-        <translation>%1 messages</translation>
+        <translation>
+            <numerusform>%1 message</numerusform>
+            <numerusform>%1 messages</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”</source>
-        <translation>%1 messages, c’est plus que ce qu’un résumé peut lire. Les %2 plus récents ont été résumés, à partir de %3 : « %4 »</translation>
+        <translation>
+            <numerusform>%1 message, c’est plus que ce qu’un résumé peut lire. Le plus récent (%2) a été résumé, à partir de %3 : « %4 »</numerusform>
+            <numerusform>%1 messages, c’est plus que ce qu’un résumé peut lire. Les %2 plus récents ont été résumés, à partir de %3 : « %4 »</numerusform>
+        </translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.</source>
@@ -1045,7 +1054,7 @@
     </message>
     <message>
         <source>Read: %1</source>
-        <translation>Lire : %1</translation>
+        <translation>Lire&#xa0;: %1</translation>
     </message>
     <message>
         <source>Scroll up in the chat to read more</source>
@@ -1057,7 +1066,7 @@
     </message>
     <message>
         <source>Sum up as: %1</source>
-        <translation>Résumer sous forme de : %1</translation>
+        <translation>Résumer sous forme de&#xa0;: %1</translation>
     </message>
     <message>
         <source>Before your first chat summary</source>
@@ -1093,7 +1102,7 @@
     </message>
     <message>
         <source>Chat: %1</source>
-        <translation>Discussion : %1</translation>
+        <translation>Discussion&#xa0;: %1</translation>
     </message>
     <message>
         <source>Chat</source>
@@ -1285,7 +1294,7 @@
     </message>
     <message>
         <source>It’s free, with 1,000 credits a day.</source>
-        <translation>C’est gratuit, avec 1 000 crédits par jour.</translation>
+        <translation>C’est gratuit, avec 1&#x202f;000 crédits par jour.</translation>
     </message>
     <message>
         <source>Sign in to use your own key</source>
@@ -1373,15 +1382,19 @@
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Gratuit : 1 000 crédits par jour.</translation>
+        <translation>Gratuit&#xa0;: 1&#x202f;000 crédits par jour.</translation>
     </message>
     <message>
         <source>Credits follow how much Parlavent’s AI reads and writes for you: a check of a sentence takes a few, a long translation many.</source>
-        <translation>Les crédits dépendent de la quantité de texte que l’IA de Parlavent lit et écrit pour vous : la vérification d’une phrase en prend quelques-uns, une longue traduction beaucoup.</translation>
+        <translation>Les crédits dépendent de la quantité de texte que l’IA de Parlavent lit et écrit pour vous&#xa0;: la vérification d’une phrase en prend quelques-uns, une longue traduction beaucoup.</translation>
     </message>
     <message>
         <source>Free with an account.</source>
         <translation>Gratuit avec un compte.</translation>
+    </message>
+    <message>
+        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
+        <translation>Vérifiez les informations du service d’IA et son adresse : HTTPS, ou HTTP sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -1430,7 +1443,7 @@
     </message>
     <message>
         <source>Parlavent, %1: %2.</source>
-        <translation>Parlavent, %1 : %2.</translation>
+        <translation>Parlavent, %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1529,7 +1542,7 @@
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation>Supprimer %1 ?</translation>
+        <translation>Supprimer %1&#x202f;?</translation>
     </message>
     <message>
         <source>Its details and saved key are deleted from this computer.</source>
@@ -1555,7 +1568,7 @@
     <name>DemoMarkCard</name>
     <message>
         <source>%1 1 of 1: replace %2 with %3</source>
-        <translation>%1 1 sur 1 : remplacer %2 par %3</translation>
+        <translation>%1 1 sur 1&#xa0;: remplacer %2 par %3</translation>
     </message>
     <message>
         <source>Spelling</source>
@@ -1631,7 +1644,7 @@
     </message>
     <message>
         <source>From:</source>
-        <translation>De :</translation>
+        <translation>De&#xa0;:</translation>
     </message>
     <message>
         <source>%1 (detected)</source>
@@ -1639,7 +1652,7 @@
     </message>
     <message>
         <source>Into:</source>
-        <translation>Vers :</translation>
+        <translation>Vers&#xa0;:</translation>
     </message>
     <message>
         <source>Your text · %1</source>
@@ -1676,19 +1689,22 @@
     <name>DictionaryMarks</name>
     <message>
         <source>Add “%1” to your dictionary</source>
-        <translation>Ajouter « %1 » à votre dictionnaire</translation>
+        <translation>Ajouter «&#xa0;%1&#xa0;» à votre dictionnaire</translation>
     </message>
     <message>
         <source>Added “%1” to your dictionary</source>
-        <translation>« %1 » ajouté à votre dictionnaire</translation>
+        <translation>«&#xa0;%1&#xa0;» ajouté à votre dictionnaire</translation>
     </message>
     <message>
         <source>Undo adding %1</source>
         <translation>Annuler l’ajout de %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one in Settings.</source>
-        <translation>Votre dictionnaire contient %1 mots. Supprimez-en un dans les Paramètres.</translation>
+        <translation>
+            <numerusform>Votre dictionnaire contient %1 mot. Supprimez-le dans les Paramètres.</numerusform>
+            <numerusform>Votre dictionnaire contient %1 mots. Supprimez-en un dans les Paramètres.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1737,11 +1753,11 @@
     <name>DirectionRow</name>
     <message>
         <source>From:</source>
-        <translation>De :</translation>
+        <translation>De&#xa0;:</translation>
     </message>
     <message>
         <source>Into:</source>
-        <translation>Vers :</translation>
+        <translation>Vers&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1812,7 +1828,7 @@
     </message>
     <message>
         <source>A draft holds up to 100,000 characters. The rest wasn’t pasted.</source>
-        <translation>Un brouillon contient jusqu’à 100 000 caractères. Le reste n’a pas été collé.</translation>
+        <translation>Un brouillon contient jusqu’à 100&#x202f;000 caractères. Le reste n’a pas été collé.</translation>
     </message>
 </context>
 <context>
@@ -1962,15 +1978,18 @@
     </message>
     <message>
         <source>Kept on this computer only: written while another account was signed in</source>
-        <translation>Conservé uniquement sur cet ordinateur : écrit alors qu’un autre compte était connecté</translation>
+        <translation>Conservé uniquement sur cet ordinateur&#xa0;: écrit alors qu’un autre compte était connecté</translation>
     </message>
     <message>
         <source>Changed in two places</source>
         <translation>Modifié à deux endroits</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Too long to sync (%1 of %2 characters)</source>
-        <translation>Trop long pour être synchronisé (%1 caractères sur %2)</translation>
+        <translation>
+            <numerusform>Trop long pour être synchronisé (%1 caractère sur %2)</numerusform>
+            <numerusform>Trop long pour être synchronisé (%1 caractères sur %2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
@@ -2047,7 +2066,7 @@
     </message>
     <message>
         <source>Demo: you type and pause, and the next words appear after the caret in blue. Tab takes a word, Shift-Tab the rest, and typing on ignores them.</source>
-        <translation>Démo : vous tapez et faites une pause, et les mots suivants apparaissent en bleu après le curseur. Tab prend un mot, Maj-Tab le reste, et continuer à taper les ignore.</translation>
+        <translation>Démo&#xa0;: vous tapez et faites une pause, et les mots suivants apparaissent en bleu après le curseur. Tab prend un mot, Maj-Tab le reste, et continuer à taper les ignore.</translation>
     </message>
     <message>
         <source>Type, then pause after a space.</source>
@@ -2067,7 +2086,7 @@
     </message>
     <message>
         <source>Demo: you type and pause, and a mistake gets underlined. Clicking the underline shows the fix, and Accept puts it in.</source>
-        <translation>Démo : vous tapez et faites une pause, et une faute est soulignée. Un clic sur le soulignement affiche la correction, et Accepter l’applique.</translation>
+        <translation>Démo&#xa0;: vous tapez et faites une pause, et une faute est soulignée. Un clic sur le soulignement affiche la correction, et Accepter l’applique.</translation>
     </message>
     <message>
         <source>Type as you always do.</source>
@@ -2083,7 +2102,7 @@
     </message>
     <message>
         <source>Demo: selecting text with the mouse shows the pill beside it. Translate shows the translation, and the speaker reads the text aloud.</source>
-        <translation>Démo : sélectionner du texte avec la souris affiche la pastille à côté. Traduire affiche la traduction, et le haut-parleur lit le texte à voix haute.</translation>
+        <translation>Démo&#xa0;: sélectionner du texte avec la souris affiche la pastille à côté. Traduire affiche la traduction, et le haut-parleur lit le texte à voix haute.</translation>
     </message>
     <message>
         <source>Press Translate, or %1 to hear it read aloud.</source>
@@ -2099,7 +2118,7 @@
     </message>
     <message>
         <source>Demo: a word in a message gets its usual meaning, then the meaning it has in that sentence.</source>
-        <translation>Démo : un mot d’un message reçoit son sens habituel, puis le sens qu’il a dans cette phrase.</translation>
+        <translation>Démo&#xa0;: un mot d’un message reçoit son sens habituel, puis le sens qu’il a dans cette phrase.</translation>
     </message>
     <message>
         <source>Select a word you’re reading.</source>
@@ -2123,11 +2142,11 @@
     </message>
     <message>
         <source>Demo: select text and choose %1 in the system tray, then accept or skip each change.</source>
-        <translation>Démo : sélectionnez du texte et choisissez %1 dans la zone de notification, puis acceptez ou ignorez chaque modification.</translation>
+        <translation>Démo&#xa0;: sélectionnez du texte et choisissez %1 dans la zone de notification, puis acceptez ou ignorez chaque modification.</translation>
     </message>
     <message>
         <source>Demo: select text and press %1, then accept or skip each change.</source>
-        <translation>Démo : sélectionnez du texte et appuyez sur %1, puis acceptez ou ignorez chaque modification.</translation>
+        <translation>Démo&#xa0;: sélectionnez du texte et appuyez sur %1, puis acceptez ou ignorez chaque modification.</translation>
     </message>
     <message>
         <source>Pick a translation, and it replaces your selection.</source>
@@ -2135,19 +2154,19 @@
     </message>
     <message>
         <source>Demo: select text and choose %1 in the system tray, then pick a translation to replace it.</source>
-        <translation>Démo : sélectionnez du texte et choisissez %1 dans la zone de notification, puis choisissez une traduction pour le remplacer.</translation>
+        <translation>Démo&#xa0;: sélectionnez du texte et choisissez %1 dans la zone de notification, puis choisissez une traduction pour le remplacer.</translation>
     </message>
     <message>
         <source>Demo: select text and press %1, then pick a translation to replace it.</source>
-        <translation>Démo : sélectionnez du texte et appuyez sur %1, puis choisissez une traduction pour le remplacer.</translation>
+        <translation>Démo&#xa0;: sélectionnez du texte et appuyez sur %1, puis choisissez une traduction pour le remplacer.</translation>
     </message>
     <message>
         <source>Demo: select words and choose %1 in the system tray to see how each one sounds. Play reads them aloud.</source>
-        <translation>Démo : sélectionnez des mots et choisissez %1 dans la zone de notification pour voir comment chacun se prononce. Écouter les lit à voix haute.</translation>
+        <translation>Démo&#xa0;: sélectionnez des mots et choisissez %1 dans la zone de notification pour voir comment chacun se prononce. Écouter les lit à voix haute.</translation>
     </message>
     <message>
         <source>Demo: select words and press %1 to see how each one sounds. Play reads them aloud.</source>
-        <translation>Démo : sélectionnez des mots et appuyez sur %1 pour voir comment chacun se prononce. Écouter les lit à voix haute.</translation>
+        <translation>Démo&#xa0;: sélectionnez des mots et appuyez sur %1 pour voir comment chacun se prononce. Écouter les lit à voix haute.</translation>
     </message>
     <message>
         <source>Select the words.</source>
@@ -2318,7 +2337,7 @@
     </message>
     <message>
         <source>Defaults: Ctrl+Shift+Super+D, T and P.</source>
-        <translation>Par défaut : Ctrl+Maj+Super+D, T et P.</translation>
+        <translation>Par défaut&#xa0;: Ctrl+Maj+Super+D, T et P.</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
@@ -2366,7 +2385,7 @@
     <name>InlineBadge</name>
     <message>
         <source>Parlavent in %1: %2</source>
-        <translation>Parlavent dans %1 : %2</translation>
+        <translation>Parlavent dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Parlavent in %1</source>
@@ -2455,21 +2474,27 @@
         <source>Report…</source>
         <translation>Signaler…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>Tout accepter (%1)</translation>
+        <translation>
+            <numerusform>Accepter (%1)</numerusform>
+            <numerusform>Tout accepter (%1)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>Annuler l’acceptation de %1 corrections</translation>
+        <translation>
+            <numerusform>Annuler l’acceptation de %1 correction</numerusform>
+            <numerusform>Annuler l’acceptation de %1 corrections</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: “%2” to “%3”</source>
-        <translation>%1 : « %2 » en « %3 »</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» en «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>%1 %2 of %3: replace %4 with %5</source>
-        <translation>%1 %2 sur %3 : remplacer %4 par %5</translation>
+        <translation>%1 %2 sur %3&#xa0;: remplacer %4 par %5</translation>
     </message>
     <message>
         <source>This text changed — the fix no longer fits.</source>
@@ -2592,11 +2617,11 @@
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
-        <translation>De : %1. Choisissez la langue du texte</translation>
+        <translation>De&#xa0;: %1. Choisissez la langue du texte</translation>
     </message>
     <message>
         <source>Into %1. Choose the language to translate into</source>
-        <translation>Vers : %1. Choisissez la langue de traduction</translation>
+        <translation>Vers&#xa0;: %1. Choisissez la langue de traduction</translation>
     </message>
     <message>
         <source>detected</source>
@@ -2659,10 +2684,6 @@
         <translation>Reformulation…</translation>
     </message>
     <message>
-        <source>%1 This can take up to a minute.</source>
-        <translation>%1 Cela peut prendre jusqu’à une minute.</translation>
-    </message>
-    <message>
         <source>Read option %1 aloud</source>
         <translation>Lire l’option %1 à voix haute</translation>
     </message>
@@ -2693,6 +2714,26 @@
             <numerusform>%L1 options</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Translating the rest… This can take up to a minute.</source>
+        <translation>Traduction du reste… Cela peut prendre jusqu’à une minute.</translation>
+    </message>
+    <message>
+        <source>Checking the rest… This can take up to a minute.</source>
+        <translation>Vérification du reste… Cela peut prendre jusqu’à une minute.</translation>
+    </message>
+    <message>
+        <source>Translating with Parlavent. This can take up to a minute.</source>
+        <translation>Traduction avec Parlavent. Cela peut prendre jusqu’à une minute.</translation>
+    </message>
+    <message>
+        <source>Rewriting with %1… This can take up to a minute.</source>
+        <translation>Reformulation avec %1… Cela peut prendre jusqu’à une minute.</translation>
+    </message>
+    <message>
+        <source>Rewriting… This can take up to a minute.</source>
+        <translation>Reformulation… Cela peut prendre jusqu’à une minute.</translation>
+    </message>
 </context>
 <context>
     <name>InlineRewriteCardView</name>
@@ -2714,7 +2755,7 @@
     </message>
     <message>
         <source>Selected: %1</source>
-        <translation>Sélection : %1</translation>
+        <translation>Sélection&#xa0;: %1</translation>
     </message>
     <message>
         <source>Open</source>
@@ -2750,7 +2791,7 @@
     </message>
     <message>
         <source>Need more? Contact us</source>
-        <translation>Besoin de plus ? Contactez-nous</translation>
+        <translation>Besoin de plus&#x202f;? Contactez-nous</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -2808,6 +2849,22 @@
         <source>Space</source>
         <translation>Espace</translation>
     </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePicker</name>
@@ -2825,7 +2882,7 @@
     </message>
     <message>
         <source>No language matches “%1”.</source>
-        <translation>Aucune langue ne correspond à « %1 ».</translation>
+        <translation>Aucune langue ne correspond à «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -2857,17 +2914,23 @@
         <source>No issues found</source>
         <translation>Aucun problème trouvé</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 suggestions that changed the formatting.</source>
-        <translation>%1 suggestions qui modifiaient la mise en forme ont été écartées.</translation>
+        <translation>
+            <numerusform>%1 suggestion qui modifiait la mise en forme a été écartée.</numerusform>
+            <numerusform>%1 suggestions qui modifiaient la mise en forme ont été écartées.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left out 1 more that changed the formatting.</source>
         <translation>1 autre suggestion qui modifiait la mise en forme a été écartée.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 more that changed the formatting.</source>
-        <translation>%1 autres suggestions qui modifiaient la mise en forme ont été écartées.</translation>
+        <translation>
+            <numerusform>%1 autre suggestion qui modifiait la mise en forme a été écartée.</numerusform>
+            <numerusform>%1 autres suggestions qui modifiaient la mise en forme ont été écartées.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Write opened. Type or paste text, then choose Check draft.</source>
@@ -3069,7 +3132,7 @@
     </message>
     <message>
         <source>Nothing matches “%1”</source>
-        <translation>Aucun résultat pour « %1 »</translation>
+        <translation>Aucun résultat pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>With your Parlavent account</source>
@@ -3150,10 +3213,6 @@
     <message>
         <source>HTTP is only for a service on this computer. Use https://.</source>
         <translation>HTTP est réservé à un service sur cet ordinateur. Utilisez https://.</translation>
-    </message>
-    <message>
-        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
-        <translation>Vérifiez les informations du service d’IA et son adresse : HTTPS, ou HTTP sur cet ordinateur.</translation>
     </message>
     <message>
         <source>An AI service with this ID exists already. Choose another ID.</source>
@@ -3271,16 +3330,16 @@
 <context>
     <name>Predictions</name>
     <message>
-        <source>Suggestion: </source>
-        <translation>Suggestion : </translation>
-    </message>
-    <message>
-        <source>Predictions are paused here until </source>
-        <translation>Prédictions en pause ici jusqu’à </translation>
-    </message>
-    <message>
         <source>Predictions are off in this field</source>
         <translation>Les prédictions sont désactivées dans ce champ</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1</source>
+        <translation>Suggestion : %1</translation>
+    </message>
+    <message>
+        <source>Predictions are paused here until %1</source>
+        <translation>Prédictions en pause ici jusqu’à %1</translation>
     </message>
 </context>
 <context>
@@ -3295,7 +3354,7 @@
     </message>
     <message>
         <source>Report limit reached for now. Thanks!</source>
-        <translation>Limite de signalements atteinte pour le moment. Merci !</translation>
+        <translation>Limite de signalements atteinte pour le moment. Merci&#x202f;!</translation>
     </message>
     <message>
         <source>Sign in to send a report</source>
@@ -3425,7 +3484,7 @@
     </message>
     <message>
         <source>Optional: your tone and voice</source>
-        <translation>Facultatif : votre ton et votre style</translation>
+        <translation>Facultatif&#xa0;: votre ton et votre style</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3446,12 +3505,20 @@
         <source>New profile</source>
         <translation>Nouveau profil</translation>
     </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 (copie)</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSwitch</name>
     <message>
         <source>Profile: %1</source>
-        <translation>Profil : %1</translation>
+        <translation>Profil&#xa0;: %1</translation>
     </message>
     <message>
         <source>Checks the same text again with another profile.</source>
@@ -3526,16 +3593,8 @@
         <translation>Impossible de lire la sélection ici</translation>
     </message>
     <message>
-        <source>%1 doesn’t share what you select.</source>
-        <translation>%1 ne partage pas ce que vous sélectionnez.</translation>
-    </message>
-    <message>
-        <source>Copy it, then paste it in Write.</source>
-        <translation>Copiez-le, puis collez-le dans Write.</translation>
-    </message>
-    <message>
         <source>Nothing here to check: only numbers, images or code.</source>
-        <translation>Rien à vérifier ici : uniquement des chiffres, des images ou du code.</translation>
+        <translation>Rien à vérifier ici&#xa0;: uniquement des chiffres, des images ou du code.</translation>
     </message>
     <message>
         <source>Your **AI writing companion**
@@ -3684,12 +3743,19 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
         <translation>Gratuit</translation>
     </message>
     <message>
-        <source> credits a day, shared by all your devices</source>
-        <translation> crédits par jour, partagés entre tous vos appareils</translation>
-    </message>
-    <message>
         <source>Opens %1 in your browser.</source>
         <translation>Ouvre %1 dans votre navigateur.</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t share what you select. Copy it, then paste it in Write.</source>
+        <translation>%1 ne partage pas ce que vous sélectionnez. Copiez-le, puis collez-le dans Write.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 credits a day, shared by all your devices</source>
+        <translation>
+            <numerusform>%1 crédits par jour, partagés entre tous vos appareils</numerusform>
+            <numerusform>%1 crédits par jour, partagés entre tous vos appareils</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3700,7 +3766,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Read in: %1</source>
-        <translation>Lire en : %1</translation>
+        <translation>Lire en&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3811,7 +3877,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     <name>ReadingPassageLayout</name>
     <message>
         <source>Original: %1</source>
-        <translation>Original : %1</translation>
+        <translation>Original&#xa0;: %1</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3845,23 +3911,23 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     <name>RecentlyDeleted</name>
     <message>
         <source>Restored “%1”</source>
-        <translation>« %1 » restauré</translation>
+        <translation>«&#xa0;%1&#xa0;» restauré</translation>
     </message>
     <message>
         <source>“%1” was already deleted for good.</source>
-        <translation>« %1 » a déjà été supprimé définitivement.</translation>
+        <translation>«&#xa0;%1&#xa0;» a déjà été supprimé définitivement.</translation>
     </message>
     <message>
         <source>“%1” wasn’t restored. Check your connection, then try again.</source>
-        <translation>« %1 » n’a pas été restauré. Vérifiez votre connexion, puis réessayez.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas été restauré. Vérifiez votre connexion, puis réessayez.</translation>
     </message>
     <message>
         <source>“%1” wasn’t deleted. Check your connection, then try again.</source>
-        <translation>« %1 » n’a pas été supprimé. Vérifiez votre connexion, puis réessayez.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas été supprimé. Vérifiez votre connexion, puis réessayez.</translation>
     </message>
     <message>
         <source>Deleted “%1”</source>
-        <translation>« %1 » supprimé</translation>
+        <translation>«&#xa0;%1&#xa0;» supprimé</translation>
     </message>
 </context>
 <context>
@@ -3908,7 +3974,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Restore “%1”</source>
-        <translation>Restaurer « %1 »</translation>
+        <translation>Restaurer «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Delete Now…</source>
@@ -3916,11 +3982,11 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Delete Now “%1”…</source>
-        <translation>Supprimer maintenant « %1 »…</translation>
+        <translation>Supprimer maintenant «&#xa0;%1&#xa0;»…</translation>
     </message>
     <message>
         <source>Delete “%1” now?</source>
-        <translation>Supprimer « %1 » maintenant ?</translation>
+        <translation>Supprimer «&#xa0;%1&#xa0;» maintenant&#x202f;?</translation>
     </message>
     <message>
         <source>It can’t be restored.</source>
@@ -3970,11 +4036,11 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>What’s wrong? Optional</source>
-        <translation>Quel est le problème ? Facultatif</translation>
+        <translation>Quel est le problème&#x202f;? Facultatif</translation>
     </message>
     <message>
         <source>What’s wrong? Optional, up to 500 characters</source>
-        <translation>Quel est le problème ? Facultatif, jusqu’à 500 caractères</translation>
+        <translation>Quel est le problème&#x202f;? Facultatif, jusqu’à 500 caractères</translation>
     </message>
     <message>
         <source>Couldn’t send the report. Check your connection, then try once more.</source>
@@ -4277,12 +4343,8 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
         </translation>
     </message>
     <message>
-        <source>Whole-selection %1: replace %2 with %3. Source: %4.</source>
-        <translation>%1 sur toute la sélection : remplacer %2 par %3. Source : %4.</translation>
-    </message>
-    <message>
         <source>%1: replace %2 with %3. Source: %4.</source>
-        <translation>%1 : remplacer %2 par %3. Source : %4.</translation>
+        <translation>%1&#xa0;: remplacer %2 par %3. Source&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Read proposal %1 aloud</source>
@@ -4353,6 +4415,10 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
         <source>Parlavent selection card</source>
         <translation>Carte de sélection Parlavent</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>SelectionPillCard</name>
@@ -4400,7 +4466,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day for every feature. Your profiles and drafts sync across your devices.</source>
-        <translation>Gratuit : 1 000 crédits par jour pour toutes les fonctionnalités. Vos profils et brouillons se synchronisent sur tous vos appareils.</translation>
+        <translation>Gratuit&#xa0;: 1&#x202f;000 crédits par jour pour toutes les fonctionnalités. Vos profils et brouillons se synchronisent sur tous vos appareils.</translation>
     </message>
     <message>
         <source>This updates when you’re done.</source>
@@ -4492,7 +4558,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Gratuit : 1 000 crédits par jour.</translation>
+        <translation>Gratuit&#xa0;: 1&#x202f;000 crédits par jour.</translation>
     </message>
     <message>
         <source>This deletes your profiles, drafts, keys and settings from this computer and starts Parlavent afresh. What’s in your account comes back when you sign in again.</source>
@@ -4502,13 +4568,19 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
         <source>Some changes haven’t reached your account and will be lost.</source>
         <translation>Certaines modifications n’ont pas atteint votre compte et seront perdues.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 drafts haven’t reached your account. Signing out deletes them from this computer.</source>
-        <translation>%1 brouillons n’ont pas atteint votre compte. La déconnexion les supprime de cet ordinateur.</translation>
+        <translation>
+            <numerusform>%1 brouillon n’a pas atteint votre compte. La déconnexion le supprime de cet ordinateur.</numerusform>
+            <numerusform>%1 brouillons n’ont pas atteint votre compte. La déconnexion les supprime de cet ordinateur.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.</source>
-        <translation>La synchronisation de Write est désactivée : vos %1 brouillons ne sont donc que sur cet ordinateur. La déconnexion les supprime.</translation>
+        <translation>
+            <numerusform>La synchronisation de Write est désactivée : votre brouillon (%1) n’est donc que sur cet ordinateur. La déconnexion le supprime.</numerusform>
+            <numerusform>La synchronisation de Write est désactivée : vos %1 brouillons ne sont donc que sur cet ordinateur. La déconnexion les supprime.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Synced · just now</source>
@@ -4548,7 +4620,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Each pause sends the paragraph to %1: one request on your key.</source>
-        <translation>Chaque pause envoie le paragraphe à %1 : une requête sur votre clé.</translation>
+        <translation>Chaque pause envoie le paragraphe à %1&#xa0;: une requête sur votre clé.</translation>
     </message>
     <message>
         <source>Sign in to use predictions with Parlavent.</source>
@@ -4588,7 +4660,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>You won’t have access to:</source>
-        <translation>Vous n’aurez plus accès à :</translation>
+        <translation>Vous n’aurez plus accès à&#xa0;:</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -4596,7 +4668,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Sign out of Parlavent?</source>
-        <translation>Se déconnecter de Parlavent ?</translation>
+        <translation>Se déconnecter de Parlavent&#x202f;?</translation>
     </message>
     <message>
         <source>Sign Out</source>
@@ -4692,7 +4764,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Still not working? ›</source>
-        <translation>Ça ne fonctionne toujours pas ? ›</translation>
+        <translation>Ça ne fonctionne toujours pas&#x202f;? ›</translation>
     </message>
     <message>
         <source>Grant Access… turns it on for you, or opens Settings.</source>
@@ -4742,7 +4814,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Nothing selected? The same keys open a new draft.</source>
-        <translation>Rien de sélectionné ? Les mêmes touches ouvrent un nouveau brouillon.</translation>
+        <translation>Rien de sélectionné&#x202f;? Les mêmes touches ouvrent un nouveau brouillon.</translation>
     </message>
     <message>
         <source>Parlavent lives in your system tray, up there.</source>
@@ -4776,7 +4848,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     <name>SetupHelpPage</name>
     <message>
         <source>Still not working?</source>
-        <translation>Ça ne fonctionne toujours pas ?</translation>
+        <translation>Ça ne fonctionne toujours pas&#x202f;?</translation>
     </message>
     <message>
         <source>Most likely fix first. This page notices the moment access is on.</source>
@@ -4846,7 +4918,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Gratuit : 1 000 crédits par jour.</translation>
+        <translation>Gratuit&#xa0;: 1&#x202f;000 crédits par jour.</translation>
     </message>
     <message>
         <source>Sign In…</source>
@@ -4952,7 +5024,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Free: 1,000 credits a day.</source>
-        <translation>Gratuit : 1 000 crédits par jour.</translation>
+        <translation>Gratuit&#xa0;: 1&#x202f;000 crédits par jour.</translation>
     </message>
 </context>
 <context>
@@ -5018,12 +5090,12 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
         <translation>Phrase %1</translation>
     </message>
     <message>
-        <source>Proposal %1 of %2</source>
-        <translation>Proposition %1 sur %2</translation>
+        <source>Whole-selection proposal %1 of %2</source>
+        <translation>Proposition pour toute la sélection %1 sur %2</translation>
     </message>
     <message>
-        <source>Proposal %1</source>
-        <translation>Proposition %1</translation>
+        <source>Whole-selection proposal %1</source>
+        <translation>Proposition pour toute la sélection %1</translation>
     </message>
 </context>
 <context>
@@ -5038,7 +5110,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Report limit reached for now. Thanks!</source>
-        <translation>Limite de signalements atteinte pour le moment. Merci !</translation>
+        <translation>Limite de signalements atteinte pour le moment. Merci&#x202f;!</translation>
     </message>
     <message>
         <source>Sign in to send a report</source>
@@ -5050,23 +5122,23 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>What’s wrong with this suggestion?</source>
-        <translation>Quel est le problème avec cette suggestion ?</translation>
+        <translation>Quel est le problème avec cette suggestion&#x202f;?</translation>
     </message>
     <message>
         <source>What’s wrong with this rewrite?</source>
-        <translation>Quel est le problème avec cette reformulation ?</translation>
+        <translation>Quel est le problème avec cette reformulation&#x202f;?</translation>
     </message>
     <message>
         <source>What’s wrong with this translation?</source>
-        <translation>Quel est le problème avec cette traduction ?</translation>
+        <translation>Quel est le problème avec cette traduction&#x202f;?</translation>
     </message>
     <message>
         <source>Did the check miss a mistake?</source>
-        <translation>La vérification a-t-elle manqué une faute ?</translation>
+        <translation>La vérification a-t-elle manqué une faute&#x202f;?</translation>
     </message>
     <message>
         <source>What went wrong?</source>
-        <translation>Qu’est-ce qui n’a pas fonctionné ?</translation>
+        <translation>Qu’est-ce qui n’a pas fonctionné&#x202f;?</translation>
     </message>
     <message>
         <source>It wasn’t a mistake</source>
@@ -5150,7 +5222,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Report sent. Thanks!</source>
-        <translation>Signalement envoyé. Merci !</translation>
+        <translation>Signalement envoyé. Merci&#x202f;!</translation>
     </message>
     <message>
         <source>%1 / %2</source>
@@ -5167,9 +5239,12 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>Annuler l’acceptation de %1 corrections</translation>
+        <translation>
+            <numerusform>Annuler l’acceptation de %1 correction</numerusform>
+            <numerusform>Annuler l’acceptation de %1 corrections</numerusform>
+        </translation>
     </message>
     <message>
         <source>Return to text</source>
@@ -5183,9 +5258,12 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
         <source>Returns focus to the text you selected. The review stays open.</source>
         <translation>Rend le focus au texte que vous avez sélectionné. La révision reste ouverte.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>Tout accepter (%1)</translation>
+        <translation>
+            <numerusform>Accepter (%1)</numerusform>
+            <numerusform>Tout accepter (%1)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Accept all</source>
@@ -5229,7 +5307,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Missed something?</source>
-        <translation>Il manque quelque chose ?</translation>
+        <translation>Il manque quelque chose&#x202f;?</translation>
     </message>
     <message>
         <source>Check again with</source>
@@ -5240,23 +5318,129 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     <name>SuggestionsViewModel</name>
     <message>
         <source>Copied — paste over “%1”</source>
-        <translation>Copié — collez par-dessus « %1 »</translation>
+        <translation>Copié — collez par-dessus «&#xa0;%1&#xa0;»</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 fix](inflect: true) accepted</source>
-        <translation>Corrections acceptées : %1</translation>
+        <translation>
+            <numerusform>%1 correction acceptée</numerusform>
+            <numerusform>Corrections acceptées : %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 proposal](inflect: true) ready. Proposal 1 of %1.</source>
-        <translation>Propositions prêtes : %1. Proposition 1 sur %1.</translation>
+        <translation>
+            <numerusform>%1 proposition prête. Proposition 1 sur %1.</numerusform>
+            <numerusform>Propositions prêtes : %1. Proposition 1 sur %1.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 suggestion](inflect: true) ready. Sentence 1 of %1.</source>
-        <translation>Suggestions prêtes : %1. Phrase 1 sur %1.</translation>
+        <translation>
+            <numerusform>%1 suggestion prête. Phrase 1 sur %1.</numerusform>
+            <numerusform>Suggestions prêtes : %1. Phrase 1 sur %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
         <translation>1 pour l’instant. Vérification du reste…</translation>
+    </message>
+    <message>
+        <source>Business &amp; finance</source>
+        <translation>Affaires et finance</translation>
+    </message>
+    <message>
+        <source>Same fixes with “%1”. Profiles change tone, not grammar.</source>
+        <translation>Mêmes corrections avec « %1 ». Les profils changent le ton, pas la grammaire.</translation>
+    </message>
+    <message>
+        <source>No issues found</source>
+        <translation>Aucun problème trouvé</translation>
+    </message>
+    <message>
+        <source>No fixes to show</source>
+        <translation>Aucune correction à afficher</translation>
+    </message>
+    <message>
+        <source>Checking the rest…</source>
+        <translation>Vérification du reste…</translation>
+    </message>
+    <message>
+        <source>Suggestions ready</source>
+        <translation>Suggestions prêtes</translation>
+    </message>
+    <message>
+        <source>Checking again with “%1”</source>
+        <translation>Nouvelle vérification avec « %1 »</translation>
+    </message>
+    <message>
+        <source>Checking with %1</source>
+        <translation>Vérification avec %1</translation>
+    </message>
+    <message>
+        <source>Checking selection…</source>
+        <translation>Vérification de la sélection…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>%1 suggestion aurait modifié la mise en page, elle n’est donc pas affichée.</numerusform>
+            <numerusform>%1 suggestions auraient modifié la mise en page, elles ne sont donc pas affichées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 characters</source>
+        <translation>
+            <numerusform>%1 caractère</numerusform>
+            <numerusform>%1 caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 more suggestion would have changed the layout, so it isn’t shown.</source>
+        <translation>1 suggestion de plus aurait modifié la mise en page, elle n’est donc pas affichée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>%1 suggestion de plus aurait modifié la mise en page, elle n’est donc pas affichée.</numerusform>
+            <numerusform>%1 suggestions de plus auraient modifié la mise en page, elles ne sont donc pas affichées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · this can take up to a minute</source>
+        <translation>%1 · cela peut prendre jusqu’à une minute</translation>
+    </message>
+    <message>
+        <source>This can take up to a minute</source>
+        <translation>Cela peut prendre jusqu’à une minute</translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation>un tableau</translation>
+    </message>
+    <message>
+        <source>an image</source>
+        <translation>une image</translation>
+    </message>
+    <message>
+        <source>images</source>
+        <translation>des images</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>du code</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>une liste</translation>
+    </message>
+    <message>
+        <source>This has %1, so each part is checked on its own.</source>
+        <translation>Ce texte contient %1, chaque partie est donc vérifiée séparément.</translation>
+    </message>
+    <message>
+        <source>%1, checked by %2</source>
+        <translation>%1, vérifié par %2</translation>
     </message>
 </context>
 <context>
@@ -5339,11 +5523,11 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>From %1. Choose the language the text is in</source>
-        <translation>De : %1. Choisissez la langue du texte</translation>
+        <translation>De&#xa0;: %1. Choisissez la langue du texte</translation>
     </message>
     <message>
         <source>Into %1. Choose the language to translate into</source>
-        <translation>Vers : %1. Choisissez la langue de traduction</translation>
+        <translation>Vers&#xa0;: %1. Choisissez la langue de traduction</translation>
     </message>
     <message>
         <source>detected</source>
@@ -5395,7 +5579,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>“%1” is already %2</source>
-        <translation>« %1 » est déjà en %2</translation>
+        <translation>«&#xa0;%1&#xa0;» est déjà en %2</translation>
     </message>
     <message>
         <source>Too short to be sure of its language.</source>
@@ -5407,7 +5591,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Which language should %1 go into?</source>
-        <translation>Dans quelle langue traduire le %1 ?</translation>
+        <translation>Dans quelle langue traduire le %1&#x202f;?</translation>
     </message>
     <message>
         <source>Choose it once. After that, other languages go into %1.</source>
@@ -5464,6 +5648,82 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     <message>
         <source>Sentence</source>
         <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>1 so far. Translating the rest…</source>
+        <translation>1 pour l’instant. Traduction du reste…</translation>
+    </message>
+    <message>
+        <source>Translate from</source>
+        <translation>Traduire depuis</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traduire</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Proposal %1</source>
+        <translation>Proposition %1</translation>
+    </message>
+    <message>
+        <source>Proposal %1 of %2</source>
+        <translation>Proposition %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Read proposal %1 aloud</source>
+        <translation>Lire la proposition %1 à voix haute</translation>
+    </message>
+    <message>
+        <source>Translating</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>From Services</source>
+        <translation>Depuis les Services</translation>
+    </message>
+    <message>
+        <source>Your text</source>
+        <translation>Votre texte</translation>
+    </message>
+    <message>
+        <source>This came through Services, so nothing is written back. Use Copy instead.</source>
+        <translation>Ce texte vient des Services, rien n’est donc réécrit. Utilisez plutôt Copier.</translation>
+    </message>
+    <message>
+        <source>Copy puts the translation on the clipboard.</source>
+        <translation>Copier place la traduction dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>%1 ne permet pas à Parlavent d’écrire ici. Copier le place dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>This app doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>Cette application ne permet pas à Parlavent d’écrire ici. Copier le place dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Choose a Language…</source>
+        <translation>Choisir une langue…</translation>
+    </message>
+    <message>
+        <source>Translate into %1</source>
+        <translation>Traduire en %1</translation>
+    </message>
+    <message>
+        <source>Upgrade to Velto ↗</source>
+        <translation>Passer à Velto ↗</translation>
+    </message>
+    <message>
+        <source>Need more? Contact us</source>
+        <translation>Besoin de plus ? Contactez-nous</translation>
     </message>
 </context>
 <context>
@@ -5592,7 +5852,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>212 of 1,000 credits today</source>
-        <translation>212 crédits sur 1 000 aujourd’hui</translation>
+        <translation>212 crédits sur 1&#x202f;000 aujourd’hui</translation>
     </message>
     <message>
         <source>Settings…</source>
@@ -5704,7 +5964,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Dismiss Updated</source>
-        <translation>Masquer « Mis à jour »</translation>
+        <translation>Masquer «&#xa0;Mis à jour&#xa0;»</translation>
     </message>
     <message>
         <source>Parlavent Help</source>
@@ -5928,11 +6188,11 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>“%1” isn’t saved</source>
-        <translation>« %1 » n’est pas enregistré</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas enregistré</translation>
     </message>
     <message>
         <source>“%1”</source>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 aren’t saved</source>
@@ -5948,15 +6208,15 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>“%1” wasn’t restored. Check your connection, then try again.</source>
-        <translation>« %1 » n’a pas été restauré. Vérifiez votre connexion, puis réessayez.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas été restauré. Vérifiez votre connexion, puis réessayez.</translation>
     </message>
     <message>
         <source>Moved “%1” to Recently Deleted.</source>
-        <translation>« %1 » déplacé dans Récemment supprimés.</translation>
+        <translation>«&#xa0;%1&#xa0;» déplacé dans Récemment supprimés.</translation>
     </message>
     <message>
         <source>Undo deleting “%1”</source>
-        <translation>Annuler la suppression de « %1 »</translation>
+        <translation>Annuler la suppression de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Couldn’t save this draft — this computer is out of space.</source>
@@ -5974,13 +6234,12 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
         <source>It stays open here, and saves with your next change.</source>
         <translation>Il reste ouvert ici, et sera enregistré à votre prochaine modification.</translation>
     </message>
-    <message>
-        <source>Selection · </source>
-        <translation>Sélection · </translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 characters</source>
-        <translation>%1 caractères sur %2</translation>
+        <translation>
+            <numerusform>%1 caractère sur %2</numerusform>
+            <numerusform>%1 caractères sur %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>One check takes about %1 characters.</source>
@@ -6006,13 +6265,20 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
         <source>Check draft</source>
         <translation>Vérifier le brouillon</translation>
     </message>
-    <message>
-        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends਌redits.</source>
-        <translation>Chaque paragraphe modifié est vérifié 1 s après que vous arrêtez de taper. Chaque requête consomme des crédits.</translation>
+    <message numerus="yes">
+        <source>%1 of %2 credits left&#xa0;today.</source>
+        <translation>
+            <numerusform>%1 crédit sur %2 restant aujourd’hui.</numerusform>
+            <numerusform>%1 crédits sur %2 restants aujourd’hui.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 credits left&#xa0;today.</source>
-        <translation>%1 crédits sur %2 restants aujourd’hui.</translation>
+        <source>Selection · %1</source>
+        <translation>Sélection · %1</translation>
+    </message>
+    <message>
+        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
+        <translation>Chaque paragraphe modifié est vérifié 1 s après que vous arrêtez de taper. Chaque requête consomme des crédits.</translation>
     </message>
 </context>
 <context>
@@ -6053,11 +6319,11 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Missed something?</source>
-        <translation>Il manque quelque chose ?</translation>
+        <translation>Il manque quelque chose&#x202f;?</translation>
     </message>
     <message>
         <source>Added “%1” to your dictionary</source>
-        <translation>« %1 » ajouté à votre dictionnaire</translation>
+        <translation>«&#xa0;%1&#xa0;» ajouté à votre dictionnaire</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6178,7 +6444,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Turn on Auto-check?</source>
-        <translation>Activer la vérification automatique ?</translation>
+        <translation>Activer la vérification automatique&#x202f;?</translation>
     </message>
     <message>
         <source>Use for all my drafts</source>
@@ -6199,13 +6465,16 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
         <source>1 day left</source>
         <translation>1 jour restant</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 days left</source>
-        <translation>%1 jours restants</translation>
+        <translation>
+            <numerusform>%1 jour restant</numerusform>
+            <numerusform>%1 jours restants</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” changed in %2</source>
-        <translation>« %1 » modifié dans %2</translation>
+        <translation>«&#xa0;%1&#xa0;» modifié dans %2</translation>
     </message>
     <message>
         <source>Saved from %1</source>
@@ -6281,7 +6550,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Formal and careful with hedging. Keeps distinctions like “suggests” versus “proves”.</source>
-        <translation>Formel et attentif aux nuances. Préserve les distinctions comme « suggère » et « prouve ».</translation>
+        <translation>Formel et attentif aux nuances. Préserve les distinctions comme «&#xa0;suggère&#xa0;» et «&#xa0;prouve&#xa0;».</translation>
     </message>
     <message>
         <source>Customer support &amp; service</source>
@@ -6329,7 +6598,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>AP style: active voice, concise. Flags passive constructions and buried leads.</source>
-        <translation>Style AP : voix active, concision. Signale les tournures passives et les informations essentielles enfouies.</translation>
+        <translation>Style AP&#xa0;: voix active, concision. Signale les tournures passives et les informations essentielles enfouies.</translation>
     </message>
     <message>
         <source>Sales &amp; outbound</source>
@@ -6373,7 +6642,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>“%1”</source>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -6390,17 +6659,23 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
         <source>One word, with no spaces.</source>
         <translation>Un seul mot, sans espace.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>One word, up to %1 characters.</source>
-        <translation>Un seul mot, jusqu’à %1 caractères.</translation>
+        <translation>
+            <numerusform>Un seul mot, jusqu’à %1 caractère.</numerusform>
+            <numerusform>Un seul mot, jusqu’à %1 caractères.</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” is already in your dictionary.</source>
-        <translation>« %1 » est déjà dans votre dictionnaire.</translation>
+        <translation>«&#xa0;%1&#xa0;» est déjà dans votre dictionnaire.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one to add another.</source>
-        <translation>Votre dictionnaire contient %1 mots. Supprimez-en un pour en ajouter un autre.</translation>
+        <translation>
+            <numerusform>Votre dictionnaire contient %1 mot. Supprimez-le pour en ajouter un autre.</numerusform>
+            <numerusform>Votre dictionnaire contient %1 mots. Supprimez-en un pour en ajouter un autre.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
@@ -6412,11 +6687,11 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Removed “%1”</source>
-        <translation>« %1 » supprimé</translation>
+        <translation>«&#xa0;%1&#xa0;» supprimé</translation>
     </message>
     <message>
         <source>Your dictionary is full. Remove a word to bring back “%1”.</source>
-        <translation>Votre dictionnaire est plein. Supprimez un mot pour rétablir « %1 ».</translation>
+        <translation>Votre dictionnaire est plein. Supprimez un mot pour rétablir «&#xa0;%1&#xa0;».</translation>
     </message>
     <message numerus="yes">
         <source>^[%L1 word](inflect: true)</source>
@@ -6457,7 +6732,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Another profile is already called “%1”.</source>
-        <translation>Un autre profil s’appelle déjà « %1 ».</translation>
+        <translation>Un autre profil s’appelle déjà «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>%1 — default</source>
@@ -6473,11 +6748,11 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Delete “%1”?</source>
-        <translation>Supprimer « %1 » ?</translation>
+        <translation>Supprimer «&#xa0;%1&#xa0;»&#x202f;?</translation>
     </message>
     <message>
         <source>“%1” becomes the default. This can’t be undone.</source>
-        <translation>« %1 » devient le profil par défaut. Cette action est irréversible.</translation>
+        <translation>«&#xa0;%1&#xa0;» devient le profil par défaut. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>This can’t be undone.</source>
@@ -6487,9 +6762,12 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
         <source>Only the first %1 characters are used.</source>
         <translation>Seuls les %1 premiers caractères sont utilisés.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Up to %1 profiles.</source>
-        <translation>Jusqu’à %1 profils.</translation>
+        <translation>
+            <numerusform>Jusqu’à %1 profil.</numerusform>
+            <numerusform>Jusqu’à %1 profils.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Make a copy of this profile</source>

@@ -487,10 +487,6 @@
         </translation>
     </message>
     <message>
-        <source>Answer. </source>
-        <translation>Risposta. </translation>
-    </message>
-    <message>
         <source>Today’s credits are used up</source>
         <translation>I crediti di oggi sono esauriti</translation>
     </message>
@@ -561,6 +557,10 @@
     <message>
         <source>Copied</source>
         <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>Answer. %1</source>
+        <translation>Risposta. %1</translation>
     </message>
 </context>
 <context>
@@ -1016,17 +1016,26 @@
         <source>Not on screen</source>
         <translation>Non sullo schermo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 messages</source>
-        <translation>%1 messaggi su %2</translation>
+        <translation>
+            <numerusform>%1 messaggio su %2</numerusform>
+            <numerusform>%1 messaggi su %2</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages</source>
-        <translation>%1 messaggi</translation>
+        <translation>
+            <numerusform>%1 messaggio</numerusform>
+            <numerusform>%1 messaggi</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”</source>
-        <translation>%1 messaggi sono più di quanti un riassunto possa leggerne. Riassunti i %2 più recenti, a partire da %3: “%4”</translation>
+        <translation>
+            <numerusform>%1 messaggio è più di quanto un riassunto possa leggere. Riassunto il %2 più recente, a partire da %3: “%4”</numerusform>
+            <numerusform>%1 messaggi sono più di quanti un riassunto possa leggerne. Riassunti i %2 più recenti, a partire da %3: “%4”</numerusform>
+        </translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.</source>
@@ -1383,6 +1392,10 @@
         <source>Free with an account.</source>
         <translation>Gratuito con un account.</translation>
     </message>
+    <message>
+        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
+        <translation>Controlla i dati del servizio di IA e il suo indirizzo: HTTPS, o HTTP su questo computer.</translation>
+    </message>
 </context>
 <context>
     <name>ChecksWidget</name>
@@ -1686,9 +1699,12 @@
         <source>Undo adding %1</source>
         <translation>Annulla l’aggiunta di %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one in Settings.</source>
-        <translation>Il tuo dizionario contiene %1 parole. Rimuovine una nelle Impostazioni.</translation>
+        <translation>
+            <numerusform>Il tuo dizionario contiene %1 parola. Rimuovila nelle Impostazioni.</numerusform>
+            <numerusform>Il tuo dizionario contiene %1 parole. Rimuovine una nelle Impostazioni.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1968,9 +1984,12 @@
         <source>Changed in two places</source>
         <translation>Modificata in due posti</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Too long to sync (%1 of %2 characters)</source>
-        <translation>Troppo lunga per la sincronizzazione (%1 caratteri su %2)</translation>
+        <translation>
+            <numerusform>Troppo lunga per la sincronizzazione (%1 carattere su %2)</numerusform>
+            <numerusform>Troppo lunga per la sincronizzazione (%1 caratteri su %2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
@@ -2455,13 +2474,19 @@
         <source>Report…</source>
         <translation>Segnala…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>Accetta tutte (%1)</translation>
+        <translation>
+            <numerusform>Accetta (%1)</numerusform>
+            <numerusform>Accetta tutte (%1)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>Annulla l’accettazione di %1 correzioni</translation>
+        <translation>
+            <numerusform>Annulla l’accettazione di %1 correzione</numerusform>
+            <numerusform>Annulla l’accettazione di %1 correzioni</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: “%2” to “%3”</source>
@@ -2659,10 +2684,6 @@
         <translation>Riformulazione…</translation>
     </message>
     <message>
-        <source>%1 This can take up to a minute.</source>
-        <translation>%1 Può richiedere fino a un minuto.</translation>
-    </message>
-    <message>
         <source>Read option %1 aloud</source>
         <translation>Leggi l’opzione %1 ad alta voce</translation>
     </message>
@@ -2692,6 +2713,26 @@
             <numerusform>%L1 opzione</numerusform>
             <numerusform>%L1 opzioni</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Translating the rest… This can take up to a minute.</source>
+        <translation>Traduzione del resto… Può richiedere fino a un minuto.</translation>
+    </message>
+    <message>
+        <source>Checking the rest… This can take up to a minute.</source>
+        <translation>Controllo del resto… Può richiedere fino a un minuto.</translation>
+    </message>
+    <message>
+        <source>Translating with Parlavent. This can take up to a minute.</source>
+        <translation>Traduzione con Parlavent. Può richiedere fino a un minuto.</translation>
+    </message>
+    <message>
+        <source>Rewriting with %1… This can take up to a minute.</source>
+        <translation>Riformulazione con %1… Può richiedere fino a un minuto.</translation>
+    </message>
+    <message>
+        <source>Rewriting… This can take up to a minute.</source>
+        <translation>Riformulazione… Può richiedere fino a un minuto.</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2849,22 @@
         <source>Space</source>
         <translation>Spazio</translation>
     </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maiusc</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePicker</name>
@@ -2857,17 +2914,23 @@
         <source>No issues found</source>
         <translation>Nessun problema trovato</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 suggestions that changed the formatting.</source>
-        <translation>Esclusi %1 suggerimenti che modificavano la formattazione.</translation>
+        <translation>
+            <numerusform>Escluso %1 suggerimento che modificava la formattazione.</numerusform>
+            <numerusform>Esclusi %1 suggerimenti che modificavano la formattazione.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left out 1 more that changed the formatting.</source>
         <translation>Escluso 1 altro suggerimento che modificava la formattazione.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 more that changed the formatting.</source>
-        <translation>Esclusi altri %1 suggerimenti che modificavano la formattazione.</translation>
+        <translation>
+            <numerusform>Escluso %1 altro suggerimento che modificava la formattazione.</numerusform>
+            <numerusform>Esclusi altri %1 suggerimenti che modificavano la formattazione.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Write opened. Type or paste text, then choose Check draft.</source>
@@ -3152,10 +3215,6 @@
         <translation>HTTP è solo per un servizio su questo computer. Usa https://.</translation>
     </message>
     <message>
-        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
-        <translation>Controlla i dati del servizio di IA e il suo indirizzo: HTTPS, o HTTP su questo computer.</translation>
-    </message>
-    <message>
         <source>An AI service with this ID exists already. Choose another ID.</source>
         <translation>Esiste già un servizio di IA con questo ID. Scegli un altro ID.</translation>
     </message>
@@ -3271,16 +3330,16 @@
 <context>
     <name>Predictions</name>
     <message>
-        <source>Suggestion: </source>
-        <translation>Suggerimento: </translation>
-    </message>
-    <message>
-        <source>Predictions are paused here until </source>
-        <translation>Previsioni in pausa qui fino a </translation>
-    </message>
-    <message>
         <source>Predictions are off in this field</source>
         <translation>Le previsioni sono disattivate in questo campo</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1</source>
+        <translation>Suggerimento: %1</translation>
+    </message>
+    <message>
+        <source>Predictions are paused here until %1</source>
+        <translation>Previsioni in pausa qui fino a %1</translation>
     </message>
 </context>
 <context>
@@ -3446,6 +3505,14 @@
         <source>New profile</source>
         <translation>Nuovo profilo</translation>
     </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 (copia)</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSwitch</name>
@@ -3524,14 +3591,6 @@
     <message>
         <source>Can’t read the selection here</source>
         <translation>Impossibile leggere la selezione qui</translation>
-    </message>
-    <message>
-        <source>%1 doesn’t share what you select.</source>
-        <translation>%1 non condivide ciò che selezioni.</translation>
-    </message>
-    <message>
-        <source>Copy it, then paste it in Write.</source>
-        <translation>Copialo, poi incollalo in Write.</translation>
     </message>
     <message>
         <source>Nothing here to check: only numbers, images or code.</source>
@@ -3684,12 +3743,19 @@ Lavora meglio. **Fai di più.**</translation>
         <translation>Gratuito</translation>
     </message>
     <message>
-        <source> credits a day, shared by all your devices</source>
-        <translation> crediti al giorno, condivisi da tutti i tuoi dispositivi</translation>
-    </message>
-    <message>
         <source>Opens %1 in your browser.</source>
         <translation>Apre %1 nel browser.</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t share what you select. Copy it, then paste it in Write.</source>
+        <translation>%1 non condivide ciò che selezioni. Copialo, poi incollalo in Write.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 credits a day, shared by all your devices</source>
+        <translation>
+            <numerusform>%1 crediti al giorno, condivisi da tutti i tuoi dispositivi</numerusform>
+            <numerusform>%1 crediti al giorno, condivisi da tutti i tuoi dispositivi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4277,10 +4343,6 @@ Lavora meglio. **Fai di più.**</translation>
         </translation>
     </message>
     <message>
-        <source>Whole-selection %1: replace %2 with %3. Source: %4.</source>
-        <translation>%1 su tutta la selezione: sostituisci %2 con %3. Fonte: %4.</translation>
-    </message>
-    <message>
         <source>%1: replace %2 with %3. Source: %4.</source>
         <translation>%1: sostituisci %2 con %3. Fonte: %4.</translation>
     </message>
@@ -4352,6 +4414,10 @@ Lavora meglio. **Fai di più.**</translation>
     <message>
         <source>Parlavent selection card</source>
         <translation>Riquadro di selezione di Parlavent</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -4502,13 +4568,19 @@ Lavora meglio. **Fai di più.**</translation>
         <source>Some changes haven’t reached your account and will be lost.</source>
         <translation>Alcune modifiche non hanno raggiunto il tuo account e andranno perse.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 drafts haven’t reached your account. Signing out deletes them from this computer.</source>
-        <translation>%1 bozze non hanno raggiunto il tuo account. Uscendo dall’account verranno eliminate da questo computer.</translation>
+        <translation>
+            <numerusform>%1 bozza non ha raggiunto il tuo account. Uscendo dall’account verrà eliminata da questo computer.</numerusform>
+            <numerusform>%1 bozze non hanno raggiunto il tuo account. Uscendo dall’account verranno eliminate da questo computer.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.</source>
-        <translation>La sincronizzazione di Write è disattivata, quindi le tue %1 bozze sono solo su questo computer. Uscendo dall’account verranno eliminate.</translation>
+        <translation>
+            <numerusform>La sincronizzazione di Write è disattivata, quindi la tua %1 bozza è solo su questo computer. Uscendo dall’account verrà eliminata.</numerusform>
+            <numerusform>La sincronizzazione di Write è disattivata, quindi le tue %1 bozze sono solo su questo computer. Uscendo dall’account verranno eliminate.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Synced · just now</source>
@@ -5018,12 +5090,12 @@ Lavora meglio. **Fai di più.**</translation>
         <translation>Frase %1</translation>
     </message>
     <message>
-        <source>Proposal %1 of %2</source>
-        <translation>Proposta %1 di %2</translation>
+        <source>Whole-selection proposal %1 of %2</source>
+        <translation>Proposta per tutta la selezione %1 di %2</translation>
     </message>
     <message>
-        <source>Proposal %1</source>
-        <translation>Proposta %1</translation>
+        <source>Whole-selection proposal %1</source>
+        <translation>Proposta per tutta la selezione %1</translation>
     </message>
 </context>
 <context>
@@ -5167,9 +5239,12 @@ Lavora meglio. **Fai di più.**</translation>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>Annulla l’accettazione di %1 correzioni</translation>
+        <translation>
+            <numerusform>Annulla l’accettazione di %1 correzione</numerusform>
+            <numerusform>Annulla l’accettazione di %1 correzioni</numerusform>
+        </translation>
     </message>
     <message>
         <source>Return to text</source>
@@ -5183,9 +5258,12 @@ Lavora meglio. **Fai di più.**</translation>
         <source>Returns focus to the text you selected. The review stays open.</source>
         <translation>Riporta il focus sul testo che hai selezionato. La revisione resta aperta.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>Accetta tutte (%1)</translation>
+        <translation>
+            <numerusform>Accetta (%1)</numerusform>
+            <numerusform>Accetta tutte (%1)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Accept all</source>
@@ -5242,21 +5320,127 @@ Lavora meglio. **Fai di più.**</translation>
         <source>Copied — paste over “%1”</source>
         <translation>Copiato — incolla sopra “%1”</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 fix](inflect: true) accepted</source>
-        <translation>Correzioni accettate: %1</translation>
+        <translation>
+            <numerusform>%1 correzione accettata</numerusform>
+            <numerusform>Correzioni accettate: %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 proposal](inflect: true) ready. Proposal 1 of %1.</source>
-        <translation>Proposte pronte: %1. Proposta 1 di %1.</translation>
+        <translation>
+            <numerusform>%1 proposta pronta. Proposta 1 di %1.</numerusform>
+            <numerusform>Proposte pronte: %1. Proposta 1 di %1.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 suggestion](inflect: true) ready. Sentence 1 of %1.</source>
-        <translation>Suggerimenti pronti: %1. Frase 1 di %1.</translation>
+        <translation>
+            <numerusform>%1 suggerimento pronto. Frase 1 di %1.</numerusform>
+            <numerusform>Suggerimenti pronti: %1. Frase 1 di %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
         <translation>1 finora. Controllo del resto…</translation>
+    </message>
+    <message>
+        <source>Business &amp; finance</source>
+        <translation>Business e finanza</translation>
+    </message>
+    <message>
+        <source>Same fixes with “%1”. Profiles change tone, not grammar.</source>
+        <translation>Stesse correzioni con «%1». I profili cambiano il tono, non la grammatica.</translation>
+    </message>
+    <message>
+        <source>No issues found</source>
+        <translation>Nessun problema trovato</translation>
+    </message>
+    <message>
+        <source>No fixes to show</source>
+        <translation>Nessuna correzione da mostrare</translation>
+    </message>
+    <message>
+        <source>Checking the rest…</source>
+        <translation>Controllo del resto…</translation>
+    </message>
+    <message>
+        <source>Suggestions ready</source>
+        <translation>Suggerimenti pronti</translation>
+    </message>
+    <message>
+        <source>Checking again with “%1”</source>
+        <translation>Nuovo controllo con «%1»</translation>
+    </message>
+    <message>
+        <source>Checking with %1</source>
+        <translation>Controllo con %1</translation>
+    </message>
+    <message>
+        <source>Checking selection…</source>
+        <translation>Controllo della selezione…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>%1 suggerimento avrebbe cambiato il layout, quindi non è mostrato.</numerusform>
+            <numerusform>%1 suggerimenti avrebbero cambiato il layout, quindi non sono mostrati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 characters</source>
+        <translation>
+            <numerusform>%1 carattere</numerusform>
+            <numerusform>%1 caratteri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 more suggestion would have changed the layout, so it isn’t shown.</source>
+        <translation>1 altro suggerimento avrebbe cambiato il layout, quindi non è mostrato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>%1 altro suggerimento avrebbe cambiato il layout, quindi non è mostrato.</numerusform>
+            <numerusform>Altri %1 suggerimenti avrebbero cambiato il layout, quindi non sono mostrati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · this can take up to a minute</source>
+        <translation>%1 · può richiedere fino a un minuto</translation>
+    </message>
+    <message>
+        <source>This can take up to a minute</source>
+        <translation>Può richiedere fino a un minuto</translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation>una tabella</translation>
+    </message>
+    <message>
+        <source>an image</source>
+        <translation>un’immagine</translation>
+    </message>
+    <message>
+        <source>images</source>
+        <translation>immagini</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>codice</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>un elenco</translation>
+    </message>
+    <message>
+        <source>This has %1, so each part is checked on its own.</source>
+        <translation>Qui ci sono %1, quindi ogni parte viene controllata a sé.</translation>
+    </message>
+    <message>
+        <source>%1, checked by %2</source>
+        <translation>%1, controllato da %2</translation>
     </message>
 </context>
 <context>
@@ -5464,6 +5648,82 @@ Lavora meglio. **Fai di più.**</translation>
     <message>
         <source>Sentence</source>
         <translation>Frase</translation>
+    </message>
+    <message>
+        <source>1 so far. Translating the rest…</source>
+        <translation>1 finora. Traduzione del resto…</translation>
+    </message>
+    <message>
+        <source>Translate from</source>
+        <translation>Traduci da</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traduci</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Proposal %1</source>
+        <translation>Proposta %1</translation>
+    </message>
+    <message>
+        <source>Proposal %1 of %2</source>
+        <translation>Proposta %1 di %2</translation>
+    </message>
+    <message>
+        <source>Read proposal %1 aloud</source>
+        <translation>Leggi la proposta %1 ad alta voce</translation>
+    </message>
+    <message>
+        <source>Translating</source>
+        <translation>Traduzione in corso</translation>
+    </message>
+    <message>
+        <source>From Services</source>
+        <translation>Da Servizi</translation>
+    </message>
+    <message>
+        <source>Your text</source>
+        <translation>Il tuo testo</translation>
+    </message>
+    <message>
+        <source>This came through Services, so nothing is written back. Use Copy instead.</source>
+        <translation>Questo testo è arrivato tramite Servizi, quindi non viene riscritto nulla. Usa Copia.</translation>
+    </message>
+    <message>
+        <source>Copy puts the translation on the clipboard.</source>
+        <translation>Copia mette la traduzione negli appunti.</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>%1 non consente a Parlavent di scrivere qui. Copia lo mette negli appunti.</translation>
+    </message>
+    <message>
+        <source>This app doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>Questa app non consente a Parlavent di scrivere qui. Copia lo mette negli appunti.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Choose a Language…</source>
+        <translation>Scegli una lingua…</translation>
+    </message>
+    <message>
+        <source>Translate into %1</source>
+        <translation>Traduci in %1</translation>
+    </message>
+    <message>
+        <source>Upgrade to Velto ↗</source>
+        <translation>Passa a Velto ↗</translation>
+    </message>
+    <message>
+        <source>Need more? Contact us</source>
+        <translation>Ti serve di più? Contattaci</translation>
     </message>
 </context>
 <context>
@@ -5974,13 +6234,12 @@ Lavora meglio. **Fai di più.**</translation>
         <source>It stays open here, and saves with your next change.</source>
         <translation>Resta aperta qui, e verrà salvata alla prossima modifica.</translation>
     </message>
-    <message>
-        <source>Selection · </source>
-        <translation>Selezione · </translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 characters</source>
-        <translation>%1 di %2 caratteri</translation>
+        <translation>
+            <numerusform>%1 di %2 carattere</numerusform>
+            <numerusform>%1 di %2 caratteri</numerusform>
+        </translation>
     </message>
     <message>
         <source>One check takes about %1 characters.</source>
@@ -6006,13 +6265,20 @@ Lavora meglio. **Fai di più.**</translation>
         <source>Check draft</source>
         <translation>Controlla bozza</translation>
     </message>
-    <message>
-        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends਌redits.</source>
-        <translation>Ogni paragrafo che modifichi viene controllato 1 s dopo che smetti di scrivere. Ogni richiesta consuma crediti.</translation>
+    <message numerus="yes">
+        <source>%1 of %2 credits left&#xa0;today.</source>
+        <translation>
+            <numerusform>%1 di %2 credito rimasto oggi.</numerusform>
+            <numerusform>%1 di %2 crediti rimasti oggi.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 credits left&#xa0;today.</source>
-        <translation>%1 di %2 crediti rimasti oggi.</translation>
+        <source>Selection · %1</source>
+        <translation>Selezione · %1</translation>
+    </message>
+    <message>
+        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
+        <translation>Ogni paragrafo che modifichi viene controllato 1 s dopo che smetti di scrivere. Ogni richiesta consuma crediti.</translation>
     </message>
 </context>
 <context>
@@ -6199,9 +6465,12 @@ Lavora meglio. **Fai di più.**</translation>
         <source>1 day left</source>
         <translation>1 giorno rimasto</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 days left</source>
-        <translation>%1 giorni rimasti</translation>
+        <translation>
+            <numerusform>%1 giorno rimasto</numerusform>
+            <numerusform>%1 giorni rimasti</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” changed in %2</source>
@@ -6390,17 +6659,23 @@ Lavora meglio. **Fai di più.**</translation>
         <source>One word, with no spaces.</source>
         <translation>Una sola parola, senza spazi.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>One word, up to %1 characters.</source>
-        <translation>Una sola parola, fino a %1 caratteri.</translation>
+        <translation>
+            <numerusform>Una sola parola, fino a %1 carattere.</numerusform>
+            <numerusform>Una sola parola, fino a %1 caratteri.</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” is already in your dictionary.</source>
         <translation>“%1” è già nel tuo dizionario.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one to add another.</source>
-        <translation>Il tuo dizionario contiene %1 parole. Rimuovine una per aggiungerne un’altra.</translation>
+        <translation>
+            <numerusform>Il tuo dizionario contiene %1 parola. Rimuovila per aggiungerne un’altra.</numerusform>
+            <numerusform>Il tuo dizionario contiene %1 parole. Rimuovine una per aggiungerne un’altra.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
@@ -6487,9 +6762,12 @@ Lavora meglio. **Fai di più.**</translation>
         <source>Only the first %1 characters are used.</source>
         <translation>Vengono usati solo i primi %1 caratteri.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Up to %1 profiles.</source>
-        <translation>Fino a %1 profili.</translation>
+        <translation>
+            <numerusform>Fino a %1 profilo.</numerusform>
+            <numerusform>Fino a %1 profili.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Make a copy of this profile</source>

@@ -486,10 +486,6 @@
         </translation>
     </message>
     <message>
-        <source>Answer. </source>
-        <translation>回答。</translation>
-    </message>
-    <message>
         <source>Today’s credits are used up</source>
         <translation>今日のクレジットを使い切りました</translation>
     </message>
@@ -560,6 +556,10 @@
     <message>
         <source>Copied</source>
         <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Answer. %1</source>
+        <translation>回答。%1</translation>
     </message>
 </context>
 <context>
@@ -1015,17 +1015,23 @@
         <source>Not on screen</source>
         <translation>画面上にありません</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 messages</source>
-        <translation>%2 件中 %1 件のメッセージ</translation>
+        <translation>
+            <numerusform>%2 件中 %1 件のメッセージ</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages</source>
-        <translation>%1 件のメッセージ</translation>
+        <translation>
+            <numerusform>%1 件のメッセージ</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”</source>
-        <translation>%1 件のメッセージは 1 回の要約で読める量を超えています。%3 以降の新しい %2 件を要約しました: 「%4」</translation>
+        <translation>
+            <numerusform>%1 件のメッセージは 1 回の要約で読める量を超えています。%3 以降の新しい %2 件を要約しました: 「%4」</numerusform>
+        </translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.</source>
@@ -1382,6 +1388,10 @@
         <source>Free with an account.</source>
         <translation>アカウントがあれば無料。</translation>
     </message>
+    <message>
+        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
+        <translation>AI サービスの詳細とアドレスを確認してください: HTTPS、またはこのコンピューター上なら HTTP。</translation>
+    </message>
 </context>
 <context>
     <name>ChecksWidget</name>
@@ -1683,9 +1693,11 @@
         <source>Undo adding %1</source>
         <translation>%1 の追加を元に戻す</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one in Settings.</source>
-        <translation>辞書には %1 語が登録されています。設定で 1 語削除してください。</translation>
+        <translation>
+            <numerusform>辞書には %1 語が登録されています。設定で 1 語削除してください。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1964,9 +1976,11 @@
         <source>Changed in two places</source>
         <translation>2 か所で変更されました</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Too long to sync (%1 of %2 characters)</source>
-        <translation>長すぎて同期できません (%2 文字中 %1 文字)</translation>
+        <translation>
+            <numerusform>長すぎて同期できません (%2 文字中 %1 文字)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
@@ -2448,13 +2462,17 @@
         <source>Report…</source>
         <translation>報告…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>%1 件をすべて適用</translation>
+        <translation>
+            <numerusform>%1 件をすべて適用</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>%1 件の修正の適用を元に戻す</translation>
+        <translation>
+            <numerusform>%1 件の修正の適用を元に戻す</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: “%2” to “%3”</source>
@@ -2650,10 +2668,6 @@
         <translation>書き換えています…</translation>
     </message>
     <message>
-        <source>%1 This can take up to a minute.</source>
-        <translation>%1 最大 1 分ほどかかることがあります。</translation>
-    </message>
-    <message>
         <source>Read option %1 aloud</source>
         <translation>候補 %1 を読み上げ</translation>
     </message>
@@ -2682,6 +2696,26 @@
         <translation>
             <numerusform>%L1 件の候補</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Translating the rest… This can take up to a minute.</source>
+        <translation>残りを翻訳しています…最大 1 分ほどかかることがあります。</translation>
+    </message>
+    <message>
+        <source>Checking the rest… This can take up to a minute.</source>
+        <translation>残りをチェックしています…最大 1 分ほどかかることがあります。</translation>
+    </message>
+    <message>
+        <source>Translating with Parlavent. This can take up to a minute.</source>
+        <translation>Parlavent で翻訳しています。最大 1 分ほどかかることがあります。</translation>
+    </message>
+    <message>
+        <source>Rewriting with %1… This can take up to a minute.</source>
+        <translation>%1 で書き換えています…最大 1 分ほどかかることがあります。</translation>
+    </message>
+    <message>
+        <source>Rewriting… This can take up to a minute.</source>
+        <translation>書き換えています…最大 1 分ほどかかることがあります。</translation>
     </message>
 </context>
 <context>
@@ -2798,6 +2832,22 @@
         <source>Space</source>
         <translation>スペース</translation>
     </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePicker</name>
@@ -2847,17 +2897,21 @@
         <source>No issues found</source>
         <translation>問題は見つかりませんでした</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 suggestions that changed the formatting.</source>
-        <translation>書式を変更する %1 件の提案を除外しました。</translation>
+        <translation>
+            <numerusform>書式を変更する %1 件の提案を除外しました。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left out 1 more that changed the formatting.</source>
         <translation>書式を変更するもう 1 件を除外しました。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 more that changed the formatting.</source>
-        <translation>書式を変更するもう %1 件を除外しました。</translation>
+        <translation>
+            <numerusform>書式を変更するもう %1 件を除外しました。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Write opened. Type or paste text, then choose Check draft.</source>
@@ -3142,10 +3196,6 @@
         <translation>HTTP はこのコンピューター上のサービス専用です。https:// を使ってください。</translation>
     </message>
     <message>
-        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
-        <translation>AI サービスの詳細とアドレスを確認してください: HTTPS、またはこのコンピューター上なら HTTP。</translation>
-    </message>
-    <message>
         <source>An AI service with this ID exists already. Choose another ID.</source>
         <translation>この ID の AI サービスはすでに存在します。別の ID を選んでください。</translation>
     </message>
@@ -3261,16 +3311,16 @@
 <context>
     <name>Predictions</name>
     <message>
-        <source>Suggestion: </source>
-        <translation>候補: </translation>
-    </message>
-    <message>
-        <source>Predictions are paused here until </source>
-        <translation>この場所での予測は一時停止中です。再開: </translation>
-    </message>
-    <message>
         <source>Predictions are off in this field</source>
         <translation>この欄では予測がオフです</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1</source>
+        <translation>候補: %1</translation>
+    </message>
+    <message>
+        <source>Predictions are paused here until %1</source>
+        <translation>この場所での予測は一時停止中です。再開: %1</translation>
     </message>
 </context>
 <context>
@@ -3436,6 +3486,14 @@
         <source>New profile</source>
         <translation>新しいプロファイル</translation>
     </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 のコピー</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSwitch</name>
@@ -3513,14 +3571,6 @@
     <message>
         <source>Can’t read the selection here</source>
         <translation>ここでは選択範囲を読み取れません</translation>
-    </message>
-    <message>
-        <source>%1 doesn’t share what you select.</source>
-        <translation>%1 は選択内容を共有しません。</translation>
-    </message>
-    <message>
-        <source>Copy it, then paste it in Write.</source>
-        <translation>コピーしてから、執筆に貼り付けてください。</translation>
     </message>
     <message>
         <source>Nothing here to check: only numbers, images or code.</source>
@@ -3673,12 +3723,18 @@ Work smarter. **Get more done.**</source>
         <translation>Free</translation>
     </message>
     <message>
-        <source> credits a day, shared by all your devices</source>
-        <translation> クレジット/日、すべてのデバイスで共有</translation>
-    </message>
-    <message>
         <source>Opens %1 in your browser.</source>
         <translation>ブラウザーで %1 を開きます。</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t share what you select. Copy it, then paste it in Write.</source>
+        <translation>%1 は選択内容を共有しません。コピーしてから、執筆に貼り付けてください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 credits a day, shared by all your devices</source>
+        <translation>
+            <numerusform>%1 クレジット/日、すべてのデバイスで共有</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4258,10 +4314,6 @@ Work smarter. **Get more done.**</source>
         </translation>
     </message>
     <message>
-        <source>Whole-selection %1: replace %2 with %3. Source: %4.</source>
-        <translation>選択範囲全体の%1: %2 を %3 に置き換え。ソース: %4。</translation>
-    </message>
-    <message>
         <source>%1: replace %2 with %3. Source: %4.</source>
         <translation>%1: %2 を %3 に置き換え。ソース: %4。</translation>
     </message>
@@ -4333,6 +4385,10 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Parlavent selection card</source>
         <translation>Parlavent 選択カード</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1。%2</translation>
     </message>
 </context>
 <context>
@@ -4483,13 +4539,17 @@ Work smarter. **Get more done.**</source>
         <source>Some changes haven’t reached your account and will be lost.</source>
         <translation>一部の変更がアカウントに反映されておらず、失われます。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 drafts haven’t reached your account. Signing out deletes them from this computer.</source>
-        <translation>%1 件の下書きがアカウントに反映されていません。サインアウトすると、このコンピューターから削除されます。</translation>
+        <translation>
+            <numerusform>%1 件の下書きがアカウントに反映されていません。サインアウトすると、このコンピューターから削除されます。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.</source>
-        <translation>執筆の同期がオフのため、%1 件の下書きはこのコンピューターにのみあります。サインアウトすると削除されます。</translation>
+        <translation>
+            <numerusform>執筆の同期がオフのため、%1 件の下書きはこのコンピューターにのみあります。サインアウトすると削除されます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Synced · just now</source>
@@ -4999,12 +5059,12 @@ Work smarter. **Get more done.**</source>
         <translation>文 %1</translation>
     </message>
     <message>
-        <source>Proposal %1 of %2</source>
-        <translation>案 %1/%2</translation>
+        <source>Whole-selection proposal %1 of %2</source>
+        <translation>選択範囲全体の案 %1/%2</translation>
     </message>
     <message>
-        <source>Proposal %1</source>
-        <translation>案 %1</translation>
+        <source>Whole-selection proposal %1</source>
+        <translation>選択範囲全体の案 %1</translation>
     </message>
 </context>
 <context>
@@ -5148,9 +5208,11 @@ Work smarter. **Get more done.**</source>
         <source>Undo</source>
         <translation>元に戻す</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>%1 件の修正の適用を元に戻す</translation>
+        <translation>
+            <numerusform>%1 件の修正の適用を元に戻す</numerusform>
+        </translation>
     </message>
     <message>
         <source>Return to text</source>
@@ -5164,9 +5226,11 @@ Work smarter. **Get more done.**</source>
         <source>Returns focus to the text you selected. The review stays open.</source>
         <translation>選択したテキストにフォーカスを戻します。レビューは開いたままです。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>%1 件をすべて適用</translation>
+        <translation>
+            <numerusform>%1 件をすべて適用</numerusform>
+        </translation>
     </message>
     <message>
         <source>Accept all</source>
@@ -5222,21 +5286,121 @@ Work smarter. **Get more done.**</source>
         <source>Copied — paste over “%1”</source>
         <translation>コピーしました — 「%1」の上に貼り付けてください</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 fix](inflect: true) accepted</source>
-        <translation>%1 件の修正を適用しました</translation>
+        <translation>
+            <numerusform>%1 件の修正を適用しました</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 proposal](inflect: true) ready. Proposal 1 of %1.</source>
-        <translation>%1 件の案の準備ができました。案 1/%1。</translation>
+        <translation>
+            <numerusform>%1 件の案の準備ができました。案 1/%1。</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 suggestion](inflect: true) ready. Sentence 1 of %1.</source>
-        <translation>%1 件の提案の準備ができました。文 1/%1。</translation>
+        <translation>
+            <numerusform>%1 件の提案の準備ができました。文 1/%1。</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
         <translation>ここまで 1 件。残りをチェックしています…</translation>
+    </message>
+    <message>
+        <source>Business &amp; finance</source>
+        <translation>ビジネス・金融</translation>
+    </message>
+    <message>
+        <source>Same fixes with “%1”. Profiles change tone, not grammar.</source>
+        <translation>「%1」でも修正は同じです。プロファイルで変わるのはトーンで、文法ではありません。</translation>
+    </message>
+    <message>
+        <source>No issues found</source>
+        <translation>問題は見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>No fixes to show</source>
+        <translation>表示する修正はありません</translation>
+    </message>
+    <message>
+        <source>Checking the rest…</source>
+        <translation>残りをチェックしています…</translation>
+    </message>
+    <message>
+        <source>Suggestions ready</source>
+        <translation>提案の準備ができました</translation>
+    </message>
+    <message>
+        <source>Checking again with “%1”</source>
+        <translation>「%1」でもう一度チェックしています</translation>
+    </message>
+    <message>
+        <source>Checking with %1</source>
+        <translation>%1 でチェック中</translation>
+    </message>
+    <message>
+        <source>Checking selection…</source>
+        <translation>選択範囲をチェックしています…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>%1 件の提案はレイアウトを変えてしまうため、表示していません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 characters</source>
+        <translation>
+            <numerusform>%1 文字</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 more suggestion would have changed the layout, so it isn’t shown.</source>
+        <translation>さらに 1 件の提案はレイアウトを変えてしまうため、表示していません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>さらに %1 件の提案はレイアウトを変えてしまうため、表示していません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · this can take up to a minute</source>
+        <translation>%1 · 最大 1 分ほどかかることがあります</translation>
+    </message>
+    <message>
+        <source>This can take up to a minute</source>
+        <translation>最大 1 分ほどかかることがあります</translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation>表</translation>
+    </message>
+    <message>
+        <source>an image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>images</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>コード</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>リスト</translation>
+    </message>
+    <message>
+        <source>This has %1, so each part is checked on its own.</source>
+        <translation>%1 が含まれているため、各部分を個別にチェックします。</translation>
+    </message>
+    <message>
+        <source>%1, checked by %2</source>
+        <translation>%1、%2 でチェック</translation>
     </message>
 </context>
 <context>
@@ -5444,6 +5608,82 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Sentence</source>
         <translation>文</translation>
+    </message>
+    <message>
+        <source>1 so far. Translating the rest…</source>
+        <translation>ここまで 1 件。残りを翻訳しています…</translation>
+    </message>
+    <message>
+        <source>Translate from</source>
+        <translation>翻訳元</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Proposal %1</source>
+        <translation>案 %1</translation>
+    </message>
+    <message>
+        <source>Proposal %1 of %2</source>
+        <translation>案 %1/%2</translation>
+    </message>
+    <message>
+        <source>Read proposal %1 aloud</source>
+        <translation>案 %1 を読み上げ</translation>
+    </message>
+    <message>
+        <source>Translating</source>
+        <translation>翻訳しています</translation>
+    </message>
+    <message>
+        <source>From Services</source>
+        <translation>サービスから</translation>
+    </message>
+    <message>
+        <source>Your text</source>
+        <translation>あなたのテキスト</translation>
+    </message>
+    <message>
+        <source>This came through Services, so nothing is written back. Use Copy instead.</source>
+        <translation>サービス経由のため、書き戻しは行いません。代わりにコピーを使ってください。</translation>
+    </message>
+    <message>
+        <source>Copy puts the translation on the clipboard.</source>
+        <translation>コピーすると翻訳がクリップボードに入ります。</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>%1 では Parlavent がここに書き込めません。「コピー」でクリップボードに入ります。</translation>
+    </message>
+    <message>
+        <source>This app doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>このアプリでは Parlavent がここに書き込めません。「コピー」でクリップボードに入ります。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Choose a Language…</source>
+        <translation>言語を選択…</translation>
+    </message>
+    <message>
+        <source>Translate into %1</source>
+        <translation>%1 に翻訳</translation>
+    </message>
+    <message>
+        <source>Upgrade to Velto ↗</source>
+        <translation>Velto にアップグレード ↗</translation>
+    </message>
+    <message>
+        <source>Need more? Contact us</source>
+        <translation>もっと必要ですか? お問い合わせください</translation>
     </message>
 </context>
 <context>
@@ -5954,13 +6194,11 @@ Work smarter. **Get more done.**</source>
         <source>It stays open here, and saves with your next change.</source>
         <translation>ここで開いたままになり、次に変更したときに保存されます。</translation>
     </message>
-    <message>
-        <source>Selection · </source>
-        <translation>選択範囲 · </translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 characters</source>
-        <translation>%2 文字中 %1 文字</translation>
+        <translation>
+            <numerusform>%2 文字中 %1 文字</numerusform>
+        </translation>
     </message>
     <message>
         <source>One check takes about %1 characters.</source>
@@ -5986,13 +6224,19 @@ Work smarter. **Get more done.**</source>
         <source>Check draft</source>
         <translation>下書きをチェック</translation>
     </message>
-    <message>
-        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends਌redits.</source>
-        <translation>変更した段落は、入力をやめてから 1 秒後にチェックされます。リクエストごとにクレジットを消費します。</translation>
+    <message numerus="yes">
+        <source>%1 of %2 credits left&#xa0;today.</source>
+        <translation>
+            <numerusform>今日の残り: %2 クレジット中 %1。</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 credits left&#xa0;today.</source>
-        <translation>今日の残り: %2 クレジット中 %1。</translation>
+        <source>Selection · %1</source>
+        <translation>選択範囲 · %1</translation>
+    </message>
+    <message>
+        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
+        <translation>変更した段落は、入力をやめてから 1 秒後にチェックされます。リクエストごとにクレジットを消費します。</translation>
     </message>
 </context>
 <context>
@@ -6178,9 +6422,11 @@ Work smarter. **Get more done.**</source>
         <source>1 day left</source>
         <translation>残り 1 日</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 days left</source>
-        <translation>残り %1 日</translation>
+        <translation>
+            <numerusform>残り %1 日</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” changed in %2</source>
@@ -6368,17 +6614,21 @@ Work smarter. **Get more done.**</source>
         <source>One word, with no spaces.</source>
         <translation>スペースを含まない 1 語にしてください。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>One word, up to %1 characters.</source>
-        <translation>%1 文字以内の 1 語にしてください。</translation>
+        <translation>
+            <numerusform>%1 文字以内の 1 語にしてください。</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” is already in your dictionary.</source>
         <translation>「%1」はすでに辞書にあります。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one to add another.</source>
-        <translation>辞書には %1 語が登録されています。追加するには 1 語削除してください。</translation>
+        <translation>
+            <numerusform>辞書には %1 語が登録されています。追加するには 1 語削除してください。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
@@ -6464,9 +6714,11 @@ Work smarter. **Get more done.**</source>
         <source>Only the first %1 characters are used.</source>
         <translation>最初の %1 文字だけが使われます。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Up to %1 profiles.</source>
-        <translation>プロファイルは %1 個までです。</translation>
+        <translation>
+            <numerusform>プロファイルは %1 個までです。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Make a copy of this profile</source>

@@ -486,10 +486,6 @@
         </translation>
     </message>
     <message>
-        <source>Answer. </source>
-        <translation>답변. </translation>
-    </message>
-    <message>
         <source>Today’s credits are used up</source>
         <translation>오늘의 크레딧을 모두 사용했습니다</translation>
     </message>
@@ -560,6 +556,10 @@
     <message>
         <source>Copied</source>
         <translation>복사됨</translation>
+    </message>
+    <message>
+        <source>Answer. %1</source>
+        <translation>답변. %1</translation>
     </message>
 </context>
 <context>
@@ -1015,17 +1015,23 @@
         <source>Not on screen</source>
         <translation>화면에 없음</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 messages</source>
-        <translation>메시지 %2개 중 %1개</translation>
+        <translation>
+            <numerusform>메시지 %2개 중 %1개</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages</source>
-        <translation>메시지 %1개</translation>
+        <translation>
+            <numerusform>메시지 %1개</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”</source>
-        <translation>메시지 %1개는 한 번에 요약할 수 있는 양보다 많습니다. %3부터 최근 %2개를 요약했습니다: “%4”</translation>
+        <translation>
+            <numerusform>메시지 %1개는 한 번에 요약할 수 있는 양보다 많습니다. %3부터 최근 %2개를 요약했습니다: “%4”</numerusform>
+        </translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.</source>
@@ -1382,6 +1388,10 @@
         <source>Free with an account.</source>
         <translation>계정이 있으면 무료입니다.</translation>
     </message>
+    <message>
+        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
+        <translation>AI 서비스의 세부 정보와 주소를 확인하세요: HTTPS, 또는 이 컴퓨터라면 HTTP.</translation>
+    </message>
 </context>
 <context>
     <name>ChecksWidget</name>
@@ -1683,9 +1693,11 @@
         <source>Undo adding %1</source>
         <translation>%1 추가 실행 취소</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one in Settings.</source>
-        <translation>사전에 단어가 %1개 있습니다. 설정에서 하나를 제거하세요.</translation>
+        <translation>
+            <numerusform>사전에 단어가 %1개 있습니다. 설정에서 하나를 제거하세요.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1964,9 +1976,11 @@
         <source>Changed in two places</source>
         <translation>두 곳에서 변경됨</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Too long to sync (%1 of %2 characters)</source>
-        <translation>동기화하기에 너무 깁니다(%2자 중 %1자)</translation>
+        <translation>
+            <numerusform>동기화하기에 너무 깁니다(%2자 중 %1자)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
@@ -2448,13 +2462,17 @@
         <source>Report…</source>
         <translation>보고…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>%1개 모두 적용</translation>
+        <translation>
+            <numerusform>%1개 모두 적용</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>수정 사항 %1개 적용 실행 취소</translation>
+        <translation>
+            <numerusform>수정 사항 %1개 적용 실행 취소</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: “%2” to “%3”</source>
@@ -2650,10 +2668,6 @@
         <translation>다시 쓰는 중…</translation>
     </message>
     <message>
-        <source>%1 This can take up to a minute.</source>
-        <translation>%1 최대 1분 정도 걸릴 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Read option %1 aloud</source>
         <translation>후보 %1 소리 내어 읽기</translation>
     </message>
@@ -2682,6 +2696,26 @@
         <translation>
             <numerusform>후보 %L1개</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Translating the rest… This can take up to a minute.</source>
+        <translation>나머지를 번역하는 중… 최대 1분 정도 걸릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Checking the rest… This can take up to a minute.</source>
+        <translation>나머지를 검사하는 중… 최대 1분 정도 걸릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Translating with Parlavent. This can take up to a minute.</source>
+        <translation>Parlavent로 번역하는 중. 최대 1분 정도 걸릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Rewriting with %1… This can take up to a minute.</source>
+        <translation>%1(으)로 다시 쓰는 중… 최대 1분 정도 걸릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Rewriting… This can take up to a minute.</source>
+        <translation>다시 쓰는 중… 최대 1분 정도 걸릴 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2798,6 +2832,22 @@
         <source>Space</source>
         <translation>스페이스</translation>
     </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePicker</name>
@@ -2847,17 +2897,21 @@
         <source>No issues found</source>
         <translation>문제를 찾지 못했습니다</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 suggestions that changed the formatting.</source>
-        <translation>서식을 바꾸는 제안 %1개를 제외했습니다.</translation>
+        <translation>
+            <numerusform>서식을 바꾸는 제안 %1개를 제외했습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left out 1 more that changed the formatting.</source>
         <translation>서식을 바꾸는 1개를 더 제외했습니다.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 more that changed the formatting.</source>
-        <translation>서식을 바꾸는 %1개를 더 제외했습니다.</translation>
+        <translation>
+            <numerusform>서식을 바꾸는 %1개를 더 제외했습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Write opened. Type or paste text, then choose Check draft.</source>
@@ -3142,10 +3196,6 @@
         <translation>HTTP는 이 컴퓨터의 서비스에만 사용할 수 있습니다. https://를 사용하세요.</translation>
     </message>
     <message>
-        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
-        <translation>AI 서비스의 세부 정보와 주소를 확인하세요: HTTPS, 또는 이 컴퓨터라면 HTTP.</translation>
-    </message>
-    <message>
         <source>An AI service with this ID exists already. Choose another ID.</source>
         <translation>이 ID를 가진 AI 서비스가 이미 있습니다. 다른 ID를 선택하세요.</translation>
     </message>
@@ -3261,16 +3311,16 @@
 <context>
     <name>Predictions</name>
     <message>
-        <source>Suggestion: </source>
-        <translation>제안: </translation>
-    </message>
-    <message>
-        <source>Predictions are paused here until </source>
-        <translation>이곳의 예측이 일시 중지되었습니다. 다시 시작: </translation>
-    </message>
-    <message>
         <source>Predictions are off in this field</source>
         <translation>이 입력란에서는 예측이 꺼져 있습니다</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1</source>
+        <translation>제안: %1</translation>
+    </message>
+    <message>
+        <source>Predictions are paused here until %1</source>
+        <translation>이곳의 예측이 일시 중지되었습니다. 다시 시작: %1</translation>
     </message>
 </context>
 <context>
@@ -3436,6 +3486,14 @@
         <source>New profile</source>
         <translation>새 프로필</translation>
     </message>
+    <message>
+        <source>Profile</source>
+        <translation>프로필</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 사본</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSwitch</name>
@@ -3513,14 +3571,6 @@
     <message>
         <source>Can’t read the selection here</source>
         <translation>여기서는 선택 영역을 읽을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>%1 doesn’t share what you select.</source>
-        <translation>%1은(는) 선택한 내용을 공유하지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Copy it, then paste it in Write.</source>
-        <translation>복사한 다음 글쓰기에 붙여 넣으세요.</translation>
     </message>
     <message>
         <source>Nothing here to check: only numbers, images or code.</source>
@@ -3673,12 +3723,18 @@ Work smarter. **Get more done.**</source>
         <translation>Free</translation>
     </message>
     <message>
-        <source> credits a day, shared by all your devices</source>
-        <translation> 크레딧/일, 모든 기기에서 공유</translation>
-    </message>
-    <message>
         <source>Opens %1 in your browser.</source>
         <translation>브라우저에서 %1을(를) 엽니다.</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t share what you select. Copy it, then paste it in Write.</source>
+        <translation>%1은(는) 선택한 내용을 공유하지 않습니다. 복사한 다음 글쓰기에 붙여 넣으세요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 credits a day, shared by all your devices</source>
+        <translation>
+            <numerusform>%1 크레딧/일, 모든 기기에서 공유</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4258,10 +4314,6 @@ Work smarter. **Get more done.**</source>
         </translation>
     </message>
     <message>
-        <source>Whole-selection %1: replace %2 with %3. Source: %4.</source>
-        <translation>선택 영역 전체 %1: %2을(를) %3(으)로 바꾸기. 출처: %4.</translation>
-    </message>
-    <message>
         <source>%1: replace %2 with %3. Source: %4.</source>
         <translation>%1: %2을(를) %3(으)로 바꾸기. 출처: %4.</translation>
     </message>
@@ -4333,6 +4385,10 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Parlavent selection card</source>
         <translation>Parlavent 선택 카드</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -4483,13 +4539,17 @@ Work smarter. **Get more done.**</source>
         <source>Some changes haven’t reached your account and will be lost.</source>
         <translation>일부 변경 사항이 계정에 반영되지 않아 사라집니다.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 drafts haven’t reached your account. Signing out deletes them from this computer.</source>
-        <translation>초안 %1개가 계정에 반영되지 않았습니다. 로그아웃하면 이 컴퓨터에서 삭제됩니다.</translation>
+        <translation>
+            <numerusform>초안 %1개가 계정에 반영되지 않았습니다. 로그아웃하면 이 컴퓨터에서 삭제됩니다.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.</source>
-        <translation>글쓰기 동기화가 꺼져 있어 초안 %1개가 이 컴퓨터에만 있습니다. 로그아웃하면 삭제됩니다.</translation>
+        <translation>
+            <numerusform>글쓰기 동기화가 꺼져 있어 초안 %1개가 이 컴퓨터에만 있습니다. 로그아웃하면 삭제됩니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Synced · just now</source>
@@ -4999,12 +5059,12 @@ Work smarter. **Get more done.**</source>
         <translation>문장 %1</translation>
     </message>
     <message>
-        <source>Proposal %1 of %2</source>
-        <translation>안 %1/%2</translation>
+        <source>Whole-selection proposal %1 of %2</source>
+        <translation>전체 선택 영역 안 %1/%2</translation>
     </message>
     <message>
-        <source>Proposal %1</source>
-        <translation>안 %1</translation>
+        <source>Whole-selection proposal %1</source>
+        <translation>전체 선택 영역 안 %1</translation>
     </message>
 </context>
 <context>
@@ -5148,9 +5208,11 @@ Work smarter. **Get more done.**</source>
         <source>Undo</source>
         <translation>실행 취소</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>수정 사항 %1개 적용 실행 취소</translation>
+        <translation>
+            <numerusform>수정 사항 %1개 적용 실행 취소</numerusform>
+        </translation>
     </message>
     <message>
         <source>Return to text</source>
@@ -5164,9 +5226,11 @@ Work smarter. **Get more done.**</source>
         <source>Returns focus to the text you selected. The review stays open.</source>
         <translation>선택한 텍스트로 포커스를 되돌립니다. 검토 창은 열린 채로 있습니다.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>%1개 모두 적용</translation>
+        <translation>
+            <numerusform>%1개 모두 적용</numerusform>
+        </translation>
     </message>
     <message>
         <source>Accept all</source>
@@ -5222,21 +5286,121 @@ Work smarter. **Get more done.**</source>
         <source>Copied — paste over “%1”</source>
         <translation>복사됨 — “%1” 위에 붙여 넣으세요</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 fix](inflect: true) accepted</source>
-        <translation>수정 사항 %1개 적용됨</translation>
+        <translation>
+            <numerusform>수정 사항 %1개 적용됨</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 proposal](inflect: true) ready. Proposal 1 of %1.</source>
-        <translation>안 %1개 준비됨. 안 1/%1.</translation>
+        <translation>
+            <numerusform>안 %1개 준비됨. 안 1/%1.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 suggestion](inflect: true) ready. Sentence 1 of %1.</source>
-        <translation>제안 %1개 준비됨. 문장 1/%1.</translation>
+        <translation>
+            <numerusform>제안 %1개 준비됨. 문장 1/%1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
         <translation>지금까지 1개. 나머지를 검사하는 중…</translation>
+    </message>
+    <message>
+        <source>Business &amp; finance</source>
+        <translation>비즈니스 및 금융</translation>
+    </message>
+    <message>
+        <source>Same fixes with “%1”. Profiles change tone, not grammar.</source>
+        <translation>“%1”(으)로도 수정 사항은 같습니다. 프로필은 문법이 아니라 어조를 바꿉니다.</translation>
+    </message>
+    <message>
+        <source>No issues found</source>
+        <translation>문제를 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>No fixes to show</source>
+        <translation>표시할 수정 사항 없음</translation>
+    </message>
+    <message>
+        <source>Checking the rest…</source>
+        <translation>나머지를 검사하는 중…</translation>
+    </message>
+    <message>
+        <source>Suggestions ready</source>
+        <translation>제안 준비됨</translation>
+    </message>
+    <message>
+        <source>Checking again with “%1”</source>
+        <translation>“%1”(으)로 다시 검사하는 중</translation>
+    </message>
+    <message>
+        <source>Checking with %1</source>
+        <translation>%1(으)로 검사 중</translation>
+    </message>
+    <message>
+        <source>Checking selection…</source>
+        <translation>선택 영역을 검사하는 중…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>제안 %1개는 레이아웃을 바꾸게 되어 표시하지 않습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 characters</source>
+        <translation>
+            <numerusform>%1자</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 more suggestion would have changed the layout, so it isn’t shown.</source>
+        <translation>제안 1개가 더 있지만 레이아웃을 바꾸게 되어 표시하지 않습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>제안 %1개가 더 있지만 레이아웃을 바꾸게 되어 표시하지 않습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · this can take up to a minute</source>
+        <translation>%1 · 최대 1분 정도 걸릴 수 있습니다</translation>
+    </message>
+    <message>
+        <source>This can take up to a minute</source>
+        <translation>최대 1분 정도 걸릴 수 있습니다</translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation>표</translation>
+    </message>
+    <message>
+        <source>an image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>images</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>코드</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>목록</translation>
+    </message>
+    <message>
+        <source>This has %1, so each part is checked on its own.</source>
+        <translation>%1이(가) 있어 각 부분을 따로 검사합니다.</translation>
+    </message>
+    <message>
+        <source>%1, checked by %2</source>
+        <translation>%1, %2에서 검사함</translation>
     </message>
 </context>
 <context>
@@ -5444,6 +5608,82 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Sentence</source>
         <translation>문장</translation>
+    </message>
+    <message>
+        <source>1 so far. Translating the rest…</source>
+        <translation>지금까지 1개. 나머지를 번역하는 중…</translation>
+    </message>
+    <message>
+        <source>Translate from</source>
+        <translation>번역할 원문 언어</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>번역</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Proposal %1</source>
+        <translation>안 %1</translation>
+    </message>
+    <message>
+        <source>Proposal %1 of %2</source>
+        <translation>안 %1/%2</translation>
+    </message>
+    <message>
+        <source>Read proposal %1 aloud</source>
+        <translation>안 %1 소리 내어 읽기</translation>
+    </message>
+    <message>
+        <source>Translating</source>
+        <translation>번역하는 중</translation>
+    </message>
+    <message>
+        <source>From Services</source>
+        <translation>서비스에서</translation>
+    </message>
+    <message>
+        <source>Your text</source>
+        <translation>내 텍스트</translation>
+    </message>
+    <message>
+        <source>This came through Services, so nothing is written back. Use Copy instead.</source>
+        <translation>서비스를 통해 들어온 텍스트라 다시 쓰지 않습니다. 대신 복사를 사용하세요.</translation>
+    </message>
+    <message>
+        <source>Copy puts the translation on the clipboard.</source>
+        <translation>복사를 누르면 번역이 클립보드에 들어갑니다.</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>%1에서는 Parlavent가 여기에 쓸 수 없습니다. ‘복사’를 누르면 클립보드에 들어갑니다.</translation>
+    </message>
+    <message>
+        <source>This app doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>이 앱에서는 Parlavent가 여기에 쓸 수 없습니다. ‘복사’를 누르면 클립보드에 들어갑니다.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Choose a Language…</source>
+        <translation>언어 선택…</translation>
+    </message>
+    <message>
+        <source>Translate into %1</source>
+        <translation>%1(으)로 번역</translation>
+    </message>
+    <message>
+        <source>Upgrade to Velto ↗</source>
+        <translation>Velto로 업그레이드 ↗</translation>
+    </message>
+    <message>
+        <source>Need more? Contact us</source>
+        <translation>더 필요하신가요? 문의하기</translation>
     </message>
 </context>
 <context>
@@ -5954,13 +6194,11 @@ Work smarter. **Get more done.**</source>
         <source>It stays open here, and saves with your next change.</source>
         <translation>여기에 열린 채로 있으며, 다음에 변경할 때 저장됩니다.</translation>
     </message>
-    <message>
-        <source>Selection · </source>
-        <translation>선택 영역 · </translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 characters</source>
-        <translation>%2자 중 %1자</translation>
+        <translation>
+            <numerusform>%2자 중 %1자</numerusform>
+        </translation>
     </message>
     <message>
         <source>One check takes about %1 characters.</source>
@@ -5986,13 +6224,19 @@ Work smarter. **Get more done.**</source>
         <source>Check draft</source>
         <translation>초안 검사</translation>
     </message>
-    <message>
-        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends਌redits.</source>
-        <translation>변경한 단락은 입력을 멈추고 1초 뒤에 검사됩니다. 요청할 때마다 크레딧이 사용됩니다.</translation>
+    <message numerus="yes">
+        <source>%1 of %2 credits left&#xa0;today.</source>
+        <translation>
+            <numerusform>오늘 %2크레딧 중 %1 남음.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 credits left&#xa0;today.</source>
-        <translation>오늘 %2크레딧 중 %1 남음.</translation>
+        <source>Selection · %1</source>
+        <translation>선택 영역 · %1</translation>
+    </message>
+    <message>
+        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
+        <translation>변경한 단락은 입력을 멈추고 1초 뒤에 검사됩니다. 요청할 때마다 크레딧이 사용됩니다.</translation>
     </message>
 </context>
 <context>
@@ -6178,9 +6422,11 @@ Work smarter. **Get more done.**</source>
         <source>1 day left</source>
         <translation>1일 남음</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 days left</source>
-        <translation>%1일 남음</translation>
+        <translation>
+            <numerusform>%1일 남음</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” changed in %2</source>
@@ -6368,17 +6614,21 @@ Work smarter. **Get more done.**</source>
         <source>One word, with no spaces.</source>
         <translation>공백 없는 한 단어로 입력하세요.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>One word, up to %1 characters.</source>
-        <translation>%1자 이내의 한 단어로 입력하세요.</translation>
+        <translation>
+            <numerusform>%1자 이내의 한 단어로 입력하세요.</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” is already in your dictionary.</source>
         <translation>“%1”은(는) 이미 사전에 있습니다.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one to add another.</source>
-        <translation>사전에 단어가 %1개 있습니다. 새로 추가하려면 하나를 제거하세요.</translation>
+        <translation>
+            <numerusform>사전에 단어가 %1개 있습니다. 새로 추가하려면 하나를 제거하세요.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
@@ -6464,9 +6714,11 @@ Work smarter. **Get more done.**</source>
         <source>Only the first %1 characters are used.</source>
         <translation>처음 %1자만 사용됩니다.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Up to %1 profiles.</source>
-        <translation>프로필은 최대 %1개까지입니다.</translation>
+        <translation>
+            <numerusform>프로필은 최대 %1개까지입니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Make a copy of this profile</source>

@@ -487,10 +487,6 @@
         </translation>
     </message>
     <message>
-        <source>Answer. </source>
-        <translation>Antwoord. </translation>
-    </message>
-    <message>
         <source>Today’s credits are used up</source>
         <translation>De credits van vandaag zijn op</translation>
     </message>
@@ -561,6 +557,10 @@
     <message>
         <source>Copied</source>
         <translation>Gekopieerd</translation>
+    </message>
+    <message>
+        <source>Answer. %1</source>
+        <translation>Antwoord. %1</translation>
     </message>
 </context>
 <context>
@@ -1016,17 +1016,26 @@
         <source>Not on screen</source>
         <translation>Niet op het scherm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 messages</source>
-        <translation>%1 van %2 berichten</translation>
+        <translation>
+            <numerusform>%1 van %2 bericht</numerusform>
+            <numerusform>%1 van %2 berichten</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages</source>
-        <translation>%1 berichten</translation>
+        <translation>
+            <numerusform>%1 bericht</numerusform>
+            <numerusform>%1 berichten</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”</source>
-        <translation>%1 berichten is meer dan één samenvatting leest. De nieuwste %2 zijn samengevat, vanaf %3: “%4”</translation>
+        <translation>
+            <numerusform>%1 bericht is meer dan één samenvatting leest. Het nieuwste (%2) is samengevat, vanaf %3: “%4”</numerusform>
+            <numerusform>%1 berichten is meer dan één samenvatting leest. De nieuwste %2 zijn samengevat, vanaf %3: “%4”</numerusform>
+        </translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.</source>
@@ -1383,6 +1392,10 @@
         <source>Free with an account.</source>
         <translation>Gratis met een account.</translation>
     </message>
+    <message>
+        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
+        <translation>Controleer de gegevens van de AI-dienst en het adres: HTTPS, of HTTP op deze computer.</translation>
+    </message>
 </context>
 <context>
     <name>ChecksWidget</name>
@@ -1686,9 +1699,12 @@
         <source>Undo adding %1</source>
         <translation>Toevoegen van %1 ongedaan maken</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one in Settings.</source>
-        <translation>Je woordenboek bevat %1 woorden. Verwijder er een in Instellingen.</translation>
+        <translation>
+            <numerusform>Je woordenboek bevat %1 woord. Verwijder het in Instellingen.</numerusform>
+            <numerusform>Je woordenboek bevat %1 woorden. Verwijder er een in Instellingen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1968,9 +1984,12 @@
         <source>Changed in two places</source>
         <translation>Op twee plaatsen gewijzigd</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Too long to sync (%1 of %2 characters)</source>
-        <translation>Te lang om te synchroniseren (%1 van %2 tekens)</translation>
+        <translation>
+            <numerusform>Te lang om te synchroniseren (%1 van %2 teken)</numerusform>
+            <numerusform>Te lang om te synchroniseren (%1 van %2 tekens)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
@@ -2455,13 +2474,19 @@
         <source>Report…</source>
         <translation>Melden…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>Alle %1 accepteren</translation>
+        <translation>
+            <numerusform>%1 accepteren</numerusform>
+            <numerusform>Alle %1 accepteren</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>Accepteren van %1 correcties ongedaan maken</translation>
+        <translation>
+            <numerusform>Accepteren van %1 correctie ongedaan maken</numerusform>
+            <numerusform>Accepteren van %1 correcties ongedaan maken</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: “%2” to “%3”</source>
@@ -2659,10 +2684,6 @@
         <translation>Herschrijven…</translation>
     </message>
     <message>
-        <source>%1 This can take up to a minute.</source>
-        <translation>%1 Dit kan tot een minuut duren.</translation>
-    </message>
-    <message>
         <source>Read option %1 aloud</source>
         <translation>Variant %1 voorlezen</translation>
     </message>
@@ -2692,6 +2713,26 @@
             <numerusform>%L1 variant</numerusform>
             <numerusform>%L1 varianten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Translating the rest… This can take up to a minute.</source>
+        <translation>De rest wordt vertaald… Dit kan tot een minuut duren.</translation>
+    </message>
+    <message>
+        <source>Checking the rest… This can take up to a minute.</source>
+        <translation>De rest wordt gecontroleerd… Dit kan tot een minuut duren.</translation>
+    </message>
+    <message>
+        <source>Translating with Parlavent. This can take up to a minute.</source>
+        <translation>Vertalen met Parlavent. Dit kan tot een minuut duren.</translation>
+    </message>
+    <message>
+        <source>Rewriting with %1… This can take up to a minute.</source>
+        <translation>Herschrijven met %1… Dit kan tot een minuut duren.</translation>
+    </message>
+    <message>
+        <source>Rewriting… This can take up to a minute.</source>
+        <translation>Herschrijven… Dit kan tot een minuut duren.</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2849,22 @@
         <source>Space</source>
         <translation>Spatie</translation>
     </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePicker</name>
@@ -2857,17 +2914,23 @@
         <source>No issues found</source>
         <translation>Geen problemen gevonden</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 suggestions that changed the formatting.</source>
-        <translation>%1 suggesties die de opmaak veranderden, zijn weggelaten.</translation>
+        <translation>
+            <numerusform>%1 suggestie die de opmaak veranderde, is weggelaten.</numerusform>
+            <numerusform>%1 suggesties die de opmaak veranderden, zijn weggelaten.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left out 1 more that changed the formatting.</source>
         <translation>Nog 1 die de opmaak veranderde, is weggelaten.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 more that changed the formatting.</source>
-        <translation>Nog %1 die de opmaak veranderden, zijn weggelaten.</translation>
+        <translation>
+            <numerusform>Nog %1 die de opmaak veranderde, is weggelaten.</numerusform>
+            <numerusform>Nog %1 die de opmaak veranderden, zijn weggelaten.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Write opened. Type or paste text, then choose Check draft.</source>
@@ -3152,10 +3215,6 @@
         <translation>HTTP is alleen voor een dienst op deze computer. Gebruik https://.</translation>
     </message>
     <message>
-        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
-        <translation>Controleer de gegevens van de AI-dienst en het adres: HTTPS, of HTTP op deze computer.</translation>
-    </message>
-    <message>
         <source>An AI service with this ID exists already. Choose another ID.</source>
         <translation>Er bestaat al een AI-dienst met deze ID. Kies een andere ID.</translation>
     </message>
@@ -3271,16 +3330,16 @@
 <context>
     <name>Predictions</name>
     <message>
-        <source>Suggestion: </source>
-        <translation>Suggestie: </translation>
-    </message>
-    <message>
-        <source>Predictions are paused here until </source>
-        <translation>Voorspellingen zijn hier gepauzeerd tot </translation>
-    </message>
-    <message>
         <source>Predictions are off in this field</source>
         <translation>Voorspellingen staan uit in dit veld</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1</source>
+        <translation>Suggestie: %1</translation>
+    </message>
+    <message>
+        <source>Predictions are paused here until %1</source>
+        <translation>Voorspellingen zijn hier gepauzeerd tot %1</translation>
     </message>
 </context>
 <context>
@@ -3446,6 +3505,14 @@
         <source>New profile</source>
         <translation>Nieuw profiel</translation>
     </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profiel</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 (kopie)</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSwitch</name>
@@ -3524,14 +3591,6 @@
     <message>
         <source>Can’t read the selection here</source>
         <translation>Kan de selectie hier niet lezen</translation>
-    </message>
-    <message>
-        <source>%1 doesn’t share what you select.</source>
-        <translation>%1 deelt niet wat je selecteert.</translation>
-    </message>
-    <message>
-        <source>Copy it, then paste it in Write.</source>
-        <translation>Kopieer het en plak het dan in Write.</translation>
     </message>
     <message>
         <source>Nothing here to check: only numbers, images or code.</source>
@@ -3684,12 +3743,19 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
         <translation>Free</translation>
     </message>
     <message>
-        <source> credits a day, shared by all your devices</source>
-        <translation> credits per dag, gedeeld door al je apparaten</translation>
-    </message>
-    <message>
         <source>Opens %1 in your browser.</source>
         <translation>Opent %1 in je browser.</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t share what you select. Copy it, then paste it in Write.</source>
+        <translation>%1 deelt niet wat je selecteert. Kopieer het en plak het dan in Write.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 credits a day, shared by all your devices</source>
+        <translation>
+            <numerusform>%1 credits per dag, gedeeld door al je apparaten</numerusform>
+            <numerusform>%1 credits per dag, gedeeld door al je apparaten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4277,10 +4343,6 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
         </translation>
     </message>
     <message>
-        <source>Whole-selection %1: replace %2 with %3. Source: %4.</source>
-        <translation>%1 voor de hele selectie: vervang %2 door %3. Bron: %4.</translation>
-    </message>
-    <message>
         <source>%1: replace %2 with %3. Source: %4.</source>
         <translation>%1: vervang %2 door %3. Bron: %4.</translation>
     </message>
@@ -4352,6 +4414,10 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
     <message>
         <source>Parlavent selection card</source>
         <translation>Parlavent-kaart voor de selectie</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -4502,13 +4568,19 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
         <source>Some changes haven’t reached your account and will be lost.</source>
         <translation>Sommige wijzigingen hebben je account niet bereikt en gaan verloren.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 drafts haven’t reached your account. Signing out deletes them from this computer.</source>
-        <translation>%1 concepten hebben je account niet bereikt. Uitloggen verwijdert ze van deze computer.</translation>
+        <translation>
+            <numerusform>%1 concept heeft je account niet bereikt. Uitloggen verwijdert het van deze computer.</numerusform>
+            <numerusform>%1 concepten hebben je account niet bereikt. Uitloggen verwijdert ze van deze computer.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.</source>
-        <translation>Synchronisatie van Write staat uit, dus je %1 concepten staan alleen op deze computer. Uitloggen verwijdert ze.</translation>
+        <translation>
+            <numerusform>Synchronisatie van Write staat uit, dus je %1 concept staat alleen op deze computer. Uitloggen verwijdert het.</numerusform>
+            <numerusform>Synchronisatie van Write staat uit, dus je %1 concepten staan alleen op deze computer. Uitloggen verwijdert ze.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Synced · just now</source>
@@ -5018,12 +5090,12 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
         <translation>Zin %1</translation>
     </message>
     <message>
-        <source>Proposal %1 of %2</source>
-        <translation>Versie %1 van %2</translation>
+        <source>Whole-selection proposal %1 of %2</source>
+        <translation>Versie voor de hele selectie %1 van %2</translation>
     </message>
     <message>
-        <source>Proposal %1</source>
-        <translation>Versie %1</translation>
+        <source>Whole-selection proposal %1</source>
+        <translation>Versie voor de hele selectie %1</translation>
     </message>
 </context>
 <context>
@@ -5167,9 +5239,12 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
         <source>Undo</source>
         <translation>Ongedaan maken</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>Accepteren van %1 correcties ongedaan maken</translation>
+        <translation>
+            <numerusform>Accepteren van %1 correctie ongedaan maken</numerusform>
+            <numerusform>Accepteren van %1 correcties ongedaan maken</numerusform>
+        </translation>
     </message>
     <message>
         <source>Return to text</source>
@@ -5183,9 +5258,12 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
         <source>Returns focus to the text you selected. The review stays open.</source>
         <translation>Zet de focus terug op de tekst die je selecteerde. De beoordeling blijft open.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>Alle %1 accepteren</translation>
+        <translation>
+            <numerusform>%1 accepteren</numerusform>
+            <numerusform>Alle %1 accepteren</numerusform>
+        </translation>
     </message>
     <message>
         <source>Accept all</source>
@@ -5242,21 +5320,127 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
         <source>Copied — paste over “%1”</source>
         <translation>Gekopieerd — plak het over “%1”</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 fix](inflect: true) accepted</source>
-        <translation>Geaccepteerde correcties: %1</translation>
+        <translation>
+            <numerusform>%1 correctie geaccepteerd</numerusform>
+            <numerusform>Geaccepteerde correcties: %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 proposal](inflect: true) ready. Proposal 1 of %1.</source>
-        <translation>Versies klaar: %1. Versie 1 van %1.</translation>
+        <translation>
+            <numerusform>%1 versie klaar. Versie 1 van %1.</numerusform>
+            <numerusform>Versies klaar: %1. Versie 1 van %1.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 suggestion](inflect: true) ready. Sentence 1 of %1.</source>
-        <translation>Suggesties klaar: %1. Zin 1 van %1.</translation>
+        <translation>
+            <numerusform>%1 suggestie klaar. Zin 1 van %1.</numerusform>
+            <numerusform>Suggesties klaar: %1. Zin 1 van %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
         <translation>1 tot nu toe. De rest wordt gecontroleerd…</translation>
+    </message>
+    <message>
+        <source>Business &amp; finance</source>
+        <translation>Zakelijk &amp; financieel</translation>
+    </message>
+    <message>
+        <source>Same fixes with “%1”. Profiles change tone, not grammar.</source>
+        <translation>Dezelfde correcties met ‘%1’. Profielen veranderen de toon, niet de grammatica.</translation>
+    </message>
+    <message>
+        <source>No issues found</source>
+        <translation>Geen problemen gevonden</translation>
+    </message>
+    <message>
+        <source>No fixes to show</source>
+        <translation>Geen correcties om te tonen</translation>
+    </message>
+    <message>
+        <source>Checking the rest…</source>
+        <translation>De rest wordt gecontroleerd…</translation>
+    </message>
+    <message>
+        <source>Suggestions ready</source>
+        <translation>Suggesties klaar</translation>
+    </message>
+    <message>
+        <source>Checking again with “%1”</source>
+        <translation>Opnieuw controleren met ‘%1’</translation>
+    </message>
+    <message>
+        <source>Checking with %1</source>
+        <translation>Controleren met %1</translation>
+    </message>
+    <message>
+        <source>Checking selection…</source>
+        <translation>Selectie wordt gecontroleerd…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>%1 suggestie zou de opmaak hebben veranderd en wordt daarom niet getoond.</numerusform>
+            <numerusform>%1 suggesties zouden de opmaak hebben veranderd en worden daarom niet getoond.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 characters</source>
+        <translation>
+            <numerusform>%1 teken</numerusform>
+            <numerusform>%1 tekens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 more suggestion would have changed the layout, so it isn’t shown.</source>
+        <translation>Nog 1 suggestie zou de opmaak hebben veranderd en wordt daarom niet getoond.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>Nog %1 suggestie zou de opmaak hebben veranderd en wordt daarom niet getoond.</numerusform>
+            <numerusform>Nog %1 suggesties zouden de opmaak hebben veranderd en worden daarom niet getoond.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · this can take up to a minute</source>
+        <translation>%1 · dit kan tot een minuut duren</translation>
+    </message>
+    <message>
+        <source>This can take up to a minute</source>
+        <translation>Dit kan tot een minuut duren</translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation>een tabel</translation>
+    </message>
+    <message>
+        <source>an image</source>
+        <translation>een afbeelding</translation>
+    </message>
+    <message>
+        <source>images</source>
+        <translation>afbeeldingen</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>een lijst</translation>
+    </message>
+    <message>
+        <source>This has %1, so each part is checked on its own.</source>
+        <translation>Dit bevat %1, dus elk deel wordt apart gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>%1, checked by %2</source>
+        <translation>%1, gecontroleerd door %2</translation>
     </message>
 </context>
 <context>
@@ -5464,6 +5648,82 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
     <message>
         <source>Sentence</source>
         <translation>Zin</translation>
+    </message>
+    <message>
+        <source>1 so far. Translating the rest…</source>
+        <translation>1 tot nu toe. De rest wordt vertaald…</translation>
+    </message>
+    <message>
+        <source>Translate from</source>
+        <translation>Vertalen uit</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Vertalen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Proposal %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Proposal %1 of %2</source>
+        <translation>Versie %1 van %2</translation>
+    </message>
+    <message>
+        <source>Read proposal %1 aloud</source>
+        <translation>Versie %1 voorlezen</translation>
+    </message>
+    <message>
+        <source>Translating</source>
+        <translation>Bezig met vertalen</translation>
+    </message>
+    <message>
+        <source>From Services</source>
+        <translation>Via Diensten</translation>
+    </message>
+    <message>
+        <source>Your text</source>
+        <translation>Je tekst</translation>
+    </message>
+    <message>
+        <source>This came through Services, so nothing is written back. Use Copy instead.</source>
+        <translation>Dit kwam via Diensten, dus er wordt niets teruggeschreven. Gebruik in plaats daarvan Kopiëren.</translation>
+    </message>
+    <message>
+        <source>Copy puts the translation on the clipboard.</source>
+        <translation>Kopiëren zet de vertaling op het klembord.</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>%1 laat Parlavent hier niet schrijven. Kopiëren zet het op het klembord.</translation>
+    </message>
+    <message>
+        <source>This app doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>Deze app laat Parlavent hier niet schrijven. Kopiëren zet het op het klembord.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Choose a Language…</source>
+        <translation>Kies een taal…</translation>
+    </message>
+    <message>
+        <source>Translate into %1</source>
+        <translation>Vertalen naar %1</translation>
+    </message>
+    <message>
+        <source>Upgrade to Velto ↗</source>
+        <translation>Upgraden naar Velto ↗</translation>
+    </message>
+    <message>
+        <source>Need more? Contact us</source>
+        <translation>Meer nodig? Neem contact op</translation>
     </message>
 </context>
 <context>
@@ -5974,13 +6234,12 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
         <source>It stays open here, and saves with your next change.</source>
         <translation>Het blijft hier open en wordt opgeslagen bij je volgende wijziging.</translation>
     </message>
-    <message>
-        <source>Selection · </source>
-        <translation>Selectie · </translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 characters</source>
-        <translation>%1 van %2 tekens</translation>
+        <translation>
+            <numerusform>%1 van %2 teken</numerusform>
+            <numerusform>%1 van %2 tekens</numerusform>
+        </translation>
     </message>
     <message>
         <source>One check takes about %1 characters.</source>
@@ -6006,13 +6265,20 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
         <source>Check draft</source>
         <translation>Concept controleren</translation>
     </message>
-    <message>
-        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends਌redits.</source>
-        <translation>Elke alinea die je wijzigt, wordt 1 s nadat je stopt met typen gecontroleerd. Elk verzoek kost credits.</translation>
+    <message numerus="yes">
+        <source>%1 of %2 credits left&#xa0;today.</source>
+        <translation>
+            <numerusform>Nog %1 van %2 credit over vandaag.</numerusform>
+            <numerusform>Nog %1 van %2 credits over vandaag.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 credits left&#xa0;today.</source>
-        <translation>Nog %1 van %2 credits over vandaag.</translation>
+        <source>Selection · %1</source>
+        <translation>Selectie · %1</translation>
+    </message>
+    <message>
+        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
+        <translation>Elke alinea die je wijzigt, wordt 1 s nadat je stopt met typen gecontroleerd. Elk verzoek kost credits.</translation>
     </message>
 </context>
 <context>
@@ -6199,9 +6465,12 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
         <source>1 day left</source>
         <translation>Nog 1 dag</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 days left</source>
-        <translation>Nog %1 dagen</translation>
+        <translation>
+            <numerusform>Nog %1 dag</numerusform>
+            <numerusform>Nog %1 dagen</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” changed in %2</source>
@@ -6390,17 +6659,23 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
         <source>One word, with no spaces.</source>
         <translation>Eén woord, zonder spaties.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>One word, up to %1 characters.</source>
-        <translation>Eén woord, maximaal %1 tekens.</translation>
+        <translation>
+            <numerusform>Eén woord, maximaal %1 teken.</numerusform>
+            <numerusform>Eén woord, maximaal %1 tekens.</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” is already in your dictionary.</source>
         <translation>“%1” staat al in je woordenboek.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one to add another.</source>
-        <translation>Je woordenboek bevat %1 woorden. Verwijder er een om een ander toe te voegen.</translation>
+        <translation>
+            <numerusform>Je woordenboek bevat %1 woord. Verwijder het om een ander toe te voegen.</numerusform>
+            <numerusform>Je woordenboek bevat %1 woorden. Verwijder er een om een ander toe te voegen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
@@ -6487,9 +6762,12 @@ Slimmer werken. **Meer gedaan krijgen.**</translation>
         <source>Only the first %1 characters are used.</source>
         <translation>Alleen de eerste %1 tekens worden gebruikt.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Up to %1 profiles.</source>
-        <translation>Maximaal %1 profielen.</translation>
+        <translation>
+            <numerusform>Maximaal %1 profiel.</numerusform>
+            <numerusform>Maximaal %1 profielen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Make a copy of this profile</source>

@@ -487,10 +487,6 @@
         </translation>
     </message>
     <message>
-        <source>Answer. </source>
-        <translation>Resposta. </translation>
-    </message>
-    <message>
         <source>Today’s credits are used up</source>
         <translation>Os créditos de hoje acabaram</translation>
     </message>
@@ -561,6 +557,10 @@
     <message>
         <source>Copied</source>
         <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Answer. %1</source>
+        <translation>Resposta. %1</translation>
     </message>
 </context>
 <context>
@@ -1016,17 +1016,26 @@
         <source>Not on screen</source>
         <translation>Não está na tela</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 messages</source>
-        <translation>%1 de %2 mensagens</translation>
+        <translation>
+            <numerusform>%1 de %2 mensagem</numerusform>
+            <numerusform>%1 de %2 mensagens</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages</source>
-        <translation>%1 mensagens</translation>
+        <translation>
+            <numerusform>%1 mensagem</numerusform>
+            <numerusform>%1 mensagens</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”</source>
-        <translation>%1 mensagens são mais do que um resumo lê. Foram resumidas as %2 mais recentes, a partir de %3: “%4”</translation>
+        <translation>
+            <numerusform>%1 mensagem é mais do que um resumo lê. Foi resumida a %2 mais recente, a partir de %3: “%4”</numerusform>
+            <numerusform>%1 mensagens são mais do que um resumo lê. Foram resumidas as %2 mais recentes, a partir de %3: “%4”</numerusform>
+        </translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.</source>
@@ -1383,6 +1392,10 @@
         <source>Free with an account.</source>
         <translation>Grátis com uma conta.</translation>
     </message>
+    <message>
+        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
+        <translation>Verifique os dados do serviço de IA e o endereço dele: HTTPS, ou HTTP neste computador.</translation>
+    </message>
 </context>
 <context>
     <name>ChecksWidget</name>
@@ -1686,9 +1699,12 @@
         <source>Undo adding %1</source>
         <translation>Desfazer a adição de %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one in Settings.</source>
-        <translation>O seu dicionário tem %1 palavras. Remova uma nas Configurações.</translation>
+        <translation>
+            <numerusform>O seu dicionário tem %1 palavra. Remova-a nas Configurações.</numerusform>
+            <numerusform>O seu dicionário tem %1 palavras. Remova uma nas Configurações.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1968,9 +1984,12 @@
         <source>Changed in two places</source>
         <translation>Alterado em dois lugares</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Too long to sync (%1 of %2 characters)</source>
-        <translation>Longo demais para sincronizar (%1 de %2 caracteres)</translation>
+        <translation>
+            <numerusform>Longo demais para sincronizar (%1 de %2 caractere)</numerusform>
+            <numerusform>Longo demais para sincronizar (%1 de %2 caracteres)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
@@ -2455,13 +2474,19 @@
         <source>Report…</source>
         <translation>Relatar…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>Aceitar todas (%1)</translation>
+        <translation>
+            <numerusform>Aceitar (%1)</numerusform>
+            <numerusform>Aceitar todas (%1)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>Desfazer a aceitação de %1 correções</translation>
+        <translation>
+            <numerusform>Desfazer a aceitação de %1 correção</numerusform>
+            <numerusform>Desfazer a aceitação de %1 correções</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: “%2” to “%3”</source>
@@ -2659,10 +2684,6 @@
         <translation>Reescrevendo…</translation>
     </message>
     <message>
-        <source>%1 This can take up to a minute.</source>
-        <translation>%1 Isso pode levar até um minuto.</translation>
-    </message>
-    <message>
         <source>Read option %1 aloud</source>
         <translation>Ler a opção %1 em voz alta</translation>
     </message>
@@ -2692,6 +2713,26 @@
             <numerusform>%L1 opção</numerusform>
             <numerusform>%L1 opções</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Translating the rest… This can take up to a minute.</source>
+        <translation>Traduzindo o restante… Isso pode levar até um minuto.</translation>
+    </message>
+    <message>
+        <source>Checking the rest… This can take up to a minute.</source>
+        <translation>Verificando o restante… Isso pode levar até um minuto.</translation>
+    </message>
+    <message>
+        <source>Translating with Parlavent. This can take up to a minute.</source>
+        <translation>Traduzindo com o Parlavent. Isso pode levar até um minuto.</translation>
+    </message>
+    <message>
+        <source>Rewriting with %1… This can take up to a minute.</source>
+        <translation>Reescrevendo com %1… Isso pode levar até um minuto.</translation>
+    </message>
+    <message>
+        <source>Rewriting… This can take up to a minute.</source>
+        <translation>Reescrevendo… Isso pode levar até um minuto.</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2849,22 @@
         <source>Space</source>
         <translation>Espaço</translation>
     </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePicker</name>
@@ -2857,17 +2914,23 @@
         <source>No issues found</source>
         <translation>Nenhum problema encontrado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 suggestions that changed the formatting.</source>
-        <translation>%1 sugestões que alteravam a formatação foram deixadas de fora.</translation>
+        <translation>
+            <numerusform>%1 sugestão que alterava a formatação foi deixada de fora.</numerusform>
+            <numerusform>%1 sugestões que alteravam a formatação foram deixadas de fora.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left out 1 more that changed the formatting.</source>
         <translation>Mais 1 que alterava a formatação foi deixada de fora.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 more that changed the formatting.</source>
-        <translation>Mais %1 que alteravam a formatação foram deixadas de fora.</translation>
+        <translation>
+            <numerusform>Mais %1 que alterava a formatação foi deixada de fora.</numerusform>
+            <numerusform>Mais %1 que alteravam a formatação foram deixadas de fora.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Write opened. Type or paste text, then choose Check draft.</source>
@@ -3152,10 +3215,6 @@
         <translation>HTTP é só para um serviço neste computador. Use https://.</translation>
     </message>
     <message>
-        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
-        <translation>Verifique os dados do serviço de IA e o endereço dele: HTTPS, ou HTTP neste computador.</translation>
-    </message>
-    <message>
         <source>An AI service with this ID exists already. Choose another ID.</source>
         <translation>Já existe um serviço de IA com este ID. Escolha outro ID.</translation>
     </message>
@@ -3271,16 +3330,16 @@
 <context>
     <name>Predictions</name>
     <message>
-        <source>Suggestion: </source>
-        <translation>Sugestão: </translation>
-    </message>
-    <message>
-        <source>Predictions are paused here until </source>
-        <translation>As previsões estão pausadas aqui até as </translation>
-    </message>
-    <message>
         <source>Predictions are off in this field</source>
         <translation>As previsões estão desativadas neste campo</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1</source>
+        <translation>Sugestão: %1</translation>
+    </message>
+    <message>
+        <source>Predictions are paused here until %1</source>
+        <translation>As previsões estão pausadas aqui até as %1</translation>
     </message>
 </context>
 <context>
@@ -3446,6 +3505,14 @@
         <source>New profile</source>
         <translation>Novo perfil</translation>
     </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 (cópia)</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSwitch</name>
@@ -3524,14 +3591,6 @@
     <message>
         <source>Can’t read the selection here</source>
         <translation>Não é possível ler a seleção aqui</translation>
-    </message>
-    <message>
-        <source>%1 doesn’t share what you select.</source>
-        <translation>%1 não compartilha o que você seleciona.</translation>
-    </message>
-    <message>
-        <source>Copy it, then paste it in Write.</source>
-        <translation>Copie e depois cole no Write.</translation>
     </message>
     <message>
         <source>Nothing here to check: only numbers, images or code.</source>
@@ -3684,12 +3743,19 @@ Trabalhe melhor. **Faça mais.**</translation>
         <translation>Free</translation>
     </message>
     <message>
-        <source> credits a day, shared by all your devices</source>
-        <translation> créditos por dia, compartilhados por todos os seus dispositivos</translation>
-    </message>
-    <message>
         <source>Opens %1 in your browser.</source>
         <translation>Abre %1 no seu navegador.</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t share what you select. Copy it, then paste it in Write.</source>
+        <translation>%1 não compartilha o que você seleciona. Copie e depois cole no Write.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 credits a day, shared by all your devices</source>
+        <translation>
+            <numerusform>%1 créditos por dia, compartilhados por todos os seus dispositivos</numerusform>
+            <numerusform>%1 créditos por dia, compartilhados por todos os seus dispositivos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4277,10 +4343,6 @@ Trabalhe melhor. **Faça mais.**</translation>
         </translation>
     </message>
     <message>
-        <source>Whole-selection %1: replace %2 with %3. Source: %4.</source>
-        <translation>%1 para a seleção inteira: substituir %2 por %3. Fonte: %4.</translation>
-    </message>
-    <message>
         <source>%1: replace %2 with %3. Source: %4.</source>
         <translation>%1: substituir %2 por %3. Fonte: %4.</translation>
     </message>
@@ -4352,6 +4414,10 @@ Trabalhe melhor. **Faça mais.**</translation>
     <message>
         <source>Parlavent selection card</source>
         <translation>Cartão de seleção do Parlavent</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -4502,13 +4568,19 @@ Trabalhe melhor. **Faça mais.**</translation>
         <source>Some changes haven’t reached your account and will be lost.</source>
         <translation>Algumas alterações não chegaram à sua conta e serão perdidas.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 drafts haven’t reached your account. Signing out deletes them from this computer.</source>
-        <translation>%1 rascunhos não chegaram à sua conta. Sair da conta os exclui deste computador.</translation>
+        <translation>
+            <numerusform>%1 rascunho não chegou à sua conta. Sair da conta o exclui deste computador.</numerusform>
+            <numerusform>%1 rascunhos não chegaram à sua conta. Sair da conta os exclui deste computador.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.</source>
-        <translation>A sincronização do Write está desativada, então os seus %1 rascunhos estão só neste computador. Sair da conta os exclui.</translation>
+        <translation>
+            <numerusform>A sincronização do Write está desativada, então o seu %1 rascunho está só neste computador. Sair da conta o exclui.</numerusform>
+            <numerusform>A sincronização do Write está desativada, então os seus %1 rascunhos estão só neste computador. Sair da conta os exclui.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Synced · just now</source>
@@ -5018,12 +5090,12 @@ Trabalhe melhor. **Faça mais.**</translation>
         <translation>Frase %1</translation>
     </message>
     <message>
-        <source>Proposal %1 of %2</source>
-        <translation>Proposta %1 de %2</translation>
+        <source>Whole-selection proposal %1 of %2</source>
+        <translation>Proposta para toda a seleção %1 de %2</translation>
     </message>
     <message>
-        <source>Proposal %1</source>
-        <translation>Proposta %1</translation>
+        <source>Whole-selection proposal %1</source>
+        <translation>Proposta para toda a seleção %1</translation>
     </message>
 </context>
 <context>
@@ -5167,9 +5239,12 @@ Trabalhe melhor. **Faça mais.**</translation>
         <source>Undo</source>
         <translation>Desfazer</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>Desfazer a aceitação de %1 correções</translation>
+        <translation>
+            <numerusform>Desfazer a aceitação de %1 correção</numerusform>
+            <numerusform>Desfazer a aceitação de %1 correções</numerusform>
+        </translation>
     </message>
     <message>
         <source>Return to text</source>
@@ -5183,9 +5258,12 @@ Trabalhe melhor. **Faça mais.**</translation>
         <source>Returns focus to the text you selected. The review stays open.</source>
         <translation>Devolve o foco ao texto que você selecionou. A revisão continua aberta.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>Aceitar todas (%1)</translation>
+        <translation>
+            <numerusform>Aceitar (%1)</numerusform>
+            <numerusform>Aceitar todas (%1)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Accept all</source>
@@ -5242,21 +5320,127 @@ Trabalhe melhor. **Faça mais.**</translation>
         <source>Copied — paste over “%1”</source>
         <translation>Copiado: cole sobre “%1”</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 fix](inflect: true) accepted</source>
-        <translation>Correções aceitas: %1</translation>
+        <translation>
+            <numerusform>%1 correção aceita</numerusform>
+            <numerusform>Correções aceitas: %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 proposal](inflect: true) ready. Proposal 1 of %1.</source>
-        <translation>Propostas prontas: %1. Proposta 1 de %1.</translation>
+        <translation>
+            <numerusform>%1 proposta pronta. Proposta 1 de %1.</numerusform>
+            <numerusform>Propostas prontas: %1. Proposta 1 de %1.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 suggestion](inflect: true) ready. Sentence 1 of %1.</source>
-        <translation>Sugestões prontas: %1. Frase 1 de %1.</translation>
+        <translation>
+            <numerusform>%1 sugestão pronta. Frase 1 de %1.</numerusform>
+            <numerusform>Sugestões prontas: %1. Frase 1 de %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
         <translation>1 até agora. Verificando o restante…</translation>
+    </message>
+    <message>
+        <source>Business &amp; finance</source>
+        <translation>Negócios e finanças</translation>
+    </message>
+    <message>
+        <source>Same fixes with “%1”. Profiles change tone, not grammar.</source>
+        <translation>As mesmas correções com “%1”. Perfis mudam o tom, não a gramática.</translation>
+    </message>
+    <message>
+        <source>No issues found</source>
+        <translation>Nenhum problema encontrado</translation>
+    </message>
+    <message>
+        <source>No fixes to show</source>
+        <translation>Nenhuma correção para mostrar</translation>
+    </message>
+    <message>
+        <source>Checking the rest…</source>
+        <translation>Verificando o restante…</translation>
+    </message>
+    <message>
+        <source>Suggestions ready</source>
+        <translation>Sugestões prontas</translation>
+    </message>
+    <message>
+        <source>Checking again with “%1”</source>
+        <translation>Verificando de novo com “%1”</translation>
+    </message>
+    <message>
+        <source>Checking with %1</source>
+        <translation>Verificando com %1</translation>
+    </message>
+    <message>
+        <source>Checking selection…</source>
+        <translation>Verificando a seleção…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>%1 sugestão teria mudado o layout, por isso não é mostrada.</numerusform>
+            <numerusform>%1 sugestões teriam mudado o layout, por isso não são mostradas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 characters</source>
+        <translation>
+            <numerusform>%1 caractere</numerusform>
+            <numerusform>%1 caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 more suggestion would have changed the layout, so it isn’t shown.</source>
+        <translation>Mais 1 sugestão teria mudado o layout, por isso não é mostrada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>Mais %1 sugestão teria mudado o layout, por isso não é mostrada.</numerusform>
+            <numerusform>Mais %1 sugestões teriam mudado o layout, por isso não são mostradas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · this can take up to a minute</source>
+        <translation>%1 · isso pode levar até um minuto</translation>
+    </message>
+    <message>
+        <source>This can take up to a minute</source>
+        <translation>Isso pode levar até um minuto</translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation>uma tabela</translation>
+    </message>
+    <message>
+        <source>an image</source>
+        <translation>uma imagem</translation>
+    </message>
+    <message>
+        <source>images</source>
+        <translation>imagens</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>código</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>uma lista</translation>
+    </message>
+    <message>
+        <source>This has %1, so each part is checked on its own.</source>
+        <translation>Isto tem %1, por isso cada parte é verificada separadamente.</translation>
+    </message>
+    <message>
+        <source>%1, checked by %2</source>
+        <translation>%1, verificado por %2</translation>
     </message>
 </context>
 <context>
@@ -5464,6 +5648,82 @@ Trabalhe melhor. **Faça mais.**</translation>
     <message>
         <source>Sentence</source>
         <translation>Frase</translation>
+    </message>
+    <message>
+        <source>1 so far. Translating the rest…</source>
+        <translation>1 até agora. Traduzindo o restante…</translation>
+    </message>
+    <message>
+        <source>Translate from</source>
+        <translation>Traduzir de</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traduzir</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Proposal %1</source>
+        <translation>Proposta %1</translation>
+    </message>
+    <message>
+        <source>Proposal %1 of %2</source>
+        <translation>Proposta %1 de %2</translation>
+    </message>
+    <message>
+        <source>Read proposal %1 aloud</source>
+        <translation>Ler a proposta %1 em voz alta</translation>
+    </message>
+    <message>
+        <source>Translating</source>
+        <translation>Traduzindo</translation>
+    </message>
+    <message>
+        <source>From Services</source>
+        <translation>Dos Serviços</translation>
+    </message>
+    <message>
+        <source>Your text</source>
+        <translation>O seu texto</translation>
+    </message>
+    <message>
+        <source>This came through Services, so nothing is written back. Use Copy instead.</source>
+        <translation>Isto veio pelos Serviços, então nada é escrito de volta. Use Copiar.</translation>
+    </message>
+    <message>
+        <source>Copy puts the translation on the clipboard.</source>
+        <translation>Copiar coloca a tradução na área de transferência.</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>%1 não deixa o Parlavent escrever aqui. Copiar coloca o texto na área de transferência.</translation>
+    </message>
+    <message>
+        <source>This app doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>Este aplicativo não deixa o Parlavent escrever aqui. Copiar coloca o texto na área de transferência.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Choose a Language…</source>
+        <translation>Escolher um idioma…</translation>
+    </message>
+    <message>
+        <source>Translate into %1</source>
+        <translation>Traduzir para %1</translation>
+    </message>
+    <message>
+        <source>Upgrade to Velto ↗</source>
+        <translation>Assinar o Velto ↗</translation>
+    </message>
+    <message>
+        <source>Need more? Contact us</source>
+        <translation>Precisa de mais? Fale conosco</translation>
     </message>
 </context>
 <context>
@@ -5974,13 +6234,12 @@ Trabalhe melhor. **Faça mais.**</translation>
         <source>It stays open here, and saves with your next change.</source>
         <translation>Ele continua aberto aqui e é salvo com a sua próxima alteração.</translation>
     </message>
-    <message>
-        <source>Selection · </source>
-        <translation>Seleção · </translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 characters</source>
-        <translation>%1 de %2 caracteres</translation>
+        <translation>
+            <numerusform>%1 de %2 caractere</numerusform>
+            <numerusform>%1 de %2 caracteres</numerusform>
+        </translation>
     </message>
     <message>
         <source>One check takes about %1 characters.</source>
@@ -6006,13 +6265,20 @@ Trabalhe melhor. **Faça mais.**</translation>
         <source>Check draft</source>
         <translation>Verificar rascunho</translation>
     </message>
-    <message>
-        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends਌redits.</source>
-        <translation>Cada parágrafo que você altera é verificado 1 s depois que você para de digitar. Cada solicitação gasta créditos.</translation>
+    <message numerus="yes">
+        <source>%1 of %2 credits left&#xa0;today.</source>
+        <translation>
+            <numerusform>Resta %1 de %2 crédito hoje.</numerusform>
+            <numerusform>Restam %1 de %2 créditos hoje.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 credits left&#xa0;today.</source>
-        <translation>Restam %1 de %2 créditos hoje.</translation>
+        <source>Selection · %1</source>
+        <translation>Seleção · %1</translation>
+    </message>
+    <message>
+        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
+        <translation>Cada parágrafo que você altera é verificado 1 s depois que você para de digitar. Cada solicitação gasta créditos.</translation>
     </message>
 </context>
 <context>
@@ -6199,9 +6465,12 @@ Trabalhe melhor. **Faça mais.**</translation>
         <source>1 day left</source>
         <translation>Falta 1 dia</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 days left</source>
-        <translation>Faltam %1 dias</translation>
+        <translation>
+            <numerusform>Falta %1 dia</numerusform>
+            <numerusform>Faltam %1 dias</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” changed in %2</source>
@@ -6390,17 +6659,23 @@ Trabalhe melhor. **Faça mais.**</translation>
         <source>One word, with no spaces.</source>
         <translation>Uma só palavra, sem espaços.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>One word, up to %1 characters.</source>
-        <translation>Uma só palavra, de até %1 caracteres.</translation>
+        <translation>
+            <numerusform>Uma só palavra, de até %1 caractere.</numerusform>
+            <numerusform>Uma só palavra, de até %1 caracteres.</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” is already in your dictionary.</source>
         <translation>“%1” já está no seu dicionário.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one to add another.</source>
-        <translation>O seu dicionário tem %1 palavras. Remova uma para adicionar outra.</translation>
+        <translation>
+            <numerusform>O seu dicionário tem %1 palavra. Remova-a para adicionar outra.</numerusform>
+            <numerusform>O seu dicionário tem %1 palavras. Remova uma para adicionar outra.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
@@ -6487,9 +6762,12 @@ Trabalhe melhor. **Faça mais.**</translation>
         <source>Only the first %1 characters are used.</source>
         <translation>Só os primeiros %1 caracteres são usados.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Up to %1 profiles.</source>
-        <translation>Até %1 perfis.</translation>
+        <translation>
+            <numerusform>Até %1 perfil.</numerusform>
+            <numerusform>Até %1 perfis.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Make a copy of this profile</source>

@@ -486,10 +486,6 @@
         </translation>
     </message>
     <message>
-        <source>Answer. </source>
-        <translation>คำตอบ </translation>
-    </message>
-    <message>
         <source>Today’s credits are used up</source>
         <translation>ใช้เครดิตวันนี้หมดแล้ว</translation>
     </message>
@@ -560,6 +556,10 @@
     <message>
         <source>Copied</source>
         <translation>คัดลอกแล้ว</translation>
+    </message>
+    <message>
+        <source>Answer. %1</source>
+        <translation>คำตอบ %1</translation>
     </message>
 </context>
 <context>
@@ -1015,17 +1015,23 @@
         <source>Not on screen</source>
         <translation>ไม่อยู่บนหน้าจอ</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 messages</source>
-        <translation>%1 จาก %2 ข้อความ</translation>
+        <translation>
+            <numerusform>%1 จาก %2 ข้อความ</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages</source>
-        <translation>%1 ข้อความ</translation>
+        <translation>
+            <numerusform>%1 ข้อความ</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”</source>
-        <translation>%1 ข้อความมากเกินกว่าที่การสรุปหนึ่งครั้งจะอ่านได้ จึงสรุป %2 ข้อความล่าสุด ตั้งแต่ %3: “%4”</translation>
+        <translation>
+            <numerusform>%1 ข้อความมากเกินกว่าที่การสรุปหนึ่งครั้งจะอ่านได้ จึงสรุป %2 ข้อความล่าสุด ตั้งแต่ %3: “%4”</numerusform>
+        </translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.</source>
@@ -1382,6 +1388,10 @@
         <source>Free with an account.</source>
         <translation>ฟรีเมื่อมีบัญชี</translation>
     </message>
+    <message>
+        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
+        <translation>ตรวจสอบรายละเอียดและที่อยู่ของบริการ AI: HTTPS หรือ HTTP บนคอมพิวเตอร์เครื่องนี้</translation>
+    </message>
 </context>
 <context>
     <name>ChecksWidget</name>
@@ -1683,9 +1693,11 @@
         <source>Undo adding %1</source>
         <translation>เลิกทำการเพิ่ม %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one in Settings.</source>
-        <translation>พจนานุกรมของคุณมี %1 คำแล้ว เอาคำออกได้ในการตั้งค่า</translation>
+        <translation>
+            <numerusform>พจนานุกรมของคุณมี %1 คำแล้ว เอาคำออกได้ในการตั้งค่า</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1964,9 +1976,11 @@
         <source>Changed in two places</source>
         <translation>มีการเปลี่ยนแปลงในสองที่</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Too long to sync (%1 of %2 characters)</source>
-        <translation>ยาวเกินกว่าจะซิงค์ได้ (%1 จาก %2 อักขระ)</translation>
+        <translation>
+            <numerusform>ยาวเกินกว่าจะซิงค์ได้ (%1 จาก %2 อักขระ)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
@@ -2448,13 +2462,17 @@
         <source>Report…</source>
         <translation>รายงาน…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>ยอมรับทั้งหมด %1</translation>
+        <translation>
+            <numerusform>ยอมรับทั้งหมด %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>เลิกทำการยอมรับการแก้ไข %1 รายการ</translation>
+        <translation>
+            <numerusform>เลิกทำการยอมรับการแก้ไข %1 รายการ</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: “%2” to “%3”</source>
@@ -2650,10 +2668,6 @@
         <translation>กำลังเขียนใหม่…</translation>
     </message>
     <message>
-        <source>%1 This can take up to a minute.</source>
-        <translation>%1 อาจใช้เวลาถึงหนึ่งนาที</translation>
-    </message>
-    <message>
         <source>Read option %1 aloud</source>
         <translation>อ่านตัวเลือก %1 ออกเสียง</translation>
     </message>
@@ -2682,6 +2696,26 @@
         <translation>
             <numerusform>%L1 ตัวเลือก</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Translating the rest… This can take up to a minute.</source>
+        <translation>กำลังแปลส่วนที่เหลือ… อาจใช้เวลาถึงหนึ่งนาที</translation>
+    </message>
+    <message>
+        <source>Checking the rest… This can take up to a minute.</source>
+        <translation>กำลังตรวจส่วนที่เหลือ… อาจใช้เวลาถึงหนึ่งนาที</translation>
+    </message>
+    <message>
+        <source>Translating with Parlavent. This can take up to a minute.</source>
+        <translation>กำลังแปลด้วย Parlavent. อาจใช้เวลาถึงหนึ่งนาที</translation>
+    </message>
+    <message>
+        <source>Rewriting with %1… This can take up to a minute.</source>
+        <translation>กำลังเขียนใหม่ด้วย %1… อาจใช้เวลาถึงหนึ่งนาที</translation>
+    </message>
+    <message>
+        <source>Rewriting… This can take up to a minute.</source>
+        <translation>กำลังเขียนใหม่… อาจใช้เวลาถึงหนึ่งนาที</translation>
     </message>
 </context>
 <context>
@@ -2798,6 +2832,22 @@
         <source>Space</source>
         <translation>Space</translation>
     </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePicker</name>
@@ -2847,17 +2897,21 @@
         <source>No issues found</source>
         <translation>ไม่พบปัญหา</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 suggestions that changed the formatting.</source>
-        <translation>ละคำแนะนำ %1 รายการที่เปลี่ยนการจัดรูปแบบไว้</translation>
+        <translation>
+            <numerusform>ละคำแนะนำ %1 รายการที่เปลี่ยนการจัดรูปแบบไว้</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left out 1 more that changed the formatting.</source>
         <translation>ละอีก 1 รายการที่เปลี่ยนการจัดรูปแบบไว้</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 more that changed the formatting.</source>
-        <translation>ละอีก %1 รายการที่เปลี่ยนการจัดรูปแบบไว้</translation>
+        <translation>
+            <numerusform>ละอีก %1 รายการที่เปลี่ยนการจัดรูปแบบไว้</numerusform>
+        </translation>
     </message>
     <message>
         <source>Write opened. Type or paste text, then choose Check draft.</source>
@@ -3142,10 +3196,6 @@
         <translation>HTTP ใช้ได้เฉพาะบริการบนคอมพิวเตอร์เครื่องนี้ ใช้ https://</translation>
     </message>
     <message>
-        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
-        <translation>ตรวจสอบรายละเอียดและที่อยู่ของบริการ AI: HTTPS หรือ HTTP บนคอมพิวเตอร์เครื่องนี้</translation>
-    </message>
-    <message>
         <source>An AI service with this ID exists already. Choose another ID.</source>
         <translation>มีบริการ AI ที่ใช้ ID นี้อยู่แล้ว เลือก ID อื่น</translation>
     </message>
@@ -3261,16 +3311,16 @@
 <context>
     <name>Predictions</name>
     <message>
-        <source>Suggestion: </source>
-        <translation>คำแนะนำ: </translation>
-    </message>
-    <message>
-        <source>Predictions are paused here until </source>
-        <translation>การคาดเดาคำหยุดชั่วคราวที่นี่จนถึง </translation>
-    </message>
-    <message>
         <source>Predictions are off in this field</source>
         <translation>ปิดการคาดเดาคำในช่องนี้</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1</source>
+        <translation>คำแนะนำ: %1</translation>
+    </message>
+    <message>
+        <source>Predictions are paused here until %1</source>
+        <translation>การคาดเดาคำหยุดชั่วคราวที่นี่จนถึง %1</translation>
     </message>
 </context>
 <context>
@@ -3436,6 +3486,14 @@
         <source>New profile</source>
         <translation>โปรไฟล์ใหม่</translation>
     </message>
+    <message>
+        <source>Profile</source>
+        <translation>โปรไฟล์</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>สำเนาของ %1</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSwitch</name>
@@ -3513,14 +3571,6 @@
     <message>
         <source>Can’t read the selection here</source>
         <translation>อ่านส่วนที่เลือกที่นี่ไม่ได้</translation>
-    </message>
-    <message>
-        <source>%1 doesn’t share what you select.</source>
-        <translation>%1 ไม่เปิดให้อ่านสิ่งที่คุณเลือก</translation>
-    </message>
-    <message>
-        <source>Copy it, then paste it in Write.</source>
-        <translation>คัดลอก แล้ววางใน Write</translation>
     </message>
     <message>
         <source>Nothing here to check: only numbers, images or code.</source>
@@ -3673,12 +3723,18 @@ Work smarter. **Get more done.**</source>
         <translation>ฟรี</translation>
     </message>
     <message>
-        <source> credits a day, shared by all your devices</source>
-        <translation> เครดิตต่อวัน ใช้ร่วมกันในทุกอุปกรณ์ของคุณ</translation>
-    </message>
-    <message>
         <source>Opens %1 in your browser.</source>
         <translation>เปิด %1 ในเบราว์เซอร์ของคุณ</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t share what you select. Copy it, then paste it in Write.</source>
+        <translation>%1 ไม่เปิดให้อ่านสิ่งที่คุณเลือก คัดลอก แล้ววางใน Write</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 credits a day, shared by all your devices</source>
+        <translation>
+            <numerusform>%1 เครดิตต่อวัน ใช้ร่วมกันในทุกอุปกรณ์ของคุณ</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4258,10 +4314,6 @@ Work smarter. **Get more done.**</source>
         </translation>
     </message>
     <message>
-        <source>Whole-selection %1: replace %2 with %3. Source: %4.</source>
-        <translation>%1 สำหรับส่วนที่เลือกทั้งหมด: แทนที่ %2 ด้วย %3 แหล่งที่มา: %4</translation>
-    </message>
-    <message>
         <source>%1: replace %2 with %3. Source: %4.</source>
         <translation>%1: แทนที่ %2 ด้วย %3 แหล่งที่มา: %4</translation>
     </message>
@@ -4333,6 +4385,10 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Parlavent selection card</source>
         <translation>การ์ดสำหรับส่วนที่เลือกของ Parlavent</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -4483,13 +4539,17 @@ Work smarter. **Get more done.**</source>
         <source>Some changes haven’t reached your account and will be lost.</source>
         <translation>การเปลี่ยนแปลงบางอย่างยังไม่ถึงบัญชีของคุณและจะสูญหาย</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 drafts haven’t reached your account. Signing out deletes them from this computer.</source>
-        <translation>ฉบับร่าง %1 ฉบับยังไม่ถึงบัญชีของคุณ การออกจากระบบจะลบฉบับร่างเหล่านั้นออกจากคอมพิวเตอร์เครื่องนี้</translation>
+        <translation>
+            <numerusform>ฉบับร่าง %1 ฉบับยังไม่ถึงบัญชีของคุณ การออกจากระบบจะลบฉบับร่างเหล่านั้นออกจากคอมพิวเตอร์เครื่องนี้</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.</source>
-        <translation>การซิงค์ Write ปิดอยู่ ฉบับร่าง %1 ฉบับของคุณจึงอยู่ในคอมพิวเตอร์เครื่องนี้เท่านั้น การออกจากระบบจะลบฉบับร่างเหล่านั้น</translation>
+        <translation>
+            <numerusform>การซิงค์ Write ปิดอยู่ ฉบับร่าง %1 ฉบับของคุณจึงอยู่ในคอมพิวเตอร์เครื่องนี้เท่านั้น การออกจากระบบจะลบฉบับร่างเหล่านั้น</numerusform>
+        </translation>
     </message>
     <message>
         <source>Synced · just now</source>
@@ -4999,12 +5059,12 @@ Work smarter. **Get more done.**</source>
         <translation>ประโยค %1</translation>
     </message>
     <message>
-        <source>Proposal %1 of %2</source>
-        <translation>ข้อเสนอ %1 จาก %2</translation>
+        <source>Whole-selection proposal %1 of %2</source>
+        <translation>ข้อเสนอสำหรับทั้งส่วนที่เลือก %1 จาก %2</translation>
     </message>
     <message>
-        <source>Proposal %1</source>
-        <translation>ข้อเสนอ %1</translation>
+        <source>Whole-selection proposal %1</source>
+        <translation>ข้อเสนอสำหรับทั้งส่วนที่เลือก %1</translation>
     </message>
 </context>
 <context>
@@ -5148,9 +5208,11 @@ Work smarter. **Get more done.**</source>
         <source>Undo</source>
         <translation>เลิกทำ</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>เลิกทำการยอมรับการแก้ไข %1 รายการ</translation>
+        <translation>
+            <numerusform>เลิกทำการยอมรับการแก้ไข %1 รายการ</numerusform>
+        </translation>
     </message>
     <message>
         <source>Return to text</source>
@@ -5164,9 +5226,11 @@ Work smarter. **Get more done.**</source>
         <source>Returns focus to the text you selected. The review stays open.</source>
         <translation>ย้ายโฟกัสกลับไปที่ข้อความที่คุณเลือก การตรวจทานยังเปิดอยู่</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>ยอมรับทั้งหมด %1</translation>
+        <translation>
+            <numerusform>ยอมรับทั้งหมด %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Accept all</source>
@@ -5222,21 +5286,121 @@ Work smarter. **Get more done.**</source>
         <source>Copied — paste over “%1”</source>
         <translation>คัดลอกแล้ว — วางทับ “%1”</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 fix](inflect: true) accepted</source>
-        <translation>ยอมรับการแก้ไข %1 รายการแล้ว</translation>
+        <translation>
+            <numerusform>ยอมรับการแก้ไข %1 รายการแล้ว</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 proposal](inflect: true) ready. Proposal 1 of %1.</source>
-        <translation>ข้อเสนอ %1 รายการพร้อมแล้ว ข้อเสนอที่ 1 จาก %1</translation>
+        <translation>
+            <numerusform>ข้อเสนอ %1 รายการพร้อมแล้ว ข้อเสนอที่ 1 จาก %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 suggestion](inflect: true) ready. Sentence 1 of %1.</source>
-        <translation>คำแนะนำ %1 รายการพร้อมแล้ว ประโยคที่ 1 จาก %1</translation>
+        <translation>
+            <numerusform>คำแนะนำ %1 รายการพร้อมแล้ว ประโยคที่ 1 จาก %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
         <translation>ได้ 1 รายการแล้ว กำลังตรวจส่วนที่เหลือ…</translation>
+    </message>
+    <message>
+        <source>Business &amp; finance</source>
+        <translation>ธุรกิจและการเงิน</translation>
+    </message>
+    <message>
+        <source>Same fixes with “%1”. Profiles change tone, not grammar.</source>
+        <translation>การแก้ไขเหมือนเดิมเมื่อใช้ “%1” โปรไฟล์เปลี่ยนน้ำเสียง ไม่ใช่ไวยากรณ์</translation>
+    </message>
+    <message>
+        <source>No issues found</source>
+        <translation>ไม่พบปัญหา</translation>
+    </message>
+    <message>
+        <source>No fixes to show</source>
+        <translation>ไม่มีการแก้ไขให้แสดง</translation>
+    </message>
+    <message>
+        <source>Checking the rest…</source>
+        <translation>กำลังตรวจส่วนที่เหลือ…</translation>
+    </message>
+    <message>
+        <source>Suggestions ready</source>
+        <translation>คำแนะนำพร้อมแล้ว</translation>
+    </message>
+    <message>
+        <source>Checking again with “%1”</source>
+        <translation>กำลังตรวจอีกครั้งด้วย “%1”</translation>
+    </message>
+    <message>
+        <source>Checking with %1</source>
+        <translation>กำลังตรวจด้วย %1</translation>
+    </message>
+    <message>
+        <source>Checking selection…</source>
+        <translation>กำลังตรวจส่วนที่เลือก…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>คำแนะนำ %1 รายการจะเปลี่ยนเลย์เอาต์ จึงไม่แสดง</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 characters</source>
+        <translation>
+            <numerusform>%1 อักขระ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 more suggestion would have changed the layout, so it isn’t shown.</source>
+        <translation>คำแนะนำอีก 1 รายการจะเปลี่ยนเลย์เอาต์ จึงไม่แสดง</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>คำแนะนำอีก %1 รายการจะเปลี่ยนเลย์เอาต์ จึงไม่แสดง</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · this can take up to a minute</source>
+        <translation>%1 · อาจใช้เวลาถึงหนึ่งนาที</translation>
+    </message>
+    <message>
+        <source>This can take up to a minute</source>
+        <translation>อาจใช้เวลาถึงหนึ่งนาที</translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation>ตาราง</translation>
+    </message>
+    <message>
+        <source>an image</source>
+        <translation>รูปภาพ</translation>
+    </message>
+    <message>
+        <source>images</source>
+        <translation>รูปภาพ</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>โค้ด</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>รายการ</translation>
+    </message>
+    <message>
+        <source>This has %1, so each part is checked on its own.</source>
+        <translation>ข้อความนี้มี%1 จึงตรวจแต่ละส่วนแยกกัน</translation>
+    </message>
+    <message>
+        <source>%1, checked by %2</source>
+        <translation>%1 ตรวจโดย %2</translation>
     </message>
 </context>
 <context>
@@ -5444,6 +5608,82 @@ Work smarter. **Get more done.**</source>
     <message>
         <source>Sentence</source>
         <translation>ประโยค</translation>
+    </message>
+    <message>
+        <source>1 so far. Translating the rest…</source>
+        <translation>ได้ 1 รายการแล้ว กำลังแปลส่วนที่เหลือ…</translation>
+    </message>
+    <message>
+        <source>Translate from</source>
+        <translation>แปลจาก</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>แปล</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>คัดลอก</translation>
+    </message>
+    <message>
+        <source>Proposal %1</source>
+        <translation>ข้อเสนอ %1</translation>
+    </message>
+    <message>
+        <source>Proposal %1 of %2</source>
+        <translation>ข้อเสนอ %1 จาก %2</translation>
+    </message>
+    <message>
+        <source>Read proposal %1 aloud</source>
+        <translation>อ่านข้อเสนอ %1 ออกเสียง</translation>
+    </message>
+    <message>
+        <source>Translating</source>
+        <translation>กำลังแปล</translation>
+    </message>
+    <message>
+        <source>From Services</source>
+        <translation>จากบริการ</translation>
+    </message>
+    <message>
+        <source>Your text</source>
+        <translation>ข้อความของคุณ</translation>
+    </message>
+    <message>
+        <source>This came through Services, so nothing is written back. Use Copy instead.</source>
+        <translation>ข้อความนี้มาทางบริการ จึงไม่เขียนกลับ ใช้คัดลอกแทน</translation>
+    </message>
+    <message>
+        <source>Copy puts the translation on the clipboard.</source>
+        <translation>คัดลอกจะวางคำแปลไว้ในคลิปบอร์ด</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>%1 ไม่อนุญาตให้ Parlavent เขียนที่นี่ “คัดลอก” จะนำไปไว้ในคลิปบอร์ด</translation>
+    </message>
+    <message>
+        <source>This app doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>แอปนี้ไม่อนุญาตให้ Parlavent เขียนที่นี่ “คัดลอก” จะนำไปไว้ในคลิปบอร์ด</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Choose a Language…</source>
+        <translation>เลือกภาษา…</translation>
+    </message>
+    <message>
+        <source>Translate into %1</source>
+        <translation>แปลเป็น%1</translation>
+    </message>
+    <message>
+        <source>Upgrade to Velto ↗</source>
+        <translation>อัปเกรดเป็น Velto ↗</translation>
+    </message>
+    <message>
+        <source>Need more? Contact us</source>
+        <translation>ต้องการมากกว่านี้ใช่ไหม ติดต่อเรา</translation>
     </message>
 </context>
 <context>
@@ -5954,13 +6194,11 @@ Work smarter. **Get more done.**</source>
         <source>It stays open here, and saves with your next change.</source>
         <translation>ฉบับร่างยังเปิดอยู่ที่นี่ และจะบันทึกเมื่อคุณแก้ไขครั้งถัดไป</translation>
     </message>
-    <message>
-        <source>Selection · </source>
-        <translation>ส่วนที่เลือก · </translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 characters</source>
-        <translation>%1 จาก %2 อักขระ</translation>
+        <translation>
+            <numerusform>%1 จาก %2 อักขระ</numerusform>
+        </translation>
     </message>
     <message>
         <source>One check takes about %1 characters.</source>
@@ -5986,13 +6224,19 @@ Work smarter. **Get more done.**</source>
         <source>Check draft</source>
         <translation>ตรวจฉบับร่าง</translation>
     </message>
-    <message>
-        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends਌redits.</source>
-        <translation>ย่อหน้าที่คุณเปลี่ยนจะถูกตรวจ 1 วินาทีหลังจากคุณหยุดพิมพ์ คำขอแต่ละครั้งใช้เครดิต</translation>
+    <message numerus="yes">
+        <source>%1 of %2 credits left&#xa0;today.</source>
+        <translation>
+            <numerusform>เหลือ %1 จาก %2 เครดิตวันนี้</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 credits left&#xa0;today.</source>
-        <translation>เหลือ %1 จาก %2 เครดิตวันนี้</translation>
+        <source>Selection · %1</source>
+        <translation>ส่วนที่เลือก · %1</translation>
+    </message>
+    <message>
+        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
+        <translation>ย่อหน้าที่คุณเปลี่ยนจะถูกตรวจ 1 วินาทีหลังจากคุณหยุดพิมพ์ คำขอแต่ละครั้งใช้เครดิต</translation>
     </message>
 </context>
 <context>
@@ -6178,9 +6422,11 @@ Work smarter. **Get more done.**</source>
         <source>1 day left</source>
         <translation>เหลือ 1 วัน</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 days left</source>
-        <translation>เหลือ %1 วัน</translation>
+        <translation>
+            <numerusform>เหลือ %1 วัน</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” changed in %2</source>
@@ -6368,17 +6614,21 @@ Work smarter. **Get more done.**</source>
         <source>One word, with no spaces.</source>
         <translation>หนึ่งคำ โดยไม่มีการเว้นวรรค</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>One word, up to %1 characters.</source>
-        <translation>หนึ่งคำ ไม่เกิน %1 อักขระ</translation>
+        <translation>
+            <numerusform>หนึ่งคำ ไม่เกิน %1 อักขระ</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” is already in your dictionary.</source>
         <translation>“%1” อยู่ในพจนานุกรมของคุณแล้ว</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one to add another.</source>
-        <translation>พจนานุกรมของคุณมี %1 คำแล้ว เอาคำออกหนึ่งคำเพื่อเพิ่มคำใหม่</translation>
+        <translation>
+            <numerusform>พจนานุกรมของคุณมี %1 คำแล้ว เอาคำออกหนึ่งคำเพื่อเพิ่มคำใหม่</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
@@ -6464,9 +6714,11 @@ Work smarter. **Get more done.**</source>
         <source>Only the first %1 characters are used.</source>
         <translation>ใช้เฉพาะ %1 อักขระแรก</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Up to %1 profiles.</source>
-        <translation>ได้สูงสุด %1 โปรไฟล์</translation>
+        <translation>
+            <numerusform>ได้สูงสุด %1 โปรไฟล์</numerusform>
+        </translation>
     </message>
     <message>
         <source>Make a copy of this profile</source>

@@ -486,10 +486,6 @@
         </translation>
     </message>
     <message>
-        <source>Answer. </source>
-        <translation>Câu trả lời. </translation>
-    </message>
-    <message>
         <source>Today’s credits are used up</source>
         <translation>Đã dùng hết tín dụng hôm nay</translation>
     </message>
@@ -560,6 +556,10 @@
     <message>
         <source>Copied</source>
         <translation>Đã sao chép</translation>
+    </message>
+    <message>
+        <source>Answer. %1</source>
+        <translation>Câu trả lời. %1</translation>
     </message>
 </context>
 <context>
@@ -1015,17 +1015,23 @@
         <source>Not on screen</source>
         <translation>Không có trên màn hình</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 messages</source>
-        <translation>%1 trên %2 tin nhắn</translation>
+        <translation>
+            <numerusform>%1 trên %2 tin nhắn</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages</source>
-        <translation>%1 tin nhắn</translation>
+        <translation>
+            <numerusform>%1 tin nhắn</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”</source>
-        <translation>%1 tin nhắn là nhiều hơn mức một lần tóm tắt đọc được. Đã tóm tắt %2 tin mới nhất, từ %3: “%4”</translation>
+        <translation>
+            <numerusform>%1 tin nhắn là nhiều hơn mức một lần tóm tắt đọc được. Đã tóm tắt %2 tin mới nhất, từ %3: “%4”</numerusform>
+        </translation>
     </message>
     <message>
         <source>Summarize sends the messages on screen in %1, with their senders’ names, to %2, with your key.</source>
@@ -1382,6 +1388,10 @@
         <source>Free with an account.</source>
         <translation>Miễn phí khi có tài khoản.</translation>
     </message>
+    <message>
+        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
+        <translation>Hãy kiểm tra thông tin chi tiết và địa chỉ của dịch vụ AI: HTTPS, hoặc HTTP trên máy tính này.</translation>
+    </message>
 </context>
 <context>
     <name>ChecksWidget</name>
@@ -1683,9 +1693,11 @@
         <source>Undo adding %1</source>
         <translation>Hoàn tác việc thêm %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one in Settings.</source>
-        <translation>Từ điển của bạn có %1 từ. Hãy xóa bớt một từ trong Cài đặt.</translation>
+        <translation>
+            <numerusform>Từ điển của bạn có %1 từ. Hãy xóa bớt một từ trong Cài đặt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1964,9 +1976,11 @@
         <source>Changed in two places</source>
         <translation>Đã thay đổi ở hai nơi</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Too long to sync (%1 of %2 characters)</source>
-        <translation>Quá dài để đồng bộ (%1 trên %2 ký tự)</translation>
+        <translation>
+            <numerusform>Quá dài để đồng bộ (%1 trên %2 ký tự)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · trying again soon</source>
@@ -2448,13 +2462,17 @@
         <source>Report…</source>
         <translation>Báo cáo…</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>Chấp nhận tất cả %1</translation>
+        <translation>
+            <numerusform>Chấp nhận tất cả %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>Hoàn tác việc chấp nhận %1 bản sửa</translation>
+        <translation>
+            <numerusform>Hoàn tác việc chấp nhận %1 bản sửa</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: “%2” to “%3”</source>
@@ -2650,10 +2668,6 @@
         <translation>Đang viết lại…</translation>
     </message>
     <message>
-        <source>%1 This can take up to a minute.</source>
-        <translation>%1 Việc này có thể mất đến một phút.</translation>
-    </message>
-    <message>
         <source>Read option %1 aloud</source>
         <translation>Đọc to phương án %1</translation>
     </message>
@@ -2682,6 +2696,26 @@
         <translation>
             <numerusform>%L1 phương án</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Translating the rest… This can take up to a minute.</source>
+        <translation>Đang dịch phần còn lại… Việc này có thể mất đến một phút.</translation>
+    </message>
+    <message>
+        <source>Checking the rest… This can take up to a minute.</source>
+        <translation>Đang kiểm tra phần còn lại… Việc này có thể mất đến một phút.</translation>
+    </message>
+    <message>
+        <source>Translating with Parlavent. This can take up to a minute.</source>
+        <translation>Đang dịch với Parlavent. Việc này có thể mất đến một phút.</translation>
+    </message>
+    <message>
+        <source>Rewriting with %1… This can take up to a minute.</source>
+        <translation>Đang viết lại với %1… Việc này có thể mất đến một phút.</translation>
+    </message>
+    <message>
+        <source>Rewriting… This can take up to a minute.</source>
+        <translation>Đang viết lại… Việc này có thể mất đến một phút.</translation>
     </message>
 </context>
 <context>
@@ -2798,6 +2832,22 @@
         <source>Space</source>
         <translation>Space</translation>
     </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePicker</name>
@@ -2847,17 +2897,21 @@
         <source>No issues found</source>
         <translation>Không tìm thấy vấn đề nào</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 suggestions that changed the formatting.</source>
-        <translation>Đã bỏ ra %1 gợi ý làm thay đổi định dạng.</translation>
+        <translation>
+            <numerusform>Đã bỏ ra %1 gợi ý làm thay đổi định dạng.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Left out 1 more that changed the formatting.</source>
         <translation>Đã bỏ ra thêm 1 gợi ý làm thay đổi định dạng.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Left out %1 more that changed the formatting.</source>
-        <translation>Đã bỏ ra thêm %1 gợi ý làm thay đổi định dạng.</translation>
+        <translation>
+            <numerusform>Đã bỏ ra thêm %1 gợi ý làm thay đổi định dạng.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Write opened. Type or paste text, then choose Check draft.</source>
@@ -3142,10 +3196,6 @@
         <translation>HTTP chỉ dành cho dịch vụ trên máy tính này. Hãy dùng https://.</translation>
     </message>
     <message>
-        <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
-        <translation>Hãy kiểm tra thông tin chi tiết và địa chỉ của dịch vụ AI: HTTPS, hoặc HTTP trên máy tính này.</translation>
-    </message>
-    <message>
         <source>An AI service with this ID exists already. Choose another ID.</source>
         <translation>Đã có một dịch vụ AI với ID này. Hãy chọn ID khác.</translation>
     </message>
@@ -3261,16 +3311,16 @@
 <context>
     <name>Predictions</name>
     <message>
-        <source>Suggestion: </source>
-        <translation>Gợi ý: </translation>
-    </message>
-    <message>
-        <source>Predictions are paused here until </source>
-        <translation>Dự đoán tạm dừng ở đây cho đến </translation>
-    </message>
-    <message>
         <source>Predictions are off in this field</source>
         <translation>Dự đoán đã tắt trong ô này</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1</source>
+        <translation>Gợi ý: %1</translation>
+    </message>
+    <message>
+        <source>Predictions are paused here until %1</source>
+        <translation>Dự đoán tạm dừng ở đây cho đến %1</translation>
     </message>
 </context>
 <context>
@@ -3436,6 +3486,14 @@
         <source>New profile</source>
         <translation>Hồ sơ mới</translation>
     </message>
+    <message>
+        <source>Profile</source>
+        <translation>Hồ sơ</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>Bản sao %1</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSwitch</name>
@@ -3513,14 +3571,6 @@
     <message>
         <source>Can’t read the selection here</source>
         <translation>Không đọc được vùng chọn ở đây</translation>
-    </message>
-    <message>
-        <source>%1 doesn’t share what you select.</source>
-        <translation>%1 không chia sẻ nội dung bạn chọn.</translation>
-    </message>
-    <message>
-        <source>Copy it, then paste it in Write.</source>
-        <translation>Hãy sao chép, rồi dán vào Write.</translation>
     </message>
     <message>
         <source>Nothing here to check: only numbers, images or code.</source>
@@ -3673,12 +3723,18 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
         <translation>Miễn phí</translation>
     </message>
     <message>
-        <source> credits a day, shared by all your devices</source>
-        <translation> tín dụng mỗi ngày, dùng chung cho mọi thiết bị của bạn</translation>
-    </message>
-    <message>
         <source>Opens %1 in your browser.</source>
         <translation>Mở %1 trong trình duyệt của bạn.</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t share what you select. Copy it, then paste it in Write.</source>
+        <translation>%1 không chia sẻ nội dung bạn chọn. Hãy sao chép, rồi dán vào Write.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 credits a day, shared by all your devices</source>
+        <translation>
+            <numerusform>%1 tín dụng mỗi ngày, dùng chung cho mọi thiết bị của bạn</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4258,10 +4314,6 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
         </translation>
     </message>
     <message>
-        <source>Whole-selection %1: replace %2 with %3. Source: %4.</source>
-        <translation>%1 cho toàn bộ vùng chọn: thay %2 bằng %3. Nguồn: %4.</translation>
-    </message>
-    <message>
         <source>%1: replace %2 with %3. Source: %4.</source>
         <translation>%1: thay %2 bằng %3. Nguồn: %4.</translation>
     </message>
@@ -4333,6 +4385,10 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
     <message>
         <source>Parlavent selection card</source>
         <translation>Thẻ vùng chọn của Parlavent</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -4483,13 +4539,17 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
         <source>Some changes haven’t reached your account and will be lost.</source>
         <translation>Một số thay đổi chưa đến được tài khoản của bạn và sẽ bị mất.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 drafts haven’t reached your account. Signing out deletes them from this computer.</source>
-        <translation>%1 bản nháp chưa đến được tài khoản của bạn. Đăng xuất sẽ xóa chúng khỏi máy tính này.</translation>
+        <translation>
+            <numerusform>%1 bản nháp chưa đến được tài khoản của bạn. Đăng xuất sẽ xóa chúng khỏi máy tính này.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.</source>
-        <translation>Đồng bộ Write đang tắt, vì vậy %1 bản nháp của bạn chỉ có trên máy tính này. Đăng xuất sẽ xóa chúng.</translation>
+        <translation>
+            <numerusform>Đồng bộ Write đang tắt, vì vậy %1 bản nháp của bạn chỉ có trên máy tính này. Đăng xuất sẽ xóa chúng.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Synced · just now</source>
@@ -4999,12 +5059,12 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
         <translation>Câu %1</translation>
     </message>
     <message>
-        <source>Proposal %1 of %2</source>
-        <translation>Đề xuất %1 trên %2</translation>
+        <source>Whole-selection proposal %1 of %2</source>
+        <translation>Đề xuất cho toàn bộ vùng chọn %1 trên %2</translation>
     </message>
     <message>
-        <source>Proposal %1</source>
-        <translation>Đề xuất %1</translation>
+        <source>Whole-selection proposal %1</source>
+        <translation>Đề xuất cho toàn bộ vùng chọn %1</translation>
     </message>
 </context>
 <context>
@@ -5148,9 +5208,11 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
         <source>Undo</source>
         <translation>Hoàn tác</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undo accepting %1 fixes</source>
-        <translation>Hoàn tác việc chấp nhận %1 bản sửa</translation>
+        <translation>
+            <numerusform>Hoàn tác việc chấp nhận %1 bản sửa</numerusform>
+        </translation>
     </message>
     <message>
         <source>Return to text</source>
@@ -5164,9 +5226,11 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
         <source>Returns focus to the text you selected. The review stays open.</source>
         <translation>Đưa tiêu điểm về văn bản bạn đã chọn. Bản rà soát vẫn mở.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Accept all %1</source>
-        <translation>Chấp nhận tất cả %1</translation>
+        <translation>
+            <numerusform>Chấp nhận tất cả %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Accept all</source>
@@ -5222,21 +5286,121 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
         <source>Copied — paste over “%1”</source>
         <translation>Đã sao chép — hãy dán đè lên “%1”</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 fix](inflect: true) accepted</source>
-        <translation>Đã chấp nhận %1 bản sửa</translation>
+        <translation>
+            <numerusform>Đã chấp nhận %1 bản sửa</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 proposal](inflect: true) ready. Proposal 1 of %1.</source>
-        <translation>%1 đề xuất đã sẵn sàng. Đề xuất 1 trên %1.</translation>
+        <translation>
+            <numerusform>%1 đề xuất đã sẵn sàng. Đề xuất 1 trên %1.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>^[%1 suggestion](inflect: true) ready. Sentence 1 of %1.</source>
-        <translation>%1 gợi ý đã sẵn sàng. Câu 1 trên %1.</translation>
+        <translation>
+            <numerusform>%1 gợi ý đã sẵn sàng. Câu 1 trên %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 so far. Checking the rest…</source>
         <translation>Đã có 1. Đang kiểm tra phần còn lại…</translation>
+    </message>
+    <message>
+        <source>Business &amp; finance</source>
+        <translation>Kinh doanh và tài chính</translation>
+    </message>
+    <message>
+        <source>Same fixes with “%1”. Profiles change tone, not grammar.</source>
+        <translation>Các bản sửa vẫn như vậy với “%1”. Hồ sơ thay đổi giọng văn, không thay đổi ngữ pháp.</translation>
+    </message>
+    <message>
+        <source>No issues found</source>
+        <translation>Không tìm thấy vấn đề nào</translation>
+    </message>
+    <message>
+        <source>No fixes to show</source>
+        <translation>Không có bản sửa nào để hiển thị</translation>
+    </message>
+    <message>
+        <source>Checking the rest…</source>
+        <translation>Đang kiểm tra phần còn lại…</translation>
+    </message>
+    <message>
+        <source>Suggestions ready</source>
+        <translation>Gợi ý đã sẵn sàng</translation>
+    </message>
+    <message>
+        <source>Checking again with “%1”</source>
+        <translation>Đang kiểm tra lại với “%1”</translation>
+    </message>
+    <message>
+        <source>Checking with %1</source>
+        <translation>Đang kiểm tra với %1</translation>
+    </message>
+    <message>
+        <source>Checking selection…</source>
+        <translation>Đang kiểm tra vùng chọn…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>%1 gợi ý sẽ làm thay đổi bố cục nên không được hiển thị.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 characters</source>
+        <translation>
+            <numerusform>%1 ký tự</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 more suggestion would have changed the layout, so it isn’t shown.</source>
+        <translation>Thêm 1 gợi ý sẽ làm thay đổi bố cục nên không được hiển thị.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more suggestions would have changed the layout, so they aren’t shown.</source>
+        <translation>
+            <numerusform>Thêm %1 gợi ý sẽ làm thay đổi bố cục nên không được hiển thị.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · this can take up to a minute</source>
+        <translation>%1 · việc này có thể mất đến một phút</translation>
+    </message>
+    <message>
+        <source>This can take up to a minute</source>
+        <translation>Việc này có thể mất đến một phút</translation>
+    </message>
+    <message>
+        <source>a table</source>
+        <translation>một bảng</translation>
+    </message>
+    <message>
+        <source>an image</source>
+        <translation>một hình ảnh</translation>
+    </message>
+    <message>
+        <source>images</source>
+        <translation>hình ảnh</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>mã</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>một danh sách</translation>
+    </message>
+    <message>
+        <source>This has %1, so each part is checked on its own.</source>
+        <translation>Nội dung này có %1, nên từng phần được kiểm tra riêng.</translation>
+    </message>
+    <message>
+        <source>%1, checked by %2</source>
+        <translation>%1, do %2 kiểm tra</translation>
     </message>
 </context>
 <context>
@@ -5444,6 +5608,82 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
     <message>
         <source>Sentence</source>
         <translation>Câu</translation>
+    </message>
+    <message>
+        <source>1 so far. Translating the rest…</source>
+        <translation>Đã có 1. Đang dịch phần còn lại…</translation>
+    </message>
+    <message>
+        <source>Translate from</source>
+        <translation>Dịch từ</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Dịch</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Sao chép</translation>
+    </message>
+    <message>
+        <source>Proposal %1</source>
+        <translation>Đề xuất %1</translation>
+    </message>
+    <message>
+        <source>Proposal %1 of %2</source>
+        <translation>Đề xuất %1 trên %2</translation>
+    </message>
+    <message>
+        <source>Read proposal %1 aloud</source>
+        <translation>Đọc to đề xuất %1</translation>
+    </message>
+    <message>
+        <source>Translating</source>
+        <translation>Đang dịch</translation>
+    </message>
+    <message>
+        <source>From Services</source>
+        <translation>Từ Dịch vụ</translation>
+    </message>
+    <message>
+        <source>Your text</source>
+        <translation>Văn bản của bạn</translation>
+    </message>
+    <message>
+        <source>This came through Services, so nothing is written back. Use Copy instead.</source>
+        <translation>Nội dung này đến qua Dịch vụ nên không ghi lại gì. Hãy dùng Sao chép.</translation>
+    </message>
+    <message>
+        <source>Copy puts the translation on the clipboard.</source>
+        <translation>Sao chép sẽ đưa bản dịch vào bảng nhớ tạm.</translation>
+    </message>
+    <message>
+        <source>%1 doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>%1 không cho Parlavent ghi vào đây. Sao chép sẽ đưa nội dung vào bảng tạm.</translation>
+    </message>
+    <message>
+        <source>This app doesn’t let Parlavent write here. Copy puts it on the clipboard.</source>
+        <translation>Ứng dụng này không cho Parlavent ghi vào đây. Sao chép sẽ đưa nội dung vào bảng tạm.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message>
+        <source>Choose a Language…</source>
+        <translation>Chọn ngôn ngữ…</translation>
+    </message>
+    <message>
+        <source>Translate into %1</source>
+        <translation>Dịch sang %1</translation>
+    </message>
+    <message>
+        <source>Upgrade to Velto ↗</source>
+        <translation>Nâng cấp lên Velto ↗</translation>
+    </message>
+    <message>
+        <source>Need more? Contact us</source>
+        <translation>Cần thêm? Hãy liên hệ với chúng tôi</translation>
     </message>
 </context>
 <context>
@@ -5954,13 +6194,11 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
         <source>It stays open here, and saves with your next change.</source>
         <translation>Bản nháp vẫn mở ở đây, và sẽ được lưu cùng lần thay đổi tiếp theo của bạn.</translation>
     </message>
-    <message>
-        <source>Selection · </source>
-        <translation>Vùng chọn · </translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 of %2 characters</source>
-        <translation>%1 trên %2 ký tự</translation>
+        <translation>
+            <numerusform>%1 trên %2 ký tự</numerusform>
+        </translation>
     </message>
     <message>
         <source>One check takes about %1 characters.</source>
@@ -5986,13 +6224,19 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
         <source>Check draft</source>
         <translation>Kiểm tra bản nháp</translation>
     </message>
-    <message>
-        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends਌redits.</source>
-        <translation>Mỗi đoạn văn bạn thay đổi được kiểm tra 1 giây sau khi bạn ngừng gõ. Mỗi yêu cầu tốn tín dụng.</translation>
+    <message numerus="yes">
+        <source>%1 of %2 credits left&#xa0;today.</source>
+        <translation>
+            <numerusform>Còn %1 trên %2 tín dụng hôm nay.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 credits left&#xa0;today.</source>
-        <translation>Còn %1 trên %2 tín dụng hôm nay.</translation>
+        <source>Selection · %1</source>
+        <translation>Vùng chọn · %1</translation>
+    </message>
+    <message>
+        <source>Each paragraph you change is checked 1&#xa0;s after you stop typing. Each&#xa0;request&#xa0;spends&#xa0;credits.</source>
+        <translation>Mỗi đoạn văn bạn thay đổi được kiểm tra 1 giây sau khi bạn ngừng gõ. Mỗi yêu cầu tốn tín dụng.</translation>
     </message>
 </context>
 <context>
@@ -6178,9 +6422,11 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
         <source>1 day left</source>
         <translation>Còn 1 ngày</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 days left</source>
-        <translation>Còn %1 ngày</translation>
+        <translation>
+            <numerusform>Còn %1 ngày</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” changed in %2</source>
@@ -6368,17 +6614,21 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
         <source>One word, with no spaces.</source>
         <translation>Một từ, không có dấu cách.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>One word, up to %1 characters.</source>
-        <translation>Một từ, tối đa %1 ký tự.</translation>
+        <translation>
+            <numerusform>Một từ, tối đa %1 ký tự.</numerusform>
+        </translation>
     </message>
     <message>
         <source>“%1” is already in your dictionary.</source>
         <translation>“%1” đã có trong từ điển của bạn.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Your dictionary holds %1 words. Remove one to add another.</source>
-        <translation>Từ điển của bạn có %1 từ. Hãy xóa một từ để thêm từ khác.</translation>
+        <translation>
+            <numerusform>Từ điển của bạn có %1 từ. Hãy xóa một từ để thêm từ khác.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Not in your account yet · offline</source>
@@ -6464,9 +6714,11 @@ Làm việc thông minh hơn. **Hoàn thành nhiều việc hơn.**</translation
         <source>Only the first %1 characters are used.</source>
         <translation>Chỉ %1 ký tự đầu tiên được dùng.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Up to %1 profiles.</source>
-        <translation>Tối đa %1 hồ sơ.</translation>
+        <translation>
+            <numerusform>Tối đa %1 hồ sơ.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Make a copy of this profile</source>

@@ -282,7 +282,7 @@ void AskModel::finish(const AskAnswer& answer)
     else
         m_reportOn.reset();
     Q_EMIT changed();
-    announce(AskModelTexts::tr("Answer. ") + answer.answer);
+    announce(AskModelTexts::tr("Answer. %1").arg(answer.answer));
     changedAndCalled();
 }
 

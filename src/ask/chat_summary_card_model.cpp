@@ -474,7 +474,7 @@ QString ChatSummaryCardModel::chatLine() const
     const std::optional<Conversation> chat = conversation();
     const qsizetype sent = chat ? chat->messages.size() : 0;
     const qsizetype total = m_read ? m_read->pickCount(m_pick) : sent;
-    const QString count = sent < total ? ChatSummaryCardModelTexts::tr("%1 of %2 messages").arg(sent).arg(total) : ChatSummaryCardModelTexts::tr("%1 messages").arg(sent);
+    const QString count = sent < total ? ChatSummaryCardModelTexts::tr("%1 of %2 messages", nullptr, int(total)).arg(sent).arg(total) : ChatSummaryCardModelTexts::tr("%1 messages", nullptr, int(sent)).arg(sent);
     if (m_read && m_read->title())
         return *m_read->title() + QStringLiteral(" \u00B7 ") + count;
     return count;
@@ -494,7 +494,7 @@ std::optional<QString> ChatSummaryCardModel::readNote() const
     if (text.size() > 48)
         text = text.left(48).trimmed() + QChar(0x2026);
     const QString sender = oldest.from.isEmpty() ? QString(QChar(0x2026)) : oldest.from;
-    return ChatSummaryCardModelTexts::tr("%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”")
+    return ChatSummaryCardModelTexts::tr("%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”", nullptr, int(total))
         .arg(total)
         .arg(sent)
         .arg(sender, text);

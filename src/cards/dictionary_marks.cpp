@@ -41,8 +41,9 @@ QString undoLabel(const QString& word)
 
 QString fullMessage()
 {
-    return QCoreApplication::translate("DictionaryMarks", "Your dictionary holds %1 words. Remove one in Settings.")
-        .arg(QLocale(interfaceLocale()).toString(qlonglong(PersonalDictionary::sizeLimit)));
+    const int limit = int(PersonalDictionary::sizeLimit);
+    return QCoreApplication::translate("DictionaryMarks", "Your dictionary holds %1 words. Remove one in Settings.", nullptr, limit)
+        .arg(QLocale(interfaceLocale()).toString(limit));
 }
 
 }  // namespace dictionary_marks

@@ -32,7 +32,7 @@ QString detail(const std::optional<QString>& language, const QString& appName)
 
 QString acceptAllTitle(qsizetype count)
 {
-    return InlineIssueTexts::tr("Accept all %1").arg(count);
+    return InlineIssueTexts::tr("Accept all %1", nullptr, int(count)).arg(count);
 }
 
 QString acceptedText(qsizetype count)
@@ -42,7 +42,7 @@ QString acceptedText(qsizetype count)
 
 QString undoAcceptedLabel(qsizetype count)
 {
-    return InlineIssueTexts::tr("Undo accepting %1 fixes").arg(count);
+    return InlineIssueTexts::tr("Undo accepting %1 fixes", nullptr, int(count)).arg(count);
 }
 
 QString summary(const InlineIssue& issue)

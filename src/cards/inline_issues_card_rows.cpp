@@ -5,8 +5,6 @@
 #include "cards/inline_issue_texts.h"
 #include "cards/inline_issues_card_model.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 inline_issue_texts::Keys keysNamed(const QString& name)
@@ -27,10 +25,8 @@ QString problemName(const std::optional<ReviewCardProblem>& problem)
 
 QString provenanceLabel(const CheckSources& sources)
 {
-    if (!sources.cloud)
-        return QCoreApplication::translate("InlineIssueCard", "Cloud");
-    if (sources.cloud->isHosted)
-        return QCoreApplication::translate("InlineIssueCard", "Engine");
+    if (!sources.cloud || sources.cloud->isHosted)
+        return sources.shortLabel();
     return sources.cloud->provider + u" · "_qs + sources.cloud->model;
 }
 

@@ -54,18 +54,23 @@ RewriteCardViewModel::RewriteCardViewModel(InlineRewriteCardModel& model, Servic
 QString RewriteCardViewModel::statusText() const
 {
     const bool translate = isTranslate();
-    QString text;
-    if (m_model->isArriving())
-        text = translate ? RewriteCardViewModelTexts::tr("Translating the rest\u2026") : RewriteCardViewModelTexts::tr("Checking the rest\u2026");
-    else if (translate)
-        text = RewriteCardViewModelTexts::tr("Translating with Parlavent");
-    else if (m_model->sources().cloud)
-        text = RewriteCardViewModelTexts::tr("Rewriting with %1\u2026").arg(m_model->sources().cloud->provider);
-    else
-        text = RewriteCardViewModelTexts::tr("Rewriting\u2026");
-    if (m_model->phase().kind == InlineRewriteCardModel::Phase::Case::loading && m_model->takesLonger())
-        text = RewriteCardViewModelTexts::tr("%1 This can take up to a minute.").arg(text);
-    return text;
+    // Whole sentences either way, so that each language words the wait its own way.
+    const bool slow = m_model->phase().kind == InlineRewriteCardModel::Phase::Case::loading && m_model->takesLonger();
+    if (m_model->isArriving()) {
+        if (translate)
+            return slow ? RewriteCardViewModelTexts::tr("Translating the rest\u2026 This can take up to a minute.")
+                        : RewriteCardViewModelTexts::tr("Translating the rest\u2026");
+        return slow ? RewriteCardViewModelTexts::tr("Checking the rest\u2026 This can take up to a minute.")
+                    : RewriteCardViewModelTexts::tr("Checking the rest\u2026");
+    }
+    if (translate)
+        return slow ? RewriteCardViewModelTexts::tr("Translating with Parlavent. This can take up to a minute.")
+                    : RewriteCardViewModelTexts::tr("Translating with Parlavent");
+    if (m_model->sources().cloud)
+        return (slow ? RewriteCardViewModelTexts::tr("Rewriting with %1\u2026 This can take up to a minute.")
+                     : RewriteCardViewModelTexts::tr("Rewriting with %1\u2026"))
+            .arg(m_model->sources().cloud->provider);
+    return slow ? RewriteCardViewModelTexts::tr("Rewriting\u2026 This can take up to a minute.") : RewriteCardViewModelTexts::tr("Rewriting\u2026");
 }
 
 QString RewriteCardViewModel::face() const

@@ -78,7 +78,7 @@ std::optional<QString> DraftSyncEngine::note(const Draft& draft, bool signedIn) 
     if (known && known->conflict)
         return DraftSyncNotesTexts::tr("Changed in two places");
     if (draft.text.size() > lengthLimit)
-        return DraftSyncNotesTexts::tr("Too long to sync (%1 of %2 characters)")
+        return DraftSyncNotesTexts::tr("Too long to sync (%1 of %2 characters)", nullptr, int(lengthLimit))
             .arg(QLocale().toString(draft.text.size()), QLocale().toString(lengthLimit));
     if (std::optional<QString> images = imageError(draft))
         return images;

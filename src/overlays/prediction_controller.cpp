@@ -141,7 +141,7 @@ QCoro::Task<> PredictionController::askAfterPause(std::chrono::milliseconds wait
         co_return;
     }
     const QString words = reply.words;
-    m_services.announce(PredictionControllerTexts::tr("Suggestion: ") + words, [this, words] { return m_shown && m_shown->full == words; });
+    m_services.announce(PredictionControllerTexts::tr("Suggestion: %1").arg(words), [this, words] { return m_shown && m_shown->full == words; });
 }
 
 QString PredictionController::fitText(const QString& text, const QFont& font, qreal room)
@@ -278,8 +278,8 @@ void PredictionController::writeDone(bool written, const void* session)
 std::optional<QString> PredictionController::quietNote() const
 {
     if (m_quietUntil && *m_quietUntil > m_services.clock.now())
-        return PredictionControllerTexts::tr("Predictions are paused here until ")
-            + QLocale().toString(m_quietUntil->toLocalTime().time(), QLocale::ShortFormat);
+        return PredictionControllerTexts::tr("Predictions are paused here until %1")
+            .arg(QLocale().toString(m_quietUntil->toLocalTime().time(), QLocale::ShortFormat));
     if (m_escapes >= escapesBeforeOff)
         return PredictionControllerTexts::tr("Predictions are off in this field");
     return std::nullopt;

@@ -60,7 +60,7 @@ Item {
             text: qsTr("Undo")
             size: "draft"
             help: KeyNames.keyHelp(text, "Ctrl+Z")
-            Accessible.name: qsTr("Undo accepting %1 fixes").arg(bottomBar.model.acceptedAllCount)
+            Accessible.name: qsTr("Undo accepting %1 fixes", "", bottomBar.model.acceptedAllCount).arg(bottomBar.model.acceptedAllCount)
             onClicked: bottomBar.model.undoAcceptAll()
         }
         Item {
@@ -102,7 +102,7 @@ Item {
                     sourceComponent: FadeIn {
                         ReviewButtonStyle {
                             objectName: "Accept all"
-                            text: qsTr("Accept all %1").arg(bottomBar.model.acceptableCardCount)
+                            text: qsTr("Accept all %1", "", bottomBar.model.acceptableCardCount).arg(bottomBar.model.acceptableCardCount)
                             size: "draft"
                             help: KeyNames.keyHelp(qsTr("Accept all"), KeyNames.shiftCommandReturn)
                             onClicked: bottomBar.model.acceptAll()

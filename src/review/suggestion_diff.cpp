@@ -210,9 +210,10 @@ QString sentenceWord(qsizetype index, std::optional<qsizetype> total)
     return countedLabel(QT_TRANSLATE_NOOP("StreamingCopy", "Sentence %1 of %2"), QT_TRANSLATE_NOOP("StreamingCopy", "Sentence %1"), index, total);
 }
 
-QString proposalWord(qsizetype index, std::optional<qsizetype> total)
+QString wholeSelectionProposalWord(qsizetype index, std::optional<qsizetype> total)
 {
-    return countedLabel(QT_TRANSLATE_NOOP("StreamingCopy", "Proposal %1 of %2"), QT_TRANSLATE_NOOP("StreamingCopy", "Proposal %1"), index, total);
+    return countedLabel(QT_TRANSLATE_NOOP("StreamingCopy", "Whole-selection proposal %1 of %2"),
+                        QT_TRANSLATE_NOOP("StreamingCopy", "Whole-selection proposal %1"), index, total);
 }
 
 }  // namespace StreamingCopy

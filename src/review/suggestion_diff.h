@@ -44,6 +44,6 @@ namespace StreamingCopy {
 // "Option 2 of 3", "Option 2" while the total is unknown; `index` counts from 0.
 QString optionLabel(qsizetype index, std::optional<qsizetype> total);
 QString sentenceWord(qsizetype index, std::optional<qsizetype> total);
-QString proposalWord(qsizetype index, std::optional<qsizetype> total);
+QString wholeSelectionProposalWord(qsizetype index, std::optional<qsizetype> total);
 
 }  // namespace StreamingCopy

@@ -179,7 +179,7 @@ void SuggestionsViewModel::acceptAll()
         return;
     const qsizetype written = qsizetype(fixes.size());
     m_undo.open(AcceptedAll{std::move(fixes), std::move(before)});
-    m_services.announcer->post(inflectedText(tr("^[%1 fix](inflect: true) accepted").arg(written)));
+    m_services.announcer->post(inflectedText(tr("^[%1 fix](inflect: true) accepted", nullptr, int(written)).arg(written)));
 }
 
 void SuggestionsViewModel::undoAcceptAll()

@@ -12,8 +12,8 @@ namespace {
 QString readyAnnouncement(qsizetype count, ReplacementScope scope)
 {
     if (scope == ReplacementScope::wholeSelection)
-        return inflectedText(SuggestionsViewModel::tr("^[%1 proposal](inflect: true) ready. Proposal 1 of %1.").arg(count));
-    return inflectedText(SuggestionsViewModel::tr("^[%1 suggestion](inflect: true) ready. Sentence 1 of %1.").arg(count));
+        return inflectedText(SuggestionsViewModel::tr("^[%1 proposal](inflect: true) ready. Proposal 1 of %1.", nullptr, int(count)).arg(count));
+    return inflectedText(SuggestionsViewModel::tr("^[%1 suggestion](inflect: true) ready. Sentence 1 of %1.", nullptr, int(count)).arg(count));
 }
 
 }  // namespace

@@ -20,18 +20,13 @@ PARLAVENT_LOGGER(lcSuggestionsViewModel, "SuggestionsViewModel")
 
 namespace {
 
-QString reviewText(const char* text)
-{
-    return QCoreApplication::translate("SuggestionsViewModel", text);
-}
-
 // The settings title of a writing context, as the tone line shows it.
 QString domainTitle(const std::optional<QString>& slug)
 {
     const DomainProfile profile =
         slug ? json::fromRawValue<DomainProfile>(*slug).value_or(defaultDomainProfile) : defaultDomainProfile;
     if (profile == DomainProfile::businessFinance)
-        return reviewText("Business & finance");
+        return SuggestionsViewModel::tr("Business & finance");
     return label(profile);
 }
 
@@ -196,7 +191,7 @@ void SuggestionsViewModel::finish()
         if (!m_suggestions.empty() && sameFixes(m_suggestions, *base))
             assign(m_sameFixesNote,
                    std::optional<QString>(
-                       reviewText("Same fixes with \u201c%1\u201d. Profiles change tone, not grammar.").arg(m_profileName)));
+                       SuggestionsViewModel::tr("Same fixes with \u201c%1\u201d. Profiles change tone, not grammar.").arg(m_profileName)));
         m_profileAnswers.setComparisonBase({});
     }
 }
@@ -248,27 +243,28 @@ void SuggestionsViewModel::restoreAnswer(const Answer& answer, const WritingProf
 QString SuggestionsViewModel::statusTitle() const
 {
     if (m_displayState.isEmpty())
-        return m_leftOutCount <= 0 ? reviewText("No issues found") : reviewText("No fixes to show");
+        return m_leftOutCount <= 0 ? SuggestionsViewModel::tr("No issues found") : SuggestionsViewModel::tr("No fixes to show");
     if (const auto* failure = std::get_if<SuggestionsDisplayState::Failure>(&m_displayState.state))
         return failure->message;
     if (m_displayState.isReady())
-        return m_stream.isArriving() ? reviewText("Checking the rest\u2026") : reviewText("Suggestions ready");
+        return m_stream.isArriving() ? SuggestionsViewModel::tr("Checking the rest\u2026") : SuggestionsViewModel::tr("Suggestions ready");
     if (m_isCheckingAgain)
-        return reviewText("Checking again with \u201c%1\u201d").arg(m_profileName);
+        return SuggestionsViewModel::tr("Checking again with \u201c%1\u201d").arg(m_profileName);
     if (m_sources.cloud)
-        return reviewText("Checking with %1").arg(m_sources.cloud->provider);
-    return reviewText("Checking selection\u2026");
+        return SuggestionsViewModel::tr("Checking with %1").arg(m_sources.cloud->provider);
+    return SuggestionsViewModel::tr("Checking selection\u2026");
 }
 
 std::optional<QString> SuggestionsViewModel::statusDetail() const
 {
     if (const auto* empty = std::get_if<SuggestionsDisplayState::Empty>(&m_displayState.state)) {
         if (m_leftOutCount > 0)
-            return reviewText("%1 suggestions would have changed the layout, so they aren\u2019t shown.")
+            return SuggestionsViewModel::tr("%1 suggestions would have changed the layout, so they aren\u2019t shown.", nullptr,
+                                            int(m_leftOutCount))
                 .arg(QLocale().toString(m_leftOutCount));
         if (m_emptyDetail)
             return m_emptyDetail;
-        return reviewText("%1 characters").arg(QLocale().toString(empty->inputUnitCount));
+        return SuggestionsViewModel::tr("%1 characters", nullptr, int(empty->inputUnitCount)).arg(QLocale().toString(empty->inputUnitCount));
     }
     if (const auto* failure = std::get_if<SuggestionsDisplayState::Failure>(&m_displayState.state)) {
         if (m_failureDetail)
@@ -285,8 +281,9 @@ std::optional<QString> SuggestionsViewModel::noteLines() const
     if (m_leftOutCount == 0)
         return std::nullopt;
     if (m_leftOutCount == 1)
-        return reviewText("1 more suggestion would have changed the layout, so it isn\u2019t shown.");
-    return reviewText("%1 more suggestions would have changed the layout, so they aren\u2019t shown.")
+        return SuggestionsViewModel::tr("1 more suggestion would have changed the layout, so it isn\u2019t shown.");
+    return SuggestionsViewModel::tr("%1 more suggestions would have changed the layout, so they aren\u2019t shown.", nullptr,
+                                    int(m_leftOutCount))
         .arg(QLocale().toString(m_leftOutCount));
 }
 
@@ -396,8 +393,8 @@ std::optional<QString> takesLongerText(const std::optional<CheckSources::Cloud>&
     if (!takesLonger)
         return label;
     if (label)
-        return reviewText("%1 \u00b7 this can take up to a minute").arg(*label);
-    return reviewText("This can take up to a minute");
+        return SuggestionsViewModel::tr("%1 \u00b7 this can take up to a minute").arg(*label);
+    return SuggestionsViewModel::tr("This can take up to a minute");
 }
 
 std::optional<QString> mixedContentNote(const std::vector<ContentBlocks::Block>& blocks)
@@ -410,18 +407,18 @@ std::optional<QString> mixedContentNote(const std::vector<ContentBlocks::Block>&
         std::count_if(blocks.begin(), blocks.end(), [](const auto& b) { return b.kind == Kind::attachment; });
     QStringList parts;
     if (any([](const auto& b) { return b.kind == Kind::cell || b.kind == Kind::fixed; }))
-        parts << reviewText("a table");
+        parts << SuggestionsViewModel::tr("a table");
     if (attachments == 1)
-        parts << reviewText("an image");
+        parts << SuggestionsViewModel::tr("an image");
     else if (attachments > 1)
-        parts << reviewText("images");
+        parts << SuggestionsViewModel::tr("images");
     if (any([](const auto& b) { return b.kind == Kind::code; }))
-        parts << reviewText("code");
+        parts << SuggestionsViewModel::tr("code");
     if (any([](const auto& b) { return b.kind == Kind::listItem; }))
-        parts << reviewText("a list");
+        parts << SuggestionsViewModel::tr("a list");
     // The C locale joins with commas alone; its texts are English, so is its list.
     const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
-    return reviewText("This has %1, so each part is checked on its own.").arg(locale.createSeparatedList(parts));
+    return SuggestionsViewModel::tr("This has %1, so each part is checked on its own.").arg(locale.createSeparatedList(parts));
 }
 
 bool sameFixes(const std::vector<Suggestion>& a, const std::vector<Suggestion>& b)
@@ -439,8 +436,8 @@ bool sameFixes(const std::vector<Suggestion>& a, const std::vector<Suggestion>& 
 
 QString checkedSummary(qint64 count, const std::optional<QString>& source)
 {
-    const QString counted = reviewText("%1 characters").arg(QLocale().toString(count));
+    const QString counted = SuggestionsViewModel::tr("%1 characters", nullptr, int(count)).arg(QLocale().toString(count));
     if (!source)
         return counted;
-    return reviewText("%1, checked by %2").arg(counted, *source);
+    return SuggestionsViewModel::tr("%1, checked by %2").arg(counted, *source);
 }

@@ -186,9 +186,8 @@ QVariantMap suggestionCardMap(const SuggestionRow& row, bool proposals, std::opt
     }
 
     QString position =
-        proposals ? StreamingCopy::proposalWord(row.index, total).toLower() : StreamingCopy::sentenceWord(row.index, total);
-    const QString labelFormat = proposals ? SuggestionsViewQmlTexts::tr("Whole-selection %1: replace %2 with %3. Source: %4.")
-                                          : SuggestionsViewQmlTexts::tr("%1: replace %2 with %3. Source: %4.");
+        proposals ? StreamingCopy::wholeSelectionProposalWord(row.index, total) : StreamingCopy::sentenceWord(row.index, total);
+    const QString labelFormat = SuggestionsViewQmlTexts::tr("%1: replace %2 with %3. Source: %4.");
     QString value;
     if (problem)
         value = problem->kind == ReviewCardProblem::Kind::stale   ? SuggestionsViewQmlTexts::tr("Text changed")

@@ -95,16 +95,18 @@ std::optional<std::pair<qsizetype, qsizetype>> matchRange(const QString& word, c
 std::optional<Hint> hint(const PersonalDictionary::EntryCheck& check)
 {
     using Kind = PersonalDictionary::EntryCheck::Kind;
+    constexpr int wordLimit = int(PersonalDictionary::wordLimit);
+    constexpr int sizeLimit = int(PersonalDictionary::sizeLimit);
     switch (check.kind) {
     case Kind::empty: return std::nullopt;
     case Kind::addable:
         return Hint{check.findsStored ? DictionarySectionTexts::tr("Type to find a word. Add saves what you typed.") : DictionarySectionTexts::tr("No match."), false};
     case Kind::notAWord: return Hint{DictionarySectionTexts::tr("One word, with no spaces."), true};
-    case Kind::tooLong: return Hint{DictionarySectionTexts::tr("One word, up to %1 characters.").arg(PersonalDictionary::wordLimit), true};
+    case Kind::tooLong: return Hint{DictionarySectionTexts::tr("One word, up to %1 characters.", nullptr, wordLimit).arg(wordLimit), true};
     case Kind::already: return Hint{DictionarySectionTexts::tr("\u201C%1\u201D is already in your dictionary.").arg(check.stored), false};
     case Kind::full:
-        return Hint{DictionarySectionTexts::tr("Your dictionary holds %1 words. Remove one to add another.")
-                        .arg(QLocale().toString(qlonglong(PersonalDictionary::sizeLimit))),
+        return Hint{DictionarySectionTexts::tr("Your dictionary holds %1 words. Remove one to add another.", nullptr, sizeLimit)
+                        .arg(QLocale().toString(sizeLimit)),
                     true};
     }
     return std::nullopt;

@@ -118,8 +118,9 @@ std::optional<std::pair<qsizetype, qsizetype>> refusedTyping(const QString& stor
 
 QString addTooltip(qsizetype count, bool duplicate)
 {
-    if (count > ProfileStore::profileLimit - 1)
-        return ProfilePanelModelTexts::tr("Up to %1 profiles.").arg(ProfileStore::profileLimit);
+    constexpr int limit = int(ProfileStore::profileLimit);
+    if (count > limit - 1)
+        return ProfilePanelModelTexts::tr("Up to %1 profiles.", nullptr, limit).arg(limit);
     return duplicate ? ProfilePanelModelTexts::tr("Make a copy of this profile") : ProfilePanelModelTexts::tr("Make a profile with the default settings");
 }
 

@@ -162,8 +162,8 @@ QString signOutMessage(bool profilesUnsynced, qint64 draftsOnlyHere, bool syncsD
     if (draftsOnlyHere >= 1) {
         const QString count = QLocale().toString(draftsOnlyHere);
         pieces << (syncsDrafts
-                       ? SettingsTexts::tr("%1 drafts haven\u2019t reached your account. Signing out deletes them from this computer.").arg(count)
-                       : SettingsTexts::tr("Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.").arg(count));
+                       ? SettingsTexts::tr("%1 drafts haven\u2019t reached your account. Signing out deletes them from this computer.", nullptr, int(draftsOnlyHere)).arg(count)
+                       : SettingsTexts::tr("Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.", nullptr, int(draftsOnlyHere)).arg(count));
     }
     return pieces.join(QLatin1Char(' '));
 }

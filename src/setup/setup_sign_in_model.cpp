@@ -69,7 +69,7 @@ QString planName(AccountTier tier)
 QString creditsLine(const std::optional<Plans>& plans)
 {
     const qint64 credits = plans ? plans->free.credits : 1000;
-    return QLocale().toString(credits) + QObject::tr(" credits a day, shared by all your devices");
+    return QObject::tr("%1 credits a day, shared by all your devices", nullptr, int(credits)).arg(QLocale().toString(credits));
 }
 
 QString signInHint(const QUrl& accountService)

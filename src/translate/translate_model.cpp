@@ -233,7 +233,7 @@ QCoro::Task<> TranslateModel::receiveTranslation(TranslationRequest request, QUu
         m_brokeOff = true;
         Q_EMIT resultChanged();
         changed();
-        announce(translateText("Couldn\u2019t finish this translation"));
+        announce(TranslateTexts::tr("Couldn\u2019t finish this translation"));
         co_return;
     }
 
@@ -300,7 +300,7 @@ void TranslateModel::appendArrived(const QString& text, const std::stop_token& t
     if (m_arrived.isEmpty()) {
         m_kept.reset();
         m_reports.clearReported();
-        announce(translateText("1 so far. Translating the rest\u2026"),
+        announce(TranslateTexts::tr("1 so far. Translating the rest\u2026"),
                  [self = QPointer<TranslateModel>(this)] { return self && !self->m_arrived.isEmpty() && !self->m_brokeOff; });
     }
     m_arrived.append(text);

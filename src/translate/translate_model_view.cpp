@@ -64,8 +64,8 @@ QObject* TranslateModel::makePicker()
         return nullptr;
     const bool source = *m_picking == Picking::source;
     LanguagePicker::Host host;
-    host.title = source ? translateText("Translate from") : translateText("Translate into");
-    host.confirmTitle = translateText("Translate");
+    host.title = source ? TranslateTexts::tr("Translate from") : TranslateTexts::tr("Translate into");
+    host.confirmTitle = TranslateTexts::tr("Translate");
     host.languages = m_services.pickableLanguages ? m_services.pickableLanguages() : QStringList();
     host.current = pickerLanguage(*m_picking);
     const QPointer<TranslateModel> self(this);
@@ -374,7 +374,7 @@ QVariantList TranslateModel::proposalRows() const
         language = m_services.store->readingLanguage();
     // The rows stand for the ready result or for what has arrived; a kept result is the old one.
     const QStringList listed = result ? QStringList(result->translations.begin(), result->translations.end()) : m_arrived;
-    const QString acceptTitle = m_context.canWriteBack ? QString() : translateText("Copy");
+    const QString acceptTitle = m_context.canWriteBack ? QString() : TranslateTexts::tr("Copy");
     const qsizetype total = qsizetype(shown.size());
     QVariantList rows;
     for (qsizetype position = 0; position < total; ++position) {
@@ -384,8 +384,8 @@ QVariantList TranslateModel::proposalRows() const
         const QString& text = listed[index];
         const std::optional<ReviewCardProblem> problem =
             m_problem && m_problem->index == index ? std::optional(m_problem->problem) : std::nullopt;
-        const QString place = isArriving() ? translateText("Proposal %1").arg(position + 1)
-                                           : translateText("Proposal %1 of %2").arg(position + 1).arg(total);
+        const QString place = isArriving() ? TranslateTexts::tr("Proposal %1").arg(position + 1)
+                                           : TranslateTexts::tr("Proposal %1 of %2").arg(position + 1).arg(total);
         rows << QVariantMap{
             {QStringLiteral("id"), QString::number(index)},
             {QStringLiteral("index"), int(index)},
@@ -400,7 +400,7 @@ QVariantList TranslateModel::proposalRows() const
             {QStringLiteral("problemText"), problem ? problem->message() : QString()},
             {QStringLiteral("acceptTitle"), acceptTitle},
             {QStringLiteral("accessibleLabel"), place + QStringLiteral(": ") + text},
-            {QStringLiteral("speakLabel"), translateText("Read proposal %1 aloud").arg(position + 1)},
+            {QStringLiteral("speakLabel"), TranslateTexts::tr("Read proposal %1 aloud").arg(position + 1)},
             {QStringLiteral("speakMissing"), missingVoice(text, language)},
         };
     }
@@ -412,7 +412,7 @@ QString TranslateModel::countLabel() const
     if (isArriving())
         return {};
     const qsizetype shown = qsizetype(shownVariations().size());
-    const QString label = shown > 0 ? suggestionCountLabel(shown, true) : translateText("Translating");
+    const QString label = shown > 0 ? suggestionCountLabel(shown, true) : TranslateTexts::tr("Translating");
     return label + QStringLiteral(" \u00B7");
 }
 
@@ -426,7 +426,7 @@ QString TranslateModel::countReserve() const
 
 QString TranslateModel::yourTextLabel() const
 {
-    const QString base = m_context.viaServices ? translateText("From Services") : translateText("Your text");
+    const QString base = m_context.viaServices ? TranslateTexts::tr("From Services") : TranslateTexts::tr("Your text");
     const std::optional<TranslationResult> shown = shownResult();
     const std::optional<QString> name = shown ? translationSourceName(*shown) : std::nullopt;
     return name ? base + QStringLiteral(" \u00B7 ") + *name : base;
@@ -437,13 +437,13 @@ QString TranslateModel::writeBackNote() const
     if (m_context.canWriteBack)
         return {};
     if (m_context.viaServices)
-        return translateText("This came through Services, so nothing is written back. Use Copy instead.");
+        return TranslateTexts::tr("This came through Services, so nothing is written back. Use Copy instead.");
     if (m_services.isOwnWindow && m_services.isOwnWindow(m_context))
-        return translateText("Copy puts the translation on the clipboard.");
+        return TranslateTexts::tr("Copy puts the translation on the clipboard.");
     const std::optional<QString> app = m_services.appName ? m_services.appName(m_context) : std::nullopt;
     if (app && !app->isEmpty())
-        return translateText("%1 doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.").arg(*app);
-    return translateText("This app doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.");
+        return TranslateTexts::tr("%1 doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.").arg(*app);
+    return TranslateTexts::tr("This app doesn\u2019t let Parlavent write here. Copy puts it on the clipboard.");
 }
 
 void TranslateModel::announceSignIn()

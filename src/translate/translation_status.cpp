@@ -50,16 +50,16 @@ std::optional<TranslationStatus::StatusAction> TranslationStatus::action() const
         return std::nullopt;
     const TranslateError& error = *m_state.error;
     using Case = TranslateError::Case;
-    const StatusAction tryAgain{StatusAction::Kind::tryAgain, translateText("Try again"), false, std::nullopt};
+    const StatusAction tryAgain{StatusAction::Kind::tryAgain, TranslateTexts::tr("Try again"), false, std::nullopt};
     switch (error.kind()) {
     case Case::yourLanguageNeeded:
-        return StatusAction{StatusAction::Kind::chooseLanguage, translateText("Choose a Language\u2026"), true, std::nullopt};
+        return StatusAction{StatusAction::Kind::chooseLanguage, TranslateTexts::tr("Choose a Language\u2026"), true, std::nullopt};
     case Case::alreadyInTarget: {
         const ProfileStore& store = m_store;
         const std::optional<QString> other = otherTranslateTarget(error.target(), store.translateTarget(), store.yourLanguage());
         if (!other)
             return std::nullopt;
-        return StatusAction{StatusAction::Kind::translateInto, translateText("Translate into %1").arg(plainLanguageName(*other)),
+        return StatusAction{StatusAction::Kind::translateInto, TranslateTexts::tr("Translate into %1").arg(plainLanguageName(*other)),
                             true, other};
     }
     case Case::creditsExhausted: {
@@ -69,8 +69,8 @@ std::optional<TranslationStatus::StatusAction> TranslationStatus::action() const
         if (!tier)
             return std::nullopt;
         if (*tier == AccountTier::free)
-            return StatusAction{StatusAction::Kind::upgrade, translateText("Upgrade to Velto \u2197"), true, std::nullopt};
-        return StatusAction{StatusAction::Kind::contact, translateText("Need more? Contact us"), false, std::nullopt};
+            return StatusAction{StatusAction::Kind::upgrade, TranslateTexts::tr("Upgrade to Velto \u2197"), true, std::nullopt};
+        return StatusAction{StatusAction::Kind::contact, TranslateTexts::tr("Need more? Contact us"), false, std::nullopt};
     }
     case Case::ownKey: {
         // Only a passing failure is worth another try; a provider problem is fixed in Settings.

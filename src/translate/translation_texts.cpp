@@ -23,11 +23,6 @@ QString quotedSelection(const QString& text)
 
 }  // namespace
 
-QString translateText(const char* text)
-{
-    return QCoreApplication::translate("Translate", text);
-}
-
 QString plainLanguageName(const QString& code)
 {
     return interfaceLanguageName(code).value_or(code);

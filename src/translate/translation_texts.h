@@ -16,8 +16,6 @@
 struct TranslateTexts {
     Q_DECLARE_TR_FUNCTIONS(Translate)
 };
-// The same, for callers given a text marked elsewhere.
-QString translateText(const char* text);
 // The interface locale's name for a code, uncapitalised; the code itself when it has none.
 QString plainLanguageName(const QString& code);
 

@@ -202,7 +202,7 @@ std::optional<QString> ManualInputViewModel::detailText() const
     const auto& empty = std::get<SuggestionsDisplayState::Empty>(m_displayState.state);
     if (m_leftOutCount == 0)
         return checkedSummary(empty.inputUnitCount, m_sources.cloud ? std::optional(m_sources.cloud->provider) : std::nullopt);
-    return tr("Left out %1 suggestions that changed the formatting.").arg(QLocale().toString(m_leftOutCount));
+    return tr("Left out %1 suggestions that changed the formatting.", nullptr, int(m_leftOutCount)).arg(QLocale().toString(m_leftOutCount));
 }
 
 std::optional<QString> ManualInputViewModel::leftOutText() const
@@ -211,7 +211,7 @@ std::optional<QString> ManualInputViewModel::leftOutText() const
         return std::nullopt;
     if (m_leftOutCount == 1)
         return tr("Left out 1 more that changed the formatting.");
-    return tr("Left out %1 more that changed the formatting.").arg(QLocale().toString(m_leftOutCount));
+    return tr("Left out %1 more that changed the formatting.", nullptr, int(m_leftOutCount)).arg(QLocale().toString(m_leftOutCount));
 }
 
 // ---- Rows ----

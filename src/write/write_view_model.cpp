@@ -261,7 +261,7 @@ QVariantList WriteViewModel::deletedRows() const
 
 QString WriteViewModel::daysLeftText(int days) const
 {
-    return days == 1 ? tr("1 day left") : tr("%1 days left").arg(days);
+    return days == 1 ? tr("1 day left") : tr("%1 days left", nullptr, int(days)).arg(days);
 }
 
 QString WriteViewModel::deletedResult() const

@@ -66,13 +66,13 @@ QString lengthHint(qint64 count, qint64 limit, bool selection)
 {
     const QLocale locale;
     const QString hint = locale.toString(count) + QStringLiteral(" / ") + locale.toString(limit);
-    return selection ? WriteViewTexts::tr("Selection · ") + hint : hint;
+    return selection ? WriteViewTexts::tr("Selection · %1").arg(hint) : hint;
 }
 
 QString lengthHintLabel(qint64 count, qint64 limit)
 {
     const QLocale locale;
-    return WriteViewTexts::tr("%1 of %2 characters").arg(locale.toString(count), locale.toString(limit));
+    return WriteViewTexts::tr("%1 of %2 characters", nullptr, int(limit)).arg(locale.toString(count), locale.toString(limit));
 }
 
 QString overLimitLine(qint64 limit)
@@ -102,15 +102,16 @@ QString checkHelp(bool hasSelection)
 
 QString autoCheckPromptText(const std::optional<HostedCredits>& credits, const QDateTime& now)
 {
-    // No-break spaces keep "1 s" and the last four words together.
+    // No-break spaces keep "1 s" and the last four words together; the literal breaks after the last
+    // one so that no tool reads "\u00A0c" as a five-digit escape.
     const QString base = WriteViewTexts::tr("Each paragraph you change is checked 1\u00A0s after you stop typing. "
-                            "Each\u00A0request\u00A0spends\u00A0credits.");
+                            "Each\u00A0request\u00A0spends\u00A0" "credits.");
     if (!credits)
         return base;
     const HostedCredits today = credits->asOf(now);
     const QLocale locale;
     return base + QStringLiteral("\n\n")
-        + WriteViewTexts::tr("%1 of %2 credits left\u00A0today.")
+        + WriteViewTexts::tr("%1 of %2 credits left\u00A0today.", nullptr, int(today.limit))
               .arg(locale.toString(std::max<qint64>(0, today.limit - today.used)), locale.toString(today.limit));
 }
 

@@ -253,5 +253,5 @@ TEST(StreamingCopy, CountedLabelsCountFromOne)
     EXPECT_EQ(StreamingCopy::optionLabel(1, 3), QStringLiteral("Option 2 of 3"));
     EXPECT_EQ(StreamingCopy::sentenceWord(3, std::nullopt), QStringLiteral("Sentence 4"));
     EXPECT_EQ(StreamingCopy::sentenceWord(0, 0), QStringLiteral("Sentence 1 of 0"));
-    EXPECT_EQ(StreamingCopy::proposalWord(0, std::nullopt), QStringLiteral("Proposal 1"));
+    EXPECT_EQ(StreamingCopy::wholeSelectionProposalWord(0, std::nullopt), QStringLiteral("Whole-selection proposal 1"));
 }

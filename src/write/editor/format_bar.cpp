@@ -39,7 +39,7 @@ QString FormatBar::headingHelp() const
     // The digits 1 to 3 with Ctrl+Alt, written once as a range.
     QString keys = shortcutText(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_1));
     keys.chop(1);
-    return tr("Heading") + u' ' + keys + QStringLiteral("1\u20133");
+    return tr("Heading %1").arg(keys + QStringLiteral("1\u20133"));
 }
 
 QString FormatBar::label() const
