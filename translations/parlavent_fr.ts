@@ -1034,7 +1034,7 @@
         <source>%1 messages is more than one summary reads. Summarized the newest %2, from %3: “%4”</source>
         <translation>
             <numerusform>%1 message, c’est plus que ce qu’un résumé peut lire. Le plus récent (%2) a été résumé, à partir de %3 : « %4 »</numerusform>
-            <numerusform>%1 messages, c’est plus que ce qu’un résumé peut lire. Les %2 plus récents ont été résumés, à partir de %3 : « %4 »</numerusform>
+            <numerusform>%1 messages, c’est plus que ce qu’un résumé peut lire. Les %2 plus récents ont été résumés, à partir de %3&#xa0;: «&#xa0;%4&#xa0;»</numerusform>
         </translation>
     </message>
     <message>
@@ -1394,7 +1394,7 @@
     </message>
     <message>
         <source>Check the AI service’s details and its address: HTTPS, or HTTP on this computer.</source>
-        <translation>Vérifiez les informations du service d’IA et son adresse : HTTPS, ou HTTP sur cet ordinateur.</translation>
+        <translation>Vérifiez les informations du service d’IA et son adresse&#xa0;: HTTPS, ou HTTP sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -3335,7 +3335,7 @@
     </message>
     <message>
         <source>Suggestion: %1</source>
-        <translation>Suggestion : %1</translation>
+        <translation>Suggestion&#xa0;: %1</translation>
     </message>
     <message>
         <source>Predictions are paused here until %1</source>
@@ -4579,7 +4579,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
         <source>Write sync is off, so your %1 drafts are only on this computer. Signing out deletes them.</source>
         <translation>
             <numerusform>La synchronisation de Write est désactivée : votre brouillon (%1) n’est donc que sur cet ordinateur. La déconnexion le supprime.</numerusform>
-            <numerusform>La synchronisation de Write est désactivée : vos %1 brouillons ne sont donc que sur cet ordinateur. La déconnexion les supprime.</numerusform>
+            <numerusform>La synchronisation de Write est désactivée&#xa0;: vos %1 brouillons ne sont donc que sur cet ordinateur. La déconnexion les supprime.</numerusform>
         </translation>
     </message>
     <message>
@@ -5324,21 +5324,21 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
         <source>^[%1 fix](inflect: true) accepted</source>
         <translation>
             <numerusform>%1 correction acceptée</numerusform>
-            <numerusform>Corrections acceptées : %1</numerusform>
+            <numerusform>Corrections acceptées&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%1 proposal](inflect: true) ready. Proposal 1 of %1.</source>
         <translation>
             <numerusform>%1 proposition prête. Proposition 1 sur %1.</numerusform>
-            <numerusform>Propositions prêtes : %1. Proposition 1 sur %1.</numerusform>
+            <numerusform>Propositions prêtes&#xa0;: %1. Proposition 1 sur %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>^[%1 suggestion](inflect: true) ready. Sentence 1 of %1.</source>
         <translation>
             <numerusform>%1 suggestion prête. Phrase 1 sur %1.</numerusform>
-            <numerusform>Suggestions prêtes : %1. Phrase 1 sur %1.</numerusform>
+            <numerusform>Suggestions prêtes&#xa0;: %1. Phrase 1 sur %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -5723,7 +5723,7 @@ Travaillez mieux. **Accomplissez davantage.**</translation>
     </message>
     <message>
         <source>Need more? Contact us</source>
-        <translation>Besoin de plus ? Contactez-nous</translation>
+        <translation>Besoin de plus&#x202f;? Contactez-nous</translation>
     </message>
 </context>
 <context>

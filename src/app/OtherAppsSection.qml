@@ -51,16 +51,17 @@ Column {
                         height: 1
                         color: Colors.separator
                     }
-                    // One entry: icon, title and subtitle, and the trailing action.
-                    Item {
+                    // One entry: icon, title and subtitle, and the trailing action; a Tab stop.
+                    TapButton {
                         id: entry
                         objectName: "otherApp." + modelData.kind
                         width: parent.width
                         height: entryRow.implicitHeight + 18
+                        ringRadius: 8
                         Accessible.role: Accessible.Link
                         Accessible.name: modelData.label
                         Accessible.description: qsTr("Opens in your default browser.")
-                        Accessible.onPressAction: section.apps.open(modelData.kind)
+                        onActivated: section.apps.open(modelData.kind)
                         Row {
                             id: entryRow
                             x: 14
@@ -101,9 +102,6 @@ Column {
                         }
                         HoverWash {
                             cornerRadius: 8
-                        }
-                        TapHandler {
-                            onTapped: section.apps.open(modelData.kind)
                         }
                     }
                 }

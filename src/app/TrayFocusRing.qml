@@ -13,7 +13,8 @@ Rectangle {
     radius: cornerRadius + 2
     color: "transparent"
     border.width: 2
-    border.color: Colors.focusRing
+    // The kit's ring colour: it stands out on the filled Sign In button too, light and dark.
+    border.color: Colors.accent
     antialiasing: true
     opacity: shown ? 1 : 0
     Accessible.ignored: true

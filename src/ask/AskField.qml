@@ -42,6 +42,10 @@ Item {
         TextEdit {
             id: edit
             objectName: "askFieldEditor"
+            // A Tab stop that Tab and Shift+Tab leave (a tab character is no use here).
+            activeFocusOnTab: true
+            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
             width: scroll.width
             text: field.text
             wrapMode: TextEdit.Wrap

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Parlavent
 
 // A symbol in a 24-point square that takes clicks on its whole area, with a wash while hovered.
-Item {
+TapButton {
     id: button
     property string symbol
     property string label
@@ -13,9 +13,9 @@ Item {
     implicitWidth: 24
     implicitHeight: 24
     opacity: enabled ? 1 : 0.5
-    Accessible.role: Accessible.Button
+    ringRadius: 5
     Accessible.name: label
-    Accessible.onPressAction: button.clicked()
+    onActivated: button.clicked()
 
     HoverWash {
         anchors.fill: parent
@@ -27,9 +27,6 @@ Item {
         size: 11.5
         weight: Font.Medium
         color: Colors.textSecondary
-    }
-    TapHandler {
-        onTapped: button.clicked()
     }
     ToolTip.visible: help.length > 0 && hover.hovered
     ToolTip.text: help

@@ -72,15 +72,16 @@ Column {
                 spacing: 2
                 Repeater {
                     model: area.model && !area.model.hasAsked ? area.presets : []
-                    delegate: Item {
+                    delegate: TapButton {
                         required property var modelData
                         objectName: "askPreset_" + modelData[0]
                         implicitWidth: chip.implicitWidth + 12
                         implicitHeight: 24
                         enabled: !area.busy
                         opacity: area.busy || !area.blank ? 0.5 : 1
-                        Accessible.role: Accessible.Button
+                        ringRadius: 6
                         Accessible.name: modelData[1]
+                        onActivated: area.model.quickNamed(modelData[0])
                         HoverWash { anchors.fill: parent; cornerRadius: 6 }
                         Row {
                             id: chip
@@ -90,7 +91,6 @@ Column {
                             SymbolIcon { name: modelData[2]; size: 11; color: Colors.textSecondary }
                             Text { text: modelData[1]; font: Typography.font(11, Font.Medium); color: Colors.textSecondary }
                         }
-                        TapHandler { onTapped: area.model.quickNamed(modelData[0]) }
                     }
                 }
                 Item { Layout.fillWidth: true }
@@ -103,15 +103,15 @@ Column {
         }
     }
 
-    component SendButton: Item {
+    component SendButton: TapButton {
         objectName: "askSend"
         implicitWidth: 28
         implicitHeight: 28
         enabled: area.busy || !area.blank
         opacity: area.busy ? 1 : area.blank ? 0.35 : 1
-        Accessible.role: Accessible.Button
+        ringRadius: 14
         Accessible.name: area.busy ? qsTr("Stop") : qsTr("Ask")
-        Accessible.onPressAction: send()
+        onActivated: send()
         function send() {
             if (area.busy)
                 area.model.stop()
@@ -136,6 +136,5 @@ Column {
             weight: Font.Bold
             color: area.busy ? Colors.textPrimary : Colors.panelBackground
         }
-        TapHandler { onTapped: parent.send() }
     }
 }

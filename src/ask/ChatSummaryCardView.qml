@@ -48,7 +48,7 @@ Item {
         border.color: Colors.separator
     }
 
-    component Chip: Item {
+    component Chip: TapButton {
         id: chip
         property string title
         property string help
@@ -58,9 +58,9 @@ Item {
         implicitWidth: chipRow.implicitWidth + 14
         implicitHeight: 22
         opacity: enabled ? 1 : 0.5
-        Accessible.role: Accessible.Button
+        ringRadius: 6
         Accessible.name: accessibleName
-        Accessible.onPressAction: if (chip.enabled) chip.open(anchor)
+        onActivated: chip.open(anchor)
         MenuAnchor {
             id: anchor
             view: chip
@@ -99,7 +99,6 @@ Item {
         ToolTip.visible: hover.hovered && chip.help.length > 0
         ToolTip.text: chip.help
         ToolTip.delay: 600
-        TapHandler { onTapped: chip.open(anchor) }
     }
 
     component MessageBox: Rectangle {
@@ -462,13 +461,13 @@ Item {
                             y: 8
                             width: parent.width - 22
                             spacing: 4
-                            Item {
+                            TapButton {
                                 objectName: "chatSummaryDisclosure"
                                 width: parent.width
                                 height: disclosureRow.implicitHeight
-                                Accessible.role: Accessible.Button
+                                ringRadius: 3
                                 Accessible.name: qsTr("Chat: %1").arg(card.model ? card.model.chatLine : "")
-                                Accessible.onPressAction: card.model.chatOpen = !card.model.chatOpen
+                                onActivated: card.model.chatOpen = !card.model.chatOpen
                                 Row {
                                     id: disclosureRow
                                     spacing: 5
@@ -500,7 +499,6 @@ Item {
                                         HoverUnderline { id: underline }
                                     }
                                 }
-                                TapHandler { onTapped: card.model.chatOpen = !card.model.chatOpen }
                             }
                             FadeIn {
                                 visible: card.model !== null && card.model.chatOpen

@@ -21,6 +21,14 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("See how %1 works").arg(feature)
     Accessible.onPressAction: isOpen = true
+    // A Tab stop: Space or Return opens the demo and closes it again.
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        if (KeyNames.pressesButton(event.key, event.modifiers)) {
+            event.accepted = true
+            button.isOpen = !button.isOpen
+        }
+    }
 
     Rectangle {
         objectName: "demoButtonWash"
@@ -69,6 +77,10 @@ Item {
             if (dx * dx + dy * dy <= icon.width * icon.width / 4)
                 button.isOpen = true
         }
+    }
+    FocusRing {
+        anchors.fill: icon
+        cornerRadius: icon.width / 2
     }
     Shortcut {
         sequence: "Escape"

@@ -10,6 +10,7 @@ namespace {
 constexpr qreal routeMaxHeight = 80;
 constexpr qreal routeSlack = 40;  // points a sample may spill past the editor's frame
 constexpr qreal underlineBelowBaseline = 2.5;
+constexpr std::size_t rectsKeptMax = 256;  // ranges whose rectangles are kept (selections add more)
 constexpr double childTimeout = 0.3;
 constexpr int leafMaxDepth = 11;
 constexpr int leafMaxVisits = 599;
@@ -54,6 +55,21 @@ bool plausible(const QRectF& rect, const QRectF& editor)
 {
     return rect.height() < routeMaxHeight && rect.width() <= editor.width() + routeSlack
         && rect.intersects(grown(editor, routeSlack));
+}
+
+bool isLineBreakUnit(QChar unit)
+{
+    const char16_t code = unit.unicode();
+    return code == u'\n' || code == 0x0B || code == 0x0C || code == u'\r' || code == 0x85 || code == 0x2028 || code == 0x2029;
+}
+
+// The unit after the paragraph that holds `from`: its separator or the text's end.
+qint64 paragraphEndAfter(QStringView text, qint64 from)
+{
+    for (qint64 at = std::max<qint64>(from, 0); at < text.size(); ++at)
+        if (isLineBreakUnit(text[at]))
+            return at;
+    return text.size();
 }
 }  // namespace
 
@@ -250,11 +266,18 @@ std::optional<std::vector<QRectF>> EditorGeometry::rects(qint64 location, qint64
 {
     if (!m_route)
         return std::nullopt;
+    for (const KeptRects& kept : m_rectsKept) {
+        if (kept.location == location && kept.length == length)
+            return clipRects(kept.rects, clip);
+    }
+    KeptRects kept{location, length, paragraphEndAfter(text, location + length), {}, std::nullopt};
     std::vector<QRectF> runRects;
     for (const Run& run : wordRuns(location, length, text)) {
         auto rect = boundsByRoute(*m_route, {run.location, run.length}, text);
         if (!rect)
-            return std::nullopt;
+            return std::nullopt;  // not kept: the next redraw asks again
+        if (!kept.firstRun)
+            kept.firstRun = rect;
         const auto metrics = runMetrics(run, text);
         if (metrics && metrics->ascent > 0 && metrics->descent >= 0 && !rect->isEmpty()) {
             // Underlines sit just under the baseline, whatever the height of the line box.
@@ -263,7 +286,53 @@ std::optional<std::vector<QRectF>> EditorGeometry::rects(qint64 location, qint64
         }
         runRects.push_back(*rect);
     }
-    return clipRects(saneLineRects(runRects), clip);
+    kept.rects = saneLineRects(runRects);
+    auto clipped = clipRects(kept.rects, clip);
+    if (m_rectsKept.size() >= rectsKeptMax)
+        m_rectsKept.clear();
+    m_rectsKept.push_back(std::move(kept));
+    return clipped;
+}
+
+// ---- Keeping what was read ----
+
+std::optional<QRectF> EditorGeometry::frame()
+{
+    if (!m_frameKept)
+        m_frameKept = axFrame(m_ax, m_element);
+    return m_frameKept;
+}
+
+void EditorGeometry::forgetPlaces()
+{
+    m_frameKept.reset();
+    m_visibleKept.reset();
+    m_rectsKept.clear();
+}
+
+void EditorGeometry::textEdited(const QString& oldText, qint64 location, qint64 removed, QStringView inserted)
+{
+    const QStringView gone = QStringView(oldText).mid(location, removed);
+    if (std::any_of(gone.begin(), gone.end(), isLineBreakUnit) || std::any_of(inserted.begin(), inserted.end(), isLineBreakUnit)) {
+        forgetPlaces();
+        return;
+    }
+    std::erase_if(m_rectsKept, [&](const KeptRects& kept) { return kept.paragraphEnd >= location; });
+}
+
+bool EditorGeometry::stillInPlace(const QString& text)
+{
+    if (!m_frameKept || axFrame(m_ax, m_element) != m_frameKept)
+        return false;
+    if (!m_route)
+        return true;
+    for (const KeptRects& kept : m_rectsKept) {
+        if (!kept.firstRun)
+            continue;
+        const std::vector<Run> runs = wordRuns(kept.location, kept.length, text);
+        return !runs.empty() && boundsByRoute(*m_route, {runs.front().location, runs.front().length}, text) == kept.firstRun;
+    }
+    return true;
 }
 
 std::optional<EditorGeometry::CaretSpot> EditorGeometry::caretSpot(qint64 location, const QString& text)
@@ -377,7 +446,14 @@ std::vector<AXElement> EditorGeometry::clipAncestors()
 
 std::optional<QRectF> EditorGeometry::visibleFrame()
 {
-    const auto frame = axFrame(m_ax, m_element);
+    if (!m_visibleKept)
+        m_visibleKept = readVisibleFrame();
+    return m_visibleKept;
+}
+
+std::optional<QRectF> EditorGeometry::readVisibleFrame()
+{
+    const auto frame = this->frame();
     if (!frame)
         return std::nullopt;
     if (!m_clips)
@@ -394,7 +470,7 @@ std::optional<QRectF> EditorGeometry::visibleFrame()
 
 std::vector<QRectF> EditorGeometry::clipFrames()
 {
-    const auto frame = axFrame(m_ax, m_element);
+    const auto frame = this->frame();
     if (!frame)
         return {};
     if (m_controlsRead && m_controlsRead->editor == *frame)

@@ -52,6 +52,18 @@ public:
     std::optional<QRectF> visibleFrame();
     // The controls and small elements on or next to the editor's frame.
     std::vector<QRectF> clipFrames();
+    // The editor's frame.
+    std::optional<QRectF> frame();
+
+    // Frames and rectangles once read are kept until something can have moved them (every read is
+    // a call to the app): forgetPlaces when the window moved or the field scrolled; textEdited
+    // before the text changes at `span` drops the rectangles of the paragraphs it touches or
+    // moves (a break typed or deleted can scroll: then all).
+    void forgetPlaces();
+    void textEdited(const QString& oldText, qint64 location, qint64 removed, QStringView inserted);
+    // Whether the field's frame and the first kept word still read where they were: one or two
+    // reads that tell a scroll or a move no event told.
+    bool stillInPlace(const QString& text);
 
     // The runs of units that are no blanks or line breaks inside (location, length) of the text.
     static std::vector<Run> wordRuns(qint64 location, qint64 length, QStringView text);
@@ -86,6 +98,7 @@ private:
     std::optional<Metrics> runMetrics(const Run& run, const QString& text);
     std::optional<QFont> font(const std::optional<AXAttributedString>& string);
     std::vector<AXElement> clipAncestors();
+    std::optional<QRectF> readVisibleFrame();
     std::vector<QRectF> findControls(const QRectF& editorFrame);
 
     Accessibility& m_ax;
@@ -96,6 +109,16 @@ private:
     std::optional<std::vector<AXElement>> m_clips;
     std::optional<ControlsRead> m_controlsRead;
     std::optional<TextSpace> m_spaceRead;
+    struct KeptRects {
+        qint64 location = 0;
+        qint64 length = 0;
+        qint64 paragraphEnd = 0;  // the unit after the range's paragraph
+        std::vector<QRectF> rects;  // not cut to a clip
+        std::optional<QRectF> firstRun;  // as read, for stillInPlace
+    };
+    std::optional<QRectF> m_frameKept;
+    std::optional<QRectF> m_visibleKept;
+    std::vector<KeptRects> m_rectsKept;
     QHash<QPair<qint64, qint64>, std::optional<Metrics>> m_fonts;
     // Whether each family the app named is installed here: asking the font database resolves the
     // name through fontconfig, which cost more than the rest of a refresh.

@@ -20,8 +20,13 @@ template <class Table> void keepOnly(Table& table, const QSet<QString>& texts)
 
 QSet<QString> EditorSession::paragraphTexts(QStringView text)
 {
+    return paragraphTexts(Paragraph::split(text));
+}
+
+QSet<QString> EditorSession::paragraphTexts(std::vector<Paragraph> paragraphs)
+{
     QSet<QString> texts;
-    for (Paragraph& paragraph : Paragraph::split(text))
+    for (Paragraph& paragraph : paragraphs)
         texts.insert(std::move(paragraph.text));
     return texts;
 }
@@ -70,7 +75,7 @@ std::vector<InlineIssue> EditorSession::withoutSkipped(std::vector<InlineIssue> 
 
 bool EditorSession::hasParagraph(const QString& paragraph) const
 {
-    const auto paragraphs = Paragraph::split(m_text);
+    const auto paragraphs = this->paragraphs();
     return std::any_of(paragraphs.begin(), paragraphs.end(), [&](const Paragraph& each) { return each.text == paragraph; });
 }
 
@@ -151,7 +156,7 @@ void EditorSession::recallAnswers()
     if (m_services.refreshOfferedLanguages)
         m_services.refreshOfferedLanguages();
     const QStringList languages = languagesNow();
-    for (const Paragraph& paragraph : Paragraph::split(m_text)) {
+    for (const Paragraph& paragraph : paragraphs()) {
         if (m_results.contains(paragraph.text))
             continue;
         const auto answer = m_memory.recall(paragraph.text, steering, languages);
@@ -208,6 +213,7 @@ void EditorSession::textChanged()
         m_failed.clear();
         m_paragraphLanguages.clear();
         m_settledSelection.reset();
+        m_geometry.forgetPlaces();
         notifyChange();
         return;
     }
@@ -219,7 +225,7 @@ void EditorSession::textChanged()
         // only after the user had typed in it (a busy word processor's new paragraph), so the
         // caret's paragraph was typed, not already there.
         if (m_userEdits == 0 && m_caret) {
-            if (const auto typed = paragraphAt(m_caret->location, m_text); typed && m_baseline.remove(typed->text))
+            if (const auto typed = paragraphAt(m_caret->location, paragraphs()); typed && m_baseline.remove(typed->text))
                 scheduleCheck();
         }
         return;
@@ -234,13 +240,15 @@ void EditorSession::textChanged()
     const auto span = InlineIssue::changedSpan(m_text, newText);
     const bool replacedWhole =
         !m_text.isEmpty() && span && span->location == 0 && span->removed == m_text.size() && span->inserted == newText.size();
-    if (span)
+    if (span) {
         carryIssues(*span, newText);
+        m_geometry.textEdited(m_text, span->location, span->removed, QStringView(newText).mid(span->location, span->inserted));
+    }
     m_typedAt = span && !m_isAccepting ? std::optional(span->location + span->inserted) : std::nullopt;
     m_text = newText;
     trimToParagraphs();
     if (wasOversized || replacedWhole || m_unread)
-        m_baseline = paragraphTexts(m_text);
+        m_baseline = paragraphTexts(paragraphs());
     m_unread = false;
     recallAnswers();
     readCaret();
@@ -252,7 +260,7 @@ void EditorSession::textChanged()
 
 void EditorSession::trimToParagraphs()
 {
-    const QSet<QString> texts = paragraphTexts(m_text);
+    const QSet<QString> texts = paragraphTexts(paragraphs());
     keepOnly(m_results, texts);
     keepOnly(m_paragraphLanguages, texts);
     keepOnly(m_keys, texts);
@@ -263,9 +271,9 @@ void EditorSession::trimToParagraphs()
 std::optional<EditorSession::EditedPair> EditorSession::editedParagraphs(QStringView oldText, QStringView newText,
                                                                          const InlineIssue::ChangedSpan& span)
 {
-    const auto holding = [](QStringView text, qint64 from, qint64 to) -> std::optional<Paragraph> {
+    const auto holding = [](std::vector<Paragraph> paragraphs, qint64 from, qint64 to) -> std::optional<Paragraph> {
         std::optional<Paragraph> found;
-        for (Paragraph& paragraph : Paragraph::split(text)) {
+        for (Paragraph& paragraph : paragraphs) {
             if (paragraph.range.location <= from && paragraph.range.location + paragraph.range.length >= to) {
                 if (found)
                     return std::nullopt;
@@ -274,8 +282,8 @@ std::optional<EditorSession::EditedPair> EditorSession::editedParagraphs(QString
         }
         return found;
     };
-    auto old = holding(oldText, span.location, span.location + span.removed);
-    auto now = holding(newText, span.location, span.location + span.inserted);
+    auto old = holding(m_split.paragraphs(oldText), span.location, span.location + span.removed);
+    auto now = holding(m_split.edited(oldText, newText, span), span.location, span.location + span.inserted);
     if (!old || !now)
         return std::nullopt;
     return EditedPair{std::move(*old), std::move(*now)};
@@ -370,6 +378,9 @@ QCoro::Task<> EditorSession::refreshLoop(std::stop_token token)
     for (;;) {
         co_await m_services.clock.sleep(refreshEvery, token);
         throwIfCancelled(token);
+        // A scroll or a move that no event told shows in the frame or the first kept word.
+        if (!m_geometry.stillInPlace(m_text))
+            m_geometry.forgetPlaces();
         notifyChange();
     }
 }

@@ -169,7 +169,11 @@ public:
     static std::vector<Paragraph> pickParagraphs(QStringView text, const QSet<QString>& checked, const QSet<QString>& baseline,
                                                  const QSet<QString>& failed,
                                                  const QHash<QString, ParagraphLanguage>& paragraphLanguages, bool force);
+    static std::vector<Paragraph> pickParagraphs(std::vector<Paragraph> paragraphs, const QSet<QString>& checked,
+                                                 const QSet<QString>& baseline, const QSet<QString>& failed,
+                                                 const QHash<QString, ParagraphLanguage>& paragraphLanguages, bool force);
     static std::optional<Paragraph> paragraphAt(qint64 location, QStringView text);
+    static std::optional<Paragraph> paragraphAt(qint64 location, std::vector<Paragraph> paragraphs);
     // A skipped reply when the text is surely in a language outside `accepted`; none to send.
     static std::optional<InlineSkippedReply> detectLanguage(const QString& text, const QStringList& accepted,
                                                             const QStringList& offered, const LanguageRecognizer& recognizer);
@@ -191,6 +195,7 @@ public:
     static QString skipKey(const InlineIssue& issue);
     static QSet<QString> baselineParagraphs(QStringView text, const std::optional<QString>& previousText);
     static QSet<QString> paragraphTexts(QStringView text);
+    static QSet<QString> paragraphTexts(std::vector<Paragraph> paragraphs);
 
     // ---- Read by overlays and cards ----
     const AXElement& element() const { return m_element; }
@@ -238,8 +243,10 @@ private:
     void readCaret();
     std::optional<AXRange> readSelectedRange();
     void carryIssues(const InlineIssue::ChangedSpan& span, const QString& newText);
-    static std::optional<EditedPair> editedParagraphs(QStringView oldText, QStringView newText,
-                                                      const InlineIssue::ChangedSpan& span);
+    std::optional<EditedPair> editedParagraphs(QStringView oldText, QStringView newText,
+                                               const InlineIssue::ChangedSpan& span);
+    // The paragraphs of the text as last read.
+    std::vector<Paragraph> paragraphs() const { return m_split.paragraphs(m_text); }
     void trimToParagraphs();
     void settleSelection();
     // onChange, or noted for the release while held.
@@ -264,6 +271,7 @@ private:
     ParagraphMemory& m_memory;
     EditorGeometry m_geometry;
     QString m_text;
+    mutable ParagraphSplitter m_split;
     QHash<QString, std::vector<InlineIssue>> m_results;
     QSet<QString> m_checked;
     QHash<QString, ParagraphLanguage> m_paragraphLanguages;

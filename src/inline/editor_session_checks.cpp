@@ -104,8 +104,8 @@ void EditorSession::checkPass(bool force)
     if (!force) {
         if (!marksRun()) {
             // Held back: what is in the field now is not checked when marks come back.
-            m_baseline.unite(paragraphTexts(m_text));
-            if (!Paragraph::split(m_text).empty())
+            m_baseline.unite(paragraphTexts(paragraphs()));
+            if (!paragraphs().empty())
                 tier2();
             return;
         }
@@ -114,7 +114,7 @@ void EditorSession::checkPass(bool force)
             return;
         }
     }
-    std::vector<Paragraph> picked = pickParagraphs(m_text, m_checked, m_baseline, m_failed, m_paragraphLanguages, force);
+    std::vector<Paragraph> picked = pickParagraphs(paragraphs(), m_checked, m_baseline, m_failed, m_paragraphLanguages, force);
     if (picked.empty())
         return;
     SharedInlineChecks& shared = m_services.shared;
@@ -292,9 +292,16 @@ std::vector<Paragraph> EditorSession::pickParagraphs(QStringView text, const QSe
                                                      const QSet<QString>& baseline, const QSet<QString>& failed,
                                                      const QHash<QString, ParagraphLanguage>& paragraphLanguages, bool force)
 {
+    return pickParagraphs(Paragraph::split(text), checked, baseline, failed, paragraphLanguages, force);
+}
+
+std::vector<Paragraph> EditorSession::pickParagraphs(std::vector<Paragraph> paragraphs, const QSet<QString>& checked,
+                                                     const QSet<QString>& baseline, const QSet<QString>& failed,
+                                                     const QHash<QString, ParagraphLanguage>& paragraphLanguages, bool force)
+{
     std::vector<Paragraph> picked;
     QSet<QString> taken;  // equal paragraphs share one answer: the first is sent
-    for (Paragraph& paragraph : Paragraph::split(text)) {
+    for (Paragraph& paragraph : paragraphs) {
         if (taken.contains(paragraph.text))
             continue;
         bool send = false;
@@ -315,7 +322,12 @@ std::vector<Paragraph> EditorSession::pickParagraphs(QStringView text, const QSe
 
 std::optional<Paragraph> EditorSession::paragraphAt(qint64 location, QStringView text)
 {
-    for (Paragraph& paragraph : Paragraph::split(text)) {
+    return paragraphAt(location, Paragraph::split(text));
+}
+
+std::optional<Paragraph> EditorSession::paragraphAt(qint64 location, std::vector<Paragraph> paragraphs)
+{
+    for (Paragraph& paragraph : paragraphs) {
         if (paragraph.range.location <= location && paragraph.range.location + paragraph.range.length >= location)
             return std::move(paragraph);
     }

@@ -81,7 +81,7 @@ void EditorSession::dropStale(const InlineIssue& issue)
 {
     for (auto entry = m_results.begin(); entry != m_results.end(); ++entry)
         std::erase_if(*entry, [&](const InlineIssue& each) { return each.id == issue.id; });
-    for (const Paragraph& paragraph : Paragraph::split(m_text)) {
+    for (const Paragraph& paragraph : paragraphs()) {
         if (paragraph.range.location <= issue.range.location
             && paragraph.range.location + paragraph.range.length >= issue.range.location) {
             m_checked.remove(paragraph.text);

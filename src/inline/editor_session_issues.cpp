@@ -43,7 +43,7 @@ std::vector<InlineIssue> EditorSession::allIssues() const
     const DictionaryMatcher& matcher = m_services.dictionary ? m_services.dictionary() : noWords();
     std::vector<InlineIssue> all;
     QHash<QString, quint64> seen;
-    for (const Paragraph& paragraph : Paragraph::split(m_text)) {
+    for (const Paragraph& paragraph : paragraphs()) {
         const quint64 copy = seen[paragraph.text]++;
         const auto found = m_results.constFind(paragraph.text);
         if (found == m_results.cend())
@@ -73,12 +73,12 @@ std::vector<InlineIssue> EditorSession::visibleIssues() const
 
 std::optional<ParagraphLanguage> EditorSession::caretParagraphLanguage() const
 {
-    std::optional<Paragraph> paragraph = m_caret ? paragraphAt(m_caret->location, m_text) : std::nullopt;
+    std::optional<Paragraph> paragraph = m_caret ? paragraphAt(m_caret->location, paragraphs()) : std::nullopt;
     if (!paragraph) {
-        auto paragraphs = Paragraph::split(m_text);
-        if (paragraphs.empty())
+        auto all = paragraphs();
+        if (all.empty())
             return std::nullopt;
-        paragraph = std::move(paragraphs.back());
+        paragraph = std::move(all.back());
     }
     const auto found = m_paragraphLanguages.constFind(paragraph->text);
     return found != m_paragraphLanguages.cend() ? std::optional(*found) : std::nullopt;
@@ -88,7 +88,7 @@ std::optional<ParagraphLanguage> EditorSession::shownLanguage() const
 {
     if (auto caretLanguage = caretParagraphLanguage(); caretLanguage && caretLanguage->skip)
         return caretLanguage;
-    for (const Paragraph& paragraph : Paragraph::split(m_text)) {
+    for (const Paragraph& paragraph : paragraphs()) {
         const auto found = m_paragraphLanguages.constFind(paragraph.text);
         if (found != m_paragraphLanguages.cend() && found->skip)
             return *found;

@@ -285,6 +285,8 @@ void InlineAssistant::notified(const AXElement& element, const QString& notifica
     } else if (notification == AXNotification::selectedTextChanged) {
         m_session->selectionChanged();
     } else {
+        // The window moved or changed size: every place read before is stale.
+        m_session->geometry().forgetPlaces();
         m_session->onChange();
     }
 }

@@ -122,34 +122,110 @@ QStringView withoutTrailingWhiteSpace(QStringView segment)
 
 }  // namespace
 
-std::vector<Paragraph> Paragraph::split(QStringView text)
+namespace {
+// The paragraphs of text[from, to), where `from` is the text's start or follows a separator and
+// `to` is the text's end or follows one that ends a separator: graphemes never cross either, so
+// the answer is the whole text's paragraphs that lie there.
+std::vector<Paragraph> splitWithin(QStringView text, qsizetype from, qsizetype to)
 {
-    // The followed field's text is split again and again for one change (every view of a session
-    // asks), and a walk over the graphemes of a long text is slow: the last split is kept.
-    struct Last {
-        bool made = false;
-        QString text;
-        std::vector<Paragraph> paragraphs;
-    };
-    thread_local Last last;
-    if (last.made && text == last.text)
-        return last.paragraphs;
+    const QStringView part = text.mid(from, to - from);
     std::vector<Paragraph> paragraphs;
-    const auto close = [&](qsizetype from, qsizetype to) {
-        const QStringView segment = text.mid(from, to - from);
+    const auto close = [&](qsizetype start, qsizetype end) {
+        const QStringView segment = part.mid(start, end - start);
         if (holdsVisibleCharacter(segment))
-            paragraphs.push_back({{from, to - from}, withoutTrailingWhiteSpace(segment).toString()});
+            paragraphs.push_back({{from + start, end - start}, withoutTrailingWhiteSpace(segment).toString()});
     };
-    const std::vector<qsizetype> boundaries = icu_text::graphemeBoundaries(text);
+    const std::vector<qsizetype> boundaries = icu_text::graphemeBoundaries(part);
     qsizetype segmentStart = 0;
     for (std::size_t i = 0; i + 1 < boundaries.size(); ++i) {
         const qsizetype characterStart = boundaries[i];
-        if (!isParagraphSeparator(icu_text::codePointAt(text, characterStart)))
+        if (!isParagraphSeparator(icu_text::codePointAt(part, characterStart)))
             continue;
         close(segmentStart, characterStart);
         segmentStart = boundaries[i + 1];
     }
-    close(segmentStart, text.size());
-    last = {true, text.toString(), paragraphs};
+    close(segmentStart, part.size());
     return paragraphs;
+}
+
+bool isSeparatorUnit(QChar unit)
+{
+    return isParagraphSeparator(unit.unicode());
+}
+
+// The last place at or before `limit` where a paragraph may start whatever follows `limit`: the
+// text's start, or just after a separator at most limit - 1 that is no CR before an LF.
+qsizetype cutAtOrBefore(QStringView text, qsizetype limit)
+{
+    for (qsizetype at = std::min(limit, text.size()) - 1; at >= 1; --at) {
+        const QChar before = text[at - 1];
+        if (isSeparatorUnit(before) && !(before == u'\r' && text[at] == u'\n'))
+            return at;
+    }
+    return 0;
+}
+
+// The first place after a separator that starts at or after `from` (an LF after its CR
+// included), or the text's end.
+qsizetype cutAfter(QStringView text, qsizetype from)
+{
+    for (qsizetype at = from; at < text.size(); ++at) {
+        if (!isSeparatorUnit(text[at]))
+            continue;
+        if (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n')
+            return at + 2;
+        return at + 1;
+    }
+    return text.size();
+}
+}  // namespace
+
+std::vector<Paragraph> Paragraph::split(QStringView text)
+{
+    return splitWithin(text, 0, text.size());
+}
+
+std::vector<Paragraph> ParagraphSplitter::paragraphs(QStringView text)
+{
+    if (!m_made || text != m_text)
+        keep(text, Paragraph::split(text));
+    return m_paragraphs;
+}
+
+std::vector<Paragraph> ParagraphSplitter::edited(QStringView oldText, QStringView newText,
+                                                 const InlineIssue::ChangedSpan& span)
+{
+    if (m_made && newText == m_text)
+        return m_paragraphs;
+    const qint64 delta = span.inserted - span.removed;
+    const bool fits = span.location >= 0 && span.removed >= 0 && span.inserted >= 0
+        && span.location + span.removed <= oldText.size() && oldText.size() + delta == newText.size();
+    if (!fits || !m_made || oldText != m_text)
+        return paragraphs(newText);
+    // The cuts lie where the old and the new text agree on both sides, at least one unit away
+    // from the change, so a CR before it and an LF typed after it still make one separator.
+    const qsizetype from = cutAtOrBefore(oldText, span.location);
+    const qsizetype oldTo = cutAfter(oldText, span.location + span.removed);
+    std::vector<Paragraph> paragraphs;
+    std::size_t each = 0;
+    for (; each < m_paragraphs.size() && m_paragraphs[each].range.location < from; ++each)
+        paragraphs.push_back(m_paragraphs[each]);
+    for (Paragraph& paragraph : splitWithin(newText, from, oldTo + delta))
+        paragraphs.push_back(std::move(paragraph));
+    for (; each < m_paragraphs.size(); ++each) {
+        if (m_paragraphs[each].range.location < oldTo)
+            continue;
+        Paragraph moved = m_paragraphs[each];
+        moved.range.location += delta;
+        paragraphs.push_back(std::move(moved));
+    }
+    keep(newText, paragraphs);
+    return paragraphs;
+}
+
+void ParagraphSplitter::keep(QStringView text, std::vector<Paragraph> paragraphs)
+{
+    m_made = true;
+    m_text = text.toString();
+    m_paragraphs = std::move(paragraphs);
 }

@@ -70,5 +70,24 @@ struct Paragraph {
     static std::vector<Paragraph> split(QStringView text);
 };
 
+// The paragraphs of one followed text, kept for the text last split: one change asks for the same
+// text's paragraphs again and again, and a walk over the graphemes of a long text is slow. After
+// an edit only the paragraphs around the changed span are split again; the answer is always the
+// one Paragraph::split gives.
+class ParagraphSplitter {
+public:
+    std::vector<Paragraph> paragraphs(QStringView text);
+    // The paragraphs of `newText`, which is the text last split with `span` changed (otherwise the
+    // whole text is split).
+    std::vector<Paragraph> edited(QStringView oldText, QStringView newText, const InlineIssue::ChangedSpan& span);
+
+private:
+    void keep(QStringView text, std::vector<Paragraph> paragraphs);
+
+    bool m_made = false;
+    QString m_text;
+    std::vector<Paragraph> m_paragraphs;
+};
+
 // Whether the text at `range` lies on character boundaries and reads `expected`.
 bool textAtRangeReads(QStringView text, const SuggestionRange& range, QStringView expected);

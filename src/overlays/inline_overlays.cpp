@@ -193,7 +193,7 @@ void InlineOverlays::refresh(EditorSession& session)
         return;
     }
     const QList<PanelScreen> screens = m_services.screens();
-    const std::optional<QRectF> editorRead = axFrame(m_services.accessibility, session.element());
+    const std::optional<QRectF> editorRead = session.geometry().frame();
     const std::optional<QRectF> visibleRead = editorRead ? session.geometry().visibleFrame() : std::nullopt;
     if (!visibleRead) {
         hideAll();

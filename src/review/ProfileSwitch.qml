@@ -4,7 +4,7 @@ import Parlavent
 // The compact menu button with the writing profile a check used; a press opens the profile
 // menu (built by the review model, under `menuTitle`) hanging 4 points below the button. It
 // stays highlighted while that menu is open, so the menu reads as the button's own.
-Item {
+TapButton {
     id: profileSwitch
     property string name
     property string menuTitle
@@ -15,10 +15,10 @@ Item {
     objectName: "profileSwitch"
     implicitWidth: row.implicitWidth + 16
     implicitHeight: 22
-    Accessible.role: Accessible.Button
+    ringRadius: 5
     Accessible.name: qsTr("Profile: %1").arg(name)
     Accessible.description: qsTr("Checks the same text again with another profile.")
-    Accessible.onPressAction: open()
+    onActivated: open()
 
     function open() {
         if (review)
@@ -65,8 +65,5 @@ Item {
     }
     HoverHandler {
         id: hover
-    }
-    TapHandler {
-        onTapped: profileSwitch.open()
     }
 }

@@ -3,7 +3,7 @@ import Parlavent
 
 // The small text button that opens a report: a medium title in the secondary ink, which takes the
 // primary ink on a rounded highlight while the pointer is over it.
-Item {
+TapButton {
     id: button
     property string title
     readonly property bool isHovered: hover.hovered
@@ -11,9 +11,9 @@ Item {
 
     implicitWidth: label.implicitWidth + 16
     implicitHeight: label.implicitHeight + 10
-    Accessible.role: Accessible.Button
+    ringRadius: 6
     Accessible.name: title
-    Accessible.onPressAction: button.action()
+    onActivated: button.action()
 
     Rectangle {
         objectName: "quietReportFill"
@@ -33,8 +33,5 @@ Item {
     }
     HoverHandler {
         id: hover
-    }
-    TapHandler {
-        onTapped: button.action()
     }
 }

@@ -157,6 +157,10 @@ Item {
                 TextEdit {
                     id: note
                     objectName: "reportNoteField"
+                    // A Tab stop that Tab and Shift+Tab leave (a tab character is no use here).
+                    activeFocusOnTab: true
+                    Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                     x: 9
                     y: 7
                     width: parent.width - 18

@@ -5,7 +5,7 @@ import Parlavent
 // The read-aloud button: a speaker glyph that turns into a stop glyph while its text is read.
 // Without a voice for the text (`missing`) it is dimmed and a press has the note spoken instead,
 // through `announcer` (the app's announcements unless a test gives its own).
-Item {
+TapButton {
     id: speak
     property bool isSpeaking: false
     property string label
@@ -19,10 +19,10 @@ Item {
     implicitWidth: 22
     implicitHeight: 22
     opacity: hasVoice ? 1 : 0.35
-    Accessible.role: Accessible.Button
+    ringRadius: 5
     Accessible.name: isSpeaking ? qsTr("Stop reading") : label
     Accessible.description: missing
-    Accessible.onPressAction: press()
+    onActivated: press()
 
     function press() {
         if (hasVoice)
@@ -46,9 +46,6 @@ Item {
     }
     HoverHandler {
         id: hover
-    }
-    TapHandler {
-        onTapped: speak.press()
     }
     ToolTip.text: help
     ToolTip.visible: hover.hovered

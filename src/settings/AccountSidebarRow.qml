@@ -8,6 +8,8 @@ Item {
     // A SettingsViewModel.
     property QtObject model
     readonly property bool selected: model.selectedTab === "account"
+    // The tab list holds the keys: the selected row draws the focus ring.
+    property bool listFocused: false
 
     objectName: "settings.tab.account"
     implicitHeight: content.implicitHeight + 12
@@ -60,4 +62,9 @@ Item {
     }
     HoverHandler { id: hover }
     TapHandler { onTapped: row.model.select("account") }
+    FocusRing {
+        objectName: "accountTabRing"
+        cornerRadius: 7
+        shown: row.listFocused && row.selected
+    }
 }

@@ -100,6 +100,7 @@ Column {
                     TextInput {
                         id: input
                         objectName: "dictionary.field"
+                        activeFocusOnTab: true
                         anchors.left: magnifier.right
                         anchors.leftMargin: 7
                         anchors.right: parent.right

@@ -56,16 +56,16 @@ Column {
                             script: () => FeatureDemos.shortcut(card.modelData.name, card.modelData.demoKeys, card.modelData.profileName)
                         }
                     }
-                    Item {
+                    TapButton {
                         id: recorder
                         objectName: "shortcuts.recorder." + card.modelData.name
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         width: card.modelData.recording ? prompt.implicitWidth : keys.implicitWidth + 18
                         height: card.modelData.recording ? prompt.implicitHeight : keys.implicitHeight + 14
-                        Accessible.role: Accessible.Button
+                        ringRadius: 7
                         Accessible.name: card.modelData.label
-                        Accessible.onPressAction: panel.model.toggleRecording(card.modelData.name)
+                        onActivated: panel.model.toggleRecording(card.modelData.name)
                         Rectangle {
                             anchors.fill: parent
                             visible: !card.modelData.recording
@@ -96,10 +96,6 @@ Column {
                             visible: card.modelData.recording
                         }
                         HoverWash { cornerRadius: 7 }
-                        TapHandler {
-                            acceptedButtons: Qt.LeftButton
-                            onTapped: panel.model.toggleRecording(card.modelData.name)
-                        }
                     }
                 }
                 Text {

@@ -146,6 +146,7 @@ Column {
                         TextInput {
                             id: nameInput
                             objectName: "profile.name"
+                            activeFocusOnTab: true
                             x: 10
                             width: parent.width - 20
                             anchors.verticalCenter: parent.verticalCenter
@@ -266,6 +267,10 @@ Column {
                 TextEdit {
                     id: instructions
                     objectName: "profile.instructions"
+                    // A Tab stop that Tab and Shift+Tab leave (a tab character is no use here).
+                    activeFocusOnTab: true
+                    Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                     x: 11
                     y: 9
                     width: parent.width - 22

@@ -30,18 +30,12 @@ Item {
             color: Colors.textMuted
             Accessible.ignored: true
         }
-        Text {
+        SettingsLink {
             objectName: "privacyLink"
             text: qsTr("Privacy Policy")
-            font.family: Typography.font(11.5).family
-            font.pointSize: Typography.font(11.5).pointSize
-            font.underline: privacyHover.underlined
+            size: 11.5
             color: Colors.textSecondary
-            Accessible.role: Accessible.Link
-            Accessible.name: text
-            Accessible.onPressAction: footer.model.openPrivacy()
-            HoverUnderline { id: privacyHover }
-            TapHandler { onTapped: footer.model.openPrivacy() }
+            onClicked: footer.model.openPrivacy()
         }
         Text {
             text: "\u00B7"
@@ -49,18 +43,12 @@ Item {
             color: Colors.textMuted
             Accessible.ignored: true
         }
-        Text {
+        SettingsLink {
             objectName: "termsLink"
             text: qsTr("Terms of Use")
-            font.family: Typography.font(11.5).family
-            font.pointSize: Typography.font(11.5).pointSize
-            font.underline: termsHover.underlined
+            size: 11.5
             color: Colors.textSecondary
-            Accessible.role: Accessible.Link
-            Accessible.name: text
-            Accessible.onPressAction: footer.model.openTerms()
-            HoverUnderline { id: termsHover }
-            TapHandler { onTapped: footer.model.openTerms() }
+            onClicked: footer.model.openTerms()
         }
     }
 }

@@ -45,6 +45,9 @@ Rectangle {
             height: tabColumn.implicitHeight
             activeFocusOnTab: true
             focus: true
+            // What a screen reader says as the list takes the keys and as the arrows move: the open tab.
+            Accessible.role: Accessible.PageTabList
+            Accessible.name: sidebar.model.title
             // The arrow keys work as soon as the window opens.
             Component.onCompleted: forceActiveFocus()
             Keys.onUpPressed: sidebar.model.step(-1)
@@ -56,6 +59,7 @@ Rectangle {
                 AccountSidebarRow {
                     width: parent.width
                     model: sidebar.model
+                    listFocused: tabList.activeFocus
                 }
                 Item { width: 1; height: 8 }
                 Repeater {
@@ -71,11 +75,29 @@ Rectangle {
             }
         }
     }
-    ChecksWidget {
+    // The credits card at the foot, where the window leaves it room below the tabs (a short
+    // window, at a large scale, would have it cover the last tabs). Loaded by its file once the
+    // card first shows: a sidebar without it compiles none of the card's parts.
+    Item {
+        objectName: "sidebarChecksPlace"
         x: 13
         width: sidebar.width - 13 - 12
+        height: checks.height
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 13
-        card: sidebar.model.checksCard
+        visible: y >= column.y + column.height + 12
+        Loader {
+            id: checks
+            objectName: "settingsChecksWidget"
+            width: parent.width
+            readonly property QtObject card: sidebar.model.checksCard
+            readonly property bool wanted: card !== null && card.shown
+            onWantedChanged: make()
+            Component.onCompleted: make()
+            function make() {
+                if (wanted && source.toString() === "")
+                    setSource(Qt.resolvedUrl("../cloud/account/ChecksWidget.qml"), { card: card })
+            }
+        }
     }
 }

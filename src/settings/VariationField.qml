@@ -27,6 +27,7 @@ Item {
     TextInput {
         id: input
         objectName: "profile.variations"
+        activeFocusOnTab: true
         x: 8
         width: field.width - 16
         anchors.verticalCenter: parent.verticalCenter

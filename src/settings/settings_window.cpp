@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 
 #include <utility>
 
@@ -65,8 +66,18 @@ bool SettingsWindow::load()
     AppIconProvider::install();
     auto window = std::make_unique<QQuickWindow>();
     window->setTitle(settings::SettingsTexts::tr("Settings"));
-    window->setMinimumSize({940, 620});
-    window->resize(940, 620);
+    // Its designed size, unless the screen is smaller (a large scale factor): then the window
+    // keeps within it, frame included, and the panes scroll.
+    QSize size(940, 620);
+    if (const QScreen* screen = window->screen()) {
+        const QRect available = screen->availableGeometry();
+        size = size.boundedTo(available.size() - QSize(16, 48));
+        // Placed where the window manager would, it might still reach past the screen's foot.
+        if (size != QSize(940, 620))
+            window->setPosition(available.center() - QPoint(size.width() / 2, size.height() / 2 - 12));
+    }
+    window->setMinimumSize(size);
+    window->resize(size);
     QQmlComponent component(&sharedQmlEngine());
     component.setData("import Parlavent\nSettingsView {}\n", QUrl(QStringLiteral("qrc:/settings/SettingsWindow.qml")));
     QObject* root = createReady(component, {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_model.get())}});

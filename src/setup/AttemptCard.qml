@@ -117,6 +117,7 @@ Item {
                 TextInput {
                     id: codeInput
                     objectName: "attemptCodeInput"
+                    activeFocusOnTab: true
                     x: 10
                     y: 7
                     width: parent.width - 20

@@ -103,15 +103,19 @@ FocusScope {
                                     }
                                     color: lineItem.index === 0 ? Colors.textPrimary : Colors.textSecondary
                                 }
-                                // Later lines: a hand-drawn line under the run.
-                                HandDrawnLine {
-                                    objectName: "helloUnderline"
-                                    visible: runItem.modelData.marked && lineItem.index > 0 && lineItem.drawn > 0
+                                // Later lines: a hand-drawn line under a marked run, its canvas
+                                // made only under the runs that draw one.
+                                Loader {
+                                    active: runItem.modelData.marked && lineItem.index > 0
                                     width: parent.width
                                     height: 8
                                     y: parent.height - height + 7
-                                    trim: lineItem.drawn
-                                    color: Colors.teal
+                                    sourceComponent: HandDrawnLine {
+                                        objectName: "helloUnderline"
+                                        visible: lineItem.drawn > 0
+                                        trim: lineItem.drawn
+                                        color: Colors.teal
+                                    }
                                 }
                             }
                         }

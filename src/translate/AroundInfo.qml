@@ -5,17 +5,17 @@ import Parlavent
 // The info icon that tells whether the sentence around a selection is sent with it: hovering
 // opens a card under it, a click pins the card open, the card's link leads to the setting.
 // `info` holds the state and the host's action.
-Item {
+TapButton {
     id: root
     objectName: "aroundInfo"
     property QtObject info
 
     implicitWidth: icon.implicitWidth
     implicitHeight: icon.implicitHeight
-    Accessible.role: Accessible.Button
+    ringRadius: width / 2
     Accessible.name: info.accessibleLabel
     Accessible.description: info.explainerText
-    Accessible.onPressAction: info.click()
+    onActivated: info.click()
 
     AroundInfoIcon {
         id: icon
@@ -25,9 +25,6 @@ Item {
     HoverHandler {
         objectName: "aroundInfoHover"
         onHoveredChanged: root.info.overButton = hovered
-    }
-    TapHandler {
-        onTapped: root.info.click()
     }
 
     Popup {

@@ -34,7 +34,7 @@ Row {
                 color: Colors.textSecondary
                 Accessible.ignored: true
             }
-            Item {
+            TapButton {
                 id: chip
                 objectName: side.modelData === "source" ? "directionSource" : "directionTarget"
                 // Read again whenever the shown result or the chosen languages change.
@@ -49,12 +49,12 @@ Row {
                 readonly property string caption: row.bare ? "" : side.modelData === "source" ? qsTr("From:") : qsTr("Into:")
                 implicitWidth: content.implicitWidth + 15
                 implicitHeight: content.implicitHeight + 6
-                Accessible.role: Accessible.Button
+                ringRadius: 5
                 Accessible.name: {
                     row.model.directionLabel
                     return row.model.chipAccessibleName(side.modelData)
                 }
-                Accessible.onPressAction: row.model.openLanguageMenu(anchor, side.modelData)
+                onActivated: row.model.openLanguageMenu(anchor, side.modelData)
                 MenuAnchor {
                     id: anchor
                     view: chip
@@ -103,9 +103,6 @@ Row {
                 }
                 HoverWash {
                     cornerRadius: 5
-                }
-                TapHandler {
-                    onTapped: row.model.openLanguageMenu(anchor, side.modelData)
                 }
             }
         }

@@ -81,6 +81,7 @@ Item {
                 TextInput {
                     id: search
                     objectName: "languageSearch"
+                    activeFocusOnTab: true
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 18
                     text: root.picker.query

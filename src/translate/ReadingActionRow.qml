@@ -11,14 +11,14 @@ Row {
     spacing: 6
     enabled: model.stateName !== "loading"
 
-    Item {
+    TapButton {
         objectName: "readingCopy"
         width: 22
         height: 22
         anchors.verticalCenter: parent.verticalCenter
-        Accessible.role: Accessible.Button
+        ringRadius: 5
         Accessible.name: qsTr("Copy")
-        Accessible.onPressAction: row.model.copy()
+        onActivated: row.model.copy()
         ToolTip.text: qsTr("%1 \u00B7 %2").arg(qsTr("Copy")).arg(KeyNames.returnKey)
         ToolTip.visible: copyHover.hovered
         ToolTip.delay: 700
@@ -32,9 +32,6 @@ Row {
         HoverWash {
             id: copyHover
             cornerRadius: 5
-        }
-        TapHandler {
-            onTapped: row.model.copy()
         }
     }
     SpeakButton {

@@ -20,16 +20,16 @@ Column {
     Row {
         width: block.width
         spacing: 8
-        Item {
+        TapButton {
             id: meaning
             objectName: "readingMeaningButton"
             width: block.width - chevron.width - (around.visible ? around.width + 8 : 0) - 8
             height: heading.implicitHeight + 4
             anchors.verticalCenter: parent.verticalCenter
-            Accessible.role: Accessible.Button
+            ringRadius: 3
             Accessible.name: qsTr("Meaning")
             Accessible.description: block.model.explainOpen ? qsTr("Open") : qsTr("Shut")
-            Accessible.onPressAction: block.model.setExplainOpen()
+            onActivated: block.model.setExplainOpen()
             Text {
                 id: heading
                 anchors.verticalCenter: parent.verticalCenter
@@ -42,9 +42,6 @@ Column {
             }
             HoverHandler {
                 id: meaningHover
-            }
-            TapHandler {
-                onTapped: block.model.setExplainOpen()
             }
         }
         Loader {

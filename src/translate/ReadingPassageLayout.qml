@@ -22,15 +22,15 @@ Column {
             radius: parent.radius
             borderColor: Colors.panelFieldBorder
         }
-        Item {
+        TapButton {
             id: original
             objectName: "readingOriginalButton"
             width: parent.width - speak.width - 5
             implicitHeight: label.implicitHeight + 14
-            Accessible.role: Accessible.Button
+            ringRadius: 8
             Accessible.name: qsTr("Original: %1").arg(layout.model.selectedText)
             Accessible.description: layout.model.originalOpen ? qsTr("Open") : qsTr("Folded")
-            Accessible.onPressAction: layout.model.toggleOriginal()
+            onActivated: layout.model.toggleOriginal()
             Column {
                 id: label
                 x: 10
@@ -78,9 +78,6 @@ Column {
             }
             HoverWash {
                 cornerRadius: 8
-            }
-            TapHandler {
-                onTapped: layout.model.toggleOriginal()
             }
         }
         SpeakButton {

@@ -266,12 +266,18 @@ Item {
                         id: cancelButton
                         objectName: "confirmCancel"
                         text: qsTr("Cancel")
+                        // Tab keeps to the question while it is asked.
+                        KeyNavigation.tab: deleteNowButton
+                        KeyNavigation.backtab: deleteNowButton
                         Keys.onEscapePressed: deletedList.asked = null
                         Keys.onReturnPressed: deletedList.asked = null
                         onClicked: deletedList.asked = null
                     }
                     SettingsButton {
+                        id: deleteNowButton
                         objectName: "confirmDeleteNow"
+                        KeyNavigation.tab: cancelButton
+                        KeyNavigation.backtab: cancelButton
                         text: qsTr("Delete Now")
                         destructive: true
                         Keys.onEscapePressed: deletedList.asked = null

@@ -62,6 +62,9 @@ Rectangle {
         width: sidebar.width
         clip: true
         activeFocusOnTab: true
+        // One Tab stop: the arrows move the open draft, which draws the ring while the list has the keys.
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Drafts")
         model: sidebar.model.sections
         Keys.onUpPressed: event => { event.accepted = sidebar.model.moveSelection(-1) }
         Keys.onDownPressed: event => { event.accepted = sidebar.model.moveSelection(1) }
@@ -159,6 +162,11 @@ Rectangle {
                             text: qsTr("Delete")
                             onTriggered: sidebar.model.deleteDraft(row.modelData.id)
                         }
+                    }
+                    FocusRing {
+                        objectName: "draftRowRing"
+                        cornerRadius: 6
+                        shown: list.activeFocus && row.modelData.selected
                     }
                 }
             }

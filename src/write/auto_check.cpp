@@ -83,7 +83,7 @@ DraftTypingMarks::DraftTypingMarks(const QString& text, bool isSample, bool isOn
         if (m_isOn)
             schedule(Duration(0), false);
     } else {
-        m_baseline = EditorSession::paragraphTexts(m_text) - m_checked;
+        m_baseline = EditorSession::paragraphTexts(m_split.paragraphs(m_text)) - m_checked;
     }
     refreshMarks();
 }
@@ -175,7 +175,7 @@ QCoro::Task<> DraftTypingMarks::pass(std::stop_token token)
     for (;;) {
         if (m_text.size() > textLimit)
             co_return;
-        const std::vector<Paragraph> picked = EditorSession::pickParagraphs(m_text, m_checked, m_baseline, m_failed, {}, false);
+        const std::vector<Paragraph> picked = EditorSession::pickParagraphs(m_split.paragraphs(m_text), m_checked, m_baseline, m_failed, {}, false);
         if (picked.empty())
             co_return;
         const Duration now = m_services.clock->uptime();
@@ -241,7 +241,7 @@ QCoro::Task<> DraftTypingMarks::checkParagraph(QString paragraph, SuggestionStee
             shared.lastAnswerWasEdits = false;
         }
         const std::vector<InlineIssue> issues = EditorSession::takeAnswer(answered->reply, paragraph, nullptr);
-        if (EditorSession::paragraphTexts(m_text).contains(paragraph)) {
+        if (EditorSession::paragraphTexts(m_split.paragraphs(m_text)).contains(paragraph)) {
             m_results.insert(paragraph, withoutSkipped(issues));
             m_services.memory->remember(m_results.value(paragraph), paragraphLanguage, paragraph, context, languages);
             refreshMarks();
@@ -269,7 +269,7 @@ void DraftTypingMarks::textDidChange(const QString& text)
         carryResults(*change, text);
     m_accepted.reset();
     m_text = text;
-    const QSet<QString> live = text.size() <= textLimit ? EditorSession::paragraphTexts(text) : QSet<QString>();
+    const QSet<QString> live = text.size() <= textLimit ? EditorSession::paragraphTexts(m_split.paragraphs(text)) : QSet<QString>();
     for (auto it = m_results.begin(); it != m_results.end();)
         it = live.contains(it.key()) ? std::next(it) : m_results.erase(it);
     for (auto it = m_keys.begin(); it != m_keys.end();)
@@ -324,7 +324,7 @@ void DraftTypingMarks::recallAnswers()
         return;
     const SuggestionSteeringContext context = steering();
     const QStringList languages = checkLanguages();
-    for (const Paragraph& paragraph : Paragraph::split(m_text)) {
+    for (const Paragraph& paragraph : m_split.paragraphs(m_text)) {
         if (m_results.contains(paragraph.text))
             continue;
         if (const auto answer = m_services.memory->recall(paragraph.text, context, languages)) {
@@ -363,7 +363,7 @@ void DraftTypingMarks::refreshMarks()
     const DictionaryMatcher matcher = m_services.dictionary ? m_services.dictionary() : DictionaryMatcher();
     std::vector<InlineIssue> placed;
     QHash<QString, quint64> occurrences;
-    for (const Paragraph& paragraph : Paragraph::split(m_text)) {
+    for (const Paragraph& paragraph : m_split.paragraphs(m_text)) {
         for (InlineIssue& issue : placeIssues(paragraph, occurrences))
             placed.push_back(std::move(issue));
     }
@@ -415,7 +415,7 @@ void DraftTypingMarks::dropStale(const InlineIssue& issue)
     // Forgotten where it was shown; the paragraph's new answer replaces the rest.
     for (auto& issues : m_results)
         std::erase_if(issues, [&](const InlineIssue& stored) { return stored.id == issue.id; });
-    if (const auto paragraph = EditorSession::paragraphAt(issue.range.location, m_text)) {
+    if (const auto paragraph = EditorSession::paragraphAt(issue.range.location, m_split.paragraphs(m_text))) {
         m_checked.remove(paragraph->text);
         m_baseline.remove(paragraph->text);
     }

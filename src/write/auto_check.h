@@ -159,6 +159,7 @@ private:
     std::optional<SuggestionRange> m_caret;
     bool m_isMarkdown = false;
     QString m_text;
+    ParagraphSplitter m_split;  // of the text last read, kept for the marks' refreshes
     QHash<QString, std::vector<InlineIssue>> m_results;
     QSet<QString> m_checked;
     QSet<QString> m_baseline;

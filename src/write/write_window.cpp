@@ -134,6 +134,9 @@ WriteWindow::WriteWindow(WriteWindowModel& model, Checking checking, QWidget* pa
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &WriteWindow::escape);
+    // Ctrl+W closes as the close button does, through the same question when one is due.
+    auto* closeKeys = new QShortcut(QKeySequence::Close, this);
+    connect(closeKeys, &QShortcut::activated, this, &QWidget::close);
     auto* newDraft = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     connect(newDraft, &QShortcut::activated, this, [this] { m_model.newDraft(); });
     for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {

@@ -224,6 +224,15 @@ TEST(AboutView, OtherAppsAskTheDevicesOnceShownAndMarkOwnedApps)
     t.view.click("otherApp.all");
     ASSERT_FALSE(t.opened.empty());
     EXPECT_EQ(t.opened.back().path(), "/download");
+    // Each entry is a Tab stop that Return opens.
+    t.opened.clear();
+    t.view.window()->requestActivate();
+    t.view.find("otherApp.web")->forceActiveFocus(Qt::TabFocusReason);
+    t.view.pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(t.view.find("otherApp.all")->hasActiveFocus());
+    t.view.pressKey(Qt::Key_Return);
+    ASSERT_EQ(t.opened.size(), 1u);
+    EXPECT_EQ(t.opened.back().path(), "/download");
 }
 
 TEST(AboutView, AcknowledgmentsListTheShippedLibrariesAndCloseOnReturn)

@@ -5,6 +5,7 @@
 #include "ui/palette.h"
 #include "ui/qml_motion.h"
 
+#include <QColor>
 #include <QQuickItem>
 #include <QTest>
 
@@ -331,7 +332,11 @@ TEST(TrayView, FooterAndFocusRing)
     t.view.settle();
     EXPECT_EQ(t.f.model.focused(), TrayTile::quit);
     EXPECT_EQ(ringsShown(), 1);
-    EXPECT_DOUBLE_EQ(t.view.find("Quit Parlavent")->findChild<QQuickItem*>("trayFocusRing")->opacity(), 1);
+    QQuickItem* quitRing = t.view.find("Quit Parlavent")->findChild<QQuickItem*>("trayFocusRing");
+    EXPECT_DOUBLE_EQ(quitRing->opacity(), 1);
+    // Drawn in the kit's ring colour, which is opaque: seen on any fill.
+    const QColor ringColour = quitRing->property("border").value<QObject*>()->property("color").value<QColor>();
+    EXPECT_EQ(ringColour.alpha(), 255);
 
     t.view.click("Parlavent Help");
     EXPECT_FALSE(t.f.controller.isOpen());

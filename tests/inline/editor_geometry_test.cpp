@@ -114,6 +114,8 @@ TEST(EditorGeometry, TheVisibleFrameIsWhatTheScrollAreaShows)
     EditorGeometry geometry(desktop, field.element());
     EXPECT_EQ(geometry.visibleFrame(), QRectF(110, 140, 400, 150));
     scroll.setFrame({110, 500, 400, 150});  // scrolled out of sight
+    EXPECT_EQ(geometry.visibleFrame(), QRectF(110, 140, 400, 150));  // kept until something moved
+    geometry.forgetPlaces();
     EXPECT_EQ(geometry.visibleFrame(), std::nullopt);
 }
 
@@ -129,6 +131,7 @@ TEST(EditorGeometry, ControlsNextToTheEditorAreFoundOncePerFrame)
     fixture.geometry.clipFrames();
     EXPECT_TRUE(fixture.desktop.reads(fixture.window).isEmpty());
     fixture.field.setFrame({110, 140, 401, 300});
+    fixture.geometry.forgetPlaces();
     fixture.geometry.clipFrames();
     EXPECT_FALSE(fixture.desktop.reads(fixture.window).isEmpty());
 }

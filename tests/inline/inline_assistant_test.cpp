@@ -342,6 +342,22 @@ TEST(InlineAssistant, tier2SuccessRecordsThePass)
     EXPECT_FALSE(f.reports[0].failure);
 }
 
+TEST(InlineAssistant, aMovedWindowMakesTheSessionReadItsPlacesAgain)
+{
+    AssistantFixture f;
+    f.assistant->start();
+    ASSERT_NE(f.assistant->session(), nullptr);
+    EditorGeometry& geometry = f.assistant->session()->geometry();
+    const auto before = geometry.frame();
+    ASSERT_TRUE(before);
+    f.window.setFrame({140, 130, 800, 600});
+    f.field.setFrame(before->translated(40, 30));
+    EXPECT_EQ(geometry.frame(), before);  // nothing told of the move yet
+    f.desktop.post(f.window, AXNotification::windowMoved);
+    f.deliver();
+    EXPECT_EQ(geometry.frame(), before->translated(40, 30));
+}
+
 TEST(InlineAssistant, aQuickRefocusHandsOnTheOldText)
 {
     for (const auto& [wait, handedOn] : {std::pair{1499ms, true}, std::pair{1500ms, false}}) {

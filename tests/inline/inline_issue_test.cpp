@@ -103,3 +103,55 @@ TEST(Paragraph, SplitsAtSeparatorsAndDropsBlankSegments)
     // Every separator kind splits.
     EXPECT_EQ(Paragraph::split(u"a\u000Bb\u000Cc\u0085d\u2028e\u2029f").size(), 6u);
 }
+
+TEST(ParagraphSplitter, AnEditSplitsToTheSameParagraphsAsTheWholeText)
+{
+    struct Edit {
+        const char16_t* before;
+        const char16_t* after;
+    };
+    const Edit edits[] = {
+        {u"One two.\n\nThree four.\n", u"One two.\n\nThree fourr.\n"},     // typed within a paragraph
+        {u"One two.\n\nThree four.\n", u"One two.\n\nThree fou.\n"},       // deleted within one
+        {u"One two.\n\nThree four.", u"One two.\n\nThree four. Five"},     // typed at the end
+        {u"One two.\n\nThree four.", u"XOne two.\n\nThree four."},         // typed at the start
+        {u"One two.\nThree four.", u"One two.Three four."},                // a break deleted: two become one
+        {u"One two. Three four.", u"One two.\n Three four."},              // a break typed: one becomes two
+        {u"One two.\n\nThree four.\n\nFive.", u"One Five."},               // deleted across paragraphs
+        {u"One two.\rThree.", u"One two.\r\nThree."},                      // LF after a CR: still one break
+        {u"One two.\r\nThree.", u"One two.\rThree."},                      // the LF of a CR LF deleted
+        {u"One two.\nThree.", u"One two.\r\nThree."},                      // a CR before an LF
+        {u"One two.\u2029Three.\u2029Four.", u"One two.\u2029Thre.\u2029Four."},  // U+2029
+        {u"One two.\u2028Three.", u"One two.Three."},                      // U+2028 deleted
+        {u"One.\n\n\nTwo.", u"One.\n \n\nTwo."},                           // a blank line stays blank
+        {u"One.\n\n\nTwo.", u"One.\n\nx\nTwo."},                           // a blank line gets a word
+        {u"e\n\u0301x", u"e\u0301x"},                                      // a mark joins the letter
+        {u"Flag \U0001F1E9\n\U0001F1EA end.", u"Flag \U0001F1E9\U0001F1EA end."},  // regional indicators
+        {u"", u"New."},
+        {u"Gone.\n", u""},
+    };
+    for (const Edit& edit : edits) {
+        const QString before = QString::fromUtf16(edit.before);
+        const QString after = QString::fromUtf16(edit.after);
+        const auto span = InlineIssue::changedSpan(before, after);
+        ASSERT_TRUE(span) << after.toStdString();
+        ParagraphSplitter splitter;
+        ASSERT_EQ(splitter.paragraphs(before), Paragraph::split(before)) << before.toStdString();
+        EXPECT_EQ(splitter.edited(before, after, *span), Paragraph::split(after)) << after.toStdString();
+        // The edited text is kept: asked again, the same answer.
+        EXPECT_EQ(splitter.paragraphs(after), Paragraph::split(after)) << after.toStdString();
+    }
+}
+
+TEST(ParagraphSplitter, AWiderSpanOrAnotherTextStillGivesTheWholeSplit)
+{
+    const QString before = u"One two.\r\nThree four.\n\nFive."_qs;
+    const QString after = u"One two.\r\nThree fourth.\n\nFive."_qs;
+    ParagraphSplitter splitter;
+    splitter.paragraphs(before);
+    // The same edit told as a replacement from the CR to the end.
+    EXPECT_EQ(splitter.edited(before, after, {8, before.size() - 8, after.size() - 8}), Paragraph::split(after));
+    // An edit of a text other than the one kept, or a span that does not fit, splits the whole.
+    EXPECT_EQ(splitter.edited(u"Other.\nText.", after, {0, 1, 1}), Paragraph::split(after));
+    EXPECT_EQ(splitter.edited(after, before, {40, 3, 1}), Paragraph::split(before));
+}

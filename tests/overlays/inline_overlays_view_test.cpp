@@ -163,8 +163,10 @@ TEST(InlineOverlays, AnUnchangedFieldIsDrawnOnceAndScrollingRedraws)
     f.overlays.refresh(*f.session);
     f.overlays.refresh(*f.session);
     EXPECT_EQ(f.overlays.underlinePlacements(), 1);
+    // A scroll tells no event: the next poll finds the field moved.
+    f.session->onChange = [&f] { f.overlays.refresh(*f.session); };
     f.fixture.field.setFrame({110, 120, 700, 500});
-    f.overlays.refresh(*f.session);
+    f.fixture.clock.advance(EditorSession::refreshEvery);
     EXPECT_EQ(f.overlays.underlinePlacements(), 2);
     EXPECT_EQ(f.overlays.marked()[0].rect, QRectF(126, 120, 56, 16));
     // Forgetting what was drawn (a reset position) draws again.
@@ -172,6 +174,40 @@ TEST(InlineOverlays, AnUnchangedFieldIsDrawnOnceAndScrollingRedraws)
     EXPECT_FALSE(f.overlays.badgePanel().isVisible());
     f.overlays.refresh(*f.session);
     EXPECT_EQ(f.overlays.underlinePlacements(), 3);
+}
+
+TEST(InlineOverlays, ARedrawWithNothingMovedReadsNoFrameOrBounds)
+{
+    OverlaysFixture f;
+    f.session->onChange = [&f] { f.overlays.refresh(*f.session); };
+    const auto placeReads = [&f] {
+        int count = 0;
+        for (const SimulatedElement* element : {&f.fixture.field, &f.fixture.window})
+            for (const QString& name : f.fixture.desktop.reads(*element))
+                count += name == AXAttribute::position || name == AXAttribute::size || name == AXParameterizedAttribute::boundsForRange;
+        return count;
+    };
+    const QString checked = u"I recieve teh letter."_qs;
+    f.fixture.type(*f.session, checked + u"\n"_qs);
+    ASSERT_EQ(f.overlays.marked().size(), 2u);
+    const auto drawn = f.overlays.marked();
+    f.fixture.desktop.clearReads();
+    // Typing in the next paragraph, and the caret moves that follow: nothing read moved.
+    f.fixture.type(*f.session, checked + u"\nWe"_qs);
+    f.fixture.field.setSelection({checked.size() + 3, 0});
+    f.session->selectionChanged();
+    EXPECT_EQ(placeReads(), 0);
+    EXPECT_EQ(f.overlays.marked(), drawn);
+    // The poll checks the frame and the first underlined word; they stayed.
+    f.fixture.clock.advance(EditorSession::refreshEvery);
+    EXPECT_LE(placeReads(), 3);
+    EXPECT_EQ(f.overlays.marked(), drawn);
+    // An edit before the underlines reads them again.
+    f.fixture.desktop.clearReads();
+    f.fixture.type(*f.session, u"So "_qs + checked + u"\nWe"_qs);
+    EXPECT_GT(placeReads(), 0);
+    EXPECT_EQ(f.overlays.marked().size(), 2u);
+    EXPECT_EQ(f.overlays.marked()[0].rect.left(), drawn[0].rect.left() + 3 * 8);
 }
 
 TEST(InlineOverlays, OnlyAPlainClickOnALineOpensItsIssue)

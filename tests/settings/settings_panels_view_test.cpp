@@ -243,6 +243,32 @@ TEST(ProfilePanelView, EditsGoToTheStores)
     EXPECT_EQ(t.view.find("dictionary.remove.Parlavent"), nullptr);
 }
 
+// By keys: Tab walks the panel in reading order, its text fields included, and leaves the
+// instructions box without writing a tab character into it.
+TEST(ProfilePanelView, TabWalksTheFieldsInReadingOrder)
+{
+    ProfileViewFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    t.view.window()->requestActivate();
+    t.view.find("profile.menu")->forceActiveFocus(Qt::TabFocusReason);
+    const auto focused = [&] {
+        QQuickItem* item = t.view.window()->activeFocusItem();
+        return item ? item->objectName() : QString();
+    };
+    QStringList walked{focused()};
+    for (int press = 0; press < 9; ++press) {
+        t.view.pressKey(Qt::Key_Tab);
+        walked << focused();
+    }
+    EXPECT_EQ(walked, (QStringList{"profile.menu", "profile.new", "profile.duplicate", "profile.name", "profile.context",
+                                   "profile.variations", "profile.instructions", "newDrafts.underlines.switch",
+                                   "newDrafts.predict.switch", "dictionary.field"}));
+    EXPECT_EQ(t.profiles.openProfile().customInstructions, QString()) << "Tab typed nothing";
+    t.view.find("profile.instructions")->forceActiveFocus(Qt::TabFocusReason);
+    t.view.pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "profile.variations");
+}
+
 // Custom instructions hold at most 200 UTF-16 units: typing past the limit is refused where the
 // caret is, and a text that arrived longer (from sync) shows whole and can only be shortened.
 TEST(ProfilePanelView, InstructionsAtTheLimitRefuseMoreTypingWithoutMovingTheCaret)

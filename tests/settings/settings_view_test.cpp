@@ -1,4 +1,5 @@
 #include "capture/accessibility_status_row.h"
+#include "cloud/account/checks_widget.h"
 #include "settings/general_panel_model.h"
 #include "settings/launch_at_login.h"
 #include "settings/settings_window.h"
@@ -9,9 +10,13 @@
 #include "support/ui/view_harness.h"
 #include "ui/qml_motion.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +58,26 @@ TEST(SettingsView, TheSidebarShowsSixEntriesAndSwitchesTabs)
     EXPECT_EQ(t.f.navigator.selection(), SettingsTab::general);
 }
 
+// In a short window the credits card gives way rather than cover the last tabs.
+TEST(SettingsView, TheCreditsCardGivesWayToTheTabsInAShortWindow)
+{
+    SettingsViewFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    QQuickItem* place = t.view.find("sidebarChecksPlace");
+    ASSERT_TRUE(place);
+    ASSERT_FALSE(place->childItems().isEmpty());
+    place->childItems().first()->setHeight(180);  // a card as tall as a signed-in one
+    for (const int height : {620, 420}) {
+        SCOPED_TRACE(height);
+        t.view.window()->resize(940, height);
+        t.view.root()->setSize(QSizeF(940, height));
+        t.view.settle();
+        const QRectF about = t.view.geometry(t.view.find("settings.tab.about"));
+        EXPECT_TRUE(!place->isVisible() || t.view.geometry(place).top() > about.bottom());
+    }
+    EXPECT_FALSE(place->isVisible()) << "no room at 420 points";
+}
+
 TEST(SettingsView, APanelNotPluggedInIsNamedAndAboutCarriesTheFooter)
 {
     SettingsViewFixture t;
@@ -66,6 +91,14 @@ TEST(SettingsView, APanelNotPluggedInIsNamedAndAboutCarriesTheFooter)
     t.view.click("privacyLink");
     ASSERT_EQ(t.f.opened.size(), 1);
     EXPECT_EQ(t.f.opened[0].path(), "/privacy");
+    // The footer's links are Tab stops that Space opens.
+    t.view.window()->requestActivate();
+    t.view.find("privacyLink")->forceActiveFocus(Qt::TabFocusReason);
+    t.view.pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(t.view.find("termsLink")->hasActiveFocus());
+    t.view.pressKey(Qt::Key_Space);
+    ASSERT_EQ(t.f.opened.size(), 2);
+    EXPECT_EQ(t.f.opened[1].path(), "/terms");
 }
 
 TEST(SettingsView, TheAccountPanelFollowsTheSignIn)
@@ -88,6 +121,31 @@ TEST(SettingsView, TheAccountPanelFollowsTheSignIn)
     EXPECT_FALSE(t.f.store.syncsDrafts());
     t.view.click("syncDraftsRow.switch");
     EXPECT_TRUE(t.f.store.syncsDrafts());
+}
+
+// The sidebar's credits card is made when it first shows (the hosted service selected), not with
+// the window, and then draws its sign-in prompt.
+TEST(SettingsView, TheCreditsCardComesWhenTheHostedServiceIsSelected)
+{
+    SettingsViewFixture t;
+    ASSERT_TRUE(t.load()) << t.view.errors().toStdString();
+    ASSERT_NE(t.view.find("settingsChecksWidget"), nullptr);
+    EXPECT_EQ(t.view.find("settingsChecksWidget")->property("item").value<QQuickItem*>(), nullptr);
+
+    CloudProviderCatalogSnapshot catalog;
+    ProviderConnectionView hosted;
+    hosted.provider.id = QStringLiteral("parlavent");
+    hosted.selected = true;
+    catalog.providers.push_back(hosted);
+    auto* card = qobject_cast<ChecksWidgetCard*>(t.f.model->checksCard());
+    ASSERT_NE(card, nullptr);
+    card->setCatalog(catalog);
+    t.view.settle();
+    QQuickItem* headline = t.view.find("checksWidgetHeadline");
+    ASSERT_NE(headline, nullptr);
+    EXPECT_TRUE(headline->isVisible());
+    EXPECT_GT(headline->width(), 0);
+    EXPECT_EQ(t.view.text("checksWidgetHeadline"), "Sign in to check with Parlavent");
 }
 
 // Qt Quick Controls loads after the first frame: the tab's scroll bar comes once the window has
@@ -192,11 +250,24 @@ TEST(SettingsWindowKeys, EscapeAndCtrlWCloseTheWindowThatTabWalks)
         QQuickItem* focused = window.window()->activeFocusItem();
         ASSERT_TRUE(focused);
         EXPECT_EQ(focused->objectName(), "settingsTabList");
+        // A screen reader hears the open tab, and the ring marks its row.
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(focused);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->role(), QAccessible::PageTabList);
+        EXPECT_EQ(list->text(QAccessible::Name), window.model()->property("title").toString());
+        int rings = 0;
+        const std::function<void(QQuickItem*)> count = [&](QQuickItem* item) {
+            rings += item->isVisible() && item->objectName().endsWith(QStringLiteral("TabRing"));
+            for (QQuickItem* child : item->childItems())
+                count(child);
+        };
+        count(focused);
+        EXPECT_EQ(rings, 1);
         window.model()->select(QStringLiteral("apps"));
         QTest::keyClick(window.window(), Qt::Key_Tab);
         QQuickItem* next = window.window()->activeFocusItem();
         ASSERT_TRUE(next && next != focused) << "Tab leaves the tab list";
-        EXPECT_EQ(next->objectName(), "apps.autoCheck.switch") << "the panel's first control";
+        EXPECT_EQ(next->objectName(), "apps.autoCheck.demo") << "the panel's first control, the demo beside its title";
         QTest::keyClick(window.window(), Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(window.window()->activeFocusItem(), focused);
         EXPECT_TRUE(window.isOpen());
@@ -262,4 +333,23 @@ TEST(SettingsWindowKeys, TabWalksTheGeneralTabInReadingOrder)
     EXPECT_EQ(focused(), "appearance.auto");
     window.model()->setProperty("appearance", before);
     QmlMotion::setDrawsStillEverywhere(false);
+}
+
+// On a screen smaller than its designed size (the test screen, as a large scale factor makes
+// one), the window keeps within the screen, and the view fills it.
+TEST(SettingsWindowSize, KeepsWithinASmallScreen)
+{
+    SettingsFixture f;
+    SettingsWindow window({.model = f.services(), .activateWindow = {}});
+    window.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.window()));
+    const QSize available = window.window()->screen()->availableGeometry().size();
+    ASSERT_LT(available.width(), 940) << "a test screen smaller than the window's design";
+    EXPECT_LE(window.window()->width(), available.width());
+    EXPECT_LE(window.window()->height(), available.height());
+    EXPECT_TRUE(window.window()->screen()->availableGeometry().contains(window.window()->geometry()));
+    QQuickItem* view = window.window()->contentItem()->childItems().value(0);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->size(), window.window()->size());
+    window.close();
 }

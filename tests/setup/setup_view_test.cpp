@@ -428,6 +428,31 @@ TEST(SetupHelloPage, GetStartedWaitsForTheRiseExceptOnReturn)
     EXPECT_EQ(early.model.step(), SetupStep::demos);
 }
 
+// The hand-drawn line is drawn under the marked runs of the later lines, and made for no other run.
+TEST(SetupHelloPage, TheUnderlineIsDrawnUnderTheMarkedRunsOfTheLaterLines)
+{
+    ViewFixture f;
+    f.model.setStep(SetupStep::hello);
+    f.model.hello()->setStartedAt(f.view.clock.uptime());
+    ASSERT_TRUE(f.load("SetupHelloPage")) << f.view.errors().toStdString();
+    f.view.clock.advance(std::chrono::milliseconds(5150));
+    f.view.settle();
+    qsizetype marked = 0;
+    const QVariantList lines = f.model.hello()->lines();
+    for (qsizetype line = 1; line < lines.size(); ++line) {
+        for (const QVariant& run : lines[line].toList())
+            marked += run.toMap().value(QStringLiteral("marked")).toBool() ? 1 : 0;
+    }
+    ASSERT_GT(marked, 0);
+    const QList<QQuickItem*> underlines = f.view.findAll("helloUnderline");
+    EXPECT_EQ(underlines.size(), marked);
+    for (QQuickItem* underline : underlines) {
+        EXPECT_TRUE(underline->isVisible());
+        EXPECT_GT(underline->width(), 0);
+        EXPECT_GT(underline->height(), 0);
+    }
+}
+
 // The pages as a person sees them, light and dark. With PARLAVENT_RENDER_DIR set the pictures are
 // written there (docs/ui holds the ones in the documentation).
 TEST(SetupView, RendersThePagesLightAndDark)

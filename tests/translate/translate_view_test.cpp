@@ -222,3 +222,33 @@ TEST(ReadInLineView, LeadsWithReadInAndHighlightsTheFirstExactOccurrenceOfTheTri
         EXPECT_GT(view.root()->height(), 0);
     }
 }
+
+// By keys alone: Tab walks the passage's controls in reading order, each drawing the ring, and
+// Space on the folded original opens it.
+TEST(ReadingCardView, TabWalksTheControlsInReadingOrder)
+{
+    ReadingCardRig rig;
+    rig.script.replies = {readingResult({"A whole passage."})};
+    rig.model().readAround();
+    ASSERT_TRUE(rig.show()) << rig.view.errors().toStdString();
+    rig.view.window()->requestActivate();
+    rig.view.root()->forceActiveFocus(Qt::ActiveWindowFocusReason);
+    rig.view.settle();
+    ASSERT_EQ(rig.shows(), "passage");
+    QStringList walked;
+    for (int press = 0; press < 12; ++press) {
+        rig.view.pressKey(Qt::Key_Tab);
+        QQuickItem* item = rig.view.window()->activeFocusItem();
+        ASSERT_TRUE(item);
+        if (!walked.isEmpty() && item->objectName() == walked.first())
+            break;
+        walked << item->objectName();
+    }
+    EXPECT_EQ(walked, QStringList({"directionSource", "directionTarget", "readingProfileSwitch", "readingClose",
+                                   "readingOriginalButton", "readingSpeakSelection", "readingCopy", "readingSpeakResult",
+                                   "readingReport", "readingMeaningButton"}));
+    rig.view.find("readingOriginalButton")->forceActiveFocus(Qt::TabFocusReason);
+    const bool before = rig.model().originalOpen();
+    rig.view.pressKey(Qt::Key_Space);
+    EXPECT_NE(rig.model().originalOpen(), before);
+}

@@ -553,6 +553,48 @@ Row {
     EXPECT_FALSE(view.find("dimmed")->activeFocusOnTab());
 }
 
+// The features' own small buttons (the report, read-aloud, profile and answer buttons, a demo's
+// info button) are Tab stops like the kit's: each takes the focus in turn with its ring, and
+// Space works it.
+TEST(ControlsKeyboardView, TheFeaturesSmallButtonsAreTabStops)
+{
+    ViewHarness view;
+    ASSERT_TRUE(view.load(R"(import QtQuick
+import Parlavent
+Row {
+    id: row
+    property var pressed: []
+    function press(name) { pressed = pressed.concat([name]) }
+    spacing: 10
+    QuietReportButton { objectName: "report"; title: "Report…"; onAction: row.press("report") }
+    SpeakButton { objectName: "speak"; label: "Read aloud"; onAction: row.press("speak") }
+    ProfileSwitch {
+        objectName: "profile"
+        name: "Standard"
+        review: QtObject { function openProfileMenu(anchor, title) { row.press("profile") } }
+    }
+    AskIconButton { objectName: "copy"; symbol: "doc.on.doc"; label: "Copy"; onClicked: row.press("copy") }
+    DemoButton { objectName: "demo"; feature: "Auto-check"; onIsOpenChanged: if (isOpen) row.press("demo") }
+})")) << view.errors().toStdString();
+    view.window()->requestActivate();
+    const QStringList order{"report", "speak", "profile", "copy", "demo"};
+    for (const QString& name : order) {
+        SCOPED_TRACE(name.toStdString());
+        view.pressKey(Qt::Key_Tab);
+        QQuickItem* item = view.find(qPrintable(name));
+        ASSERT_TRUE(item->hasActiveFocus());
+        bool ringShown = false;
+        for (QQuickItem* ring : view.findAll("focusRing"))
+            ringShown = ringShown || (ring->isVisible() && ring->parentItem() == item);
+        EXPECT_TRUE(ringShown);
+        view.pressKey(Qt::Key_Space);
+    }
+    view.find("demo")->setProperty("isOpen", false);
+    EXPECT_EQ(view.root()->property("pressed").toStringList(), order);
+    view.pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(view.find("copy")->hasActiveFocus());
+}
+
 // Assistive software reads a disabled control as disabled (and its press does nothing), and an
 // enabled one as enabled.
 TEST(ControlsAccessibleView, ADisabledControlIsExposedAsDisabled)

@@ -12,6 +12,7 @@
 #include "write/write_view_model.h"
 #include "write/write_view_texts.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -286,6 +287,19 @@ TEST_F(WriteViewsTest, TheSidebarListsSectionsByAgeAndSearches)
 
     view.click(view.findAll(QStringLiteral("draftRow"))[2]);
     EXPECT_EQ(model.currentID(), letter.id);  // the empty new draft went
+    // The list holds the keys: a screen reader meets it by its name, and the open draft's row
+    // draws the ring, no other.
+    QQuickItem* list = view.find(QStringLiteral("draftList"));
+    ASSERT_TRUE(list->hasActiveFocus());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::List);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Drafts"));
+    QStringList ringed;
+    for (QQuickItem* ring : view.findAll(QStringLiteral("draftRowRing")))
+        if (ring->isVisible())
+            ringed << ring->parentItem()->findChild<QQuickItem*>(QStringLiteral("rowTitle"))->property("text").toString();
+    EXPECT_EQ(ringed, QStringList{QStringLiteral("Letter")});
 
     // The list's keys: Up and Down stop at the ends; Delete deletes the open draft.
     struct Key {
@@ -389,6 +403,24 @@ TEST_F(WriteViewsTest, DeleteNowAsksFirstAndOnlyTheAnswerDeletesForGood)
     EXPECT_EQ(view.text("deleteConfirmationTitle"), QStringLiteral("Delete “Old note” now?"));
     EXPECT_EQ(view.text("deleteConfirmationMessage"), QStringLiteral("It can’t be restored."));
     EXPECT_TRUE(deletedForGood.isEmpty());  // nothing deleted by the question
+    // By keys: the question holds the focus, Tab keeps to its two buttons, Escape cancels it.
+    view.window()->requestActivate();
+    view.find(QStringLiteral("confirmCancel"))->forceActiveFocus(Qt::TabFocusReason);
+    const auto focused = [&] {
+        QQuickItem* item = view.window()->activeFocusItem();
+        return item ? item->objectName() : QString();
+    };
+    for (const char* name : {"confirmDeleteNow", "confirmCancel"}) {
+        view.pressKey(Qt::Key_Tab);
+        EXPECT_EQ(focused(), name);
+    }
+    view.pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "confirmDeleteNow");
+    view.pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(shows("deleteConfirmation"));
+    EXPECT_TRUE(deletedForGood.isEmpty());
+    tap("deleteNow");
+    view.settle();
 
     tap("confirmCancel");
     EXPECT_FALSE(shows("deleteConfirmation"));

@@ -157,4 +157,24 @@ TEST_F(WriteWindowTabTest, InTheDraftTabIndentsAndShiftTabStays)
     EXPECT_EQ(focused().widget, window.textView());
 }
 
+// Ctrl+W closes the window from the draft and from a view, as the close button does.
+TEST_F(WriteWindowTabTest, CtrlWClosesTheWindowFromTheDraftAndTheViews)
+{
+    for (const bool fromDraft : {true, false}) {
+        SCOPED_TRACE(fromDraft ? "draft" : "sidebar");
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        if (fromDraft)
+            window.textView()->setFocus();
+        else
+            window.findChild<QQuickWidget*>(QStringLiteral("WriteSidebar"))->setFocus();
+        QCoreApplication::processEvents();
+        const QString before = window.editorModel()->text();
+        press(Qt::Key_W, Qt::ControlModifier);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(window.editorModel()->text(), before) << "no key reached the text";
+    }
+}
+
 }  // namespace

@@ -34,6 +34,7 @@ Item {
     TextInput {
         id: input
         objectName: "models.search"
+        activeFocusOnTab: true
         anchors.left: magnifier.right
         anchors.leftMargin: 7
         anchors.right: parent.right
